@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QMetaType>
+#include <QSize>
+
+// The panel model of a project. Every control record carries its own copy, so a record
+// alone says for which panel it was made.
+struct Panel_S
+{
+    int panel_type = 0;
+    QSize panel_size;
+};
+
+Q_DECLARE_METATYPE(Panel_S)

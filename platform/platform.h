@@ -1,0 +1,75 @@
+#pragma once
+
+// The seams through which the system asks a person something or touches the desktop.
+// The program runs the real Qt implementations; tests install scripted ones, so no test
+// ever blocks on a modal window, a real clock or a real drive. This header includes no
+// widget header, so the data side may call it.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class QWidget;
+
+namespace Platform {
+
+enum class Answer { Yes, No, Cancel };
+enum class Choices { YesNo, YesNoCancel };
+
+// Message boxes: QMessageBox::information, warning, critical and the questions.
+class Messages
+{
+public:
+    virtual ~Messages() = default;
+    virtual void information(QWidget *parent, const QString &title, const QString &text) = 0;
+    virtual void warning(QWidget *parent, const QString &title, const QString &text) = 0;
+    virtual void critical(QWidget *parent, const QString &title, const QString &text) = 0;
+    virtual Answer question(QWidget *parent, const QString &title, const QString &text,
+                            Choices choices = Choices::YesNo) = 0;
+};
+
+// File and folder dialogs: an empty result means the user cancelled.
+class FileDialogs
+{
+public:
+    virtual ~FileDialogs() = default;
+    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                 const QString &filter) = 0;
+    virtual QStringList openFileNames(QWidget *parent, const QString &caption, const QString &dir,
+                                      const QString &filter) = 0;
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                 const QString &filter) = 0;
+    virtual QString existingDirectory(QWidget *parent, const QString &caption, const QString &dir) = 0;
+};
+
+// The desktop: documents opened in their viewer, the program started again.
+class Desktop
+{
+public:
+    virtual ~Desktop() = default;
+    virtual bool openUrl(const QUrl &url) = 0;
+    virtual bool startDetached(const QString &program, const QStringList &arguments,
+                               const QString &workingDirectory) = 0;
+};
+
+// The current time, for the clocks in the page headers and the save stamps.
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+};
+
+Messages &messages();
+FileDialogs &fileDialogs();
+Desktop &desktop();
+Clock &clock();
+
+// Installs a replacement (owned by the caller); nullptr brings the real one back.
+void setMessages(Messages *replacement);
+void setFileDialogs(FileDialogs *replacement);
+void setDesktop(Desktop *replacement);
+void setClock(Clock *replacement);
+
+} // namespace Platform
