@@ -282,18 +282,18 @@ bool PanelDatabaseWriter::Run::write()
     for (int i = 0; ok && i < steps.size(); ++i)
         ok = insert(*steps.at(i).table, steps.at(i).rows());
 
-    // Files last: nothing on disk changes unless every row was written.
+    // Files last: nothing on disk changes unless every row was written, and the images are
+    // read into temporary files before anything is replaced.
+    QString fileError;
+    if (ok && !m_images.stage(&fileError))
+        ok = fail(fileError);
     if (ok && knx && general.language_option == 2) {
         const QStringList texts = w.m_customTextsSet ? w.m_customTexts : ProcessSettings::customLanguageList();
-        QString fileError;
         if (!CustomTextsFile::write(w.imagesDir() + QStringLiteral("/custom.ini"), texts, &fileError))
             ok = fail(fileError);
     }
-    QString copyError;
-    if (ok && !m_images.stage(&copyError))
-        ok = fail(copyError);
-    if (ok && !m_images.commit(&copyError))
-        ok = fail(copyError);
+    if (ok && !m_images.commit(&fileError))
+        ok = fail(fileError);
     if (ok && !m_db.commit())
         ok = fail(tr("Cannot finish writing panel.db: %1").arg(m_db.lastError().text()));
     if (!ok) {
