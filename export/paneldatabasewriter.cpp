@@ -8,6 +8,7 @@
 #include "model/projectrecords.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSqlError>
@@ -110,7 +111,7 @@ private:
         std::function<Rows()> rows;
     };
 
-    bool exec(const QString &statement, const char *table);
+    bool exec(const QString &statement, const char *table, bool drop);
     bool insert(const TableStatements &table, const Rows &rows);
     bool fail(const QString &what);
 
@@ -222,18 +223,21 @@ bool PanelDatabaseWriter::exportSql(const Parameter_S *param, QSqlDatabase db)
 
 bool PanelDatabaseWriter::Run::fail(const QString &what)
 {
-    if (error.isEmpty())
+    if (error.isEmpty()) {
         error = what;
+        qWarning().noquote() << "panel database writer:" << what;
+    }
     return false;
 }
 
-bool PanelDatabaseWriter::Run::exec(const QString &statement, const char *table)
+bool PanelDatabaseWriter::Run::exec(const QString &statement, const char *table, bool drop)
 {
     QSqlQuery query(m_db);
     if (query.exec(statement))
         return true;
-    return fail(tr("Cannot create the table \"%1\" in panel.db: %2")
-                    .arg(QLatin1String(table), query.lastError().text()));
+    const char *text = drop ? QT_TRANSLATE_NOOP("PanelDatabaseWriter", "Cannot remove the old table \"%1\" from panel.db: %2")
+                            : QT_TRANSLATE_NOOP("PanelDatabaseWriter", "Cannot create the table \"%1\" in panel.db: %2");
+    return fail(tr(text).arg(QLatin1String(table), query.lastError().text()));
 }
 
 bool PanelDatabaseWriter::Run::insert(const TableStatements &table, const Rows &rows)
@@ -270,13 +274,13 @@ bool PanelDatabaseWriter::Run::write()
     bool ok = true;
     // Both sets' tables go, so no table of the other bus family stays behind for the panel.
     for (const char *name : PanelTables::allTableNames()) {
-        ok = exec(QStringLiteral("drop table if exists ") + QLatin1String(name), name);
+        ok = exec(QStringLiteral("drop table if exists ") + QLatin1String(name), name, true);
         if (!ok)
             break;
     }
     const QList<const TableStatements *> tables = knx ? PanelTables::knxTables() : PanelTables::rs485Tables();
     for (int i = 0; ok && i < tables.size(); ++i)
-        ok = exec(QLatin1String(tables.at(i)->create), tables.at(i)->name);
+        ok = exec(QLatin1String(tables.at(i)->create), tables.at(i)->name, false);
 
     const QList<Step> steps = knx ? knxSteps() : rs485Steps();
     for (int i = 0; ok && i < steps.size(); ++i)

@@ -51,5 +51,9 @@
         <source>Cannot finish writing panel.db: %1</source>
         <translation>Das Schreiben von panel.db kann nicht abgeschlossen werden: %1</translation>
     </message>
+    <message>
+        <source>Cannot remove the old table &quot;%1&quot; from panel.db: %2</source>
+        <translation>Die alte Tabelle „%1“ kann nicht aus panel.db entfernt werden: %2</translation>
+    </message>
 </context>
 </TS>

@@ -51,5 +51,9 @@
         <source>Cannot finish writing panel.db: %1</source>
         <translation>无法完成 panel.db 的写入：%1</translation>
     </message>
+    <message>
+        <source>Cannot remove the old table &quot;%1&quot; from panel.db: %2</source>
+        <translation>无法从 panel.db 删除旧表“%1”：%2</translation>
+    </message>
 </context>
 </TS>

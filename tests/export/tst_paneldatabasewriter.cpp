@@ -1,5 +1,7 @@
 #include "writerfixture.h"
 
+#include "model/processsettings.h"
+
 #include <QSettings>
 
 #include <unistd.h>
@@ -25,6 +27,7 @@ private slots:
     void catalogueUserImagesUseTheirFixedNames();
 
     void customTextsFileOnlyForTheCustomLanguage();
+    void processWideCustomTextsAreTheDefault();
 
     void otherTableSetIsDropped_data();
     void otherTableSetIsDropped();
@@ -391,6 +394,18 @@ void tst_PanelDatabaseWriter::customTextsFileOnlyForTheCustomLanguage()
     rs.customTexts = QStringList{"x"};
     QVERIFY2(rs.write(rs.fullProject(57), &error), qPrintable(error));
     QVERIFY(!QFile::exists(rs.image("custom.ini")));
+}
+
+void tst_PanelDatabaseWriter::processWideCustomTextsAreTheDefault()
+{
+    WriterFixture fixture;
+    ProcessSettings::setCustomLanguageList({"from the dialog"});
+    PanelDatabaseWriter writer(fixture.projectDir);
+    const Parameter_S p = fixture.fullProject(7);
+    QVERIFY2(writer.exportSql(&p, fixture.db()), qPrintable(writer.errorString()));
+    ProcessSettings::setCustomLanguageList({});
+    QSettings ini(fixture.image("custom.ini"), QSettings::IniFormat);
+    QCOMPARE(ini.value("Custom/translate1").toString(), QString("from the dialog"));
 }
 
 void tst_PanelDatabaseWriter::otherTableSetIsDropped_data()
