@@ -581,16 +581,19 @@ Rows PanelDatabaseWriter::Run::knxCustomize()
 Rows PanelDatabaseWriter::Run::thermostat()
 {
     Rows rows;
+    const QList<ThermostatColumn> &columns = thermostatColumns();
     for (const PageEntry<Thermostat_S> &e : page.thermostat_l) {
         const QVariantList values = thermostatColumnValues(e.node, e.page);
         Row row{nullId()};
         for (int c = 0; c < values.size(); ++c) {
             const QVariant &v = values.at(c);
-            if (c == 1)
+            const QString &column = columns.at(c).name;
+            // The record's column table gives whole pixels; the panel gets the %.6g form.
+            if (column == QLatin1String("x"))
                 row << coord(e.node.pos.x());
-            else if (c == 2)
+            else if (column == QLatin1String("y"))
                 row << coord(e.node.pos.y());
-            else if (v.typeId() == QMetaType::QString)
+            else if (columns.at(c).isText)
                 row << text(v.toString());
             else
                 row << num(v.toInt());
