@@ -214,6 +214,12 @@ void tst_PanelValues::customTextsFileKeepsOtherKeysAndReadsBack()
     const QByteArray bytes = file.readAll();
     for (char c : bytes)
         QVERIFY2(uchar(c) < 0x80, "custom.ini must be pure ASCII");
+    file.close();
+
+    // A file in the escaped form reads back and is rewritten byte for byte the same.
+    QVERIFY(CustomTextsFile::write(path, texts, &error));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
 }
 
 void tst_PanelValues::emptyCustomTextListCreatesNoFile()
