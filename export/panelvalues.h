@@ -20,8 +20,8 @@ bool isBuiltInImage(const QString &path);
 // The file name of a path without folder and without any extension (":/a/b/3.png" -> "3").
 QString imageBaseName(const QString &path);
 
-// Part 5 of a built-in path split at "/" (":" being part 0), without its last four
-// characters (".png"): ":/images/A/B/C/7.png" -> "7". Fewer parts give an empty text.
+// The sixth "/"-separated piece of a built-in path (":" is the first), without its last
+// four characters (".png"): ":/images/A/B/C/7.png" -> "7". A shorter path gives "".
 QString builtInSectionName(const QString &path);
 
 // The number at the end of an image name: a built-in curtain button "o_2" belongs to set 2,
