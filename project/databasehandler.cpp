@@ -1,5 +1,6 @@
 #include "project/databasehandler.h"
 
+#include "model/defaultconnection.h"
 #include "model/projectrecords.h"
 #include "platform/platform.h"
 #include "project/databasereaderlink.h"
@@ -291,14 +292,7 @@ bool DatabaseHandler::openDatabase(const QString &path)
 
 void DatabaseHandler::closeDatabase()
 {
-    const QString name = QString::fromLatin1(QSqlDatabase::defaultConnection);
-    if (!QSqlDatabase::contains(name))
-        return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(name, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
+    DefaultConnection::drop();
 }
 
 bool DatabaseHandler::hasPanelType() const

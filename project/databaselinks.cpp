@@ -1,24 +1,31 @@
 #include "project/databasereaderlink.h"
 #include "project/databasewriterlink.h"
 
+#include "export/paneldatabasewriter.h"
+#include "model/panelparameter.h"
+
 #include <QCoreApplication>
 
 namespace {
 
-// Stand in until the panel database writer and reader are linked in. They fail with a
-// reason, so a save or an open can never look successful without them.
-class MissingWriter : public DatabaseWriterLink
+class ProgramWriter : public DatabaseWriterLink
 {
-    Q_DECLARE_TR_FUNCTIONS(DatabaseHandler)
-
 public:
-    bool write(const Parameter_S &, const QString &, QString *error) override
+    bool write(const Parameter_S &param, const QString &projectDir, QString *error) override
     {
-        *error = tr("The panel database writer is not available.");
+        PanelDatabaseWriter writer(projectDir);
+        // The catalogue keeps its sizes after it handed the connection to "panel.db".
+        const PanelParameter *catalogue = PanelParameter::instance();
+        writer.setModelSizes(catalogue->controlSize(), catalogue->curtainBackSize());
+        if (writer.exportSql(&param))
+            return true;
+        *error = writer.errorString();
         return false;
     }
 };
 
+// Stands in until the project reader is linked in. It fails with a reason, so an open can
+// never look successful without it.
 class MissingReader : public DatabaseReaderLink
 {
     Q_DECLARE_TR_FUNCTIONS(DatabaseHandler)
@@ -35,7 +42,7 @@ public:
 
 DatabaseWriterLink *DatabaseWriterLink::programWriter()
 {
-    static MissingWriter writer;
+    static ProgramWriter writer;
     return &writer;
 }
 

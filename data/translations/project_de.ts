@@ -16,10 +16,6 @@
         <translation>Kein Projekt zum Speichern.</translation>
     </message>
     <message>
-        <source>The panel database writer is not available.</source>
-        <translation>Das Schreiben der Paneldatenbank ist nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>The project reader is not available.</source>
         <translation>Das Lesen von Projekten ist nicht verfügbar.</translation>
     </message>

@@ -16,10 +16,6 @@
         <translation>没有可保存的工程。</translation>
     </message>
     <message>
-        <source>The panel database writer is not available.</source>
-        <translation>面板数据库写入模块不可用。</translation>
-    </message>
-    <message>
         <source>The project reader is not available.</source>
         <translation>工程读取模块不可用。</translation>
     </message>

@@ -74,7 +74,7 @@ private slots:
     void databaseInAMissingFolderShowsTheBox();
     void storedPanelTypeTakesTheFirstMatchingModel_data();
     void storedPanelTypeTakesTheFirstMatchingModel();
-    void missingWriterAndReaderReportFailure();
+    void missingReaderReportsFailure();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -395,12 +395,10 @@ void TestDatabaseHandler::storedPanelTypeTakesTheFirstMatchingModel()
     QCOMPARE(handler.panel(), panel);
 }
 
-void TestDatabaseHandler::missingWriterAndReaderReportFailure()
+void TestDatabaseHandler::missingReaderReportsFailure()
 {
     DatabaseHandler handler;
     Parameter_S record;
-    QVERIFY(!handler.exportSql(&record));
-    QVERIFY(!handler.lastError().isEmpty());
     QVERIFY(!handler.importSql(&record));
     QVERIFY(!handler.lastError().isEmpty());
 }
