@@ -1,6 +1,8 @@
 #include "project/familyquestion.h"
 
-#include <QDebug>
+#include "app/protolsetting.h"
+
+#include <QCoreApplication>
 
 namespace FamilyQuestion {
 
@@ -12,10 +14,18 @@ Asker &replacement()
     return asker;
 }
 
+// Modal, so no second New Project command can start while the first waits for its family.
 bool askInDialog(Panel_S *panel)
 {
-    qDebug() << "no protocol dialog for panel type" << panel->panel_type;
-    return false;
+    ProtolSetting dialog(nullptr, *panel);
+    dialog.setWindowTitle(QCoreApplication::translate("MyDatabase", "Protocol setting"));
+    bool chosen = false;
+    QObject::connect(&dialog, &ProtolSetting::sendPanel, &dialog, [&](Panel_S result) {
+        *panel = result;
+        chosen = true;
+    });
+    dialog.exec();
+    return chosen;
 }
 
 } // namespace

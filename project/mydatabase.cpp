@@ -1,5 +1,6 @@
 #include "project/mydatabase.h"
 
+#include "model/busformat.h"
 #include "model/projectrecords.h"
 #include "platform/platform.h"
 #include "project/databasehandler.h"
@@ -22,7 +23,7 @@ const char *flagText(bool flag)
 } // namespace
 
 MyDatabase::MyDatabase(QObject *parent, ModelCatalogue *catalogue)
-    : QObject(parent)
+    : ProjectLifeCycle(parent)
     , m_para_s(new Parameter_S)
     , m_db_handler(new DatabaseHandler(this))
     , m_catalogue(catalogue ? catalogue : ModelCatalogue::programCatalogue())
@@ -114,7 +115,9 @@ void MyDatabase::eGetPanelandProtol(Panel_S panel)
     }
     bool knx = false;
     bool rs485 = false;
-    if (m_catalogue->familiesOf(panel.panel_type, &knx, &rs485) && knx != rs485) {
+    // The catalogue's family rows stand for the models by their KNX type.
+    const int knxType = BusFormat::isRs485(panel.panel_type) ? panel.panel_type - 50 : panel.panel_type;
+    if (m_catalogue->familiesOf(knxType, &knx, &rs485) && knx != rs485) {
         if (knx && panel.panel_type >= 50)
             panel.panel_type -= 50;
         else if (rs485 && panel.panel_type <= 49)

@@ -12,9 +12,9 @@
 // Every question and message goes through the platform seams, the bus family question
 // through FamilyQuestion, so each path runs in a test without a window.
 
+#include "app/projectlifecycle.h"
 #include "model/panelrecord.h"
 
-#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +22,7 @@ struct Parameter_S;
 class DatabaseHandler;
 class ModelCatalogue;
 
-class MyDatabase : public QObject
+class MyDatabase : public ProjectLifeCycle
 {
     Q_OBJECT
 
@@ -34,10 +34,10 @@ public:
     explicit MyDatabase(QObject *parent = nullptr, ModelCatalogue *catalogue = nullptr);
     ~MyDatabase() override;
 
-    QString projectFilePath() const;
-    void setPanel(Panel_S panel);
+    QString projectFilePath() const override;
+    void setPanel(Panel_S panel) override;
     bool isNewProject() const { return m_new_project; }
-    void setNewProjectFlag(bool flag) { m_new_project = flag; }
+    void setNewProjectFlag(bool flag) override { m_new_project = flag; }
     void clearProjectData();
 
     DatabaseHandler *databaseHandler() const { return m_db_handler; }
@@ -48,37 +48,33 @@ public:
     bool willRestart() const { return m_restart; }
 
 signals:
-    void eNew(Panel_S panel);
-    void eOpen(Parameter_S *para_s);
-    void eClose();
-    void eSaveAllSettings();
-    void eSetRecentFile(QString path);
+    // eNew, eOpen, eClose, eSaveAllSettings and eSetRecentFile come with ProjectLifeCycle.
     void setPanelandProtol(Panel_S panel);
     void sSetProtol(Panel_S panel);
     // The program is about to leave its event loop (and start again when restart is set).
     void eQuitProgram(bool restart);
 
 public slots:
-    void sNewProject();
+    void sNewProject() override;
     void eGetPanelandProtol(Panel_S panel);
     void eSetProtol(Panel_S panel);
-    void sOpenProject();
-    void sOpenRecentProject();
-    void sSaveProject();
-    void sSaveAsProject();
-    void sSaveProjectToDisk(QString disk);
+    void sOpenProject() override;
+    void sOpenRecentProject() override;
+    void sSaveProject() override;
+    void sSaveAsProject() override;
+    void sSaveProjectToDisk(QString disk) override;
     // Called directly by the main window with a record on its stack, read during the call.
-    void sSaveAllSettings(Parameter_S *para_s);
-    void sCloseProject();
-    void sQuitProject();
-    void sCloseProjectNeedRestart();
-    void sNewOver();
-    void sOpenOver();
-    void sCloseOver();
-    void sChangeNeedSave();
-    void sChangePageNumFlg(bool state);
-    void sSetAllSetting(Parameter_S *para_s);
-    void exportMessage();
+    void sSaveAllSettings(Parameter_S *para_s) override;
+    void sCloseProject() override;
+    void sQuitProject() override;
+    void sCloseProjectNeedRestart() override;
+    void sNewOver() override;
+    void sOpenOver() override;
+    void sCloseOver() override;
+    void sChangeNeedSave() override;
+    void sChangePageNumFlg(bool state) override;
+    void sSetAllSetting(Parameter_S *para_s) override;
+    void exportMessage() override;
     QStringList getAllMessages();
 
 private:

@@ -49,6 +49,7 @@ private slots:
     // New
     void newProjectSettlesTheBusFamily_data();
     void newProjectSettlesTheBusFamily();
+    void newProjectTakesTheModelFromTheEntryData_data();
     void newProjectTakesTheModelFromTheEntryData();
     void entryOfNoModelIsIgnored();
     void newProjectOverAShownProject_data();
@@ -235,14 +236,30 @@ void TestMyDatabase::newProjectSettlesTheBusFamily()
     QVERIFY(m_messages->shown.isEmpty());
 }
 
+void TestMyDatabase::newProjectTakesTheModelFromTheEntryData_data()
+{
+    QTest::addColumn<int>("dataType");
+    QTest::addColumn<int>("type");
+
+    QTest::newRow("KNX type") << 3 << 3;
+    // The family row of a model is found by its KNX type.
+    QTest::newRow("RS485 type of a KNX-only model") << 53 << 3;
+    QTest::newRow("RS485 type of an RS485-only model") << 52 << 52;
+}
+
 void TestMyDatabase::newProjectTakesTheModelFromTheEntryData()
 {
+    QFETCH(int, dataType);
+    QFETCH(int, type);
+
+    const QSize size = m_catalogue->models().at(dataType % 50).size;
     QAction action("Whatever the translation says");
-    action.setData(QVariant::fromValue(Panel_S{3, QSize(1024, 600)}));
+    action.setData(QVariant::fromValue(Panel_S{dataType, size}));
     connect(&action, &QAction::triggered, m_db.get(), &MyDatabase::sNewProject);
     action.trigger();
-    QCOMPARE(m_events, (QStringList{"model:3", "new:3"}));
-    QCOMPARE(m_window->shown.panel_s.panel_size, QSize(1024, 600));
+    QCOMPARE(m_events, (QStringList{QString("model:%1").arg(type), QString("new:%1").arg(type)}));
+    QCOMPARE(m_window->shown.panel_s.panel_size, size);
+    QVERIFY(m_familyQuestions.isEmpty());
 }
 
 void TestMyDatabase::entryOfNoModelIsIgnored()
