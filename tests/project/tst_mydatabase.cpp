@@ -480,6 +480,8 @@ void TestMyDatabase::saveFailureIsReportedAndKeepsTheProject_data()
 
     QTest::newRow("folder cannot be made") << "parent" << "Cannot create the project folder";
     QTest::newRow("a file stands in the folder's place") << "file" << "is not a folder";
+    QTest::newRow("header cannot be written") << "header" << "Cannot write the project file";
+    QTest::newRow("screen-saver picture cannot be copied") << "screensaver" << "screen-saver pictures";
     QTest::newRow("writer fails") << "writer" << "disk full";
     QTest::newRow("nobody gathers the project") << "gather" << "could not be gathered";
 }
@@ -496,6 +498,15 @@ void TestMyDatabase::saveFailureIsReportedAndKeepsTheProject()
     m_window->answerSave = failure != "gather";
     if (failure == "file")
         writeFile(path("other"), "a file");
+    if (failure == "header")
+        QVERIFY(QDir(m_dir->path()).mkdir("other.prj"));
+    if (failure == "screensaver") {
+        // A folder where the picture should go cannot be replaced by it.
+        QVERIFY(QDir(m_dir->path()).mkpath("screensaver_dir"));
+        writeFile(path("screensaver_dir/1.jpg"), "picture");
+        QVERIFY(QDir(m_dir->path()).mkpath("other/images/screensaver/1.jpg"));
+        writeFile(path("other/images/screensaver/1.jpg/keep"), "x");
+    }
     m_dialogs->results.enqueue(failure == "parent" ? path("no/such/other.prj") : path("other.prj"));
     const QStringList writtenBefore = m_store->writtenTo;
 
@@ -512,7 +523,7 @@ void TestMyDatabase::saveFailureIsReportedAndKeepsTheProject()
     QCOMPARE(m_db->state(), MyDatabase::STATE_NONE);
     QCOMPARE(readFile(path("plan/panel.db")), database);
     QVERIFY(!m_events.join(',').contains("recent:"));
-    if (failure == "parent" || failure == "file")
+    if (failure != "writer" && failure != "gather")
         QCOMPARE(m_store->writtenTo, writtenBefore);
     QVERIFY(!QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen());
 }
