@@ -1,10 +1,7 @@
-#include "project/databasereaderlink.h"
 #include "project/databasewriterlink.h"
 
 #include "export/paneldatabasewriter.h"
 #include "model/panelparameter.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -24,30 +21,10 @@ public:
     }
 };
 
-// Stands in until the project reader is linked in. It fails with a reason, so an open can
-// never look successful without it.
-class MissingReader : public DatabaseReaderLink
-{
-    Q_DECLARE_TR_FUNCTIONS(DatabaseHandler)
-
-public:
-    bool read(const QString &, const Panel_S &, Parameter_S *, QString *error) override
-    {
-        *error = tr("The project reader is not available.");
-        return false;
-    }
-};
-
 } // namespace
 
 DatabaseWriterLink *DatabaseWriterLink::programWriter()
 {
     static ProgramWriter writer;
     return &writer;
-}
-
-DatabaseReaderLink *DatabaseReaderLink::programReader()
-{
-    static MissingReader reader;
-    return &reader;
 }
