@@ -1,6 +1,10 @@
 #include "platform/platform.h"
 
 #include "platform/qtdesktop.h"
+#include "platform/storagedrivewatcher.h"
+
+#include <QCoreApplication>
+#include <QPointer>
 
 namespace Platform {
 
@@ -45,6 +49,20 @@ Slot<Clock, SystemClock> &clockSlot()
     return slot;
 }
 
+// A QObject with a timer cannot outlive the application object, so unlike the other real
+// seams the drive watcher is not a static: it is the application's child.
+QPointer<DriveWatcher> &realDriveWatcher()
+{
+    static QPointer<DriveWatcher> watcher;
+    return watcher;
+}
+
+DriveWatcher *&driveWatcherReplacement()
+{
+    static DriveWatcher *replacement = nullptr;
+    return replacement;
+}
+
 } // namespace
 
 Messages &messages() { return messageSlot().get(); }
@@ -52,9 +70,20 @@ FileDialogs &fileDialogs() { return fileDialogSlot().get(); }
 Desktop &desktop() { return desktopSlot().get(); }
 Clock &clock() { return clockSlot().get(); }
 
+DriveWatcher &driveWatcher()
+{
+    if (DriveWatcher *replacement = driveWatcherReplacement())
+        return *replacement;
+    QPointer<DriveWatcher> &real = realDriveWatcher();
+    if (!real)
+        real = new StorageDriveWatcher(QCoreApplication::instance());
+    return *real;
+}
+
 void setMessages(Messages *replacement) { messageSlot().set(replacement); }
 void setFileDialogs(FileDialogs *replacement) { fileDialogSlot().set(replacement); }
 void setDesktop(Desktop *replacement) { desktopSlot().set(replacement); }
 void setClock(Clock *replacement) { clockSlot().set(replacement); }
+void setDriveWatcher(DriveWatcher *replacement) { driveWatcherReplacement() = replacement; }
 
 } // namespace Platform

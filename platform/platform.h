@@ -14,6 +14,8 @@ class QWidget;
 
 namespace Platform {
 
+class DriveWatcher; // platform/drivewatcher.h
+
 enum class Answer { Yes, No, Cancel };
 enum class Choices { YesNo, YesNoCancel };
 
@@ -65,11 +67,15 @@ Messages &messages();
 FileDialogs &fileDialogs();
 Desktop &desktop();
 Clock &clock();
+// Removable drives coming and going. The real watcher is made on first use as a child of
+// the application object and lives until the application goes.
+DriveWatcher &driveWatcher();
 
 // Installs a replacement (owned by the caller); nullptr brings the real one back.
 void setMessages(Messages *replacement);
 void setFileDialogs(FileDialogs *replacement);
 void setDesktop(Desktop *replacement);
 void setClock(Clock *replacement);
+void setDriveWatcher(DriveWatcher *replacement);
 
 } // namespace Platform

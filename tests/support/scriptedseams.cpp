@@ -84,4 +84,7 @@ bool ScriptedDesktop::startDetached(const QString &program, const QStringList &a
 FixedClock::FixedClock(const QDateTime &t) : time(t) { Platform::setClock(this); }
 FixedClock::~FixedClock() { Platform::setClock(nullptr); }
 
+ScriptedDrives::ScriptedDrives() { Platform::setDriveWatcher(this); }
+ScriptedDrives::~ScriptedDrives() { Platform::setDriveWatcher(nullptr); }
+
 } // namespace Testing

@@ -3,6 +3,7 @@
 // Scripted stand-ins for the desktop seams. Each installs itself on construction and
 // restores the real seam on destruction, so a test holds one as a local.
 
+#include "platform/drivewatcher.h"
 #include "platform/platform.h"
 
 #include <QList>
@@ -86,6 +87,23 @@ public:
 
     QDateTime time;
     QDateTime now() const override { return time; }
+};
+
+// Drives plugged in and pulled out by the test's own hand.
+class ScriptedDrives : public Platform::DriveWatcher
+{
+    Q_OBJECT
+
+public:
+    ScriptedDrives();
+    ~ScriptedDrives() override;
+
+    bool started = false;
+    void start() override { started = true; }
+
+    // rootPath as the real watcher gives it, ending in "/".
+    void plugIn(const QString &rootPath, const QString &label) { emit eDriveArrived(rootPath, label); }
+    void pullOut(const QString &rootPath) { emit eDriveRemoved(rootPath); }
 };
 
 } // namespace Testing

@@ -1,0 +1,79 @@
+#include "app/startup.h"
+
+#include "model/languagecode.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QTranslator>
+
+Startup::Startup(const QString &executableDir, const QString &workingDir)
+    : m_executableDir(executableDir), m_workingDir(workingDir)
+{
+}
+
+void Startup::run(QTranslator &translator)
+{
+    // Qt 6 reads every tr() source text as UTF-8, so there is no codec to set first.
+    qDebug() << (m_executableDir + QStringLiteral("/sources.rcc"));
+    addPluginPath();
+    ensureScreensaverDir();
+    loadTranslator(translator);
+    // Installed even when empty, so a later load into it takes effect at once.
+    QCoreApplication::installTranslator(&translator);
+}
+
+void Startup::addPluginPath() const
+{
+    QCoreApplication::addLibraryPath(m_executableDir + QStringLiteral("/plugins"));
+}
+
+void Startup::ensureScreensaverDir() const
+{
+    QDir working(m_workingDir);
+    if (working.exists(QStringLiteral("screensaver_dir")))
+        return;
+    if (!working.mkdir(QStringLiteral("screensaver_dir")))
+        qDebug() << "cannot create" << working.filePath(QStringLiteral("screensaver_dir"));
+}
+
+int Startup::loadTranslator(QTranslator &translator) const
+{
+    languageCode = 0;
+    QFile configure(QDir(m_workingDir).filePath(QStringLiteral("configure.ini")));
+    if (!configure.exists()) {
+        // No line end after the code: the language switch writes it the same way.
+        if (!configure.open(QIODevice::WriteOnly) || configure.write("0") != 1)
+            qDebug() << "cannot create configure.ini" << configure.errorString();
+        return languageCode;
+    }
+    if (!configure.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qDebug() << "cannot read configure.ini" << configure.errorString();
+        return languageCode;
+    }
+    // An empty file or a first line that is no number means English.
+    const int code = QString::fromUtf8(configure.readLine()).trimmed().toInt();
+    const QString file = translationFile(code);
+    if (file.isEmpty())
+        return languageCode;
+    // languageCode says what the interface speaks: a translation that is missing leaves
+    // the program in English, and the manual follows that.
+    if (translator.load(file))
+        languageCode = code;
+    else
+        qDebug() << "cannot load translation" << file;
+    return languageCode;
+}
+
+QString Startup::translationFile(int code) const
+{
+    switch (code) {
+    case 1:
+        return m_executableDir + QStringLiteral("/language_qm/tr_SC.qm");
+    case 2:
+        return m_executableDir + QStringLiteral("/language_qm/tr_de.qm");
+    default:
+        return QString();
+    }
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+// The bus family of a panel and the forms its bus fields take. Every editor, dialog, reader
+// and writer asks these helpers instead of re-deciding a rule inline, so a panel type, an
+// address or a length code means the same thing everywhere.
+//
+// The texts returned here are the stored, untranslated forms ("1 Bit", "Low"); a view passes
+// them through tr() in its own context before it shows them.
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+namespace BusFormat {
+
+// ---- Bus family by panel type -------------------------------------------------------------
+
+enum class Family { Knx, Rs485, Other };
+
+// Types 0-49 are KNX panels, 50-99 RS485 panels, 100 and above belong to neither family.
+Family family(int panelType);
+
+// The KNX code paths test for a type of at most 49.
+bool isKnx(int panelType);
+// The RS485 code paths that also bound the type: 50-99. Paths that only test "more than 49"
+// use !isKnx() and so take type 200 too.
+bool isRs485(int panelType);
+// The menus treat type 200 like a KNX panel (address import and export instead of the
+// RS485 message export).
+bool hasKnxMenus(int panelType);
+// The RS485 type of a catalogue model is its KNX type plus 50.
+int rs485TypeOf(int knxType);
+
+// ---- Datapoint lengths --------------------------------------------------------------------
+
+// Codes 0-8; the setting dialogs of switch, dimming, curtain and scene offer 0-5 only.
+constexpr int LengthCodeCount = 9;
+constexpr int ButtonLengthCodeCount = 6;
+
+// "1 Bit" .. "2 Byte(float)"; a code out of range reads as "1 Bit".
+QString lengthText(int code);
+// The texts of codes 0 .. count-1 in code order, so that a combo box position is the code.
+QStringList lengthTexts(int count = LengthCodeCount);
+
+struct ValueRange
+{
+    int minimum;
+    int maximum;
+};
+
+// The range of a telegram value for a length code, as the custom telegram editor applies
+// it; "2 Byte(float)" counts in hundredths. A code out of range gets the "1 Bit" range.
+ValueRange valueRange(int code);
+bool isFloatLength(int code);
+
+// ---- KNX priority -------------------------------------------------------------------------
+
+constexpr int DefaultPriority = 3;
+
+// 0 "System", 1 "High", 2 "Alarm", 3 "Low"; any other value reads as "Low".
+QString priorityText(int priority);
+QStringList priorityTexts();
+
+// ---- KNX group address: main 0-15 / middle 0-7 / sub 0-255 -------------------------------
+
+enum class AddressCheck {
+    Empty,      // the object is not used: always acceptable
+    Valid,
+    AllZero,    // "0/0/0" has the right form but the panel cannot use it
+    BadFormat,
+};
+
+// What an address editor lets through while typing: "." or "/" between the groups.
+QRegularExpression knxAddressInput();
+// The stored form: "/" between the groups.
+QRegularExpression knxAddressForm();
+
+// Strict check of a stored address: only "/" separates the groups.
+AddressCheck checkKnxAddress(const QString &address);
+// Check of what a person typed: "." is read as "/" first.
+AddressCheck checkTypedKnxAddress(const QString &typed);
+// The text to store for what a person typed: "." becomes "/"; "0/0/0" and anything that is
+// not a complete address become the empty text, which clears the object's address.
+QString storedKnxAddress(const QString &typed);
+
+// ---- RS485 device address "a/b" (0-255 each) and function code "0A/FF" ---------------------
+
+QRegularExpression rs485AddressInput();
+QRegularExpression rs485FunctionInput();
+
+// "." is read as "/"; "0/0" is a valid address.
+bool isRs485Address(const QString &typed);
+bool isRs485Function(const QString &typed);
+// The text to store: "." becomes "/", anything not in the form becomes empty. The function
+// code keeps the case of its hex digits as typed.
+QString storedRs485Address(const QString &typed);
+QString storedRs485Function(const QString &typed);
+
+// The function code field's placeholder text.
+QString rs485FunctionPlaceholder();
+
+} // namespace BusFormat

@@ -1,0 +1,3 @@
+#include "model/languagecode.h"
+
+int languageCode = 0;

@@ -1,0 +1,185 @@
+#include "model/recorddefaults.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("RecordDefaults", text);
+}
+
+const int knxPriorityLow = 3;
+
+DimmingNode_S dimmingNode(const QString &name, QPoint pos, const QString &image, QSize size)
+{
+    DimmingNode_S node;
+    node.name = name;
+    node.pos = pos;
+    node.image = image;
+    node.size = size;
+    return node;
+}
+
+} // namespace
+
+namespace RecordDefaults {
+
+Switch_S newSwitch(const Panel_S &panel)
+{
+    Switch_S r;
+    r.panel = panel;
+    r.name = tr("Switch");
+    r.knx.length = 0;
+    if (isKnxPanelType(panel.panel_type)) {
+        r.knx.priority = knxPriorityLow;
+    } else {
+        // The RS485 switch always talks function 11/01; the dialogs never change it.
+        r.function = QStringLiteral("11/01");
+        r.status = 0;
+        r.data = 1;
+    }
+    return r;
+}
+
+Dimming_S newDimming(const Panel_S &panel)
+{
+    Dimming_S r;
+    r.panel = panel;
+    r.name = tr("Dimming");
+    r.knx.priority = knxPriorityLow;
+    r.knx.switch_length = 0;
+    r.knx.dimming_length = 4;
+    r.knx.status_length = 4;
+    r.interval_period = 2;
+    r.data = 100;
+    r.function = QStringLiteral("11/03");
+    r.status = 0;
+    r.up = dimmingNode(tr("Active dimming up"), QPoint(324, 360),
+                       QStringLiteral(":/images/slider/up.png"), QSize(64, 64));
+    r.down = dimmingNode(tr("Active dimming down"), QPoint(77, 360),
+                         QStringLiteral(":/images/slider/down.png"), QSize(64, 64));
+    r.absolute = dimmingNode(tr("Dimming absolutely"), QPoint(50, 108),
+                             QStringLiteral(":/images/slider/slider.png"), QSize());
+    r.back = dimmingNode(tr("Back"), QPoint(260, 180),
+                         QStringLiteral(":/images/3.5_inch_h/curtain_back/back.png"), QSize());
+    r.mode = 0;
+    return r;
+}
+
+Curtain_S newCurtain(const Panel_S &panel)
+{
+    Curtain_S r;
+    r.panel = panel;
+    r.base.name = tr("Curtain");
+    r.base.length = 0;
+    r.base.priority = knxPriorityLow;
+    r.base.long_press = 0;
+    r.base.function = QStringLiteral("13/01");
+    r.part.curtain_type = 1;
+    r.part.back.name = tr("back");
+    return r;
+}
+
+Scene_S newScene(const Panel_S &panel)
+{
+    Scene_S r;
+    r.panel = panel;
+    r.name = tr("Scene");
+    r.length = 4;
+    r.priority = knxPriorityLow;
+    r.function = QStringLiteral("12/00");
+    r.status = 0;
+    r.data = 1;
+    return r;
+}
+
+Customize_S newCustomize(const Panel_S &panel)
+{
+    Customize_S r;
+    r.panel = panel;
+    r.name = tr("Customize");
+    r.telegram.priority = knxPriorityLow;
+    CustomTelegram telegram;
+    telegram.period = 2;
+    for (int i = 0; i < customTelegramCount; ++i)
+        r.telegram.list.append(telegram);
+    r.num = 1;
+    r.data = 1;
+    r.status = 0;
+    return r;
+}
+
+Thermostat_S newThermostat(const Panel_S &panel)
+{
+    Thermostat_S r;
+    r.panel = panel;
+    r.name = tr("HVAC");
+    applyThermostatDefaults(r);
+    return r;
+}
+
+Aircondiction newAircondiction(const Panel_S &panel)
+{
+    Aircondiction r;
+    r.name = tr("Aircondiction");
+    r.rs485.temperature = 16;
+    r.is_celsius = 1;
+    r.is_auto_change = 1;
+    r.auto_change_time_value = 30;
+    r.temperature_internal_percent = 50;
+    r.period_active_read_temp = 30;
+    for (int t = 0; t < 16; ++t) {
+        r.temp_setting.temp_heat.append(16 + t);
+        r.temp_setting.temp_cool.append(32 + t);
+    }
+    for (AcWorkMode_S *object : { &r.fanspeed_obj, &r.mode_obj }) {
+        object->obj_set_value_0 = object->obj_status_value_0 = 0;
+        object->obj_set_value_1 = object->obj_status_value_1 = 1;
+        object->obj_set_value_2 = object->obj_status_value_2 = 2;
+        object->obj_set_value_3 = object->obj_status_value_3 = 3;
+    }
+    r.panel = panel;
+    return r;
+}
+
+Background_Music newBackgroundMusic(const Panel_S &panel)
+{
+    Background_Music r;
+    r.name = tr("background music");
+    r.volume = 10;
+    r.volume_obj.volum_init = 5;
+    for (BgMusicChoice_S *object : { &r.mode_obj, &r.music_format_obj }) {
+        object->set_value = { 0, 1, 2, 3 };
+        object->status_value = { 0, 1, 2, 3 };
+    }
+    r.panel = panel;
+    return r;
+}
+
+AirMeter_S newAirMeter(const Panel_S &panel)
+{
+    AirMeter_S r;
+    r.panel = panel;
+    r.name = tr("Air meter");
+    r.page_num = 1;
+    AirMeterPage_S page;
+    page.aqi_length = 5;
+    for (int f = 0; f < 4; ++f) {
+        page.functions[size_t(f)].id = f + 1;
+        page.functions[size_t(f)].length = 5;
+    }
+    for (int p = 0; p < 4; ++p)
+        r.pages.append(page);
+    return r;
+}
+
+Rgb_knx newRgb(const Panel_S &panel)
+{
+    Rgb_knx r;
+    r.panel = panel;
+    r.name = tr("Rgb dimming");
+    return r;
+}
+
+} // namespace RecordDefaults

@@ -1,0 +1,128 @@
+#include "app/startup.h"
+#include "model/languagecode.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void write(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+} // namespace
+
+class tst_Startup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void languageFollowsConfigure_data();
+    void languageFollowsConfigure();
+    void missingConfigureIsCreatedHoldingZero();
+    void missingTranslationKeepsEnglish();
+    void screensaverDirIsCreatedOnceAndKept();
+    void pluginFolderBesideExecutableIsSearched();
+};
+
+void tst_Startup::init()
+{
+    languageCode = -1;
+}
+
+void tst_Startup::languageFollowsConfigure_data()
+{
+    QTest::addColumn<QByteArray>("configure");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("loaded");
+
+    QTest::newRow("1 Chinese") << QByteArray("1") << 1 << "/language_qm/tr_SC.qm";
+    QTest::newRow("2 German") << QByteArray("2") << 2 << "/language_qm/tr_de.qm";
+    QTest::newRow("2 with line end") << QByteArray("2\r\n") << 2 << "/language_qm/tr_de.qm";
+    QTest::newRow("only the first line counts") << QByteArray("1\n2\n") << 1 << "/language_qm/tr_SC.qm";
+    QTest::newRow("0 English") << QByteArray("0") << 0 << "";
+    QTest::newRow("3 English") << QByteArray("3") << 0 << "";
+    QTest::newRow("text English") << QByteArray("de") << 0 << "";
+    QTest::newRow("empty English") << QByteArray("") << 0 << "";
+}
+
+void tst_Startup::languageFollowsConfigure()
+{
+    QFETCH(QByteArray, configure);
+    QFETCH(int, code);
+    QFETCH(QString, loaded);
+
+    QTemporaryDir working;
+    QVERIFY(working.isValid());
+    const QString ini = working.filePath("configure.ini");
+    write(ini, configure);
+
+    QTranslator translator;
+    Startup startup(PANELCONFIG_BIN_DIR, working.path());
+    QCOMPARE(startup.loadTranslator(translator), code);
+    QCOMPARE(languageCode, code);
+    QCOMPARE(translator.filePath(), loaded.isEmpty() ? QString() : PANELCONFIG_BIN_DIR + loaded);
+    QCOMPARE(translator.isEmpty(), loaded.isEmpty());
+    // Reading the language never rewrites the user's file.
+    QCOMPARE(readAll(ini), configure);
+}
+
+void tst_Startup::missingConfigureIsCreatedHoldingZero()
+{
+    QTemporaryDir working;
+    QTranslator translator;
+    QCOMPARE(Startup(PANELCONFIG_BIN_DIR, working.path()).loadTranslator(translator), 0);
+    QCOMPARE(languageCode, 0);
+    QVERIFY(translator.isEmpty());
+    QCOMPARE(readAll(working.filePath("configure.ini")), QByteArray("0"));
+}
+
+void tst_Startup::missingTranslationKeepsEnglish()
+{
+    QTemporaryDir working;
+    QTemporaryDir emptyExecutableDir;
+    write(working.filePath("configure.ini"), "2");
+
+    QTranslator translator;
+    QCOMPARE(Startup(emptyExecutableDir.path(), working.path()).loadTranslator(translator), 0);
+    QCOMPARE(languageCode, 0);
+    QVERIFY(translator.isEmpty());
+}
+
+void tst_Startup::screensaverDirIsCreatedOnceAndKept()
+{
+    QTemporaryDir working;
+    const Startup startup(PANELCONFIG_BIN_DIR, working.path());
+    startup.ensureScreensaverDir();
+    QVERIFY(QFileInfo(working.filePath("screensaver_dir")).isDir());
+
+    // Pictures the user put there survive the next start.
+    write(working.filePath("screensaver_dir/a.png"), "png");
+    startup.ensureScreensaverDir();
+    QVERIFY(QFile::exists(working.filePath("screensaver_dir/a.png")));
+}
+
+void tst_Startup::pluginFolderBesideExecutableIsSearched()
+{
+    QTemporaryDir executableDir;
+    QVERIFY(QDir(executableDir.path()).mkdir("plugins"));
+    Startup(executableDir.path(), executableDir.path()).addPluginPath();
+    QVERIFY(QCoreApplication::libraryPaths().contains(executableDir.filePath("plugins")));
+}
+
+QTEST_GUILESS_MAIN(tst_Startup)
+#include "tst_startup.moc"
