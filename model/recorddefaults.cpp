@@ -1,5 +1,7 @@
 #include "model/recorddefaults.h"
 
+#include "model/busformat.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -31,7 +33,7 @@ Switch_S newSwitch(const Panel_S &panel)
     r.panel = panel;
     r.name = tr("Switch");
     r.knx.length = 0;
-    if (isKnxPanelType(panel.panel_type)) {
+    if (BusFormat::isKnx(panel.panel_type)) {
         r.knx.priority = knxPriorityLow;
     } else {
         // The RS485 switch always talks function 11/01; the dialogs never change it.

@@ -17,8 +17,6 @@ private slots:
     void thermostatColumnsRoundTrip();
     void thermostatObjectLookup_data();
     void thermostatObjectLookup();
-    void panelFamilies_data();
-    void panelFamilies();
     void recordsTravelThroughQueuedSignals();
 };
 
@@ -275,27 +273,6 @@ void tst_Records::thermostatObjectLookup()
              QStringLiteral("7/7/7"));
     QCOMPARE(thermostatObjectNames().count(), 50);
     QVERIFY(!thermostatObject(record, QStringLiteral("no_such_object")));
-}
-
-void tst_Records::panelFamilies_data()
-{
-    QTest::addColumn<int>("type");
-    QTest::addColumn<bool>("knx");
-    QTest::addColumn<bool>("rs485");
-    QTest::newRow("0") << 0 << true << false;
-    QTest::newRow("49") << 49 << true << false;
-    QTest::newRow("50") << 50 << false << true;
-    QTest::newRow("99") << 99 << false << true;
-    QTest::newRow("200") << 200 << false << false;
-}
-
-void tst_Records::panelFamilies()
-{
-    QFETCH(int, type);
-    QFETCH(bool, knx);
-    QFETCH(bool, rs485);
-    QCOMPARE(isKnxPanelType(type), knx);
-    QCOMPARE(isRs485PanelType(type), rs485);
 }
 
 class Carrier : public QObject

@@ -1,0 +1,52 @@
+#pragma once
+
+// The writer of "panel.db", the database the wall panel reads, with the image files and
+// "custom.ini" that its rows refer to. It writes the KNX table set (panel types up to 49)
+// or the RS485 table set (every other type) from one project record.
+//
+// All rows are written in one transaction. Image files and "custom.ini" are touched only
+// after every row was written, and the transaction is committed only after they are in
+// place; anything that fails rolls the transaction back, so the previous "panel.db" stays
+// as it was, and exportSql returns false with errorString naming what failed. It shows
+// no message itself: the caller decides how to tell the user.
+
+#include <QSize>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+struct Parameter_S;
+
+class PanelDatabaseWriter
+{
+public:
+    // projectDir is the project folder (the one holding "panel.db" and "images").
+    explicit PanelDatabaseWriter(const QString &projectDir);
+
+    // The panel model's control size and sub-page back-button size, which the RS485 tables
+    // store for every control. The caller takes them from the panel catalogue before
+    // opening "panel.db" (both share the default connection).
+    void setModelSizes(const QSize &controlSize, const QSize &curtainBackSize);
+
+    // The custom panel texts for "custom.ini"; by default the process-wide list.
+    void setCustomTexts(const QStringList &texts);
+
+    // Writes the table set of param's panel type on db (by default the default connection,
+    // which must be open on the project's "panel.db").
+    bool exportSql(const Parameter_S *param, QSqlDatabase db = QSqlDatabase::database());
+
+    QString errorString() const { return m_error; }
+
+    QString imagesDir() const;
+    QString imageDir(const char *subFolder) const;
+
+private:
+    class Run;
+
+    QString m_projectDir;
+    QSize m_controlSize;
+    QSize m_curtainBackSize;
+    QStringList m_customTexts;
+    bool m_customTextsSet = false;
+    QString m_error;
+};
