@@ -82,12 +82,23 @@ QString ReaderContext::storedImage(const QVariant &stored, const QString &folder
     const int number = StoredValue::toInt(stored);
     if (number > 99)
         return existingOr(folder + QLatin1Char('/') + fileForm.arg(number), fallback);
-    return existingOr(builtIn(number), fallback);
+    return builtInOr(builtIn(number), fallback);
 }
 
 QString ReaderContext::existingOr(const QString &path, const QString &fallback)
 {
     return (!path.isEmpty() && QFile::exists(path)) ? path : fallback;
+}
+
+QString ReaderContext::builtInOr(const QString &path, const QString &fallback)
+{
+    if (path.isEmpty())
+        return fallback;
+    // A number the model has no image for gives its default. Where the model's images
+    // are not there at all, the default is no better, and the stored choice is kept.
+    if (QFile::exists(path) || !QFile::exists(fallback))
+        return path;
+    return fallback;
 }
 
 bool ReaderContext::isPlainImageName(const QString &name)

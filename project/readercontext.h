@@ -47,14 +47,16 @@ public:
     QString imageFolder(const QString &subFolder) const;
 
     // An image stored as a number. Above 99 it names a file the writer copied into the
-    // project: fileForm (with %1 for the number) in folder. Up to 99 it names the
-    // built-in image that builtIn(n) gives. Either path is taken only when its file
-    // exists; otherwise fallback, the kind's default image.
+    // project: fileForm (with %1 for the number) in folder, taken only when the file
+    // exists. Up to 99 it names the built-in image that builtIn(n) gives (builtInOr).
+    // Otherwise fallback, the kind's default image.
     QString storedImage(const QVariant &stored, const QString &folder, const QString &fileForm,
                         const std::function<QString(int)> &builtIn, const QString &fallback) const;
 
     // The path when its file exists, otherwise the fallback.
     static QString existingOr(const QString &path, const QString &fallback);
+    // A built-in image of the model: the fallback when the model has no such image.
+    static QString builtInOr(const QString &path, const QString &fallback);
 
     // True for the plain image names the panel database may hold ("o_5", "icon3", "12"):
     // nothing that could lead a path out of its folder.
