@@ -1,5 +1,6 @@
 #include "project/projectreader.h"
 
+#include "model/processsettings.h"
 #include "model/projectrecords.h"
 #include "project/knxtablereader.h"
 #include "project/readercontext.h"
@@ -117,6 +118,10 @@ bool ProjectReader::read(const QSqlDatabase &db, Parameter_S *project)
     m_panel = context.panel;
     m_customTextsRead = context.customTextsRead;
     m_customTexts = context.customTexts;
+    // The custom panel texts are the program's, not the record's: an opened project with
+    // a language row brings its own (or none), a project without one leaves them alone.
+    if (m_customTextsRead)
+        ProcessSettings::setCustomLanguageList(m_customTexts);
     *project = result;
     return true;
 }

@@ -41,9 +41,9 @@ public:
     // which the control records of the project carry.
     Panel_S panel() const { return m_panel; }
 
-    // The custom panel texts ("images/custom.ini"), replaced whenever the file holds a
-    // language row; customTextsRead() says whether the list should replace the
-    // program's custom-language list.
+    // The custom panel texts ("images/custom.ini"), read whenever the file holds a
+    // language row; a successful read then also makes them the program's custom-language
+    // list (ProcessSettings).
     bool customTextsRead() const { return m_customTextsRead; }
     QStringList customTexts() const { return m_customTexts; }
 

@@ -1,4 +1,5 @@
 #include "model/panelparameter.h"
+#include "model/processsettings.h"
 #include "model/projectrecords.h"
 #include "model/recorddefaults.h"
 #include "project/projectreader.h"
@@ -57,6 +58,7 @@ private slots:
     void projectIconIsTakenOnlyWhenItsFileExists();
     void airMeterHasFourPagesAndTheModelsIcon();
     void rs485CatalogueKeepsTheUsersImages();
+    void rs485CurtainButtonsFollowTheirOwnFiles();
     void missingHomePageGivesOneEntryPerPage();
     void timePlanTimeSwitchesAndDropDownPage();
     void customTextsAreReadUpToTheFirstGap();
@@ -335,34 +337,41 @@ void tst_ProjectReader::customTelegramValuesReadBackAsWritten()
 void tst_ProjectReader::projectIconIsTakenOnlyWhenItsFileExists_data()
 {
     QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("stored");
     QTest::addColumn<QStringList>("files");
-    QTest::addColumn<QString>("expectedFile"); // empty: the kind's default icon
+    // A file of the project, "builtin" for the model's image of that number, or empty for
+    // the kind's default icon.
+    QTest::addColumn<QString>("expected");
 
-    QTest::newRow("switch file present") << "switch" << QStringList{"images/switch/101.png"} << "images/switch/101.png";
-    QTest::newRow("switch companion only") << "switch" << QStringList{"images/switch/s_101.png"} << QString();
-    QTest::newRow("switch nothing") << "switch" << QStringList() << QString();
-    QTest::newRow("custom file present") << "customize" << QStringList{"images/customize/101.png"} << "images/customize/101.png";
-    QTest::newRow("custom companion only") << "customize" << QStringList{"images/customize/s_101.png"} << QString();
-    QTest::newRow("one-key file present") << "ScenarioMode" << QStringList{"images/onescene/101.png"} << "images/onescene/101.png";
-    QTest::newRow("one-key companion only") << "ScenarioMode" << QStringList{"images/onescene/s_101.png"} << QString();
+    QTest::newRow("switch file present") << "switch" << 101 << QStringList{"images/switch/101.png"} << "images/switch/101.png";
+    QTest::newRow("switch companion only") << "switch" << 101 << QStringList{"images/switch/s_101.png"} << QString();
+    QTest::newRow("switch nothing") << "switch" << 101 << QStringList() << QString();
+    QTest::newRow("switch built-in") << "switch" << 3 << QStringList{"images/switch/3.png"} << "builtin";
+    QTest::newRow("switch built-in the model lacks") << "switch" << 57 << QStringList() << QString();
+    QTest::newRow("custom file present") << "customize" << 101 << QStringList{"images/customize/101.png"} << "images/customize/101.png";
+    QTest::newRow("custom companion only") << "customize" << 101 << QStringList{"images/customize/s_101.png"} << QString();
+    QTest::newRow("custom built-in") << "customize" << 2 << QStringList() << "builtin";
+    QTest::newRow("one-key file present") << "ScenarioMode" << 101 << QStringList{"images/onescene/101.png"} << "images/onescene/101.png";
+    QTest::newRow("one-key companion only") << "ScenarioMode" << 101 << QStringList{"images/onescene/s_101.png"} << QString();
 }
 
 void tst_ProjectReader::projectIconIsTakenOnlyWhenItsFileExists()
 {
     QFETCH(QString, table);
+    QFETCH(int, stored);
     QFETCH(QStringList, files);
-    QFETCH(QString, expectedFile);
+    QFETCH(QString, expected);
 
     ProjectFixture fixture;
     QVERIFY(fixture.create("panel_type"));
     QVERIFY(fixture.exec("insert into panel_type values ('0', 0)"));
     QVERIFY(fixture.create(table));
     if (table == "switch")
-        QVERIFY(fixture.insert(table, ProjectFixture::row(12, {{0, QVariant()}, {1, 1}, {7, 101}})));
+        QVERIFY(fixture.insert(table, ProjectFixture::row(12, {{0, QVariant()}, {1, 1}, {7, stored}})));
     else if (table == "customize")
-        QVERIFY(fixture.insert(table, ProjectFixture::row(33, {{0, QVariant()}, {1, 1}, {7, 101}})));
+        QVERIFY(fixture.insert(table, ProjectFixture::row(33, {{0, QVariant()}, {1, 1}, {7, stored}})));
     else
-        QVERIFY(fixture.insert(table, ProjectFixture::row(11, {{4, "101"}})));
+        QVERIFY(fixture.insert(table, ProjectFixture::row(11, {{4, QString::number(stored)}})));
     for (const QString &file : files)
         fixture.touch(file);
 
@@ -370,17 +379,26 @@ void tst_ProjectReader::projectIconIsTakenOnlyWhenItsFileExists()
     QVERIFY2(fixture.read(project, knxPanel()), qPrintable(fixture.errorText));
     QString icon;
     QString fallback;
+    QString builtIn;
     if (table == "switch") {
         icon = project.page_s.switch_l.value(0).node.icon;
         fallback = catalogue().defaultSwitchIcon();
+        builtIn = catalogue().imagePath("switch", stored);
     } else if (table == "customize") {
         icon = project.page_s.custom_l.value(0).node.icon;
         fallback = catalogue().defaultCustomizeIcon();
+        builtIn = catalogue().imagePath("custom", stored);
     } else {
         icon = project.general_s.onekey.icon;
         fallback = catalogue().defaultOnekeyIcon();
     }
-    QCOMPARE(icon, expectedFile.isEmpty() ? fallback : fixture.file(expectedFile));
+    QVERIFY(QFile::exists(fallback));
+    if (expected.isEmpty())
+        QCOMPARE(icon, fallback);
+    else if (expected == "builtin")
+        QCOMPARE(icon, builtIn);
+    else
+        QCOMPARE(icon, fixture.file(expected));
 }
 
 void tst_ProjectReader::airMeterHasFourPagesAndTheModelsIcon()
@@ -453,6 +471,51 @@ void tst_ProjectReader::rs485CatalogueKeepsTheUsersImages()
     QFile::remove(fixture.file("images/catalog/100.png"));
     QVERIFY(fixture.read(project, rs485Panel()));
     QCOMPARE(project.general_s.general.general_485.catalogue_page.pageBg, catalogue().defaultOnekeyBg());
+}
+
+void tst_ProjectReader::rs485CurtainButtonsFollowTheirOwnFiles()
+{
+    ProjectFixture fixture;
+    QVERIFY(fixture.create("panel_type", true));
+    QVERIFY(fixture.exec("insert into panel_type values (50, 1)"));
+    QVERIFY(fixture.create("curtain", true));
+    auto curtainRow = [](const QVariant &icon, const QString &open, const QString &stop, const QString &close) {
+        return ProjectFixture::row(33, {{0, QVariant()}, {1, 1}, {2, "blind"}, {3, icon}, {13, open},
+                                        {18, stop}, {23, close}, {24, 10}, {25, 200}});
+    };
+    // A user curtain whose open picture is gone, one whose main picture is gone, and a
+    // built-in one whose stored button name would lead out of the catalogue folder.
+    QVERIFY(fixture.insert("curtain", curtainRow("103", "o_103", "s_103", "c_103")));
+    QVERIFY(fixture.insert("curtain", curtainRow("104", "o_104", "s_104", "c_104")));
+    QVERIFY(fixture.insert("curtain", curtainRow("2", "../../o_2", "s_2", "c_2")));
+    for (const char *file : {"103.png", "s_103.png", "c_103.png", "o_104.png", "s_104.png", "c_104.png"})
+        fixture.touch(QStringLiteral("images/curtain/") + QLatin1String(file));
+
+    Parameter_S project;
+    catalogue().setPanel(rs485Panel());
+    const bool ok = fixture.read(project, rs485Panel());
+    catalogue().setPanel(knxPanel());
+    QVERIFY2(ok, qPrintable(fixture.errorText));
+    QCOMPARE(project.page_s.curtain_l.size(), 3);
+    const CurtainPart_S &user = project.page_s.curtain_l[0].node.part;
+    QCOMPARE(project.page_s.curtain_l[0].node.base.icon, fixture.file("images/curtain/103.png"));
+    QCOMPARE(user.open.image, catalogue().defaultCurtainOpenIcon());
+    QCOMPARE(user.stop.image, fixture.file("images/curtain/s_103.png"));
+    QCOMPARE(user.close.image, fixture.file("images/curtain/c_103.png"));
+    QCOMPARE(user.back.pos, QPointF(10, 200));
+    QCOMPARE(user.back.image, catalogue().curtainBackImage());
+    QCOMPARE(user.open.name, QStringLiteral("Open"));
+    const Curtain_S &gone = project.page_s.curtain_l[1].node;
+    QCOMPARE(gone.base.icon, catalogue().defaultCurtainIcon());
+    QCOMPARE(gone.part.open.image, catalogue().defaultCurtainOpenIcon());
+    QCOMPARE(gone.part.stop.image, catalogue().defaultCurtainStopIcon());
+    QCOMPARE(gone.part.close.image, catalogue().defaultCurtainCloseIcon());
+    const Curtain_S &builtIn = project.page_s.curtain_l[2].node;
+    const QString dir = catalogue().imageDir("curtain");
+    QCOMPARE(builtIn.base.icon, catalogue().imagePath("curtain", 2));
+    QCOMPARE(builtIn.part.open.image, catalogue().defaultCurtainOpenIcon());
+    QCOMPARE(builtIn.part.stop.image, dir + "/s_2.png");
+    QCOMPARE(builtIn.part.close.image, dir + "/c_2.png");
 }
 
 void tst_ProjectReader::missingHomePageGivesOneEntryPerPage()
@@ -529,7 +592,9 @@ void tst_ProjectReader::customTextsAreReadUpToTheFirstGap()
     Parameter_S project;
     QVERIFY2(fixture.read(project, knxPanel()), qPrintable(fixture.errorText));
     QVERIFY(fixture.customTextsRead);
-    QCOMPARE(fixture.customTexts, QStringList({"One", QString::fromUtf8("中文"), "Drei"}));
+    const QStringList texts = {"One", QString::fromUtf8("中文"), "Drei"};
+    QCOMPARE(fixture.customTexts, texts);
+    QCOMPARE(ProcessSettings::customLanguageList(), texts);
     QCOMPARE(project.general_s.general.language.scene_str, QStringLiteral("s"));
     QCOMPARE(project.general_s.general.language.time_switch_str, QStringLiteral("tw"));
 
@@ -539,6 +604,16 @@ void tst_ProjectReader::customTextsAreReadUpToTheFirstGap()
     QVERIFY(bare.exec("insert into panel_type values ('0', 0)"));
     QVERIFY(bare.read(project, knxPanel()));
     QVERIFY(!bare.customTextsRead);
+    QCOMPARE(ProcessSettings::customLanguageList(), texts);
+
+    // A language row without the file empties the list.
+    ProjectFixture noFile;
+    QVERIFY(noFile.create("panel_type"));
+    QVERIFY(noFile.exec("insert into panel_type values ('0', 0)"));
+    QVERIFY(noFile.create("language"));
+    QVERIFY(noFile.insert("language", {0, "s", "u", "d", "f", "t", "ts", "tw"}));
+    QVERIFY(noFile.read(project, knxPanel()));
+    QVERIFY(ProcessSettings::customLanguageList().isEmpty());
 }
 
 void tst_ProjectReader::shortAirConditionRowKeepsSixteenSendValues()
