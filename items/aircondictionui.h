@@ -21,8 +21,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     void mSetParam(const Aircondiction &record);
-    QStringList toStringList() const;
-    bool fromStringList(const QStringList &list);
+    QStringList toStringList() const override;
+    bool fromStringList(const QStringList &list) override;
 
     Q_INVOKABLE Aircondiction getPara() const { return m_parameter; }
     Q_INVOKABLE void itemClickedUpdate();
@@ -39,7 +39,7 @@ public:
     Aircondiction m_savedParameter;
 
 public slots:
-    void sEditWidShow();
+    void sEditWidShow() override;
     void sEditSave(Aircondiction stru);
 
 protected:

@@ -21,8 +21,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     void mSetParam(const AirMeter_S &record);
-    QStringList toStringList() const;
-    bool fromStringList(const QStringList &list);
+    QStringList toStringList() const override;
+    bool fromStringList(const QStringList &list) override;
 
     Q_INVOKABLE AirMeter_S getPara() const { return m_parameter; }
     Q_INVOKABLE void itemClickedUpdate();
@@ -36,7 +36,7 @@ public:
     AirMeter_S m_parameter;
 
 public slots:
-    void sEditWidShow();
+    void sEditWidShow() override;
     void sEditSave(AirMeter_S para);
 
 protected:

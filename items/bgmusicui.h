@@ -35,8 +35,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     void mSetParam(const Background_Music &record);
-    QStringList toStringList() const;
-    bool fromStringList(const QStringList &list);
+    QStringList toStringList() const override;
+    bool fromStringList(const QStringList &list) override;
 
     Q_INVOKABLE Background_Music getPara() const { return m_parameter; }
     Q_INVOKABLE void itemClickedUpdate();
@@ -58,7 +58,7 @@ signals:
     void eShowCurrentPage();
 
 public slots:
-    void sEditWidShow();
+    void sEditWidShow() override;
     void sEditSave(Background_Music stru);
 
 protected:

@@ -30,7 +30,7 @@ signals:
     void eIconChanged(CataloguePage_Icon icons);
 
 public slots:
-    void sEditWidShow();
+    void sEditWidShow() override;
     void sEditSave(CataloguePage_485 stru);
 
 protected:

@@ -30,8 +30,8 @@ public:
     int type() const override { return Type; }
 
     void mSetParam(Curtain_S p);
-    QStringList toStringList() const;
-    bool fromStringList(const QStringList &list);
+    QStringList toStringList() const override;
+    bool fromStringList(const QStringList &list) override;
 
     Q_INVOKABLE Curtain_S getPara() const { return m_parameter; }
     Q_INVOKABLE void itemClickedUpdate();
@@ -47,7 +47,7 @@ signals:
     void eClearFocus();
 
 public slots:
-    void sEditWidShow();
+    void sEditWidShow() override;
     void sEditSave(Curtain_S stru);
     void sPartParameter(CurtainPart_S stru);
 

@@ -17,8 +17,8 @@ public:
     int type() const override { return Type; }
 
     void mSetParam(Customize_S p);
-    QStringList toStringList() const;
-    bool fromStringList(const QStringList &list);
+    QStringList toStringList() const override;
+    bool fromStringList(const QStringList &list) override;
 
     Q_INVOKABLE Customize_S getPara() const { return m_parameter; }
     Q_INVOKABLE void itemClickedUpdate();
@@ -26,7 +26,7 @@ public:
     Customize_S m_parameter;
 
 public slots:
-    void sEditWidShow();
+    void sEditWidShow() override;
     void sEditSave(Customize_S stru);
 
 protected:

@@ -18,8 +18,8 @@ public:
     int type() const override { return Type; }
 
     void mSetParam(Dimming_S p);
-    QStringList toStringList() const;
-    bool fromStringList(const QStringList &list);
+    QStringList toStringList() const override;
+    bool fromStringList(const QStringList &list) override;
 
     Q_INVOKABLE Dimming_S getPara() const { return m_parameter; }
     Q_INVOKABLE void itemClickedUpdate();
@@ -35,7 +35,7 @@ signals:
     void PressUI(QGraphicsItem *item);
 
 public slots:
-    void sEditWidShow();
+    void sEditWidShow() override;
     void sEditSave(Dimming_S stru);
 
 protected:

@@ -301,12 +301,10 @@ void NodeUI::trackHover(const QPointF &p, const QList<HoverRegion> &regions)
     m_paint_area.is_in_rect = false;
     m_paint_area.show_id = -1;
     for (const HoverRegion &region : regions) {
-        const QRect &r = region.rect;
-        if (r.left() < p.x() && p.x() < r.left() + r.width() && r.top() < p.y()
-            && p.y() < r.top() + r.height()) {
+        if (regionHolds(region.rect, p)) {
             m_paint_area.is_in_rect = true;
             m_paint_area.show_id = region.index;
-            m_paint_area.show_rect = r;
+            m_paint_area.show_rect = region.rect;
             break;
         }
     }
@@ -433,4 +431,10 @@ void NodeUI::fullPageRelease(QGraphicsSceneMouseEvent *event, const QPointF &fix
         *stored = fixedPos;
     emit ePressUI();
     NodeUI::mouseReleaseEvent(event);
+}
+
+bool NodeUI::regionHolds(const QRect &region, const QPointF &pos)
+{
+    return region.x() < pos.x() && pos.x() < region.x() + region.width() && region.y() < pos.y()
+           && pos.y() < region.y() + region.height();
 }

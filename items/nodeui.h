@@ -46,6 +46,12 @@ public:
 
     virtual QSize defaultSize() const;
 
+    // The kind's fields for the page scene's clipboard (the scene puts the type number in
+    // front), and the reverse, which refuses a list of the other bus family or of the wrong
+    // length and then reads nothing. A plain item has no list.
+    virtual QStringList toStringList() const { return {}; }
+    virtual bool fromStringList(const QStringList &) { return false; }
+
     // Keep the item inside the panel and store the place in the kind's record. The scene calls
     // updatePos after a drop or a paste, refreshPos after a record was applied; both behave
     // the same.
@@ -80,6 +86,8 @@ public slots:
     void sCut();
     void sDelete();
     void sNeedUpdate();
+    // Opens the kind's setting dialog; a plain item has none.
+    virtual void sEditWidShow() {}
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
@@ -124,6 +132,10 @@ protected:
 
     // Button kinds: an arrow key moves the record's position by 3 pixels; other keys leave it.
     static void stepByKey(int key, QPointF &pos);
+
+    // Whether a touch region holds a point: its left and top edge lines do not, its right and
+    // bottom edge pixels do.
+    static bool regionHolds(const QRect &region, const QPointF &pos);
 
     // Full-page kinds: the region under the pointer and the hover flags, from a hover position.
     void trackHover(const QPointF &pos, const QList<HoverRegion> &regions);

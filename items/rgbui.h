@@ -22,8 +22,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     void mSetParam(const Rgb_knx &record);
-    QStringList toStringList() const;
-    bool fromStringList(const QStringList &list);
+    QStringList toStringList() const override;
+    bool fromStringList(const QStringList &list) override;
 
     Q_INVOKABLE Rgb_knx getPara() const { return m_parameter; }
     Q_INVOKABLE void itemClickedUpdate();
@@ -31,7 +31,7 @@ public:
     Rgb_knx m_parameter;
 
 public slots:
-    void sEditWidShow();
+    void sEditWidShow() override;
     void sEditSave(Rgb_knx stru);
 
 protected:

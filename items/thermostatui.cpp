@@ -238,8 +238,7 @@ QList<HoverRegion> ThermostatUI::regions(int panelType)
 
 bool ThermostatUI::hitRegion(const QPointF &pos, const QRect &rect)
 {
-    return rect.x() < pos.x() && pos.x() < rect.x() + rect.width() && rect.y() < pos.y()
-           && pos.y() < rect.y() + rect.height();
+    return regionHolds(rect, pos);
 }
 
 QString ThermostatUI::modeLabel(int index)

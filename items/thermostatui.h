@@ -22,8 +22,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     void mSetParam(Thermostat_S stru);
-    QStringList toStringList() const;
-    bool fromStringList(const QStringList &list);
+    QStringList toStringList() const override;
+    bool fromStringList(const QStringList &list) override;
 
     Q_INVOKABLE Thermostat_S getPara() const { return m_parameter; }
     Q_INVOKABLE void itemClickedUpdate();
@@ -41,7 +41,7 @@ public:
     Thermostat_S m_parameter;
 
 public slots:
-    void sEditWidShow();
+    void sEditWidShow() override;
     void sEditSave(Thermostat_S stru);
 
 protected:
