@@ -67,6 +67,9 @@ public:
     QString imagePath() const { return m_imagePath; }
     QString textColor() const { return m_textColor; }
 
+    // The caption font: the panel's "YaHei" family, resolved to an installed CJK font.
+    static QFont captionFont(int pointSize);
+
     // The tint under the picture: overlap wins over focus, focus over nothing.
     QColor tintColor() const;
 
@@ -101,9 +104,6 @@ protected:
     bool isAddressRowOfFamily(const QString &text) const;
     // Where the address selection dialog of the bus family opens for a checked row.
     virtual void openAddressDialog(const QString &text);
-
-    // The caption font: the panel's "YaHei" family, resolved to an installed CJK font.
-    static QFont captionFont(int pointSize);
 
     // Steps shared by the kinds: the picture with its tint, and the caption under it.
     void paintPicture(QPainter *painter);

@@ -38,6 +38,7 @@ private slots:
     void tintPriorityShowsInRenderedPixels_data();
     void tintPriorityShowsInRenderedPixels();
     void captionIsDrawnUnderTheIconOnlyWithAName();
+    void captionFontShowsChinese();
     void addressDropReachesDialogOnlyForOwnFamily_data();
     void addressDropReachesDialogOnlyForOwnFamily();
     void cutCopiesBeforeTheItemGoes();
@@ -156,6 +157,15 @@ void tst_NodeUI::captionIsDrawnUnderTheIconOnlyWithAName()
     QVERIFY(darkPixelsInCaption() > 0);
     item->setName(QString());
     QCOMPARE(darkPixelsInCaption(), 0);
+}
+
+void tst_NodeUI::captionFontShowsChinese()
+{
+    const QFont font = NodeUI::captionFont(12);
+    QCOMPARE(font.family(), QStringLiteral("YaHei"));
+    const QFontMetrics metrics(font);
+    for (char32_t character : {U'开', U'关', U'窗', U'帘'})
+        QVERIFY(metrics.inFontUcs4(character));
 }
 
 void tst_NodeUI::addressDropReachesDialogOnlyForOwnFamily_data()
