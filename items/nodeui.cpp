@@ -143,14 +143,19 @@ void NodeUI::paintCaption(QPainter *painter)
 
     // The largest pixel size at which the name still fits the box of the icon width plus
     // 35 pixels on either side and the caption strip's height.
-    int s = 1;
-    for (; s < 1000; ++s) {
-        QFont probe = captionFont(s);
-        probe.setPixelSize(s);
-        const QFontMetrics metrics(probe);
-        if (metrics.horizontalAdvance(m_name) >= w + 70 || metrics.height() >= captionHeight)
-            break;
+    const QSize box(w + 70, captionHeight);
+    if (m_captionFit.size == 0 || m_captionFit.name != m_name || m_captionFit.box != box) {
+        int s = 1;
+        for (; s < 1000; ++s) {
+            QFont probe = captionFont(s);
+            probe.setPixelSize(s);
+            const QFontMetrics metrics(probe);
+            if (metrics.horizontalAdvance(m_name) >= box.width() || metrics.height() >= box.height())
+                break;
+        }
+        m_captionFit = {m_name, box, s};
     }
+    const int s = m_captionFit.size;
     QFont font = captionFont(s);
     font.setWeight(QFont::Normal);
     // A pixel size of 0 is refused by QFont: the caption then keeps point size 1.

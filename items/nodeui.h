@@ -148,4 +148,15 @@ protected:
     QString m_name;
     QString m_imagePath;
     PaintArea m_paint_area;
+
+private:
+    // The fitted caption size of the last paint, found again only when the name or the box
+    // changes: the search measures the name once per candidate size.
+    struct CaptionFit
+    {
+        QString name;
+        QSize box;
+        int size = 0;
+    };
+    CaptionFit m_captionFit;
 };

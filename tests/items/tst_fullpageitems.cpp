@@ -468,6 +468,8 @@ void tst_FullPageItems::musicTooltips_data()
                                     << "List key\nPlay mode:order cycle\nAudio source:FM\nPlay mode addr:1/1\nAudio "
                                        "source addr:";
     QTest::newRow("rs485 volume up") << 50 << QPointF(200, 150) << "Volumn up";
+    QTest::newRow("left edge of the list key") << 50 << QPointF(12, 20) << "Background Music";
+    QTest::newRow("right edge pixel of the power key") << 50 << QPointF(308.5, 20) << "Status:close\nAddr:";
     QTest::newRow("knx previous") << 0 << QPointF(60, 80) << "pre-next music setting:\nstatus set addr:8/0/1";
     QTest::newRow("knx next same text") << 0 << QPointF(230, 80) << "pre-next music setting:\nstatus set addr:8/0/1";
     QTest::newRow("outside keys") << 0 << QPointF(160, 200) << "Background Music";

@@ -39,6 +39,7 @@ private slots:
     void tintPriorityShowsInRenderedPixels();
     void captionIsDrawnUnderTheIconOnlyWithAName();
     void captionFontShowsChinese();
+    void longCaptionShrinksToItsBox();
     void addressDropReachesDialogOnlyForOwnFamily_data();
     void addressDropReachesDialogOnlyForOwnFamily();
     void cutCopiesBeforeTheItemGoes();
@@ -157,6 +158,35 @@ void tst_NodeUI::captionIsDrawnUnderTheIconOnlyWithAName()
     QVERIFY(darkPixelsInCaption() > 0);
     item->setName(QString());
     QCOMPARE(darkPixelsInCaption(), 0);
+}
+
+void tst_NodeUI::longCaptionShrinksToItsBox()
+{
+    QGraphicsScene scene(0, 0, 400, 240);
+    auto *item = new SwitchUI(panel(0, 400, 240));
+    item->setImage(picture(m_dir, QSize(60, 60)));
+    item->setPos(150, 20);
+    item->setTextColor(QStringLiteral("#000000"));
+    scene.addItem(item);
+
+    auto inkOf = [&](const QString &name) {
+        item->setName(name);
+        item->update();
+        const QImage image = render(scene, QSize(400, 240));
+        QRect ink;
+        for (int y = 81; y < 81 + captionHeight(); ++y)
+            for (int x = 0; x < 400; ++x)
+                if (image.pixelColor(x, y).lightness() < 128)
+                    ink |= QRect(x, y, 1, 1);
+        return ink;
+    };
+    const QRect shortInk = inkOf(QStringLiteral("Hall"));
+    const QRect longInk = inkOf(QStringLiteral("Living room ceiling light, the one by the window"));
+    QVERIFY(!shortInk.isEmpty() && !longInk.isEmpty());
+    // The caption box reaches 35 pixels beyond the icon on each side, and no further.
+    QVERIFY(longInk.left() >= 150 - 35);
+    QVERIFY(longInk.right() < 150 + 60 + 35);
+    QVERIFY(longInk.height() < shortInk.height());
 }
 
 void tst_NodeUI::captionFontShowsChinese()
