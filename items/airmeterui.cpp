@@ -229,10 +229,7 @@ QString AirMeterUi::regionToolTip(int index) const
 
 void AirMeterUi::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
 {
-    const PaintArea before = m_paint_area;
     trackHover(event->pos(), regions(m_panel.panel_size));
-    if (before.is_hover != m_paint_area.is_hover || before.show_id != m_paint_area.show_id)
-        update();
     NodeUI::hoverMoveEvent(event);
 }
 

@@ -280,13 +280,10 @@ QString BgMusicUI::regionToolTip(int index) const
 
 void BgMusicUI::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
 {
-    const PaintArea before = m_paint_area;
     const QList<HoverRegion> keys = regions(m_panel.panel_size);
     trackHover(event->pos(), keys);
     if (!keys.isEmpty())
         m_listKeyHovered = m_paint_area.is_in_rect && m_paint_area.show_id == 0;
-    if (before.is_hover != m_paint_area.is_hover || before.show_id != m_paint_area.show_id)
-        update();
 }
 
 void BgMusicUI::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)

@@ -316,6 +316,7 @@ void NodeUI::trackHover(const QPointF &p, const QList<HoverRegion> &regions)
     const QRectF bounds = boundingRect();
     m_paint_area.is_hover = p.x() >= 5 && p.x() <= bounds.width() - 5 && p.y() >= 5
                             && p.y() <= bounds.height() - 5;
+    // The outlines and the tooltip follow the pointer at once, not at some later repaint.
 }
 
 void NodeUI::paintRegions(QPainter *painter, const QList<HoverRegion> &regions, int ellipseIndex)

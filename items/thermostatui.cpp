@@ -325,11 +325,7 @@ QString ThermostatUI::areaToolTip(int index) const
 
 void ThermostatUI::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
 {
-    const PaintArea before = m_paint_area;
     trackHover(event->pos(), regions(m_panel.panel_type));
-    // The outlines and the tooltip follow the pointer at once, not at some later repaint.
-    if (before.is_hover != m_paint_area.is_hover || before.show_id != m_paint_area.show_id)
-        update();
 }
 
 void ThermostatUI::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
