@@ -567,6 +567,9 @@ bool KnxTableReader::read(ReaderContext &context, Parameter_S &project)
     ok = ok && context.firstRow(QStringLiteral("general"), [&](const StoredRow &row) {
         readGeneral(context, row, common);
     });
+    // The page count the general settings keep follows the pages when the file has none.
+    if (!context.hasTable(QStringLiteral("general")))
+        common.page_num = pages.page_l.size();
 
     // A file without logic functions keeps the one default function of a new project.
     QList<Logic_Function> functions;

@@ -286,6 +286,9 @@ bool Rs485TableReader::read(ReaderContext &context, Parameter_S &project)
     ok = ok && context.forEachRow(QStringLiteral("catalogue"), [&](const StoredRow &row) {
         readCatalogue(context, row, common);
     });
+    // The page count the general settings keep follows the pages when the file has none.
+    if (!context.hasTable(QStringLiteral("panel_setting")) && !context.hasTable(QStringLiteral("catalogue")))
+        common.page_num = pages.page_l.size();
     ok = ok && context.forEachRow(QStringLiteral("scene"), [&](const StoredRow &row) {
         Scene_S s = RecordDefaults::newScene(context.panel);
         readPlainButton(context, row, QStringLiteral("scene"), QStringLiteral("scene"),

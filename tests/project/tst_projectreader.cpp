@@ -166,6 +166,8 @@ void tst_ProjectReader::damagedDatabasesOpenWithDefaultsOrAClearError()
         QVERIFY(fixture.errorText.isEmpty());
         QCOMPARE(project.page_s.page_l.size(), pages);
         QCOMPARE(project.page_s.switch_l.size(), switches);
+        // Without a general settings row the page count follows the pages read.
+        QCOMPARE(project.general_s.general.page_num, pages);
     } else {
         QVERIFY2(fixture.errorText.contains(errorPart), qPrintable(fixture.errorText));
     }
