@@ -5,7 +5,6 @@
 #include "model/recorddefaults.h"
 #include "project/readercontext.h"
 #include "project/storedrow.h"
-#include "project/storedvalue.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
