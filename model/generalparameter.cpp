@@ -155,7 +155,10 @@ void GeneralParameter::setPanel(const Panel_S &panel)
     m_general_s.general.general_485.baud_rate = 9600;
     m_general_s.general.general_485.verfy = 0;
 
+    // The quick-navigation page belongs to the new panel too; reset ran while the holder
+    // still knew the previous project's panel.
     CataloguePage_485 &quick = m_general_s.general.general_485.catalogue_page;
+    quick.panel = panel;
     growCatalogueIcons(catalogueIconCount);
     for (int i = 0; i < catalogueIconCount; ++i)
         quick.icons[i] = catalogue->defaultCatalogueIcon();

@@ -219,6 +219,7 @@ void tst_GeneralParameter::setPanelRefillsModelDefaults()
     for (int i = 0; i < 10; ++i)
         expected.general.general_485.catalogue_page.icons[i] = catalogue->defaultCatalogueIcon();
     expected.general.general_485.catalogue_page.positions = catalogue->catalogueIconPositions();
+    expected.general.general_485.catalogue_page.panel = rs485;
     expected.home_page = CatalogSetWid_KNX();
     expected.home_page.panel = rs485;
     expected.home_page.background = catalogue->defaultMainBg();
