@@ -1,5 +1,6 @@
 #include "project/projectreader.h"
 
+#include "model/generalparameter.h"
 #include "model/processsettings.h"
 #include "model/projectrecords.h"
 #include "project/knxtablereader.h"
@@ -128,10 +129,15 @@ bool ProjectReader::read(const QSqlDatabase &db, Parameter_S *project)
 
 Parameter_S ProjectReader::freshProject() const
 {
-    // Every read starts from an empty project of the panel: nothing of the project that
-    // was open before survives into the one read now.
+    // Every read starts from an empty project of the panel with the general settings of a
+    // new project: nothing of the project that was open before survives into the one read
+    // now, and what the file does not hold has the values a new project has.
     Parameter_S project;
     project.panel_s = m_panel;
+    GeneralParameter defaults;
+    defaults.reset();
+    defaults.setPanel(m_panel);
+    project.general_s = defaults.m_general_s;
     return project;
 }
 

@@ -1,4 +1,5 @@
 #include "export/paneldatabasewriter.h"
+#include "model/generalparameter.h"
 #include "model/panelparameter.h"
 #include "model/projectrecords.h"
 #include "model/recorddefaults.h"
@@ -90,8 +91,10 @@ QString tst_ProjectRoundTrip::picture(const QString &name)
 
 General_S tst_ProjectRoundTrip::freshGeneral(const Panel_S &panel) const
 {
-    Q_UNUSED(panel)
-    return General_S();
+    GeneralParameter defaults;
+    defaults.reset();
+    defaults.setPanel(panel);
+    return defaults.m_general_s;
 }
 
 bool tst_ProjectRoundTrip::write(const Parameter_S &project, const QStringList &customTexts)
@@ -325,6 +328,10 @@ static Parameter_S fullProject(const Panel_S &panel, const std::function<QString
     pg.rgb_l << PageEntry<Rgb_knx>{2, rgb};
 
     General_S &g = p.general_s;
+    GeneralParameter defaults;
+    defaults.reset();
+    defaults.setPanel(panel);
+    g = defaults.m_general_s;
     GeneralCommon_S &c0 = g.general;
     c0.long_click_time = 12;
     c0.background = picture(QStringLiteral("wall.png"));
@@ -344,7 +351,7 @@ static Parameter_S fullProject(const Panel_S &panel, const std::function<QString
     CataloguePage_485 &cat = c0.general_485.catalogue_page;
     cat.pageBg = picture(QStringLiteral("catalogue.png"));
     for (int k = 0; k < 10; ++k)
-        cat.icons << catalogue().imagePath(QStringLiteral("catalogueIcon"), k % 7 + 1);
+        cat.icons[k] = catalogue().imagePath(QStringLiteral("catalogueIcon"), k % 7 + 1);
     cat.icons[3] = picture(QStringLiteral("kitchen.png"));
     c0.page_num = 3;
     c0.obj_time_length = 5;
