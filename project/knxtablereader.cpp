@@ -1,5 +1,6 @@
 #include "project/knxtablereader.h"
 
+#include "model/busformat.h"
 #include "model/panelparameter.h"
 #include "model/projectrecords.h"
 #include "model/recorddefaults.h"
@@ -22,15 +23,6 @@ QString tr(const char *text)
 {
     // The texts the reader gives restored records are the tool's own translations.
     return QCoreApplication::translate("DatabaseHandler", text);
-}
-
-template<typename List, typename Record>
-void appendEntry(List &list, int page, const Record &record)
-{
-    typename List::value_type entry;
-    entry.page = page;
-    entry.node = record;
-    list.append(entry);
 }
 
 // The icon of a switch, dimming, scene or custom control, of the one-key button and of a
@@ -61,7 +53,7 @@ Switch_S readSwitch(const ReaderContext &context, const StoredRow &row)
     s.icon = controlIcon(context, row, 7, QStringLiteral("switch"), QStringLiteral("switch"),
                          catalogue().defaultSwitchIcon());
     row.read(8, s.knx.length);
-    s.knx.priority = 3;
+    s.knx.priority = BusFormat::DefaultPriority;
     row.read(9, s.knx.addr_write);
     row.read(10, s.knx.addr_read);
     return s;
@@ -79,7 +71,7 @@ Dimming_S readLight(const ReaderContext &context, const StoredRow &row)
     row.read(10, d.knx.status_addr);
     row.read(11, d.knx.dimming_addr);
     row.read(14, d.interval_period);
-    d.knx.priority = 3;
+    d.knx.priority = BusFormat::DefaultPriority;
     d.knx.dimming_length = 4;
     d.knx.status_length = 4;
     return d;
@@ -124,7 +116,7 @@ Curtain_S readCurtain(const ReaderContext &context, const StoredRow &row)
     row.read(30, base.slide_addr2);
     row.read(31, base.slide_addr3);
     row.read(32, base.slide_addr4);
-    base.priority = 3;
+    base.priority = BusFormat::DefaultPriority;
     c.part.open.name = tr("open");
     c.part.close.name = tr("close");
     c.part.stop.name = tr("stop");
@@ -136,7 +128,7 @@ Curtain_S readCurtain(const ReaderContext &context, const StoredRow &row)
 void readSceneObject(const StoredRow &row, int lengthColumn, int addressColumn, int flagColumn, Scene_S &s)
 {
     row.read(lengthColumn, s.length);
-    s.priority = 3;
+    s.priority = BusFormat::DefaultPriority;
     row.read(addressColumn, s.group_add);
     row.read(flagColumn, s.flag);
     row.read(flagColumn + 1, s.value1);
@@ -172,7 +164,7 @@ Customize_S readCustomize(const ReaderContext &context, const StoredRow &row)
     row.readPoint(3, 4, c.pos);
     c.icon = controlIcon(context, row, 7, QStringLiteral("customize"), QStringLiteral("custom"),
                          catalogue().defaultCustomizeIcon());
-    c.telegram.priority = 3;
+    c.telegram.priority = BusFormat::DefaultPriority;
     row.read(17, c.num);
     // Always the six telegrams, whatever num says.
     c.telegram.list.clear();
@@ -545,24 +537,24 @@ bool KnxTableReader::read(ReaderContext &context, Parameter_S &project)
         readSystemSetting(row, common);
     });
     ok = ok && context.forEachRow(QStringLiteral("switch"), [&](const StoredRow &row) {
-        appendEntry(pages.switch_l, row.integer(1), readSwitch(context, row));
+        appendPageEntry(pages.switch_l, row.integer(1), readSwitch(context, row));
     });
     ok = ok && context.forEachRow(QStringLiteral("light"), [&](const StoredRow &row) {
-        appendEntry(pages.dimming_l, row.integer(1), readLight(context, row));
+        appendPageEntry(pages.dimming_l, row.integer(1), readLight(context, row));
     });
     ok = ok && context.forEachRow(QStringLiteral("curtain"), [&](const StoredRow &row) {
-        appendEntry(pages.curtain_l, row.integer(1), readCurtain(context, row));
+        appendPageEntry(pages.curtain_l, row.integer(1), readCurtain(context, row));
     });
     ok = ok && context.forEachRow(QStringLiteral("scene"), [&](const StoredRow &row) {
-        appendEntry(pages.scene_l, row.integer(1), readScene(context, row));
+        appendPageEntry(pages.scene_l, row.integer(1), readScene(context, row));
     });
     ok = ok && context.forEachRow(QStringLiteral("customize"), [&](const StoredRow &row) {
-        appendEntry(pages.custom_l, row.integer(1), readCustomize(context, row));
+        appendPageEntry(pages.custom_l, row.integer(1), readCustomize(context, row));
     });
     ok = ok && context.forEachRow(QStringLiteral("thermostat"), [&](const StoredRow &row) {
         int page = 0;
         const Thermostat_S thermostat = readThermostat(context, row, page);
-        appendEntry(pages.thermostat_l, page, thermostat);
+        appendPageEntry(pages.thermostat_l, page, thermostat);
     });
     ok = ok && context.firstRow(QStringLiteral("general"), [&](const StoredRow &row) {
         readGeneral(context, row, common);
@@ -606,16 +598,16 @@ bool KnxTableReader::read(ReaderContext &context, Parameter_S &project)
     });
 
     ok = ok && context.forEachRow(QStringLiteral("meter_air"), [&](const StoredRow &row) {
-        appendEntry(pages.airmeter_l, row.integer(1), readAirMeter(context, row));
+        appendPageEntry(pages.airmeter_l, row.integer(1), readAirMeter(context, row));
     });
     ok = ok && context.forEachRow(QStringLiteral("background_music"), [&](const StoredRow &row) {
-        appendEntry(pages.bgmusic_l, row.integer(1), readBackgroundMusic(context, row));
+        appendPageEntry(pages.bgmusic_l, row.integer(1), readBackgroundMusic(context, row));
     });
     ok = ok && context.forEachRow(QStringLiteral("rgb_page"), [&](const StoredRow &row) {
-        appendEntry(pages.rgb_l, row.integer(1), readRgb(context, row));
+        appendPageEntry(pages.rgb_l, row.integer(1), readRgb(context, row));
     });
     ok = ok && context.forEachRow(QStringLiteral("ac_page"), [&](const StoredRow &row) {
-        appendEntry(pages.aircondiction_l, row.integer(1), readAirCondition(context, row));
+        appendPageEntry(pages.aircondiction_l, row.integer(1), readAirCondition(context, row));
     });
 
     if (context.hasTable(QStringLiteral("DragDownPage_custom")))

@@ -18,6 +18,16 @@
 
 class StoredRow;
 
+// Appends one control of a page to its kind list, in the order the rows come.
+template<typename List, typename Record>
+void appendPageEntry(List &list, int page, const Record &record)
+{
+    typename List::value_type entry;
+    entry.page = page;
+    entry.node = record;
+    list.append(entry);
+}
+
 class ReaderContext
 {
     Q_DECLARE_TR_FUNCTIONS(ReaderContext)

@@ -21,15 +21,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("DatabaseHandler", text);
 }
 
-template<typename List, typename Record>
-void appendEntry(List &list, int page, const Record &record)
-{
-    typename List::value_type entry;
-    entry.page = page;
-    entry.node = record;
-    list.append(entry);
-}
-
 // btnbg of a switch, dimming, scene or custom control: a project file named by its
 // number, or a built-in image of the kind.
 QString buttonIcon(const ReaderContext &context, const StoredRow &row, const QString &folder,
@@ -274,13 +265,13 @@ bool Rs485TableReader::read(ReaderContext &context, Parameter_S &project)
         readPanelSetting(context, row, common);
     });
     ok = ok && context.forEachRow(QStringLiteral("switch"), [&](const StoredRow &row) {
-        appendEntry(pages.switch_l, row.integer(1), readSwitch(context, row));
+        appendPageEntry(pages.switch_l, row.integer(1), readSwitch(context, row));
     });
     ok = ok && context.forEachRow(QStringLiteral("dimming"), [&](const StoredRow &row) {
-        appendEntry(pages.dimming_l, row.integer(1), readDimming(context, row));
+        appendPageEntry(pages.dimming_l, row.integer(1), readDimming(context, row));
     });
     ok = ok && context.forEachRow(QStringLiteral("curtain"), [&](const StoredRow &row) {
-        appendEntry(pages.curtain_l, row.integer(1), readCurtain(context, row));
+        appendPageEntry(pages.curtain_l, row.integer(1), readCurtain(context, row));
     });
     ok = ok && context.forEachRow(QStringLiteral("catalogue"), [&](const StoredRow &row) {
         readCatalogue(context, row, common);
@@ -292,19 +283,19 @@ bool Rs485TableReader::read(ReaderContext &context, Parameter_S &project)
         Scene_S s = RecordDefaults::newScene(context.panel);
         readPlainButton(context, row, QStringLiteral("scene"), QStringLiteral("scene"),
                         catalogue().defaultSceneIcon(), s);
-        appendEntry(pages.scene_l, row.integer(1), s);
+        appendPageEntry(pages.scene_l, row.integer(1), s);
     });
     ok = ok && context.forEachRow(QStringLiteral("customize"), [&](const StoredRow &row) {
         Customize_S c = RecordDefaults::newCustomize(context.panel);
         readPlainButton(context, row, QStringLiteral("customize"), QStringLiteral("custom"),
                         catalogue().defaultCustomizeIcon(), c);
-        appendEntry(pages.custom_l, row.integer(1), c);
+        appendPageEntry(pages.custom_l, row.integer(1), c);
     });
     ok = ok && context.forEachRow(QStringLiteral("aircondiction"), [&](const StoredRow &row) {
-        appendEntry(pages.aircondiction_l, row.integer(1), readAirCondition(context, row));
+        appendPageEntry(pages.aircondiction_l, row.integer(1), readAirCondition(context, row));
     });
     ok = ok && context.forEachRow(QStringLiteral("background_music"), [&](const StoredRow &row) {
-        appendEntry(pages.bgmusic_l, row.integer(1), readBackgroundMusic(context, row));
+        appendPageEntry(pages.bgmusic_l, row.integer(1), readBackgroundMusic(context, row));
     });
     return ok;
 }
