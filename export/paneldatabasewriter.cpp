@@ -1,5 +1,7 @@
 #include "export/paneldatabasewriter.h"
 
+#include "model/busformat.h"
+
 #include "export/customtextsfile.h"
 #include "export/imagecopyplan.h"
 #include "export/paneltables.h"
@@ -267,7 +269,7 @@ bool PanelDatabaseWriter::Run::insert(const TableStatements &table, const Rows &
 
 bool PanelDatabaseWriter::Run::write()
 {
-    const bool knx = isKnxPanelType(p.panel_s.panel_type);
+    const bool knx = BusFormat::isKnx(p.panel_s.panel_type);
     if (!m_db.transaction())
         return fail(tr("Cannot start writing panel.db: %1").arg(m_db.lastError().text()));
 
