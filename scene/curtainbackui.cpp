@@ -34,7 +34,7 @@ void CurtainBackUI::refreshNode()
 void CurtainBackUI::loadImage(const QString &path)
 {
     prepareGeometryChange();
-    setPixmap(QPixmap::fromImage(QImage(path)));
+    setPixmap(path.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage(path)));
 }
 
 QRectF CurtainBackUI::boundingRect() const

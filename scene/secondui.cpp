@@ -36,7 +36,7 @@ CurtainNode_S &SecondUI::node() const
 void SecondUI::setImage(const QString &path)
 {
     m_image = path;
-    const QImage image(path);
+    const QImage image = path.isEmpty() ? QImage() : QImage(path);
     prepareGeometryChange();
     setPixmap(QPixmap::fromImage(image, Qt::AutoColor));
     setTransformationMode(Qt::SmoothTransformation);
