@@ -134,6 +134,7 @@ private slots:
     void deleteRenumbersTheRemainingItems();
     void cutOfFullPageItemFreesThePage();
     void cutClearsFocusBeforeTheItemGoes();
+    void deletedItemIsForgotten();
     void pasteMenuIsDisabledUntilSomethingWasCopied();
     void pasteOnCustomLayoutLandsAtClickPoint();
     void pasteOnPatternLandsOnCellAnchor();
@@ -432,6 +433,23 @@ void TestGraphicsScene::cutClearsFocusBeforeTheItemGoes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(scene.pressedItem() == nullptr);
     QVERIFY(scene.itemsList().isEmpty());
+}
+
+void TestGraphicsScene::deletedItemIsForgotten()
+{
+    GraphicsScene scene(nullptr, panel(0, 320, 240));
+    activate(&scene);
+    QVERIFY(dropKind(&scene, 65537, QPointF(50, 80)));
+    QVERIFY(dropKind(&scene, 65540, QPointF(200, 80)));
+    NodeUI *first = scene.itemsList().first();
+    const QPointF at = first->sceneBoundingRect().center();
+    mouse(&scene, QEvent::GraphicsSceneMousePress, at, at);
+    QCOMPARE(scene.pressedItem(), static_cast<QGraphicsItem *>(first));
+    // However an item goes, the page stops naming it.
+    delete first;
+    QVERIFY(scene.pressedItem() == nullptr);
+    QCOMPARE(scene.itemsList().size(), 1);
+    QCOMPARE(scene.itemsList().first()->m_listIndex, 0);
 }
 
 void TestGraphicsScene::pasteMenuIsDisabledUntilSomethingWasCopied()
