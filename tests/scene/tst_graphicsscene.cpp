@@ -22,6 +22,7 @@
 #include "scene/sceneheadernameui.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -130,6 +131,7 @@ private slots:
     void dropOnCustomLayoutStaysWhereDropped();
     void movedItemShowsOutlineAndSnapsOnRelease();
     void movedFullPageItemDoesNotSnap();
+    void arrowKeyMovesFocusedItemAndMarksChange();
     void pressOnEmptyAreaClearsFocus();
     void deleteRenumbersTheRemainingItems();
     void cutOfFullPageItemFreesThePage();
@@ -362,6 +364,24 @@ void TestGraphicsScene::movedFullPageItemDoesNotSnap()
     mouse(&scene, QEvent::GraphicsSceneMouseMove, from, from);
     mouse(&scene, QEvent::GraphicsSceneMouseRelease, from, from);
     QCOMPARE(item->pos(), before);
+}
+
+void TestGraphicsScene::arrowKeyMovesFocusedItemAndMarksChange()
+{
+    GraphicsScene scene(nullptr, panel(0, 320, 240));
+    activate(&scene);
+    useLayout(customLayoutIndex());
+    QVERIFY(dropKind(&scene, 65537, QPointF(100, 100)));
+    auto *item = static_cast<SwitchUI *>(scene.itemsList().first());
+    const QPointF before = item->pos();
+    QSignalSpy changed(&scene, &GraphicsScene::eChange);
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QCoreApplication::sendEvent(&scene, &right);
+    QCOMPARE(item->pos(), before + QPointF(3, 0));
+    QCOMPARE(item->m_parameter.pos, item->pos());
+    QVERIFY(changed.count() >= 1);
+    // The focus frame follows the item.
+    QCOMPARE(scene.focusRect().topLeft(), item->pos().toPoint());
 }
 
 void TestGraphicsScene::pressOnEmptyAreaClearsFocus()
