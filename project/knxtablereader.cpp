@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <iterator>
+
 namespace {
 
 PanelParameter &catalogue()
@@ -156,6 +158,8 @@ constexpr TelegramColumns telegramColumns[] = {
     {8, 9, 10, 27}, {11, 12, 13, 28}, {14, 15, 16, 29},
     {18, 19, 20, 30}, {21, 22, 23, 31}, {24, 25, 26, 32},
 };
+static_assert(std::size(telegramColumns) == RecordDefaults::customTelegramCount,
+              "the customize table holds one column group per telegram of a custom control");
 
 Customize_S readCustomize(const ReaderContext &context, const StoredRow &row)
 {
