@@ -1,19 +1,21 @@
 #include "project/databasereaderlink.h"
 
-#include <QCoreApplication>
+#include "project/projectreader.h"
 
 namespace {
 
-// Stands in until the project reader is linked in. It fails with a reason, so an open can
-// never look successful without it.
-class MissingReader : public DatabaseReaderLink
+class ProgramReader : public DatabaseReaderLink
 {
-    Q_DECLARE_TR_FUNCTIONS(DatabaseHandler)
-
 public:
-    bool read(const QString &, const Panel_S &, Parameter_S *, QString *error) override
+    bool read(const QString &projectDir, const Panel_S &panel, Parameter_S *project,
+              QString *error) override
     {
-        *error = tr("The project reader is not available.");
+        // The reader takes a connection of its own, so the default connection shared
+        // with the catalogue stays as the life cycle left it.
+        ProjectReader reader(projectDir, panel);
+        if (reader.readFile(project))
+            return true;
+        *error = reader.errorText();
         return false;
     }
 };
@@ -22,6 +24,6 @@ public:
 
 DatabaseReaderLink *DatabaseReaderLink::programReader()
 {
-    static MissingReader reader;
+    static ProgramReader reader;
     return &reader;
 }

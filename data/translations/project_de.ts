@@ -15,10 +15,6 @@
         <source>No project to save.</source>
         <translation>Kein Projekt zum Speichern.</translation>
     </message>
-    <message>
-        <source>The project reader is not available.</source>
-        <translation>Das Lesen von Projekten ist nicht verfügbar.</translation>
-    </message>
 </context>
 <context>
     <name>MyDatabase</name>

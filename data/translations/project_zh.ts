@@ -15,10 +15,6 @@
         <source>No project to save.</source>
         <translation>没有可保存的工程。</translation>
     </message>
-    <message>
-        <source>The project reader is not available.</source>
-        <translation>工程读取模块不可用。</translation>
-    </message>
 </context>
 <context>
     <name>MyDatabase</name>

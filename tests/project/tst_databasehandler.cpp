@@ -74,7 +74,6 @@ private slots:
     void databaseInAMissingFolderShowsTheBox();
     void storedPanelTypeTakesTheFirstMatchingModel_data();
     void storedPanelTypeTakesTheFirstMatchingModel();
-    void missingReaderReportsFailure();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -393,14 +392,6 @@ void TestDatabaseHandler::storedPanelTypeTakesTheFirstMatchingModel()
     QCOMPARE(panel.panel_type, type);
     QCOMPARE(panel.panel_size, size);
     QCOMPARE(handler.panel(), panel);
-}
-
-void TestDatabaseHandler::missingReaderReportsFailure()
-{
-    DatabaseHandler handler;
-    Parameter_S record;
-    QVERIFY(!handler.importSql(&record));
-    QVERIFY(!handler.lastError().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDatabaseHandler)

@@ -1,5 +1,6 @@
-// The life cycle with the shipped panel catalogue and the real panel database writer: a
-// project of every model can be started from its New Project entry and saved.
+// The life cycle with the shipped panel catalogue and the real panel database writer and
+// reader: a project of every model can be started from its New Project entry, saved,
+// closed, reopened from the recent list, saved under another name and copied to a drive.
 
 #include "project/mydatabase.h"
 
@@ -39,8 +40,8 @@ class TestLifecycleCatalogue : public QObject
 
 private slots:
     void initTestCase();
-    void everyModelCanBeCreatedAndSaved_data();
-    void everyModelCanBeCreatedAndSaved();
+    void everyModelLivesThroughTheFileMenu_data();
+    void everyModelLivesThroughTheFileMenu();
 };
 
 void TestLifecycleCatalogue::initTestCase()
@@ -49,7 +50,7 @@ void TestLifecycleCatalogue::initTestCase()
     QVERIFY(!PanelParameter::instance()->panelModels().names.isEmpty());
 }
 
-void TestLifecycleCatalogue::everyModelCanBeCreatedAndSaved_data()
+void TestLifecycleCatalogue::everyModelLivesThroughTheFileMenu_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QSize>("size");
@@ -65,7 +66,7 @@ void TestLifecycleCatalogue::everyModelCanBeCreatedAndSaved_data()
     }
 }
 
-void TestLifecycleCatalogue::everyModelCanBeCreatedAndSaved()
+void TestLifecycleCatalogue::everyModelLivesThroughTheFileMenu()
 {
     QFETCH(QString, entry);
     QFETCH(QSize, size);
@@ -75,6 +76,7 @@ void TestLifecycleCatalogue::everyModelCanBeCreatedAndSaved()
     QVERIFY(dir.isValid());
     const QString oldCurrent = QDir::currentPath();
     QDir::setCurrent(dir.path());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("stick")));
     Testing::ScriptedMessages messages;
     Testing::ScriptedFileDialogs dialogs;
     Testing::FixedClock clock(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3)));
@@ -90,18 +92,35 @@ void TestLifecycleCatalogue::everyModelCanBeCreatedAndSaved()
         window.trigger(entry, &MyDatabase::sNewProject);
         QVERIFY(db.isProjectOpen());
         QCOMPARE(window.shown.panel_s.panel_size, size);
-        const int type = window.shown.panel_s.panel_type;
-        QCOMPARE(PanelParameter::instance()->panel_s.panel_type, type);
+        const Panel_S panel = window.shown.panel_s;
+        QCOMPARE(PanelParameter::instance()->panel_s.panel_type, panel.panel_type);
 
         window.addPage(QStringLiteral("Living room"));
+        window.addPage(QStringLiteral("Kitchen"));
         dialogs.results.enqueue(dir.filePath(QStringLiteral("plan")));
         db.sSaveProject();
-
-        QCOMPARE(messages.shown.size(), 1);
-        QVERIFY2(messages.shown.first().title == QStringLiteral("Save ok"),
-                 qPrintable(messages.shown.first().text));
         QVERIFY(db.isSaved());
-        QCOMPARE(readBack(dir.filePath(QStringLiteral("plan/panel.db"))), type);
+        QCOMPARE(readBack(dir.filePath(QStringLiteral("plan/panel.db"))), panel.panel_type);
+
+        db.sCloseProject();
+        QVERIFY(!db.isProjectOpen());
+        window.trigger(dir.filePath(QStringLiteral("plan.prj")), &MyDatabase::sOpenRecentProject);
+        QVERIFY(db.isProjectOpen());
+        QCOMPARE(window.shown.panel_s, panel);
+        QCOMPARE(window.pageNames(), (QStringList{"Living room", "Kitchen"}));
+        QCOMPARE(PanelParameter::instance()->panel_s.panel_type, panel.panel_type);
+
+        dialogs.results.enqueue(dir.filePath(QStringLiteral("other.prj")));
+        db.sSaveAsProject();
+        QCOMPARE(readBack(dir.filePath(QStringLiteral("other/panel.db"))), panel.panel_type);
+        db.sSaveProjectToDisk(dir.filePath(QStringLiteral("stick")) + QLatin1Char('/'));
+        QCOMPARE(readBack(dir.filePath(QStringLiteral("stick/project/panel.db"))), panel.panel_type);
+        QCOMPARE(db.projectFilePath(), dir.filePath(QStringLiteral("stick/project.prj")));
+
+        QStringList titles;
+        for (const Testing::ShownMessage &message : messages.shown)
+            titles << message.title + QStringLiteral(": ") + message.text;
+        QCOMPARE(titles, QStringList(3, QStringLiteral("Save ok: Database and project files have been saved.")));
     }
     FamilyQuestion::setAsker({});
     QDir::setCurrent(oldCurrent);
