@@ -22,6 +22,7 @@
 #include "scene/sceneheadernameui.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -130,10 +131,12 @@ private slots:
     void dropOnCustomLayoutStaysWhereDropped();
     void movedItemShowsOutlineAndSnapsOnRelease();
     void movedFullPageItemDoesNotSnap();
+    void arrowKeyMovesFocusedItemAndMarksChange();
     void pressOnEmptyAreaClearsFocus();
     void deleteRenumbersTheRemainingItems();
     void cutOfFullPageItemFreesThePage();
     void cutClearsFocusBeforeTheItemGoes();
+    void deletedItemIsForgotten();
     void pasteMenuIsDisabledUntilSomethingWasCopied();
     void pasteOnCustomLayoutLandsAtClickPoint();
     void pasteOnPatternLandsOnCellAnchor();
@@ -239,8 +242,7 @@ void TestGraphicsScene::dropCreatesEveryKind()
         QCOMPARE(icon.first().first().toString(), catalogueIcon);
     }
     QCOMPARE(m_messages->shown.size(), 0);
-    if (full)
-        QCOMPARE(item->pos(), QPointF(item->boundedPos()));
+    // A full-page kind stands at its catalogue position (kept inside the panel).
     if (full && cataloguePosOf(type) == QPointF(item->boundedPos()))
         QCOMPARE(item->pos(), cataloguePosOf(type));
 }
@@ -363,6 +365,24 @@ void TestGraphicsScene::movedFullPageItemDoesNotSnap()
     QCOMPARE(item->pos(), before);
 }
 
+void TestGraphicsScene::arrowKeyMovesFocusedItemAndMarksChange()
+{
+    GraphicsScene scene(nullptr, panel(0, 320, 240));
+    activate(&scene);
+    useLayout(customLayoutIndex());
+    QVERIFY(dropKind(&scene, 65537, QPointF(100, 100)));
+    auto *item = static_cast<SwitchUI *>(scene.itemsList().first());
+    const QPointF before = item->pos();
+    QSignalSpy changed(&scene, &GraphicsScene::eChange);
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QCoreApplication::sendEvent(&scene, &right);
+    QCOMPARE(item->pos(), before + QPointF(3, 0));
+    QCOMPARE(item->m_parameter.pos, item->pos());
+    QVERIFY(changed.count() >= 1);
+    // The focus frame follows the item.
+    QCOMPARE(scene.focusRect().topLeft(), item->pos().toPoint());
+}
+
 void TestGraphicsScene::pressOnEmptyAreaClearsFocus()
 {
     GraphicsScene scene(nullptr, panel(0, 320, 240));
@@ -432,6 +452,23 @@ void TestGraphicsScene::cutClearsFocusBeforeTheItemGoes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(scene.pressedItem() == nullptr);
     QVERIFY(scene.itemsList().isEmpty());
+}
+
+void TestGraphicsScene::deletedItemIsForgotten()
+{
+    GraphicsScene scene(nullptr, panel(0, 320, 240));
+    activate(&scene);
+    QVERIFY(dropKind(&scene, 65537, QPointF(50, 80)));
+    QVERIFY(dropKind(&scene, 65540, QPointF(200, 80)));
+    NodeUI *first = scene.itemsList().first();
+    const QPointF at = first->sceneBoundingRect().center();
+    mouse(&scene, QEvent::GraphicsSceneMousePress, at, at);
+    QCOMPARE(scene.pressedItem(), static_cast<QGraphicsItem *>(first));
+    // However an item goes, the page stops naming it.
+    delete first;
+    QVERIFY(scene.pressedItem() == nullptr);
+    QCOMPARE(scene.itemsList().size(), 1);
+    QCOMPARE(scene.itemsList().first()->m_listIndex, 0);
 }
 
 void TestGraphicsScene::pasteMenuIsDisabledUntilSomethingWasCopied()

@@ -36,6 +36,7 @@ private slots:
     void tooManyItemsRefuseThePattern();
     void exactlyFullPatternIsAllowedAndRenumbersCells();
     void customLayoutMovesNothing();
+    void pageShownWithOtherPatternKeepsItsItems();
 };
 
 void TestScreenWid::viewSizeFollowsPanel_data()
@@ -250,6 +251,37 @@ void TestScreenWid::customLayoutMovesNothing()
     screen.sSetCurrentLayout(customLayoutIndex());
     QCOMPARE(page.layoutIndex(), customLayoutIndex());
     QCOMPARE(item->pos(), QPointF(13, 77));
+    ScreenWid::clearCurrentScene();
+    useLayout(0);
+}
+
+void TestScreenWid::pageShownWithOtherPatternKeepsItsItems()
+{
+    ScreenWid screen(nullptr, panel(0, 320, 240));
+    GraphicsScene pageA(nullptr, panel(0, 320, 240));
+    GraphicsScene pageB(nullptr, panel(0, 320, 240));
+    pageB.setLayoutIndex(1);
+    SwitchUI *item = pageB.createSwitchUI(QPointF(13, 77));
+    pageB.setItemsList({item});
+    // The main window's layout box follows the page shown and comes back with the index.
+    connect(&screen, &ScreenWid::eSetcurrentSceneLayout, &screen, [&](int index) {
+        useLayout(index);
+        screen.sSetCurrentLayout(index);
+    });
+    QSignalSpy layout(&screen, &ScreenWid::eSetcurrentSceneLayout);
+    QSignalSpy divide(&screen, &ScreenWid::eSetCurrentSceneDividePara);
+    screen.sGraphicsSceneToShow(&pageA);
+    screen.sGraphicsSceneToShow(&pageB);
+    QCOMPARE(layout.last().first().toInt(), 1);
+    QCOMPARE(divide.count(), 2);
+    QCOMPARE(item->pos(), QPointF(13, 77));
+    QVERIFY(!screen.pageSwitchPending());
+
+    // The next pattern the user chooses on this page does move its items.
+    useLayout(0);
+    screen.sSetCurrentLayout(0);
+    QCOMPARE(item->pos(), GraphicsScene::pointFromText(
+                              PanelParameter::instance()->layoutPositionList().at(0).split(QLatin1Char(',')).first()));
     ScreenWid::clearCurrentScene();
     useLayout(0);
 }
