@@ -6,6 +6,7 @@
 #include "app/pageeditwidget.h"
 #include "app/pagelistwidget.h"
 #include "app/projectlifecycle.h"
+#include "app/protolsetting.h"
 #include "app/viewdockwidget.h"
 #include "model/datahandler.h"
 #include "model/generalparameter.h"
@@ -22,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -78,6 +80,7 @@ public:
         emit eNew(panel);
     }
     void close() { emit eClose(); }
+    void open(Parameter_S *record) { emit eOpen(record); }
     void askForSave() { emit eSaveAllSettings(); }
     void opened(const QString &file) { emit eSetRecentFile(file); }
 };
@@ -118,6 +121,9 @@ private slots:
     void closingTheWindowOnlyAsks();
     void pageIconsFollowTheirPageWhenRowsMove();
     void divideOptionsChangeOnlyWithTheUsersLayout();
+    void openedProjectRebuildsPagesAndAuxiliaryLines_data();
+    void openedProjectRebuildsPagesAndAuxiliaryLines();
+    void newProjectAsksForTheFamilyOnlyWhenBothAreOffered();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -147,6 +153,11 @@ void tst_MainWindow::init()
 
 void tst_MainWindow::cleanup()
 {
+    // A family question left open by a test goes with it.
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<ProtolSetting *>(top))
+            top->close();
+    }
     delete m_desktop;
     delete m_messages;
     delete m_drives;
@@ -549,6 +560,101 @@ void tst_MainWindow::divideOptionsChangeOnlyWithTheUsersLayout()
     }
     QCOMPARE(b->layoutIndex(), 1);
     QVERIFY(MainWindow::getDivideOptionList(QString(), Panel_S(), 0, -1).isEmpty());
+}
+
+void tst_MainWindow::openedProjectRebuildsPagesAndAuxiliaryLines_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("linesOn");
+    QTest::newRow("knx keeps its lines") << 0 << true;
+    QTest::newRow("rs485 switches them off") << 50 << false;
+}
+
+void tst_MainWindow::openedProjectRebuildsPagesAndAuxiliaryLines()
+{
+    QFETCH(int, type);
+    QFETCH(bool, linesOn);
+    auto *life = new ScriptedLifeCycle;
+    MainWindow window(nullptr, life);
+    const Panel_S panel{type, QSize(320, 240)};
+    life->announce(panel);
+
+    Parameter_S record;
+    record.panel_s = panel;
+    record.page_s.enableDivide = true;
+    record.page_s.divideMode = 2;
+    PageInfo_S first;
+    first.page_number = 1;
+    first.page_name = QStringLiteral("Living");
+    PageInfo_S second;
+    second.page_number = 2;
+    second.page_name = QStringLiteral("Bed");
+    record.page_s.page_l << second << first;
+    record.general_s = window.dataHandler()->generalParameter()->m_general_s;
+    record.general_s.general.font_color = QStringLiteral("#123456");
+    life->open(&record);
+
+    QCOMPARE(life->calls.last(), QStringLiteral("sOpenOver"));
+    PageEditWidget *editor = window.pageDock()->pageEditor();
+    QCOMPARE(editor->pageCount(), 2);
+    QCOMPARE(editor->listWidget()->item(0)->text(), QStringLiteral("Living"));
+    QCOMPARE(editor->textColor(), QStringLiteral("#123456"));
+    QVERIFY(window.saveAction()->isEnabled());
+    QCOMPARE(window.auxLineBox()->isChecked(), linesOn);
+    QCOMPARE(window.styleBox()->isEnabled(), linesOn);
+    QCOMPARE(GraphicsScene::isDivideEnabled(), linesOn);
+    QCOMPARE(GraphicsScene::divideStyle(), 2);
+    QCOMPARE(ScreenWid::currentScene(), editor->sceneAtRow(0));
+}
+
+void tst_MainWindow::newProjectAsksForTheFamilyOnlyWhenBothAreOffered()
+{
+    auto *life = new InMemoryLifeCycle;
+    life->setQuitFunction([] {});
+    MainWindow window(nullptr, life);
+    const QList<PanelUseEntry> uses = PanelParameter::instance()->panel_use_list;
+    int oneFamily = -1;
+    for (int i = 0; i < uses.size() && i < window.newProjectActions().size(); ++i) {
+        if ((uses.at(i).knx != 0) != (uses.at(i).rs485 != 0)) {
+            oneFamily = i;
+            break;
+        }
+    }
+    if (oneFamily < 0)
+        QSKIP("the shipped catalogue offers every model for both families");
+
+    QSignalSpy created(life, &ProjectLifeCycle::eNew);
+    window.newProjectActions().at(oneFamily)->trigger();
+    QCOMPARE(created.count(), 1);
+    const Panel_S panel = created.first().first().value<Panel_S>();
+    QCOMPARE(panel.panel_type, uses.at(oneFamily).knx != 0 ? oneFamily : oneFamily + 50);
+    QVERIFY(life->isProjectOpen());
+    QCOMPARE(window.panel().panel_type, panel.panel_type);
+    for (QWidget *top : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<ProtolSetting *>(top) || !top->isVisible());
+
+    // A model offered for both families asks, modally, before anything happens.
+    int both = -1;
+    for (int i = 0; i < uses.size() && i < window.newProjectActions().size(); ++i) {
+        if (uses.at(i).knx != 0 && uses.at(i).rs485 != 0)
+            both = i;
+    }
+    if (both < 0)
+        return;
+    created.clear();
+    window.newProjectActions().at(both)->trigger();
+    QCOMPARE(created.count(), 0);
+    ProtolSetting *question = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<ProtolSetting *>(top); dialog && dialog->isVisible())
+            question = dialog;
+    }
+    QVERIFY(question);
+    QVERIFY(question->isModal() || question->windowModality() == Qt::ApplicationModal);
+    question->rs485Radio()->click();
+    question->okButton()->click();
+    QCOMPARE(created.count(), 1);
+    QCOMPARE(created.first().first().value<Panel_S>().panel_type, both + 50);
 }
 
 QTEST_MAIN(tst_MainWindow)
