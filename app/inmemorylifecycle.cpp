@@ -194,8 +194,9 @@ void InMemoryLifeCycle::sChangeNeedSave()
 void InMemoryLifeCycle::sChangePageNumFlg(bool state)
 {
     m_hasPages = state;
-    if (!state)
-        m_unsaved = false;
+    // A page was just added (its change notice came before the page existed), or the last
+    // one went and there is nothing left to lose.
+    m_unsaved = state && m_projectOpen;
 }
 
 void InMemoryLifeCycle::sOpenProject() { notAvailable(); }

@@ -1,6 +1,12 @@
 #include "model/languagecode.h"
 #include "model/panelparameter.h"
+#include "scene/graphicsscene.h"
 #include "tree/controltree.h"
+
+#include "../scene/scenetesting.h"
+
+#include <QGraphicsItem>
+#include <QMimeData>
 
 #include <QTranslator>
 #include <QtTest>
@@ -16,6 +22,8 @@ private slots:
     void initTestCase();
     void paletteTextsAreThePagesWords_data();
     void paletteTextsAreThePagesWords();
+    void everyPaletteKindDropsOntoAPage_data();
+    void everyPaletteKindDropsOntoAPage();
 };
 
 void tst_PaletteWords::initTestCase()
@@ -69,6 +77,51 @@ void tst_PaletteWords::paletteTextsAreThePagesWords()
         }
     }
     QVERIFY(checked > 0);
+    QCoreApplication::removeTranslator(&translator);
+    languageCode = 0;
+}
+
+void tst_PaletteWords::everyPaletteKindDropsOntoAPage_data()
+{
+    paletteTextsAreThePagesWords_data();
+}
+
+void tst_PaletteWords::everyPaletteKindDropsOntoAPage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, qm);
+    QTranslator translator;
+    if (!qm.isEmpty()) {
+        QVERIFY(translator.load(qm));
+        QCoreApplication::installTranslator(&translator);
+    }
+    languageCode = language;
+
+    const PanelModelList models = PanelParameter::instance()->panelModels();
+    int dropped = 0;
+    for (int m = 0; m < models.types.size(); ++m) {
+        const Panel_S panel{models.types.at(m), models.sizes.at(m)};
+        SceneTesting::useModel(panel);
+        ControlTree tree(nullptr, panel);
+        for (int k = 0; k < tree.topLevelItemCount(); ++k) {
+            QTreeWidgetItem *kind = tree.topLevelItem(k)->child(0);
+            if (kind->isHidden())
+                continue;
+            // One fresh page per kind: full-page kinds need an empty page.
+            GraphicsScene page(nullptr, panel);
+            const QPointF at(panel.panel_size.width() / 2.0, panel.panel_size.height() / 2.0);
+            const QString where = QStringLiteral("model %1 kind %2").arg(panel.panel_type).arg(kind->text(0));
+            QVERIFY2(SceneTesting::drop(&page, tree.createDragData(kind), at), qPrintable(where));
+            int controls = 0;
+            for (QGraphicsItem *item : page.items()) {
+                if (item->type() >= QGraphicsItem::UserType + 1 && item->type() <= QGraphicsItem::UserType + 11)
+                    ++controls;
+            }
+            QVERIFY2(controls == 1, qPrintable(where));
+            ++dropped;
+        }
+    }
+    QVERIFY(dropped > 0);
     QCoreApplication::removeTranslator(&translator);
     languageCode = 0;
 }
