@@ -124,6 +124,8 @@ void TestFileMenu::projectGoesThroughEveryFileCommand()
     QVERIFY(db->isProjectOpen());
     QCOMPARE(window.pageDock()->collectPages().page_l.size(), 2);
     QCOMPARE(window.panel().panel_type, 0);
+    // Rebuilding the pages is no edit: the reopened project closes without a question.
+    QVERIFY(db->isSaved());
 
     m_dialogs->results.enqueue(path("other.prj"));
     window.saveAsAction()->trigger();
