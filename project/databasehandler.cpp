@@ -307,13 +307,15 @@ bool DatabaseHandler::hasPanelType() const
 Panel_S DatabaseHandler::readPanelType(const QList<PanelModel> &models, bool *known)
 {
     int type = 0;
+    // A row that holds no number is damage, not panel type 0.
+    bool number = true;
     {
         QSqlDatabase db =
             QSqlDatabase::database(QString::fromLatin1(QSqlDatabase::defaultConnection), false);
         if (db.isOpen()) {
             QSqlQuery query(db);
             if (query.exec(QStringLiteral("select type from panel_type")) && query.next())
-                type = query.value(0).toInt();
+                type = query.value(0).toString().trimmed().toInt(&number);
         }
     }
     qDebug() << "databasehandler::type_num" << type;
@@ -322,7 +324,7 @@ Panel_S DatabaseHandler::readPanelType(const QList<PanelModel> &models, bool *kn
     // size, the caller refuses the project instead.
     bool found = false;
     for (const PanelModel &model : models) {
-        if (model.type == type) {
+        if (number && model.type == type) {
             m_panel.panel_size = model.size;
             found = true;
             break;

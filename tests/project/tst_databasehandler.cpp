@@ -37,8 +37,10 @@ void makePanelDatabase(const QString &path, const QList<int> &types)
         QVERIFY(db.open());
         QSqlQuery query(db);
         QVERIFY(query.exec(QStringLiteral("create table panel_type(type text)")));
+        // -1 stands for a damaged row holding no number.
         for (int type : types)
-            QVERIFY(query.exec(QStringLiteral("insert into panel_type values('%1')").arg(type)));
+            QVERIFY(query.exec(QStringLiteral("insert into panel_type values('%1')")
+                                   .arg(type < 0 ? QStringLiteral("x1") : QString::number(type))));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
 }
@@ -367,6 +369,7 @@ void TestDatabaseHandler::storedPanelTypeTakesTheFirstMatchingModel_data()
     QTest::newRow("first row decides") << QList<int>{0, 1} << true << 0 << QSize(320, 240) << true;
     QTest::newRow("no row reads as type 0") << QList<int>{} << false << 0 << QSize(320, 240) << true;
     QTest::newRow("type unknown to the catalogue") << QList<int>{7} << true << 7 << QSize(1, 1) << false;
+    QTest::newRow("a row that is no number") << QList<int>{-1} << true << 0 << QSize(1, 1) << false;
 }
 
 void TestDatabaseHandler::storedPanelTypeTakesTheFirstMatchingModel()
