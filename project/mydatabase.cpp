@@ -135,6 +135,8 @@ void MyDatabase::eGetPanelandProtol(Panel_S panel)
 
 void MyDatabase::eSetProtol(Panel_S panel)
 {
+    // Also reached straight from a protocol dialog, so the command is marked here too.
+    m_state = STATE_NEW;
     if (!m_project_open) {
         qDebug() << "New(not open):.emit new;";
         m_db_handler->resetProjectName();
