@@ -334,7 +334,8 @@ void NodeUI::paintRegions(QPainter *painter, const QList<HoverRegion> &regions, 
         return;
     painter->setBrush(QBrush(QColor(0, 0, 125, 125), Qt::Dense4Pattern));
     painter->setPen(QColor(255, 255, 255, 125));
-    if (m_paint_area.show_id == ellipseIndex)
+    // No region (-1) is never the round one, whatever the kind passes for none.
+    if (ellipseIndex >= 0 && m_paint_area.show_id == ellipseIndex)
         painter->drawEllipse(m_paint_area.show_rect);
     else
         painter->drawRect(m_paint_area.show_rect);

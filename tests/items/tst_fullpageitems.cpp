@@ -184,7 +184,8 @@ void tst_FullPageItems::thermostatTooltips_data()
     QTest::newRow("near the edge") << 0 << 0 << QPointF(3, 150) << "HVAC";
     QTest::newRow("panel type 1 cool") << 1 << 2 << QPointF(400, 40)
                                        << cool + "\nStatus:\nAddr.=\nLength=1 Bit\nValue=0";
-    QTest::newRow("panel without areas") << 5 << 0 << QPointF(150, 100) << "HVAC";
+    QTest::newRow("panel without areas, inside") << 5 << 0 << QPointF(150, 100) << "";
+    QTest::newRow("panel without areas, near the edge") << 5 << 0 << QPointF(3, 100) << "HVAC";
 }
 
 void tst_FullPageItems::thermostatTooltips()
