@@ -325,13 +325,10 @@ QString ThermostatUI::areaToolTip(int index) const
 
 void ThermostatUI::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
 {
+    // The thermostat pages of the other panel models have no touch areas: inside the page the
+    // tooltip binds nothing, and the plain name is kept for the border band.
     const QList<HoverRegion> areas = regions(m_panel.panel_type);
-    trackHover(event->pos(), areas);
-    // The thermostat pages of the other panel models have no touch areas to look up: inside
-    // the page the pointer counts as on an area that binds nothing, so the page shows no
-    // bindings instead of the plain name, which is kept for the border.
-    if (areas.isEmpty())
-        m_paint_area.is_in_rect = true;
+    trackHover(event->pos(), areas, !areas.isEmpty());
 }
 
 void ThermostatUI::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)

@@ -53,6 +53,8 @@ private slots:
     void thermostatTooltips();
     void fullPageItemsReturnToTheirPlaceOnRelease();
     void fullPageItemsIgnoreArrowKeys();
+    void movingToAnotherKeyRepaints_data();
+    void movingToAnotherKeyRepaints();
 
     void airConditionLists_data();
     void airConditionLists();
@@ -247,6 +249,48 @@ void tst_FullPageItems::fullPageItemsIgnoreArrowKeys()
         QCOMPARE(item->pos(), QPointF(10, 10));
         QCOMPARE(change.count(), 0);
     }
+}
+
+void tst_FullPageItems::movingToAnotherKeyRepaints_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+
+    // Kinds: 0 thermostat, 1 air condition, 2 background music, 3 air meter.
+    QTest::newRow("thermostat cool to temperature") << 0 << QPointF(155, 10) << QPointF(50, 80);
+    QTest::newRow("thermostat cool to no key") << 0 << QPointF(155, 10) << QPointF(200, 200);
+    QTest::newRow("air condition mode 1 to power") << 1 << QPointF(13, 60) << QPointF(280, 20);
+    QTest::newRow("music list key to power") << 2 << QPointF(30, 20) << QPointF(280, 20);
+    QTest::newRow("air meter AQI to function 1") << 3 << QPointF(87, 87) << QPointF(200, 20);
+    QTest::newRow("air meter key to border band") << 3 << QPointF(200, 20) << QPointF(200, 3);
+}
+
+void tst_FullPageItems::movingToAnotherKeyRepaints()
+{
+    QFETCH(int, kind);
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+
+    QGraphicsScene scene(0, 0, 320, 240);
+    NodeUI *item = nullptr;
+    switch (kind) {
+    case 0: item = new ThermostatUI(panel(0)); break;
+    case 1: item = new AirCondictionUI(panel(0)); break;
+    case 2: item = new BgMusicUI(panel(0)); break;
+    default: item = new AirMeterUi(panel(0)); break;
+    }
+    const QString first = tooltipAt(scene, item, picture(m_dir, QSize(320, 240)), from);
+    QCoreApplication::processEvents();
+
+    // The tooltip is made while painting, so the item must ask for a repaint when the pointer
+    // passes to another key; otherwise the view keeps showing the previous key's bindings.
+    QSignalSpy changed(&scene, &QGraphicsScene::changed);
+    hover(scene, item, QEvent::GraphicsSceneHoverMove, to);
+    QCoreApplication::processEvents();
+    QVERIFY(changed.count() > 0);
+    render(scene, QSize(320, 240));
+    QVERIFY(item->toolTip() != first);
 }
 
 void tst_FullPageItems::airConditionLists_data()
