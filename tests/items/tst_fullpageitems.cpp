@@ -37,6 +37,74 @@ QString tooltipAt(QGraphicsScene &scene, NodeUI *item, const QString &picturePat
     return item->toolTip();
 }
 
+// A full-page control of the kind with a distinct value in every carried field of both bus
+// families; its copy list shows where each field lands.
+QStringList filledCopyList(const QString &kind, int panelType)
+{
+    const Panel_S page = panel(panelType);
+    if (kind == "aircondiction") {
+        AirCondictionUI item(page);
+        Aircondiction &r = item.m_parameter;
+        r.auto_change_time_value = 31;
+        r.is_celsius = 0;
+        r.is_auto_change = 2;
+        r.temperature_sensor_mode = 3;
+        r.temperature_correction = 4;
+        r.temperature_internal_percent = 55;
+        r.power = {1, QStringLiteral("1/1/1"), QStringLiteral("1/1/2")};
+        r.temp_setting.workmode_temperature = 2;
+        r.temp_setting.obj_set_settemp_addr = QStringLiteral("1/1/3");
+        r.temp_setting.obj_status_indoortemp_addr = QStringLiteral("1/1/4");
+        r.temp_setting.workmode_temp_updown = 1;
+        r.temp_setting.obj_set_temp_updown_addr = QStringLiteral("1/4/1");
+        r.temp_setting.obj_status_settemp_addr = QStringLiteral("1/4/2");
+        r.fanspeed_obj = {1, QStringLiteral("1/2/1"), 5, 6, 7, 8, QStringLiteral("1/2/2"), 9, 10, 11, 12};
+        r.mode_obj = {2, QStringLiteral("1/3/1"), 13, 14, 15, 16, QStringLiteral("1/3/2"), 17, 18, 19, 20};
+        r.mode_objects[0] = {QStringLiteral("1/5/1"), 1, 3, QStringLiteral("1/5/2"), 2, 4};
+        r.temp_setting.temp_heat[0] = 61;
+        r.temp_setting.temp_cool[0] = 62;
+        r.rs485 = {2, 3, 1, 25, QStringLiteral("1/1"), QStringLiteral("3/3"), QStringLiteral("4/4"),
+                   QStringLiteral("2/2")};
+        return item.toStringList();
+    }
+    if (kind == "music") {
+        BgMusicUI item(page);
+        Background_Music &r = item.m_parameter;
+        r.mode_obj = {1, QStringLiteral("5/1/1"), {4, 5, 6, 7}, QStringLiteral("5/1/2"), {8, 9, 10, 11}};
+        r.music_format_obj = {1, QStringLiteral("5/2/1"), {12, 13, 14, 15}, QStringLiteral("5/2/2"), {16, 17, 18, 19}};
+        r.playstop = {1, QStringLiteral("5/3/1"), QStringLiteral("5/3/2")};
+        r.power = {1, QStringLiteral("5/4/1"), QStringLiteral("5/4/2")};
+        r.prenext = {1, QStringLiteral("5/5/1")};
+        r.volume_obj = {1, 1, 7, QStringLiteral("5/6/1"), QStringLiteral("5/6/2")};
+        r.isOpen = 1;
+        r.isPlay = 1;
+        r.mode = 2;
+        r.voice_source = 3;
+        r.volume = 12;
+        r.rs485_addr = {QStringLiteral("1/1"), QStringLiteral("5/5"), QStringLiteral("3/3"), QStringLiteral("4/4"),
+                        QStringLiteral("6/6"), QStringLiteral("2/2")};
+        return item.toStringList();
+    }
+    if (kind == "airmeter") {
+        AirMeterUi item(page);
+        AirMeter_S &r = item.m_parameter;
+        r.page_num = 2;
+        r.pages[0].aqi_addr = QStringLiteral("6/0/1");
+        r.pages[0].aqi_length = 4;
+        r.pages[0].functions[0] = {2, QStringLiteral("6/1/1"), 3};
+        return item.toStringList();
+    }
+    RgbUI item(page);
+    Rgb_knx &r = item.m_parameter;
+    r.RGB_Page_R_Dimming = QStringLiteral("1/0/1");
+    r.RGB_Page_R_Status = QStringLiteral("1/0/2");
+    r.RGB_Page_G_Dimming = QStringLiteral("1/0/3");
+    r.RGB_Page_G_Status = QStringLiteral("1/0/4");
+    r.RGB_Page_B_Dimming = QStringLiteral("1/0/5");
+    r.RGB_Page_B_Status = QStringLiteral("1/0/6");
+    return item.toStringList();
+}
+
 } // namespace
 
 class tst_FullPageItems : public QObject
@@ -78,6 +146,8 @@ private slots:
     void rgbSavesClampedPositionAndShowsNoTooltip();
 
     void pastedListFromOtherFamilyIsRefused();
+    void copyListFollowsTheClipboardLayout_data();
+    void copyListFollowsTheClipboardLayout();
 
     void catalogueIconsArePlacedByPageIndex();
     void catalogueSaveChangesOnlyItsIcon();
@@ -669,6 +739,51 @@ void tst_FullPageItems::rgbSavesClampedPositionAndShowsNoTooltip()
     r.pos = QPointF(500, 500);
     item->sEditSave(r);
     QCOMPARE(item->m_parameter.pos, QPointF(120, 140));
+}
+
+void tst_FullPageItems::copyListFollowsTheClipboardLayout_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("panelType");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QStringList>("fields");
+
+    // Elements in the order the clipboard has always carried them, from the first one after
+    // the head (fields added later follow these and are not listed).
+    QTest::newRow("air condition knx")
+        << "aircondiction" << 0 << 4
+        << QStringList{"31",    "0",     "2",     "3",     "4",     "55",    "1",     "1/1/1", "1/1/2", "2",
+                       "1/1/3", "1/1/4", "1",     "1/2/1", "1/2/2", "5",     "6",     "7",     "8",     "9",
+                       "10",    "11",    "12",    "2",     "1/3/1", "1/3/2", "13",    "14",    "15",    "16",
+                       "17",    "18",    "19",    "20",    "1",     "1/4/1", "1/4/2", "1/5/1", "1/5/2", "1",
+                       "2",     "3",     "4",     "",      "",      "0",     "0",     "0",     "0",
+                       "", "", "0", "0", "0", "0", "", "", "0", "0", "0", "0", "61", "62", "17", "33"};
+    QTest::newRow("air condition rs485")
+        << "aircondiction" << 50 << 4 << QStringList{"1", "2", "3", "1/1", "2/2", "3/3", "4/4", "25"};
+    QTest::newRow("music knx")
+        << "music" << 0 << 4
+        << QStringList{"5/1/1", "5/1/2", "1",     "4",     "5",     "6",     "7",     "8",  "9",     "10",
+                       "11",    "5/2/1", "5/2/2", "1",     "12",    "13",    "14",    "15", "16",    "17",
+                       "18",    "19",    "5/3/1", "5/3/2", "1",     "1",     "5/4/1", "5/4/2", "1", "5/5/1",
+                       "1",     "5/6/1", "5/6/2", "7",     "1"};
+    QTest::newRow("music rs485") << "music" << 50 << 4
+                                 << QStringList{"1", "1", "2", "3", "12", "1/1", "2/2", "3/3", "4/4", "5/5", "6/6"};
+    QTest::newRow("air meter") << "airmeter" << 0 << 4
+                               << QStringList{"2", "6/0/1", "4", "6/1/1", "2", "3", "", "2", "5"};
+    QTest::newRow("rgb") << "rgb" << 0 << 6
+                         << QStringList{"1/0/1", "1/0/2", "1/0/3", "1/0/4", "1/0/5", "1/0/6"};
+}
+
+void tst_FullPageItems::copyListFollowsTheClipboardLayout()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, panelType);
+    QFETCH(int, from);
+    QFETCH(QStringList, fields);
+
+    const QStringList list = filledCopyList(kind, panelType);
+    QCOMPARE(list.at(0), QString::number(panelType));
+    QCOMPARE(list.mid(from, fields.size()), fields);
 }
 
 void tst_FullPageItems::pastedListFromOtherFamilyIsRefused()
