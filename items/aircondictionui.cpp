@@ -105,12 +105,8 @@ void keepSixteen(QList<int> &list, int first)
 } // namespace
 
 AirCondictionUI::AirCondictionUI(const Panel_S &panel)
-    : NodeUI(panel)
+    : NodeUI(panel, QStringLiteral("aircondiction"))
 {
-    setFlag(QGraphicsItem::ItemIsMovable);
-    setAcceptDrops(true);
-    setObjectName(QStringLiteral("aircondiction"));
-
     m_parameter = RecordDefaults::newAircondiction(panel);
     m_parameter.name = tr("Aircondiction");
     m_parameter.pos = PanelParameter::instance()->airConditionPos();

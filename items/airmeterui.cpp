@@ -26,12 +26,8 @@ void keepFourPages(AirMeter_S &record)
 } // namespace
 
 AirMeterUi::AirMeterUi(const Panel_S &panel)
-    : NodeUI(panel)
+    : NodeUI(panel, QStringLiteral("airmeter"))
 {
-    setFlag(QGraphicsItem::ItemIsMovable);
-    setAcceptDrops(true);
-    setObjectName(QStringLiteral("airmeter"));
-
     PanelParameter *catalogue = PanelParameter::instance();
     m_parameter = RecordDefaults::newAirMeter(panel);
     m_parameter.name = tr("Air meter");

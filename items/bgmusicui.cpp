@@ -73,12 +73,8 @@ bool BgMusicUI::panelHasListPage()
 }
 
 BgMusicUI::BgMusicUI(const Panel_S &panel)
-    : NodeUI(panel)
+    : NodeUI(panel, QStringLiteral("bgmusic"))
 {
-    setFlag(QGraphicsItem::ItemIsMovable);
-    setAcceptDrops(true);
-    setObjectName(QStringLiteral("bgmusic"));
-
     m_parameter = RecordDefaults::newBackgroundMusic(panel);
     m_parameter.name = tr("background music");
     m_parameter.pos = QPointF(0, 0);

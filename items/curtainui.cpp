@@ -69,12 +69,8 @@ void CurtainUI::setSubPageFactory(SubPageFactory factory)
 }
 
 CurtainUI::CurtainUI(const Panel_S &panel)
-    : NodeUI(panel)
+    : NodeUI(panel, QStringLiteral("curtain"))
 {
-    setFlag(QGraphicsItem::ItemIsMovable);
-    setAcceptDrops(true);
-    setObjectName(QStringLiteral("curtain"));
-
     PanelParameter *catalogue = PanelParameter::instance();
     m_parameter = RecordDefaults::newCurtain(panel);
     m_parameter.base.icon = catalogue->defaultCurtainIcon();

@@ -58,11 +58,8 @@ void keepSixTelegrams(Customize_S &record)
 } // namespace
 
 CustomUI::CustomUI(const Panel_S &panel)
-    : NodeUI(panel)
+    : NodeUI(panel, QStringLiteral("custom"))
 {
-    setFlag(QGraphicsItem::ItemIsMovable);
-    setAcceptDrops(true);
-    setObjectName(QStringLiteral("custom"));
     qDebug() << "customui::panel->panel_size" << panel.panel_size;
 
     m_parameter = RecordDefaults::newCustomize(panel);

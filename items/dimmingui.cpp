@@ -53,12 +53,8 @@ void boundNode(DimmingNode_S &node, const QSize &panel)
 } // namespace
 
 DimmingUI::DimmingUI(const Panel_S &panel)
-    : NodeUI(panel)
+    : NodeUI(panel, QStringLiteral("dimming"))
 {
-    setFlag(QGraphicsItem::ItemIsMovable);
-    setAcceptDrops(true);
-    setObjectName(QStringLiteral("dimming"));
-
     qDebug() << "dimmingUI panel type" << panel.panel_type;
     m_parameter = RecordDefaults::newDimming(panel);
     m_parameter.icon = PanelParameter::instance()->defaultDimmingIcon();

@@ -44,6 +44,14 @@ NodeUI::NodeUI(const Panel_S &panel)
     setAcceptHoverEvents(true);
 }
 
+NodeUI::NodeUI(const Panel_S &panel, const QString &kindName)
+    : NodeUI(panel)
+{
+    setFlag(QGraphicsItem::ItemIsMovable);
+    setAcceptDrops(true);
+    setObjectName(kindName);
+}
+
 void NodeUI::setTextColor(const QString &color)
 {
     sChangeTextColor(color);

@@ -93,6 +93,10 @@ public slots:
     virtual void sEditWidShow() {}
 
 protected:
+    // A control kind: it moves with the pointer, takes dropped group addresses and is known
+    // to the page scene by its kind name.
+    NodeUI(const Panel_S &panel, const QString &kindName);
+
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;

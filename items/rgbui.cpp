@@ -32,12 +32,8 @@ const QString rgbKind = QStringLiteral("RGB");
 } // namespace
 
 RgbUI::RgbUI(const Panel_S &panel)
-    : NodeUI(panel)
+    : NodeUI(panel, QStringLiteral("rgb_dimming"))
 {
-    setFlag(QGraphicsItem::ItemIsMovable);
-    setAcceptDrops(true);
-    setObjectName(QStringLiteral("rgb_dimming"));
-
     m_parameter = RecordDefaults::newRgb(panel);
     m_parameter.name = tr("Rgb dimming");
     m_parameter.pos = PanelParameter::instance()->rgbPos();

@@ -35,12 +35,8 @@ const QList<CopyList::Field<R>> &rs485Fields()
 } // namespace
 
 SceneUI::SceneUI(const Panel_S &panel)
-    : NodeUI(panel)
+    : NodeUI(panel, QStringLiteral("scene"))
 {
-    setFlag(QGraphicsItem::ItemIsMovable);
-    setAcceptDrops(true);
-    setObjectName(QStringLiteral("scene"));
-
     // The scene item keeps the defaults of both bus families on every panel.
     m_parameter = RecordDefaults::newScene(panel);
     m_parameter.icon = PanelParameter::instance()->defaultSceneIcon();

@@ -35,12 +35,8 @@ const QList<CopyList::Field<R>> &rs485Fields()
 } // namespace
 
 SwitchUI::SwitchUI(const Panel_S &panel)
-    : NodeUI(panel)
+    : NodeUI(panel, QStringLiteral("switch"))
 {
-    setFlag(QGraphicsItem::ItemIsMovable);
-    setAcceptDrops(true);
-    setObjectName(QStringLiteral("switch"));
-
     qDebug() << "switchUI Panel:" << panel.panel_size;
     // The fields of the other bus family keep the record's defined zeros and empty texts.
     m_parameter = RecordDefaults::newSwitch(panel);

@@ -112,12 +112,8 @@ QString lengthName(int code)
 } // namespace
 
 ThermostatUI::ThermostatUI(const Panel_S &panel)
-    : NodeUI(panel)
+    : NodeUI(panel, QStringLiteral("thermostat"))
 {
-    setFlag(QGraphicsItem::ItemIsMovable);
-    setAcceptDrops(true);
-    setObjectName(QStringLiteral("thermostat"));
-
     PanelParameter *catalogue = PanelParameter::instance();
     m_parameter = RecordDefaults::newThermostat(panel);
     m_parameter.name = tr("HVAC");
