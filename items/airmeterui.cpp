@@ -126,9 +126,7 @@ void AirMeterUi::sEditSave(AirMeter_S para)
     m_parameter.pages = para.pages;
     // Like every other kind, a save places the item and marks the project changed.
     setPos(m_parameter.pos);
-    refreshPos();
-    emit ePressUI();
-    emit eChange();
+    finishSave();
 }
 
 void AirMeterUi::itemClickedUpdate()

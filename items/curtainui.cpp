@@ -166,9 +166,7 @@ void CurtainUI::sEditSave(Curtain_S stru)
 {
     qDebug() << "edit save" << stru.base.length << stru.base.travel_addr << stru.base.pos;
     m_parameter = stru;
-    setName(m_parameter.base.name);
-    setImage(m_parameter.base.icon);
-    setPos(m_parameter.base.pos);
+    showRecord(m_parameter.base.name, m_parameter.base.icon, m_parameter.base.pos);
     refreshPos();
     // The button images belong to the icon: F/0.png gives F/o_0.png, F/c_0.png, F/s_0.png.
     const QFileInfo icon(m_parameter.base.icon);

@@ -87,9 +87,7 @@ void CustomUI::mSetParam(Customize_S p)
         }
     }
     m_parameter = p;
-    setName(m_parameter.name);
-    setImage(m_parameter.icon);
-    setPos(m_parameter.pos);
+    showRecord(m_parameter.name, m_parameter.icon, m_parameter.pos);
 }
 
 QStringList CustomUI::toStringList() const
@@ -122,12 +120,8 @@ void CustomUI::sEditSave(Customize_S stru)
     // The telegram count stays within the six telegrams that exist, whoever set it.
     keepSixTelegrams(m_parameter);
     CopyList::repair<R>(m_parameter, {REPAIR(num, 1, PanelParameter::instance()->customTelegramMax(), 1)});
-    setName(m_parameter.name);
-    setImage(m_parameter.icon);
-    setPos(m_parameter.pos);
-    refreshPos();
-    emit ePressUI();
-    emit eChange();
+    showRecord(m_parameter.name, m_parameter.icon, m_parameter.pos);
+    finishSave();
 }
 
 void CustomUI::itemClickedUpdate()

@@ -88,9 +88,7 @@ void DimmingUI::mSetParam(Dimming_S p)
     boundNode(p.down, p.panel.panel_size);
     applyModeFunction(p);
     m_parameter = p;
-    setImage(m_parameter.icon);
-    setName(m_parameter.name);
-    setPos(m_parameter.pos);
+    showRecord(m_parameter.name, m_parameter.icon, m_parameter.pos);
 }
 
 QStringList DimmingUI::toStringList() const
@@ -123,12 +121,8 @@ void DimmingUI::sEditSave(Dimming_S stru)
     // The function code follows the mode also when the mode was changed in the property
     // tree, so the panel never receives an absolute code for active dimming.
     applyModeFunction(m_parameter);
-    setName(m_parameter.name);
-    setImage(m_parameter.icon);
-    setPos(m_parameter.pos);
-    refreshPos();
-    emit ePressUI();
-    emit eChange();
+    showRecord(m_parameter.name, m_parameter.icon, m_parameter.pos);
+    finishSave();
 }
 
 void DimmingUI::itemClickedUpdate()

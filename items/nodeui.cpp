@@ -404,6 +404,20 @@ void NodeUI::repairBasics(Panel_S &panel, QString &name, const QString &defaultN
         pos.setY(0);
 }
 
+void NodeUI::showRecord(const QString &name, const QString &icon, const QPointF &pos)
+{
+    setName(name);
+    setImage(icon);
+    setPos(pos);
+}
+
+void NodeUI::finishSave()
+{
+    refreshPos();
+    emit ePressUI();
+    emit eChange();
+}
+
 QPoint NodeUI::updatePos()
 {
     const QPoint p = setBoundedPos();

@@ -134,6 +134,13 @@ protected:
     static void repairBasics(Panel_S &panel, QString &name, const QString &defaultName, QString &icon,
                              const QString &defaultIcon, QPointF &pos);
 
+    // Button kinds: the record's caption, icon and place shown on the item.
+    void showRecord(const QString &name, const QString &icon, const QPointF &pos);
+    // The end of a kind's save, once the item stands at the record's place: kept inside the
+    // panel with the bounded place stored in the record, shown as the pressed item, and the
+    // project marked changed.
+    void finishSave();
+
     // Button kinds: an arrow key moves the record's position by 3 pixels; other keys leave it.
     static void stepByKey(int key, QPointF &pos);
 

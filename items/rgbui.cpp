@@ -86,9 +86,7 @@ void RgbUI::sEditSave(Rgb_knx stru)
 {
     m_parameter = stru;
     setPos(m_parameter.pos);
-    refreshPos();
-    emit ePressUI();
-    emit eChange();
+    finishSave();
 }
 
 void RgbUI::itemClickedUpdate()

@@ -54,9 +54,7 @@ void SceneUI::mSetParam(Scene_S p)
                             REPAIR(value2, 0, 63, 0), REPAIR(flag, 0, 1, 0)});
     CopyList::makeNonNull(p.group_add);
     m_parameter = p;
-    setName(m_parameter.name);
-    setImage(m_parameter.icon);
-    setPos(m_parameter.pos);
+    showRecord(m_parameter.name, m_parameter.icon, m_parameter.pos);
 }
 
 QStringList SceneUI::toStringList() const
@@ -86,12 +84,8 @@ void SceneUI::sEditSave(Scene_S stru)
 {
     m_parameter = stru;
     qDebug() << "edit save" << m_parameter.name << m_parameter.icon << m_parameter.addr;
-    setName(m_parameter.name);
-    setImage(m_parameter.icon);
-    setPos(m_parameter.pos);
-    refreshPos();
-    emit ePressUI();
-    emit eChange();
+    showRecord(m_parameter.name, m_parameter.icon, m_parameter.pos);
+    finishSave();
 }
 
 void SceneUI::itemClickedUpdate()

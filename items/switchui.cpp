@@ -61,9 +61,7 @@ void SwitchUI::mSetParam(Switch_S p)
         CopyList::makeNonNull(p.knx.addr_write);
     }
     m_parameter = p;
-    setName(m_parameter.name);
-    setImage(m_parameter.icon);
-    setPos(m_parameter.pos);
+    showRecord(m_parameter.name, m_parameter.icon, m_parameter.pos);
 }
 
 QStringList SwitchUI::toStringList() const
@@ -94,12 +92,8 @@ void SwitchUI::sEditSave(Switch_S stru)
 {
     qDebug() << "edit save SwitchUI::sEditSave" << stru.name << stru.icon;
     m_parameter = stru;
-    setName(m_parameter.name);
-    setImage(m_parameter.icon);
-    setPos(m_parameter.pos);
-    refreshPos();
-    emit ePressUI();
-    emit eChange();
+    showRecord(m_parameter.name, m_parameter.icon, m_parameter.pos);
+    finishSave();
 }
 
 void SwitchUI::itemClickedUpdate()

@@ -193,9 +193,7 @@ void ThermostatUI::sEditSave(Thermostat_S stru)
 {
     m_parameter = stru;
     setPos(m_parameter.pos);
-    refreshPos();
-    emit ePressUI();
-    emit eChange();
+    finishSave();
 }
 
 void ThermostatUI::itemClickedUpdate()
