@@ -122,3 +122,11 @@ inline void makeNonNull(QString &text)
 #define COPY_FLAG(member) CopyList::flag<R>([](R &r) -> bool & { return r.member; })
 #define REPAIR(member, min, max, fallback) \
     CopyList::Repair<R>{[](R &r) -> int & { return r.member; }, min, max, fallback}
+
+// The head every button kind's list starts with: the panel type and size, then the item's
+// place, caption and icon. COPY_BUTTON_HEAD_IN names the record part that holds the last four
+// (a curtain's "base."); COPY_BUTTON_HEAD reads them from the record itself.
+#define COPY_BUTTON_HEAD_IN(part)                                                                          \
+    COPY_INT(panel.panel_type), COPY_INT(panel.panel_size.rwidth()), COPY_INT(panel.panel_size.rheight()), \
+        COPY_COORD(part pos.rx()), COPY_COORD(part pos.ry()), COPY_TEXT(part name), COPY_TEXT(part icon)
+#define COPY_BUTTON_HEAD COPY_BUTTON_HEAD_IN()

@@ -20,10 +20,6 @@ CurtainUI::SubPageFactory &subPageFactory()
     return factory;
 }
 
-#define HEAD_FIELDS                                                                                        \
-    COPY_INT(panel.panel_type), COPY_INT(panel.panel_size.rwidth()), COPY_INT(panel.panel_size.rheight()), \
-        COPY_COORD(base.pos.rx()), COPY_COORD(base.pos.ry()), COPY_TEXT(base.name), COPY_TEXT(base.icon)
-
 #define NODE_FIELDS(node) \
     COPY_COORD(part.node.pos.rx()), COPY_COORD(part.node.pos.ry()), COPY_TEXT(part.node.name), COPY_TEXT(part.node.image)
 
@@ -32,7 +28,7 @@ CurtainUI::SubPageFactory &subPageFactory()
 const QList<CopyList::Field<R>> &knxFields()
 {
     static const QList<CopyList::Field<R>> fields = {
-        HEAD_FIELDS,
+        COPY_BUTTON_HEAD_IN(base.),
         COPY_INT(base.priority), COPY_INT(base.length), COPY_TEXT(base.travel_addr), COPY_TEXT(base.stop_addr),
         COPY_INT(base.long_press), COPY_TEXT(part.name), COPY_INT(part.curtain_type),
         NODE_FIELDS(open), NODE_FIELDS(close), NODE_FIELDS(stop),
@@ -45,7 +41,7 @@ const QList<CopyList::Field<R>> &knxFields()
 const QList<CopyList::Field<R>> &rs485Fields()
 {
     static const QList<CopyList::Field<R>> fields = {
-        HEAD_FIELDS,
+        COPY_BUTTON_HEAD_IN(base.),
         COPY_TEXT(base.addr), COPY_TEXT(base.function), COPY_INT(base.data), COPY_INT(base.status),
         COPY_TEXT(part.name), COPY_INT(part.curtain_type),
         NODE_FIELDS(open), NODE_FIELDS(close), NODE_FIELDS(stop), NODE_FIELDS(back),

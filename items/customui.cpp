@@ -11,10 +11,6 @@ namespace {
 
 using R = Customize_S;
 
-#define HEAD_FIELDS                                                                                        \
-    COPY_INT(panel.panel_type), COPY_INT(panel.panel_size.rwidth()), COPY_INT(panel.panel_size.rheight()), \
-        COPY_COORD(pos.rx()), COPY_COORD(pos.ry()), COPY_TEXT(name), COPY_TEXT(icon)
-
 #define TELEGRAM_FIELDS(k) \
     COPY_INT(telegram.list[k].length), COPY_TEXT(telegram.list[k].addr), COPY_INT(telegram.list[k].value)
 
@@ -23,7 +19,7 @@ using R = Customize_S;
 const QList<CopyList::Field<R>> &knxFields()
 {
     static const QList<CopyList::Field<R>> fields = {
-        HEAD_FIELDS,
+        COPY_BUTTON_HEAD,
         COPY_INT(telegram.priority), COPY_INT(num),
         TELEGRAM_FIELDS(0), TELEGRAM_FIELDS(1), TELEGRAM_FIELDS(2),
         TELEGRAM_FIELDS(3), TELEGRAM_FIELDS(4), TELEGRAM_FIELDS(5),
@@ -36,7 +32,7 @@ const QList<CopyList::Field<R>> &knxFields()
 const QList<CopyList::Field<R>> &rs485Fields()
 {
     static const QList<CopyList::Field<R>> fields = {
-        HEAD_FIELDS,
+        COPY_BUTTON_HEAD,
         COPY_TEXT(addr), COPY_TEXT(function), COPY_INT(data), COPY_INT(status),
     };
     return fields;

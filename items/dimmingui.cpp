@@ -11,10 +11,6 @@ namespace {
 
 using R = Dimming_S;
 
-#define HEAD_FIELDS                                                                                     \
-    COPY_INT(panel.panel_type), COPY_INT(panel.panel_size.rwidth()), COPY_INT(panel.panel_size.rheight()), \
-        COPY_COORD(pos.rx()), COPY_COORD(pos.ry()), COPY_TEXT(name), COPY_TEXT(icon)
-
 #define NODE_FIELDS(node)                                                                          \
     COPY_TEXT(node.name), COPY_INT(node.pos.rx()), COPY_INT(node.pos.ry()), COPY_TEXT(node.image), \
         COPY_INT(node.size.rwidth()), COPY_INT(node.size.rheight())
@@ -22,7 +18,7 @@ using R = Dimming_S;
 const QList<CopyList::Field<R>> &knxFields()
 {
     static const QList<CopyList::Field<R>> fields = {
-        HEAD_FIELDS,
+        COPY_BUTTON_HEAD,
         COPY_INT(knx.priority), COPY_INT(knx.switch_length), COPY_INT(knx.dimming_length),
         COPY_INT(knx.status_length), COPY_TEXT(knx.switch_addr), COPY_TEXT(knx.dimming_addr),
         COPY_TEXT(knx.status_addr), COPY_INT(interval_period),
@@ -35,7 +31,7 @@ const QList<CopyList::Field<R>> &knxFields()
 const QList<CopyList::Field<R>> &rs485Fields()
 {
     static const QList<CopyList::Field<R>> fields = {
-        HEAD_FIELDS,
+        COPY_BUTTON_HEAD,
         COPY_TEXT(addr), COPY_TEXT(function), COPY_INT(data), COPY_INT(status), COPY_INT(mode),
         NODE_FIELDS(up), NODE_FIELDS(down), NODE_FIELDS(absolute), NODE_FIELDS(back),
     };

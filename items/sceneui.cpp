@@ -14,8 +14,7 @@ using R = Scene_S;
 const QList<CopyList::Field<R>> &knxFields()
 {
     static const QList<CopyList::Field<R>> fields = {
-        COPY_INT(panel.panel_type), COPY_INT(panel.panel_size.rwidth()), COPY_INT(panel.panel_size.rheight()),
-        COPY_COORD(pos.rx()), COPY_COORD(pos.ry()), COPY_TEXT(name), COPY_TEXT(icon),
+        COPY_BUTTON_HEAD,
         COPY_INT(length), COPY_INT(priority), COPY_TEXT(group_add), COPY_INT(value1), COPY_INT(value2),
         COPY_INT(flag),
     };
@@ -25,8 +24,7 @@ const QList<CopyList::Field<R>> &knxFields()
 const QList<CopyList::Field<R>> &rs485Fields()
 {
     static const QList<CopyList::Field<R>> fields = {
-        COPY_INT(panel.panel_type), COPY_INT(panel.panel_size.rwidth()), COPY_INT(panel.panel_size.rheight()),
-        COPY_COORD(pos.rx()), COPY_COORD(pos.ry()), COPY_TEXT(name), COPY_TEXT(icon),
+        COPY_BUTTON_HEAD,
         COPY_TEXT(addr), COPY_TEXT(function), COPY_INT(data), COPY_INT(status),
     };
     return fields;

@@ -15,8 +15,7 @@ using R = Switch_S;
 const QList<CopyList::Field<R>> &knxFields()
 {
     static const QList<CopyList::Field<R>> fields = {
-        COPY_INT(panel.panel_type), COPY_INT(panel.panel_size.rwidth()), COPY_INT(panel.panel_size.rheight()),
-        COPY_COORD(pos.rx()), COPY_COORD(pos.ry()), COPY_TEXT(name), COPY_TEXT(icon),
+        COPY_BUTTON_HEAD,
         COPY_INT(knx.length), COPY_INT(knx.priority), COPY_TEXT(knx.addr_read), COPY_TEXT(knx.addr_write),
     };
     return fields;
@@ -25,8 +24,7 @@ const QList<CopyList::Field<R>> &knxFields()
 const QList<CopyList::Field<R>> &rs485Fields()
 {
     static const QList<CopyList::Field<R>> fields = {
-        COPY_INT(panel.panel_type), COPY_INT(panel.panel_size.rwidth()), COPY_INT(panel.panel_size.rheight()),
-        COPY_COORD(pos.rx()), COPY_COORD(pos.ry()), COPY_TEXT(name), COPY_TEXT(icon),
+        COPY_BUTTON_HEAD,
         COPY_TEXT(addr), COPY_INT(data), COPY_TEXT(function), COPY_INT(status),
     };
     return fields;
