@@ -124,11 +124,7 @@ QStringList BgMusicUI::toStringList() const
 
 bool BgMusicUI::fromStringList(const QStringList &list)
 {
-    const auto &fields = BusFormat::isKnx(m_panel.panel_type) ? knxFields() : rs485Fields();
-    if (!acceptsCopyList(list, fields.size()))
-        return false;
-    CopyList::read(m_parameter, fields, list);
-    return true;
+    return readCopyList(m_parameter, knxFields(), rs485Fields(), list);
 }
 
 bool BgMusicUI::checkSendValues(const int *values, int count)

@@ -142,11 +142,9 @@ QStringList CurtainUI::toStringList() const
 bool CurtainUI::fromStringList(const QStringList &list)
 {
     qDebug() << "set curtain list" << list;
-    const auto &fields = BusFormat::isKnx(m_panel.panel_type) ? knxFields() : rs485Fields();
-    if (!acceptsCopyList(list, fields.size()))
-        return false;
     Curtain_S record = m_parameter;
-    CopyList::read(record, fields, list);
+    if (!readCopyList(record, knxFields(), rs485Fields(), list))
+        return false;
     mSetParam(record);
     return true;
 }

@@ -93,12 +93,10 @@ QStringList CustomUI::toStringList() const
 
 bool CustomUI::fromStringList(const QStringList &list)
 {
-    const auto &fields = BusFormat::isKnx(m_panel.panel_type) ? knxFields() : rs485Fields();
-    if (!acceptsCopyList(list, fields.size()))
-        return false;
     Customize_S record = m_parameter;
     keepSixTelegrams(record);
-    CopyList::read(record, fields, list);
+    if (!readCopyList(record, knxFields(), rs485Fields(), list))
+        return false;
     mSetParam(record);
     return true;
 }

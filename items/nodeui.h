@@ -1,5 +1,7 @@
 #pragma once
 
+#include "items/copylist.h"
+#include "model/busformat.h"
 #include "model/panelrecord.h"
 
 #include <QGraphicsPixmapItem>
@@ -117,6 +119,19 @@ protected:
     // have the length the kind writes for this page's bus family, and its panel type
     // (element 0) must be of the same family. Anything else is refused, nothing is read.
     bool acceptsCopyList(const QStringList &list, int expectedCount) const;
+
+    // Reads a pasted list into the record with the layout of this page's bus family, once the
+    // list is accepted; a refused list reads nothing and gives false.
+    template <class R>
+    bool readCopyList(R &record, const QList<CopyList::Field<R>> &knxFields,
+                      const QList<CopyList::Field<R>> &rs485Fields, const QStringList &list) const
+    {
+        const QList<CopyList::Field<R>> &fields = BusFormat::isKnx(m_panel.panel_type) ? knxFields : rs485Fields;
+        if (!acceptsCopyList(list, fields.size()))
+            return false;
+        CopyList::read(record, fields, list);
+        return true;
+    }
 
     // The position field of the kind's record; a plain item has none.
     virtual QPointF *recordPos() { return nullptr; }

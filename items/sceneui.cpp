@@ -62,11 +62,9 @@ QStringList SceneUI::toStringList() const
 
 bool SceneUI::fromStringList(const QStringList &list)
 {
-    const auto &fields = BusFormat::isKnx(m_panel.panel_type) ? knxFields() : rs485Fields();
-    if (!acceptsCopyList(list, fields.size()))
-        return false;
     Scene_S record = m_parameter;
-    CopyList::read(record, fields, list);
+    if (!readCopyList(record, knxFields(), rs485Fields(), list))
+        return false;
     mSetParam(record);
     return true;
 }

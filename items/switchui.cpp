@@ -70,11 +70,9 @@ QStringList SwitchUI::toStringList() const
 bool SwitchUI::fromStringList(const QStringList &list)
 {
     // The layout is that of the page the item stands on.
-    const auto &fields = BusFormat::isKnx(m_panel.panel_type) ? knxFields() : rs485Fields();
-    if (!acceptsCopyList(list, fields.size()))
-        return false;
     Switch_S record = m_parameter;
-    CopyList::read(record, fields, list);
+    if (!readCopyList(record, knxFields(), rs485Fields(), list))
+        return false;
     mSetParam(record);
     return true;
 }
