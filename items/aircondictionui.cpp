@@ -317,10 +317,6 @@ void AirCondictionUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
 {
     paintPicture(painter);
     painter->setRenderHint(QPainter::Antialiasing);
-    if (!m_paint_area.is_hover) {
-        setToolTip(tr("Aircondiction"));
-        return;
-    }
-    paintRegions(painter, regions(m_panel.panel_size));
-    setToolTip(m_paint_area.is_in_rect ? regionToolTip(m_paint_area.show_id) : tr("Aircondiction"));
+    paintHover(painter, regions(m_panel.panel_size), tr("Aircondiction"),
+               [this](int index) { return regionToolTip(index); });
 }

@@ -237,12 +237,9 @@ void AirMeterUi::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
 {
     paintPicture(painter);
     painter->setRenderHint(QPainter::Antialiasing);
-    if (!m_paint_area.is_hover) {
-        setToolTip(tr("Air meter"));
-        return;
-    }
-    paintRegions(painter, regions(m_panel.panel_size), 0);
-    if (m_paint_area.is_in_rect)
-        qDebug() << "m_paint_area.show_id" << m_paint_area.show_id;
-    setToolTip(m_paint_area.is_in_rect ? regionToolTip(m_paint_area.show_id) : tr("Air meter"));
+    // The AQI region (0) is the round one.
+    paintHover(painter, regions(m_panel.panel_size), tr("Air meter"), [this](int index) {
+        qDebug() << "m_paint_area.show_id" << index;
+        return regionToolTip(index);
+    }, 0);
 }

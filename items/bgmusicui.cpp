@@ -288,10 +288,6 @@ void BgMusicUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
 {
     paintPicture(painter);
     painter->setRenderHint(QPainter::Antialiasing);
-    if (!m_paint_area.is_hover) {
-        setToolTip(tr("Background Music"));
-        return;
-    }
-    paintRegions(painter, regions(m_panel.panel_size));
-    setToolTip(m_paint_area.is_in_rect ? regionToolTip(m_paint_area.show_id) : tr("Background Music"));
+    paintHover(painter, regions(m_panel.panel_size), tr("Background Music"),
+               [this](int index) { return regionToolTip(index); });
 }

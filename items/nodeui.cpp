@@ -360,6 +360,17 @@ void NodeUI::paintRegions(QPainter *painter, const QList<HoverRegion> &regions, 
         painter->drawRect(m_paint_area.show_rect);
 }
 
+void NodeUI::paintHover(QPainter *painter, const QList<HoverRegion> &regions, const QString &kindName,
+                        const std::function<QString(int)> &regionTip, int ellipseIndex)
+{
+    if (!m_paint_area.is_hover) {
+        setToolTip(kindName);
+        return;
+    }
+    paintRegions(painter, regions, ellipseIndex);
+    setToolTip(m_paint_area.is_in_rect ? regionTip(m_paint_area.show_id) : kindName);
+}
+
 void NodeUI::leaveHover()
 {
     qDebug() << "hover leave";

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QRect>
 
+#include <functional>
+
 class QPainter;
 
 // Hover state of the full-page items: where the pointer rests on the page picture.
@@ -169,6 +171,10 @@ protected:
     void trackHover(const QPointF &pos, const QList<HoverRegion> &regions, bool regionsDefined = true);
     // Full-page kinds: outlines of all regions and the fill of the hovered one.
     void paintRegions(QPainter *painter, const QList<HoverRegion> &regions, int ellipseIndex = -1);
+    // Full-page kinds, after the picture: the regions while the pointer is on the page, and as
+    // tooltip the bindings of the region under it, or else the kind's name.
+    void paintHover(QPainter *painter, const QList<HoverRegion> &regions, const QString &kindName,
+                    const std::function<QString(int)> &regionTip, int ellipseIndex = -1);
     void leaveHover();
 
     Panel_S m_panel;

@@ -334,10 +334,5 @@ void ThermostatUI::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
 void ThermostatUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     paintPicture(painter);
-    if (!m_paint_area.is_hover) {
-        setToolTip(tr("HVAC"));
-        return;
-    }
-    paintRegions(painter, regions(m_panel.panel_type));
-    setToolTip(m_paint_area.is_in_rect ? areaToolTip(m_paint_area.show_id) : tr("HVAC"));
+    paintHover(painter, regions(m_panel.panel_type), tr("HVAC"), [this](int index) { return areaToolTip(index); });
 }
