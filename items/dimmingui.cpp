@@ -38,14 +38,6 @@ const QList<CopyList::Field<R>> &rs485Fields()
     return fields;
 }
 
-void boundNode(DimmingNode_S &node, const QSize &panel)
-{
-    if (node.pos.x() < 0 || node.pos.x() > panel.width())
-        node.pos.setX(0);
-    if (node.pos.y() < 0 || node.pos.y() > panel.height())
-        node.pos.setY(0);
-}
-
 } // namespace
 
 DimmingUI::DimmingUI(const Panel_S &panel)
@@ -79,9 +71,9 @@ void DimmingUI::mSetParam(Dimming_S p)
     CopyList::makeNonNull(p.knx.status_addr);
     CopyList::makeNonNull(p.knx.dimming_addr);
     // The back button of the dimming page is left where it is.
-    boundNode(p.absolute, p.panel.panel_size);
-    boundNode(p.up, p.panel.panel_size);
-    boundNode(p.down, p.panel.panel_size);
+    repairPlace(p.absolute.pos, p.panel.panel_size);
+    repairPlace(p.up.pos, p.panel.panel_size);
+    repairPlace(p.down.pos, p.panel.panel_size);
     applyModeFunction(p);
     m_parameter = p;
     showRecord(m_parameter.name, m_parameter.icon, m_parameter.pos);

@@ -407,12 +407,7 @@ void NodeUI::repairBasics(Panel_S &panel, QString &name, const QString &defaultN
         name = defaultName;
     if (icon.isEmpty())
         icon = defaultIcon;
-    // The bounds are the panel itself; the item's own size is applied later by the bounded
-    // position.
-    if (pos.x() < 0 || pos.x() > panel.panel_size.width())
-        pos.setX(0);
-    if (pos.y() < 0 || pos.y() > panel.panel_size.height())
-        pos.setY(0);
+    repairPlace(pos, panel.panel_size);
 }
 
 void NodeUI::showRecord(const QString &name, const QString &icon, const QPointF &pos)

@@ -151,6 +151,17 @@ protected:
     static void repairBasics(Panel_S &panel, QString &name, const QString &defaultName, QString &icon,
                              const QString &defaultIcon, QPointF &pos);
 
+    // A place repair: a coordinate outside the panel becomes 0. The bounds are the panel itself;
+    // an item's own size is applied later by the bounded position.
+    template <class Point>
+    static void repairPlace(Point &pos, const QSize &panel)
+    {
+        if (pos.x() < 0 || pos.x() > panel.width())
+            pos.setX(0);
+        if (pos.y() < 0 || pos.y() > panel.height())
+            pos.setY(0);
+    }
+
     // Button kinds: the record's caption, icon and place shown on the item.
     void showRecord(const QString &name, const QString &icon, const QPointF &pos);
     // The end of a kind's save, once the item stands at the record's place: kept inside the
