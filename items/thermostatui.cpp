@@ -299,17 +299,15 @@ QString ThermostatUI::areaToolTip(int index) const
         return objectToolTip(modeLabel(3), modes.button_fan_mode_auto.set, modes.button_fan_mode_auto.status,
                              true, true);
     case 4:
-        return objectToolTip(modeLabel(4), modes.button_mode_comfort.set, modes.button_mode_comfort.status, true,
-                             true);
     case 5:
-        return objectToolTip(modeLabel(5), modes.button_mode_standby.set, modes.button_mode_standby.status, true,
-                             true);
     case 6:
-        return objectToolTip(modeLabel(6), modes.button_mode_night.set, modes.button_mode_night.status, true,
-                             true);
-    case 7:
-        return objectToolTip(modeLabel(7), modes.button_mode_protect.set, modes.button_mode_protect.status, true,
-                             true);
+    case 7: {
+        // The four scene keys, in region order, always show both objects with their values.
+        const ThermostatObjPair *const scenes[] = {&modes.button_mode_comfort, &modes.button_mode_standby,
+                                                   &modes.button_mode_night, &modes.button_mode_protect};
+        const ThermostatObjPair &scene = *scenes[index - 4];
+        return objectToolTip(modeLabel(index), scene.set, scene.status, true, true);
+    }
     case 8:
         return temperatureToolTip();
     default:
