@@ -1,0 +1,238 @@
+#include "items/curtainui.h"
+
+#include "items/copylist.h"
+#include "model/busformat.h"
+#include "model/panelparameter.h"
+#include "model/recorddefaults.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QMetaObject>
+
+namespace {
+
+using R = Curtain_S;
+
+CurtainUI::SubPageFactory &subPageFactory()
+{
+    static CurtainUI::SubPageFactory factory;
+    return factory;
+}
+
+#define HEAD_FIELDS                                                                                        \
+    COPY_INT(panel.panel_type), COPY_INT(panel.panel_size.rwidth()), COPY_INT(panel.panel_size.rheight()), \
+        COPY_COORD(base.pos.rx()), COPY_COORD(base.pos.ry()), COPY_TEXT(base.name), COPY_TEXT(base.icon)
+
+#define NODE_FIELDS(node) \
+    COPY_COORD(part.node.pos.rx()), COPY_COORD(part.node.pos.ry()), COPY_TEXT(part.node.name), COPY_TEXT(part.node.image)
+
+// The slide addresses and the back button follow the fields the panel has always exchanged,
+// so a pasted curtain carries its whole record.
+const QList<CopyList::Field<R>> &knxFields()
+{
+    static const QList<CopyList::Field<R>> fields = {
+        HEAD_FIELDS,
+        COPY_INT(base.priority), COPY_INT(base.length), COPY_TEXT(base.travel_addr), COPY_TEXT(base.stop_addr),
+        COPY_INT(base.long_press), COPY_TEXT(part.name), COPY_INT(part.curtain_type),
+        NODE_FIELDS(open), NODE_FIELDS(close), NODE_FIELDS(stop),
+        COPY_TEXT(base.slide_addr1), COPY_TEXT(base.slide_addr2), COPY_TEXT(base.slide_addr3),
+        COPY_TEXT(base.slide_addr4), NODE_FIELDS(back),
+    };
+    return fields;
+}
+
+const QList<CopyList::Field<R>> &rs485Fields()
+{
+    static const QList<CopyList::Field<R>> fields = {
+        HEAD_FIELDS,
+        COPY_TEXT(base.addr), COPY_TEXT(base.function), COPY_INT(base.data), COPY_INT(base.status),
+        COPY_TEXT(part.name), COPY_INT(part.curtain_type),
+        NODE_FIELDS(open), NODE_FIELDS(close), NODE_FIELDS(stop), NODE_FIELDS(back),
+    };
+    return fields;
+}
+
+void fillNode(CurtainNode_S &node, const QString &name, const QString &image)
+{
+    if (node.name.isEmpty())
+        node.name = name;
+    if (node.image.isEmpty())
+        node.image = image;
+}
+
+} // namespace
+
+void CurtainUI::setSubPageFactory(SubPageFactory factory)
+{
+    subPageFactory() = std::move(factory);
+}
+
+CurtainUI::CurtainUI(const Panel_S &panel)
+    : NodeUI(panel)
+{
+    setFlag(QGraphicsItem::ItemIsMovable);
+    setAcceptDrops(true);
+    setObjectName(QStringLiteral("curtain"));
+
+    PanelParameter *catalogue = PanelParameter::instance();
+    m_parameter = RecordDefaults::newCurtain(panel);
+    m_parameter.base.icon = catalogue->defaultCurtainIcon();
+    m_parameter.base.pos = QPointF(0, 0);
+    m_parameter.base.travel_addr = QLatin1String("");
+    m_parameter.base.stop_addr = QLatin1String("");
+    // The RS485 data and status start defined; the page scene sets its own values for a
+    // curtain dropped from the palette.
+    m_parameter.base.data = 0;
+    m_parameter.base.status = 0;
+    m_parameter.part.open.image = catalogue->defaultCurtainOpenIcon();
+    m_parameter.part.close.image = catalogue->defaultCurtainCloseIcon();
+    m_parameter.part.stop.image = catalogue->defaultCurtainStopIcon();
+    m_parameter.part.back.image = catalogue->curtainBackImage();
+
+    m_secondScene = createSecondScene();
+    mSetParam(m_parameter);
+    if (m_secondScene) {
+        // The sub-page's requests travel on through the item to the page scene.
+        connect(m_secondScene, SIGNAL(eShowCurrentPage()), this, SIGNAL(eShowCurrentPage()));
+        connect(m_secondScene, SIGNAL(ePartParameter(CurtainPart_S)), this, SLOT(sPartParameter(CurtainPart_S)));
+        connect(m_secondScene, SIGNAL(ePressUI(QGraphicsItem*)), this, SIGNAL(ePressUI(QGraphicsItem*)));
+        connect(m_secondScene, SIGNAL(eClearFocus()), this, SIGNAL(eClearFocus()));
+    }
+}
+
+CurtainUI::~CurtainUI()
+{
+    // The sub-page holds a pointer to the record, so it goes first.
+    delete m_secondScene;
+    m_secondScene = nullptr;
+}
+
+QGraphicsScene *CurtainUI::createSecondScene()
+{
+    const SubPageFactory &factory = subPageFactory();
+    return factory ? factory(&m_parameter) : nullptr;
+}
+
+void CurtainUI::syncSecondScene(bool retype)
+{
+    if (!m_secondScene)
+        return;
+    if (retype)
+        QMetaObject::invokeMethod(m_secondScene, "setCurtainType", Q_ARG(int, m_parameter.part.curtain_type));
+    QMetaObject::invokeMethod(m_secondScene, "refreshNodes");
+}
+
+void CurtainUI::mSetParam(Curtain_S p)
+{
+    qDebug() << "curtainui::m_parameter.panel.panel_size" << p.panel.panel_size;
+    PanelParameter *catalogue = PanelParameter::instance();
+    repairBasics(p.panel, p.base.name, tr("Curtain"), p.base.icon, catalogue->defaultCurtainIcon(), p.base.pos);
+    CopyList::repair<R>(p, {REPAIR(base.priority, 0, 3, 3), REPAIR(base.length, 0, 8, 0),
+                            REPAIR(base.long_press, 0, 1, 0), REPAIR(part.curtain_type, 0, 1, 1)});
+    CopyList::makeNonNull(p.base.travel_addr);
+    CopyList::makeNonNull(p.base.stop_addr);
+    fillNode(p.part.open, tr("Open"), catalogue->defaultCurtainOpenIcon());
+    fillNode(p.part.close, tr("Close"), catalogue->defaultCurtainCloseIcon());
+    fillNode(p.part.stop, tr("Stop"), catalogue->defaultCurtainStopIcon());
+    m_parameter = p;
+    setName(m_parameter.base.name);
+    setImage(m_parameter.base.icon);
+    // The item is not moved here: every caller places it itself.
+    syncSecondScene(false);
+}
+
+QStringList CurtainUI::toStringList() const
+{
+    return CopyList::write(m_parameter, BusFormat::isKnx(m_panel.panel_type) ? knxFields() : rs485Fields());
+}
+
+bool CurtainUI::fromStringList(const QStringList &list)
+{
+    qDebug() << "set curtain list" << list;
+    const auto &fields = BusFormat::isKnx(m_panel.panel_type) ? knxFields() : rs485Fields();
+    if (!acceptsCopyList(list, fields.size()))
+        return false;
+    Curtain_S record = m_parameter;
+    CopyList::read(record, fields, list);
+    mSetParam(record);
+    return true;
+}
+
+void CurtainUI::sEditWidShow()
+{
+    qDebug() << "CurtainUI edit show" << m_parameter.part.curtain_type;
+    // CurtainSetWid (one dialog for both bus families, given the record's panel), filled with
+    // setParameter and a copy of the record; eSaveSwitchParameter reaches sEditSave.
+}
+
+void CurtainUI::sEditSave(Curtain_S stru)
+{
+    qDebug() << "edit save" << stru.base.length << stru.base.travel_addr << stru.base.pos;
+    m_parameter = stru;
+    setName(m_parameter.base.name);
+    setImage(m_parameter.base.icon);
+    setPos(m_parameter.base.pos);
+    refreshPos();
+    // The button images belong to the icon: F/0.png gives F/o_0.png, F/c_0.png, F/s_0.png.
+    const QFileInfo icon(m_parameter.base.icon);
+    const QString folder = icon.absolutePath();
+    m_parameter.part.open.image = folder + QStringLiteral("/o_") + icon.fileName();
+    m_parameter.part.close.image = folder + QStringLiteral("/c_") + icon.fileName();
+    m_parameter.part.stop.image = folder + QStringLiteral("/s_") + icon.fileName();
+    syncSecondScene(true);
+    emit NodeUI::ePressUI();
+    emit eChange();
+}
+
+void CurtainUI::sPartParameter(CurtainPart_S stru)
+{
+    qDebug() << "spartParameter";
+    m_parameter.part = stru;
+}
+
+void CurtainUI::itemClickedUpdate()
+{
+    sEditSave(m_parameter);
+}
+
+void CurtainUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    controlPress(event);
+}
+
+void CurtainUI::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_doubleClicked = true;
+    NodeUI::mouseDoubleClickEvent(event);
+}
+
+void CurtainUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_doubleClicked) {
+        // The release that ends a double-click opens the sub-page and is no move.
+        m_doubleClicked = false;
+        if (m_secondScene)
+            emit eDoubleClick(m_secondScene);
+        NodeUI::mouseReleaseEvent(event);
+        return;
+    }
+    controlRelease(event);
+}
+
+void CurtainUI::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
+{
+    QString tip = tr("type:curtain") + QStringLiteral("<p>");
+    if (!BusFormat::isKnx(m_parameter.panel.panel_type))
+        tip += tr("Address:") + m_parameter.base.addr;
+    else
+        tip += tr("travel addr.:") + m_parameter.base.travel_addr + QStringLiteral("<p>") + tr("stop addr.:")
+               + m_parameter.base.stop_addr;
+    setToolTip(tip);
+    NodeUI::hoverEnterEvent(event);
+}
+
+void CurtainUI::keyPressEvent(QKeyEvent *event)
+{
+    controlKeyPress(event);
+}

@@ -1,0 +1,171 @@
+#include "items/customui.h"
+
+#include "items/copylist.h"
+#include "model/busformat.h"
+#include "model/panelparameter.h"
+#include "model/recorddefaults.h"
+
+#include <QDebug>
+
+namespace {
+
+using R = Customize_S;
+
+#define HEAD_FIELDS                                                                                        \
+    COPY_INT(panel.panel_type), COPY_INT(panel.panel_size.rwidth()), COPY_INT(panel.panel_size.rheight()), \
+        COPY_COORD(pos.rx()), COPY_COORD(pos.ry()), COPY_TEXT(name), COPY_TEXT(icon)
+
+#define TELEGRAM_FIELDS(k) \
+    COPY_INT(telegram.list[k].length), COPY_TEXT(telegram.list[k].addr), COPY_INT(telegram.list[k].value)
+
+// All six telegrams whatever num holds; their periods follow at the end, so a pasted button
+// sends at the intervals the copied one had.
+const QList<CopyList::Field<R>> &knxFields()
+{
+    static const QList<CopyList::Field<R>> fields = {
+        HEAD_FIELDS,
+        COPY_INT(telegram.priority), COPY_INT(num),
+        TELEGRAM_FIELDS(0), TELEGRAM_FIELDS(1), TELEGRAM_FIELDS(2),
+        TELEGRAM_FIELDS(3), TELEGRAM_FIELDS(4), TELEGRAM_FIELDS(5),
+        COPY_INT(telegram.list[0].period), COPY_INT(telegram.list[1].period), COPY_INT(telegram.list[2].period),
+        COPY_INT(telegram.list[3].period), COPY_INT(telegram.list[4].period), COPY_INT(telegram.list[5].period),
+    };
+    return fields;
+}
+
+const QList<CopyList::Field<R>> &rs485Fields()
+{
+    static const QList<CopyList::Field<R>> fields = {
+        HEAD_FIELDS,
+        COPY_TEXT(addr), COPY_TEXT(function), COPY_INT(data), COPY_INT(status),
+    };
+    return fields;
+}
+
+// Every reader of the record indexes the six telegrams; a record from elsewhere with fewer
+// (or more) is brought to six, new ones with the default interval.
+void keepSixTelegrams(Customize_S &record)
+{
+    const int count = PanelParameter::instance()->customTelegramMax();
+    while (record.telegram.list.size() > count)
+        record.telegram.list.removeLast();
+    CustomTelegram telegram;
+    telegram.period = 2;
+    while (record.telegram.list.size() < count)
+        record.telegram.list.append(telegram);
+}
+
+} // namespace
+
+CustomUI::CustomUI(const Panel_S &panel)
+    : NodeUI(panel)
+{
+    setFlag(QGraphicsItem::ItemIsMovable);
+    setAcceptDrops(true);
+    setObjectName(QStringLiteral("custom"));
+    qDebug() << "customui::panel->panel_size" << panel.panel_size;
+
+    m_parameter = RecordDefaults::newCustomize(panel);
+    m_parameter.icon = PanelParameter::instance()->defaultCustomizeIcon();
+    m_parameter.pos = QPointF(0, 0);
+    m_parameter.addr = QLatin1String("");
+    m_parameter.function = QLatin1String("");
+    keepSixTelegrams(m_parameter);
+    mSetParam(m_parameter);
+}
+
+void CustomUI::mSetParam(Customize_S p)
+{
+    qDebug() << "void CustomUI::mSetParam(Customize_S stru)";
+    qDebug() << "CustomUI::m_parameter.panel.panel_size" << m_parameter.panel.panel_size;
+    keepSixTelegrams(p);
+    repairBasics(p.panel, p.name, tr("Customize"), p.icon, PanelParameter::instance()->defaultCustomizeIcon(), p.pos);
+    // Only six telegrams exist, so at most six can be in use.
+    CopyList::repair<R>(p, {REPAIR(telegram.priority, 0, 3, 3),
+                            REPAIR(num, 1, PanelParameter::instance()->customTelegramMax(), 1)});
+    if (BusFormat::isKnx(m_panel.panel_type)) {
+        for (CustomTelegram &telegram : p.telegram.list) {
+            if (telegram.length < 0 || telegram.length > 8)
+                telegram.length = 0;
+        }
+    }
+    m_parameter = p;
+    setName(m_parameter.name);
+    setImage(m_parameter.icon);
+    setPos(m_parameter.pos);
+}
+
+QStringList CustomUI::toStringList() const
+{
+    return CopyList::write(m_parameter, BusFormat::isKnx(m_panel.panel_type) ? knxFields() : rs485Fields());
+}
+
+bool CustomUI::fromStringList(const QStringList &list)
+{
+    const auto &fields = BusFormat::isKnx(m_panel.panel_type) ? knxFields() : rs485Fields();
+    if (!acceptsCopyList(list, fields.size()))
+        return false;
+    Customize_S record = m_parameter;
+    keepSixTelegrams(record);
+    CopyList::read(record, fields, list);
+    mSetParam(record);
+    return true;
+}
+
+void CustomUI::sEditWidShow()
+{
+    // CustomSettingDialog_RS485 on RS485 pages, CustomSettingDialog_Knx on KNX pages, given the
+    // record's panel and filled with a copy of the record; eSaveSwitchParameter reaches sEditSave.
+    qDebug() << "custom set dialog" << m_parameter.name;
+}
+
+void CustomUI::sEditSave(Customize_S stru)
+{
+    m_parameter = stru;
+    // The telegram count stays within the six telegrams that exist, whoever set it.
+    keepSixTelegrams(m_parameter);
+    CopyList::repair<R>(m_parameter, {REPAIR(num, 1, PanelParameter::instance()->customTelegramMax(), 1)});
+    setName(m_parameter.name);
+    setImage(m_parameter.icon);
+    setPos(m_parameter.pos);
+    refreshPos();
+    emit ePressUI();
+    emit eChange();
+}
+
+void CustomUI::itemClickedUpdate()
+{
+    sEditSave(m_parameter);
+}
+
+void CustomUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    controlPress(event);
+}
+
+void CustomUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    controlRelease(event);
+}
+
+void CustomUI::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
+{
+    QString tip = tr("type:customize") + QStringLiteral("<p>");
+    if (!BusFormat::isKnx(m_panel.panel_type)) {
+        tip += tr("Address:") + m_parameter.addr;
+    } else {
+        const QList<CustomTelegram> &telegrams = m_parameter.telegram.list;
+        tip += tr("telegram 1 addr.:") + telegrams.value(0).addr;
+        for (int i = 1; i < telegrams.size(); ++i) {
+            if (i < m_parameter.num)
+                tip += QStringLiteral("<p>") + tr("telegram %1 addr.:").arg(i + 1) + telegrams.at(i).addr;
+        }
+    }
+    setToolTip(tip);
+    NodeUI::hoverEnterEvent(event);
+}
+
+void CustomUI::keyPressEvent(QKeyEvent *event)
+{
+    controlKeyPress(event);
+}

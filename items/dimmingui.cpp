@@ -1,0 +1,174 @@
+#include "items/dimmingui.h"
+
+#include "items/copylist.h"
+#include "model/busformat.h"
+#include "model/panelparameter.h"
+#include "model/recorddefaults.h"
+
+#include <QDebug>
+
+namespace {
+
+using R = Dimming_S;
+
+#define HEAD_FIELDS                                                                                     \
+    COPY_INT(panel.panel_type), COPY_INT(panel.panel_size.rwidth()), COPY_INT(panel.panel_size.rheight()), \
+        COPY_COORD(pos.rx()), COPY_COORD(pos.ry()), COPY_TEXT(name), COPY_TEXT(icon)
+
+#define NODE_FIELDS(node)                                                                          \
+    COPY_TEXT(node.name), COPY_INT(node.pos.rx()), COPY_INT(node.pos.ry()), COPY_TEXT(node.image), \
+        COPY_INT(node.size.rwidth()), COPY_INT(node.size.rheight())
+
+const QList<CopyList::Field<R>> &knxFields()
+{
+    static const QList<CopyList::Field<R>> fields = {
+        HEAD_FIELDS,
+        COPY_INT(knx.priority), COPY_INT(knx.switch_length), COPY_INT(knx.dimming_length),
+        COPY_INT(knx.status_length), COPY_TEXT(knx.switch_addr), COPY_TEXT(knx.dimming_addr),
+        COPY_TEXT(knx.status_addr), COPY_INT(interval_period),
+    };
+    return fields;
+}
+
+// The four sub-buttons of the panel's dimming page follow the RS485 fields, so a pasted
+// control keeps the page the copied one had.
+const QList<CopyList::Field<R>> &rs485Fields()
+{
+    static const QList<CopyList::Field<R>> fields = {
+        HEAD_FIELDS,
+        COPY_TEXT(addr), COPY_TEXT(function), COPY_INT(data), COPY_INT(status), COPY_INT(mode),
+        NODE_FIELDS(up), NODE_FIELDS(down), NODE_FIELDS(absolute), NODE_FIELDS(back),
+    };
+    return fields;
+}
+
+void boundNode(DimmingNode_S &node, const QSize &panel)
+{
+    if (node.pos.x() < 0 || node.pos.x() > panel.width())
+        node.pos.setX(0);
+    if (node.pos.y() < 0 || node.pos.y() > panel.height())
+        node.pos.setY(0);
+}
+
+} // namespace
+
+DimmingUI::DimmingUI(const Panel_S &panel)
+    : NodeUI(panel)
+{
+    setFlag(QGraphicsItem::ItemIsMovable);
+    setAcceptDrops(true);
+    setObjectName(QStringLiteral("dimming"));
+
+    qDebug() << "dimmingUI panel type" << panel.panel_type;
+    m_parameter = RecordDefaults::newDimming(panel);
+    m_parameter.icon = PanelParameter::instance()->defaultDimmingIcon();
+    m_parameter.pos = QPointF(0, 0);
+    m_parameter.knx.switch_addr = QLatin1String("");
+    m_parameter.knx.status_addr = QLatin1String("");
+    m_parameter.knx.dimming_addr = QLatin1String("");
+    mSetParam(m_parameter);
+}
+
+void DimmingUI::applyModeFunction(Dimming_S &record)
+{
+    if (record.mode == 0)
+        record.function = QStringLiteral("11/03");
+    else if (record.mode == 1)
+        record.function = QStringLiteral("11/02");
+}
+
+void DimmingUI::mSetParam(Dimming_S p)
+{
+    repairBasics(p.panel, p.name, tr("Dimming"), p.icon, PanelParameter::instance()->defaultDimmingIcon(), p.pos);
+    CopyList::repair<R>(p, {REPAIR(knx.priority, 0, 3, 3), REPAIR(knx.switch_length, 0, 8, 0),
+                            REPAIR(knx.dimming_length, 0, 8, 0), REPAIR(knx.status_length, 0, 8, 0),
+                            REPAIR(interval_period, 0, 10, 2)});
+    CopyList::makeNonNull(p.knx.switch_addr);
+    CopyList::makeNonNull(p.knx.status_addr);
+    CopyList::makeNonNull(p.knx.dimming_addr);
+    // The back button of the dimming page is left where it is.
+    boundNode(p.absolute, p.panel.panel_size);
+    boundNode(p.up, p.panel.panel_size);
+    boundNode(p.down, p.panel.panel_size);
+    applyModeFunction(p);
+    m_parameter = p;
+    setImage(m_parameter.icon);
+    setName(m_parameter.name);
+    setPos(m_parameter.pos);
+}
+
+QStringList DimmingUI::toStringList() const
+{
+    return CopyList::write(m_parameter, BusFormat::isKnx(m_panel.panel_type) ? knxFields() : rs485Fields());
+}
+
+bool DimmingUI::fromStringList(const QStringList &list)
+{
+    const auto &fields = BusFormat::isKnx(m_panel.panel_type) ? knxFields() : rs485Fields();
+    if (!acceptsCopyList(list, fields.size()))
+        return false;
+    Dimming_S record = m_parameter;
+    CopyList::read(record, fields, list);
+    mSetParam(record);
+    return true;
+}
+
+void DimmingUI::sEditWidShow()
+{
+    qDebug() << "DimmingSetWid" << m_parameter.name;
+    // DimmingSetWid_Rs485 on RS485 pages, DimmingSetWid_Knx on KNX pages, given the record's
+    // panel and filled with a copy of the record; eSaveSwitchParameter reaches sEditSave.
+}
+
+void DimmingUI::sEditSave(Dimming_S stru)
+{
+    qDebug() << "edit save" << stru.name << stru.icon << stru.pos;
+    m_parameter = stru;
+    // The function code follows the mode also when the mode was changed in the property
+    // tree, so the panel never receives an absolute code for active dimming.
+    applyModeFunction(m_parameter);
+    setName(m_parameter.name);
+    setImage(m_parameter.icon);
+    setPos(m_parameter.pos);
+    refreshPos();
+    emit ePressUI();
+    emit eChange();
+}
+
+void DimmingUI::itemClickedUpdate()
+{
+    sEditSave(m_parameter);
+}
+
+void DimmingUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    controlPress(event);
+}
+
+void DimmingUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    controlRelease(event);
+}
+
+void DimmingUI::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *)
+{
+    // The tool draws no dimming page: a double-click opens nothing and is not a second press.
+}
+
+void DimmingUI::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
+{
+    QString tip = tr("type:dimming") + QStringLiteral("<p>");
+    if (!BusFormat::isKnx(m_parameter.panel.panel_type))
+        tip += tr("Address:") + m_parameter.addr;
+    else
+        tip += tr("switch addr.:") + m_parameter.knx.switch_addr + QStringLiteral("<p>") + tr("dimming addr.:")
+               + m_parameter.knx.dimming_addr + QStringLiteral("<p>") + tr("status addr.:")
+               + m_parameter.knx.status_addr;
+    setToolTip(tip);
+    NodeUI::hoverEnterEvent(event);
+}
+
+void DimmingUI::keyPressEvent(QKeyEvent *event)
+{
+    controlKeyPress(event);
+}

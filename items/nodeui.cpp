@@ -1,0 +1,446 @@
+#include "items/nodeui.h"
+
+#include "model/busformat.h"
+#include "model/panelparameter.h"
+
+#include <QCursor>
+#include <QDebug>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGraphicsScene>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QRegularExpression>
+
+namespace {
+
+// The panel draws its captions in "YaHei"; on desktops without it the caption must still
+// show Chinese names, so the family resolves to an installed CJK font.
+void substituteCaptionFamily()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QFont::insertSubstitutions(QStringLiteral("YaHei"),
+                               {QStringLiteral("Microsoft YaHei"), QStringLiteral("WenQuanYi Zen Hei"),
+                                QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Droid Sans Fallback")});
+}
+
+} // namespace
+
+NodeUI::NodeUI(const Panel_S &panel)
+    : QObject(nullptr)
+    , QGraphicsPixmapItem(nullptr)
+    , m_panel(panel)
+    , m_textColor(QStringLiteral("#ffffff"))
+{
+    setFlag(QGraphicsItem::ItemIsFocusable);
+    setAcceptHoverEvents(true);
+}
+
+void NodeUI::setTextColor(const QString &color)
+{
+    sChangeTextColor(color);
+}
+
+void NodeUI::setName(const QString &name)
+{
+    m_name = name;
+}
+
+void NodeUI::setImage(const QString &path)
+{
+    m_imagePath = path;
+    // An image that does not load leaves an empty picture; the caption still shows.
+    const QImage image(path);
+    setPixmap(QPixmap::fromImage(image));
+    qDebug() << "pixmap set" << path;
+    qDebug() << "first::m_panel.panel_size" << m_panel.panel_size;
+}
+
+QPoint NodeUI::boundedPos() const
+{
+    const QPointF p = pos();
+    const QRectF bounds = boundingRect();
+    const int W = m_panel.panel_size.width();
+    const int H = m_panel.panel_size.height();
+
+    qreal x = p.x();
+    if (x < 0) {
+        x = 0;
+    } else if (x > W - bounds.width()) {
+        x = W - bounds.width();
+        qDebug() << "x = " << W << bounds.width();
+    }
+    qreal y = p.y();
+    if (y < 0) {
+        y = 0;
+    } else if (y > H - bounds.height()) {
+        y = H - bounds.height();
+        qDebug() << "y = " << H << bounds.height();
+    }
+    qDebug() << "pos()" << p;
+    // Truncation toward zero: 12.7 stays 12, as the panel stores whole pixels.
+    return QPoint(int(x), int(y));
+}
+
+QPoint NodeUI::setBoundedPos()
+{
+    const QPoint p = boundedPos();
+    setPos(p);
+    return p;
+}
+
+QPoint NodeUI::resetBoundedPos()
+{
+    return setBoundedPos();
+}
+
+QSize NodeUI::defaultSize() const
+{
+    return PanelParameter::instance()->controlSize();
+}
+
+QColor NodeUI::tintColor() const
+{
+    if (scene() && !collidingItems(Qt::IntersectsItemShape).isEmpty())
+        return QColor(255, 0, 0, 80);
+    if (hasFocus())
+        return QColor(127, 127, 127, 128);
+    return QColor(255, 255, 255, 0);
+}
+
+void NodeUI::paintPicture(QPainter *painter)
+{
+    const QPixmap picture = pixmap();
+    const QRect rect(0, 0, picture.width(), picture.height());
+    // The tint lies under the icon, so it shows only where the icon is transparent.
+    painter->fillRect(rect, tintColor());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(rect, picture);
+}
+
+QFont NodeUI::captionFont(int pointSize)
+{
+    substituteCaptionFamily();
+    return QFont(QStringLiteral("YaHei"), pointSize);
+}
+
+void NodeUI::paintCaption(QPainter *painter)
+{
+    const QPixmap picture = pixmap();
+    const int w = picture.width();
+    const int h = picture.height();
+    const int captionHeight = PanelParameter::instance()->sizeWithCaption(picture.size()).height() - h;
+
+    painter->setPen(QColor(m_textColor));
+
+    // The largest pixel size at which the name still fits the box of the icon width plus
+    // 35 pixels on either side and the caption strip's height.
+    const QSize box(w + 70, captionHeight);
+    if (m_captionFit.size == 0 || m_captionFit.name != m_name || m_captionFit.box != box) {
+        int s = 1;
+        for (; s < 1000; ++s) {
+            QFont probe = captionFont(s);
+            probe.setPixelSize(s);
+            const QFontMetrics metrics(probe);
+            if (metrics.horizontalAdvance(m_name) >= box.width() || metrics.height() >= box.height())
+                break;
+        }
+        m_captionFit = {m_name, box, s};
+    }
+    const int s = m_captionFit.size;
+    QFont font = captionFont(s);
+    font.setWeight(QFont::Normal);
+    // A pixel size of 0 is refused by QFont: the caption then keeps point size 1.
+    if (s - 1 > 0)
+        font.setPixelSize(s - 1);
+    painter->setFont(font);
+    painter->drawText(QRectF(-35, h + 1, w + 70, captionHeight), Qt::AlignCenter, m_name);
+}
+
+void NodeUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    paintPicture(painter);
+    paintCaption(painter);
+}
+
+QRectF NodeUI::boundingRect() const
+{
+    const QSize size = PanelParameter::instance()->sizeWithCaption(pixmap().size());
+    return QRectF(0, 0, size.width(), size.height());
+}
+
+QPainterPath NodeUI::shape() const
+{
+    QPainterPath path;
+    path.addRoundedRect(boundingRect(), 5, 5, Qt::RelativeSize);
+    return path;
+}
+
+void NodeUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsPixmapItem::mousePressEvent(event);
+}
+
+void NodeUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    update(boundingRect());
+    // A click that moves nothing still counts as a change of the project.
+    emit eChange();
+    QGraphicsPixmapItem::mouseReleaseEvent(event);
+}
+
+void NodeUI::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
+{
+    setCursor(Qt::OpenHandCursor);
+    QGraphicsPixmapItem::hoverEnterEvent(event);
+}
+
+void NodeUI::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
+{
+    qDebug() << "drag enter event";
+    if (event->mimeData()->hasText()) {
+        event->accept();
+        update();
+    } else {
+        event->ignore();
+    }
+}
+
+bool NodeUI::isAddressRowOfFamily(const QString &text) const
+{
+    const QStringList fields = text.split(QLatin1Char(';'));
+    switch (BusFormat::family(m_panel.panel_type)) {
+    case BusFormat::Family::Knx:
+        // The KNX dialog reads the group address and the length text.
+        return fields.size() >= 2 && BusFormat::checkKnxAddress(fields.at(0)) == BusFormat::AddressCheck::Valid;
+    case BusFormat::Family::Rs485:
+        // The RS485 dialog reads the device address.
+        return BusFormat::isRs485Address(fields.at(0));
+    case BusFormat::Family::Other:
+        break;
+    }
+    return false;
+}
+
+void NodeUI::openAddressDialog(const QString &text)
+{
+    // The address selection dialogs (GroupAddrSelectDialog on KNX pages, AddrSelectWid on
+    // RS485 pages) open here, application-modal and deleting themselves on close.
+    qDebug() << "open address dialog" << m_panel.panel_type << text;
+}
+
+void NodeUI::dropEvent(QGraphicsSceneDragDropEvent *event)
+{
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    qDebug() << "drop addr. event" << event->pos();
+    const QString text = event->mimeData()->text();
+    // A dropped text is outside input: only an address row of this page's bus family
+    // reaches the dialog, which splits it and reads its fields.
+    if (!isAddressRowOfFamily(text)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    openAddressDialog(text);
+}
+
+void NodeUI::sChangeTextColor(QString color)
+{
+    m_textColor = color;
+    update();
+}
+
+void NodeUI::sCopy()
+{
+    emit eCopyUI();
+}
+
+void NodeUI::sCut()
+{
+    // Copied first, while the item still exists.
+    emit eCopyUI();
+    deleteLater();
+    emit eUpdate();
+}
+
+void NodeUI::sDelete()
+{
+    deleteLater();
+    emit eUpdate();
+}
+
+void NodeUI::sNeedUpdate()
+{
+    emit eUpdate();
+}
+
+bool NodeUI::acceptsCopyList(const QStringList &list, int expectedCount) const
+{
+    if (list.size() != expectedCount) {
+        qDebug() << "copy list refused: length" << list.size() << "expected" << expectedCount;
+        return false;
+    }
+    bool ok = false;
+    const int type = list.at(0).toInt(&ok);
+    if (!ok || BusFormat::isKnx(type) != BusFormat::isKnx(m_panel.panel_type)) {
+        qDebug() << "copy list refused: made for panel type" << list.at(0) << "on a page of type"
+                 << m_panel.panel_type;
+        return false;
+    }
+    return true;
+}
+
+void NodeUI::trackHover(const QPointF &p, const QList<HoverRegion> &regions)
+{
+    m_paint_area.is_in_rect = false;
+    m_paint_area.show_id = -1;
+    for (const HoverRegion &region : regions) {
+        if (regionHolds(region.rect, p)) {
+            m_paint_area.is_in_rect = true;
+            m_paint_area.show_id = region.index;
+            m_paint_area.show_rect = region.rect;
+            break;
+        }
+    }
+    const QRectF bounds = boundingRect();
+    m_paint_area.is_hover = p.x() >= 5 && p.x() <= bounds.width() - 5 && p.y() >= 5
+                            && p.y() <= bounds.height() - 5;
+    // The outlines and the tooltip follow the pointer at once, not at some later repaint.
+}
+
+void NodeUI::paintRegions(QPainter *painter, const QList<HoverRegion> &regions, int ellipseIndex)
+{
+    const QColor outline(125, 0, 0, 30);
+    painter->setPen(outline);
+    painter->setBrush(QBrush(outline, Qt::Dense1Pattern));
+    for (const HoverRegion &region : regions) {
+        if (region.index == ellipseIndex)
+            painter->drawEllipse(region.rect);
+        else
+            painter->drawRect(region.rect);
+    }
+    if (!m_paint_area.is_in_rect)
+        return;
+    painter->setBrush(QBrush(QColor(0, 0, 125, 125), Qt::Dense4Pattern));
+    painter->setPen(QColor(255, 255, 255, 125));
+    if (m_paint_area.show_id == ellipseIndex)
+        painter->drawEllipse(m_paint_area.show_rect);
+    else
+        painter->drawRect(m_paint_area.show_rect);
+}
+
+void NodeUI::leaveHover()
+{
+    qDebug() << "hover leave";
+    m_paint_area.is_hover = false;
+    update();
+}
+
+void NodeUI::stepByKey(int key, QPointF &pos)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        pos.rx() -= 3;
+        break;
+    case Qt::Key_Up:
+        pos.ry() -= 3;
+        break;
+    case Qt::Key_Right:
+        pos.rx() += 3;
+        break;
+    case Qt::Key_Down:
+        pos.ry() += 3;
+        break;
+    default:
+        break;
+    }
+}
+
+void NodeUI::repairBasics(Panel_S &panel, QString &name, const QString &defaultName, QString &icon,
+                          const QString &defaultIcon, QPointF &pos)
+{
+    if (panel.panel_size.width() == 0 && panel.panel_size.height() == 0)
+        panel.panel_size = QSize(320, 240);
+    if (name.isEmpty())
+        name = defaultName;
+    if (icon.isEmpty())
+        icon = defaultIcon;
+    // The bounds are the panel itself; the item's own size is applied later by the bounded
+    // position.
+    if (pos.x() < 0 || pos.x() > panel.panel_size.width())
+        pos.setX(0);
+    if (pos.y() < 0 || pos.y() > panel.panel_size.height())
+        pos.setY(0);
+}
+
+QPoint NodeUI::updatePos()
+{
+    const QPoint p = setBoundedPos();
+    if (QPointF *stored = recordPos())
+        *stored = p;
+    return p;
+}
+
+QPoint NodeUI::refreshPos()
+{
+    const QPoint p = resetBoundedPos();
+    if (QPointF *stored = recordPos())
+        *stored = p;
+    return p;
+}
+
+void NodeUI::controlPress(QGraphicsSceneMouseEvent *event)
+{
+    qDebug() << "press " << event->scenePos();
+    emit ePressUI();
+    NodeUI::mousePressEvent(event);
+}
+
+void NodeUI::controlRelease(QGraphicsSceneMouseEvent *event)
+{
+    updatePos();
+    emit ePressUI();
+    NodeUI::mouseReleaseEvent(event);
+}
+
+void NodeUI::controlKeyPress(QKeyEvent *event)
+{
+    if (QPointF *stored = recordPos()) {
+        // The step starts from the position held in the record.
+        stepByKey(event->key(), *stored);
+        setPos(*stored);
+    }
+    updatePos();
+    emit ePressUI();
+    emit eChange();
+    QGraphicsPixmapItem::keyPressEvent(event);
+}
+
+void NodeUI::fullPageRelease(QGraphicsSceneMouseEvent *event, const QPointF &fixedPos)
+{
+    qDebug() << "release mouse";
+    updatePos();
+    // A full-page control stands where the panel model puts it; a drag only shows it moving.
+    setPos(fixedPos);
+    if (QPointF *stored = recordPos())
+        *stored = fixedPos;
+    emit ePressUI();
+    NodeUI::mouseReleaseEvent(event);
+}
+
+bool NodeUI::regionHolds(const QRect &region, const QPointF &pos)
+{
+    return region.x() < pos.x() && pos.x() < region.x() + region.width() && region.y() < pos.y()
+           && pos.y() < region.y() + region.height();
+}

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "model/panelrecord.h"
+
+#include <QGraphicsPixmapItem>
+#include <QObject>
+#include <QRect>
+
+class QPainter;
+
+// Hover state of the full-page items: where the pointer rests on the page picture.
+struct PaintArea
+{
+    bool is_hover = false;   // at least 5 pixels inside every edge of the picture
+    bool is_in_rect = false; // inside one of the kind's touch regions
+    int show_id = -1;        // that region's index, -1 for none
+    QRect show_rect;         // that region
+};
+
+// One touch region of a full-page picture. The left and top edge lines are outside, the
+// right and bottom edge pixels inside, as the panel's touch areas are laid out.
+struct HoverRegion
+{
+    int index;
+    QRect rect;
+};
+
+// The common base of every control item on a panel page: a pixmap item that is also a
+// QObject, so the page scene, the property tree and the setting dialogs reach it through
+// signals. It draws the icon with the caption below it, tints itself when it overlaps another
+// item or has the focus, keeps itself inside the panel and takes group addresses dropped on it.
+class NodeUI : public QObject, public QGraphicsPixmapItem
+{
+    Q_OBJECT
+
+public:
+    explicit NodeUI(const Panel_S &panel);
+
+    void setTextColor(const QString &color);
+    void setName(const QString &name);
+    void setImage(const QString &path);
+
+    QPoint boundedPos() const;
+    QPoint setBoundedPos();
+    QPoint resetBoundedPos();
+
+    virtual QSize defaultSize() const;
+
+    // The kind's fields for the page scene's clipboard (the scene puts the type number in
+    // front), and the reverse, which refuses a list of the other bus family or of the wrong
+    // length and then reads nothing. A plain item has no list.
+    virtual QStringList toStringList() const { return {}; }
+    virtual bool fromStringList(const QStringList &) { return false; }
+
+    // Keep the item inside the panel and store the place in the kind's record. The scene calls
+    // updatePos after a drop or a paste, refreshPos after a record was applied; both behave
+    // the same.
+    QPoint updatePos();
+    QPoint refreshPos();
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+
+    const Panel_S &panel() const { return m_panel; }
+    QString name() const { return m_name; }
+    QString imagePath() const { return m_imagePath; }
+    QString textColor() const { return m_textColor; }
+
+    // The caption font: the panel's "YaHei" family, resolved to an installed CJK font.
+    static QFont captionFont(int pointSize);
+
+    // The tint under the picture: overlap wins over focus, focus over nothing.
+    QColor tintColor() const;
+
+    // Index in the page scene's item list; written only by the scene.
+    int m_listIndex = 0;
+
+signals:
+    void nodeIsMoving(QPointF &pos);
+    void eChange();
+    void ePressUI();
+    void eCopyUI();
+    void eUpdate();
+
+public slots:
+    void sChangeTextColor(QString color);
+    void sCopy();
+    void sCut();
+    void sDelete();
+    void sNeedUpdate();
+    // Opens the kind's setting dialog; a plain item has none.
+    virtual void sEditWidShow() {}
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void dragEnterEvent(QGraphicsSceneDragDropEvent *event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent *event) override;
+
+    // Whether a dropped text is an address row of this page's bus family: on KNX pages
+    // "group address;length text;name", on RS485 pages "device address;name".
+    bool isAddressRowOfFamily(const QString &text) const;
+    // Where the address selection dialog of the bus family opens for a checked row.
+    virtual void openAddressDialog(const QString &text);
+
+    // Steps shared by the kinds: the picture with its tint, and the caption under it.
+    void paintPicture(QPainter *painter);
+    void paintCaption(QPainter *painter);
+
+    // Whether a pasted list (type number already removed) may be read by this item: it must
+    // have the length the kind writes for this page's bus family, and its panel type
+    // (element 0) must be of the same family. Anything else is refused, nothing is read.
+    bool acceptsCopyList(const QStringList &list, int expectedCount) const;
+
+    // The position field of the kind's record; a plain item has none.
+    virtual QPointF *recordPos() { return nullptr; }
+
+    // The event steps the control kinds share. Press: shown as the pressed item. Release:
+    // bounded, pressed, changed. Key: an arrow moves the record's position by 3 pixels, and
+    // every key re-places the item and reports it. Full-page release: back to the fixed place.
+    void controlPress(QGraphicsSceneMouseEvent *event);
+    void controlRelease(QGraphicsSceneMouseEvent *event);
+    void controlKeyPress(QKeyEvent *event);
+    void fullPageRelease(QGraphicsSceneMouseEvent *event, const QPointF &fixedPos);
+
+    // Button kinds, repairs every record gets on its way in: a 0 x 0 panel becomes 320 x 240,
+    // an empty name or icon the kind's default, a coordinate outside the panel 0.
+    static void repairBasics(Panel_S &panel, QString &name, const QString &defaultName, QString &icon,
+                             const QString &defaultIcon, QPointF &pos);
+
+    // Button kinds: an arrow key moves the record's position by 3 pixels; other keys leave it.
+    static void stepByKey(int key, QPointF &pos);
+
+    // Whether a touch region holds a point: its left and top edge lines do not, its right and
+    // bottom edge pixels do.
+    static bool regionHolds(const QRect &region, const QPointF &pos);
+
+    // Full-page kinds: the region under the pointer and the hover flags, from a hover position.
+    void trackHover(const QPointF &pos, const QList<HoverRegion> &regions);
+    // Full-page kinds: outlines of all regions and the fill of the hovered one.
+    void paintRegions(QPainter *painter, const QList<HoverRegion> &regions, int ellipseIndex = -1);
+    void leaveHover();
+
+    Panel_S m_panel;
+    QString m_textColor;
+    QString m_name;
+    QString m_imagePath;
+    PaintArea m_paint_area;
+
+private:
+    // The fitted caption size of the last paint, found again only when the name or the box
+    // changes: the search measures the name once per candidate size.
+    struct CaptionFit
+    {
+        QString name;
+        QSize box;
+        int size = 0;
+    };
+    CaptionFit m_captionFit;
+};

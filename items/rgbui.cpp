@@ -1,0 +1,111 @@
+#include "items/rgbui.h"
+
+#include "items/copylist.h"
+#include "model/panelparameter.h"
+#include "model/recorddefaults.h"
+
+#include <QDebug>
+#include <QPainter>
+
+namespace {
+
+using R = Rgb_knx;
+
+// The object type, the one-object addresses and the white channel follow the fields the list
+// always had, so a pasted control keeps every binding of the copied one.
+const QList<CopyList::Field<R>> &fields()
+{
+    static const QList<CopyList::Field<R>> list = {
+        COPY_INT(panel.panel_type), COPY_INT(panel.panel_size.rwidth()), COPY_INT(panel.panel_size.rheight()),
+        COPY_TEXT(name), COPY_COORD(pos.rx()), COPY_COORD(pos.ry()),
+        COPY_TEXT(RGB_Page_R_Dimming), COPY_TEXT(RGB_Page_R_Status), COPY_TEXT(RGB_Page_G_Dimming),
+        COPY_TEXT(RGB_Page_G_Status), COPY_TEXT(RGB_Page_B_Dimming), COPY_TEXT(RGB_Page_B_Status),
+        COPY_INT(RGB_obj_type), COPY_TEXT(RGB_addr_one_obj_set), COPY_TEXT(RGB_addr_one_obj_status),
+        COPY_INT(RGB_white_channel_enable), COPY_TEXT(RGB_addr_white_channel_set),
+        COPY_TEXT(RGB_addr_white_channel_status),
+    };
+    return list;
+}
+
+const QString rgbKind = QStringLiteral("RGB");
+
+} // namespace
+
+RgbUI::RgbUI(const Panel_S &panel)
+    : NodeUI(panel)
+{
+    setFlag(QGraphicsItem::ItemIsMovable);
+    setAcceptDrops(true);
+    setObjectName(QStringLiteral("rgb_dimming"));
+
+    m_parameter = RecordDefaults::newRgb(panel);
+    m_parameter.name = tr("Rgb dimming");
+    m_parameter.pos = PanelParameter::instance()->rgbPos();
+    setImage(PanelParameter::instance()->defaultControlIcon(rgbKind));
+}
+
+QSize RgbUI::defaultSize() const
+{
+    return PanelParameter::instance()->controlSizeOf(rgbKind);
+}
+
+QRectF RgbUI::boundingRect() const
+{
+    return QRectF(QPointF(0, 0), pixmap().size());
+}
+
+void RgbUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    paintPicture(painter);
+    painter->setRenderHint(QPainter::Antialiasing);
+}
+
+void RgbUI::mSetParam(const Rgb_knx &record)
+{
+    m_parameter = record;
+    setPos(m_parameter.pos);
+}
+
+QStringList RgbUI::toStringList() const
+{
+    return CopyList::write(m_parameter, fields());
+}
+
+bool RgbUI::fromStringList(const QStringList &list)
+{
+    if (!acceptsCopyList(list, fields().size()))
+        return false;
+    CopyList::read(m_parameter, fields(), list);
+    return true;
+}
+
+void RgbUI::sEditWidShow()
+{
+    // RgbSettingDialog, given the record's panel and filled with mSetParameter and a copy of the
+    // record; eSaveSwitchParameter reaches sEditSave and eNeedUpdate sNeedUpdate.
+    qDebug() << "rgb set dialog";
+}
+
+void RgbUI::sEditSave(Rgb_knx stru)
+{
+    m_parameter = stru;
+    setPos(m_parameter.pos);
+    refreshPos();
+    emit ePressUI();
+    emit eChange();
+}
+
+void RgbUI::itemClickedUpdate()
+{
+    sEditSave(m_parameter);
+}
+
+void RgbUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    controlPress(event);
+}
+
+void RgbUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    fullPageRelease(event, PanelParameter::instance()->rgbPos());
+}

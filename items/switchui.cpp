@@ -1,0 +1,140 @@
+#include "items/switchui.h"
+
+#include "items/copylist.h"
+#include "model/busformat.h"
+#include "model/panelparameter.h"
+#include "model/recorddefaults.h"
+
+#include <QDebug>
+
+namespace {
+
+using R = Switch_S;
+
+// Elements 1.. of the clipboard list (the page scene writes the type number in front).
+const QList<CopyList::Field<R>> &knxFields()
+{
+    static const QList<CopyList::Field<R>> fields = {
+        COPY_INT(panel.panel_type), COPY_INT(panel.panel_size.rwidth()), COPY_INT(panel.panel_size.rheight()),
+        COPY_COORD(pos.rx()), COPY_COORD(pos.ry()), COPY_TEXT(name), COPY_TEXT(icon),
+        COPY_INT(knx.length), COPY_INT(knx.priority), COPY_TEXT(knx.addr_read), COPY_TEXT(knx.addr_write),
+    };
+    return fields;
+}
+
+const QList<CopyList::Field<R>> &rs485Fields()
+{
+    static const QList<CopyList::Field<R>> fields = {
+        COPY_INT(panel.panel_type), COPY_INT(panel.panel_size.rwidth()), COPY_INT(panel.panel_size.rheight()),
+        COPY_COORD(pos.rx()), COPY_COORD(pos.ry()), COPY_TEXT(name), COPY_TEXT(icon),
+        COPY_TEXT(addr), COPY_INT(data), COPY_TEXT(function), COPY_INT(status),
+    };
+    return fields;
+}
+
+} // namespace
+
+SwitchUI::SwitchUI(const Panel_S &panel)
+    : NodeUI(panel)
+{
+    setFlag(QGraphicsItem::ItemIsMovable);
+    setAcceptDrops(true);
+    setObjectName(QStringLiteral("switch"));
+
+    qDebug() << "switchUI Panel:" << panel.panel_size;
+    // The fields of the other bus family keep the record's defined zeros and empty texts.
+    m_parameter = RecordDefaults::newSwitch(panel);
+    m_parameter.icon = PanelParameter::instance()->defaultSwitchIcon();
+    m_parameter.pos = QPointF(0, 0);
+    if (!BusFormat::isKnx(panel.panel_type)) {
+        m_parameter.addr = QLatin1String("");
+    } else {
+        m_parameter.knx.addr_read = QLatin1String("");
+        m_parameter.knx.addr_write = QLatin1String("");
+    }
+    mSetParam(m_parameter);
+}
+
+void SwitchUI::mSetParam(Switch_S p)
+{
+    qDebug() << "length switch" << m_parameter.knx.length;
+    repairBasics(p.panel, p.name, tr("Switch"), p.icon, PanelParameter::instance()->defaultSwitchIcon(), p.pos);
+    if (BusFormat::isKnx(p.panel.panel_type)) {
+        CopyList::repair<R>(p, {REPAIR(knx.length, 0, 8, 0), REPAIR(knx.priority, 0, 3, 3)});
+        CopyList::makeNonNull(p.knx.addr_read);
+        CopyList::makeNonNull(p.knx.addr_write);
+    }
+    m_parameter = p;
+    setName(m_parameter.name);
+    setImage(m_parameter.icon);
+    setPos(m_parameter.pos);
+}
+
+QStringList SwitchUI::toStringList() const
+{
+    return CopyList::write(m_parameter, BusFormat::isKnx(m_parameter.panel.panel_type) ? knxFields() : rs485Fields());
+}
+
+bool SwitchUI::fromStringList(const QStringList &list)
+{
+    // The layout is that of the page the item stands on.
+    const auto &fields = BusFormat::isKnx(m_panel.panel_type) ? knxFields() : rs485Fields();
+    if (!acceptsCopyList(list, fields.size()))
+        return false;
+    Switch_S record = m_parameter;
+    CopyList::read(record, fields, list);
+    mSetParam(record);
+    return true;
+}
+
+void SwitchUI::sEditWidShow()
+{
+    qDebug() << "switch set dialog" << m_parameter.name;
+    // SwitchSetWid_Rs485 on RS485 pages, SwitchSetWid_Knx on KNX pages, filled with a copy of
+    // the record; its eSaveSwitchParameter reaches sEditSave and eNeedUpdate sNeedUpdate.
+}
+
+void SwitchUI::sEditSave(Switch_S stru)
+{
+    qDebug() << "edit save SwitchUI::sEditSave" << stru.name << stru.icon;
+    m_parameter = stru;
+    setName(m_parameter.name);
+    setImage(m_parameter.icon);
+    setPos(m_parameter.pos);
+    refreshPos();
+    emit ePressUI();
+    emit eChange();
+}
+
+void SwitchUI::itemClickedUpdate()
+{
+    sEditSave(m_parameter);
+}
+
+void SwitchUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    controlPress(event);
+}
+
+void SwitchUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    controlRelease(event);
+}
+
+void SwitchUI::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
+{
+    qDebug() << "over";
+    QString tip = tr("type:switch") + QStringLiteral("<p>");
+    if (!BusFormat::isKnx(m_parameter.panel.panel_type))
+        tip += tr("Address:") + m_parameter.addr;
+    else
+        tip += tr("switch addr.:") + m_parameter.knx.addr_write + QStringLiteral("<p>") + tr("status addr.:")
+               + m_parameter.knx.addr_read;
+    setToolTip(tip);
+    NodeUI::hoverEnterEvent(event);
+}
+
+void SwitchUI::keyPressEvent(QKeyEvent *event)
+{
+    controlKeyPress(event);
+}
