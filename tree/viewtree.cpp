@@ -1,10 +1,21 @@
 #include "tree/viewtree.h"
 
+#include "items/aircondictionui.h"
+#include "items/airmeterui.h"
+#include "items/bgmusicui.h"
+#include "items/curtainui.h"
+#include "items/customui.h"
+#include "items/dimmingui.h"
+#include "items/rgbui.h"
+#include "items/sceneui.h"
+#include "items/switchui.h"
+#include "items/thermostatui.h"
 #include "model/busformat.h"
 #include "tree/propertydelegate.h"
 #include "tree/treewidgetitem.h"
 
 #include <QDebug>
+#include <QGraphicsScene>
 #include <QHeaderView>
 #include <QSet>
 
@@ -150,8 +161,71 @@ void ViewTree::sViewUI(QGraphicsItem *item)
         display(nullptr, nullptr, {});
         return;
     }
+    switch (item->type()) {
+    case SwitchUI::Type:
+        showItem<SwitchUI>(item);
+        return;
+    case DimmingUI::Type:
+        showItem<DimmingUI>(item);
+        return;
+    case CurtainUI::Type:
+        showItem<CurtainUI>(item);
+        return;
+    case SceneUI::Type:
+        showItem<SceneUI>(item);
+        return;
+    case CustomUI::Type:
+        showItem<CustomUI>(item);
+        return;
+    case ThermostatUI::Type:
+        showItem<ThermostatUI>(item);
+        return;
+    case AirCondictionUI::Type:
+        showItem<AirCondictionUI>(item);
+        return;
+    case BgMusicUI::Type:
+        showItem<BgMusicUI>(item);
+        return;
+    case AirMeterUi::Type:
+        showItem<AirMeterUi>(item);
+        return;
+    case RgbUI::Type:
+        showItem<RgbUI>(item);
+        return;
+    case CurtainOpenType:
+    case CurtainCloseType:
+    case CurtainStopType:
+        // A sub-page button shows the node of the curtain whose sub-page holds it.
+        if (CurtainUI *curtain = curtainOfButton(item)) {
+            showCurtainButton(curtain, curtain->m_parameter, item->type(), item);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
     qDebug() << "ViewTree: no rows for item type" << item->type();
     display(nullptr, item, {});
+}
+
+template <class Kind>
+void ViewTree::showItem(QGraphicsItem *item)
+{
+    auto *kind = static_cast<Kind *>(item);
+    showRecord(kind, kind->m_parameter, item);
+}
+
+CurtainUI *ViewTree::curtainOfButton(QGraphicsItem *button) const
+{
+    QGraphicsScene *subPage = button->scene();
+    if (!subPage)
+        return nullptr;
+    for (QObject *candidate : {static_cast<QObject *>(m_owner.data()), subPage->parent()}) {
+        auto *curtain = qobject_cast<CurtainUI *>(candidate);
+        if (curtain && curtain->secondScene() == subPage)
+            return curtain;
+    }
+    return nullptr;
 }
 
 void ViewTree::showRecord(QObject *owner, Switch_S &record, QGraphicsItem *item)
@@ -207,9 +281,9 @@ void ViewTree::showRecord(QObject *owner, Rgb_knx &record, QGraphicsItem *item)
 void ViewTree::showCurtainButton(QObject *owner, const Curtain_S &record, int type, QGraphicsItem *item)
 {
     display(owner, item, [this, &record, type] {
-        const CurtainNode_S &node = type == QGraphicsItem::UserType + 100 ? record.part.open
-                                    : type == QGraphicsItem::UserType + 101 ? record.part.close
-                                                                            : record.part.stop;
+        const CurtainNode_S &node = type == CurtainOpenType    ? record.part.open
+                                    : type == CurtainCloseType ? record.part.close
+                                                               : record.part.stop;
         addTopLevelItem(new QTreeWidgetItem(QStringList {tr("name"), node.name}));
         QTreeWidgetItem *coordinates = addTopGroup(tr("coordinates"));
         addRows(coordinates, {fixed(tr("x"), QString::number(node.pos.x(), 'g', 6)),

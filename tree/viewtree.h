@@ -22,6 +22,7 @@
 
 #include <functional>
 
+class CurtainUI;
 class PropertyDelegate;
 class TreeWidgetItem;
 
@@ -30,6 +31,9 @@ class ViewTree : public MyTreeWidget
     Q_OBJECT
 
 public:
+    // Item types of the curtain sub-page buttons.
+    enum { CurtainOpenType = QGraphicsItem::UserType + 100, CurtainCloseType, CurtainStopType };
+
     ViewTree(QWidget *parent, const Panel_S &panel);
 
     // The rows of one record; `owner` holds the record and its end empties the tree. The
@@ -121,6 +125,9 @@ private:
     void addObjectRows(QTreeWidgetItem *parent, ThermostatObject_S &object, bool withValue,
                        bool lengthEditable);
 
+    template <class Kind>
+    void showItem(QGraphicsItem *item);
+    CurtainUI *curtainOfButton(QGraphicsItem *button) const;
     void display(QObject *owner, QGraphicsItem *item, const std::function<void()> &build);
     void installDelegate(PropertyDelegate *delegate);
     void reportAddresses();
