@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace KindItems;
@@ -44,6 +45,7 @@ private slots:
     void dimmingModeSetsFunctionCode();
     void readOnlyRowsOpenNoEditor_data();
     void readOnlyRowsOpenNoEditor();
+    void editsHoldUnderTranslation();
 };
 
 namespace {
@@ -676,6 +678,34 @@ void tst_PropertyEditors::readOnlyRowsOpenNoEditor()
     QVERIFY(found);
     QVERIFY(!(found->flags() & Qt::ItemIsEditable));
     QCOMPARE(openEditor(tree, found), nullptr);
+}
+
+void tst_PropertyEditors::editsHoldUnderTranslation()
+{
+    // Under German the rows, the editors' choices and the ranges still agree: choices are the
+    // row's own texts, ranges come from the length code, never from a translated text.
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    ProbeTree tree(panel(3));
+    ThermostatUI item(panel(3));
+    item.m_parameter.system_control_type = 2;
+    item.m_parameter.objects.modes.button_mode_night.set.length = 2;
+    tree.sViewUI(&item);
+
+    QTreeWidgetItem *system = row(tree, {"Regelsystem", "Systemart"});
+    QVERIFY(system);
+    QCOMPARE(system->text(1), QStringLiteral("Kühlen und Heizen"));
+    auto *box = qobject_cast<QComboBox *>(openEditor(tree, system));
+    QVERIFY(box);
+    QCOMPARE(box->currentText(), system->text(1));
+    tree.closePersistentEditor(system, 1);
+
+    auto *value = qobject_cast<QSpinBox *>(
+        openEditor(tree, row(tree, {"Tastenobjekte", "Nacht", "Einstellung", "Wert"})));
+    QVERIFY(value);
+    QCOMPARE(value->maximum(), 15);
+    QCoreApplication::removeTranslator(&german);
 }
 
 QTEST_MAIN(tst_PropertyEditors)
