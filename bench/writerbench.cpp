@@ -2,20 +2,23 @@
 // with eight simple controls each and five with one full-page control, every custom control
 // with all six telegrams, 32 logic functions, a full scene time plan, a drop-down page of
 // eight scenes and a hundred timed telegrams. Prints the median of several saves for each
-// bus family, without and with user images to copy.
+// bus family, without and with user images to copy, and the median time to read each
+// saved project back with the project reader.
 //
 //   bench_writerbench [--runs N] [--out DIR]
 //
 // With --out, one written project of each family stays in DIR/knx and DIR/rs485.
 
 #include "export/paneldatabasewriter.h"
+#include "model/panelparameter.h"
 #include "model/projectrecords.h"
 #include "model/recorddefaults.h"
+#include "project/projectreader.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -184,6 +187,30 @@ bool saveOnce(const QString &projectDir, const Parameter_S &project, const QStri
     return ok;
 }
 
+// One open as the program makes it: the project database read into a project record.
+bool readOnce(const QString &projectDir, const Panel_S &panel, QString *error)
+{
+    ProjectReader reader(projectDir, panel);
+    Parameter_S project;
+    const bool ok = reader.readFile(&project);
+    *error = reader.errorText();
+    return ok;
+}
+
+// The panel catalogue the reader takes built-in images from: setting.db beside the
+// program, or in the build's bin folder beside this benchmark's folder.
+bool findCatalogue(const QString &programDir)
+{
+    for (const QString &candidate : {programDir + QStringLiteral("/setting.db"),
+                                     programDir + QStringLiteral("/../bin/setting.db")}) {
+        if (QFile::exists(candidate)) {
+            PanelParameter::setCatalogueFile(candidate);
+            return true;
+        }
+    }
+    return false;
+}
+
 double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -196,7 +223,7 @@ double median(QList<double> values)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Times the panel database writer."));
     parser.addHelpOption();
@@ -218,6 +245,8 @@ int main(int argc, char **argv)
 
     QTextStream out(stdout);
     out << "panel database writer, median of " << runs << " saves (ms)\n";
+    QStringList readFigures;
+    const bool catalogueFound = findCatalogue(app.applicationDirPath());
     for (const auto &[family, type] : {std::pair<const char *, int>{"knx", 3}, {"rs485", 53}}) {
         for (bool withImages : {false, true}) {
             const Parameter_S project = largestProject(type, withImages ? pictures : QString());
@@ -238,8 +267,33 @@ int main(int argc, char **argv)
                        .arg(withImages ? QStringLiteral("with images   ") : QStringLiteral("panel.db only "))
                        .arg(median(times), 0, 'f', 2);
             out.flush();
+
+            if (!catalogueFound)
+                continue;
+            PanelParameter::instance()->setPanel(project.panel_s);
+            QList<double> readTimes;
+            for (int r = 0; r < runs; ++r) {
+                const QString dir = work.filePath(QStringLiteral("%1-%2-%3").arg(QLatin1String(family)).arg(withImages).arg(r));
+                QElapsedTimer timer;
+                timer.start();
+                QString error;
+                if (!readOnce(dir, project.panel_s, &error)) {
+                    out << family << ": read failed: " << error << "\n";
+                    return 1;
+                }
+                readTimes << timer.nsecsElapsed() / 1e6;
+            }
+            readFigures << QStringLiteral("  %1 %2: %3\n")
+                               .arg(QLatin1String(family), -6)
+                               .arg(withImages ? QStringLiteral("with images   ") : QStringLiteral("panel.db only "))
+                               .arg(median(readTimes), 0, 'f', 2);
         }
     }
+    if (catalogueFound)
+        out << "project reader, median of " << runs << " reads (ms)\n" << readFigures.join(QString());
+    else
+        out << "project reader: no setting.db found beside the program, reads not timed\n";
+    out.flush();
 
     if (parser.isSet(outOption)) {
         const QString outDir = parser.value(outOption);

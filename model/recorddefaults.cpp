@@ -1,6 +1,7 @@
 #include "model/recorddefaults.h"
 
 #include "model/busformat.h"
+#include "model/panelparameter.h"
 
 #include <QCoreApplication>
 
@@ -181,6 +182,79 @@ Rgb_knx newRgb(const Panel_S &panel)
     Rgb_knx r;
     r.panel = panel;
     r.name = tr("Rgb dimming");
+    return r;
+}
+
+Switch_S newSwitch(const Panel_S &panel, const PanelParameter &catalogue)
+{
+    Switch_S r = newSwitch(panel);
+    r.icon = catalogue.defaultSwitchIcon();
+    return r;
+}
+
+Dimming_S newDimming(const Panel_S &panel, const PanelParameter &catalogue)
+{
+    Dimming_S r = newDimming(panel);
+    r.icon = catalogue.defaultDimmingIcon();
+    return r;
+}
+
+Curtain_S newCurtain(const Panel_S &panel, const PanelParameter &catalogue)
+{
+    Curtain_S r = newCurtain(panel);
+    r.base.icon = catalogue.defaultCurtainIcon();
+    r.part.open.image = catalogue.defaultCurtainOpenIcon();
+    r.part.close.image = catalogue.defaultCurtainCloseIcon();
+    r.part.stop.image = catalogue.defaultCurtainStopIcon();
+    r.part.back.image = catalogue.curtainBackImage();
+    return r;
+}
+
+Scene_S newScene(const Panel_S &panel, const PanelParameter &catalogue)
+{
+    Scene_S r = newScene(panel);
+    r.icon = catalogue.defaultSceneIcon();
+    return r;
+}
+
+Customize_S newCustomize(const Panel_S &panel, const PanelParameter &catalogue)
+{
+    Customize_S r = newCustomize(panel);
+    r.icon = catalogue.defaultCustomizeIcon();
+    return r;
+}
+
+Thermostat_S newThermostat(const Panel_S &panel, const PanelParameter &catalogue)
+{
+    Thermostat_S r = newThermostat(panel);
+    r.pos = catalogue.hvacPos();
+    return r;
+}
+
+Aircondiction newAircondiction(const Panel_S &panel, const PanelParameter &catalogue)
+{
+    Aircondiction r = newAircondiction(panel);
+    r.pos = catalogue.airConditionPos();
+    return r;
+}
+
+Background_Music newBackgroundMusic(const Panel_S &panel, const PanelParameter &)
+{
+    return newBackgroundMusic(panel);
+}
+
+AirMeter_S newAirMeter(const Panel_S &panel, const PanelParameter &catalogue)
+{
+    AirMeter_S r = newAirMeter(panel);
+    r.icon = catalogue.defaultAirMeterIcon();
+    r.pos = catalogue.airMeterPos();
+    return r;
+}
+
+Rgb_knx newRgb(const Panel_S &panel, const PanelParameter &catalogue)
+{
+    Rgb_knx r = newRgb(panel);
+    r.pos = catalogue.rgbPos();
     return r;
 }
 

@@ -2,13 +2,19 @@
 
 // The record a newly dropped control starts with, per kind and bus family. The page item
 // constructors build their live record from these, so the defaults live in one place.
-// Values taken from the panel catalogue (icons, fixed positions of the full-page kinds,
-// the curtain sub-page images) are those of the catalogue's current model.
+//
+// The one-argument forms give every default that does not depend on the panel model and
+// never touch the catalogue, so readers, writers and their tests can build records without
+// a loaded setting.db. The forms that take the catalogue add what comes from it (icons,
+// fixed positions of the full-page kinds, the curtain sub-page images), read from its
+// current model; a page item passes *PanelParameter::instance().
 
 #include "model/climaterecords.h"
 #include "model/panelrecord.h"
 #include "model/switchrecords.h"
 #include "model/thermostatrecord.h"
+
+class PanelParameter;
 
 namespace RecordDefaults {
 
@@ -22,6 +28,18 @@ Aircondiction newAircondiction(const Panel_S &panel);
 Background_Music newBackgroundMusic(const Panel_S &panel);
 AirMeter_S newAirMeter(const Panel_S &panel);
 Rgb_knx newRgb(const Panel_S &panel);
+
+Switch_S newSwitch(const Panel_S &panel, const PanelParameter &catalogue);
+Dimming_S newDimming(const Panel_S &panel, const PanelParameter &catalogue);
+Curtain_S newCurtain(const Panel_S &panel, const PanelParameter &catalogue);
+Scene_S newScene(const Panel_S &panel, const PanelParameter &catalogue);
+Customize_S newCustomize(const Panel_S &panel, const PanelParameter &catalogue);
+Thermostat_S newThermostat(const Panel_S &panel, const PanelParameter &catalogue);
+Aircondiction newAircondiction(const Panel_S &panel, const PanelParameter &catalogue);
+// The music control takes no catalogue value; the overload is there so every kind reads alike.
+Background_Music newBackgroundMusic(const Panel_S &panel, const PanelParameter &catalogue);
+AirMeter_S newAirMeter(const Panel_S &panel, const PanelParameter &catalogue);
+Rgb_knx newRgb(const Panel_S &panel, const PanelParameter &catalogue);
 
 // A custom control always carries this many telegrams; its num says how many are used.
 constexpr int customTelegramCount = 6;

@@ -221,5 +221,6 @@ void applyThermostatDefaults(Thermostat_S &record);
 bool operator==(const Thermostat_S &a, const Thermostat_S &b);
 inline bool operator!=(const Thermostat_S &a, const Thermostat_S &b) { return !(a == b); }
 PANEL_RECORD_EQ(ThermostatObject_S, r.addr, r.length, r.value)
+PANEL_RECORD_EQ(ThermostatObjPair, r.set, r.status)
 
 Q_DECLARE_METATYPE(Thermostat_S)

@@ -1,7 +1,5 @@
 #include "writerfixture.h"
 
-#include "model/thermostatrecord.h"
-
 // The panel reads "panel.db" by table and column: every table of each set must exist with
 // exactly these columns, in this order, with these declared types, and no other table.
 class tst_PanelSchema : public QObject
@@ -198,6 +196,118 @@ static const ExpectedTable expectedTables[] = {
           "RGB_Page_G_Dimming text,RGB_Page_B_Dimming text,RGB_Page_R_Status text,RGB_Page_G_Status text,"
           "RGB_Page_B_Status text,RGB_obj_type integer,RGB_addr_one_obj_set text,RGB_addr_one_obj_status text,"
           "RGB_white_channel_enable integer,RGB_addr_white_channel_set text,RGB_addr_white_channel_status text"},
+        {Family::Knx, "thermostat",
+          "id INTEGER,page INTEGER,x INTEGER,y INTEGER,system_control_type INTEGER,"
+          "heat_cool_share_object INTEGER,init_is_celsius INTEGER,init_timer_enable INTEGER,"
+          "init_timer_period INTEGER,init_show_indoor_oudoor INTEGER,init_mode_temperature INTEGER,"
+          "init_mode_scene INTEGER,temperature_sensor_type INTEGER,temperature_sensor_period INTEGER,"
+          "temperature_sensor_correction INTEGER,humidity_sensor_type INTEGER,"
+          "humidity_sensor_period INTEGER,humidity_sensor_correction INTEGER,"
+          "setpoint_value_cool_comfort INTEGER,setpoint_value_cool_standby INTEGER,"
+          "setpoint_value_cool_night INTEGER,setpoint_value_cool_protect INTEGER,"
+          "setpoint_value_heat_comfort INTEGER,setpoint_value_heat_standby INTEGER,"
+          "setpoint_value_heat_night INTEGER,setpoint_value_heat_protect INTEGER,cool_heat_distans INTEGER,"
+          "pi_delay_setpoint INTEGER,fan_mode_auto_enable INTEGER,cool_control_type INTEGER,"
+          "cool_continuous_control_para_index INTEGER,cool_continuous_proportional_range INTEGER,"
+          "cool_continuous_reset_time INTEGER,cool_continuous_min_value INTEGER,"
+          "cool_continuous_max_value INTEGER,cool_continuous_variation_value INTEGER,"
+          "cool_continuous_send_period INTEGER,cool_pwm_control_para_index INTEGER,"
+          "cool_pwm_proportional_range INTEGER,cool_pwm_reset_time INTEGER,cool_pwm_min_value INTEGER,"
+          "cool_pwm_max_value INTEGER,cool_pwm_send_period INTEGER,heat_control_type INTEGER,"
+          "heat_continuous_control_para_index INTEGER,heat_continuous_proportional_range INTEGER,"
+          "heat_continuous_reset_time INTEGER,heat_continuous_min_value INTEGER,"
+          "heat_continuous_max_value INTEGER,heat_continuous_variation_value INTEGER,"
+          "heat_continuous_send_period INTEGER,heat_pwm_control_para_index INTEGER,"
+          "heat_pwm_proportional_range INTEGER,heat_pwm_reset_time INTEGER,heat_pwm_min_value INTEGER,"
+          "heat_pwm_max_value INTEGER,heat_pwm_send_period INTEGER,share_control_type INTEGER,"
+          "share_continuous_cool_control_para_index INTEGER,"
+          "share_continuous_cool_proportional_range INTEGER,share_continuous_cool_reset_time INTEGER,"
+          "share_continuous_cool_min_value INTEGER,share_continuous_cool_max_value INTEGER,"
+          "share_continuous_heat_control_para_index INTEGER,"
+          "share_continuous_heat_proportional_range INTEGER,share_continuous_heat_reset_time INTEGER,"
+          "share_continuous_heat_min_value INTEGER,share_continuous_heat_max_value INTEGER,"
+          "share_continuous_variation_value INTEGER,share_continuous_send_period INTEGER,"
+          "share_pwm_cool_control_para_index INTEGER,share_pwm_cool_proportional_range INTEGER,"
+          "share_pwm_cool_reset_time INTEGER,share_pwm_cool_min_value INTEGER,"
+          "share_pwm_cool_max_value INTEGER,share_pwm_heat_control_para_index INTEGER,"
+          "share_pwm_heat_proportional_range INTEGER,share_pwm_heat_reset_time INTEGER,"
+          "share_pwm_heat_min_value INTEGER,share_pwm_heat_max_value INTEGER,share_pwm_send_period INTEGER,"
+          "temperature_indoor_status_addr TEXT,temperature_indoor_status_length INTEGER,"
+          "temperature_indoor_status_value INTEGER,temperature_outdoor_status_addr TEXT,"
+          "temperature_outdoor_status_length INTEGER,temperature_outdoor_status_value INTEGER,"
+          "humidity_status_addr TEXT,humidity_status_length INTEGER,humidity_status_value INTEGER,"
+          "cool_temperature_set_addr TEXT,cool_temperature_set_length INTEGER,"
+          "cool_temperature_set_value INTEGER,heat_temperature_set_addr TEXT,"
+          "heat_temperature_set_length INTEGER,heat_temperature_set_value INTEGER,"
+          "share_temperature_set_addr TEXT,share_temperature_set_length INTEGER,"
+          "share_temperature_set_value INTEGER,button_mode_cool_set_addr TEXT,"
+          "button_mode_cool_set_length INTEGER,button_mode_cool_set_value INTEGER,"
+          "button_mode_cool_status_addr TEXT,button_mode_cool_status_length INTEGER,"
+          "button_mode_cool_status_value INTEGER,button_mode_heat_set_addr TEXT,"
+          "button_mode_heat_set_length INTEGER,button_mode_heat_set_value INTEGER,"
+          "button_mode_heat_status_addr TEXT,button_mode_heat_status_length INTEGER,"
+          "button_mode_heat_status_value INTEGER,button_mode_comfort_set_addr TEXT,"
+          "button_mode_comfort_set_length INTEGER,button_mode_comfort_set_value INTEGER,"
+          "button_mode_comfort_status_addr TEXT,button_mode_comfort_status_length INTEGER,"
+          "button_mode_comfort_status_value INTEGER,button_mode_standby_set_addr TEXT,"
+          "button_mode_standby_set_length INTEGER,button_mode_standby_set_value INTEGER,"
+          "button_mode_standby_status_addr TEXT,button_mode_standby_status_length INTEGER,"
+          "button_mode_standby_status_value INTEGER,button_mode_night_set_addr TEXT,"
+          "button_mode_night_set_length INTEGER,button_mode_night_set_value INTEGER,"
+          "button_mode_night_status_addr TEXT,button_mode_night_status_length INTEGER,"
+          "button_mode_night_status_value INTEGER,button_mode_protect_set_addr TEXT,"
+          "button_mode_protect_set_length INTEGER,button_mode_protect_set_value INTEGER,"
+          "button_mode_protect_status_addr TEXT,button_mode_protect_status_length INTEGER,"
+          "button_mode_protect_status_value INTEGER,button_fanspeed_set_addr TEXT,"
+          "button_fanspeed_set_length INTEGER,button_fanspeed_set_value INTEGER,"
+          "button_fanspeed_status_addr TEXT,button_fanspeed_status_length INTEGER,"
+          "button_fanspeed_status_value INTEGER,button_fan_mode_auto_set_addr TEXT,"
+          "button_fan_mode_auto_set_length INTEGER,button_fan_mode_auto_set_value INTEGER,"
+          "button_fan_mode_auto_status_addr TEXT,button_fan_mode_auto_status_length INTEGER,"
+          "button_fan_mode_auto_status_value INTEGER,obj_setpoint_status_cool_comfort_addr TEXT,"
+          "obj_setpoint_status_cool_comfort_length INTEGER,obj_setpoint_status_cool_comfort_value INTEGER,"
+          "obj_setpoint_status_cool_standby_addr TEXT,obj_setpoint_status_cool_standby_length INTEGER,"
+          "obj_setpoint_status_cool_standby_value INTEGER,obj_setpoint_status_cool_night_addr TEXT,"
+          "obj_setpoint_status_cool_night_length INTEGER,obj_setpoint_status_cool_night_value INTEGER,"
+          "obj_setpoint_status_cool_protect_addr TEXT,obj_setpoint_status_cool_protect_length INTEGER,"
+          "obj_setpoint_status_cool_protect_value INTEGER,obj_setpoint_status_heat_comfort_addr TEXT,"
+          "obj_setpoint_status_heat_comfort_length INTEGER,obj_setpoint_status_heat_comfort_value INTEGER,"
+          "obj_setpoint_status_heat_standby_addr TEXT,obj_setpoint_status_heat_standby_length INTEGER,"
+          "obj_setpoint_status_heat_standby_value INTEGER,obj_setpoint_status_heat_night_addr TEXT,"
+          "obj_setpoint_status_heat_night_length INTEGER,obj_setpoint_status_heat_night_value INTEGER,"
+          "obj_setpoint_status_heat_protect_addr TEXT,obj_setpoint_status_heat_protect_length INTEGER,"
+          "obj_setpoint_status_heat_protect_value INTEGER,obj_pi_cool_continuous_set_addr TEXT,"
+          "obj_pi_cool_continuous_set_length INTEGER,obj_pi_cool_continuous_set_value INTEGER,"
+          "obj_pi_cool_pwm_set_addr TEXT,obj_pi_cool_pwm_set_length INTEGER,"
+          "obj_pi_cool_pwm_set_value INTEGER,obj_pi_heat_continuous_set_addr TEXT,"
+          "obj_pi_heat_continuous_set_length INTEGER,obj_pi_heat_continuous_set_value INTEGER,"
+          "obj_pi_heat_pwm_set_addr TEXT,obj_pi_heat_pwm_set_length INTEGER,"
+          "obj_pi_heat_pwm_set_value INTEGER,obj_pi_share_continuous_set_addr TEXT,"
+          "obj_pi_share_continuous_set_length INTEGER,obj_pi_share_continuous_set_value INTEGER,"
+          "obj_pi_share_pwm_set_addr TEXT,obj_pi_share_pwm_set_length INTEGER,"
+          "obj_pi_share_pwm_set_value INTEGER,obj_fan_mode_manual_set_addr_addr TEXT,"
+          "obj_fan_mode_manual_set_length INTEGER,obj_fan_mode_manual_set_value INTEGER,"
+          "obj_fan_mode_manual_status_addr_addr TEXT,obj_fan_mode_manual_status_length INTEGER,"
+          "obj_fan_mode_manual_status_value INTEGER,obj_pi_auto_enable_set_addr TEXT,"
+          "obj_pi_auto_enable_set_length INTEGER,obj_pi_auto_enable_set_value INTEGER,"
+          "obj_pi_auto_enable_status_addr TEXT,obj_pi_auto_enable_status_length INTEGER,"
+          "obj_pi_auto_enable_status_value INTEGER,obj_pi_auto_disable_set_addr TEXT,"
+          "obj_pi_auto_disable_set_length INTEGER,obj_pi_auto_disable_set_value INTEGER,"
+          "obj_pi_auto_disable_status_addr TEXT,obj_pi_auto_disable_status_length INTEGER,"
+          "obj_pi_auto_disable_status_value INTEGER,fanspeed_worktype INTEGER,"
+          "obj_fanspeed_lvl0_set_addr TEXT,obj_fanspeed_lvl0_set_length INTEGER,"
+          "obj_fanspeed_lvl0_set_value INTEGER,obj_fanspeed_lvl0_status_addr TEXT,"
+          "obj_fanspeed_lvl0_status_length INTEGER,obj_fanspeed_lvl0_status_value INTEGER,"
+          "obj_fanspeed_lvl1_set_addr TEXT,obj_fanspeed_lvl1_set_length INTEGER,"
+          "obj_fanspeed_lvl1_set_value INTEGER,obj_fanspeed_lvl1_status_addr TEXT,"
+          "obj_fanspeed_lvl1_status_length INTEGER,obj_fanspeed_lvl1_status_value INTEGER,"
+          "obj_fanspeed_lvl2_set_addr TEXT,obj_fanspeed_lvl2_set_length INTEGER,"
+          "obj_fanspeed_lvl2_set_value INTEGER,obj_fanspeed_lvl2_status_addr TEXT,"
+          "obj_fanspeed_lvl2_status_length INTEGER,obj_fanspeed_lvl2_status_value INTEGER,"
+          "obj_fanspeed_lvl3_set_addr TEXT,obj_fanspeed_lvl3_set_length INTEGER,"
+          "obj_fanspeed_lvl3_set_value INTEGER,obj_fanspeed_lvl3_status_addr TEXT,"
+          "obj_fanspeed_lvl3_status_length INTEGER,obj_fanspeed_lvl3_status_value INTEGER,"
+          "rh_worktype INTEGER,fanspeed_value_auto_send_enable INTEGER"},
         {Family::Rs485, "panel_setting",
           "id integer,width integer,heigth integer,background text,number integer,textcolor text,"
           "baud_rate integer,verfy integer"},
@@ -240,16 +350,6 @@ static const ExpectedTable expectedTables[] = {
           "volume integer,mode integer,voice_source integer,mode_addr text,source_addr text,"
           "open_close_addr text,play_stop_addr text,volume_addr text,music_former_next_addr text"},};
 
-// The thermostat's 234 columns: id, then the record's column table (spellings such as
-// "obj_fan_mode_manual_set_addr_addr" included).
-static QString thermostatColumnsText()
-{
-    QStringList columns{"id INTEGER"};
-    for (const ThermostatColumn &column : thermostatColumns())
-        columns << column.name + (column.isText ? " TEXT" : " INTEGER");
-    return columns.join(',');
-}
-
 static int panelTypeOf(Family family)
 {
     return family == Family::Knx ? 3 : 53;
@@ -264,7 +364,6 @@ void tst_PanelSchema::everyTableHasThePanelsColumns_data()
         const QString tag = QString(t.family == Family::Knx ? "knx " : "rs485 ") + t.name;
         QTest::newRow(qPrintable(tag)) << panelTypeOf(t.family) << QString(t.name) << QString(t.columns);
     }
-    QTest::newRow("knx thermostat") << 3 << "thermostat" << thermostatColumnsText();
 }
 
 void tst_PanelSchema::everyTableHasThePanelsColumns()
@@ -314,8 +413,6 @@ void tst_PanelSchema::eachSetHasExactlyItsTables()
         if (t.family == family)
             expected << t.name;
     }
-    if (family == Family::Knx)
-        expected << "thermostat";
     expected.sort();
     QCOMPARE(expected.size(), tableCount);
     QCOMPARE(fixture.tables(), expected);

@@ -1,3 +1,4 @@
+#include "model/panelparameter.h"
 #include "model/recorddefaults.h"
 
 #include <QtTest>
@@ -9,6 +10,8 @@ class tst_RecordDefaults : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void init();
     void switchDefaults_data();
     void switchDefaults();
     void dimmingDefaults_data();
@@ -26,12 +29,13 @@ private slots:
     void airMeterDefaults();
     void rgbDefaults();
     void thermostatDefaults();
+    void formsWithoutCatalogueLeaveItsFieldsEmpty();
 };
 
 namespace {
 
-const Panel_S knxPanel { 3, QSize(480, 272) };
-const Panel_S rs485Panel { 53, QSize(480, 272) };
+const Panel_S knxPanel { 4, QSize(480, 272) };
+const Panel_S rs485Panel { 51, QSize(480, 800) };
 const Panel_S furtherPanel { 200, QSize(1024, 600) };
 
 void addFamilies()
@@ -42,6 +46,20 @@ void addFamilies()
 }
 
 } // namespace
+
+void tst_RecordDefaults::initTestCase()
+{
+    PanelParameter::setCatalogueFile(QStringLiteral(PANELCONFIG_BIN_DIR "/setting.db"));
+}
+
+// The catalogue describes the page's panel whenever a control is made; each row loads its
+// panel, so the catalogue values below are that model's.
+void tst_RecordDefaults::init()
+{
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    const bool rs485 = tag.startsWith(QLatin1String("rs485")) || tag.startsWith(QLatin1String("type 200"));
+    PanelParameter::instance()->setPanel(rs485 ? rs485Panel : knxPanel);
+}
 
 void tst_RecordDefaults::switchDefaults_data()
 {
@@ -71,8 +89,8 @@ void tst_RecordDefaults::switchDefaults()
 {
     QFETCH(Panel_S, panel);
     QFETCH(Switch_S, expected);
-    const Switch_S actual = RecordDefaults::newSwitch(panel);
-    expected.icon = actual.icon;  // the catalogue's icon has its own test
+    const Switch_S actual = RecordDefaults::newSwitch(panel, *PanelParameter::instance());
+    expected.icon = PanelParameter::instance()->defaultSwitchIcon();
     QVERIFY(actual == expected);
 }
 
@@ -101,8 +119,8 @@ void tst_RecordDefaults::dimmingDefaults()
                           QStringLiteral(":/images/slider/slider.png"), QSize() };
     expected.back = { QStringLiteral("Back"), QPoint(260, 180),
                       QStringLiteral(":/images/3.5_inch_h/curtain_back/back.png"), QSize() };
-    const Dimming_S actual = RecordDefaults::newDimming(panel);
-    expected.icon = actual.icon;
+    expected.icon = PanelParameter::instance()->defaultDimmingIcon();
+    const Dimming_S actual = RecordDefaults::newDimming(panel, *PanelParameter::instance());
     QVERIFY(actual == expected);
 }
 
@@ -121,12 +139,13 @@ void tst_RecordDefaults::curtainDefaults()
     expected.base.function = QStringLiteral("13/01");
     expected.part.curtain_type = 1;
     expected.part.back.name = QStringLiteral("back");
-    Curtain_S actual = RecordDefaults::newCurtain(panel);
-    expected.base.icon = actual.base.icon;
-    expected.part.open.image = actual.part.open.image;
-    expected.part.close.image = actual.part.close.image;
-    expected.part.stop.image = actual.part.stop.image;
-    expected.part.back.image = actual.part.back.image;
+    PanelParameter *catalogue = PanelParameter::instance();
+    expected.base.icon = catalogue->defaultCurtainIcon();
+    expected.part.open.image = catalogue->defaultCurtainOpenIcon();
+    expected.part.close.image = catalogue->defaultCurtainCloseIcon();
+    expected.part.stop.image = catalogue->defaultCurtainStopIcon();
+    expected.part.back.image = catalogue->curtainBackImage();
+    const Curtain_S actual = RecordDefaults::newCurtain(panel, *PanelParameter::instance());
     QVERIFY(actual == expected);
 }
 
@@ -145,8 +164,8 @@ void tst_RecordDefaults::sceneDefaults()
     expected.priority = 3;
     expected.function = QStringLiteral("12/00");
     expected.data = 1;
-    const Scene_S actual = RecordDefaults::newScene(panel);
-    expected.icon = actual.icon;
+    expected.icon = PanelParameter::instance()->defaultSceneIcon();
+    const Scene_S actual = RecordDefaults::newScene(panel, *PanelParameter::instance());
     QVERIFY(actual == expected);
 }
 
@@ -166,8 +185,8 @@ void tst_RecordDefaults::customizeDefaults()
         expected.telegram.list.append(CustomTelegram { 0, QString(), 0, 2 });
     expected.num = 1;
     expected.data = 1;
-    Customize_S actual = RecordDefaults::newCustomize(panel);
-    expected.icon = actual.icon;
+    expected.icon = PanelParameter::instance()->defaultCustomizeIcon();
+    Customize_S actual = RecordDefaults::newCustomize(panel, *PanelParameter::instance());
     QVERIFY(actual == expected);
 
     // Raising the number in use takes the telegrams that are already there.
@@ -199,8 +218,8 @@ void tst_RecordDefaults::aircondictionDefaults()
     expected.fanspeed_obj = values;
     expected.mode_obj = values;
     expected.panel = panel;
-    const Aircondiction actual = RecordDefaults::newAircondiction(panel);
-    expected.pos = actual.pos;
+    expected.pos = PanelParameter::instance()->airConditionPos();
+    const Aircondiction actual = RecordDefaults::newAircondiction(panel, *PanelParameter::instance());
     QVERIFY(actual == expected);
 }
 
@@ -221,7 +240,7 @@ void tst_RecordDefaults::backgroundMusicDefaults()
     expected.music_format_obj = values;
     expected.panel = panel;
     // Unlike the other full-page kinds, the music control takes no catalogue position.
-    QVERIFY(RecordDefaults::newBackgroundMusic(panel) == expected);
+    QVERIFY(RecordDefaults::newBackgroundMusic(panel, *PanelParameter::instance()) == expected);
 }
 
 void tst_RecordDefaults::airMeterDefaults()
@@ -235,9 +254,9 @@ void tst_RecordDefaults::airMeterDefaults()
     page.functions = { AirMeterFunction_S { 1, QString(), 5 }, AirMeterFunction_S { 2, QString(), 5 },
                        AirMeterFunction_S { 3, QString(), 5 }, AirMeterFunction_S { 4, QString(), 5 } };
     expected.pages = { page, page, page, page };
-    const AirMeter_S actual = RecordDefaults::newAirMeter(knxPanel);
-    expected.icon = actual.icon;
-    expected.pos = actual.pos;
+    expected.icon = PanelParameter::instance()->defaultAirMeterIcon();
+    expected.pos = PanelParameter::instance()->airMeterPos();
+    const AirMeter_S actual = RecordDefaults::newAirMeter(knxPanel, *PanelParameter::instance());
     QVERIFY(actual == expected);
 }
 
@@ -246,16 +265,17 @@ void tst_RecordDefaults::rgbDefaults()
     Rgb_knx expected;
     expected.panel = knxPanel;
     expected.name = QStringLiteral("Rgb dimming");
-    const Rgb_knx actual = RecordDefaults::newRgb(knxPanel);
-    expected.pos = actual.pos;
+    expected.pos = PanelParameter::instance()->rgbPos();
+    const Rgb_knx actual = RecordDefaults::newRgb(knxPanel, *PanelParameter::instance());
     QVERIFY(actual == expected);
 }
 
 void tst_RecordDefaults::thermostatDefaults()
 {
-    const Thermostat_S actual = RecordDefaults::newThermostat(knxPanel);
+    const Thermostat_S actual = RecordDefaults::newThermostat(knxPanel, *PanelParameter::instance());
     QCOMPARE(actual.name, QStringLiteral("HVAC"));
     QCOMPARE(actual.panel, knxPanel);
+    QCOMPARE(actual.pos, PanelParameter::instance()->hvacPos());
     // The dialog shows 28.0 and 2.0 degrees for these.
     QCOMPARE(actual.setpoint_value_cool_comfort, 280);
     QCOMPARE(actual.cool_heat_distans, 20);
@@ -282,6 +302,36 @@ void tst_RecordDefaults::thermostatDefaults()
     QCOMPARE(column("fanspeed_value_auto_send_enable").toInt(), 1);
     for (const QString &object : thermostatObjectNames())
         QVERIFY2(thermostatObject(actual, object)->addr.isEmpty(), qPrintable(object));
+}
+
+// Readers, writers and their tests build records without a loaded catalogue.
+void tst_RecordDefaults::formsWithoutCatalogueLeaveItsFieldsEmpty()
+{
+    PanelParameter *catalogue = PanelParameter::instance();
+
+    Switch_S sw = RecordDefaults::newSwitch(knxPanel, *catalogue);
+    QVERIFY(sw.icon.endsWith(QLatin1String("/0.png")));
+    sw.icon.clear();
+    QVERIFY(RecordDefaults::newSwitch(knxPanel) == sw);
+
+    Curtain_S curtain = RecordDefaults::newCurtain(knxPanel, *catalogue);
+    QVERIFY(curtain.part.open.image.endsWith(QLatin1String("/o_0.png")));
+    curtain.base.icon.clear();
+    curtain.part.open.image.clear();
+    curtain.part.close.image.clear();
+    curtain.part.stop.image.clear();
+    curtain.part.back.image.clear();
+    QVERIFY(RecordDefaults::newCurtain(knxPanel) == curtain);
+
+    AirMeter_S meter = RecordDefaults::newAirMeter(knxPanel, *catalogue);
+    meter.icon.clear();
+    meter.pos = QPointF();
+    QVERIFY(RecordDefaults::newAirMeter(knxPanel) == meter);
+
+    Thermostat_S thermostat = RecordDefaults::newThermostat(knxPanel, *catalogue);
+    QVERIFY(!thermostat.pos.isNull());
+    thermostat.pos = QPointF();
+    QVERIFY(RecordDefaults::newThermostat(knxPanel) == thermostat);
 }
 
 QTEST_MAIN(tst_RecordDefaults)

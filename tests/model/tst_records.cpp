@@ -15,6 +15,7 @@ private slots:
     void generalCopyKeepsItsOwnLogicList();
     void thermostatColumnsAreTheTableColumns();
     void thermostatColumnsRoundTrip();
+    void thermostatObjectsLandInTheirOwnColumns();
     void thermostatObjectLookup_data();
     void thermostatObjectLookup();
     void recordsTravelThroughQueuedSignals();
@@ -237,6 +238,84 @@ void tst_Records::thermostatColumnsRoundTrip()
     setThermostatColumnValues(partial, page, values.mid(0, 5));
     QCOMPARE(partial.pos, QPointF(12, 34));
     QCOMPARE(partial.cool_heat_distans, 20);
+}
+
+void tst_Records::thermostatObjectsLandInTheirOwnColumns()
+{
+    // Each bus object reached through its own member, so a column table that pointed a
+    // name at the wrong member (heating where cooling was meant) shows here.
+    Thermostat_S record = RecordDefaults::newThermostat(Panel_S());
+    ThermostatObjects_S &o = record.objects;
+    const QList<QPair<QString, ThermostatObject_S *>> objects = {
+        {"temperature_indoor_status", &o.measure.temperature_indoor_status},
+        {"temperature_outdoor_status", &o.measure.temperature_outdoor_status},
+        {"humidity_status", &o.measure.humidity_status},
+        {"heat_temperature_set", &o.temperature.heat_temperature_set},
+        {"cool_temperature_set", &o.temperature.cool_temperature_set},
+        {"share_temperature_set", &o.temperature.share_temperature_set},
+        {"button_mode_cool_set", &o.modes.button_mode_cool.set},
+        {"button_mode_cool_status", &o.modes.button_mode_cool.status},
+        {"button_mode_heat_set", &o.modes.button_mode_heat.set},
+        {"button_mode_heat_status", &o.modes.button_mode_heat.status},
+        {"button_mode_comfort_set", &o.modes.button_mode_comfort.set},
+        {"button_mode_comfort_status", &o.modes.button_mode_comfort.status},
+        {"button_mode_standby_set", &o.modes.button_mode_standby.set},
+        {"button_mode_standby_status", &o.modes.button_mode_standby.status},
+        {"button_mode_night_set", &o.modes.button_mode_night.set},
+        {"button_mode_night_status", &o.modes.button_mode_night.status},
+        {"button_mode_protect_set", &o.modes.button_mode_protect.set},
+        {"button_mode_protect_status", &o.modes.button_mode_protect.status},
+        {"button_fanspeed_set", &o.modes.button_fanspeed.set},
+        {"button_fanspeed_status", &o.modes.button_fanspeed.status},
+        {"button_fan_mode_auto_set", &o.modes.button_fan_mode_auto.set},
+        {"button_fan_mode_auto_status", &o.modes.button_fan_mode_auto.status},
+        {"obj_fan_mode_manual_set", &o.modes.obj_fan_mode_manual.set},
+        {"obj_fan_mode_manual_status", &o.modes.obj_fan_mode_manual.status},
+        {"obj_fanspeed_lvl0_set", &o.modes.obj_fanspeed_lvl0.set},
+        {"obj_fanspeed_lvl0_status", &o.modes.obj_fanspeed_lvl0.status},
+        {"obj_fanspeed_lvl1_set", &o.modes.obj_fanspeed_lvl1.set},
+        {"obj_fanspeed_lvl1_status", &o.modes.obj_fanspeed_lvl1.status},
+        {"obj_fanspeed_lvl2_set", &o.modes.obj_fanspeed_lvl2.set},
+        {"obj_fanspeed_lvl2_status", &o.modes.obj_fanspeed_lvl2.status},
+        {"obj_fanspeed_lvl3_set", &o.modes.obj_fanspeed_lvl3.set},
+        {"obj_fanspeed_lvl3_status", &o.modes.obj_fanspeed_lvl3.status},
+        {"obj_setpoint_status_cool_comfort", &o.setpoint_status.obj_setpoint_status_cool_comfort},
+        {"obj_setpoint_status_cool_standby", &o.setpoint_status.obj_setpoint_status_cool_standby},
+        {"obj_setpoint_status_cool_night", &o.setpoint_status.obj_setpoint_status_cool_night},
+        {"obj_setpoint_status_cool_protect", &o.setpoint_status.obj_setpoint_status_cool_protect},
+        {"obj_setpoint_status_heat_comfort", &o.setpoint_status.obj_setpoint_status_heat_comfort},
+        {"obj_setpoint_status_heat_standby", &o.setpoint_status.obj_setpoint_status_heat_standby},
+        {"obj_setpoint_status_heat_night", &o.setpoint_status.obj_setpoint_status_heat_night},
+        {"obj_setpoint_status_heat_protect", &o.setpoint_status.obj_setpoint_status_heat_protect},
+        {"obj_pi_heat_continuous_set", &o.control.obj_pi_heat_continuous_set},
+        {"obj_pi_heat_pwm_set", &o.control.obj_pi_heat_pwm_set},
+        {"obj_pi_cool_continuous_set", &o.control.obj_pi_cool_continuous_set},
+        {"obj_pi_cool_pwm_set", &o.control.obj_pi_cool_pwm_set},
+        {"obj_pi_share_continuous_set", &o.control.obj_pi_share_continuous_set},
+        {"obj_pi_share_pwm_set", &o.control.obj_pi_share_pwm_set},
+        {"obj_pi_auto_enable_set", &o.control.obj_pi_auto_enable.set},
+        {"obj_pi_auto_enable_status", &o.control.obj_pi_auto_enable.status},
+        {"obj_pi_auto_disable_set", &o.control.obj_pi_auto_disable.set},
+        {"obj_pi_auto_disable_status", &o.control.obj_pi_auto_disable.status},
+    };
+    QCOMPARE(objects.count(), 50);
+    for (int i = 0; i < objects.count(); ++i) {
+        objects.at(i).second->addr = objects.at(i).first;
+        objects.at(i).second->length = 100 + i;
+        objects.at(i).second->value = 200 + i;
+    }
+    const QStringList names = thermostatColumnNames();
+    const QVariantList values = thermostatColumnValues(record, 1);
+    for (int i = 0; i < objects.count(); ++i) {
+        const QString &object = objects.at(i).first;
+        const QString addrColumn = object.startsWith(QLatin1String("obj_fan_mode_manual_"))
+            ? object + QLatin1String("_addr_addr")
+            : object + QLatin1String("_addr");
+        QVERIFY2(names.contains(addrColumn), qPrintable(addrColumn));
+        QCOMPARE(values.at(names.indexOf(addrColumn)).toString(), object);
+        QCOMPARE(values.at(names.indexOf(object + QLatin1String("_length"))).toInt(), 100 + i);
+        QCOMPARE(values.at(names.indexOf(object + QLatin1String("_value"))).toInt(), 200 + i);
+    }
 }
 
 void tst_Records::thermostatObjectLookup_data()

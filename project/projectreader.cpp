@@ -1,0 +1,190 @@
+#include "project/projectreader.h"
+
+#include "model/generalparameter.h"
+#include "model/processsettings.h"
+#include "model/projectrecords.h"
+#include "project/knxtablereader.h"
+#include "project/readercontext.h"
+#include "project/rs485tablereader.h"
+#include "project/storedrow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+// The per-page columns of page_layouts, collected for the page table of the set.
+struct PageLayouts
+{
+    QList<int> layout, divideLine, divideGrid, divideCycle, divideBlock, colorBlock;
+};
+
+int entry(const QList<int> &list, int index)
+{
+    // A page table with more rows than page_layouts has pages gets the plain layout.
+    return index < list.size() ? list.at(index) : 0;
+}
+
+PageInfo_S pageOf(const PageLayouts &layouts, int index, int number, const QString &name)
+{
+    PageInfo_S page;
+    page.page_number = number;
+    page.page_name = name;
+    page.layout = entry(layouts.layout, index);
+    page.divideLine = entry(layouts.divideLine, index);
+    page.divideGrid = entry(layouts.divideGrid, index);
+    page.divideCycle = entry(layouts.divideCycle, index);
+    page.divideBlock = entry(layouts.divideBlock, index);
+    page.colorBlock = entry(layouts.colorBlock, index);
+    return page;
+}
+
+// A project holds at most ten pages (page_layouts has room for ten, the page list takes
+// no eleventh); a damaged file with more page rows or a larger count reads no further.
+constexpr int maxPages = 10;
+
+} // namespace
+
+ProjectReader::ProjectReader(const QString &projectDir, const Panel_S &panel)
+    : m_projectDir(projectDir)
+    , m_panel(panel)
+{
+}
+
+QString ProjectReader::databasePath() const
+{
+    return m_projectDir + QStringLiteral("/panel.db");
+}
+
+bool ProjectReader::readFile(Parameter_S *project)
+{
+    m_error.clear();
+    const QString path = databasePath();
+    if (!QFileInfo(path).isFile()) {
+        m_error = tr("The project database \"%1\" does not exist.")
+                      .arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    static int connectionCount = 0;
+    const QString connection = QStringLiteral("panelconfig-project-reader-%1").arg(++connectionCount);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            ok = read(db, project);
+            db.close();
+        } else {
+            m_error = tr("The project database \"%1\" cannot be opened: %2")
+                          .arg(QDir::toNativeSeparators(path), db.lastError().text());
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
+bool ProjectReader::read(const QSqlDatabase &db, Parameter_S *project)
+{
+    m_error.clear();
+    const QString shownPath = QDir::toNativeSeparators(db.databaseName());
+    {
+        // SQLite opens any file lazily; the first statement tells whether it is a database.
+        QSqlQuery probe(db);
+        if (!probe.exec(QStringLiteral("select count(*) from sqlite_master"))) {
+            m_error = tr("\"%1\" is not a project database: %2")
+                          .arg(shownPath, probe.lastError().text());
+            return false;
+        }
+    }
+    ReaderContext context(db, m_projectDir, m_panel);
+    if (!context.hasAnyTable({QStringLiteral("panel_type"), QStringLiteral("page_layouts"),
+                              QStringLiteral("page_name"), QStringLiteral("page_setting"),
+                              QStringLiteral("general"), QStringLiteral("panel_setting")})) {
+        m_error = tr("\"%1\" holds no project.").arg(shownPath);
+        return false;
+    }
+
+    Parameter_S result = freshProject();
+    bool rs485 = false;
+    bool ok = readPages(context, result, rs485);
+    if (ok)
+        ok = rs485 ? Rs485TableReader::read(context, result) : KnxTableReader::read(context, result);
+    if (!ok) {
+        m_error = tr("The project database \"%1\" is damaged. %2").arg(shownPath, context.failure());
+        return false;
+    }
+    m_panel = context.panel;
+    m_customTextsRead = context.customTextsRead;
+    m_customTexts = context.customTexts;
+    // The custom panel texts are the program's, not the record's: an opened project with
+    // a language row brings its own (or none), a project without one leaves them alone.
+    if (m_customTextsRead)
+        ProcessSettings::setCustomLanguageList(m_customTexts);
+    *project = result;
+    return true;
+}
+
+Parameter_S ProjectReader::freshProject() const
+{
+    // Every read starts from an empty project of the panel with the general settings of a
+    // new project: nothing of the project that was open before survives into the one read
+    // now, and what the file does not hold has the values a new project has.
+    Parameter_S project;
+    project.panel_s = m_panel;
+    GeneralParameter defaults;
+    defaults.reset();
+    defaults.setPanel(m_panel);
+    project.general_s = defaults.m_general_s;
+    return project;
+}
+
+bool ProjectReader::readPages(ReaderContext &context, Parameter_S &project, bool &rs485)
+{
+    Page_S &pages = project.page_s;
+    PageLayouts layouts;
+    bool ok = context.forEachRow(QStringLiteral("page_layouts"), [&](const StoredRow &row) {
+        const int count = qBound(0, row.integer(0), maxPages);
+        for (int i = 1; i <= count; ++i) {
+            layouts.layout.append(row.integer(i));
+            layouts.divideLine.append(row.integer(i + 10));
+            layouts.divideGrid.append(row.integer(i + 20));
+            layouts.divideCycle.append(row.integer(i + 32));
+            layouts.divideBlock.append(row.integer(i + 42));
+            layouts.colorBlock.append(row.integer(i + 52));
+        }
+        row.read(31, pages.divideMode);
+        row.read(32, pages.enableDivide);
+    });
+
+    // A file without panel_type is read as a KNX project.
+    int protol = 0;
+    ok = ok && context.forEachRow(QStringLiteral("panel_type"), [&](const StoredRow &row) {
+        row.read(1, protol);
+    });
+    rs485 = protol != 0;
+
+    if (!rs485) {
+        int index = 0;
+        ok = ok && context.forEachRow(QStringLiteral("page_name"), [&](const StoredRow &row) {
+            if (index < maxPages)
+                pages.page_l.append(pageOf(layouts, index++, row.integer(0), row.text(1)));
+        });
+        project.panel_s = context.panel;
+        return ok;
+    }
+
+    // An RS485 file names its own panel type; the size stays that of the opened model.
+    ok = ok && context.forEachRow(QStringLiteral("panel_type"), [&](const StoredRow &row) {
+        row.read(0, context.panel.panel_type);
+    });
+    project.panel_s = context.panel;
+    int index = 0;
+    ok = ok && context.forEachRow(QStringLiteral("page_setting"), [&](const StoredRow &row) {
+        if (index < maxPages)
+            pages.page_l.append(pageOf(layouts, index++, row.integer(0), row.text(2)));
+    });
+    return ok;
+}

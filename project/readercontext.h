@@ -1,0 +1,80 @@
+#pragma once
+
+// What every table reader of a project read shares: the open database, the panel the
+// project is read for (the one each new control record takes), the project's image
+// folders, the rules that turn a stored image number back into a path, and the first
+// failure met. Kept for one read only.
+
+#include "model/panelrecord.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+class StoredRow;
+
+// Appends one control of a page to its kind list, in the order the rows come.
+template<typename List, typename Record>
+void appendPageEntry(List &list, int page, const Record &record)
+{
+    typename List::value_type entry;
+    entry.page = page;
+    entry.node = record;
+    list.append(entry);
+}
+
+class ReaderContext
+{
+    Q_DECLARE_TR_FUNCTIONS(ReaderContext)
+
+public:
+    ReaderContext(const QSqlDatabase &db, const QString &projectDir, const Panel_S &panel);
+
+    // Whether the file holds the table at all. A missing table leaves its fields with the
+    // values the read started from.
+    bool hasTable(const QString &table) const;
+    bool hasAnyTable(const QStringList &tables) const;
+
+    // Runs "select * from <table>" and hands every row to the reader in row order. A
+    // missing table gives no row and true; a table that exists but cannot be read means
+    // the file is damaged: the failure is kept and the result is false.
+    bool forEachRow(const QString &table, const std::function<void(const StoredRow &)> &reader);
+    // The first row only, for the tables of one row.
+    bool firstRow(const QString &table, const std::function<void(const StoredRow &)> &reader);
+
+    Panel_S panel;                    // the panel each new control record takes
+    QStringList customTexts;          // the custom panel texts of "images/custom.ini"
+    bool customTextsRead = false;     // true when the custom texts list was replaced
+
+    QString failure() const { return m_failure; }
+
+    // Image folders of the project ("images/switch" and so on).
+    QString imageFolder(const QString &subFolder) const;
+
+    // An image stored as a number. Above 99 it names a file the writer copied into the
+    // project: fileForm (with %1 for the number) in folder, taken only when the file
+    // exists. Up to 99 it names the built-in image that builtIn(n) gives (builtInOr).
+    // Otherwise fallback, the kind's default image.
+    QString storedImage(const QVariant &stored, const QString &folder, const QString &fileForm,
+                        const std::function<QString(int)> &builtIn, const QString &fallback) const;
+
+    // The path when its file exists, otherwise the fallback.
+    static QString existingOr(const QString &path, const QString &fallback);
+    // A built-in image of the model: the fallback when the model has no such image.
+    static QString builtInOr(const QString &path, const QString &fallback);
+
+    // True for the plain image names the panel database may hold ("o_5", "icon3", "12"):
+    // nothing that could lead a path out of its folder.
+    static bool isPlainImageName(const QString &name);
+
+private:
+    QSqlDatabase m_db;
+    QString m_projectDir;
+    QSet<QString> m_tables;
+    QString m_failure;
+};

@@ -1,0 +1,97 @@
+#include "scene/curtainbackui.h"
+
+#include "model/panelparameter.h"
+
+#include <QCursor>
+#include <QDebug>
+#include <QGraphicsSceneMouseEvent>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+
+CurtainBackUI::CurtainBackUI(Curtain_S *parameter)
+    : QObject(nullptr), p_parameter(parameter)
+{
+    CurtainNode_S &back = p_parameter->part.back;
+    if (back.name.isEmpty())
+        back.name = tr("back");
+    if (back.image.isEmpty())
+        back.image = PanelParameter::instance()->curtainBackImage();
+    // The back button is not movable: it always stands where the catalogue puts it.
+    back.pos = PanelParameter::instance()->curtainBackPos();
+    loadImage(back.image);
+}
+
+void CurtainBackUI::refreshNode()
+{
+    CurtainNode_S &back = p_parameter->part.back;
+    if (back.image.isEmpty())
+        back.image = PanelParameter::instance()->curtainBackImage();
+    back.pos = PanelParameter::instance()->curtainBackPos();
+    loadImage(back.image);
+}
+
+void CurtainBackUI::loadImage(const QString &path)
+{
+    prepareGeometryChange();
+    setPixmap(path.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage(path)));
+}
+
+QRectF CurtainBackUI::boundingRect() const
+{
+    return QRectF(0, 0, pixmap().width(), pixmap().height());
+}
+
+QPainterPath CurtainBackUI::shape() const
+{
+    QPainterPath path;
+    path.addRoundedRect(boundingRect(), 5, 5, Qt::RelativeSize);
+    return path;
+}
+
+void CurtainBackUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    const QRectF rect = boundingRect();
+    const bool colliding = scene() && !collidingItems(Qt::IntersectsItemShape).isEmpty();
+    painter->fillRect(rect, colliding ? QColor(255, 0, 0, 127) : QColor(255, 255, 255, 0));
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter->drawPixmap(rect, pixmap(), QRectF(pixmap().rect()));
+}
+
+void CurtainBackUI::mousePressEvent(QGraphicsSceneMouseEvent *)
+{
+    // Not handing the press on keeps it accepted, so this button receives the release.
+    qDebug() << "press";
+}
+
+void CurtainBackUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        qDebug() << "emit to show current page";
+        emit eShowCurrentPage();
+    } else if (event->button() == Qt::RightButton) {
+        QMenu *menu = new QMenu;
+        QAction *edit = menu->addAction(tr("edit"));
+        connect(edit, &QAction::triggered, this, &CurtainBackUI::sEditWidShow);
+        menu->exec(QCursor::pos());
+        delete menu;
+    }
+    update(boundingRect());
+    QGraphicsPixmapItem::mouseReleaseEvent(event);
+}
+
+void CurtainBackUI::sEditWidShow()
+{
+    // The part dialog (with X and Y disabled for the back button) comes with the item
+    // setting dialogs; its save signal lands in sEditSave.
+}
+
+void CurtainBackUI::sEditSave(const CurtainNode_S &saved)
+{
+    CurtainNode_S &back = p_parameter->part.back;
+    back.name = saved.name;
+    back.image = saved.image;
+    loadImage(back.image);
+    emit eNodeParameter(back);
+    emit eChange();
+}

@@ -1,0 +1,7 @@
+#include "scene/curtainstop.h"
+
+CurtainStop::CurtainStop(Curtain_S *p_parameter)
+    : SecondUI(p_parameter, SecondUI::Stop)
+{
+    refreshNode();
+}

@@ -1,0 +1,1092 @@
+#include "scene/graphicsscene.h"
+
+#include "items/aircondictionui.h"
+#include "items/airmeterui.h"
+#include "items/bgmusicui.h"
+#include "items/curtainui.h"
+#include "items/customui.h"
+#include "items/dimmingui.h"
+#include "items/nodeui.h"
+#include "items/rgbui.h"
+#include "items/sceneui.h"
+#include "items/switchui.h"
+#include "items/thermostatui.h"
+#include "model/panelparameter.h"
+#include "model/uipointsetclass.h"
+#include "platform/platform.h"
+#include "scene/bgmusicsecondscene.h"
+#include "scene/boxgroupitem.h"
+#include "scene/sceneheadernameui.h"
+#include "scene/sceneheadertimeui.h"
+#include "scene/secondscene.h"
+
+#include <QAction>
+#include <QColor>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDataStream>
+#include <QDebug>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QIODevice>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPointer>
+
+const char *const GraphicsScene::paletteMimeType = "application/x-dnditemdata";
+
+namespace {
+
+enum KindType {
+    SwitchType = 65537,
+    DimmingType = 65538,
+    CurtainType = 65539,
+    SceneType = 65540,
+    CustomType = 65541,
+    ThermostatType = 65542,
+    AirConditionType = 65543,
+    BgMusicType = 65544,
+    AirMeterType = 65545,
+    CatalogueType = 65546,
+    RgbType = 65547,
+};
+
+// How the palette names each kind. The texts are compared with their translations in this
+// class's context, so the palette and the page agree in every language.
+struct PaletteKind
+{
+    int type;
+    const char *group;
+    const char *kind;
+};
+
+const PaletteKind paletteKinds[] = {
+    {SwitchType, QT_TRANSLATE_NOOP("GraphicsScene", "switch function"), QT_TRANSLATE_NOOP("GraphicsScene", "switch")},
+    {DimmingType, QT_TRANSLATE_NOOP("GraphicsScene", "dimming function"), QT_TRANSLATE_NOOP("GraphicsScene", "dimming")},
+    {CurtainType, QT_TRANSLATE_NOOP("GraphicsScene", "curtain function"), QT_TRANSLATE_NOOP("GraphicsScene", "curtain")},
+    {SceneType, QT_TRANSLATE_NOOP("GraphicsScene", "scene function"), QT_TRANSLATE_NOOP("GraphicsScene", "scene")},
+    {CustomType, QT_TRANSLATE_NOOP("GraphicsScene", "customize function"), QT_TRANSLATE_NOOP("GraphicsScene", "customize")},
+    {ThermostatType, QT_TRANSLATE_NOOP("GraphicsScene", "HVAC function"), QT_TRANSLATE_NOOP("GraphicsScene", "HVAC")},
+    {AirConditionType, QT_TRANSLATE_NOOP("GraphicsScene", "aircondiction function"), QT_TRANSLATE_NOOP("GraphicsScene", "aircondiction")},
+    // The music group is recognised by containing this word, not by an exact text.
+    {BgMusicType, QT_TRANSLATE_NOOP("GraphicsScene", "bgMusic"), QT_TRANSLATE_NOOP("GraphicsScene", "bgMusic")},
+    {AirMeterType, QT_TRANSLATE_NOOP("GraphicsScene", "airMeter function"), QT_TRANSLATE_NOOP("GraphicsScene", "airMeter")},
+    {RgbType, QT_TRANSLATE_NOOP("GraphicsScene", "RGB function"), QT_TRANSLATE_NOOP("GraphicsScene", "RGB")},
+};
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("GraphicsScene", text);
+}
+
+const PaletteKind *matchGroup(const QString &group)
+{
+    for (const PaletteKind &kind : paletteKinds) {
+        const QString wanted = translated(kind.group);
+        const bool match = kind.type == BgMusicType ? group.contains(wanted) : group == wanted;
+        if (match)
+            return &kind;
+    }
+    return nullptr;
+}
+
+// Calls f with the item as its own kind's class; false for anything that is no page item.
+template<typename F>
+bool withKind(QGraphicsItem *item, F &&f)
+{
+    switch (item->type()) {
+    case SwitchType: f(static_cast<SwitchUI *>(item)); return true;
+    case DimmingType: f(static_cast<DimmingUI *>(item)); return true;
+    case CurtainType: f(static_cast<CurtainUI *>(item)); return true;
+    case SceneType: f(static_cast<SceneUI *>(item)); return true;
+    case CustomType: f(static_cast<CustomUI *>(item)); return true;
+    case ThermostatType: f(static_cast<ThermostatUI *>(item)); return true;
+    case AirConditionType: f(static_cast<AirCondictionUI *>(item)); return true;
+    case BgMusicType: f(static_cast<BgMusicUI *>(item)); return true;
+    case AirMeterType: f(static_cast<AirMeterUi *>(item)); return true;
+    case RgbType: f(static_cast<RgbUI *>(item)); return true;
+    default: return false;
+    }
+}
+
+// Where each kind keeps its page position; the curtain keeps it in its base part.
+template<typename Item>
+QPointF &recordPos(Item *item) { return item->m_parameter.pos; }
+QPointF &recordPos(CurtainUI *item) { return item->m_parameter.base.pos; }
+template<typename Record>
+QPointF storedPos(const Record &record) { return record.pos; }
+QPointF storedPos(const Curtain_S &record) { return record.base.pos; }
+
+// Index of the x text in a kind's copy list without its type number (y follows it): the
+// RGB list carries the panel size before its name and position.
+int pastePosIndex(int type)
+{
+    if (type == RgbType)
+        return 4;
+    return (GraphicsScene::isSimpleType(type) || type == ThermostatType) ? 3 : 2;
+}
+
+bool divideEnabledFlag = true;
+int divideStyleValue = 0;
+bool refreshFlag = true;
+int fullPageMarkValue = 0;
+int currentItemListIndexValue = 0;
+QList<GraphicsScene *> liveScenes;
+
+const QRect noRect(QPoint(0, 0), QPoint(-1, -1));
+
+} // namespace
+
+const QPixmap &GraphicsScene::CachedPixmap::get(const QString &wanted)
+{
+    if (!loaded || wanted != path) {
+        path = wanted;
+        pixmap = wanted.isEmpty() ? QPixmap() : QPixmap(wanted);
+        loaded = true;
+    }
+    return pixmap;
+}
+
+bool GraphicsScene::isFullPageType(int type)
+{
+    return type == ThermostatType || type == AirConditionType || type == BgMusicType
+        || type == AirMeterType || type == RgbType;
+}
+
+bool GraphicsScene::isSimpleType(int type)
+{
+    return type >= SwitchType && type <= CustomType;
+}
+
+// The curtain and music items own sub-pages that this editor builds; they learn how before
+// the first page exists.
+static void installSubPageFactories()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    CurtainUI::setSubPageFactory([](Curtain_S *record) -> QGraphicsScene * {
+        return new SecondScene(record);
+    });
+    BgMusicUI::setSubPageFactory([](const Background_Music &record) -> QGraphicsScene * {
+        return new BgMusicSecondScene(record);
+    });
+}
+
+GraphicsScene::GraphicsScene(QObject *parent, const Panel_S &panel)
+    : QGraphicsScene(parent), m_panel(panel), m_moveRect(noRect), m_focusRect(noRect)
+{
+    installSubPageFactories();
+    liveScenes.append(this);
+    setSceneRefreshFlag(true);
+    m_items_list.clear();
+    m_layoutIndex = 0;
+
+    const PanelParameter *catalogue = PanelParameter::instance();
+    int *options[] = {&m_divideLine, &m_divideGrid, &m_divideCycle, &m_divideBlock,
+                      &m_divideColorBlock};
+    for (int mode = 0; mode < 5; ++mode) {
+        const QStringList perLayout = catalogue->divideOptions(mode);
+        *options[mode] = perLayout.isEmpty() ? 0 : perLayout.first().split(QLatin1Char('/')).first().toInt();
+    }
+
+    const int width = m_panel.panel_size.width();
+    const int height = m_panel.panel_size.height();
+    setSceneRect(0, 0, width, height);
+    setBackground(catalogue->defaultMainBg());
+
+    const QRect pageRect(0, 0, width, height);
+    m_headerName = new SceneHeaderNameUI(pageRect);
+    m_headerName->setPos(catalogue->headerNamePos());
+    addItem(m_headerName);
+    connect(this, &GraphicsScene::eChangeTextColor, m_headerName, &SceneHeaderNameUI::sChangeTextColor);
+
+    m_headerTime = new SceneHeaderTimeUI(pageRect, m_panel);
+    m_headerTime->setPos(catalogue->headerTimePos());
+    addItem(m_headerTime);
+    connect(this, &GraphicsScene::eChangeTextColor, m_headerTime, &SceneHeaderTimeUI::sChangeTextColor);
+    connect(m_headerTime, &SceneHeaderTimeUI::eUpdate, this, &GraphicsScene::sUpdate);
+
+    m_pageDots = new BoxGroupItem(10, 2, m_panel);
+    addItem(m_pageDots);
+    const QSize size = m_panel.panel_size;
+    if (size == QSize(800, 480) || size == QSize(1024, 600))
+        m_pageDots->hide();
+    m_pageDots->setPos(catalogue->pageBottomPos());
+
+    m_textColor = QStringLiteral("#ffffff");
+    qDebug() << "add graphicsscene**********************************";
+    qDebug() << "m_Background_file_path:" << m_Background_file_path;
+}
+
+GraphicsScene::~GraphicsScene()
+{
+    liveScenes.removeAll(this);
+    delete m_headerName;
+    delete m_headerTime;
+    delete m_pageDots;
+    m_headerName = nullptr;
+    m_headerTime = nullptr;
+    m_pageDots = nullptr;
+    // The page items go now, while this scene's lists still exist for their deletion
+    // notices; the base class would delete them only after those lists are gone.
+    clear();
+}
+
+int GraphicsScene::divideOption(int style) const
+{
+    switch (style) {
+    case 0: return m_divideLine;
+    case 1: return m_divideGrid;
+    case 2: return m_divideCycle;
+    case 3: return m_divideBlock;
+    case 4: return m_divideColorBlock;
+    default: return -1;
+    }
+}
+
+void GraphicsScene::setItemsList(const QList<NodeUI *> &list)
+{
+    m_items_list = list;
+    for (NodeUI *item : list)
+        storeItemPos(item, item->pos());
+}
+
+void GraphicsScene::storeItemPos(NodeUI *item, const QPointF &pos)
+{
+    if (!isSimpleType(item->type()))
+        return;
+    withKind(item, [&](auto *kind) { recordPos(kind) = pos; });
+    markFocusItem(item);
+}
+
+void GraphicsScene::updatePanel(const Panel_S &panel)
+{
+    if (panel.panel_type != m_panel.panel_type) {
+        m_panel = panel;
+        m_Background_file_path = PanelParameter::instance()->defaultMainBg();
+    }
+    setBackground(m_Background_file_path);
+}
+
+// ---- factories ---------------------------------------------------------------------------
+
+void GraphicsScene::wireItem(NodeUI *item, const QPointF &pos, bool)
+{
+    item->setPos(pos);
+    item->setTextColor(m_textColor);
+    addItem(item);
+    item->setFocus(Qt::OtherFocusReason);
+    // By name: the curtain declares its own parameterless ePressUI(), and that is the one
+    // its handlers emit.
+    connect(item, SIGNAL(ePressUI()), this, SLOT(sPressUI()));
+    connect(item, SIGNAL(eCopyUI()), this, SLOT(sCopyUI()));
+    connect(item, SIGNAL(eChange()), this, SIGNAL(eChange()));
+    connect(this, SIGNAL(eChangeTextColor(QString)), item, SLOT(sChangeTextColor(QString)));
+    connect(item, SIGNAL(eUpdate()), this, SLOT(sUpdate()));
+
+    // Deletion notice: whatever deletes the item (Cut, Delete, the page), this scene stops
+    // naming it. Only the pointer values are compared; the item is not touched any more.
+    QGraphicsItem *graphicsItem = item;
+    connect(item, &QObject::destroyed, this, [this, item, graphicsItem]() {
+        forgetItem(item, graphicsItem);
+    });
+}
+
+void GraphicsScene::forgetItem(NodeUI *item, QGraphicsItem *graphicsItem)
+{
+    if (m_pressedItem == graphicsItem)
+        m_pressedItem = nullptr;
+    const int index = m_items_list.indexOf(item);
+    if (index < 0)
+        return;
+    m_items_list.removeAt(index);
+    for (int i = index; i < m_items_list.size(); ++i)
+        m_items_list.at(i)->m_listIndex = i;
+}
+
+void GraphicsScene::appendItem(NodeUI *item)
+{
+    m_items_list.append(item);
+    item->m_listIndex = int(m_items_list.size()) - 1;
+}
+
+SwitchUI *GraphicsScene::createSwitchUI(const QPointF &pos)
+{
+    auto *item = new SwitchUI(m_panel);
+    wireItem(item, pos, true);
+    return item;
+}
+
+DimmingUI *GraphicsScene::createDimmingUI(const QPointF &pos)
+{
+    auto *item = new DimmingUI(m_panel);
+    wireItem(item, pos, true);
+    connect(item, SIGNAL(eShowCurrentPage()), this, SIGNAL(eShowCurrentPage()));
+    connect(item, SIGNAL(PressUI(QGraphicsItem*)), this, SIGNAL(ePressFocusUI(QGraphicsItem*)));
+    return item;
+}
+
+CurtainUI *GraphicsScene::createCurtainUI(const QPointF &pos)
+{
+    auto *item = new CurtainUI(m_panel);
+    wireItem(item, pos, true);
+    connect(item, SIGNAL(eShowCurrentPage()), this, SIGNAL(eShowCurrentPage()));
+    connect(item, &CurtainUI::eDoubleClick, this, [this](QGraphicsScene *sub) {
+        if (auto *curtainPage = qobject_cast<SecondScene *>(sub))
+            sSecondSceneDoubleClick(curtainPage);
+    });
+    connect(item, SIGNAL(ePressUI(QGraphicsItem*)), this, SIGNAL(ePressFocusUI(QGraphicsItem*)));
+    connect(item, SIGNAL(eClearFocus()), this, SIGNAL(eClearFocus()));
+    // Edits on the curtain's sub-page change the curtain's record: the project changed.
+    if (auto *sub = qobject_cast<SecondScene *>(item->secondScene()))
+        connect(sub, &SecondScene::eChange, this, &GraphicsScene::eChange);
+    return item;
+}
+
+SceneUI *GraphicsScene::createSceneUI(const QPointF &pos)
+{
+    auto *item = new SceneUI(m_panel);
+    wireItem(item, pos, true);
+    return item;
+}
+
+CustomUI *GraphicsScene::createCustomUI(const QPointF &pos)
+{
+    auto *item = new CustomUI(m_panel);
+    wireItem(item, pos, true);
+    return item;
+}
+
+ThermostatUI *GraphicsScene::createThermostatUI(const QPointF &)
+{
+    auto *item = new ThermostatUI(m_panel);
+    wireItem(item, PanelParameter::instance()->hvacPos(), false);
+    return item;
+}
+
+AirCondictionUI *GraphicsScene::createAirCondictionUI(const QPointF &)
+{
+    auto *item = new AirCondictionUI(m_panel);
+    wireItem(item, PanelParameter::instance()->airConditionPos(), false);
+    return item;
+}
+
+BgMusicUI *GraphicsScene::createBgMusicUI(const QPointF &)
+{
+    auto *item = new BgMusicUI(m_panel);
+    wireItem(item, PanelParameter::instance()->bgMusicPos(), false);
+    connect(item, SIGNAL(eShowCurrentPage()), this, SIGNAL(eShowCurrentPage()));
+    connect(item, &BgMusicUI::DoubleClickListUI, this, [this](QGraphicsScene *sub) {
+        if (auto *musicPage = qobject_cast<BgMusicSecondScene *>(sub))
+            emit eDoubleClickBgMusicList(musicPage);
+    });
+    return item;
+}
+
+AirMeterUi *GraphicsScene::createAirMeterUi(const QPointF &)
+{
+    auto *item = new AirMeterUi(m_panel);
+    wireItem(item, PanelParameter::instance()->airMeterPos(), false);
+    return item;
+}
+
+RgbUI *GraphicsScene::createRgbUI(const QPointF &)
+{
+    auto *item = new RgbUI(m_panel);
+    wireItem(item, PanelParameter::instance()->rgbPos(), false);
+    return item;
+}
+
+// ---- snapping and focus ------------------------------------------------------------------
+
+QPointF GraphicsScene::pointFromText(const QString &text)
+{
+    const int slash = int(text.indexOf(QLatin1Char('/')));
+    if (slash == 0)
+        return QPointF(0, 0);
+    if (slash < 0) {
+        const int v = text.toInt();
+        return QPointF(v, v);
+    }
+    return QPointF(text.left(slash).toInt(), text.mid(slash + 1).toInt());
+}
+
+bool GraphicsScene::isCustomLayout() const
+{
+    return UiPointSetClass::instance()->m_currentIndex == PanelParameter::instance()->layoutCount() - 1;
+}
+
+QString GraphicsScene::anchorOfCurrentCell() const
+{
+    const UiPointSetClass *grid = UiPointSetClass::instance();
+    const QStringList patterns = PanelParameter::instance()->layoutPositionList();
+    const int index = grid->m_currentIndex;
+    if (index < 0 || index >= patterns.size())
+        return QString();
+    const QStringList anchors = patterns.at(index).split(QLatin1Char(','));
+    const int cell = grid->m_location.m_currentCell;
+    // A cell without an anchor leaves the item where it is.
+    if (cell < 1 || cell > anchors.size())
+        return QString();
+    return anchors.at(cell - 1);
+}
+
+QPointF GraphicsScene::snapToLayout(QGraphicsItem *item)
+{
+    if (!isCustomLayout()) {
+        const QString anchor = anchorOfCurrentCell();
+        if (!anchor.isEmpty())
+            item->setPos(pointFromText(anchor));
+    }
+    return item->pos();
+}
+
+QPointF GraphicsScene::snapPointToLayout(const QPointF &point)
+{
+    if (isCustomLayout())
+        return point;
+    UiPointSetClass::instance()->m_location.setCurrentCellAt(QPointF(int(point.x()), int(point.y())));
+    const QString anchor = anchorOfCurrentCell();
+    return anchor.isEmpty() ? point : pointFromText(anchor);
+}
+
+void GraphicsScene::markFocusItem(QGraphicsItem *item)
+{
+    m_focusShown = true;
+    const int left = int(item->scenePos().x());
+    const int top = int(item->scenePos().y());
+    const QRectF bounds = item->boundingRect();
+    m_focusRect = QRect(left, top, qRound(bounds.width()), qRound(bounds.height()));
+    update();
+    emit ePressFocusUI(item);
+}
+
+void GraphicsScene::sPressUI()
+{
+    if (auto *item = dynamic_cast<NodeUI *>(sender()))
+        markFocusItem(item);
+}
+
+void GraphicsScene::sClearFocus()
+{
+    m_focusShown = false;
+    m_focusRect = noRect;
+    update();
+    emit eClearFocus();
+}
+
+void GraphicsScene::showRefusal()
+{
+    Platform::messages().information(nullptr, tr("Warnning"),
+                                     tr("This page had another item.\nPlease create another page!"));
+}
+
+// ---- drag and drop -----------------------------------------------------------------------
+
+void GraphicsScene::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
+{
+    if (event->mimeData()->hasFormat(QLatin1String(paletteMimeType))) {
+        event->accept();
+        update();
+        m_placing = true;
+        qDebug() << "dragEnterEvent" << m_panel.panel_size << m_panel.panel_type;
+    } else {
+        event->ignore();
+        QGraphicsScene::dragEnterEvent(event);
+    }
+}
+
+void GraphicsScene::dragMoveEvent(QGraphicsSceneDragDropEvent *event)
+{
+    m_moveRect = noRect;
+    update();
+    if (event->mimeData()->hasFormat(QLatin1String(paletteMimeType))) {
+        event->accept();
+        const QPointF p = event->scenePos();
+        UiPointSetClass::instance()->m_location.setCurrentCellAt(QPointF(int(p.x()), int(p.y())));
+    } else {
+        event->ignore();
+        qDebug() << "GraphicsScene::dragMoveEvent focusItem:" << focusItem();
+        QGraphicsScene::dragMoveEvent(event);
+    }
+}
+
+void GraphicsScene::dragLeaveEvent(QGraphicsSceneDragDropEvent *event)
+{
+    m_placing = false;
+    qDebug() << "GraphicsScene::dragLeaveEvent";
+    update();
+    QGraphicsScene::dragLeaveEvent(event);
+}
+
+void GraphicsScene::dropEvent(QGraphicsSceneDragDropEvent *event)
+{
+    if (!event->mimeData()->hasFormat(QLatin1String(paletteMimeType))) {
+        event->ignore();
+        QGraphicsScene::dropEvent(event);
+        update();
+        return;
+    }
+    emit eChange();
+    m_placing = false;
+
+    QByteArray data = event->mimeData()->data(QLatin1String(paletteMimeType));
+    QDataStream stream(&data, QIODevice::ReadOnly);
+    // The palette writes the Qt 4.8 stream form; reading it so keeps the bytes' meaning.
+    stream.setVersion(QDataStream::Qt_4_8);
+    QString iconPath;
+    QString group;
+    QString kind;
+    qint32 number = 0;
+    stream >> iconPath >> group >> kind >> number;
+    group.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    kind.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    qDebug() << iconPath << group << kind << number;
+
+    const QPixmap icon(iconPath);
+    const int w = icon.width();
+    const int h = icon.height();
+    const QPointF cursor = event->scenePos();
+    const QPointF dropPoint(int(cursor.x() - w / 2), int(cursor.y() - h / 2));
+
+    const PaletteKind *matched = matchGroup(group);
+    if (matched) {
+        const bool kindMatches = kind == translated(matched->kind);
+        if (isSimpleType(matched->type)) {
+            fullPageMarkValue = 0;
+            if (kindMatches) {
+                if (m_largeIcon) {
+                    showRefusal();
+                } else {
+                    NodeUI *item = nullptr;
+                    switch (matched->type) {
+                    case SwitchType: item = createSwitchUI(dropPoint); break;
+                    case DimmingType: item = createDimmingUI(dropPoint); break;
+                    case CurtainType: item = createCurtainUI(dropPoint); break;
+                    case SceneType: item = createSceneUI(dropPoint); break;
+                    default: item = createCustomUI(dropPoint); break;
+                    }
+                    m_pressedItem = item;
+                    withKind(item, [&](auto *k) {
+                        recordPos(k) = dropPoint;
+                        if constexpr (std::is_same_v<std::remove_pointer_t<decltype(k)>, CurtainUI>) {
+                            k->m_parameter.base.data = 0;
+                            k->m_parameter.base.status = 1;
+                        }
+                        k->updatePos();
+                    });
+                    markFocusItem(item);
+                    const QPointF snapped = snapToLayout(item);
+                    withKind(item, [&](auto *k) { recordPos(k) = snapped; });
+                    appendItem(item);
+                }
+            }
+        } else if (!m_items_list.isEmpty()) {
+            showRefusal();
+        } else if (kindMatches) {
+            NodeUI *item = nullptr;
+            QPointF handed = dropPoint;
+            QString catalogueIcon;
+            switch (matched->type) {
+            case ThermostatType:
+                item = createThermostatUI(handed);
+                catalogueIcon = QStringLiteral("3");
+                break;
+            case AirConditionType:
+                item = createAirCondictionUI(handed);
+                catalogueIcon = QStringLiteral("3");
+                break;
+            case BgMusicType:
+                item = createBgMusicUI(handed);
+                catalogueIcon = QStringLiteral("7");
+                break;
+            case AirMeterType:
+                handed = PanelParameter::instance()->airMeterPos();
+                item = createAirMeterUi(handed);
+                break;
+            default:
+                item = createRgbUI(handed);
+                break;
+            }
+            m_pressedItem = item;
+            m_largeIcon = true;
+            fullPageMarkValue = 1;
+            withKind(item, [&](auto *k) {
+                recordPos(k) = handed;
+                k->updatePos();
+            });
+            markFocusItem(item);
+            appendItem(item);
+            if (m_panel.panel_type > 49 && !catalogueIcon.isEmpty())
+                emit eSetCurrentCataloguePageIcon(catalogueIcon);
+        }
+    }
+    event->acceptProposedAction();
+    update();
+}
+
+// ---- mouse -------------------------------------------------------------------------------
+
+void GraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_pressed = true;
+    QGraphicsItem *item = itemAt(event->scenePos(), QTransform());
+    if (!item) {
+        m_focusShown = false;
+        sClearFocus();
+    } else {
+        m_focusShown = true;
+        m_pressedItem = item;
+        if (isFullPageType(item->type())) {
+            fullPageMarkValue = 1;
+            m_largeIcon = true;
+        }
+    }
+    update();
+    qDebug() << "GraphicsScene::mousePressEvent" << focusItem();
+    QGraphicsScene::mousePressEvent(event);
+}
+
+void GraphicsScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_pressed) {
+        QGraphicsItem *item = focusItem();
+        if (!item)
+            return;
+        const QRectF bounds = item->boundingRect();
+        const int w = int(bounds.width());
+        const int h = int(bounds.height());
+        const int x = int(item->pos().x());
+        const int y = int(item->pos().y());
+        m_moveRect = QRect(x / 3 * 3, y / 3 * 3, w, h);
+        m_placing = true;
+        LoactionClass &grid = UiPointSetClass::instance()->m_location;
+        grid.setCurrentCellAt(QPointF(x, y));
+        const NodeUI *node = dynamic_cast<NodeUI *>(item);
+        grid.m_standardSize = node && node->defaultSize() == PanelParameter::instance()->controlSize();
+    }
+    update();
+    QGraphicsScene::mouseMoveEvent(event);
+}
+
+void GraphicsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    sUpdate();
+    QGraphicsItem *item = focusItem();
+    qDebug() << "GraphicsScene::mousereleaseEvent" << item;
+    if (item) {
+        m_pressedItem = item;
+        const NodeUI *node = dynamic_cast<NodeUI *>(item);
+        if (m_placing && node && node->defaultSize() == PanelParameter::instance()->controlSize())
+            snapToLayout(item);
+    }
+    m_placing = false;
+    UiPointSetClass::instance()->m_location.m_standardSize = false;
+    QGraphicsScene::mouseReleaseEvent(event);
+}
+
+void GraphicsScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsScene::mouseDoubleClickEvent(event);
+    qDebug() << "GraphicsScene::mousedoubleClickEvent" << focusItem();
+}
+
+void GraphicsScene::sUpdate()
+{
+    qDebug() << m_Background_file_path << m_panel.panel_size;
+    m_pressed = false;
+    m_moveRect = noRect;
+    update(QRectF(0, 0, m_panel.panel_size.width(), m_panel.panel_size.height()));
+}
+
+// ---- context menu, copy, cut, paste, delete -----------------------------------------------
+
+QMenu *GraphicsScene::itemMenu(QGraphicsItem *item)
+{
+    if (!item)
+        return nullptr;
+    qDebug() << "itemAt(event->scenePos())" << item->type();
+    auto *node = dynamic_cast<NodeUI *>(item);
+    if (node && m_items_list.contains(node)) {
+        currentItemListIndexValue = node->m_listIndex;
+        qDebug() << "currentItem_ListIndex" << currentItemListIndexValue;
+    }
+    const bool simple = isSimpleType(item->type());
+    if (!node || (!simple && !isFullPageType(item->type())))
+        return nullptr;
+
+    auto *menu = new QMenu;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *edit = menu->addAction(tr("Edit"));
+    QAction *copy = menu->addAction(tr("Copy"));
+    QAction *cut = menu->addAction(tr("Cut"));
+    QAction *remove = menu->addAction(tr("Delete"));
+    connect(edit, SIGNAL(triggered()), node, SLOT(sEditWidShow()));
+    connect(copy, SIGNAL(triggered()), node, SIGNAL(eCopyUI()));
+    // Cut copies first, then clears the focus frame and the property rows before the item
+    // goes, as Delete does, so no view keeps showing an item about to be deleted.
+    connect(cut, SIGNAL(triggered()), node, SLOT(sCut()));
+    connect(cut, &QAction::triggered, this, &GraphicsScene::sClearFocus);
+    if (!simple)
+        connect(cut, &QAction::triggered, this, &GraphicsScene::sClearLargeIconFlag);
+    connect(cut, &QAction::triggered, this, &GraphicsScene::ShiftOut_ItemList);
+    connect(remove, &QAction::triggered, this, &GraphicsScene::sClearFocus);
+    connect(remove, SIGNAL(triggered()), node, SLOT(sDelete()));
+    if (!simple)
+        connect(remove, &QAction::triggered, this, &GraphicsScene::sClearLargeIconFlag);
+    connect(remove, &QAction::triggered, this, &GraphicsScene::ShiftOut_ItemList);
+    return menu;
+}
+
+QMenu *GraphicsScene::pasteMenu(const QPointF &scenePos)
+{
+    auto *menu = new QMenu;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (!m_pasteAction) {
+        m_pasteAction = new QAction(tr("Paste"), this);
+        connect(m_pasteAction, &QAction::triggered, this, &GraphicsScene::sPasterUI);
+    }
+    menu->addAction(m_pasteAction);
+    pasterPoint = scenePos;
+    m_pasteAction->setEnabled(m_pasteEnabled);
+    return menu;
+}
+
+void GraphicsScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
+{
+    QGraphicsItem *item = itemAt(event->scenePos(), QTransform());
+    if (item) {
+        QPointer<QMenu> menu = itemMenu(item);
+        if (!menu)
+            return;
+        m_menu = menu;
+        // The item may be gone after the menu (Cut, Delete); ask through a guarded pointer.
+        QPointer<QObject> alive = dynamic_cast<QObject *>(item);
+        menu->exec(QCursor::pos());
+        if (alive)
+            QMetaObject::invokeMethod(alive, "sNeedUpdate");
+        delete menu;
+        m_menu = nullptr;
+    } else {
+        QPointer<QMenu> menu = pasteMenu(event->scenePos());
+        m_menu = menu;
+        menu->exec(event->screenPos());
+        delete menu;
+        m_menu = nullptr;
+    }
+}
+
+void GraphicsScene::sCopyUI()
+{
+    QGraphicsItem *item = focusItem();
+    if (item) {
+        const int type = item->type();
+        if (type >= SwitchType && type <= RgbType && type != CatalogueType) {
+            QStringList list;
+            list << QString::number(type);
+            withKind(item, [&](auto *k) { list << k->toStringList(); });
+            emit eCopyUI(list);
+        }
+    }
+    sUpdate();
+}
+
+void GraphicsScene::sPasterUI()
+{
+    emit ePasterItem();
+}
+
+void GraphicsScene::ShiftOut_ItemList()
+{
+    const int i = currentItemListIndexValue;
+    const int n = int(m_items_list.size());
+    qDebug() << n << "m_items_list.count()" << i << "currentItem_ListIndex";
+    for (int k = i + 1; k < n; ++k)
+        m_items_list.at(k)->m_listIndex -= 1;
+    if (i >= 0 && i < n)
+        m_items_list.removeAt(i);
+    m_pressedItem = nullptr;
+}
+
+void GraphicsScene::pasteItem(QStringList list)
+{
+    emit eChange();
+    if (list.isEmpty())
+        return;
+    const QPointF p = snapPointToLayout(pasterPoint);
+    qDebug() << "pasterPoint" << pasterPoint;
+    qDebug() << "setpos" << p;
+    const int type = list.first().toInt();
+
+    NodeUI *item = nullptr;
+    if (isSimpleType(type)) {
+        if (m_largeIcon) {
+            showRefusal();
+            return;
+        }
+        switch (type) {
+        case SwitchType: item = createSwitchUI(p); break;
+        case DimmingType: item = createDimmingUI(p); break;
+        case CurtainType: item = createCurtainUI(p); break;
+        case SceneType: item = createSceneUI(p); break;
+        default: item = createCustomUI(p); break;
+        }
+    } else if (isFullPageType(type)) {
+        if (!m_items_list.isEmpty()) {
+            showRefusal();
+            return;
+        }
+        switch (type) {
+        case ThermostatType: item = createThermostatUI(p); break;
+        case AirConditionType: item = createAirCondictionUI(p); break;
+        case BgMusicType: item = createBgMusicUI(p); break;
+        case AirMeterType: item = createAirMeterUi(p); break;
+        default: item = createRgbUI(p); break;
+        }
+    } else {
+        return;
+    }
+
+    list.removeFirst();
+    const QPointF at = isSimpleType(type) ? p : item->pos();
+    const int xIndex = pastePosIndex(type);
+    if (xIndex + 1 < list.size()) {
+        list[xIndex] = QString::number(at.x(), 'g', 6);
+        list[xIndex + 1] = QString::number(at.y(), 'g', 6);
+    }
+    bool accepted = true;
+    withKind(item, [&](auto *k) {
+        accepted = k->fromStringList(list);
+        if (accepted)
+            k->updatePos();
+    });
+    if (!accepted) {
+        // A list of another bus family or of the wrong length is not read into fields.
+        delete item;
+        return;
+    }
+    markFocusItem(item);
+    m_pressedItem = item;
+    appendItem(item);
+    if (isFullPageType(type))
+        m_largeIcon = true;
+}
+
+void GraphicsScene::buildItems(PageItemLists lists)
+{
+    auto build = [this](const auto &records, auto create) {
+        for (const auto &record : records) {
+            auto *item = (this->*create)(storedPos(record));
+            item->mSetParam(record);
+            item->refreshPos();
+            appendItem(item);
+        }
+    };
+    build(lists.switchList, &GraphicsScene::createSwitchUI);
+    build(lists.dimmingList, &GraphicsScene::createDimmingUI);
+    build(lists.curtainList, &GraphicsScene::createCurtainUI);
+    build(lists.sceneList, &GraphicsScene::createSceneUI);
+    build(lists.customList, &GraphicsScene::createCustomUI);
+    build(lists.thermostatList, &GraphicsScene::createThermostatUI);
+    build(lists.aircondictionList, &GraphicsScene::createAirCondictionUI);
+    build(lists.bgmusicList, &GraphicsScene::createBgMusicUI);
+    build(lists.airmeterList, &GraphicsScene::createAirMeterUi);
+    build(lists.rgbList, &GraphicsScene::createRgbUI);
+}
+
+void GraphicsScene::sSecondSceneDoubleClick(SecondScene *scene)
+{
+    emit eDoubleClickUI(scene);
+}
+
+void GraphicsScene::sClearLargeIconFlag()
+{
+    m_largeIcon = false;
+}
+
+void GraphicsScene::sSetLargeIconFlag()
+{
+    m_largeIcon = true;
+}
+
+// ---- drawing -----------------------------------------------------------------------------
+
+void GraphicsScene::setBackground(const QString &path)
+{
+    m_Background_file_path = path;
+    m_backgroundImage.get(path);
+    update();
+}
+
+void GraphicsScene::setTextColor(const QString &color)
+{
+    if (!QColor::isValidColor(color))
+        return;
+    m_textColor = color;
+    emit eChangeTextColor(color);
+}
+
+void GraphicsScene::sSetColor(const QString &color)
+{
+    setTextColor(color);
+}
+
+void GraphicsScene::setPageName(const QString &name)
+{
+    m_pageName = name;
+    m_headerName->setText(name);
+    update();
+}
+
+void GraphicsScene::sChangePageName(const QString &name)
+{
+    setPageName(name);
+}
+
+void GraphicsScene::setPageIndexDots(int count, int index)
+{
+    m_pageDots->setIndex(count, index);
+    update(m_pageDots->sceneBoundingRect());
+}
+
+void GraphicsScene::setCurrentPageFlag(bool current)
+{
+    m_currentPage = current;
+    m_focusShown = false;
+    update();
+}
+
+void GraphicsScene::setDivideEnabled(bool on)
+{
+    divideEnabledFlag = on;
+    for (GraphicsScene *scene : std::as_const(liveScenes))
+        scene->update();
+}
+
+bool GraphicsScene::isDivideEnabled()
+{
+    return divideEnabledFlag;
+}
+
+void GraphicsScene::setDivideStyle(int style)
+{
+    divideStyleValue = style;
+    for (GraphicsScene *scene : std::as_const(liveScenes))
+        scene->update();
+}
+
+int GraphicsScene::divideStyle()
+{
+    return divideStyleValue;
+}
+
+void GraphicsScene::setSceneRefreshFlag(bool on)
+{
+    refreshFlag = on;
+    // One repaint of every page when something they all show changed. The pages used to
+    // repaint without end while the flag stayed set; a paint now never asks for another.
+    if (on) {
+        for (GraphicsScene *scene : std::as_const(liveScenes))
+            scene->update();
+    }
+}
+
+bool GraphicsScene::sceneRefreshFlag()
+{
+    return refreshFlag;
+}
+
+int GraphicsScene::fullPageMark()
+{
+    return fullPageMarkValue;
+}
+
+void GraphicsScene::setFullPageMark(int mark)
+{
+    fullPageMarkValue = mark;
+}
+
+int GraphicsScene::currentItemListIndex()
+{
+    return currentItemListIndexValue;
+}
+
+QString GraphicsScene::divideOverlayPath() const
+{
+    static const char *const folders[] = {"divideLine", "divideGrid", "divideCycle", "divideBlock",
+                                          "divideColorBlock"};
+    const int style = divideStyleValue;
+    if (style < 0 || style > 4)
+        return QString();
+    const PanelParameter *catalogue = PanelParameter::instance();
+    return QStringLiteral(":/images/%1_inch%2/background/%3/%4.png")
+        .arg(catalogue->panelInch(), catalogue->orientationSuffix(), QLatin1String(folders[style]),
+             QString::number(divideOption(style)));
+}
+
+void GraphicsScene::drawBackground(QPainter *painter, const QRectF &)
+{
+    const PanelParameter *catalogue = PanelParameter::instance();
+    const QRectF page(0, 0, m_panel.panel_size.width(), m_panel.panel_size.height());
+
+    const QPixmap &background = m_backgroundImage.get(m_Background_file_path);
+    if (!background.isNull())
+        painter->drawPixmap(page, background, QRectF(background.rect()));
+
+    const QPixmap &status = m_statusImage.get(catalogue->mainBgDir() + QStringLiteral("/status.png"));
+    if (!status.isNull())
+        painter->drawPixmap(0, 0, status);
+
+    if (divideEnabledFlag && !m_largeIcon && m_panel.panel_type <= 49) {
+        const QPixmap &overlay = m_overlayImage.get(divideOverlayPath());
+        if (!overlay.isNull()) {
+            const QPointF at = catalogue->statusImagePos();
+            painter->drawPixmap(int(at.x()), int(at.y()), overlay);
+        }
+    }
+
+    if (m_moveRect.isValid())
+        painter->fillRect(m_moveRect, QColor(120, 125, 255, 180));
+}
+
+void GraphicsScene::drawForeground(QPainter *painter, const QRectF &)
+{
+    const bool custom =
+        UiPointSetClass::instance()->m_currentIndex == PanelParameter::instance()->layoutNames().size();
+
+    if (custom && m_focusShown && m_currentPage) {
+        const QBrush brush(QColor(0, 255, 0, 180),
+                           m_panel.panel_size.width() <= 320 ? Qt::Dense4Pattern : Qt::SolidPattern);
+        const int L = m_focusRect.left();
+        const int T = m_focusRect.top();
+        const int R = m_focusRect.right();
+        const int B = m_focusRect.bottom();
+        const int W = R - L + 1;
+        const int H = B - T + 1;
+        QList<QPoint> corners = {
+            {L - 3, T - 3},         {R - 2, T - 3},         {L - 3, B - 2},
+            {R - 2, B - 2},         {L + W / 2 - 3, T - 3}, {L + W / 2 - 3, B - 2},
+            {L - 3, T + H / 2 - 3}, {R - 2, T + H / 2 - 3},
+        };
+        if (fullPageMarkValue == 1) {
+            corners << QPoint(L + W / 4 - 3, T - 3) << QPoint(L + (W / 4) * 3 - 3, T - 3)
+                    << QPoint(L + W / 4 - 3, B - 2) << QPoint(L + (W / 4) * 3 - 3, B - 2);
+        }
+        for (const QPoint &corner : std::as_const(corners))
+            painter->fillRect(QRect(corner, QSize(6, 6)), brush);
+    }
+
+    LoactionClass &grid = UiPointSetClass::instance()->m_location;
+    if (m_placing && grid.m_standardSize && !m_largeIcon && !custom) {
+        for (const QRectF &strip : grid.layoutLines())
+            painter->fillRect(strip, QColor(255, 255, 255, 200));
+        const int cell = grid.m_currentCell - 1;
+        // A current cell the pattern does not have (a smaller pattern was chosen) is not drawn.
+        if (cell >= 0 && cell < grid.m_cells.size())
+            painter->fillRect(grid.m_cells.at(cell), QColor(255, 255, 255, 100));
+    }
+}

@@ -1,0 +1,36 @@
+#include "scene/scenepagebottomui.h"
+
+#include "model/panelparameter.h"
+#include "scene/headerpainting.h"
+
+#include <QPainter>
+
+ScenePageBottomUI::ScenePageBottomUI(const QRect &pageRect)
+    : QObject(nullptr), m_pageRect(pageRect)
+{
+    setImage(PanelParameter::instance()->pageBottomImage());
+}
+
+void ScenePageBottomUI::setImage(const QString &path)
+{
+    setPixmap(QPixmap(path));
+}
+
+QRectF ScenePageBottomUI::boundingRect() const
+{
+    return QRectF(0, 0, 52, 3);
+}
+
+QPainterPath ScenePageBottomUI::shape() const
+{
+    QPainterPath path;
+    path.addRoundedRect(boundingRect(), 5, 5, Qt::RelativeSize);
+    return path;
+}
+
+void ScenePageBottomUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    HeaderPainting::fillCollisionTint(painter, this, boundingRect());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter->drawPixmap(boundingRect(), pixmap(), QRectF(pixmap().rect()));
+}

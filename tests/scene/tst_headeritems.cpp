@@ -1,0 +1,207 @@
+// The decoration items of the pages: the clocks' text from the clock seam in each language,
+// the page-index dots' geometry and refusals, the header tint while something overlaps it,
+// and the page arrows.
+
+#include "scenetesting.h"
+#include "scriptedseams.h"
+
+#include "model/languagecode.h"
+#include "scene/boxgroupitem.h"
+#include "scene/former.h"
+#include "scene/next.h"
+#include "scene/oneboxitem.h"
+#include "scene/sceneheadernameui.h"
+#include "scene/sceneheadertimeonekeyui.h"
+#include "scene/sceneheadertimeui.h"
+
+#include <QGraphicsRectItem>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace SceneTesting;
+
+class TestHeaderItems : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { useModel(panel(0, 320, 240)); }
+    void cleanup() { languageCode = 0; }
+
+    void clockTextFollowsLanguage_data();
+    void clockTextFollowsLanguage();
+    void clockTickReadsTheClockAgain();
+    void dotsAreCentredWithOnePixelGaps_data();
+    void dotsAreCentredWithOnePixelGaps();
+    void refusedDotCountsLeaveDotsAsTheyWere_data();
+    void refusedDotCountsLeaveDotsAsTheyWere();
+    void headerTurnsRedWhileOverlapped();
+    void nameFontFitsTheHeader();
+    void arrowShowsGreyBoxUntilHovered();
+    void arrowPressEmitsOncePerPress();
+};
+
+void TestHeaderItems::clockTextFollowsLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("dropDown");
+    QTest::newRow("English") << 0 << "2017.12.24  18:05" << "12-24  18 : 05";
+    QTest::newRow("Chinese") << 1 << "2017.12.24  18:05" << "12-24  18 : 05";
+    QTest::newRow("German") << 2 << "24.12.17 18:05" << "24.12.17 18:05";
+}
+
+void TestHeaderItems::clockTextFollowsLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, page);
+    QFETCH(QString, dropDown);
+    languageCode = language;
+    Testing::FixedClock clock(QDateTime(QDate(2017, 12, 24), QTime(18, 5, 42)));
+    const QRect pageRect(0, 0, 320, 240);
+    SceneHeaderTimeUI pageClock(pageRect, panel(0, 320, 240));
+    SceneHeaderTimeOnekeyUI dropDownClock(pageRect);
+    QCOMPARE(pageClock.text(), page);
+    QCOMPARE(dropDownClock.text(), dropDown);
+}
+
+void TestHeaderItems::clockTickReadsTheClockAgain()
+{
+    Testing::FixedClock clock(QDateTime(QDate(2020, 1, 2), QTime(9, 30)));
+    SceneHeaderTimeUI item(QRect(0, 0, 320, 240), panel(0, 320, 240));
+    QVERIFY(item.timer()->isActive());
+    QCOMPARE(item.timer()->interval(), 1000);
+    clock.time = QDateTime(QDate(2020, 1, 2), QTime(9, 31));
+    item.timerUpDate(); // what the timer calls each second
+    QCOMPARE(item.text(), QStringLiteral("2020.01.02  09:31"));
+}
+
+void TestHeaderItems::dotsAreCentredWithOnePixelGaps_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("current");
+    QTest::newRow("three, second current") << 3 << 1;
+    QTest::newRow("ten, last current") << 10 << 9;
+    QTest::newRow("one") << 1 << 0;
+}
+
+void TestHeaderItems::dotsAreCentredWithOnePixelGaps()
+{
+    QFETCH(int, count);
+    QFETCH(int, current);
+    BoxGroupItem dots(10, 2, panel(0, 320, 240));
+    dots.setIndex(count, current);
+    const int w = PanelParameter::instance()->boxSize().width();
+    QVERIFY(w > 0);
+
+    const QList<OneBoxItem *> all = dots.dots();
+    QCOMPARE(all.size(), 10);
+    int shown = 0;
+    for (int i = 0; i < all.size(); ++i) {
+        if (all.at(i)->isVisible())
+            ++shown;
+        if (i > 0)
+            QCOMPARE(all.at(i)->x() - all.at(i - 1)->x(), qreal(w + 1));
+        const bool highlighted = all.at(i)->imagePath().endsWith(QLatin1String("/A.png"));
+        QCOMPARE(highlighted, i == current);
+    }
+    QCOMPARE(shown, count);
+    // The visible row is centred on the group's position (to the pixel) and 10 high.
+    const qreal left = all.first()->x();
+    const qreal right = all.at(count - 1)->x() + w;
+    QVERIFY(qAbs(left + right) <= 1);
+    QCOMPARE(dots.boundingRect(), QRectF(left, 0, (w + 1) * count - 1, 10));
+}
+
+void TestHeaderItems::refusedDotCountsLeaveDotsAsTheyWere_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("current");
+    QTest::newRow("no dots") << 0 << 0;
+    QTest::newRow("eleven") << 11 << 0;
+    QTest::newRow("current past end") << 3 << 3;
+    QTest::newRow("negative current") << 3 << -1;
+}
+
+void TestHeaderItems::refusedDotCountsLeaveDotsAsTheyWere()
+{
+    QFETCH(int, count);
+    QFETCH(int, current);
+    BoxGroupItem dots(4, 1, panel(0, 320, 240));
+    const QRectF before = dots.boundingRect();
+    dots.setIndex(count, current);
+    QCOMPARE(dots.boundingRect(), before);
+    int shown = 0;
+    for (OneBoxItem *dot : dots.dots())
+        shown += dot->isVisible() ? 1 : 0;
+    QCOMPARE(shown, 4);
+    QVERIFY(dots.dots().at(1)->imagePath().endsWith(QLatin1String("/A.png")));
+}
+
+void TestHeaderItems::headerTurnsRedWhileOverlapped()
+{
+    QGraphicsScene scene(0, 0, 320, 240);
+    auto *name = new SceneHeaderNameUI(QRect(0, 0, 320, 240));
+    scene.addItem(name);
+    name->setPos(100, 0);
+    const QPoint probe(101, 1);
+    QImage clear = render(&scene);
+    QCOMPARE(clear.pixelColor(probe), QColor(Qt::black));
+
+    auto *control = scene.addRect(0, 0, 40, 40);
+    control->setPos(90, 0);
+    const QImage tinted = render(&scene);
+    QVERIFY(tinted.pixelColor(probe).red() > 100);
+    QCOMPARE(tinted.pixelColor(probe).green(), 0);
+
+    control->setPos(200, 150);
+    QCOMPARE(render(&scene).pixelColor(probe), QColor(Qt::black));
+}
+
+void TestHeaderItems::nameFontFitsTheHeader()
+{
+    SceneHeaderNameUI name(QRect(0, 0, 320, 240));
+    name.setText(QStringLiteral("Living room"));
+    const int size = name.drawnPixelSize();
+    QFont font(QStringLiteral("YaHei"));
+    font.setPixelSize(size - 1);
+    const QFontMetricsF smaller(font);
+    // The size before the one drawn still fitted both limits.
+    QVERIFY(smaller.horizontalAdvance(name.text()) < 100);
+    QVERIFY(smaller.height() < PanelParameter::instance()->headerHeight() * 11 / 16);
+}
+
+void TestHeaderItems::arrowShowsGreyBoxUntilHovered()
+{
+    QGraphicsScene scene(0, 0, 320, 240);
+    if (!QFile::exists(QStringLiteral(":/images/general/next.png")))
+        QSKIP("the shipped images have no arrow");
+    auto *next = new Next(&scene);
+    scene.addItem(next);
+    const QImage grey = render(&scene);
+    next->setHovered(true);
+    const QImage shown = render(&scene);
+    QVERIFY(grey != shown);
+    // The grey box is faint: close to the black under it.
+    const QPoint centre = next->boundingRect().center().toPoint();
+    QVERIFY(qGray(grey.pixel(centre)) < 20);
+}
+
+void TestHeaderItems::arrowPressEmitsOncePerPress()
+{
+    QGraphicsScene scene(0, 0, 320, 240);
+    if (!QFile::exists(QStringLiteral(":/images/general/former.png")))
+        QSKIP("the shipped images have no arrow");
+    auto *former = new Former(&scene);
+    scene.addItem(former);
+    QSignalSpy pressed(former, &Former::FormerPage);
+    const QPointF at = former->boundingRect().center();
+    for (int i = 0; i < 2; ++i) {
+        mouse(&scene, QEvent::GraphicsSceneMousePress, at, at);
+        mouse(&scene, QEvent::GraphicsSceneMouseRelease, at, at);
+    }
+    QCOMPARE(pressed.count(), 2);
+}
+
+QTEST_MAIN(TestHeaderItems)
+#include "tst_headeritems.moc"
