@@ -11,11 +11,11 @@
 #include "items/switchui.h"
 #include "items/thermostatui.h"
 #include "model/busformat.h"
+#include "scene/secondui.h"
 #include "tree/propertydelegate.h"
 #include "tree/treewidgetitem.h"
 
 #include <QDebug>
-#include <QGraphicsScene>
 #include <QHeaderView>
 #include <QSet>
 
@@ -195,9 +195,10 @@ void ViewTree::sViewUI(QGraphicsItem *item)
     case CurtainOpenType:
     case CurtainCloseType:
     case CurtainStopType:
-        // A sub-page button shows the node of the curtain whose sub-page holds it.
-        if (CurtainUI *curtain = curtainOfButton(item)) {
-            showCurtainButton(curtain, curtain->m_parameter, item->type(), item);
+        // A sub-page button shows its node of the owning curtain's record; the button goes
+        // with the sub-page before the record does.
+        if (auto *button = dynamic_cast<SecondUI *>(item)) {
+            showCurtainButton(button, *button->parameter(), item->type(), item);
             return;
         }
         break;
@@ -213,19 +214,6 @@ void ViewTree::showItem(QGraphicsItem *item)
 {
     auto *kind = static_cast<Kind *>(item);
     showRecord(kind, kind->m_parameter, item);
-}
-
-CurtainUI *ViewTree::curtainOfButton(QGraphicsItem *button) const
-{
-    QGraphicsScene *subPage = button->scene();
-    if (!subPage)
-        return nullptr;
-    for (QObject *candidate : {static_cast<QObject *>(m_owner.data()), subPage->parent()}) {
-        auto *curtain = qobject_cast<CurtainUI *>(candidate);
-        if (curtain && curtain->secondScene() == subPage)
-            return curtain;
-    }
-    return nullptr;
 }
 
 void ViewTree::showRecord(QObject *owner, Switch_S &record, QGraphicsItem *item)

@@ -22,7 +22,6 @@
 
 #include <functional>
 
-class CurtainUI;
 class PropertyDelegate;
 class TreeWidgetItem;
 
@@ -127,7 +126,6 @@ private:
 
     template <class Kind>
     void showItem(QGraphicsItem *item);
-    CurtainUI *curtainOfButton(QGraphicsItem *button) const;
     void display(QObject *owner, QGraphicsItem *item, const std::function<void()> &build);
     void installDelegate(PropertyDelegate *delegate);
     void reportAddresses();

@@ -1,5 +1,7 @@
 #include "kinditems.h"
 #include "treefixture.h"
+#include "scene/curtainopen.h"
+#include "scene/curtainstop.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -737,12 +739,20 @@ void tst_ViewTreeRows::panelOfNeitherFamilyEditsNoBusRow()
 void tst_ViewTreeRows::curtainButtonShowsItsNodeReadOnly()
 {
     ProbeTree tree(panel(3));
-    QObject owner;
     Curtain_S curtain;
     curtain.part.stop.name = QStringLiteral("Halt");
     curtain.part.stop.pos = QPointF(12.5, 40);
-    tree.showCurtainButton(&owner, curtain, ViewTree::CurtainStopType);
+    curtain.part.open.name = QStringLiteral("Up");
+    CurtainStop stop(&curtain);
+    tree.sViewUI(&stop);
     QCOMPARE(outline(tree), (QStringList {"name = Halt", "coordinates", "  x = 12.5", "  y = 40"}));
+
+    auto open = std::make_unique<CurtainOpen>(&curtain);
+    tree.sViewUI(open.get());
+    QCOMPARE(row(tree, {"name"})->text(1), QStringLiteral("Up"));
+    // The button goes with its sub-page before the record does.
+    open.reset();
+    QCOMPARE(tree.topLevelItemCount(), 0);
 }
 
 void tst_ViewTreeRows::reportedAddresses_data()
