@@ -315,6 +315,8 @@ void ViewTree::display(QObject *owner, QGraphicsItem *item, const std::function<
 void ViewTree::sClear()
 {
     qDebug() << "sClear!!!";
+    // An edit's pending rebuild must not bring the rows back.
+    ++m_generation;
     m_building = true;
     clear();
     m_building = false;
