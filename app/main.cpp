@@ -1,14 +1,43 @@
+#include "app/mainwindow.h"
 #include "app/startup.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
+#include <QScreen>
+#include <QTimer>
 #include <QTranslator>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QTranslator translator;
     Startup(QCoreApplication::applicationDirPath(), QDir::currentPath()).run(translator);
-    // The main window is built and shown here once it exists; until then start-up alone runs.
-    return 0;
+
+    int exitCode = 0;
+    {
+        MainWindow window;
+        // The window registered the resource file, so the icon can be read now.
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icons/app.png")));
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QSize desktop = screen->size();
+            window.move((desktop.width() - window.width()) / 2,
+                        (desktop.height() - window.height()) / 3);
+        }
+        window.show();
+        // The end-to-end test starts the real program and needs it to stop by itself once
+        // its window is up; nothing else sets this variable.
+        if (qEnvironmentVariableIsSet("PANELCONFIG_QUIT_WHEN_SHOWN")) {
+            QTimer::singleShot(0, &app, [&window] {
+                std::printf("shown: %s %dx%d %s\n", qPrintable(window.windowTitle()), window.width(),
+                            window.height(), window.isVisible() ? "visible" : "hidden");
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        exitCode = app.exec();
+    }
+    return exitCode;
 }

@@ -301,22 +301,33 @@ bool NodeUI::acceptsCopyList(const QStringList &list, int expectedCount) const
     return true;
 }
 
-void NodeUI::trackHover(const QPointF &p, const QList<HoverRegion> &regions)
+void NodeUI::trackHover(const QPointF &p, const QList<HoverRegion> &regions, bool regionsDefined)
 {
-    m_paint_area.is_in_rect = false;
-    m_paint_area.show_id = -1;
-    for (const HoverRegion &region : regions) {
-        if (regionHolds(region.rect, p)) {
-            m_paint_area.is_in_rect = true;
-            m_paint_area.show_id = region.index;
-            m_paint_area.show_rect = region.rect;
-            break;
+    const PaintArea before = m_paint_area;
+    if (regionsDefined) {
+        m_paint_area.is_in_rect = false;
+        m_paint_area.show_id = -1;
+        for (const HoverRegion &region : regions) {
+            if (regionHolds(region.rect, p)) {
+                m_paint_area.is_in_rect = true;
+                m_paint_area.show_id = region.index;
+                m_paint_area.show_rect = region.rect;
+                break;
+            }
         }
+    } else {
+        // Nothing to look up: the pointer counts as on a region that binds nothing.
+        m_paint_area.is_in_rect = true;
     }
     const QRectF bounds = boundingRect();
     m_paint_area.is_hover = p.x() >= 5 && p.x() <= bounds.width() - 5 && p.y() >= 5
                             && p.y() <= bounds.height() - 5;
-    // The outlines and the tooltip follow the pointer at once, not at some later repaint.
+    // The outlines, the fill and the tooltip are made while painting; without a repaint when
+    // the pointer passes to another region or the border band, the view would go on showing
+    // the previous key's highlight and bindings.
+    if (before.is_hover != m_paint_area.is_hover || before.is_in_rect != m_paint_area.is_in_rect
+        || before.show_id != m_paint_area.show_id)
+        update();
 }
 
 void NodeUI::paintRegions(QPainter *painter, const QList<HoverRegion> &regions, int ellipseIndex)
@@ -334,7 +345,8 @@ void NodeUI::paintRegions(QPainter *painter, const QList<HoverRegion> &regions, 
         return;
     painter->setBrush(QBrush(QColor(0, 0, 125, 125), Qt::Dense4Pattern));
     painter->setPen(QColor(255, 255, 255, 125));
-    if (m_paint_area.show_id == ellipseIndex)
+    // No region (-1) is never the round one, whatever the kind passes for none.
+    if (ellipseIndex >= 0 && m_paint_area.show_id == ellipseIndex)
         painter->drawEllipse(m_paint_area.show_rect);
     else
         painter->drawRect(m_paint_area.show_rect);

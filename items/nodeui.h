@@ -137,8 +137,10 @@ protected:
     // bottom edge pixels do.
     static bool regionHolds(const QRect &region, const QPointF &pos);
 
-    // Full-page kinds: the region under the pointer and the hover flags, from a hover position.
-    void trackHover(const QPointF &pos, const QList<HoverRegion> &regions);
+    // Full-page kinds: the region under the pointer and the hover flags, from a hover position;
+    // repaints when either changed. Without regionsDefined no region is looked up and the
+    // pointer counts as on one that binds nothing.
+    void trackHover(const QPointF &pos, const QList<HoverRegion> &regions, bool regionsDefined = true);
     // Full-page kinds: outlines of all regions and the fill of the hovered one.
     void paintRegions(QPainter *painter, const QList<HoverRegion> &regions, int ellipseIndex = -1);
     void leaveHover();

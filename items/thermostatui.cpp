@@ -325,7 +325,10 @@ QString ThermostatUI::areaToolTip(int index) const
 
 void ThermostatUI::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
 {
-    trackHover(event->pos(), regions(m_panel.panel_type));
+    // The thermostat pages of the other panel models have no touch areas: inside the page the
+    // tooltip binds nothing, and the plain name is kept for the border band.
+    const QList<HoverRegion> areas = regions(m_panel.panel_type);
+    trackHover(event->pos(), areas, !areas.isEmpty());
 }
 
 void ThermostatUI::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)

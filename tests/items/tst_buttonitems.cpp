@@ -69,6 +69,92 @@ void refusesOtherFamilyAndWrongLength()
     QCOMPARE(rs485.m_parameter, rs485Before);
 }
 
+// A control of the kind with a distinct value in every field of both bus families; its copy
+// list shows where each field lands.
+QStringList filledCopyList(const QString &kind, int panelType)
+{
+    const Panel_S page = panel(panelType);
+    if (kind == "switch") {
+        SwitchUI item(page);
+        Switch_S &r = item.m_parameter;
+        r.knx.length = 5;
+        r.knx.priority = 1;
+        r.knx.addr_read = QStringLiteral("1/1/2");
+        r.knx.addr_write = QStringLiteral("1/1/1");
+        r.addr = QStringLiteral("3/4");
+        r.data = 200;
+        r.function = QStringLiteral("11/05");
+        r.status = 7;
+        return item.toStringList();
+    }
+    if (kind == "scene") {
+        SceneUI item(page);
+        Scene_S &r = item.m_parameter;
+        r.length = 2;
+        r.priority = 1;
+        r.group_add = QStringLiteral("2/3/4");
+        r.value1 = 12;
+        r.value2 = 63;
+        r.flag = 1;
+        r.addr = QStringLiteral("9/9");
+        r.function = QStringLiteral("12/05");
+        r.data = 5;
+        r.status = 6;
+        return item.toStringList();
+    }
+    if (kind == "dimming") {
+        DimmingUI item(page);
+        Dimming_S &r = item.m_parameter;
+        r.knx.priority = 1;
+        r.knx.switch_length = 6;
+        r.knx.dimming_length = 7;
+        r.knx.status_length = 8;
+        r.knx.switch_addr = QStringLiteral("1/0/1");
+        r.knx.dimming_addr = QStringLiteral("1/0/2");
+        r.knx.status_addr = QStringLiteral("1/0/3");
+        r.interval_period = 9;
+        r.addr = QStringLiteral("4/5");
+        r.function = QStringLiteral("11/07");
+        r.data = 80;
+        r.status = 3;
+        r.mode = 2;
+        return item.toStringList();
+    }
+    if (kind == "curtain") {
+        CurtainUI item(page);
+        Curtain_S &r = item.m_parameter;
+        r.base.priority = 1;
+        r.base.length = 2;
+        r.base.travel_addr = QStringLiteral("3/0/1");
+        r.base.stop_addr = QStringLiteral("3/0/2");
+        r.base.long_press = 1;
+        r.base.addr = QStringLiteral("7/8");
+        r.base.function = QStringLiteral("13/02");
+        r.base.data = 40;
+        r.base.status = 4;
+        r.part.name = QStringLiteral("T");
+        r.part.curtain_type = 0;
+        r.part.open = {QStringLiteral("O"), QStringLiteral("o.png"), QPointF(10, 20)};
+        r.part.close = {QStringLiteral("C"), QStringLiteral("c.png"), QPointF(30, 40)};
+        r.part.stop = {QStringLiteral("S"), QStringLiteral("s.png"), QPointF(50, 60)};
+        return item.toStringList();
+    }
+    CustomUI item(page);
+    Customize_S &r = item.m_parameter;
+    r.telegram.priority = 1;
+    r.num = 3;
+    for (int k = 0; k < 6; ++k) {
+        r.telegram.list[k].length = k + 1;
+        r.telegram.list[k].addr = QStringLiteral("4/0/%1").arg(k + 1);
+        r.telegram.list[k].value = 10 * (k + 1);
+    }
+    r.addr = QStringLiteral("1/2");
+    r.function = QStringLiteral("0A/FF");
+    r.data = 9;
+    r.status = 2;
+    return item.toStringList();
+}
+
 } // namespace
 
 class tst_ButtonItems : public QObject
@@ -94,6 +180,8 @@ private slots:
     void copyListLengths();
     void copyRoundTripCarriesEveryField_data();
     void copyRoundTripCarriesEveryField();
+    void copyListFollowsTheClipboardLayout_data();
+    void copyListFollowsTheClipboardLayout();
     void pastedListFromOtherFamilyIsRefused();
     void pastedCoordinateWithFractionLandsOnWholePixel();
 
@@ -475,6 +563,45 @@ void tst_ButtonItems::copyRoundTripCarriesEveryField()
             r.status = 1;
         }
     });
+}
+
+void tst_ButtonItems::copyListFollowsTheClipboardLayout_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("panelType");
+    QTest::addColumn<QStringList>("fields");
+
+    // The elements after the panel, the position, the name and the icon, in the order the
+    // clipboard has always carried them (fields added later follow these and are not listed).
+    QTest::newRow("switch knx") << "switch" << 0 << QStringList{"5", "1", "1/1/2", "1/1/1"};
+    QTest::newRow("switch rs485") << "switch" << 50 << QStringList{"3/4", "200", "11/05", "7"};
+    QTest::newRow("scene knx") << "scene" << 0 << QStringList{"2", "1", "2/3/4", "12", "63", "1"};
+    QTest::newRow("scene rs485") << "scene" << 50 << QStringList{"9/9", "12/05", "5", "6"};
+    QTest::newRow("dimming knx") << "dimming" << 0
+                                 << QStringList{"1", "6", "7", "8", "1/0/1", "1/0/2", "1/0/3", "9"};
+    QTest::newRow("dimming rs485") << "dimming" << 50 << QStringList{"4/5", "11/07", "80", "3", "2"};
+    QTest::newRow("curtain knx") << "curtain" << 0
+                                 << QStringList{"1",  "2", "3/0/1", "3/0/2", "1", "T",  "0",  "10", "20", "O",
+                                                "o.png", "30", "40", "C", "c.png", "50", "60", "S", "s.png"};
+    QTest::newRow("curtain rs485") << "curtain" << 50
+                                   << QStringList{"7/8", "13/02", "40", "4",  "T",  "0",  "10", "20", "O",
+                                                  "o.png", "30", "40", "C", "c.png", "50", "60", "S", "s.png"};
+    QTest::newRow("custom knx") << "custom" << 0
+                                << QStringList{"1",  "3",     "1",  "4/0/1", "10", "2",  "4/0/2", "20",
+                                               "3",  "4/0/3", "30", "4",     "4/0/4", "40", "5",  "4/0/5",
+                                               "50", "6",     "4/0/6", "60"};
+    QTest::newRow("custom rs485") << "custom" << 50 << QStringList{"1/2", "0A/FF", "9", "2"};
+}
+
+void tst_ButtonItems::copyListFollowsTheClipboardLayout()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, panelType);
+    QFETCH(QStringList, fields);
+
+    const QStringList list = filledCopyList(kind, panelType);
+    QCOMPARE(list.mid(0, 3), (QStringList{QString::number(panelType), "320", "240"}));
+    QCOMPARE(list.mid(7, fields.size()), fields);
 }
 
 void tst_ButtonItems::pastedListFromOtherFamilyIsRefused()

@@ -37,6 +37,74 @@ QString tooltipAt(QGraphicsScene &scene, NodeUI *item, const QString &picturePat
     return item->toolTip();
 }
 
+// A full-page control of the kind with a distinct value in every carried field of both bus
+// families; its copy list shows where each field lands.
+QStringList filledCopyList(const QString &kind, int panelType)
+{
+    const Panel_S page = panel(panelType);
+    if (kind == "aircondiction") {
+        AirCondictionUI item(page);
+        Aircondiction &r = item.m_parameter;
+        r.auto_change_time_value = 31;
+        r.is_celsius = 0;
+        r.is_auto_change = 2;
+        r.temperature_sensor_mode = 3;
+        r.temperature_correction = 4;
+        r.temperature_internal_percent = 55;
+        r.power = {1, QStringLiteral("1/1/1"), QStringLiteral("1/1/2")};
+        r.temp_setting.workmode_temperature = 2;
+        r.temp_setting.obj_set_settemp_addr = QStringLiteral("1/1/3");
+        r.temp_setting.obj_status_indoortemp_addr = QStringLiteral("1/1/4");
+        r.temp_setting.workmode_temp_updown = 1;
+        r.temp_setting.obj_set_temp_updown_addr = QStringLiteral("1/4/1");
+        r.temp_setting.obj_status_settemp_addr = QStringLiteral("1/4/2");
+        r.fanspeed_obj = {1, QStringLiteral("1/2/1"), 5, 6, 7, 8, QStringLiteral("1/2/2"), 9, 10, 11, 12};
+        r.mode_obj = {2, QStringLiteral("1/3/1"), 13, 14, 15, 16, QStringLiteral("1/3/2"), 17, 18, 19, 20};
+        r.mode_objects[0] = {QStringLiteral("1/5/1"), 1, 3, QStringLiteral("1/5/2"), 2, 4};
+        r.temp_setting.temp_heat[0] = 61;
+        r.temp_setting.temp_cool[0] = 62;
+        r.rs485 = {2, 3, 1, 25, QStringLiteral("1/1"), QStringLiteral("3/3"), QStringLiteral("4/4"),
+                   QStringLiteral("2/2")};
+        return item.toStringList();
+    }
+    if (kind == "music") {
+        BgMusicUI item(page);
+        Background_Music &r = item.m_parameter;
+        r.mode_obj = {1, QStringLiteral("5/1/1"), {4, 5, 6, 7}, QStringLiteral("5/1/2"), {8, 9, 10, 11}};
+        r.music_format_obj = {1, QStringLiteral("5/2/1"), {12, 13, 14, 15}, QStringLiteral("5/2/2"), {16, 17, 18, 19}};
+        r.playstop = {1, QStringLiteral("5/3/1"), QStringLiteral("5/3/2")};
+        r.power = {1, QStringLiteral("5/4/1"), QStringLiteral("5/4/2")};
+        r.prenext = {1, QStringLiteral("5/5/1")};
+        r.volume_obj = {1, 1, 7, QStringLiteral("5/6/1"), QStringLiteral("5/6/2")};
+        r.isOpen = 1;
+        r.isPlay = 1;
+        r.mode = 2;
+        r.voice_source = 3;
+        r.volume = 12;
+        r.rs485_addr = {QStringLiteral("1/1"), QStringLiteral("5/5"), QStringLiteral("3/3"), QStringLiteral("4/4"),
+                        QStringLiteral("6/6"), QStringLiteral("2/2")};
+        return item.toStringList();
+    }
+    if (kind == "airmeter") {
+        AirMeterUi item(page);
+        AirMeter_S &r = item.m_parameter;
+        r.page_num = 2;
+        r.pages[0].aqi_addr = QStringLiteral("6/0/1");
+        r.pages[0].aqi_length = 4;
+        r.pages[0].functions[0] = {2, QStringLiteral("6/1/1"), 3};
+        return item.toStringList();
+    }
+    RgbUI item(page);
+    Rgb_knx &r = item.m_parameter;
+    r.RGB_Page_R_Dimming = QStringLiteral("1/0/1");
+    r.RGB_Page_R_Status = QStringLiteral("1/0/2");
+    r.RGB_Page_G_Dimming = QStringLiteral("1/0/3");
+    r.RGB_Page_G_Status = QStringLiteral("1/0/4");
+    r.RGB_Page_B_Dimming = QStringLiteral("1/0/5");
+    r.RGB_Page_B_Status = QStringLiteral("1/0/6");
+    return item.toStringList();
+}
+
 } // namespace
 
 class tst_FullPageItems : public QObject
@@ -53,6 +121,8 @@ private slots:
     void thermostatTooltips();
     void fullPageItemsReturnToTheirPlaceOnRelease();
     void fullPageItemsIgnoreArrowKeys();
+    void movingToAnotherKeyRepaints_data();
+    void movingToAnotherKeyRepaints();
 
     void airConditionLists_data();
     void airConditionLists();
@@ -76,6 +146,8 @@ private slots:
     void rgbSavesClampedPositionAndShowsNoTooltip();
 
     void pastedListFromOtherFamilyIsRefused();
+    void copyListFollowsTheClipboardLayout_data();
+    void copyListFollowsTheClipboardLayout();
 
     void catalogueIconsArePlacedByPageIndex();
     void catalogueSaveChangesOnlyItsIcon();
@@ -184,7 +256,8 @@ void tst_FullPageItems::thermostatTooltips_data()
     QTest::newRow("near the edge") << 0 << 0 << QPointF(3, 150) << "HVAC";
     QTest::newRow("panel type 1 cool") << 1 << 2 << QPointF(400, 40)
                                        << cool + "\nStatus:\nAddr.=\nLength=1 Bit\nValue=0";
-    QTest::newRow("panel without areas") << 5 << 0 << QPointF(150, 100) << "HVAC";
+    QTest::newRow("panel without areas, inside") << 5 << 0 << QPointF(150, 100) << "";
+    QTest::newRow("panel without areas, near the edge") << 5 << 0 << QPointF(3, 100) << "HVAC";
 }
 
 void tst_FullPageItems::thermostatTooltips()
@@ -246,6 +319,48 @@ void tst_FullPageItems::fullPageItemsIgnoreArrowKeys()
         QCOMPARE(item->pos(), QPointF(10, 10));
         QCOMPARE(change.count(), 0);
     }
+}
+
+void tst_FullPageItems::movingToAnotherKeyRepaints_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+
+    // Kinds: 0 thermostat, 1 air condition, 2 background music, 3 air meter.
+    QTest::newRow("thermostat cool to temperature") << 0 << QPointF(155, 10) << QPointF(50, 80);
+    QTest::newRow("thermostat cool to no key") << 0 << QPointF(155, 10) << QPointF(200, 200);
+    QTest::newRow("air condition mode 1 to power") << 1 << QPointF(13, 60) << QPointF(280, 20);
+    QTest::newRow("music list key to power") << 2 << QPointF(30, 20) << QPointF(280, 20);
+    QTest::newRow("air meter AQI to function 1") << 3 << QPointF(87, 87) << QPointF(200, 20);
+    QTest::newRow("air meter key to border band") << 3 << QPointF(200, 20) << QPointF(200, 3);
+}
+
+void tst_FullPageItems::movingToAnotherKeyRepaints()
+{
+    QFETCH(int, kind);
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+
+    QGraphicsScene scene(0, 0, 320, 240);
+    NodeUI *item = nullptr;
+    switch (kind) {
+    case 0: item = new ThermostatUI(panel(0)); break;
+    case 1: item = new AirCondictionUI(panel(0)); break;
+    case 2: item = new BgMusicUI(panel(0)); break;
+    default: item = new AirMeterUi(panel(0)); break;
+    }
+    const QString first = tooltipAt(scene, item, picture(m_dir, QSize(320, 240)), from);
+    QCoreApplication::processEvents();
+
+    // The tooltip is made while painting, so the item must ask for a repaint when the pointer
+    // passes to another key; otherwise the view keeps showing the previous key's bindings.
+    QSignalSpy changed(&scene, &QGraphicsScene::changed);
+    hover(scene, item, QEvent::GraphicsSceneHoverMove, to);
+    QCoreApplication::processEvents();
+    QVERIFY(changed.count() > 0);
+    render(scene, QSize(320, 240));
+    QVERIFY(item->toolTip() != first);
 }
 
 void tst_FullPageItems::airConditionLists_data()
@@ -624,6 +739,51 @@ void tst_FullPageItems::rgbSavesClampedPositionAndShowsNoTooltip()
     r.pos = QPointF(500, 500);
     item->sEditSave(r);
     QCOMPARE(item->m_parameter.pos, QPointF(120, 140));
+}
+
+void tst_FullPageItems::copyListFollowsTheClipboardLayout_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("panelType");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QStringList>("fields");
+
+    // Elements in the order the clipboard has always carried them, from the first one after
+    // the head (fields added later follow these and are not listed).
+    QTest::newRow("air condition knx")
+        << "aircondiction" << 0 << 4
+        << QStringList{"31",    "0",     "2",     "3",     "4",     "55",    "1",     "1/1/1", "1/1/2", "2",
+                       "1/1/3", "1/1/4", "1",     "1/2/1", "1/2/2", "5",     "6",     "7",     "8",     "9",
+                       "10",    "11",    "12",    "2",     "1/3/1", "1/3/2", "13",    "14",    "15",    "16",
+                       "17",    "18",    "19",    "20",    "1",     "1/4/1", "1/4/2", "1/5/1", "1/5/2", "1",
+                       "2",     "3",     "4",     "",      "",      "0",     "0",     "0",     "0",
+                       "", "", "0", "0", "0", "0", "", "", "0", "0", "0", "0", "61", "62", "17", "33"};
+    QTest::newRow("air condition rs485")
+        << "aircondiction" << 50 << 4 << QStringList{"1", "2", "3", "1/1", "2/2", "3/3", "4/4", "25"};
+    QTest::newRow("music knx")
+        << "music" << 0 << 4
+        << QStringList{"5/1/1", "5/1/2", "1",     "4",     "5",     "6",     "7",     "8",  "9",     "10",
+                       "11",    "5/2/1", "5/2/2", "1",     "12",    "13",    "14",    "15", "16",    "17",
+                       "18",    "19",    "5/3/1", "5/3/2", "1",     "1",     "5/4/1", "5/4/2", "1", "5/5/1",
+                       "1",     "5/6/1", "5/6/2", "7",     "1"};
+    QTest::newRow("music rs485") << "music" << 50 << 4
+                                 << QStringList{"1", "1", "2", "3", "12", "1/1", "2/2", "3/3", "4/4", "5/5", "6/6"};
+    QTest::newRow("air meter") << "airmeter" << 0 << 4
+                               << QStringList{"2", "6/0/1", "4", "6/1/1", "2", "3", "", "2", "5"};
+    QTest::newRow("rgb") << "rgb" << 0 << 6
+                         << QStringList{"1/0/1", "1/0/2", "1/0/3", "1/0/4", "1/0/5", "1/0/6"};
+}
+
+void tst_FullPageItems::copyListFollowsTheClipboardLayout()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, panelType);
+    QFETCH(int, from);
+    QFETCH(QStringList, fields);
+
+    const QStringList list = filledCopyList(kind, panelType);
+    QCOMPARE(list.at(0), QString::number(panelType));
+    QCOMPARE(list.mid(from, fields.size()), fields);
 }
 
 void tst_FullPageItems::pastedListFromOtherFamilyIsRefused()

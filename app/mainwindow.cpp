@@ -1,0 +1,964 @@
+#include "app/mainwindow.h"
+
+#include "addresses/groupaddrdockwidget.h"
+#include "addresses/groupaddrlistwidget.h"
+#include "app/controldockwidget.h"
+#include "app/inmemorylifecycle.h"
+#include "app/pagedockwidget.h"
+#include "app/projectlifecycle.h"
+#include "app/recentprojectlist.h"
+#include "app/viewdockwidget.h"
+#include "model/datahandler.h"
+#include "model/generalparameter.h"
+#include "model/languagecode.h"
+#include "model/projectrecords.h"
+#include "model/panelparameter.h"
+#include "model/uipointsetclass.h"
+#include "platform/drivewatcher.h"
+#include "platform/platform.h"
+#include "scene/graphicsscene.h"
+#include "scene/screenwid.h"
+#include "tree/viewtree.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QResource>
+#include <QScreen>
+#include <QTextStream>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+const char *const ControlWindowName = QT_TRANSLATE_NOOP("MainWindow", "Control window(&C)");
+const char *const AddrWindowName = QT_TRANSLATE_NOOP("MainWindow", "Addr window(&A)");
+const char *const EditWindowName = QT_TRANSLATE_NOOP("MainWindow", "Edit window(&E)");
+const char *const PropertyWindowName = QT_TRANSLATE_NOOP("MainWindow", "Property window(&P)");
+
+QString configurePath()
+{
+    return QDir::current().filePath(QStringLiteral("configure.ini"));
+}
+
+// Reorders the first entries of a list the way the pages moved: entry i of the result is
+// the entry previousRows[i] had. Entries beyond the pages stay where they are.
+template<typename T>
+void followPages(QList<T> &list, const QList<int> &previousRows)
+{
+    QList<T> moved = list;
+    for (int i = 0; i < previousRows.size(); ++i) {
+        const int from = previousRows.at(i);
+        if (i < list.size() && from >= 0 && from < list.size())
+            moved[i] = list.at(from);
+    }
+    list = moved;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent, ProjectLifeCycle *database, const QString &dataDir)
+    : QMainWindow(parent)
+    , m_dataDir(dataDir.isEmpty() ? QCoreApplication::applicationDirPath() : dataDir)
+{
+    QResource::registerResource(m_dataDir + QStringLiteral("/sources.rcc"));
+    PanelParameter *catalogue = PanelParameter::instance();
+    m_panel.panel_type = 0;
+    m_panel.panel_size = QSize(320, 240);
+    setWindowTitle(tr("Configration Tool ") + catalogue->software_version);
+    resize(1000, 600);
+    m_database = database ? database : new InMemoryLifeCycle;
+    m_data_handler = new DataHandler;
+    m_recent_list = new RecentProjectList;
+    init();
+}
+
+MainWindow::~MainWindow()
+{
+    delete m_data_handler;
+    delete m_database;
+    for (UdiskEntry &entry : m_udisk_list)
+        delete entry.action;
+    m_udisk_list.clear();
+    if (m_udisk_menu)
+        m_udisk_menu->clear();
+    delete m_recent_list;
+    // Never placed in a visible container, so nothing else owns them.
+    delete m_aux_line_box;
+    delete m_style_box;
+    delete m_option_box;
+}
+
+void MainWindow::init()
+{
+    qDebug() << "init";
+    createMenus();
+    createToolBars();
+    createCentralWidget();
+    createControlDock();
+    createGroupAddrDock();
+    createPageDock();
+    createViewDock();
+    createConnections();
+    setNoProjectState();
+
+    Platform::DriveWatcher &drives = Platform::driveWatcher();
+    connect(&drives, &Platform::DriveWatcher::eDriveArrived, this, &MainWindow::sGetUdiskName);
+    connect(&drives, &Platform::DriveWatcher::eDriveRemoved, this, &MainWindow::sDriveRemoved);
+    drives.start();
+}
+
+void MainWindow::createMenus()
+{
+    QMenuBar *bar = menuBar();
+    m_file_menu = bar->addMenu(tr("File(&F)"));
+    m_edit_menu = bar->addMenu(tr("Edit(&E)"));
+    m_view_menu = bar->addMenu(tr("View(&V)"));
+    m_language_menu = bar->addMenu(tr("Language(&L)"));
+    m_help_menu = bar->addMenu(tr("Help(&H)"));
+
+    m_new_project_menu = new QMenu(tr("New Project(&N)"), this);
+    m_new_project_actions.clear();
+    // Each entry carries its model (type and size) in its data, so the project code never
+    // has to find the model again from the translated menu text.
+    PanelParameter *catalogue = PanelParameter::instance();
+    const QStringList names = catalogue->panelModelNames();
+    const PanelModelList models = catalogue->panelModels();
+    QList<Panel_S> entries;
+    QList<QPair<QString, QSize>> taken;
+    for (int i = 0; i < models.types.size() && i < models.names.size() && i < models.sizes.size(); ++i) {
+        const QPair<QString, QSize> key(models.names.at(i), models.sizes.at(i));
+        if (taken.contains(key))
+            continue;
+        taken << key;
+        entries << Panel_S{models.types.at(i), models.sizes.at(i)};
+    }
+    for (int i = 0; i < names.size(); ++i) {
+        auto *action = new QAction(names.at(i), this);
+        if (i < entries.size())
+            action->setData(QVariant::fromValue(entries.at(i)));
+        m_new_project_actions.append(action);
+    }
+    qDebug() << names;
+
+    m_open_action = new QAction(tr("Open Project(&O)"), this);
+    m_recent_menu = new QMenu(tr("Recent Projects(&R)"), this);
+    m_import_action = new QAction(tr("Import Group Addr.(&I)"), this);
+    m_export_action = new QAction(tr("Export Group Addr.(&E)"), this);
+    m_save_action = new QAction(tr("Save(&S)"), this);
+    m_save_as_action = new QAction(tr("Save As(&A)"), this);
+    m_udisk_menu = new QMenu(tr("Copy to Udisk(&U)"), this);
+    m_close_action = new QAction(tr("Close Project(&C)"), this);
+    m_quit_action = new QAction(tr("Quit(&Q)"), this);
+    m_control_window_action = new QAction(QStringLiteral("* ") + tr(ControlWindowName), this);
+    m_addr_window_action = new QAction(QStringLiteral("* ") + tr(AddrWindowName), this);
+    m_edit_window_action = new QAction(QStringLiteral("* ") + tr(EditWindowName), this);
+    m_property_window_action = new QAction(QStringLiteral("* ") + tr(PropertyWindowName), this);
+    m_export_messages_action = new QAction(tr("Export messages(&E)"), this);
+
+    m_file_menu->addMenu(m_new_project_menu);
+    m_file_menu->addAction(m_open_action);
+    m_file_menu->addMenu(m_recent_menu);
+    m_file_menu->addAction(m_import_action);
+    m_file_menu->addAction(m_export_action);
+    m_file_menu->addAction(m_export_messages_action);
+    m_file_menu->addAction(m_save_action);
+    m_file_menu->addAction(m_save_as_action);
+    m_file_menu->addMenu(m_udisk_menu);
+    m_file_menu->addAction(m_close_action);
+    m_file_menu->addAction(m_quit_action);
+
+    m_view_menu->addAction(m_control_window_action);
+    m_view_menu->addAction(m_addr_window_action);
+    m_view_menu->addAction(m_edit_window_action);
+    m_view_menu->addAction(m_property_window_action);
+
+    const QList<PanelUseEntry> uses = catalogue->panel_use_list;
+    for (int i = 0; i < m_new_project_actions.size(); ++i) {
+        QAction *action = m_new_project_actions.at(i);
+        m_new_project_menu->addAction(action);
+        if (i < uses.size() && uses.at(i).knx == 0 && uses.at(i).rs485 == 0)
+            action->setVisible(false);
+    }
+
+    m_general_action = new QAction(tr("General configure(&G)"), this);
+    m_edit_menu->addAction(m_general_action);
+
+    loadRecentFiles();
+
+    m_chinese_action = new QAction(tr("Chinese"), this);
+    m_english_action = new QAction(tr("English"), this);
+    m_german_action = new QAction(tr("German"), this);
+    m_language_menu->addAction(m_chinese_action);
+    m_language_menu->addAction(m_english_action);
+    m_language_menu->addAction(m_german_action);
+
+    m_manual_action = new QAction(tr("User Manual(&U)"), this);
+    m_help_menu->addAction(m_manual_action);
+}
+
+QWidget *MainWindow::createSeparatorLabel()
+{
+    auto *label = new QLabel(this);
+    label->setPalette(QPalette(Qt::black));
+    label->setAutoFillBackground(true);
+    label->setMaximumSize(1, 18);
+    return label;
+}
+
+void MainWindow::createToolBars()
+{
+    m_tool_bar = new QToolBar(tr("ToolBar"), this);
+    m_tool_bar->setAllowedAreas(Qt::TopToolBarArea);
+    m_general_button = new QToolButton(this);
+    const QString settingIcon = QStringLiteral(":/images/general/setting.png");
+    m_general_button->setIcon(QIcon(settingIcon));
+    // Without its picture the button would be an empty square; its name stands in.
+    m_general_button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    if (QFile::exists(settingIcon))
+        m_general_button->setMaximumSize(40, 25);
+    else
+        m_general_button->setText(tr("General Setting"));
+    m_general_button->setToolTip(tr("General Setting"));
+    m_tool_bar->addWidget(m_general_button);
+    m_tool_bar->addWidget(createSeparatorLabel());
+    m_tool_bar->addWidget(new QLabel(tr("   Layout:"), this));
+    m_layout_box = new QComboBox(this);
+    m_layout_box->addItems(UiPointSetClass::instance()->layoutNames());
+    m_tool_bar->addWidget(m_layout_box);
+    m_tool_bar->addWidget(new QLabel(QStringLiteral("   "), this));
+
+    m_divider_bar = new QToolBar(tr("ToolBar_divider"), this);
+    m_divider_bar->setAllowedAreas(Qt::TopToolBarArea);
+
+    m_aux_line_box = new QCheckBox;
+    m_aux_line_box->setChecked(false);
+    m_style_box = new QComboBox;
+    m_style_box->addItem(QIcon(), tr("Line"));
+    m_style_box->addItem(QIcon(), tr("Grid"));
+    m_style_box->addItem(QIcon(), tr("Cycle"));
+    m_style_box->addItem(QIcon(), tr("Block"));
+    m_style_box->addItem(QIcon(), tr("Color-Block"));
+    m_style_box->setFixedSize(80, 25);
+    m_option_box = new QComboBox;
+
+    addToolBar(Qt::TopToolBarArea, m_tool_bar);
+    addToolBar(Qt::TopToolBarArea, m_divider_bar);
+}
+
+void MainWindow::createCentralWidget()
+{
+    m_mdi_area = new QMdiArea(this);
+    m_mdi_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi_area->setMinimumSize(m_panel.panel_size.width() + 15, m_panel.panel_size.height() + 15);
+    m_screen_wid = new ScreenWid(this, m_panel);
+    m_screen_wid->setMinimumSize(m_panel.panel_size.width() + 10, m_panel.panel_size.height() + 10);
+    m_canvas_window = m_mdi_area->addSubWindow(
+        m_screen_wid, Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    m_canvas_window->showMaximized();
+    setCentralWidget(m_mdi_area);
+}
+
+void MainWindow::createControlDock()
+{
+    m_control_dock = new ControlDockWidget(this, m_panel);
+    addDockWidget(Qt::LeftDockWidgetArea, m_control_dock);
+}
+
+void MainWindow::createGroupAddrDock()
+{
+    m_group_addr_dock = new GroupAddrDockWidget(this, &m_panel);
+    addDockWidget(Qt::LeftDockWidgetArea, m_group_addr_dock);
+}
+
+void MainWindow::createPageDock()
+{
+    m_page_dock = new PageDockWidget(this, m_panel);
+    addDockWidget(Qt::RightDockWidgetArea, m_page_dock);
+    connect(m_page_dock, &PageDockWidget::eSetCurrentPageNum, m_data_handler,
+            &DataHandler::setCurrentPageNum);
+    connect(m_page_dock, &PageDockWidget::eSetCataloguePageIcon, m_data_handler,
+            &DataHandler::setCataloguePageIcon);
+    connect(m_page_dock, &PageDockWidget::eSendCurrentPageName, m_data_handler,
+            &DataHandler::sSetCurrentPageName);
+    // Page icons follow their page when rows are dragged, not the page's name (names can
+    // repeat); the name list then only renames.
+    connect(m_page_dock, &PageDockWidget::ePageRowsMoved, this, &MainWindow::sPageRowsMoved);
+    connect(m_page_dock, &PageDockWidget::eSendCurrentPageNameList, this,
+            &MainWindow::sSetPageNameList);
+}
+
+void MainWindow::createViewDock()
+{
+    m_view_dock = new ViewDockWidget(this, m_panel);
+    addDockWidget(Qt::RightDockWidgetArea, m_view_dock);
+    connect(m_view_dock, &ViewDockWidget::eUpdateGroupAddrList, m_group_addr_dock,
+            &GroupAddrDockWidget::eAddGroupAddr);
+    connect(m_view_dock, &ViewDockWidget::eChangeItem, m_screen_wid, &ScreenWid::eItemChanged);
+}
+
+void MainWindow::createConnections()
+{
+    ProjectLifeCycle *db = m_database;
+    for (QAction *action : std::as_const(m_new_project_actions))
+        connect(action, &QAction::triggered, db, &ProjectLifeCycle::sNewProject);
+    connect(m_open_action, &QAction::triggered, db, &ProjectLifeCycle::sOpenProject);
+    connect(m_import_action, &QAction::triggered, m_group_addr_dock->listWidget(),
+            &GroupAddrListWidget::sImportFromFile);
+    connect(m_export_action, &QAction::triggered, m_group_addr_dock->listWidget(),
+            &GroupAddrListWidget::sExportToFile);
+    connect(m_export_messages_action, &QAction::triggered, this, &MainWindow::sGetAllPagesSetting);
+    connect(m_save_action, &QAction::triggered, db, &ProjectLifeCycle::sSaveProject);
+    connect(m_save_as_action, &QAction::triggered, db, &ProjectLifeCycle::sSaveAsProject);
+    connect(m_close_action, &QAction::triggered, db, &ProjectLifeCycle::sCloseProject);
+    connect(m_quit_action, &QAction::triggered, db, &ProjectLifeCycle::sQuitProject);
+    connect(m_general_action, &QAction::triggered, this, &MainWindow::sGeneralSet);
+    connect(m_control_window_action, &QAction::triggered, this, &MainWindow::show_control_window);
+    connect(m_addr_window_action, &QAction::triggered, this, &MainWindow::show_addr_window);
+    connect(m_edit_window_action, &QAction::triggered, this, &MainWindow::show_edit_window);
+    connect(m_property_window_action, &QAction::triggered, this, &MainWindow::show_property_window);
+    connect(m_chinese_action, &QAction::triggered, this, &MainWindow::sChangeLanguage);
+    connect(m_english_action, &QAction::triggered, this, &MainWindow::sChangeLanguage);
+    connect(m_german_action, &QAction::triggered, this, &MainWindow::sChangeLanguage);
+    connect(m_manual_action, &QAction::triggered, this, &MainWindow::sManual);
+
+    connect(m_control_dock, &ControlDockWidget::windowHidden, this, &MainWindow::WindowsHidden);
+    connect(m_group_addr_dock, &GroupAddrDockWidget::windowHidden, this, &MainWindow::WindowsHidden);
+    connect(m_page_dock, &PageDockWidget::windowHidden, this, &MainWindow::WindowsHidden);
+    connect(m_view_dock, &ViewDockWidget::windowHidden, this, &MainWindow::WindowsHidden);
+
+    connect(db, &ProjectLifeCycle::eNew, this, &MainWindow::sNew);
+    connect(db, &ProjectLifeCycle::eOpen, this, &MainWindow::sOpen);
+    connect(db, &ProjectLifeCycle::eClose, this, &MainWindow::sClose);
+    connect(this, &MainWindow::eNewOver, db, &ProjectLifeCycle::sNewOver);
+    connect(this, &MainWindow::eOpenOver, db, &ProjectLifeCycle::sOpenOver);
+    connect(this, &MainWindow::eCloseOver, db, &ProjectLifeCycle::sCloseOver);
+    connect(db, &ProjectLifeCycle::eSetRecentFile, this, &MainWindow::sSetRecentFile);
+    connect(this, &MainWindow::eChange, db, &ProjectLifeCycle::sChangeNeedSave);
+    connect(this, &MainWindow::eCloseAndRestart, db, &ProjectLifeCycle::sCloseProjectNeedRestart);
+    connect(this, &MainWindow::eQuitNotRestart, db, &ProjectLifeCycle::sQuitProject);
+    connect(m_page_dock, &PageDockWidget::eSceneToShow, m_screen_wid, &ScreenWid::sGraphicsSceneToShow);
+    connect(m_screen_wid, &ScreenWid::eClearFocus, m_view_dock->viewTree(), &ViewTree::sClear);
+    connect(this, &MainWindow::eSaveToDisk, db, &ProjectLifeCycle::sSaveProjectToDisk);
+    connect(m_page_dock, &PageDockWidget::eChange, this, &MainWindow::sChangeNeedSave);
+    connect(db, &ProjectLifeCycle::eSaveAllSettings, this, &MainWindow::sSaveAllSettings);
+    connect(m_screen_wid, &ScreenWid::eSetPasterFlag, m_page_dock, &PageDockWidget::eSetPasterFlag);
+    connect(this, &MainWindow::eSetAllPages, m_page_dock, &PageDockWidget::eSetAllPages);
+    connect(m_page_dock, &PageDockWidget::eSetAllPagesOk, this, &MainWindow::sSetAllPagesOver);
+    connect(this, &MainWindow::eChangeTextColor, m_page_dock, &PageDockWidget::eChangeTextColor);
+    connect(m_page_dock, &PageDockWidget::eSecondSceneToShow, m_screen_wid,
+            &ScreenWid::sSecondSceneToShow);
+    connect(m_page_dock, &PageDockWidget::eBgMusicSecongSceneToShow, m_screen_wid,
+            &ScreenWid::sBgMusicSecondSceneToShow);
+    connect(m_page_dock, &PageDockWidget::eScenePressUI, m_view_dock->viewTree(), &ViewTree::sViewUI);
+    connect(m_page_dock, &PageDockWidget::eSceneClearFocus, m_view_dock->viewTree(), &ViewTree::sClear);
+    connect(m_page_dock, &PageDockWidget::eSceneCopyItem, m_screen_wid, &ScreenWid::sCopyItem);
+    connect(m_page_dock, &PageDockWidget::eScenePasterItemCommand, m_screen_wid,
+            &ScreenWid::sPasterItemCommand);
+    connect(m_page_dock, &PageDockWidget::ePageNumFlag, db, &ProjectLifeCycle::sChangePageNumFlg);
+    connect(m_page_dock, &PageDockWidget::ePageNumFlag, this, &MainWindow::sChangePageNumFlg);
+    connect(this, &MainWindow::eChangeBackground, m_page_dock, &PageDockWidget::eChangeBackground);
+    connect(m_page_dock, &PageDockWidget::ePageAdd, m_data_handler, &DataHandler::pageAdd);
+    connect(m_page_dock, &PageDockWidget::ePageDelete, m_data_handler, &DataHandler::pageDelete);
+    connect(m_general_button, &QToolButton::clicked, this, &MainWindow::sGeneralSet);
+    connect(m_layout_box, &QComboBox::currentIndexChanged, UiPointSetClass::instance(),
+            &UiPointSetClass::SetCurrentComcoboxIndex);
+    connect(m_layout_box, &QComboBox::currentIndexChanged, m_screen_wid, &ScreenWid::sSetCurrentLayout);
+    connect(m_layout_box, &QComboBox::currentIndexChanged, this, &MainWindow::sPanelLayoutChanged);
+    // Only a layout the user picks resets the page's divide options; a page being shown
+    // sets the box as well, and must change nothing.
+    connect(m_layout_box, &QComboBox::activated, this, &MainWindow::sLayoutChosen);
+    connect(m_screen_wid, &ScreenWid::eSetcurrentSceneLayout, m_layout_box, &QComboBox::setCurrentIndex);
+    connect(m_screen_wid, &ScreenWid::eSetCurrentSceneDividePara, this,
+            &MainWindow::updateCurrentDivideParaFromProject);
+    connect(m_screen_wid, &ScreenWid::eReturnTheFormerLayout, m_layout_box, &QComboBox::setCurrentIndex);
+    connect(m_screen_wid, &ScreenWid::eReturnTheFormerLayout, UiPointSetClass::instance(),
+            &UiPointSetClass::SetCurrentComcoboxIndex);
+    connect(this, &MainWindow::sExportAllMessages, db, &ProjectLifeCycle::exportMessage);
+    connect(m_style_box, &QComboBox::currentIndexChanged, this, &MainWindow::sPanelDivideModeChanged);
+    connect(m_option_box, &QComboBox::currentIndexChanged, this,
+            &MainWindow::sCurrentDivideOptionChanged);
+}
+
+void MainWindow::setNoProjectState()
+{
+    m_save_action->setVisible(false);
+    m_save_as_action->setVisible(false);
+    m_udisk_menu->menuAction()->setVisible(false);
+    m_import_action->setVisible(false);
+    m_export_action->setVisible(false);
+    m_close_action->setVisible(false);
+    m_edit_menu->menuAction()->setVisible(false);
+    m_canvas_window->hide();
+    m_export_messages_action->setVisible(false);
+
+    m_page_dock->setContentVisible(false);
+    m_group_addr_dock->setListVisible(false);
+    m_control_dock->setContentVisible(false);
+    m_view_dock->setContentVisible(false);
+
+    m_tool_bar->hide();
+    m_divider_bar->hide();
+    m_save_action->setEnabled(false);
+    m_save_as_action->setEnabled(false);
+    updateLanguageActions();
+    m_group_addr_dock->clearList();
+}
+
+void MainWindow::setCanvasTitle(const QString &title)
+{
+    m_screen_wid->setWindowTitle(title);
+    m_canvas_window->setWindowTitle(title);
+}
+
+// ---- project handshake ----
+
+void MainWindow::sNew(Panel_S panel)
+{
+    m_panel = panel;
+    UiPointSetClass *grid = UiPointSetClass::instance();
+    grid->m_panelSize = panel.panel_size;
+    grid->setPanelType(panel.panel_type);
+    grid->reloadLayoutList();
+    m_layout_box->clear();
+    m_layout_box->addItems(grid->layoutNames());
+    m_tool_bar->show();
+    m_data_handler->generalParameter()->reset();
+
+    m_save_action->setVisible(true);
+    m_save_as_action->setVisible(true);
+    m_close_action->setVisible(true);
+    m_edit_menu->menuAction()->setVisible(true);
+    m_udisk_menu->menuAction()->setVisible(true);
+    m_import_action->setVisible(true);
+    m_export_action->setVisible(true);
+
+    m_screen_wid->m_panel = panel;
+    m_screen_wid->setPanel(panel);
+    m_screen_wid->sClearGraphicsScene();
+    m_canvas_window->show();
+    m_screen_wid->show();
+
+    m_page_dock->setPanel(panel);
+    m_control_dock->setPanel(panel);
+    m_view_dock->setPanel(panel);
+    m_group_addr_dock->setPanel(panel);
+    m_database->setPanel(panel);
+    m_data_handler->setPanel(panel);
+    m_page_dock->setContentVisible(true);
+
+    const int t = panel.panel_type;
+    if (t >= 50 && t <= 99) {
+        m_import_action->setVisible(false);
+        m_export_action->setVisible(false);
+        m_export_messages_action->setVisible(true);
+        m_option_box->setEnabled(false);
+        m_style_box->setEnabled(false);
+        m_aux_line_box->setEnabled(false);
+    } else if (t <= 49) {
+        m_export_messages_action->setVisible(false);
+        m_import_action->setVisible(true);
+        m_export_action->setVisible(true);
+        m_option_box->setEnabled(false);
+        m_style_box->setEnabled(false);
+        m_aux_line_box->setEnabled(true);
+        m_aux_line_box->setChecked(false);
+        m_divider_bar->hide();
+    } else if (t == 200) {
+        m_export_messages_action->setVisible(false);
+        m_import_action->setVisible(true);
+        m_export_action->setVisible(true);
+    } else {
+        m_import_action->setVisible(false);
+        m_export_action->setVisible(false);
+        m_export_messages_action->setVisible(true);
+    }
+
+    m_group_addr_dock->setListVisible(true);
+    m_control_dock->setContentVisible(true);
+    m_control_dock->repaint();
+    m_view_dock->setContentVisible(true);
+    m_udisk_menu->setEnabled(!m_udisk_list.isEmpty());
+    setCanvasTitle(QStringLiteral("%1").arg(m_database->projectFilePath()));
+    GraphicsScene::setDivideEnabled(m_aux_line_box->isChecked());
+    m_group_addr_dock->setWindowTitle(t > 49 ? tr("Addr. window") : tr("Group addr. window"));
+    resize(PanelParameter::instance()->mainWindowSize());
+    emit eNewOver();
+}
+
+void MainWindow::sOpen(Parameter_S *para_s)
+{
+    m_layout_box->clear();
+    m_layout_box->addItems(UiPointSetClass::instance()->layoutNames());
+    qDebug() << "MainWindow::sOpen" << UiPointSetClass::instance()->layoutNames();
+    Page_S pages = para_s->page_s;
+    GeneralParameter *general = m_data_handler->generalParameter();
+    general->setParameter(para_s->general_s);
+    if (para_s->panel_s.panel_type > 49) {
+        GraphicsScene::setDivideEnabled(false);
+        m_aux_line_box->setChecked(false);
+        m_option_box->setEnabled(false);
+        m_style_box->setEnabled(false);
+    } else {
+        GraphicsScene::setDivideEnabled(pages.enableDivide);
+        m_aux_line_box->setChecked(pages.enableDivide);
+        m_option_box->setEnabled(pages.enableDivide);
+        m_style_box->setEnabled(pages.enableDivide);
+    }
+    GraphicsScene::setDivideStyle(pages.divideMode);
+    emit eChangeBackground(general->m_general_s.general.background);
+    emit eChangeTextColor(general->m_general_s.general.font_color);
+    emit eSetAllPages(&pages);
+}
+
+void MainWindow::sSetAllPagesOver()
+{
+    qDebug() << "MinWindow:set all pages over";
+    emit eOpenOver();
+}
+
+void MainWindow::sClose()
+{
+    closeProject();
+    emit eCloseOver();
+}
+
+void MainWindow::closeProject()
+{
+    qDebug() << "void MainWindow::closeProject()" << m_panel.panel_type;
+    m_save_action->setVisible(false);
+    m_save_as_action->setVisible(false);
+    m_close_action->setVisible(false);
+    m_edit_menu->menuAction()->setVisible(false);
+    m_udisk_menu->menuAction()->setVisible(false);
+    m_import_action->setVisible(false);
+    m_export_action->setVisible(false);
+    m_export_messages_action->setVisible(false);
+    m_canvas_window->hide();
+    m_page_dock->setContentVisible(false);
+    m_group_addr_dock->setListVisible(false);
+    m_control_dock->setContentVisible(false);
+    m_view_dock->setContentVisible(false);
+    m_tool_bar->hide();
+    m_divider_bar->hide();
+    m_save_action->setEnabled(false);
+    m_save_as_action->setEnabled(false);
+    m_udisk_menu->setEnabled(!m_udisk_list.isEmpty());
+    setCanvasTitle(QStringLiteral(" "));
+    ScreenWid::clearCurrentScene();
+    m_layoutSeenScene = nullptr;
+    m_layoutSeen = -1;
+}
+
+Parameter_S MainWindow::assembleParameters() const
+{
+    Parameter_S parameters;
+    parameters.panel_s = m_panel;
+    parameters.page_s = m_page_dock->collectPages();
+    parameters.general_s = m_data_handler->generalParameter()->m_general_s;
+    return parameters;
+}
+
+void MainWindow::sSaveAllSettings()
+{
+    Parameter_S parameters = assembleParameters();
+    parameters.page_s.divideMode = m_style_box->currentIndex();
+    parameters.page_s.enableDivide = m_aux_line_box->isChecked();
+    setCanvasTitle(QStringLiteral("%1").arg(m_database->projectFilePath()));
+    qDebug() << "parameters.general_s.onekey.onekey_backgound"
+             << parameters.general_s.onekey.onekey_backgound;
+    m_database->sSaveAllSettings(&parameters);
+}
+
+void MainWindow::sGetAllSetting()
+{
+    Parameter_S parameters = assembleParameters();
+    m_database->sSetAllSetting(&parameters);
+}
+
+void MainWindow::sGetAllPagesSetting()
+{
+    sGetAllSetting();
+    emit sExportAllMessages();
+}
+
+void MainWindow::sChangeNeedSave()
+{
+    setCanvasTitle(QStringLiteral("%1 *").arg(m_database->projectFilePath()));
+    emit eChange();
+}
+
+void MainWindow::sChangePageNumFlg(bool state)
+{
+    m_save_action->setEnabled(state);
+    m_save_as_action->setEnabled(state);
+}
+
+void MainWindow::sGeneralSet()
+{
+    GraphicsScene::setSceneRefreshFlag(false);
+    // The general-settings window comes with the general settings; until then the entry
+    // says so instead of doing nothing.
+    Platform::messages().information(this, tr("General Setting"),
+                                     tr("The general settings are not available yet."));
+    GraphicsScene::setSceneRefreshFlag(true);
+}
+
+void MainWindow::sEditGeneralSave(General_S stru)
+{
+    GraphicsScene::setSceneRefreshFlag(true);
+    GeneralParameter *general = m_data_handler->generalParameter();
+    general->setParameter(stru);
+    emit eChangeBackground(general->m_general_s.general.background);
+    emit eChangeTextColor(general->m_general_s.general.font_color);
+    sChangeNeedSave();
+}
+
+void MainWindow::sPageRowsMoved(QList<int> previousRows)
+{
+    General_S &general = m_data_handler->generalParameter()->m_general_s;
+    followPages(general.home_page.page_icon, previousRows);
+    followPages(general.home_page.page_name, previousRows);
+    followPages(general.general.general_485.catalogue_page.icons, previousRows);
+}
+
+void MainWindow::sSetPageNameList(QStringList names)
+{
+    if (m_panel.panel_type > 49)
+        return;
+    CatalogSetWid_KNX &home = m_data_handler->generalParameter()->m_general_s.home_page;
+    home.page_name = names;
+    // One icon per name, as the panel database expects; a page without one gets the
+    // icon a new page gets.
+    while (home.page_icon.size() < names.size())
+        home.page_icon.append(0);
+    while (home.page_icon.size() > names.size())
+        home.page_icon.removeLast();
+}
+
+// ---- drives ----
+
+void MainWindow::sGetUdiskName(QString root, QString label)
+{
+    addUdisk(root, label);
+}
+
+void MainWindow::sDriveRemoved(QString root)
+{
+    removeUdisk(root);
+}
+
+void MainWindow::addUdisk(const QString &root, const QString &label)
+{
+    qDebug() << "mFoundSD!!" << root << label;
+    for (const UdiskEntry &entry : std::as_const(m_udisk_list)) {
+        if (entry.root_path == root)
+            return;
+    }
+    UdiskEntry entry;
+    entry.root_path = root;
+    entry.action = new QAction(label.isEmpty() ? root : label, this);
+    entry.action->setData(root);
+    m_udisk_menu->addAction(entry.action);
+    connect(entry.action, &QAction::triggered, this, &MainWindow::sCopyToUdisk);
+    m_udisk_list.append(entry);
+    m_udisk_menu->setEnabled(true);
+}
+
+void MainWindow::removeUdisk(const QString &root)
+{
+    for (int i = 0; i < m_udisk_list.size(); ++i) {
+        if (m_udisk_list.at(i).root_path != root)
+            continue;
+        qDebug() << "remove num " << i;
+        delete m_udisk_list.at(i).action;
+        m_udisk_list.removeAt(i);
+        m_udisk_menu->setEnabled(!m_udisk_list.isEmpty());
+        return;
+    }
+}
+
+void MainWindow::sCopyToUdisk()
+{
+    qDebug() << "mainwindow copy slot";
+    QObject *from = sender();
+    for (const UdiskEntry &entry : std::as_const(m_udisk_list)) {
+        if (entry.action == from)
+            emit eSaveToDisk(entry.root_path);
+    }
+}
+
+// ---- recent projects ----
+
+void MainWindow::loadRecentFiles()
+{
+    m_recent_list->load();
+    m_recent_files = m_recent_list->entries();
+    rebuildRecentMenu();
+}
+
+void MainWindow::rebuildRecentMenu()
+{
+    const QList<QAction *> old = m_recent_menu->actions();
+    m_recent_menu->clear();
+    qDeleteAll(old);
+    for (const QString &path : std::as_const(m_recent_files)) {
+        auto *action = new QAction(path, this);
+        // The path rides in the data as well: a menu text may gain an accelerator "&".
+        action->setData(path);
+        m_recent_menu->addAction(action);
+        connect(action, &QAction::triggered, m_database, &ProjectLifeCycle::sOpenRecentProject);
+    }
+    m_recent_menu->setEnabled(!m_recent_files.isEmpty());
+}
+
+void MainWindow::sSetRecentFile(QString str)
+{
+    m_database->setNewProjectFlag(false);
+    qDebug() << "add new recent file" << str;
+    m_recent_list->add(str);
+    m_recent_files = m_recent_list->entries();
+    rebuildRecentMenu();
+}
+
+// ---- language and manual ----
+
+void MainWindow::sChangeLanguage()
+{
+    const QObject *from = sender();
+    QByteArray code;
+    if (from == m_english_action)
+        code = "0";
+    else if (from == m_chinese_action)
+        code = "1";
+    else if (from == m_german_action)
+        code = "2";
+    else
+        return;
+    QFile configure(configurePath());
+    if (!configure.open(QIODevice::WriteOnly | QIODevice::Truncate) || configure.write(code) != 1) {
+        qDebug() << "cannot write configure.ini" << configure.errorString();
+        return;
+    }
+    configure.close();
+    emit eCloseAndRestart();
+}
+
+void MainWindow::updateLanguageActions()
+{
+    QFile configure(configurePath());
+    int code = 0;
+    if (configure.exists()) {
+        if (!configure.open(QIODevice::ReadOnly | QIODevice::Text))
+            return;
+        // An empty file reads as English, as at start-up.
+        code = QString::fromUtf8(configure.readLine()).trimmed().toInt();
+    } else if (configure.open(QIODevice::WriteOnly)) {
+        configure.write("0");
+    }
+    m_chinese_action->setEnabled(code != 1);
+    m_german_action->setEnabled(code != 2);
+    m_english_action->setEnabled(code == 1 || code == 2);
+}
+
+void MainWindow::sManual()
+{
+    // The manuals exist in English and Chinese; a German interface reads the English one.
+    const QString file = languageCode == 1 ? QStringLiteral("/User Manual_zh.pdf")
+                                           : QStringLiteral("/User Manual_en.pdf");
+    Platform::desktop().openUrl(QUrl::fromLocalFile(m_dataDir + file));
+}
+
+// ---- docks in the View menu ----
+
+void MainWindow::toggleDock(QWidget *dock, QAction *entry, const char *name)
+{
+    if (dock->isHidden()) {
+        dock->show();
+        entry->setText(QStringLiteral("* ") + tr(name));
+    } else {
+        dock->hide();
+        entry->setText(QStringLiteral("  ") + tr(name));
+    }
+}
+
+void MainWindow::show_control_window()
+{
+    toggleDock(m_control_dock, m_control_window_action, ControlWindowName);
+}
+
+void MainWindow::show_addr_window()
+{
+    toggleDock(m_group_addr_dock, m_addr_window_action, AddrWindowName);
+}
+
+void MainWindow::show_edit_window()
+{
+    toggleDock(m_page_dock, m_edit_window_action, EditWindowName);
+}
+
+void MainWindow::show_property_window()
+{
+    toggleDock(m_view_dock, m_property_window_action, PropertyWindowName);
+}
+
+void MainWindow::WindowsHidden(QString name)
+{
+    if (name == QLatin1String("ViewDockWidget"))
+        m_property_window_action->setText(tr("  Property window(&P)"));
+    else if (name == QLatin1String("ControlDockWidget"))
+        m_control_window_action->setText(tr("  Control window(&C)"));
+    else if (name == QLatin1String("GroupAddrDockWidget"))
+        m_addr_window_action->setText(tr("  Addr window(&A)"));
+    else if (name == QLatin1String("PageDockWidget"))
+        m_edit_window_action->setText(tr("  Edit window(&E)"));
+}
+
+// ---- keys and closing ----
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() == Qt::ControlModifier && m_save_action->isEnabled()
+        && m_save_action->isVisible() && event->key() == Qt::Key_S)
+        m_save_action->trigger();
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    qDebug() << "quit";
+    emit eQuitNotRestart();
+    event->ignore();
+}
+
+// ---- layout and divide tool bar ----
+
+QStringList MainWindow::getDivideOptionList(const QString &, const Panel_S &, int style, int layout)
+{
+    const QStringList options = PanelParameter::instance()->divideOptions(style);
+    if (layout >= 0 && layout < options.size())
+        return options.at(layout).split(QLatin1Char('/'));
+    return QStringList();
+}
+
+static int optionOfStyle(const GraphicsScene *scene, int style)
+{
+    switch (style) {
+    case 0: return scene->divideLineOption();
+    case 1: return scene->divideGridOption();
+    case 2: return scene->divideCycleOption();
+    case 3: return scene->divideBlockOption();
+    case 4: return scene->divideColorBlockOption();
+    default: return 0;
+    }
+}
+
+static void setOptionOfStyle(GraphicsScene *scene, int style, int value)
+{
+    switch (style) {
+    case 0: scene->setDivideLineOption(value); break;
+    case 1: scene->setDivideGridOption(value); break;
+    case 2: scene->setDivideCycleOption(value); break;
+    case 3: scene->setDivideBlockOption(value); break;
+    case 4: scene->setDivideColorBlockOption(value); break;
+    default: break;
+    }
+}
+
+void MainWindow::fillDivideOptions()
+{
+    GraphicsScene *scene = ScreenWid::currentScene();
+    if (!scene)
+        return;
+    const QString wanted = QString::number(optionOfStyle(scene, m_style_box->currentIndex()));
+    // Showing a page only selects its option; a page whose option the box does not hold
+    // keeps it, since viewing a page must not change it.
+    for (int i = 0; i < m_option_box->count(); ++i) {
+        if (m_option_box->itemText(i) == wanted)
+            m_option_box->setCurrentIndex(i);
+    }
+}
+
+void MainWindow::sPanelDivideModeChanged(int index)
+{
+    GraphicsScene::setSceneRefreshFlag(true);
+    m_option_box->blockSignals(true);
+    m_option_box->clear();
+    m_option_box->addItems(getDivideOptionList(QString(), m_panel, index, m_layout_box->currentIndex()));
+    m_option_box->blockSignals(false);
+    fillDivideOptions();
+    GraphicsScene::setDivideStyle(index);
+}
+
+void MainWindow::sPanelLayoutChanged(int)
+{
+    GraphicsScene::setSceneRefreshFlag(true);
+    m_option_box->blockSignals(true);
+    m_option_box->clear();
+    const QStringList options = PanelParameter::instance()->divideOptions(m_style_box->currentIndex());
+    const int layout = m_layout_box->currentIndex();
+    if (layout >= 0) {
+        if (layout >= options.size()) {
+            m_divider_bar->hide();
+        } else {
+            m_option_box->addItems(options.at(layout).split(QLatin1Char('/')));
+            m_divider_bar->setVisible(PanelParameter::instance()->isDividerEnabled());
+        }
+    }
+    m_option_box->blockSignals(false);
+    fillDivideOptions();
+}
+
+void MainWindow::sLayoutChosen(int index)
+{
+    GraphicsScene *scene = ScreenWid::currentScene();
+    // A refused pattern leaves the page on its own layout; picking the layout the page
+    // already has changes nothing either.
+    if (!scene || scene->layoutIndex() != index)
+        return;
+    if (scene == m_layoutSeenScene && index == m_layoutSeen)
+        return;
+    m_layoutSeenScene = scene;
+    m_layoutSeen = index;
+    // Each style starts from its own first option for the new pattern.
+    for (int style = 0; style <= 4; ++style) {
+        const QStringList options = getDivideOptionList(QString(), m_panel, style, index);
+        setOptionOfStyle(scene, style, options.isEmpty() ? 0 : options.first().toInt());
+    }
+    fillDivideOptions();
+    sChangeNeedSave();
+}
+
+void MainWindow::sCurrentDivideOptionChanged(int)
+{
+    GraphicsScene::setSceneRefreshFlag(true);
+    const int value = m_option_box->currentText().toInt();
+    if (GraphicsScene *scene = ScreenWid::currentScene())
+        setOptionOfStyle(scene, m_style_box->currentIndex(), value);
+}
+
+void MainWindow::updateCurrentDivideParaFromProject(int sty, int opt)
+{
+    m_style_box->setCurrentIndex(sty);
+    for (int i = 0; i < m_option_box->count(); ++i) {
+        if (m_option_box->itemText(i).toInt() == opt) {
+            m_option_box->setCurrentIndex(i);
+            break;
+        }
+    }
+    if (GraphicsScene *scene = ScreenWid::currentScene()) {
+        m_layoutSeenScene = scene;
+        m_layoutSeen = scene->layoutIndex();
+    }
+}

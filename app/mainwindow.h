@@ -1,0 +1,221 @@
+#pragma once
+
+#include "model/panelrecord.h"
+#include "model/projectrecords.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QStringList>
+
+class ControlDockWidget;
+class DataHandler;
+class GroupAddrDockWidget;
+class PageDockWidget;
+class ProjectLifeCycle;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+class QToolButton;
+class RecentProjectList;
+class ScreenWid;
+class ViewDockWidget;
+
+// One detected drive: its root path (ending in "/") and its Copy to Udisk entry.
+struct UdiskEntry
+{
+    QString root_path;
+    QAction *action = nullptr;
+};
+
+// The program's only top-level window: menus, two tool bars, the page view in the middle
+// and the four docks, wired to the project life cycle.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The life cycle is owned by the window; without one, projects live in memory only.
+    // Data files (the manuals) are looked up in dataDir, the executable's folder.
+    explicit MainWindow(QWidget *parent = nullptr, ProjectLifeCycle *database = nullptr,
+                        const QString &dataDir = QString());
+    ~MainWindow() override;
+
+    // The static option list of one divide style for one layout pattern.
+    static QStringList getDivideOptionList(const QString &inch, const Panel_S &panel, int style,
+                                           int layout);
+
+    // Read access for the parts that look at the window from outside (and for tests).
+    QMenu *fileMenu() const { return m_file_menu; }
+    QMenu *newProjectMenu() const { return m_new_project_menu; }
+    QMenu *recentMenu() const { return m_recent_menu; }
+    QMenu *udiskMenu() const { return m_udisk_menu; }
+    QMenu *editMenu() const { return m_edit_menu; }
+    QMenu *viewMenu() const { return m_view_menu; }
+    QMenu *languageMenu() const { return m_language_menu; }
+    QMenu *helpMenu() const { return m_help_menu; }
+    QList<QAction *> newProjectActions() const { return m_new_project_actions; }
+    QAction *openAction() const { return m_open_action; }
+    QAction *closeAction() const { return m_close_action; }
+    QAction *saveAction() const { return m_save_action; }
+    QAction *saveAsAction() const { return m_save_as_action; }
+    QAction *importAction() const { return m_import_action; }
+    QAction *exportAction() const { return m_export_action; }
+    QAction *exportMessagesAction() const { return m_export_messages_action; }
+    QAction *quitAction() const { return m_quit_action; }
+    QAction *manualAction() const { return m_manual_action; }
+    QAction *chineseAction() const { return m_chinese_action; }
+    QAction *englishAction() const { return m_english_action; }
+    QAction *germanAction() const { return m_german_action; }
+    QAction *controlWindowAction() const { return m_control_window_action; }
+    QAction *addrWindowAction() const { return m_addr_window_action; }
+    QAction *editWindowAction() const { return m_edit_window_action; }
+    QAction *propertyWindowAction() const { return m_property_window_action; }
+    QAction *generalAction() const { return m_general_action; }
+    QToolBar *toolBar() const { return m_tool_bar; }
+    QToolBar *dividerBar() const { return m_divider_bar; }
+    QComboBox *layoutBox() const { return m_layout_box; }
+    QComboBox *styleBox() const { return m_style_box; }
+    QComboBox *optionBox() const { return m_option_box; }
+    QCheckBox *auxLineBox() const { return m_aux_line_box; }
+    ScreenWid *screenWid() const { return m_screen_wid; }
+    QMdiSubWindow *canvasWindow() const { return m_canvas_window; }
+    ControlDockWidget *controlDock() const { return m_control_dock; }
+    GroupAddrDockWidget *groupAddrDock() const { return m_group_addr_dock; }
+    PageDockWidget *pageDock() const { return m_page_dock; }
+    ViewDockWidget *viewDock() const { return m_view_dock; }
+    DataHandler *dataHandler() const { return m_data_handler; }
+    ProjectLifeCycle *database() const { return m_database; }
+    Panel_S panel() const { return m_panel; }
+    QList<UdiskEntry> udiskList() const { return m_udisk_list; }
+    QStringList recentFiles() const { return m_recent_files; }
+
+signals:
+    void eCloseAndRestart();
+    void eQuitNotRestart();
+    void eNewOver();
+    void eOpenOver();
+    void eCloseOver();
+    void eChange();
+    void eSetAllPages(Page_S *page_s);
+    void eChangeBackground(QString background);
+    void eChangeTextColor(QString color);
+    void eSaveToDisk(QString root);
+    void sExportAllMessages();
+
+public slots:
+    void updateCurrentDivideParaFromProject(int sty, int opt);
+    void sCurrentDivideOptionChanged(int index);
+    void sPanelLayoutChanged(int index);
+    void sPanelDivideModeChanged(int index);
+    void sChangeLanguage();
+    void sChangeNeedSave();
+    void sManual();
+    void show_control_window();
+    void show_addr_window();
+    void show_edit_window();
+    void show_property_window();
+    void sNew(Panel_S panel);
+    void sOpen(Parameter_S *para_s);
+    void sClose();
+    void sSaveAllSettings();
+    void sGetAllSetting();
+    void sSetAllPagesOver();
+    void sGeneralSet();
+    void sEditGeneralSave(General_S stru);
+    void sChangePageNumFlg(bool state);
+    void sCopyToUdisk();
+    void sGetUdiskName(QString root, QString label);
+    void sSetRecentFile(QString str);
+    void WindowsHidden(QString name);
+    void sGetAllPagesSetting();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void sLayoutChosen(int index);
+    void sPageRowsMoved(QList<int> previousRows);
+    void sSetPageNameList(QStringList names);
+    void sDriveRemoved(QString root);
+
+private:
+    void init();
+    void createMenus();
+    void createToolBars();
+    QWidget *createSeparatorLabel();
+    void createCentralWidget();
+    void createControlDock();
+    void createGroupAddrDock();
+    void createPageDock();
+    void createViewDock();
+    void createConnections();
+    void setNoProjectState();
+    void closeProject();
+    void updateLanguageActions();
+    void loadRecentFiles();
+    void rebuildRecentMenu();
+    void addUdisk(const QString &root, const QString &label);
+    void removeUdisk(const QString &root);
+    void fillDivideOptions();
+    void setCanvasTitle(const QString &title);
+    Parameter_S assembleParameters() const;
+    void toggleDock(QWidget *dock, QAction *entry, const char *name);
+
+    QMenu *m_file_menu = nullptr;
+    QMenu *m_new_project_menu = nullptr;
+    QAction *m_open_action = nullptr;
+    QAction *m_close_action = nullptr;
+    QAction *m_save_action = nullptr;
+    QAction *m_save_as_action = nullptr;
+    QAction *m_import_action = nullptr;
+    QAction *m_export_action = nullptr;
+    QAction *m_export_messages_action = nullptr;
+    QMenu *m_recent_menu = nullptr;
+    QList<QAction *> m_new_project_actions;
+    QAction *m_quit_action = nullptr;
+    QMenu *m_udisk_menu = nullptr;
+    QMenu *m_help_menu = nullptr;
+    QAction *m_manual_action = nullptr;
+    QMenu *m_language_menu = nullptr;
+    QAction *m_chinese_action = nullptr;
+    QAction *m_english_action = nullptr;
+    QAction *m_german_action = nullptr;
+    QMenu *m_view_menu = nullptr;
+    QAction *m_control_window_action = nullptr;
+    QAction *m_addr_window_action = nullptr;
+    QAction *m_edit_window_action = nullptr;
+    QAction *m_property_window_action = nullptr;
+    QMenu *m_edit_menu = nullptr;
+    QAction *m_general_action = nullptr;
+    QToolBar *m_tool_bar = nullptr;
+    QToolBar *m_divider_bar = nullptr;
+    QComboBox *m_layout_box = nullptr;
+    QCheckBox *m_aux_line_box = nullptr;
+    QComboBox *m_style_box = nullptr;
+    QComboBox *m_option_box = nullptr;
+    QToolButton *m_general_button = nullptr;
+    QMdiArea *m_mdi_area = nullptr;
+    ScreenWid *m_screen_wid = nullptr;
+    QMdiSubWindow *m_canvas_window = nullptr;
+    ControlDockWidget *m_control_dock = nullptr;
+    GroupAddrDockWidget *m_group_addr_dock = nullptr;
+    PageDockWidget *m_page_dock = nullptr;
+    ViewDockWidget *m_view_dock = nullptr;
+    Panel_S m_panel;
+    ProjectLifeCycle *m_database = nullptr;
+    DataHandler *m_data_handler = nullptr;
+    QList<UdiskEntry> m_udisk_list;
+    QStringList m_recent_files;
+
+    QString m_dataDir;
+    RecentProjectList *m_recent_list = nullptr;
+    // The page whose layout the window last saw, to tell a user's new layout from a page
+    // being shown again.
+    const void *m_layoutSeenScene = nullptr;
+    int m_layoutSeen = -1;
+};

@@ -1,0 +1,508 @@
+#include "app/pageeditwidget.h"
+
+#include "app/pagelist.h"
+#include "app/pagelistwidget.h"
+#include "items/aircondictionui.h"
+#include "items/airmeterui.h"
+#include "items/bgmusicui.h"
+#include "items/curtainui.h"
+#include "items/customui.h"
+#include "items/dimmingui.h"
+#include "items/rgbui.h"
+#include "items/sceneui.h"
+#include "items/switchui.h"
+#include "items/thermostatui.h"
+#include "model/projectrecords.h"
+#include "model/panelparameter.h"
+#include "scene/graphicsscene.h"
+
+#include <QDebug>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Item type numbers of the kinds a page record lists (QGraphicsItem::UserType + n).
+enum ItemType {
+    SwitchType = 65537,
+    DimmingType = 65538,
+    CurtainType = 65539,
+    SceneType = 65540,
+    CustomType = 65541,
+    ThermostatType = 65542,
+    AirConditionType = 65543,
+    BgMusicType = 65544,
+    AirMeterType = 65545,
+    RgbType = 65547,
+};
+
+template<typename Item, typename Record>
+void gather(QGraphicsItem *item, int page, QList<PageEntry<Record>> &list)
+{
+    PageEntry<Record> entry;
+    entry.page = page;
+    entry.node = static_cast<Item *>(item)->m_parameter;
+    list.append(entry);
+}
+
+template<typename Record>
+QList<Record> nodesOfPage(const QList<PageEntry<Record>> &list, int page, bool *matched = nullptr)
+{
+    QList<Record> nodes;
+    for (const PageEntry<Record> &entry : list) {
+        if (entry.page == page)
+            nodes.append(entry.node);
+    }
+    if (matched && !nodes.isEmpty())
+        *matched = true;
+    return nodes;
+}
+
+template<typename T>
+QList<T> reversed(const QList<T> &list)
+{
+    QList<T> result(list.crbegin(), list.crend());
+    return result;
+}
+
+} // namespace
+
+PageEditWidget::PageEditWidget(QWidget *parent, const Panel_S &panel)
+    : QWidget(parent)
+    , m_panel(panel)
+{
+    m_listWidget = new PageListWidget(this);
+    m_listWidget->setStyleSheet(QStringLiteral("QListWidget{margin:0;padding:0px}"));
+    m_listWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_listWidget->setDragEnabled(true);
+    m_listWidget->viewport()->setAcceptDrops(true);
+    m_listWidget->setDropIndicatorShown(true);
+    m_listWidget->setDragDropMode(QAbstractItemView::InternalMove);
+
+    setStyleSheet(QStringLiteral(
+        "QListWidget::item{height:25px}QListWidget{margin:0px;border:2px groove gray;"
+        "border-radius:10px;padding:2px 4px;background-color: qlineargradient(spread:pad, x1:0, "
+        "y1:0, x2:1, y2:0, stop:0 rgba(120, 120, 120, 255), stop:1 rgba(255, 255, 255, 255));}"));
+
+    m_addButton = new QPushButton(tr("add"), this);
+    m_deleteButton = new QPushButton(tr("delete"), this);
+    auto *buttons = new QVBoxLayout;
+    buttons->setAlignment(Qt::AlignHCenter);
+    buttons->addWidget(m_addButton);
+    buttons->addWidget(m_deleteButton);
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(m_listWidget, 0, 0, 5, 1);
+    grid->addLayout(buttons, 2, 1);
+
+    connect(m_addButton, &QPushButton::clicked, this, &PageEditWidget::sPageAdd);
+    connect(m_deleteButton, &QPushButton::clicked, this, &PageEditWidget::sPageDelete);
+    connect(m_listWidget, &QListWidget::itemClicked, this, &PageEditWidget::sListItemClick);
+    connect(m_listWidget, &QListWidget::itemClicked, this, &PageEditWidget::sChangeNeedSave);
+    connect(m_listWidget, &PageListWidget::eRefreshBox, this, &PageEditWidget::sRefreshBox);
+    connect(m_listWidget, &PageListWidget::ePageAdd, this, &PageEditWidget::sPageAdd);
+    connect(m_listWidget, &PageListWidget::ePageDelete, this, &PageEditWidget::sPageDelete);
+    connect(m_listWidget, &QListWidget::itemChanged, this, &PageEditWidget::sChangePageName);
+
+    clear();
+}
+
+PageEditWidget::~PageEditWidget()
+{
+    // Rows go with their pages; the list must not report renames while it empties.
+    m_listWidget->blockSignals(true);
+    qDeleteAll(m_pageList);
+    m_pageList.clear();
+    qDebug() << "PageEditWidget::~PageEditWidget()";
+}
+
+void PageEditWidget::setPanel(const Panel_S &panel)
+{
+    m_panel = panel;
+    m_background = PanelParameter::instance()->defaultMainBg();
+    update();
+}
+
+void PageEditWidget::clear()
+{
+    m_listWidget->blockSignals(true);
+    qDeleteAll(m_pageList);
+    m_pageList.clear();
+    m_listWidget->clear();
+    m_listWidget->blockSignals(false);
+    m_announcedRows.clear();
+    m_pageCount = 0;
+    m_textColor = QStringLiteral("#ffffff");
+    m_background = PanelParameter::instance()->defaultMainBg();
+    m_addButton->setEnabled(true);
+    m_deleteButton->setEnabled(false);
+}
+
+GraphicsScene *PageEditWidget::addPage(const QString &name)
+{
+    // A new row must not reach sChangePageName as a rename while it is being built.
+    m_listWidget->blockSignals(true);
+    auto *row = new QListWidgetItem(name, m_listWidget, 0);
+    row->setFlags(row->flags() | Qt::ItemIsEditable);
+    m_listWidget->blockSignals(false);
+    qDebug() << row->flags() << "add itemNew";
+
+    auto *scene = new GraphicsScene(this, m_panel);
+    qDebug() << "new graphics dscene";
+    scene->setTextColor(m_textColor);
+    scene->setPageName(name);
+    scene->setBackground(m_background);
+    scene->setPasteEnabled(m_pasteEnabled);
+
+    connect(scene, &GraphicsScene::eDoubleClickUI, this, &PageEditWidget::eSecondSceneToShow);
+    connect(scene, &GraphicsScene::eDoubleClickBgMusicList, this,
+            &PageEditWidget::eBgMusicSecondSceneToShow);
+    connect(scene, &GraphicsScene::ePressFocusUI, this, &PageEditWidget::eScenePressUI);
+    connect(scene, &GraphicsScene::eClearFocus, this, &PageEditWidget::eSceneClearFocus);
+    connect(scene, &GraphicsScene::eCopyUI, this, &PageEditWidget::eSceneCopyItem);
+    connect(scene, &GraphicsScene::ePasterItem, this, &PageEditWidget::sScenePasterItemCommand);
+    connect(scene, &GraphicsScene::eChange, this, &PageEditWidget::eChange);
+    connect(scene, &GraphicsScene::eShowCurrentPage, this, &PageEditWidget::sShowCurrentPage);
+    connect(scene, &GraphicsScene::eSetCurrentCataloguePageIcon, this,
+            &PageEditWidget::eSetCataloguePageIcon);
+    connect(this, &PageEditWidget::eChangeTextColor, scene, &GraphicsScene::sSetColor);
+
+    auto *page = new PageList;
+    page->setListItem(row);
+    page->setScene(scene);
+    m_pageList.append(page);
+    m_announcedRows.append(page);
+    ++m_pageCount;
+    qDebug() << "append list";
+    return scene;
+}
+
+PageList *PageEditWidget::pageOfItem(const QListWidgetItem *item) const
+{
+    for (PageList *page : m_pageList) {
+        if (page->listItem() == item)
+            return page;
+    }
+    return nullptr;
+}
+
+PageList *PageEditWidget::pageOfScene(const QObject *scene) const
+{
+    for (PageList *page : m_pageList) {
+        if (page->scene() == scene)
+            return page;
+    }
+    return nullptr;
+}
+
+int PageEditWidget::rowOf(const PageList *page) const
+{
+    return m_listWidget->row(page->listItem());
+}
+
+GraphicsScene *PageEditWidget::sceneAtRow(int row) const
+{
+    PageList *page = pageOfItem(m_listWidget->item(row));
+    return page ? page->scene() : nullptr;
+}
+
+void PageEditWidget::showRow(int row)
+{
+    m_listWidget->setCurrentRow(row);
+    if (GraphicsScene *scene = sceneAtRow(row))
+        emit eSceneToShow(scene);
+}
+
+void PageEditWidget::sPageAdd()
+{
+    emit eChange();
+    if (m_pageCount >= MaxPages)
+        return;
+    addPage(tr("page ") + QString::number(m_pageCount));
+    if (m_pageCount >= MaxPages)
+        m_addButton->setEnabled(false);
+    m_deleteButton->setEnabled(true);
+    emit ePageNumFlag(true);
+    if (m_pageCount == 1)
+        showRow(0);
+    emit epageAdd();
+    refreshPages();
+}
+
+void PageEditWidget::sPageDelete()
+{
+    qDebug() << "delete";
+    PageList *page = pageOfItem(m_listWidget->currentItem());
+    if (!page) {
+        refreshPages();
+        return;
+    }
+    emit eChange();
+    const int row = rowOf(page);
+    const int rows = m_listWidget->count();
+
+    m_pageList.removeOne(page);
+    m_announcedRows.removeOne(page);
+    m_listWidget->blockSignals(true);
+    delete page;
+    m_listWidget->blockSignals(false);
+
+    // The row that followed the deleted one takes its place; after the last row, the row
+    // before it.
+    const int next = row < rows - 1 ? row : row - 1;
+    if (next >= 0)
+        showRow(next);
+    else
+        m_listWidget->setCurrentRow(-1);
+
+    qDebug() << m_pageList.count();
+    for (int i = 0; i < m_pageList.count(); ++i)
+        qDebug() << m_pageList.at(i)->listItem()->text() << i;
+
+    --m_pageCount;
+    m_addButton->setEnabled(true);
+    if (m_pageCount == 0) {
+        emit ePageNumFlag(false);
+        m_deleteButton->setEnabled(false);
+    }
+    emit epageDelete(row);
+    refreshPages();
+}
+
+void PageEditWidget::sListItemClick(QListWidgetItem *item)
+{
+    emit eSceneClearFocus();
+    for (PageList *page : m_pageList) {
+        if (page->listItem() == item) {
+            page->scene()->setCurrentPageFlag(true);
+            emit eSceneToShow(page->scene());
+            emit eSetCurrentPageNum(rowOf(page));
+        } else {
+            page->scene()->setCurrentPageFlag(false);
+        }
+    }
+}
+
+void PageEditWidget::sChangeNeedSave(QListWidgetItem *)
+{
+    emit eChange();
+}
+
+void PageEditWidget::sChangePageName(QListWidgetItem *item)
+{
+    PageList *page = pageOfItem(item);
+    if (!page)
+        return;
+    page->scene()->setPageName(item->text());
+    emit eCurrentPageNameChanged(rowOf(page), item->text());
+}
+
+void PageEditWidget::sRefreshBox()
+{
+    if (PageList *page = pageOfItem(m_listWidget->currentItem()))
+        emit eSceneToShow(page->scene());
+    refreshPages();
+    emit eChange();
+}
+
+void PageEditWidget::sShowCurrentPage()
+{
+    qDebug() << "PageEditWidget::sShowCurrentPage";
+    PageList *shown = pageOfScene(sender());
+    for (PageList *page : m_pageList) {
+        if (page == shown) {
+            m_listWidget->setCurrentItem(page->listItem());
+            page->scene()->setCurrentPageFlag(true);
+            emit eSceneToShow(page->scene());
+        } else {
+            page->scene()->setCurrentPageFlag(false);
+        }
+    }
+}
+
+void PageEditWidget::sScenePasterItemCommand()
+{
+    if (auto *scene = qobject_cast<GraphicsScene *>(sender()))
+        emit eScenePasterItemCommand(scene);
+}
+
+void PageEditWidget::sChangeTextColor(QString str)
+{
+    m_textColor = str;
+    emit eChangeTextColor(str);
+}
+
+void PageEditWidget::sChangeBackground(QString str)
+{
+    m_background = str;
+    for (PageList *page : m_pageList)
+        page->scene()->setBackground(str);
+}
+
+void PageEditWidget::sSetPasterFlag(bool state)
+{
+    m_pasteEnabled = state;
+    for (PageList *page : m_pageList)
+        page->scene()->setPasteEnabled(state);
+}
+
+void PageEditWidget::refreshPages()
+{
+    QStringList names;
+    for (int i = 0; i < m_pageCount; ++i)
+        names << QString();
+    emit eSceneClearFocus();
+
+    QList<const PageList *> rows;
+    for (int i = 0; i < m_pageCount; ++i)
+        rows << nullptr;
+    for (PageList *page : m_pageList) {
+        const int row = rowOf(page);
+        page->scene()->setPageIndexDots(m_pageCount, row);
+        if (row >= 0 && row < names.size()) {
+            names[row] = page->listItem()->text();
+            rows[row] = page;
+        }
+    }
+    const int current = m_listWidget->currentRow();
+    for (PageList *page : m_pageList)
+        page->scene()->setCurrentPageFlag(rowOf(page) == current);
+
+    // Compared one by one: Qt 6.4 compares empty pointer lists with a null memcmp.
+    bool reordered = false;
+    if (rows.size() == m_announcedRows.size()) {
+        for (int i = 0; i < rows.size(); ++i)
+            reordered = reordered || rows.at(i) != m_announcedRows.at(i);
+    }
+    if (reordered) {
+        QList<int> previous;
+        for (const PageList *page : rows)
+            previous << m_announcedRows.indexOf(page);
+        m_announcedRows = rows;
+        emit ePageRowsMoved(previous);
+    }
+    m_announcedRows = rows;
+    emit eCurrentPageNameListChanged(names);
+}
+
+void PageEditWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    qDebug() << "PageEditWidget::mouseReleaseEvent(QMouseEvent *event)";
+    refreshPages();
+    QWidget::mouseReleaseEvent(event);
+}
+
+Page_S PageEditWidget::collectPages() const
+{
+    Page_S pages;
+    QList<PageEntry<Switch_S>> switches;
+    QList<PageEntry<Dimming_S>> dimmings;
+    QList<PageEntry<Curtain_S>> curtains;
+    QList<PageEntry<Scene_S>> scenes;
+    QList<PageEntry<Customize_S>> customs;
+
+    // Pages in row order: the order the user sees, dragged or not, is the order saved.
+    for (int row = 0; row < m_listWidget->count(); ++row) {
+        const PageList *page = pageOfItem(m_listWidget->item(row));
+        if (!page)
+            continue;
+        GraphicsScene *scene = page->scene();
+        const int number = row + 1;
+        PageInfo_S info;
+        info.page_number = number;
+        info.page_name = page->listItem()->text();
+        info.layout = scene->layoutIndex();
+        info.divideLine = scene->divideLineOption();
+        info.divideGrid = scene->divideGridOption();
+        info.divideCycle = scene->divideCycleOption();
+        info.divideBlock = scene->divideBlockOption();
+        info.colorBlock = scene->divideColorBlockOption();
+        pages.page_l.append(info);
+
+        const QList<QGraphicsItem *> items = scene->items();
+        for (QGraphicsItem *item : items) {
+            switch (item->type()) {
+            case SwitchType: gather<SwitchUI>(item, number, switches); break;
+            case DimmingType: gather<DimmingUI>(item, number, dimmings); break;
+            case CurtainType: gather<CurtainUI>(item, number, curtains); break;
+            case SceneType: gather<SceneUI>(item, number, scenes); break;
+            case CustomType: gather<CustomUI>(item, number, customs); break;
+            case ThermostatType: gather<ThermostatUI>(item, number, pages.thermostat_l); break;
+            case AirConditionType:
+                gather<AirCondictionUI>(item, number, pages.aircondiction_l);
+                break;
+            case BgMusicType: gather<BgMusicUI>(item, number, pages.bgmusic_l); break;
+            case AirMeterType: gather<AirMeterUi>(item, number, pages.airmeter_l); break;
+            case RgbType: gather<RgbUI>(item, number, pages.rgb_l); break;
+            default: break;
+            }
+        }
+    }
+    // The scene lists its items topmost first; reversed, each page's simple controls come
+    // in the order they were created, which is the order the rebuild stacks them again.
+    pages.switch_l = reversed(switches);
+    pages.dimming_l = reversed(dimmings);
+    pages.curtain_l = reversed(curtains);
+    pages.scene_l = reversed(scenes);
+    pages.custom_l = reversed(customs);
+    qDebug() << "pages.switch_l" << pages.switch_l.count();
+    return pages;
+}
+
+void PageEditWidget::sSetAllPages(Page_S *page_s)
+{
+    // An opened project arrives after the previous one was closed, so the editor is empty;
+    // should pages remain, they go, or the count would no longer match the rows.
+    m_listWidget->blockSignals(true);
+    qDeleteAll(m_pageList);
+    m_pageList.clear();
+    m_listWidget->clear();
+    m_listWidget->blockSignals(false);
+    m_announcedRows.clear();
+    m_pageCount = 0;
+
+    // Pages are rebuilt in the order of their numbers, which is the row order they were
+    // saved in.
+    QList<PageInfo_S> infos = page_s->page_l;
+    std::stable_sort(infos.begin(), infos.end(), [](const PageInfo_S &a, const PageInfo_S &b) {
+        return a.page_number < b.page_number;
+    });
+    for (const PageInfo_S &info : infos) {
+        bool fullPage = false;
+        PageItemLists lists;
+        lists.switchList = nodesOfPage(page_s->switch_l, info.page_number);
+        lists.dimmingList = nodesOfPage(page_s->dimming_l, info.page_number);
+        lists.curtainList = nodesOfPage(page_s->curtain_l, info.page_number);
+        lists.sceneList = nodesOfPage(page_s->scene_l, info.page_number);
+        lists.customList = nodesOfPage(page_s->custom_l, info.page_number);
+        lists.thermostatList = nodesOfPage(page_s->thermostat_l, info.page_number, &fullPage);
+        lists.aircondictionList = nodesOfPage(page_s->aircondiction_l, info.page_number, &fullPage);
+        lists.bgmusicList = nodesOfPage(page_s->bgmusic_l, info.page_number, &fullPage);
+        lists.airmeterList = nodesOfPage(page_s->airmeter_l, info.page_number, &fullPage);
+        lists.rgbList = nodesOfPage(page_s->rgb_l, info.page_number, &fullPage);
+
+        GraphicsScene *scene = addPage(info.page_name);
+        scene->buildItems(lists);
+        scene->setLayoutIndex(info.layout);
+        scene->setDivideLineOption(info.divideLine);
+        scene->setDivideGridOption(info.divideGrid);
+        scene->setDivideCycleOption(info.divideCycle);
+        scene->setDivideBlockOption(info.divideBlock);
+        scene->setDivideColorBlockOption(info.colorBlock);
+        if (fullPage)
+            scene->setLargeIconFlag(true);
+    }
+    if (m_pageCount >= MaxPages)
+        m_addButton->setEnabled(false);
+    m_deleteButton->setEnabled(m_pageCount >= 1);
+    if (m_pageCount >= 1)
+        emit ePageNumFlag(true);
+    emit eSetAllPagesOk();
+    refreshPages();
+    qDebug() << "PageEditWidget::sSetAllPages" << m_pageCount;
+    if (m_pageCount >= 1)
+        showRow(0);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/panelrecord.h"
+#include "model/projectrecords.h"
+
+#include <QObject>
+#include <QString>
+
+
+// What the main window needs of the project life cycle (new, open, save, close, quit and
+// restart). The main window sends menu actions to these slots and answers the signals;
+// the project files code derives from it. Keeping the exchange behind this class lets the
+// window be tested against a scripted counterpart that writes no file.
+class ProjectLifeCycle : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~ProjectLifeCycle() override = default;
+
+    // The current project's header-file path, "untitled.prj" for a project never saved.
+    virtual QString projectFilePath() const = 0;
+    virtual void setPanel(Panel_S panel) = 0;
+    virtual void setNewProjectFlag(bool flag) = 0;
+    // Called directly with a record on the caller's stack: read during the call only.
+    virtual void sSaveAllSettings(Parameter_S *parameters) = 0;
+    virtual void sSetAllSetting(Parameter_S *parameters) = 0;
+
+signals:
+    void eNew(Panel_S panel);
+    void eOpen(Parameter_S *para_s);
+    void eClose();
+    void eSetRecentFile(QString path);
+    void eSaveAllSettings();
+
+public slots:
+    // New Project entries carry their model in the action's data (a Panel_S), so the
+    // model is found without reading the translated menu text.
+    virtual void sNewProject() = 0;
+    virtual void sOpenProject() = 0;
+    // Recent entries carry their path in the action's data as well as in their text.
+    virtual void sOpenRecentProject() = 0;
+    virtual void sSaveProject() = 0;
+    virtual void sSaveAsProject() = 0;
+    virtual void sSaveProjectToDisk(QString root) = 0;
+    virtual void sCloseProject() = 0;
+    virtual void sQuitProject() = 0;
+    virtual void sCloseProjectNeedRestart() = 0;
+    virtual void sNewOver() = 0;
+    virtual void sOpenOver() = 0;
+    virtual void sCloseOver() = 0;
+    virtual void sChangeNeedSave() = 0;
+    virtual void sChangePageNumFlg(bool state) = 0;
+    virtual void exportMessage() = 0;
+};

@@ -1,0 +1,34 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>GroupAddrDockWidget</name>
+    <message>
+        <source>Group addr. window</source>
+        <translation>组地址窗口</translation>
+    </message>
+</context>
+<context>
+    <name>GroupAddrListWidget</name>
+    <message>
+        <source>Group address</source>
+        <translation>组地址</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>Importing group addresses is not available yet.</source>
+        <translation>暂不能导入组地址。</translation>
+    </message>
+    <message>
+        <source>Exporting group addresses is not available yet.</source>
+        <translation>暂不能导出组地址。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,661 @@
+#include "addresses/groupaddrdockwidget.h"
+#include "app/controldockwidget.h"
+#include "app/inmemorylifecycle.h"
+#include "app/mainwindow.h"
+#include "app/pagedockwidget.h"
+#include "app/pageeditwidget.h"
+#include "app/pagelistwidget.h"
+#include "app/projectlifecycle.h"
+#include "app/protolsetting.h"
+#include "app/viewdockwidget.h"
+#include "model/datahandler.h"
+#include "model/generalparameter.h"
+#include "model/languagecode.h"
+#include "model/panelparameter.h"
+#include "model/projectrecords.h"
+#include "scene/graphicsscene.h"
+#include "scene/screenwid.h"
+#include "scriptedseams.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+
+// The project life cycle as the window sees it, scripted: it records what reaches it and
+// answers new projects at once, writing no file.
+class ScriptedLifeCycle : public ProjectLifeCycle
+{
+public:
+    QStringList calls;
+    QList<Panel_S> newPanels;
+    QList<Parameter_S> saved;
+    QStringList diskRoots;
+    QString path = QStringLiteral("untitled.prj");
+
+    QString projectFilePath() const override { return path; }
+    void setPanel(Panel_S) override { calls << QStringLiteral("setPanel"); }
+    void setNewProjectFlag(bool) override { calls << QStringLiteral("setNewProjectFlag"); }
+    void sSaveAllSettings(Parameter_S *p) override { saved << *p; }
+    void sSetAllSetting(Parameter_S *) override { calls << QStringLiteral("sSetAllSetting"); }
+
+    void sNewProject() override
+    {
+        auto *action = qobject_cast<QAction *>(sender());
+        newPanels << action->data().value<Panel_S>();
+        calls << QStringLiteral("sNewProject");
+    }
+    void sOpenProject() override { calls << QStringLiteral("sOpenProject"); }
+    void sOpenRecentProject() override
+    {
+        calls << QStringLiteral("sOpenRecentProject:")
+                     + qobject_cast<QAction *>(sender())->data().toString();
+    }
+    void sSaveProject() override { calls << QStringLiteral("sSaveProject"); }
+    void sSaveAsProject() override { calls << QStringLiteral("sSaveAsProject"); }
+    void sSaveProjectToDisk(QString root) override { diskRoots << root; }
+    void sCloseProject() override { calls << QStringLiteral("sCloseProject"); }
+    void sQuitProject() override { calls << QStringLiteral("sQuitProject"); }
+    void sCloseProjectNeedRestart() override { calls << QStringLiteral("restart"); }
+    void sNewOver() override { calls << QStringLiteral("sNewOver"); }
+    void sOpenOver() override { calls << QStringLiteral("sOpenOver"); }
+    void sCloseOver() override { calls << QStringLiteral("sCloseOver"); }
+    void sChangeNeedSave() override { calls << QStringLiteral("sChangeNeedSave"); }
+    void sChangePageNumFlg(bool) override {}
+    void exportMessage() override { calls << QStringLiteral("exportMessage"); }
+
+    // Announces a project the way the life cycle does once the model is chosen.
+    void announce(const Panel_S &panel)
+    {
+        PanelParameter::instance()->setPanel(panel);
+        emit eNew(panel);
+    }
+    void close() { emit eClose(); }
+    void open(Parameter_S *record) { emit eOpen(record); }
+    void askForSave() { emit eSaveAllSettings(); }
+    void opened(const QString &file) { emit eSetRecentFile(file); }
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+} // namespace
+
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsWithoutAProject();
+    void newProjectEntriesCarryTheirModel();
+    void menusFollowThePanelType_data();
+    void menusFollowThePanelType();
+    void canvasTitleMarksUnsavedChanges();
+    void saveAssemblesTheProjectAndCtrlSWorksOnlyWhenEnabled();
+    void recentProjectsKeepFiveNewestFirst();
+    void languageSwitchWritesConfigureAndAsksForRestart_data();
+    void languageSwitchWritesConfigureAndAsksForRestart();
+    void restartGoesThroughTheDesktopSeam();
+    void cancelledSaveQuestionClearsThePendingRestart();
+    void drivesComeAndGoByVolumeLabel();
+    void closedDockTurnsItsViewEntryAndComesBack();
+    void manualFollowsTheLanguage_data();
+    void manualFollowsTheLanguage();
+    void closingTheWindowOnlyAsks();
+    void pageIconsFollowTheirPageWhenRowsMove();
+    void divideOptionsChangeOnlyWithTheUsersLayout();
+    void openedProjectRebuildsPagesAndAuxiliaryLines_data();
+    void openedProjectRebuildsPagesAndAuxiliaryLines();
+    void newProjectAsksForTheFamilyOnlyWhenBothAreOffered();
+
+private:
+    QScopedPointer<QTemporaryDir> m_dir;
+    QString m_previousDir;
+    Testing::ScriptedDrives *m_drives = nullptr;
+    Testing::ScriptedMessages *m_messages = nullptr;
+    Testing::ScriptedDesktop *m_desktop = nullptr;
+};
+
+void tst_MainWindow::initTestCase()
+{
+    PanelParameter::setCatalogueFile(QStringLiteral(PANELCONFIG_BIN_DIR "/setting.db"));
+    m_previousDir = QDir::currentPath();
+}
+
+void tst_MainWindow::init()
+{
+    // The window reads and writes its settings files in the working directory.
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_drives = new Testing::ScriptedDrives;
+    m_messages = new Testing::ScriptedMessages;
+    m_desktop = new Testing::ScriptedDesktop;
+    languageCode = 0;
+    PanelParameter::instance()->setPanel(Panel_S{0, QSize(320, 240)});
+}
+
+void tst_MainWindow::cleanup()
+{
+    // A family question left open by a test goes with it.
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<ProtolSetting *>(top))
+            top->close();
+    }
+    delete m_desktop;
+    delete m_messages;
+    delete m_drives;
+    QDir::setCurrent(m_previousDir);
+    m_dir.reset();
+}
+
+void tst_MainWindow::startsWithoutAProject()
+{
+    MainWindow window(nullptr, new ScriptedLifeCycle);
+    QCOMPARE(window.windowTitle(),
+             QStringLiteral("Configration Tool ") + PanelParameter::instance()->software_version);
+    QVERIFY(!PanelParameter::instance()->software_version.isEmpty());
+    QCOMPARE(window.size(), QSize(1000, 600));
+    QVERIFY(QFile::exists(QStringLiteral("project.rcp")));
+    QCOMPARE(readAll(QStringLiteral("configure.ini")), QByteArray("0"));
+
+    QStringList shown;
+    for (QAction *action : window.fileMenu()->actions()) {
+        if (action->isVisible())
+            shown << action->text();
+    }
+    QCOMPARE(shown, QStringList({"New Project(&N)", "Open Project(&O)", "Recent Projects(&R)",
+                                 "Quit(&Q)"}));
+    QVERIFY(!window.recentMenu()->isEnabled());
+    QVERIFY(!window.editMenu()->menuAction()->isVisible());
+    QVERIFY(!window.saveAction()->isEnabled());
+    QVERIFY(window.toolBar()->isHidden());
+    QVERIFY(window.dividerBar()->isHidden());
+    QVERIFY(window.canvasWindow()->isHidden());
+    QVERIFY(!window.englishAction()->isEnabled());
+    QVERIFY(window.chineseAction()->isEnabled());
+    QVERIFY(window.germanAction()->isEnabled());
+    QVERIFY(m_drives->started);
+}
+
+void tst_MainWindow::newProjectEntriesCarryTheirModel()
+{
+    auto *life = new ScriptedLifeCycle;
+    MainWindow window(nullptr, life);
+    const QStringList names = PanelParameter::instance()->panelModelNames();
+    QCOMPARE(window.newProjectActions().size(), names.size());
+    QVERIFY(!names.isEmpty());
+    const PanelModelList models = PanelParameter::instance()->panelModels();
+    for (QAction *action : window.newProjectActions()) {
+        QVERIFY(action->data().canConvert<Panel_S>());
+        const Panel_S panel = action->data().value<Panel_S>();
+        const int at = models.types.indexOf(panel.panel_type);
+        QVERIFY(at >= 0);
+        QCOMPARE(models.sizes.at(at), panel.panel_size);
+        QVERIFY(action->text().startsWith(models.names.at(at)));
+    }
+    window.newProjectActions().last()->trigger();
+    QCOMPARE(life->newPanels.size(), 1);
+    QCOMPARE(life->newPanels.first().panel_type,
+             window.newProjectActions().last()->data().value<Panel_S>().panel_type);
+}
+
+void tst_MainWindow::menusFollowThePanelType_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("addresses");
+    QTest::addColumn<QString>("addrTitle");
+    QTest::addColumn<bool>("auxLines");
+    QTest::newRow("knx") << 0 << true << "Group addr. window" << true;
+    QTest::newRow("rs485") << 50 << false << "Addr. window" << false;
+    // 200 leaves the divide controls as they were.
+    QTest::newRow("200 like knx") << 200 << true << "Addr. window" << true;
+}
+
+void tst_MainWindow::menusFollowThePanelType()
+{
+    QFETCH(int, type);
+    QFETCH(bool, addresses);
+    QFETCH(QString, addrTitle);
+    QFETCH(bool, auxLines);
+    auto *life = new ScriptedLifeCycle;
+    MainWindow window(nullptr, life);
+    life->announce(Panel_S{type, QSize(320, 240)});
+
+    QCOMPARE(life->calls.last(), QStringLiteral("sNewOver"));
+    QCOMPARE(window.importAction()->isVisible(), addresses);
+    QCOMPARE(window.exportAction()->isVisible(), addresses);
+    QCOMPARE(window.exportMessagesAction()->isVisible(), !addresses);
+    QVERIFY(window.saveAction()->isVisible());
+    QVERIFY(!window.saveAction()->isEnabled());
+    QVERIFY(window.closeAction()->isVisible());
+    QVERIFY(window.editMenu()->menuAction()->isVisible());
+    QVERIFY(window.udiskMenu()->menuAction()->isVisible());
+    QVERIFY(!window.udiskMenu()->isEnabled());
+    QVERIFY(!window.toolBar()->isHidden());
+    QVERIFY(!window.canvasWindow()->isHidden());
+    QCOMPARE(window.groupAddrDock()->windowTitle(), addrTitle);
+    QCOMPARE(window.auxLineBox()->isEnabled(), auxLines);
+
+    life->close();
+    QCOMPARE(life->calls.last(), QStringLiteral("sCloseOver"));
+    QVERIFY(!window.importAction()->isVisible());
+    QVERIFY(!window.exportMessagesAction()->isVisible());
+    QVERIFY(!window.saveAction()->isVisible());
+    QVERIFY(window.toolBar()->isHidden());
+    QVERIFY(window.canvasWindow()->isHidden());
+}
+
+void tst_MainWindow::canvasTitleMarksUnsavedChanges()
+{
+    auto *life = new ScriptedLifeCycle;
+    MainWindow window(nullptr, life);
+    life->announce(Panel_S{0, QSize(320, 240)});
+    QCOMPARE(window.canvasWindow()->windowTitle(), QStringLiteral("untitled.prj"));
+
+    window.pageDock()->pageEditor()->sPageAdd();
+    QCOMPARE(window.canvasWindow()->windowTitle(), QStringLiteral("untitled.prj *"));
+    QVERIFY(life->calls.contains(QStringLiteral("sChangeNeedSave")));
+
+    life->askForSave();
+    QCOMPARE(window.canvasWindow()->windowTitle(), QStringLiteral("untitled.prj"));
+
+    life->close();
+    QCOMPARE(window.canvasWindow()->windowTitle(), QStringLiteral(" "));
+    QCOMPARE(window.pageDock()->pageEditor()->pageCount(), 0);
+}
+
+void tst_MainWindow::saveAssemblesTheProjectAndCtrlSWorksOnlyWhenEnabled()
+{
+    auto *life = new ScriptedLifeCycle;
+    MainWindow window(nullptr, life);
+    life->announce(Panel_S{0, QSize(320, 240)});
+
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!life->calls.contains(QStringLiteral("sSaveProject")));
+
+    window.pageDock()->pageEditor()->sPageAdd();
+    window.pageDock()->pageEditor()->sPageAdd();
+    QVERIFY(window.saveAction()->isEnabled());
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!life->calls.contains(QStringLiteral("sSaveProject")));
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(life->calls.count(QStringLiteral("sSaveProject")), 1);
+
+    window.auxLineBox()->setChecked(true);
+    life->askForSave();
+    QCOMPARE(life->saved.size(), 1);
+    const Parameter_S saved = life->saved.first();
+    QCOMPARE(saved.panel_s.panel_type, 0);
+    QCOMPARE(saved.page_s.page_l.size(), 2);
+    QCOMPARE(saved.page_s.page_l.at(1).page_name, QStringLiteral("page 1"));
+    QVERIFY(saved.page_s.enableDivide);
+    QCOMPARE(saved.general_s.home_page.page_name, QStringList({"page 0", "page 1"}));
+}
+
+void tst_MainWindow::recentProjectsKeepFiveNewestFirst()
+{
+    auto *life = new ScriptedLifeCycle;
+    MainWindow window(nullptr, life);
+    const QString unicode = QString::fromUtf8("/home/安装/Küche.prj");
+    for (const QString &p : {QStringLiteral("/a.prj"), QStringLiteral("/b.prj"),
+                             QStringLiteral("/c.prj"), QStringLiteral("/d.prj"),
+                             QStringLiteral("/e.prj"), unicode})
+        life->opened(p);
+    QStringList texts;
+    for (QAction *action : window.recentMenu()->actions())
+        texts << action->text();
+    QCOMPARE(texts, QStringList({unicode, "/e.prj", "/d.prj", "/c.prj", "/b.prj"}));
+    QVERIFY(window.recentMenu()->isEnabled());
+    QCOMPARE(readAll(QStringLiteral("project.rcp")),
+             (unicode + QStringLiteral("\n/e.prj\n/d.prj\n/c.prj\n/b.prj")).toUtf8());
+
+    window.recentMenu()->actions().at(2)->trigger();
+    QCOMPARE(life->calls.last(), QStringLiteral("sOpenRecentProject:/d.prj"));
+    QVERIFY(life->calls.contains(QStringLiteral("setNewProjectFlag")));
+}
+
+void tst_MainWindow::languageSwitchWritesConfigureAndAsksForRestart_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QByteArray>("code");
+    QTest::newRow("chinese") << "chinese" << QByteArray("1");
+    QTest::newRow("english") << "english" << QByteArray("0");
+    QTest::newRow("german") << "german" << QByteArray("2");
+}
+
+void tst_MainWindow::languageSwitchWritesConfigureAndAsksForRestart()
+{
+    QFETCH(QString, entry);
+    QFETCH(QByteArray, code);
+    auto *life = new ScriptedLifeCycle;
+    MainWindow window(nullptr, life);
+    QAction *action = entry == QLatin1String("chinese") ? window.chineseAction()
+                      : entry == QLatin1String("german") ? window.germanAction()
+                                                          : window.englishAction();
+    action->setEnabled(true);
+    action->trigger();
+    QCOMPARE(readAll(QStringLiteral("configure.ini")), code);
+    QCOMPARE(life->calls.count(QStringLiteral("restart")), 1);
+
+    // The next start disables the entry of the language it speaks.
+    MainWindow next(nullptr, new ScriptedLifeCycle);
+    const QAction *again = entry == QLatin1String("chinese") ? next.chineseAction()
+                           : entry == QLatin1String("german") ? next.germanAction()
+                                                               : next.englishAction();
+    QVERIFY(!again->isEnabled());
+}
+
+void tst_MainWindow::restartGoesThroughTheDesktopSeam()
+{
+    auto *life = new InMemoryLifeCycle;
+    int quits = 0;
+    life->setQuitFunction([&quits] { ++quits; });
+    MainWindow window(nullptr, life);
+    window.germanAction()->trigger();
+    QCOMPARE(quits, 1);
+    QCOMPARE(m_desktop->started.size(), 1);
+    QCOMPARE(m_desktop->started.first().program, QCoreApplication::applicationFilePath());
+    QVERIFY(m_desktop->started.first().arguments.isEmpty());
+    QCOMPARE(QFileInfo(m_desktop->started.first().workingDirectory).canonicalFilePath(),
+             QFileInfo(m_dir->path()).canonicalFilePath());
+}
+
+void tst_MainWindow::cancelledSaveQuestionClearsThePendingRestart()
+{
+    auto *life = new InMemoryLifeCycle;
+    int quits = 0;
+    life->setQuitFunction([&quits] { ++quits; });
+    MainWindow window(nullptr, life);
+    window.newProjectActions().first()->trigger();
+    if (!life->isProjectOpen()) {
+        // The first model asks for the bus family: answer it as the dialog would.
+        life->eSetProtol(window.newProjectActions().first()->data().value<Panel_S>());
+    }
+    QVERIFY(life->isProjectOpen());
+    window.pageDock()->pageEditor()->sPageAdd();
+
+    m_messages->answers << Platform::Answer::No;
+    window.chineseAction()->trigger();
+    QCOMPARE(quits, 0);
+    QVERIFY(!life->isRestartPending());
+    QVERIFY(m_desktop->started.isEmpty());
+    QVERIFY(life->isProjectOpen());
+
+    // Quitting later does not start the program again.
+    m_messages->answers << Platform::Answer::Yes;
+    window.quitAction()->trigger();
+    QCOMPARE(quits, 1);
+    QVERIFY(m_desktop->started.isEmpty());
+}
+
+void tst_MainWindow::drivesComeAndGoByVolumeLabel()
+{
+    auto *life = new ScriptedLifeCycle;
+    MainWindow window(nullptr, life);
+    m_drives->plugIn(QStringLiteral("/media/stick/"), QStringLiteral("STICK"));
+    life->announce(Panel_S{0, QSize(320, 240)});
+    QVERIFY(window.udiskMenu()->isEnabled());
+    m_drives->plugIn(QStringLiteral("/media/stick/"), QStringLiteral("STICK"));
+    m_drives->plugIn(QStringLiteral("/media/other/"), QStringLiteral("BACKUP"));
+    QStringList texts;
+    for (QAction *action : window.udiskMenu()->actions())
+        texts << action->text();
+    QCOMPARE(texts, QStringList({"STICK", "BACKUP"}));
+
+    window.udiskMenu()->actions().at(1)->trigger();
+    QCOMPARE(life->diskRoots, QStringList{QStringLiteral("/media/other/")});
+
+    m_drives->pullOut(QStringLiteral("/media/stick/"));
+    QCOMPARE(window.udiskMenu()->actions().size(), 1);
+    QVERIFY(window.udiskMenu()->isEnabled());
+    m_drives->pullOut(QStringLiteral("/media/nowhere/"));
+    m_drives->pullOut(QStringLiteral("/media/other/"));
+    QVERIFY(window.udiskMenu()->actions().isEmpty());
+    QVERIFY(!window.udiskMenu()->isEnabled());
+}
+
+void tst_MainWindow::closedDockTurnsItsViewEntryAndComesBack()
+{
+    MainWindow window(nullptr, new ScriptedLifeCycle);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.pageDock()->pageEditor()->addPage(QStringLiteral("kept"));
+    window.pageDock()->close();
+    QVERIFY(window.pageDock()->isHidden());
+    QCOMPARE(window.editWindowAction()->text(), QStringLiteral("  Edit window(&E)"));
+    QCOMPARE(window.pageDock()->pageEditor()->pageCount(), 1);
+
+    window.editWindowAction()->trigger();
+    QVERIFY(!window.pageDock()->isHidden());
+    QCOMPARE(window.editWindowAction()->text(), QStringLiteral("* Edit window(&E)"));
+
+    window.controlWindowAction()->trigger();
+    QVERIFY(window.controlDock()->isHidden());
+    QCOMPARE(window.controlWindowAction()->text(), QStringLiteral("  Control window(&C)"));
+}
+
+void tst_MainWindow::manualFollowsTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("english") << 0 << "User Manual_en.pdf";
+    QTest::newRow("chinese") << 1 << "User Manual_zh.pdf";
+    QTest::newRow("german reads english") << 2 << "User Manual_en.pdf";
+}
+
+void tst_MainWindow::manualFollowsTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, file);
+    MainWindow window(nullptr, new ScriptedLifeCycle, QStringLiteral(PANELCONFIG_BIN_DIR));
+    languageCode = language;
+    window.manualAction()->trigger();
+    QCOMPARE(m_desktop->openedUrls.size(), 1);
+    const QString path = m_desktop->openedUrls.first().toLocalFile();
+    QCOMPARE(path, QStringLiteral(PANELCONFIG_BIN_DIR "/") + file);
+    QVERIFY(QFile::exists(path));
+}
+
+void tst_MainWindow::closingTheWindowOnlyAsks()
+{
+    auto *life = new ScriptedLifeCycle;
+    MainWindow window(nullptr, life);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    QCOMPARE(life->calls.count(QStringLiteral("sQuitProject")), 1);
+}
+
+void tst_MainWindow::pageIconsFollowTheirPageWhenRowsMove()
+{
+    auto *life = new ScriptedLifeCycle;
+    MainWindow window(nullptr, life);
+    life->announce(Panel_S{0, QSize(320, 240)});
+    PageEditWidget *editor = window.pageDock()->pageEditor();
+    for (int i = 0; i < 3; ++i)
+        editor->sPageAdd();
+    // Two pages share a name; their icons must still travel with them.
+    editor->listWidget()->item(1)->setText(QStringLiteral("same"));
+    editor->listWidget()->item(2)->setText(QStringLiteral("same"));
+    General_S &general = window.dataHandler()->generalParameter()->m_general_s;
+    general.home_page.page_icon = {1, 2, 3};
+
+    QListWidgetItem *moved = editor->listWidget()->takeItem(2);
+    editor->listWidget()->insertItem(0, moved);
+    editor->sRefreshBox();
+    QCOMPARE(general.home_page.page_name, QStringList({"same", "page 0", "same"}));
+    QCOMPARE(general.home_page.page_icon, QList<int>({3, 1, 2}));
+
+    // Deleting the first row removes that page's icon.
+    editor->listWidget()->setCurrentRow(0);
+    editor->sPageDelete();
+    QCOMPARE(general.home_page.page_name, QStringList({"page 0", "same"}));
+    QCOMPARE(general.home_page.page_icon, QList<int>({1, 2}));
+}
+
+void tst_MainWindow::divideOptionsChangeOnlyWithTheUsersLayout()
+{
+    auto *life = new ScriptedLifeCycle;
+    MainWindow window(nullptr, life);
+    life->announce(Panel_S{0, QSize(320, 240)});
+    PageEditWidget *editor = window.pageDock()->pageEditor();
+    editor->sPageAdd();
+    editor->sPageAdd();
+    GraphicsScene *a = editor->sceneAtRow(0);
+    GraphicsScene *b = editor->sceneAtRow(1);
+    QCOMPARE(ScreenWid::currentScene(), a);
+    b->setLayoutIndex(1);
+    a->setDivideLineOption(1);
+    a->setDivideGridOption(1);
+    a->setDivideCycleOption(1);
+    a->setDivideBlockOption(1);
+    a->setDivideColorBlockOption(1);
+
+    // Viewing pages of other layouts and coming back changes nothing on the page.
+    emit editor->listWidget()->itemClicked(editor->listWidget()->item(1));
+    QCOMPARE(window.layoutBox()->currentIndex(), 1);
+    emit editor->listWidget()->itemClicked(editor->listWidget()->item(0));
+    QCOMPARE(window.layoutBox()->currentIndex(), 0);
+    QCOMPARE(a->layoutIndex(), 0);
+    QCOMPARE(a->divideLineOption(), 1);
+    QCOMPARE(a->divideGridOption(), 1);
+    QCOMPARE(a->divideColorBlockOption(), 1);
+
+    // Picking the layout the page already has changes nothing either.
+    emit window.layoutBox()->activated(0);
+    QCOMPARE(a->divideLineOption(), 1);
+
+    // The user's new layout starts every style at its own first option.
+    window.layoutBox()->setCurrentIndex(2);
+    emit window.layoutBox()->activated(2);
+    QCOMPARE(a->layoutIndex(), 2);
+    for (int style = 0; style <= 4; ++style) {
+        const QStringList options = MainWindow::getDivideOptionList(QString(), Panel_S(), style, 2);
+        QVERIFY(!options.isEmpty());
+        const int first = options.first().toInt();
+        const int stored = style == 0 ? a->divideLineOption()
+                           : style == 1 ? a->divideGridOption()
+                           : style == 2 ? a->divideCycleOption()
+                           : style == 3 ? a->divideBlockOption()
+                                        : a->divideColorBlockOption();
+        QCOMPARE(stored, first);
+    }
+    QCOMPARE(b->layoutIndex(), 1);
+    QVERIFY(MainWindow::getDivideOptionList(QString(), Panel_S(), 0, -1).isEmpty());
+}
+
+void tst_MainWindow::openedProjectRebuildsPagesAndAuxiliaryLines_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("linesOn");
+    QTest::newRow("knx keeps its lines") << 0 << true;
+    QTest::newRow("rs485 switches them off") << 50 << false;
+}
+
+void tst_MainWindow::openedProjectRebuildsPagesAndAuxiliaryLines()
+{
+    QFETCH(int, type);
+    QFETCH(bool, linesOn);
+    auto *life = new ScriptedLifeCycle;
+    MainWindow window(nullptr, life);
+    const Panel_S panel{type, QSize(320, 240)};
+    life->announce(panel);
+
+    Parameter_S record;
+    record.panel_s = panel;
+    record.page_s.enableDivide = true;
+    record.page_s.divideMode = 2;
+    PageInfo_S first;
+    first.page_number = 1;
+    first.page_name = QStringLiteral("Living");
+    PageInfo_S second;
+    second.page_number = 2;
+    second.page_name = QStringLiteral("Bed");
+    record.page_s.page_l << second << first;
+    record.general_s = window.dataHandler()->generalParameter()->m_general_s;
+    record.general_s.general.font_color = QStringLiteral("#123456");
+    life->open(&record);
+
+    QCOMPARE(life->calls.last(), QStringLiteral("sOpenOver"));
+    PageEditWidget *editor = window.pageDock()->pageEditor();
+    QCOMPARE(editor->pageCount(), 2);
+    QCOMPARE(editor->listWidget()->item(0)->text(), QStringLiteral("Living"));
+    QCOMPARE(editor->textColor(), QStringLiteral("#123456"));
+    QVERIFY(window.saveAction()->isEnabled());
+    QCOMPARE(window.auxLineBox()->isChecked(), linesOn);
+    QCOMPARE(window.styleBox()->isEnabled(), linesOn);
+    QCOMPARE(GraphicsScene::isDivideEnabled(), linesOn);
+    QCOMPARE(GraphicsScene::divideStyle(), 2);
+    QCOMPARE(ScreenWid::currentScene(), editor->sceneAtRow(0));
+}
+
+void tst_MainWindow::newProjectAsksForTheFamilyOnlyWhenBothAreOffered()
+{
+    auto *life = new InMemoryLifeCycle;
+    life->setQuitFunction([] {});
+    MainWindow window(nullptr, life);
+    const QList<PanelUseEntry> uses = PanelParameter::instance()->panel_use_list;
+    int oneFamily = -1;
+    for (int i = 0; i < uses.size() && i < window.newProjectActions().size(); ++i) {
+        if ((uses.at(i).knx != 0) != (uses.at(i).rs485 != 0)) {
+            oneFamily = i;
+            break;
+        }
+    }
+    if (oneFamily < 0)
+        QSKIP("the shipped catalogue offers every model for both families");
+
+    QSignalSpy created(life, &ProjectLifeCycle::eNew);
+    window.newProjectActions().at(oneFamily)->trigger();
+    QCOMPARE(created.count(), 1);
+    const Panel_S panel = created.first().first().value<Panel_S>();
+    QCOMPARE(panel.panel_type, uses.at(oneFamily).knx != 0 ? oneFamily : oneFamily + 50);
+    QVERIFY(life->isProjectOpen());
+    QCOMPARE(window.panel().panel_type, panel.panel_type);
+    for (QWidget *top : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<ProtolSetting *>(top) || !top->isVisible());
+
+    // A model offered for both families asks, modally, before anything happens.
+    int both = -1;
+    for (int i = 0; i < uses.size() && i < window.newProjectActions().size(); ++i) {
+        if (uses.at(i).knx != 0 && uses.at(i).rs485 != 0)
+            both = i;
+    }
+    if (both < 0)
+        return;
+    created.clear();
+    window.newProjectActions().at(both)->trigger();
+    QCOMPARE(created.count(), 0);
+    ProtolSetting *question = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<ProtolSetting *>(top); dialog && dialog->isVisible())
+            question = dialog;
+    }
+    QVERIFY(question);
+    QVERIFY(question->isModal() || question->windowModality() == Qt::ApplicationModal);
+    question->rs485Radio()->click();
+    question->okButton()->click();
+    QCOMPARE(created.count(), 1);
+    QCOMPARE(created.first().first().value<Panel_S>().panel_type, both + 50);
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,112 @@
+#include "app/recentprojectlist.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_RecentProjectList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void addingKeepsNewestFirstAndFive_data();
+    void addingKeepsNewestFirstAndFive();
+    void longFileShowsItsFirstFiveAndIsRewrittenWhole();
+    void missingFileIsCreatedEmpty();
+    void pathsTravelAsUtf8();
+
+private:
+    QByteArray readFile() const;
+    void writeFile(const QByteArray &bytes) const;
+    QScopedPointer<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+void tst_RecentProjectList::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    m_path = m_dir->filePath(QStringLiteral("project.rcp"));
+}
+
+QByteArray tst_RecentProjectList::readFile() const
+{
+    QFile f(m_path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void tst_RecentProjectList::writeFile(const QByteArray &bytes) const
+{
+    QFile f(m_path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+}
+
+void tst_RecentProjectList::addingKeepsNewestFirstAndFive_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("first entry") << QByteArray() << "a.prj" << QByteArray("a.prj");
+    QTest::newRow("new goes first") << QByteArray("a\nb") << "c" << QByteArray("c\na\nb");
+    QTest::newRow("listed moves up") << QByteArray("a\nb\nc") << "c" << QByteArray("c\na\nb");
+    QTest::newRow("first stays") << QByteArray("a\nb\nc") << "a" << QByteArray("a\nb\nc");
+    QTest::newRow("sixth drops the oldest") << QByteArray("a\nb\nc\nd\ne") << "f"
+                                            << QByteArray("f\na\nb\nc\nd");
+    QTest::newRow("case counts") << QByteArray("A") << "a" << QByteArray("a\nA");
+}
+
+void tst_RecentProjectList::addingKeepsNewestFirstAndFive()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, added);
+    QFETCH(QByteArray, after);
+    if (!before.isEmpty())
+        writeFile(before);
+    RecentProjectList list(m_path);
+    list.load();
+    QVERIFY(list.add(added));
+    QCOMPARE(readFile(), after);
+    QCOMPARE(list.entries().join(QLatin1Char('\n')).toUtf8(), after);
+}
+
+void tst_RecentProjectList::longFileShowsItsFirstFiveAndIsRewrittenWhole()
+{
+    writeFile("1\n2\n3\n4\n5\n6\n7\n8\n");
+    RecentProjectList list(m_path);
+    list.load();
+    QCOMPARE(list.entries(), QStringList({"1", "2", "3", "4", "5"}));
+    QCOMPARE(readFile(), QByteArray("1\n2\n3\n4\n5\n6\n7\n8\n")); // untouched until a change
+    list.add(QStringLiteral("3"));
+    QCOMPARE(readFile(), QByteArray("3\n1\n2\n4\n5"));
+}
+
+void tst_RecentProjectList::missingFileIsCreatedEmpty()
+{
+    RecentProjectList list(m_path);
+    list.load();
+    QVERIFY(list.entries().isEmpty());
+    QVERIFY(QFile::exists(m_path));
+    QCOMPARE(QFileInfo(m_path).size(), 0);
+
+    // An empty file stays an empty list.
+    list.load();
+    QVERIFY(list.entries().isEmpty());
+}
+
+void tst_RecentProjectList::pathsTravelAsUtf8()
+{
+    const QString path = QString::fromUtf8("D:/项目/Küche.prj");
+    {
+        RecentProjectList list(m_path);
+        list.load();
+        list.add(path);
+    }
+    QCOMPARE(readFile(), path.toUtf8());
+    RecentProjectList again(m_path);
+    again.load();
+    QCOMPARE(again.entries(), QStringList{path});
+}
+
+QTEST_MAIN(tst_RecentProjectList)
+#include "tst_recentprojectlist.moc"
