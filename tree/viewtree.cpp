@@ -282,9 +282,17 @@ void ViewTree::showCurtainButton(QObject *owner, const Curtain_S &record, int ty
 void ViewTree::display(QObject *owner, QGraphicsItem *item, const std::function<void()> &build)
 {
     if (m_writingBack) {
-        // A rebuild asked for from inside a commit would delete the committing row; the
-        // edit's own refresh rebuilds the rows once the commit has returned.
+        // A rebuild asked for from inside a commit would delete the committing row: it runs
+        // once the commit has returned, if the record's owner is still there.
         qDebug() << "ViewTree: rebuild inside a commit deferred";
+        QPointer<QObject> guard = owner;
+        QMetaObject::invokeMethod(
+            this,
+            [this, guard, hadOwner = owner != nullptr, item, build] {
+                if (!hadOwner || guard)
+                    display(guard, item, build);
+            },
+            Qt::QueuedConnection);
         return;
     }
     const bool sameOwner = owner && owner == m_owner;

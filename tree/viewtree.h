@@ -119,7 +119,7 @@ private:
     // Name (bound and editable for button-sized kinds, shown only for the others) and
     // coordinates.
     void addHead(QString *name, const QString &shownName, const QPointF &pos);
-    QTreeWidgetItem *addPairRows(QTreeWidgetItem *parent, ThermostatObjPair &pair, bool withValue,
+    QTreeWidgetItem *addObjectRows(QTreeWidgetItem *parent, ThermostatObjPair &pair, bool withValue,
                                  bool lengthEditable);
     void addObjectRows(QTreeWidgetItem *parent, ThermostatObject_S &object, bool withValue,
                        bool lengthEditable);

@@ -185,7 +185,7 @@ void ViewTree::addObjectRows(QTreeWidgetItem *parent, ThermostatObject_S &object
     }
 }
 
-QTreeWidgetItem *ViewTree::addPairRows(QTreeWidgetItem *parent, ThermostatObjPair &pair, bool withValue,
+QTreeWidgetItem *ViewTree::addObjectRows(QTreeWidgetItem *parent, ThermostatObjPair &pair, bool withValue,
                                        bool lengthEditable)
 {
     QTreeWidgetItem *setting = addRow(parent, fixed(tr("Setting"), QString()));
@@ -263,8 +263,8 @@ void ViewTree::buildThermostat(Thermostat_S &r)
     } else if (system == 1) {
         addObjectRows(addRow(heating, fixed(tr("Setting"), QString())), m.button_mode_heat.set, true, true);
     } else {
-        addPairRows(cooling, m.button_mode_cool, true, true);
-        addPairRows(heating, m.button_mode_heat, true, true);
+        addObjectRows(cooling, m.button_mode_cool, true, true);
+        addObjectRows(heating, m.button_mode_heat, true, true);
     }
     const struct
     {
@@ -283,7 +283,7 @@ void ViewTree::buildThermostat(Thermostat_S &r)
     QList<QTreeWidgetItem *> modeItems;
     for (const auto &g : modeGroups) {
         QTreeWidgetItem *group = addGroup(buttons, tr(g.label));
-        addPairRows(group, g.pair, g.withValue, g.withValue);
+        addObjectRows(group, g.pair, g.withValue, g.withValue);
         modeItems << group;
     }
     if (r.fan_mode_auto_enable == 0) {
