@@ -18,6 +18,7 @@
 #include <QDebug>
 #include <QHeaderView>
 #include <QSet>
+#include <QSignalBlocker>
 
 #include <array>
 
@@ -384,6 +385,8 @@ void ViewTree::ItemChanged(QTreeWidgetItem *item, int)
     if (written)
         row->afterWrite();
     m_writingBack = false;
+    if (written)
+        m_editedOwner = m_owner;
     if (written && !m_afterEditQueued) {
         m_afterEditQueued = true;
         QMetaObject::invokeMethod(this, &ViewTree::sAfterEdit, Qt::QueuedConnection);
@@ -393,8 +396,22 @@ void ViewTree::ItemChanged(QTreeWidgetItem *item, int)
 void ViewTree::sAfterEdit()
 {
     m_afterEditQueued = false;
-    if (!m_owner)
+    QObject *edited = m_editedOwner;
+    m_editedOwner = nullptr;
+    if (!edited)
         return;
+    if (edited != m_owner) {
+        // The edit was committed by the focus moving to another item, which is shown now:
+        // the edited item redraws from its record without taking the selection back, and
+        // the project still learns of the change.
+        if (edited->metaObject()->indexOfMethod("itemClickedUpdate()") >= 0) {
+            const QSignalBlocker blocker(edited);
+            QMetaObject::invokeMethod(edited, "itemClickedUpdate");
+        }
+        if (auto *node = qobject_cast<NodeUI *>(edited))
+            emit node->eChange();
+        return;
+    }
     const int generation = m_generation;
     // The page view makes the item refresh from its record; the item then asks to be shown
     // again, which rebuilds the rows. Without that round trip the rows are rebuilt here, so

@@ -146,6 +146,7 @@ private:
 
     QGraphicsItem *m_item = nullptr;
     QPointer<QObject> m_owner;
+    QPointer<QObject> m_editedOwner;  // the owner of the last committed edit
     std::function<void()> m_build;
     QPointer<PropertyDelegate> m_delegate;
     QList<TreeWidgetItem *> m_addressRows;

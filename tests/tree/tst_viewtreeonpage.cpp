@@ -24,6 +24,7 @@ private slots:
     void initTestCase();
     void pressedItemIsShownAndEditedInPlace();
     void itemDeletedFromPageEmptiesTree();
+    void editCommittedByPressingAnotherItemRedrawsTheEditedOne();
 };
 
 namespace {
@@ -109,6 +110,30 @@ void tst_ViewTreeOnPage::itemDeletedFromPageEmptiesTree()
     TreeFixture::settle();
     QCOMPARE(page.tree.topLevelItemCount(), 0);
     QCOMPARE(page.tree.shownItem(), nullptr);
+}
+
+void tst_ViewTreeOnPage::editCommittedByPressingAnotherItemRedrawsTheEditedOne()
+{
+    Page page;
+    SwitchUI *edited = page.scene.createSwitchUI(QPointF(30, 60));
+    SwitchUI *other = page.scene.createSwitchUI(QPointF(200, 60));
+    QSignalSpy changes(&page.scene, &GraphicsScene::eChange);
+    page.press(edited);
+    QWidget *editor = TreeFixture::openEditor(page.tree, TreeFixture::row(page.tree, {"name"}));
+    auto *edit = qobject_cast<QLineEdit *>(editor);
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Hall"));
+    // The focus leaving the editor for the page commits, then the press reaches the page.
+    TreeFixture::commit(page.tree, editor);
+    changes.clear();
+    page.press(other);
+    TreeFixture::settle();
+
+    QCOMPARE(edited->name(), QStringLiteral("Hall"));
+    QCOMPARE(page.tree.shownItem(), other);
+    QCOMPARE(page.scene.pressedItem(), other);
+    QVERIFY(changes.count() >= 1);
 }
 
 QTEST_MAIN(tst_ViewTreeOnPage)
