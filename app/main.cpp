@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "project/mydatabase.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,7 +19,8 @@ int main(int argc, char *argv[])
 
     int exitCode = 0;
     {
-        MainWindow window;
+        // The window owns the life cycle and deletes it with itself.
+        MainWindow window(nullptr, new MyDatabase);
         // The window registered the resource file, so the icon can be read now.
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icons/app.png")));
         if (QScreen *screen = QGuiApplication::primaryScreen()) {

@@ -1,0 +1,353 @@
+#include "project/databasehandler.h"
+
+#include "model/defaultconnection.h"
+#include "model/projectrecords.h"
+#include "platform/platform.h"
+#include "project/databasereaderlink.h"
+#include "project/databasewriterlink.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+
+const QString DefaultProjectName = QStringLiteral("untitled");
+
+QString screensaverSourceDir()
+{
+    return QDir::current().filePath(QStringLiteral("screensaver_dir"));
+}
+
+} // namespace
+
+DatabaseHandler::DatabaseHandler(QObject *parent)
+    : QObject(parent)
+    , m_panel{0, QSize(320, 240)}
+    , m_prj_dir_name(DefaultProjectName)
+    , m_writer(DatabaseWriterLink::programWriter())
+    , m_reader(DatabaseReaderLink::programReader())
+{
+}
+
+void DatabaseHandler::setPanel(int type, int width, int height)
+{
+    m_panel.panel_type = type;
+    m_panel.panel_size = QSize(width, height);
+}
+
+void DatabaseHandler::resetProjectName()
+{
+    m_prj_dir_name = DefaultProjectName;
+}
+
+bool DatabaseHandler::isDefaultProjectName() const
+{
+    // A path derived from a header always holds a "/", so a project the user saved as
+    // "untitled" somewhere is not mistaken for the default.
+    return m_prj_dir_name == DefaultProjectName;
+}
+
+QString DatabaseHandler::databasePath() const
+{
+    return m_prj_dir_name + QStringLiteral("/panel.db");
+}
+
+QString DatabaseHandler::projectFilePath() const
+{
+    return m_prj_dir_name + QStringLiteral(".prj");
+}
+
+QString DatabaseHandler::projectDirOf(const QString &headerPath)
+{
+    const int slash = headerPath.lastIndexOf(QLatin1Char('/'));
+    const QString dir = slash < 0 ? QStringLiteral(".") : headerPath.left(slash);
+    const QString fileName = headerPath.mid(slash + 1);
+    const int dot = fileName.indexOf(QLatin1Char('.'));
+    const QString baseName = dot < 0 ? fileName : fileName.left(dot);
+    return dir + QLatin1Char('/') + baseName;
+}
+
+void DatabaseHandler::setProjectPath(const QString &headerPath)
+{
+    qDebug() << "get dbname " << headerPath;
+    m_prj_dir_name = projectDirOf(headerPath);
+    qDebug() << "base name is" << QFileInfo(m_prj_dir_name).fileName();
+    qDebug() << "pznel_database:" << m_panel.panel_size;
+    const QString root = m_prj_dir_name + QLatin1Char('/');
+    m_prj_dir_images = root + QStringLiteral("images");
+    m_prj_dir_switch = root + QStringLiteral("images/switch");
+    m_prj_dir_lighting = root + QStringLiteral("images/lighting");
+    m_prj_dir_curtain = root + QStringLiteral("images/curtain");
+    m_prj_dir_scene = root + QStringLiteral("images/scene");
+    m_prj_dir_customize = root + QStringLiteral("images/customize");
+    m_prj_dir_onescene = root + QStringLiteral("images/onescene");
+    m_prj_dir_screensaver = root + QStringLiteral("images/screensaver");
+    m_prj_dir_general = root + QStringLiteral("images/general");
+    m_prj_catalog_name = root + QStringLiteral("images/catalog");
+    qDebug() << "getname";
+}
+
+bool DatabaseHandler::makeProjectFolders()
+{
+    // One level at a time, parents first: the folder the user chose must already exist,
+    // nothing above it is created.
+    const QStringList folders = {m_prj_dir_name,      m_prj_dir_images,   m_prj_dir_switch,
+                                 m_prj_dir_lighting,  m_prj_dir_curtain,  m_prj_dir_scene,
+                                 m_prj_dir_customize, m_prj_dir_onescene, m_prj_dir_screensaver,
+                                 m_prj_dir_general,   m_prj_catalog_name};
+    bool all = true;
+    QDir dir;
+    for (const QString &folder : folders) {
+        if (!QFileInfo(folder).isDir() && !dir.mkdir(folder)) {
+            qDebug() << "cannot create folder" << folder;
+            all = false;
+        }
+    }
+    return all;
+}
+
+bool DatabaseHandler::projectDirExists() const
+{
+    const bool exists = QFileInfo::exists(m_prj_dir_name);
+    qDebug() << "m_prj_dir_name" << m_prj_dir_name;
+    qDebug() << "test exist the dir " << (exists ? "true" : "false");
+    return exists;
+}
+
+bool DatabaseHandler::isProjectFolder(const QString &dir)
+{
+    const QFileInfo info(dir);
+    if (info.isSymLink() || !info.isDir())
+        return false;
+    const QDir folder(dir);
+    return QFileInfo(folder.filePath(QStringLiteral("version"))).isFile()
+           && QFileInfo(folder.filePath(QStringLiteral("panel.db"))).isFile();
+}
+
+bool DatabaseHandler::removeProjectDir()
+{
+    return removeFolderRecursive(m_prj_dir_name);
+}
+
+bool DatabaseHandler::removeFolderRecursive(const QString &folder)
+{
+    // A link in place of the folder would make the walk empty the link's target, which
+    // the user never chose to delete.
+    if (QFileInfo(folder).isSymLink())
+        return false;
+
+    QStringList folders{folder};
+    for (int i = 0; i < folders.size(); ++i) {
+        // System lists broken links too, so they are unlinked like any other link.
+        const QFileInfoList entries = QDir(folders.at(i)).entryInfoList(
+            QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+            QDir::Name);
+        for (const QFileInfo &entry : entries) {
+            if (entry.isSymLink()) {
+                // Unlinks the link itself; whatever it points at stays.
+                qDebug() << "curFi->fileName()" << entry.fileName();
+                if (!QFile::remove(entry.filePath()))
+                    return false;
+                continue;
+            }
+            // Entries that are not both readable and writable stay, and so does their
+            // folder: a write-protected file is not removed behind the user's back.
+            if (!entry.isReadable() || !entry.isWritable())
+                continue;
+            if (entry.isDir()) {
+                folders.append(entry.filePath());
+            } else {
+                qDebug() << "curFi->fileName()" << entry.fileName();
+                if (!QFile::remove(entry.filePath()))
+                    return false;
+            }
+        }
+    }
+    QDir dir;
+    for (int i = folders.size() - 1; i >= 0; --i) {
+        if (!dir.rmdir(folders.at(i)))
+            return false;
+    }
+    return true;
+}
+
+bool DatabaseHandler::copyFile(const QString &source, QString destination, bool overwrite)
+{
+    destination.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (source == destination)
+        return true;
+    if (!QFile::exists(source))
+        return false;
+    if (QFile::exists(destination) && overwrite)
+        QFile::remove(destination);
+    return QFile::copy(source, destination);
+}
+
+QByteArray DatabaseHandler::projectHeader(const QDateTime &time, const QLocale &locale)
+{
+    // Qt 6 formats day names of QDateTime::toString in English whatever the system speaks;
+    // the header has always carried the system language's short day name, so the locale
+    // formats it.
+    const QString stamp = locale.toString(time, QStringLiteral("yyyy-MM-dd hh:mm:ss ddd"));
+    // CR LF whatever the platform: the header is exchanged with Windows users, and writing
+    // the bytes ourselves keeps them the same on every system.
+    const QByteArray rule = QByteArray("#") + QByteArray(49, '-');
+    QByteArray header;
+    header += rule + "\r\n";
+    header += "#\r\n";
+    header += "# Project created by Orvane " + stamp.toUtf8() + "\r\n";
+    header += "#\r\n";
+    header += rule + "\r\n";
+    return header;
+}
+
+bool DatabaseHandler::writeProjectHeader(const QString &headerPath, QString *error) const
+{
+    QFile file(headerPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qDebug() << file.errorString();
+        *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = projectHeader(Platform::clock().now());
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool DatabaseHandler::writeVersionFile(QString *error) const
+{
+    QFile file(m_prj_dir_name + QStringLiteral("/version"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qDebug() << file.errorString();
+        *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes("version 2.0.4");
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool DatabaseHandler::copyScreensaverImages()
+{
+    return copyScreensaverFolder(m_prj_dir_screensaver);
+}
+
+bool DatabaseHandler::copyScreensaverFolder(const QString &target)
+{
+    qDebug() << "m_prj_dir_screensaver" << target;
+    const QString sourcePath = screensaverSourceDir();
+    QDir source(sourcePath);
+    if (!source.exists()) {
+        QDir().mkdir(sourcePath);
+        return true;
+    }
+    const QFileInfoList entries =
+        source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    const QDir targetDir(target);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir())
+            continue;
+        const QString destination = targetDir.filePath(entry.fileName());
+        if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink()) {
+            qDebug() << "fileInfo.fileName()" << entry.fileName();
+            QFile::remove(destination);
+        }
+        if (!QFile::copy(entry.filePath(), destination)) {
+            qDebug() << "cannot copy" << entry.filePath() << "to" << destination;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DatabaseHandler::openDatabase(const QString &path)
+{
+    closeDatabase();
+    bool opened = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        db.setDatabaseName(path);
+        opened = db.open();
+        if (!opened)
+            qDebug() << "cannot open" << path << db.lastError().text();
+    }
+    if (!opened) {
+        Platform::messages().critical(nullptr, tr("Cannot open database"),
+                                      tr("Unable to establish a database connection."));
+    }
+    return opened;
+}
+
+void DatabaseHandler::closeDatabase()
+{
+    DefaultConnection::drop();
+}
+
+bool DatabaseHandler::hasPanelType() const
+{
+    QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(QSqlDatabase::defaultConnection), false);
+    if (!db.isOpen())
+        return false;
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("select type from panel_type")) && query.next();
+}
+
+Panel_S DatabaseHandler::readPanelType(const QList<PanelModel> &models, bool *known)
+{
+    int type = 0;
+    // A row that holds no number is damage, not panel type 0.
+    bool number = true;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::database(QString::fromLatin1(QSqlDatabase::defaultConnection), false);
+        if (db.isOpen()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("select type from panel_type")) && query.next())
+                type = query.value(0).toString().trimmed().toInt(&number);
+        }
+    }
+    qDebug() << "databasehandler::type_num" << type;
+    m_panel.panel_type = type;
+    // The first model of the type decides; a type the catalogue lacks keeps no guessed
+    // size, the caller refuses the project instead.
+    bool found = false;
+    for (const PanelModel &model : models) {
+        if (number && model.type == type) {
+            m_panel.panel_size = model.size;
+            found = true;
+            break;
+        }
+    }
+    if (known)
+        *known = found;
+    qDebug() << m_panel.panel_size << m_panel.panel_type;
+    return m_panel;
+}
+
+bool DatabaseHandler::exportSql(Parameter_S *param)
+{
+    m_last_error.clear();
+    if (!param) {
+        m_last_error = tr("No project to save.");
+        return false;
+    }
+    return m_writer->write(*param, m_prj_dir_name, &m_last_error);
+}
+
+bool DatabaseHandler::importSql(Parameter_S *param)
+{
+    m_last_error.clear();
+    return m_reader->read(m_prj_dir_name, m_panel, param, &m_last_error);
+}

@@ -1,0 +1,742 @@
+#include "project/mydatabase.h"
+
+#include "model/busformat.h"
+#include "model/projectrecords.h"
+#include "platform/platform.h"
+#include "project/databasehandler.h"
+#include "project/familyquestion.h"
+#include "project/modelcatalogue.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const char *flagText(bool flag)
+{
+    return flag ? "true" : "false";
+}
+
+} // namespace
+
+MyDatabase::MyDatabase(QObject *parent, ModelCatalogue *catalogue)
+    : ProjectLifeCycle(parent)
+    , m_para_s(new Parameter_S)
+    , m_db_handler(new DatabaseHandler(this))
+    , m_catalogue(catalogue ? catalogue : ModelCatalogue::programCatalogue())
+{
+    connect(this, &MyDatabase::setPanelandProtol, this, &MyDatabase::eGetPanelandProtol,
+            Qt::DirectConnection);
+    connect(this, &MyDatabase::sSetProtol, this, &MyDatabase::eSetProtol, Qt::DirectConnection);
+}
+
+MyDatabase::~MyDatabase()
+{
+    clearProjectData();
+    delete m_para_s;
+    delete m_db_handler;
+    qDebug() << "~MyDatabase()";
+}
+
+QString MyDatabase::projectFilePath() const
+{
+    return m_db_handler->projectFilePath();
+}
+
+void MyDatabase::setPanel(Panel_S panel)
+{
+    m_db_handler->setPanel(panel);
+    m_para_s->panel_s = panel;
+}
+
+void MyDatabase::clearProjectData()
+{
+    Page_S &pages = m_para_s->page_s;
+    pages.switch_l.clear();
+    pages.dimming_l.clear();
+    pages.curtain_l.clear();
+    pages.scene_l.clear();
+    pages.custom_l.clear();
+    pages.thermostat_l.clear();
+    pages.aircondiction_l.clear();
+    pages.bgmusic_l.clear();
+    pages.airmeter_l.clear();
+    pages.rgb_l.clear();
+}
+
+// ---- New project ----------------------------------------------------------------------------
+
+void MyDatabase::sNewProject()
+{
+    qDebug() << "new project" << sender();
+    const auto *action = qobject_cast<const QAction *>(sender());
+    Panel_S panel;
+    if (!action || !findModel(action->text(), action->data(), &panel)) {
+        // Entries are built from the catalogue, so this only happens when the catalogue
+        // changed under the menu; starting a project of no model would be worse.
+        qDebug() << "no panel model for" << (action ? action->text() : QString());
+        return;
+    }
+    m_state = STATE_NEW;
+    qDebug() << "-------panel.panel_size---------" << panel.panel_size;
+    emit setPanelandProtol(panel);
+}
+
+bool MyDatabase::findModel(const QString &entryText, const QVariant &entryData,
+                           Panel_S *panel) const
+{
+    if (entryData.metaType() == QMetaType::fromType<Panel_S>()) {
+        *panel = entryData.value<Panel_S>();
+        return true;
+    }
+    const QList<PanelModel> models = m_catalogue->models();
+    qDebug() << ('"' + entryText + '"') << "!!!" << models.size();
+    for (int i = 0; i < models.size(); ++i) {
+        const PanelModel &model = models.at(i);
+        const QString size = QStringLiteral("%1*%2").arg(model.size.width()).arg(model.size.height());
+        if (entryText.contains(model.name) && entryText.contains(size)) {
+            panel->panel_type = i;
+            panel->panel_size = model.size;
+            return true;
+        }
+    }
+    return false;
+}
+
+void MyDatabase::eGetPanelandProtol(Panel_S panel)
+{
+    if (!m_catalogue->isRs485Size(panel.panel_size)) {
+        qDebug() << "send signal::sSetProtol(panel)";
+        emit sSetProtol(panel);
+        return;
+    }
+    bool knx = false;
+    bool rs485 = false;
+    // The catalogue's family rows stand for the models by their KNX type.
+    const int knxType = BusFormat::isRs485(panel.panel_type) ? panel.panel_type - 50 : panel.panel_type;
+    if (m_catalogue->familiesOf(knxType, &knx, &rs485) && knx != rs485) {
+        if (knx && panel.panel_type >= 50)
+            panel.panel_type -= 50;
+        else if (rs485 && panel.panel_type <= 49)
+            panel.panel_type += 50;
+        emit sSetProtol(panel);
+        return;
+    }
+    if (FamilyQuestion::ask(&panel)) {
+        emit sSetProtol(panel);
+    } else {
+        // Cancelled: the shown project, if any, stays as it was.
+        abandonCommand();
+    }
+}
+
+void MyDatabase::eSetProtol(Panel_S panel)
+{
+    // Also reached straight from a protocol dialog, so the command is marked here too.
+    m_state = STATE_NEW;
+    if (!m_project_open) {
+        qDebug() << "New(not open):.emit new;";
+        m_db_handler->resetProjectName();
+        startNewProject(panel);
+        return;
+    }
+    // The catalogue keeps the shown project's model until that project is closed, so a
+    // save from the question below still writes it with its own model.
+    m_pending_panel = panel;
+    if (m_saved) {
+        qDebug() << "New(open,save):emit close;";
+        emit eClose();
+    } else {
+        qDebug() << "New(open,not save):open save dialog;";
+        askSaveChanges();
+    }
+}
+
+void MyDatabase::startNewProject(const Panel_S &panel)
+{
+    switchModel(panel);
+    // Set only now that the new project really starts: a cancelled command must not make
+    // the still-shown project look never saved, or its next save would replace its folder.
+    m_new_project = true;
+    emit eNew(m_db_handler->panel());
+}
+
+void MyDatabase::switchModel(const Panel_S &panel)
+{
+    m_catalogue->setPanel(panel);
+    m_db_handler->setPanel(panel);
+}
+
+// ---- Open -----------------------------------------------------------------------------------
+
+void MyDatabase::sOpenProject()
+{
+    qDebug() << "open project" << flagText(m_project_open) << flagText(m_saved);
+    m_state = STATE_OPEN;
+    m_open_recent = false;
+    if (m_project_open && !m_saved)
+        askSaveChanges();
+    else
+        openProjectDialog();
+}
+
+void MyDatabase::sOpenRecentProject()
+{
+    const auto *action = qobject_cast<const QAction *>(sender());
+    if (!action)
+        return;
+    // The entry's data holds the path as written; its text may have gained an accelerator.
+    const QString path = action->data().toString().isEmpty() ? action->text()
+                                                              : action->data().toString();
+    qDebug() << "open recent prj" << ('"' + path + '"');
+    if (!QFileInfo(path).isFile()) {
+        m_open_recent = false;
+        Platform::messages().information(nullptr, tr("Project Not Exist"),
+                                         tr("Cannot find and open project %1.").arg(path));
+        return;
+    }
+    m_state = STATE_OPEN;
+    m_open_recent = true;
+    m_db_handler->setRecentName(DatabaseHandler::projectDirOf(path));
+    if (m_project_open && !m_saved)
+        askSaveChanges();
+    else
+        openProjectDialog();
+}
+
+void MyDatabase::openProjectDialog()
+{
+    const QString path = m_open_recent
+                             ? m_db_handler->recentName()
+                             : Platform::fileDialogs().openFileName(
+                                   nullptr, tr("Open project"), QString(),
+                                   tr("prj Files (*.prj);; prj Files (*.prj)"));
+    if (path.isEmpty()) {
+        m_state = STATE_NONE;
+        return;
+    }
+    m_open_header = path;
+    if (!m_project_open) {
+        openProjectFile();
+        return;
+    }
+    // A project that cannot be opened must not take the shown one off the screen.
+    Panel_S panel;
+    if (!checkProject(path, &panel)) {
+        m_state = STATE_NONE;
+        return;
+    }
+    emit eClose();
+}
+
+bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel)
+{
+    const QString dir = DatabaseHandler::projectDirOf(headerPath);
+    const QString database = dir + QStringLiteral("/panel.db");
+    if (!QFileInfo(dir).isDir()) {
+        qDebug() << "not exist the dir!";
+        Platform::messages().information(
+            nullptr, tr("Open project folder error"),
+            tr("Can not open folder %1, folder does not exist!").arg(dir));
+        return false;
+    }
+    if (!QFileInfo(database).isFile()) {
+        qDebug() << "not exist the file!";
+        Platform::messages().information(
+            nullptr, tr("Open database error"),
+            tr("Can not connect with database %1,database not exist!").arg(database));
+        return false;
+    }
+    if (!m_db_handler->openDatabase(database)) {
+        Platform::messages().information(
+            nullptr, tr("Can not connect with database"),
+            tr("Can not connect with database %1, database error!").arg(database));
+        return false;
+    }
+    qDebug() << "connection ok";
+    if (!m_db_handler->hasPanelType()) {
+        qDebug() << "Error:no panel parameter";
+        DatabaseHandler::closeDatabase();
+        Platform::messages().information(nullptr, tr("Database parameter error"),
+                                         tr("no panel parameter!"));
+        return false;
+    }
+    // The handler's panel belongs to the shown project until the open really goes ahead.
+    const Panel_S shown = m_db_handler->panel();
+    bool known = false;
+    *panel = m_db_handler->readPanelType(m_catalogue->models(), &known);
+    m_db_handler->setPanel(shown);
+    DatabaseHandler::closeDatabase();
+    if (!known) {
+        // A size guessed from an earlier project would lay every page out wrongly.
+        qDebug() << "Error:unknown panel type" << panel->panel_type;
+        Platform::messages().information(
+            nullptr, tr("Database parameter error"),
+            tr("The panel type %1 of this project is not in the panel catalogue.")
+                .arg(panel->panel_type));
+        return false;
+    }
+    return true;
+}
+
+void MyDatabase::openProjectFile()
+{
+    Panel_S panel;
+    if (!checkProject(m_open_header, &panel)) {
+        m_state = STATE_NONE;
+        // Nothing is shown any more; a later new project must not inherit this path.
+        if (!m_project_open)
+            m_db_handler->resetProjectName();
+        return;
+    }
+    m_db_handler->setProjectPath(m_open_header);
+    qDebug() << "in panel";
+    m_db_handler->setPanel(panel);
+    // The catalogue takes the default connection; the project database opens after it.
+    m_catalogue->setPanel(panel);
+    if (!m_db_handler->openDatabase(m_db_handler->databasePath())) {
+        Platform::messages().information(
+            nullptr, tr("Can not connect with database"),
+            tr("Can not connect with database %1, database error!").arg(m_db_handler->databasePath()));
+        m_state = STATE_NONE;
+        if (!m_project_open)
+            m_db_handler->resetProjectName();
+        return;
+    }
+    m_new_project = false;
+    emit eNew(panel);
+}
+
+// ---- Main window answers --------------------------------------------------------------------
+
+void MyDatabase::sNewOver()
+{
+    qDebug() << "MyDatabase:new over" << m_state;
+    switch (m_state) {
+    case STATE_NONE:
+        return;
+    case STATE_NEW:
+        m_project_open = true;
+        m_state = STATE_NONE;
+        return;
+    case STATE_OPEN:
+        break;
+    default:
+        m_project_open = true;
+        return;
+    }
+
+    m_project_open = true;
+    qDebug() << "db = " << m_db_handler->databasePath();
+    if (!m_db_handler->importSql(m_para_s)) {
+        // The empty project just built must not stand for the stored one: a save of it
+        // would overwrite the project with nothing.
+        DatabaseHandler::closeDatabase();
+        Platform::messages().warning(
+            nullptr, tr("Open project error"),
+            tr("Cannot read project %1: %2").arg(projectFilePath(), m_db_handler->lastError()));
+        m_state = STATE_CLOSE;
+        emit eClose();
+        return;
+    }
+    m_catalogue->setPanel(m_para_s->panel_s);
+    m_catalogue->reloadLayoutList();
+    emit eOpen(m_para_s);
+}
+
+void MyDatabase::sOpenOver()
+{
+    qDebug() << "MyDatabase:open over";
+    if (m_state == STATE_NONE)
+        return;
+    emit eSetRecentFile(projectFilePath());
+    m_new_project = false;
+    m_state = STATE_NONE;
+    DatabaseHandler::closeDatabase();
+}
+
+void MyDatabase::sCloseOver()
+{
+    qDebug() << "MyDatabase:close over" << m_state;
+    switch (m_state) {
+    case STATE_NONE:
+        return;
+    case STATE_NEW:
+        m_project_open = false;
+        m_db_handler->resetProjectName();
+        startNewProject(m_pending_panel);
+        return;
+    case STATE_CLOSE:
+        m_project_open = false;
+        m_db_handler->resetProjectName();
+        clearProjectData();
+        m_state = STATE_NONE;
+        return;
+    case STATE_OPEN:
+        m_project_open = false;
+        qDebug() << "closeover and new" << m_db_handler->panel().panel_type;
+        openProjectFile();
+        return;
+    case STATE_QUIT:
+        m_project_open = false;
+        m_db_handler->resetProjectName();
+        quitProgram();
+        return;
+    case STATE_SAVE:
+        m_project_open = false;
+        return;
+    }
+}
+
+void MyDatabase::sChangeNeedSave()
+{
+    m_saved = !m_has_pages;
+}
+
+void MyDatabase::sChangePageNumFlg(bool state)
+{
+    m_has_pages = state;
+    if (!state)
+        m_saved = true;
+}
+
+void MyDatabase::sSetAllSetting(Parameter_S *para_s)
+{
+    if (para_s)
+        *m_para_s = *para_s;
+}
+
+// ---- Save question, close, quit -------------------------------------------------------------
+
+void MyDatabase::askSaveChanges()
+{
+    m_save_to_disk = false;
+    qDebug() << "save close open";
+    const Platform::Answer answer = Platform::messages().question(
+        nullptr, tr("Save dialog"), tr("Save or not?"), Platform::Choices::YesNoCancel);
+    switch (answer) {
+    case Platform::Answer::Yes:
+        qDebug() << "click ok to save current project!";
+        // The same target as Save: in place for a project that has a folder, otherwise
+        // the dialog.
+        m_save_in_place = !m_db_handler->isDefaultProjectName() && m_db_handler->projectDirExists();
+        saveProjectFiles();
+        return;
+    case Platform::Answer::No:
+        m_saved = true;
+        switch (m_state) {
+        case STATE_SAVE:
+            qDebug() << "do not save; do nothing";
+            return;
+        case STATE_OPEN:
+            qDebug() << "not save and open";
+            openProjectDialog();
+            return;
+        case STATE_QUIT:
+            qDebug() << "quit not save";
+            quitProgram();
+            return;
+        case STATE_NEW:
+        case STATE_CLOSE:
+            qDebug() << "do not save; do close";
+            emit eClose();
+            return;
+        case STATE_NONE:
+            return;
+        }
+        return;
+    case Platform::Answer::Cancel:
+        qDebug() << "open recent project cancel";
+        abandonCommand();
+        return;
+    }
+}
+
+void MyDatabase::abandonCommand()
+{
+    // A restart the user cancelled must not come back with the next quit.
+    if (m_state == STATE_QUIT)
+        m_restart = false;
+    m_state = STATE_NONE;
+    m_pending_panel = Panel_S();
+    m_open_header.clear();
+}
+
+void MyDatabase::sCloseProject()
+{
+    qDebug() << "sCloseProject()";
+    m_state = STATE_CLOSE;
+    if (m_saved)
+        emit eClose();
+    else
+        askSaveChanges();
+}
+
+void MyDatabase::sQuitProject()
+{
+    qDebug() << "quit project" << flagText(m_project_open) << flagText(m_saved);
+    m_state = STATE_QUIT;
+    if (m_project_open && !m_saved) {
+        askSaveChanges();
+        return;
+    }
+    qDebug() << "quit project not restart";
+    quitProgram();
+}
+
+void MyDatabase::sCloseProjectNeedRestart()
+{
+    qDebug() << "sCloseProject()";
+    m_restart = true;
+    m_state = STATE_QUIT;
+    if (!m_project_open)
+        quitProgram();
+    else if (m_saved)
+        emit eClose();
+    else
+        askSaveChanges();
+}
+
+void MyDatabase::quitProgram()
+{
+    qDebug() << "qApp->exit(0)!";
+    const bool restart = m_restart;
+    m_state = STATE_NONE;
+    emit eQuitProgram(restart);
+    QCoreApplication::exit(0);
+    if (restart) {
+        // The new instance reads "configure.ini" from the working directory, so it starts
+        // in the same one.
+        if (!Platform::desktop().startDetached(QCoreApplication::applicationFilePath(), {},
+                                               QDir::currentPath()))
+            qDebug() << "cannot start" << QCoreApplication::applicationFilePath();
+    }
+}
+
+// ---- Save -----------------------------------------------------------------------------------
+
+void MyDatabase::sSaveProject()
+{
+    m_state = STATE_SAVE;
+    m_save_to_disk = false;
+    // A project that was never saved has no folder of its own yet, even when a folder of
+    // the default name happens to exist: it goes through the dialog.
+    m_save_in_place = !m_db_handler->isDefaultProjectName() && m_db_handler->projectDirExists();
+    qDebug() << "fileexist" << flagText(m_save_in_place);
+    saveProjectFiles();
+}
+
+void MyDatabase::sSaveAsProject()
+{
+    qDebug() << "save project!!!";
+    m_state = STATE_SAVE;
+    m_save_to_disk = false;
+    m_save_in_place = false;
+    saveProjectFiles();
+}
+
+void MyDatabase::sSaveProjectToDisk(QString disk)
+{
+    qDebug() << "save to disk" << ('"' + disk + '"');
+    m_state = STATE_SAVE;
+    m_save_to_disk = true;
+    m_save_in_place = false;
+    m_disk_name = disk;
+    saveProjectFiles();
+}
+
+void MyDatabase::saveProjectFiles()
+{
+    m_path_before_save.clear();
+    QString header;
+    if (m_save_in_place) {
+        header = m_db_handler->projectFilePath();
+    } else if (m_save_to_disk) {
+        QString root = m_disk_name;
+        if (!root.endsWith(QLatin1Char('/')))
+            root += QLatin1Char('/');
+        if (!QFileInfo(root).isDir()) {
+            failSave(tr("The drive %1 is not available.").arg(m_disk_name));
+            return;
+        }
+        header = QStringLiteral("%1project.prj").arg(root);
+        qDebug() << "m_disk_name is" << m_disk_name << header;
+    } else {
+        header = Platform::fileDialogs().saveFileName(nullptr, tr("Save project"),
+                                                      m_db_handler->projectFilePath(),
+                                                      tr("prj Files (*.prj);; prj Files (*.prj)"));
+        qDebug() << "dialog get disk name" << m_disk_name << header;
+        if (header.isEmpty()) {
+            abandonCommand();
+            return;
+        }
+        // Desktop dialogs on Linux hand back the name as typed; the project is found by
+        // its ".prj" file, so the extension is added, asking before a file is replaced
+        // that the dialog did not ask about.
+        if (!header.endsWith(QStringLiteral(".prj"), Qt::CaseInsensitive)) {
+            header += QStringLiteral(".prj");
+            if (QFileInfo::exists(header)
+                && Platform::messages().question(
+                       nullptr, tr("Save project"),
+                       tr("%1 already exists. Do you want to replace it?").arg(header))
+                       != Platform::Answer::Yes) {
+                abandonCommand();
+                return;
+            }
+        }
+    }
+
+    const QString dir = DatabaseHandler::projectDirOf(header);
+    const QFileInfo dirInfo(dir);
+    if (dirInfo.exists() || dirInfo.isSymLink()) {
+        if (m_new_project) {
+            // A new project replaces a folder of its name only when that folder is a
+            // project of this tool and the user agrees; anything else stays untouched.
+            if (!DatabaseHandler::isProjectFolder(dir)) {
+                failSave(tr("The folder %1 already exists and is not a project folder. "
+                            "It was left as it is; please choose another name.")
+                             .arg(dir));
+                return;
+            }
+            if (Platform::messages().question(
+                    nullptr, tr("Save project"),
+                    tr("The folder %1 holds another project. Delete it and save this project "
+                       "in its place?")
+                        .arg(dir))
+                != Platform::Answer::Yes) {
+                abandonCommand();
+                return;
+            }
+            if (!DatabaseHandler::removeFolderRecursive(dir)) {
+                failSave(tr("The folder %1 could not be removed completely.").arg(dir));
+                return;
+            }
+        } else if (!dirInfo.isDir()) {
+            failSave(tr("%1 exists and is not a folder.").arg(dir));
+            return;
+        }
+    }
+
+    m_path_before_save = m_db_handler->projectDir();
+    m_db_handler->setProjectPath(header);
+    QString error;
+    if (!m_db_handler->makeProjectFolders()) {
+        failSave(tr("Cannot create the project folder %1.").arg(dir));
+        return;
+    }
+    if (!m_db_handler->writeProjectHeader(header, &error)) {
+        failSave(tr("Cannot write the project file %1: %2").arg(header, error));
+        return;
+    }
+    if (!m_db_handler->writeVersionFile(&error)) {
+        failSave(tr("Cannot write the version file in %1: %2").arg(dir, error));
+        return;
+    }
+    if (!m_db_handler->copyScreensaverImages()) {
+        failSave(tr("Cannot copy the screen-saver pictures into %1.")
+                     .arg(m_db_handler->screensaverDir()));
+        return;
+    }
+    qDebug() << "file name!!!" << m_db_handler->databasePath();
+    if (!m_db_handler->openDatabase(m_db_handler->databasePath())) {
+        // The handler has shown why.
+        m_db_handler->setProjectDirName(m_path_before_save);
+        m_path_before_save.clear();
+        abandonCommand();
+        return;
+    }
+    emitSaveAllSettings();
+    if (m_awaiting_record) {
+        // Nobody gathered the project: nothing was written to the database.
+        m_awaiting_record = false;
+        DatabaseHandler::closeDatabase();
+        failSave(tr("The project could not be gathered for saving."));
+    }
+}
+
+void MyDatabase::failSave(const QString &text)
+{
+    qDebug() << "save error" << text;
+    if (!m_path_before_save.isEmpty())
+        m_db_handler->setProjectDirName(m_path_before_save);
+    m_path_before_save.clear();
+    Platform::messages().warning(nullptr, tr("Save error"), text);
+    abandonCommand();
+}
+
+void MyDatabase::emitSaveAllSettings()
+{
+    qDebug() << "begin save send signals";
+    m_awaiting_record = true;
+    emit eSaveAllSettings();
+}
+
+bool MyDatabase::mExportSql(Parameter_S *para_s)
+{
+    qDebug() << "void MyDatabase::mExportSql()";
+    return m_db_handler->exportSql(para_s);
+}
+
+void MyDatabase::sSaveAllSettings(Parameter_S *para_s)
+{
+    qDebug() << "MyDatabase::sSaveAllSettings";
+    if (m_state == STATE_NONE || !m_awaiting_record)
+        return;
+    m_awaiting_record = false;
+    if (!mExportSql(para_s)) {
+        // The writer rolled back: the previous "panel.db" is as it was.
+        DatabaseHandler::closeDatabase();
+        failSave(tr("The project database could not be written: %1").arg(m_db_handler->lastError()));
+        return;
+    }
+    m_path_before_save.clear();
+    emit eSetRecentFile(projectFilePath());
+    m_new_project = false;
+    DatabaseHandler::closeDatabase();
+    m_saved = true;
+    switch (m_state) {
+    case STATE_SAVE:
+        qDebug() << "save ok";
+        m_state = STATE_NONE;
+        m_save_to_disk = false;
+        Platform::messages().information(nullptr, tr("Save ok"),
+                                         tr("Database and project files have been saved."));
+        return;
+    case STATE_NEW:
+        qDebug() << "save ok and new";
+        emit eClose();
+        return;
+    case STATE_CLOSE:
+        qDebug() << "save ok and close";
+        emit eClose();
+        return;
+    case STATE_OPEN:
+        qDebug() << "save ok and new for open";
+        openProjectDialog();
+        return;
+    case STATE_QUIT:
+        qDebug() << "save ok and quit";
+        quitProgram();
+        return;
+    case STATE_NONE:
+        qDebug() << "no state" << m_state;
+        return;
+    }
+}
+
+// ---- RS485 message list ---------------------------------------------------------------------
+
+QStringList MyDatabase::getAllMessages()
+{
+    // The telegram lines come from the RS485 telegram builder.
+    return {};
+}
+
+void MyDatabase::exportMessage()
+{
+    Platform::messages().warning(nullptr, tr("Export messages"),
+                                 tr("The message list export is not available."));
+}

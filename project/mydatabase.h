@@ -1,0 +1,121 @@
+#pragma once
+
+// The life of the one project the program shows: new, open (also from the recent list),
+// save, save as, copy to a drive, close, quit and quit-and-restart.
+//
+// The main window sends its menu actions to the slots and answers the signals over direct
+// connections: eNew with eNewOver (sNewOver), eOpen with eOpenOver (sOpenOver), eClose with
+// eCloseOver (sCloseOver), and eSaveAllSettings with a direct call of sSaveAllSettings. A
+// whole command therefore runs nested within the one call from the menu; m_state says which
+// command is pending while the main window builds, gathers or removes the project.
+//
+// Every question and message goes through the platform seams, the bus family question
+// through FamilyQuestion, so each path runs in a test without a window.
+
+#include "app/projectlifecycle.h"
+#include "model/panelrecord.h"
+
+#include <QString>
+#include <QStringList>
+
+struct Parameter_S;
+class DatabaseHandler;
+class ModelCatalogue;
+
+class MyDatabase : public ProjectLifeCycle
+{
+    Q_OBJECT
+
+public:
+    enum ProjectState { STATE_NONE, STATE_NEW, STATE_CLOSE, STATE_SAVE, STATE_OPEN, STATE_QUIT };
+    Q_ENUM(ProjectState)
+
+    // catalogue: the panel catalogue the models come from; the program's own by default.
+    explicit MyDatabase(QObject *parent = nullptr, ModelCatalogue *catalogue = nullptr);
+    ~MyDatabase() override;
+
+    QString projectFilePath() const override;
+    void setPanel(Panel_S panel) override;
+    bool isNewProject() const { return m_new_project; }
+    void setNewProjectFlag(bool flag) override { m_new_project = flag; }
+    void clearProjectData();
+
+    DatabaseHandler *databaseHandler() const { return m_db_handler; }
+    Parameter_S *projectRecord() const { return m_para_s; }
+    ProjectState state() const { return m_state; }
+    bool isSaved() const { return m_saved; }
+    bool isProjectOpen() const { return m_project_open; }
+    bool willRestart() const { return m_restart; }
+
+signals:
+    // eNew, eOpen, eClose, eSaveAllSettings and eSetRecentFile come with ProjectLifeCycle.
+    void setPanelandProtol(Panel_S panel);
+    void sSetProtol(Panel_S panel);
+    // The program is about to leave its event loop (and start again when restart is set).
+    void eQuitProgram(bool restart);
+
+public slots:
+    void sNewProject() override;
+    void eGetPanelandProtol(Panel_S panel);
+    void eSetProtol(Panel_S panel);
+    void sOpenProject() override;
+    void sOpenRecentProject() override;
+    void sSaveProject() override;
+    void sSaveAsProject() override;
+    void sSaveProjectToDisk(QString disk) override;
+    // Called directly by the main window with a record on its stack, read during the call.
+    void sSaveAllSettings(Parameter_S *para_s) override;
+    void sCloseProject() override;
+    void sQuitProject() override;
+    void sCloseProjectNeedRestart() override;
+    void sNewOver() override;
+    void sOpenOver() override;
+    void sCloseOver() override;
+    void sChangeNeedSave() override;
+    void sChangePageNumFlg(bool state) override;
+    void sSetAllSetting(Parameter_S *para_s) override;
+    void exportMessage() override;
+    QStringList getAllMessages();
+
+private:
+    // A New Project entry's text (or the panel record in its data) names its model.
+    bool findModel(const QString &entryText, const QVariant &entryData, Panel_S *panel) const;
+    void askSaveChanges();
+    void openProjectDialog();
+    void openProjectFile();
+    // The folder, database and panel type checks of an open; tells the user what failed.
+    bool checkProject(const QString &headerPath, Panel_S *panel);
+    void saveProjectFiles();
+    // The first half of a save stopped: say what failed and give up the pending command.
+    void failSave(const QString &text);
+    void emitSaveAllSettings();
+    bool mExportSql(Parameter_S *para_s);
+    void startNewProject(const Panel_S &panel);
+    void switchModel(const Panel_S &panel);
+    // Gives up the pending command: the project stays as it is shown.
+    void abandonCommand();
+    void quitProgram();
+
+    bool m_saved = true;
+    bool m_project_open = false;
+    bool m_restart = false;
+    bool m_has_pages = false;
+    bool m_save_to_disk = false;
+    bool m_save_in_place = false;
+    bool m_open_recent = false;
+    bool m_new_project = false;
+    Parameter_S *m_para_s;
+    ProjectState m_state = STATE_NONE;
+    QString m_disk_name;
+    DatabaseHandler *m_db_handler;
+
+    ModelCatalogue *m_catalogue;
+    // The model of a New Project command, waiting until the shown project is closed.
+    Panel_S m_pending_panel;
+    // The header file an Open command goes to, waiting until the shown project is closed.
+    QString m_open_header;
+    // The project path before the running save, brought back when the save fails.
+    QString m_path_before_save;
+    // Set while eSaveAllSettings waits for the main window's record.
+    bool m_awaiting_record = false;
+};

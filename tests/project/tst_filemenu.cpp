@@ -1,0 +1,184 @@
+// The File menu of the real main window driving the project life cycle: every command
+// lands on disk and comes back, with the shipped catalogue, writer and reader.
+
+#include "app/mainwindow.h"
+#include "app/pagedockwidget.h"
+#include "app/pageeditwidget.h"
+#include "model/languagecode.h"
+#include "model/panelparameter.h"
+#include "project/familyquestion.h"
+#include "project/mydatabase.h"
+#include "scriptedseams.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using Platform::Answer;
+
+class TestFileMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void projectGoesThroughEveryFileCommand();
+    void unsavedProjectAsksBeforeItIsClosed_data();
+    void unsavedProjectAsksBeforeItIsClosed();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QStringList titles() const;
+    // A KNX project of the first model with two pages, shown and not yet saved.
+    void startProject(MainWindow &window);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previousDir;
+    std::unique_ptr<Testing::ScriptedDrives> m_drives;
+    std::unique_ptr<Testing::ScriptedMessages> m_messages;
+    std::unique_ptr<Testing::ScriptedFileDialogs> m_dialogs;
+    std::unique_ptr<Testing::ScriptedDesktop> m_desktop;
+    std::unique_ptr<Testing::FixedClock> m_clock;
+};
+
+void TestFileMenu::initTestCase()
+{
+    PanelParameter::setCatalogueFile(QStringLiteral(PANELCONFIG_BIN_DIR "/setting.db"));
+    m_previousDir = QDir::currentPath();
+}
+
+void TestFileMenu::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_drives = std::make_unique<Testing::ScriptedDrives>();
+    m_messages = std::make_unique<Testing::ScriptedMessages>();
+    m_dialogs = std::make_unique<Testing::ScriptedFileDialogs>();
+    m_desktop = std::make_unique<Testing::ScriptedDesktop>();
+    m_clock = std::make_unique<Testing::FixedClock>(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3)));
+    languageCode = 0;
+    PanelParameter::instance()->setPanel(Panel_S{0, QSize(320, 240)});
+    // KNX wherever both families are offered.
+    FamilyQuestion::setAsker([](Panel_S *) { return true; });
+}
+
+void TestFileMenu::cleanup()
+{
+    FamilyQuestion::setAsker({});
+    m_clock.reset();
+    m_desktop.reset();
+    m_dialogs.reset();
+    m_messages.reset();
+    m_drives.reset();
+    QDir::setCurrent(m_previousDir);
+    m_dir.reset();
+}
+
+QStringList TestFileMenu::titles() const
+{
+    QStringList result;
+    for (const Testing::ShownMessage &message : m_messages->shown)
+        result << message.title;
+    return result;
+}
+
+void TestFileMenu::startProject(MainWindow &window)
+{
+    QVERIFY(!window.newProjectActions().isEmpty());
+    window.newProjectActions().first()->trigger();
+    auto *db = static_cast<MyDatabase *>(window.database());
+    QVERIFY(db->isProjectOpen());
+    window.pageDock()->pageEditor()->sPageAdd();
+    window.pageDock()->pageEditor()->sPageAdd();
+    QVERIFY(window.saveAction()->isEnabled());
+    QVERIFY(!db->isSaved());
+}
+
+void TestFileMenu::projectGoesThroughEveryFileCommand()
+{
+    auto *db = new MyDatabase;
+    MainWindow window(nullptr, db, QStringLiteral(PANELCONFIG_BIN_DIR));
+    startProject(window);
+
+    m_dialogs->results.enqueue(path("plan"));
+    window.saveAction()->trigger();
+    QCOMPARE(titles(), QStringList{"Save ok"});
+    QVERIFY(QFileInfo(path("plan/panel.db")).isFile());
+    QCOMPARE(window.recentFiles(), QStringList{path("plan.prj")});
+    QVERIFY(db->isSaved());
+
+    window.closeAction()->trigger();
+    QVERIFY(!db->isProjectOpen());
+    QCOMPARE(window.pageDock()->collectPages().page_l.size(), 0);
+
+    QCOMPARE(window.recentMenu()->actions().size(), 1);
+    window.recentMenu()->actions().first()->trigger();
+    QVERIFY(db->isProjectOpen());
+    QCOMPARE(window.pageDock()->collectPages().page_l.size(), 2);
+    QCOMPARE(window.panel().panel_type, 0);
+    // Rebuilding the pages is no edit: the reopened project closes without a question.
+    QVERIFY(db->isSaved());
+
+    m_dialogs->results.enqueue(path("other.prj"));
+    window.saveAsAction()->trigger();
+    QVERIFY(QFileInfo(path("other/panel.db")).isFile());
+    QCOMPARE(db->projectFilePath(), path("other.prj"));
+
+    QVERIFY(QDir(m_dir->path()).mkdir("stick"));
+    m_drives->plugIn(path("stick") + "/", QStringLiteral("STICK"));
+    QCOMPARE(window.udiskMenu()->actions().size(), 1);
+    window.udiskMenu()->actions().first()->trigger();
+    QVERIFY(QFileInfo(path("stick/project.prj")).isFile());
+    QVERIFY(QFileInfo(path("stick/project/panel.db")).isFile());
+    QCOMPARE(db->projectFilePath(), path("stick/project.prj"));
+    QCOMPARE(titles(), QStringList(3, QStringLiteral("Save ok")));
+    QCOMPARE(window.recentFiles().first(), path("stick/project.prj"));
+
+    // A saved project quits without a question.
+    QSignalSpy quit(db, &MyDatabase::eQuitProgram);
+    window.quitAction()->trigger();
+    QCOMPARE(quit.size(), 1);
+    QCOMPARE(m_messages->count(Testing::ShownMessage::Question), 0);
+}
+
+void TestFileMenu::unsavedProjectAsksBeforeItIsClosed_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("yes") << int(Answer::Yes) << true << true;
+    QTest::newRow("no") << int(Answer::No) << true << false;
+    QTest::newRow("cancel") << int(Answer::Cancel) << false << false;
+}
+
+void TestFileMenu::unsavedProjectAsksBeforeItIsClosed()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, written);
+
+    auto *db = new MyDatabase;
+    MainWindow window(nullptr, db, QStringLiteral(PANELCONFIG_BIN_DIR));
+    startProject(window);
+    m_messages->answers.enqueue(Answer(answer));
+    m_dialogs->results.enqueue(path("plan.prj"));
+
+    window.closeAction()->trigger();
+
+    QCOMPARE(titles(), QStringList{"Save dialog"});
+    QCOMPARE(db->isProjectOpen(), !closed);
+    QCOMPARE(QFileInfo(path("plan/panel.db")).isFile(), written);
+    QCOMPARE(window.pageDock()->collectPages().page_l.size(), closed ? 0 : 2);
+}
+
+QTEST_MAIN(TestFileMenu)
+#include "tst_filemenu.moc"
