@@ -457,7 +457,7 @@ void tst_MainWindow::manualFollowsTheLanguage_data()
     QTest::addColumn<QString>("file");
     QTest::newRow("english") << 0 << "User Manual_en.pdf";
     QTest::newRow("chinese") << 1 << "User Manual_zh.pdf";
-    QTest::newRow("german reads english") << 2 << "User Manual_en.pdf";
+    QTest::newRow("german reads the translated manual") << 2 << "User Manual_zh.pdf";
 }
 
 void tst_MainWindow::manualFollowsTheLanguage()
