@@ -67,6 +67,7 @@ private slots:
     void copyToDriveMakesTheDriveCopyTheProject();
     void copyOfANewProjectAsksBeforeReplacingTheDrivesProject();
     void copyToAMissingDriveIsReported();
+    void copyToADriveRootWithoutSlashStaysOnTheDrive();
 
     // Close, quit, restart
     void closeProject_data();
@@ -585,6 +586,21 @@ void TestMyDatabase::copyToAMissingDriveIsReported()
     QCOMPARE(m_db->projectFilePath(), path("plan.prj"));
     QVERIFY(!m_db->isSaved());
     QCOMPARE(m_events, QStringList());
+}
+
+void TestMyDatabase::copyToADriveRootWithoutSlashStaysOnTheDrive()
+{
+    makeSavedProject("plan");
+    QVERIFY(QDir(m_dir->path()).mkdir("stick"));
+
+    // A mount point as Linux names it: "project" goes inside it, not beside it.
+    m_db->sSaveProjectToDisk(path("stick"));
+
+    QCOMPARE(messageTitles(), QStringList{"Save ok"});
+    QVERIFY(QFileInfo(path("stick/project.prj")).isFile());
+    QCOMPARE(m_store->writtenTo.last(), path("stick/project/panel.db"));
+    QVERIFY(!QFileInfo::exists(path("stickproject.prj")));
+    QCOMPARE(m_db->projectFilePath(), path("stick/project.prj"));
 }
 
 // ---- Close, quit, restart -------------------------------------------------------------------
