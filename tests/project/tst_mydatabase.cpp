@@ -636,6 +636,15 @@ void TestMyDatabase::closeProject()
     events.replaceInStrings("recent", "recent:" + path("plan.prj"));
     QCOMPARE(m_events, events);
     QCOMPARE(m_messages->count(ShownMessage::Question), saved ? 0 : 1);
+    if (!saved) {
+        // The box speaks the program's own button words, so they follow its language.
+        const Platform::Question &asked = m_messages->questions.first();
+        QCOMPARE(asked.title, QStringLiteral("Save dialog"));
+        QCOMPARE(asked.text, QStringLiteral("Save or not?"));
+        QCOMPARE(asked.buttonTexts, (QStringList{"yes", "no", "cancel"}));
+        QVERIFY(asked.warningIcon);
+        QCOMPARE(asked.choices, Platform::Choices::YesNoCancel);
+    }
     // A save on the way to a close says nothing more.
     QCOMPARE(m_messages->count(ShownMessage::Information), 0);
     QCOMPARE(m_db->state(), MyDatabase::STATE_NONE);
