@@ -31,6 +31,7 @@ private slots:
     void clockTextFollowsLanguage_data();
     void clockTextFollowsLanguage();
     void clockTickReadsTheClockAgain();
+    void clocksKeepTheirOwnBoxes();
     void dotsAreCentredWithOnePixelGaps_data();
     void dotsAreCentredWithOnePixelGaps();
     void refusedDotCountsLeaveDotsAsTheyWere_data();
@@ -74,6 +75,20 @@ void TestHeaderItems::clockTickReadsTheClockAgain()
     clock.time = QDateTime(QDate(2020, 1, 2), QTime(9, 31));
     item.timerUpDate(); // what the timer calls each second
     QCOMPARE(item.text(), QStringLiteral("2020.01.02  09:31"));
+}
+
+void TestHeaderItems::clocksKeepTheirOwnBoxes()
+{
+    const PanelParameter *catalogue = PanelParameter::instance();
+    const qreal height = catalogue->headerHeight();
+    const QRect pageRect(0, 0, 320, 240);
+    SceneHeaderTimeUI pageClock(pageRect, panel(0, 320, 240));
+    SceneHeaderTimeOnekeyUI dropDownClock(pageRect);
+    QCOMPARE(pageClock.boundingRect(), QRectF(0, 0, 13 * catalogue->headerTextUnit(), height));
+    QCOMPARE(dropDownClock.boundingRect(), QRectF(0, 0, 58, height));
+    // The shape, by which an overlapping control is found, follows each clock's own box.
+    QCOMPARE(pageClock.shape().boundingRect(), pageClock.boundingRect());
+    QCOMPARE(dropDownClock.shape().boundingRect(), dropDownClock.boundingRect());
 }
 
 void TestHeaderItems::dotsAreCentredWithOnePixelGaps_data()
