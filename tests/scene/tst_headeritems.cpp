@@ -39,6 +39,7 @@ private slots:
     void headerTurnsRedWhileOverlapped();
     void nameFontFitsTheHeader();
     void arrowShowsGreyBoxUntilHovered();
+    void arrowPressEmitsOncePerPress_data();
     void arrowPressEmitsOncePerPress();
 };
 
@@ -202,15 +203,27 @@ void TestHeaderItems::arrowShowsGreyBoxUntilHovered()
     QVERIFY(qGray(grey.pixel(centre)) < 20);
 }
 
+void TestHeaderItems::arrowPressEmitsOncePerPress_data()
+{
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<QString>("image");
+    QTest::newRow("previous page") << false << ":/images/general/former.png";
+    QTest::newRow("next page") << true << ":/images/general/next.png";
+}
+
 void TestHeaderItems::arrowPressEmitsOncePerPress()
 {
+    QFETCH(bool, next);
+    QFETCH(QString, image);
     QGraphicsScene scene(0, 0, 320, 240);
-    if (!QFile::exists(QStringLiteral(":/images/general/former.png")))
+    if (!QFile::exists(image))
         QSKIP("the shipped images have no arrow");
-    auto *former = new Former(&scene);
-    scene.addItem(former);
-    QSignalSpy pressed(former, &Former::FormerPage);
-    const QPointF at = former->boundingRect().center();
+    PageArrowItem *arrow =
+        next ? static_cast<PageArrowItem *>(new Next(&scene)) : new Former(&scene);
+    scene.addItem(arrow);
+    QSignalSpy pressed(arrow, next ? SIGNAL(NextPage()) : SIGNAL(FormerPage()));
+    QVERIFY(pressed.isValid());
+    const QPointF at = arrow->boundingRect().center();
     for (int i = 0; i < 2; ++i) {
         mouse(&scene, QEvent::GraphicsSceneMousePress, at, at);
         mouse(&scene, QEvent::GraphicsSceneMouseRelease, at, at);
