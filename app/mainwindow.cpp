@@ -774,8 +774,9 @@ void MainWindow::updateLanguageActions()
 
 void MainWindow::sManual()
 {
-    // The manuals exist in English and Chinese; a German interface reads the English one.
-    const QString file = languageCode == 1 ? QStringLiteral("/User Manual_zh.pdf")
+    // Two manuals ship, English and Chinese; every translated interface (Chinese and
+    // German) opens the Chinese one, only the English interface the English one.
+    const QString file = languageCode != 0 ? QStringLiteral("/User Manual_zh.pdf")
                                            : QStringLiteral("/User Manual_en.pdf");
     Platform::desktop().openUrl(QUrl::fromLocalFile(m_dataDir + file));
 }

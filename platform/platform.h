@@ -19,6 +19,19 @@ class DriveWatcher; // platform/drivewatcher.h
 enum class Answer { Yes, No, Cancel };
 enum class Choices { YesNo, YesNoCancel };
 
+// A question with the program's own button texts and icons, for boxes whose buttons are
+// translated by the program itself (Qt's own "Yes"/"No" are not translated, since the tool
+// ships no Qt base translations).
+struct Question
+{
+    QString title;
+    QString text;
+    Choices choices = Choices::YesNo;
+    QStringList buttonTexts; // yes, no[, cancel]; empty keeps Qt's standard texts
+    bool warningIcon = false;
+    QString windowIcon;      // resource path of the box's window icon, or empty
+};
+
 // Message boxes: QMessageBox::information, warning, critical and the questions.
 class Messages
 {
@@ -27,8 +40,13 @@ public:
     virtual void information(QWidget *parent, const QString &title, const QString &text) = 0;
     virtual void warning(QWidget *parent, const QString &title, const QString &text) = 0;
     virtual void critical(QWidget *parent, const QString &title, const QString &text) = 0;
-    virtual Answer question(QWidget *parent, const QString &title, const QString &text,
-                            Choices choices = Choices::YesNo) = 0;
+    virtual Answer ask(QWidget *parent, const Question &question) = 0;
+
+    Answer question(QWidget *parent, const QString &title, const QString &text,
+                    Choices choices = Choices::YesNo)
+    {
+        return ask(parent, Question{title, text, choices, {}, false, {}});
+    }
 };
 
 // File and folder dialogs: an empty result means the user cancelled.

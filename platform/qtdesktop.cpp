@@ -2,8 +2,10 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QIcon>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 
 namespace Platform {
 
@@ -22,21 +24,29 @@ void QtMessages::critical(QWidget *parent, const QString &title, const QString &
     QMessageBox::critical(parent, title, text);
 }
 
-Answer QtMessages::question(QWidget *parent, const QString &title, const QString &text,
-                            Choices choices)
+Answer QtMessages::ask(QWidget *parent, const Question &question)
 {
-    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
-    if (choices == Choices::YesNoCancel)
-        buttons |= QMessageBox::Cancel;
-    switch (QMessageBox::question(parent, title, text, buttons)) {
-    case QMessageBox::Yes:
-        return Answer::Yes;
-    case QMessageBox::No:
-        return Answer::No;
-    default:
-        // Closing the box with Escape or the title bar counts as the safest answer.
-        return choices == Choices::YesNoCancel ? Answer::Cancel : Answer::No;
+    QMessageBox box(question.warningIcon ? QMessageBox::Warning : QMessageBox::Question,
+                    question.title, question.text, QMessageBox::NoButton, parent);
+    if (!question.windowIcon.isEmpty())
+        box.setWindowIcon(QIcon(question.windowIcon));
+    const bool withCancel = question.choices == Choices::YesNoCancel;
+    QPushButton *yes = box.addButton(QMessageBox::Yes);
+    QPushButton *no = box.addButton(QMessageBox::No);
+    QPushButton *cancel = withCancel ? box.addButton(QMessageBox::Cancel) : nullptr;
+    const QList<QPushButton *> buttons{yes, no, cancel};
+    for (int i = 0; i < question.buttonTexts.size() && i < buttons.size(); ++i) {
+        if (buttons.at(i))
+            buttons.at(i)->setText(question.buttonTexts.at(i));
     }
+    box.setEscapeButton(cancel ? static_cast<QAbstractButton *>(cancel) : no);
+    box.exec();
+    if (box.clickedButton() == yes)
+        return Answer::Yes;
+    if (box.clickedButton() == no)
+        return Answer::No;
+    // Closing the box with Escape or the title bar counts as the safest answer.
+    return withCancel ? Answer::Cancel : Answer::No;
 }
 
 QString QtFileDialogs::openFileName(QWidget *parent, const QString &caption, const QString &dir,

@@ -12,8 +12,7 @@ public:
     void information(QWidget *parent, const QString &title, const QString &text) override;
     void warning(QWidget *parent, const QString &title, const QString &text) override;
     void critical(QWidget *parent, const QString &title, const QString &text) override;
-    Answer question(QWidget *parent, const QString &title, const QString &text,
-                    Choices choices) override;
+    Answer ask(QWidget *parent, const Question &question) override;
 };
 
 class QtFileDialogs : public FileDialogs

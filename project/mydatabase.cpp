@@ -415,8 +415,14 @@ void MyDatabase::askSaveChanges()
 {
     m_save_to_disk = false;
     qDebug() << "save close open";
-    const Platform::Answer answer = Platform::messages().question(
-        nullptr, tr("Save dialog"), tr("Save or not?"), Platform::Choices::YesNoCancel);
+    Platform::Question question;
+    question.title = tr("Save dialog");
+    question.text = tr("Save or not?");
+    question.choices = Platform::Choices::YesNoCancel;
+    question.buttonTexts = {tr("yes"), tr("no"), tr("cancel")};
+    question.warningIcon = true;
+    question.windowIcon = QStringLiteral(":images/icons/save.png");
+    const Platform::Answer answer = Platform::messages().ask(nullptr, question);
     switch (answer) {
     case Platform::Answer::Yes:
         qDebug() << "click ok to save current project!";

@@ -1,21 +1,657 @@
 #include "tree/viewtree.h"
 
+#include "items/aircondictionui.h"
+#include "items/airmeterui.h"
+#include "items/bgmusicui.h"
+#include "items/curtainui.h"
+#include "items/customui.h"
+#include "items/dimmingui.h"
+#include "items/rgbui.h"
+#include "items/sceneui.h"
+#include "items/switchui.h"
+#include "items/thermostatui.h"
+#include "model/busformat.h"
+#include "scene/secondui.h"
+#include "tree/propertydelegate.h"
+#include "tree/treewidgetitem.h"
+
 #include <QDebug>
+#include <QHeaderView>
+#include <QSet>
+#include <QSignalBlocker>
+
+#include <array>
+
+namespace {
+
+// The texts a stored choice shows, by value. `fallback` is the text shown for a value
+// outside the list (-1: an empty text). Translated in the ViewTree context.
+struct OptionSet
+{
+    const char *key;
+    int fallback;
+    std::array<const char *, 9> texts;
+};
+
+const OptionSet Options[] = {
+    {"bg_mode", -1, {"order cycle", "single cycle", "random", "all repeate"}},
+    {"bg_play", -1, {"stop", "start"}},
+    {"open_close", -1, {"close", "open"}},
+    {"bg_source", -1, {"U disk", "SD card", "External audio source", "FM"}},
+    {"aircon_mode", -1, {"cool", "heat", "dehumidity", "fan"}},
+    {"aircon_fanspeed", -1, {"high", "middle", "low", "auto"}},
+    {"en/disable", -1, {"disable", "enable"}},
+    {"stop_open_close", -1, {"close", "stop", "open"}},
+    {"curtain_button_type", -1, {"2 buttons", "3 buttons", "slider"}},
+    {"dim_mode", -1, {"Dimming absolutely", "Dimming actively"}},
+    {"bg_music_power", 1, {"order(on/off=1/0)", "reverse(on/off=0/1)"}},
+    {"bg_music_play_stop", 1, {"order(play/stop=1/0)", "reverse(play/stop=0/1)"}},
+    {"bg_music_custom_default", 1, {"default", "custom"}},
+    {"bg_music_prenext", 1, {"order(next/pre=1/0)", "reverse(next/pre=0/1)"}},
+    {"bg_music_volumn", 1, {"order(turn up/off=1/0)", "reverse(turn up/off=0/1)"}},
+    {"ac_unit", 1, {"Fahrenheit(℉)", "Centigrade(℃)"}},
+    {"yes_no", 1, {"No", "Yes"}},
+    {"ac_temp_getting", 1, {"knx bus", "internal sensor"}},
+    {"ac_power", 1, {"on/off=1/0", "on/off=0/1"}},
+    {"ac_fanspeed", 0, {"Fixed value", "Custom(value)", "Custom(range)"}},
+    {"ac_custom_default", 1, {"custom", "default"}},
+    {"ac_mode_send_value", 2, {"default(1 byte)", "custom(1 byte)", "custom"}},
+    {"ac_temp_mode", -1, {"mode 1", "mode 2", "mode 3"}},
+    // Lengths, priorities and the remaining choices of the rows.
+    {"length6", 0, {"1 Bit", "2 Bit", "4 Bit", "6 Bit", "1 Byte", "2 Byte"}},
+    {"length9", 0, {"1 Bit", "2 Bit", "4 Bit", "6 Bit", "1 Byte(unsigned)", "2 Byte(unsigned)",
+                    "1 Byte(0...100%)", "2 Byte(signed)", "2 Byte(float)"}},
+    {"priority", 3, {"System", "High", "Alarm", "Low"}},
+    {"meter_function", 1, {"Disable", "Temperature", "RH", "PM2.5", "VOC"}},
+    {"switch_status", 1, {"close", "open"}},
+    {"thermo_system", -1, {"Cooling", "Heating", "Cooling and Heating"}},
+    {"thermo_share", -1, {"No", "Yes"}},
+    {"thermo_unit", 1, {"Fahrenheit(℉)", "Celsius(℃)"}},
+    {"thermo_enable", 1, {"Disable", "Enable"}},
+    {"thermo_show", 1, {"Indoor", "Outdoor"}},
+    {"thermo_state", 1, {"Cooling", "Heating"}},
+    {"thermo_mode", -1, {"Comfort", "Standby", "Night", "Protection"}},
+};
+
+const OptionSet *optionSet(const QString &key)
+{
+    for (const OptionSet &set : Options) {
+        if (key == QLatin1String(set.key))
+            return &set;
+    }
+    return nullptr;
+}
+
+QStringList optionTexts(const OptionSet &set)
+{
+    QStringList texts;
+    for (const char *text : set.texts) {
+        if (!text)
+            break;
+        texts << ViewTree::tr(text);
+    }
+    return texts;
+}
+
+constexpr Qt::ItemFlags EditableFlags = Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
+constexpr Qt::ItemFlags ReadOnlyFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+// The name row of the button-sized kinds.
+constexpr Qt::ItemFlags NameFlags = EditableFlags | Qt::ItemIsUserCheckable;
+
+bool shownInTree(const QTreeWidgetItem *row)
+{
+    for (; row; row = row->parent()) {
+        if (row->isHidden())
+            return false;
+    }
+    return true;
+}
+
+// The row's place as child indexes from the top, to find it again after a rebuild.
+QList<int> pathOf(QTreeWidgetItem *row, const QTreeWidget *tree)
+{
+    QList<int> path;
+    for (; row; row = row->parent())
+        path.prepend(row->parent() ? row->parent()->indexOfChild(row) : tree->indexOfTopLevelItem(row));
+    return path;
+}
+
+QTreeWidgetItem *rowAt(const QList<int> &path, const QTreeWidget *tree)
+{
+    QTreeWidgetItem *row = nullptr;
+    for (int i = 0; i < path.size(); ++i) {
+        const int index = path.at(i);
+        row = i == 0 ? tree->topLevelItem(index) : (index < row->childCount() ? row->child(index) : nullptr);
+        if (!row)
+            return nullptr;
+    }
+    return row;
+}
+
+} // namespace
 
 ViewTree::ViewTree(QWidget *parent, const Panel_S &panel)
     : MyTreeWidget(parent, panel)
 {
     setColumnCount(2);
     setHeaderLabels({tr("properties"), tr("value")});
+    setColumnWidth(0, 180);
+    setStyleSheet(QStringLiteral(
+        "QTreeWidget::item{height:25px}QTreeWidget{border:2px groove gray;border-radius:10px;"
+        "padding:2px 4px;background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
+        "stop:0 rgba(120, 120, 120, 255), stop:1 rgba(255, 255, 255, 255));}QPushButton{"
+        "background-color: qconicalgradient(cx:0.5, cy:0.522909, angle:179.9, stop:0.494318 "
+        "rgba(214, 214, 214, 255), stop:0.5 rgba(236, 236, 236, 255));border: 1px solid "
+        "rgb(124, 124, 124);border-radius:2px;}QPushButton:hover{background-color: "
+        "qconicalgradient(cx:0.5, cy:0.522909, angle:179.9, stop:0.494318 rgba(181, 225, 250, "
+        "255), stop:0.5 rgba(222, 242, 251, 255));border-radius:2px;border: 1px solid #3C80B1;}"
+        "QPushButton:pressed{background-color: qconicalgradient(cx:0.5, cy:0.522909, angle:179.9, "
+        "stop:0.494318 rgba(134, 198, 233, 255), stop:0.5 rgba(206, 234, 248, 255));"
+        "border-radius:2px;border: 1px solid #5F92B2;}"));
+    header()->setStyleSheet(QStringLiteral(
+        "QHeaderView::section{border:0px groove gray;border-radius:5px;"
+        "background-color:rgba(120, 120, 120, 255);height:18px;}"));
+    connect(this, &QTreeWidget::itemChanged, this, &ViewTree::ItemChanged);
 }
 
-void ViewTree::sViewUI(QGraphicsItem *)
+// ---- Showing a record ----------------------------------------------------------------------
+
+void ViewTree::sViewUI(QGraphicsItem *item)
 {
+    if (!item) {
+        display(nullptr, nullptr, {});
+        return;
+    }
+    switch (item->type()) {
+    case SwitchUI::Type:
+        showItem<SwitchUI>(item);
+        return;
+    case DimmingUI::Type:
+        showItem<DimmingUI>(item);
+        return;
+    case CurtainUI::Type:
+        showItem<CurtainUI>(item);
+        return;
+    case SceneUI::Type:
+        showItem<SceneUI>(item);
+        return;
+    case CustomUI::Type:
+        showItem<CustomUI>(item);
+        return;
+    case ThermostatUI::Type:
+        showItem<ThermostatUI>(item);
+        return;
+    case AirCondictionUI::Type:
+        showItem<AirCondictionUI>(item);
+        return;
+    case BgMusicUI::Type:
+        showItem<BgMusicUI>(item);
+        return;
+    case AirMeterUi::Type:
+        showItem<AirMeterUi>(item);
+        return;
+    case RgbUI::Type:
+        showItem<RgbUI>(item);
+        return;
+    case CurtainOpenType:
+    case CurtainCloseType:
+    case CurtainStopType:
+        // A sub-page button shows its node of the owning curtain's record; the button goes
+        // with the sub-page before the record does.
+        if (auto *button = dynamic_cast<SecondUI *>(item)) {
+            showCurtainButton(button, *button->parameter(), item->type(), item);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    qDebug() << "ViewTree: no rows for item type" << item->type();
+    display(nullptr, item, {});
+}
+
+template <class Kind>
+void ViewTree::showItem(QGraphicsItem *item)
+{
+    auto *kind = static_cast<Kind *>(item);
+    showRecord(kind, kind->m_parameter, item);
+}
+
+void ViewTree::showRecord(QObject *owner, Switch_S &record, QGraphicsItem *item)
+{
+    display(owner, item, [this, &record] { buildSwitch(record); });
+}
+
+void ViewTree::showRecord(QObject *owner, Dimming_S &record, QGraphicsItem *item)
+{
+    display(owner, item, [this, &record] { buildDimming(record); });
+}
+
+void ViewTree::showRecord(QObject *owner, Curtain_S &record, QGraphicsItem *item)
+{
+    display(owner, item, [this, &record] { buildCurtain(record); });
+}
+
+void ViewTree::showRecord(QObject *owner, Scene_S &record, QGraphicsItem *item)
+{
+    display(owner, item, [this, &record] { buildScene(record); });
+}
+
+void ViewTree::showRecord(QObject *owner, Customize_S &record, QGraphicsItem *item)
+{
+    display(owner, item, [this, &record] { buildCustomize(record); });
+}
+
+void ViewTree::showRecord(QObject *owner, Thermostat_S &record, QGraphicsItem *item)
+{
+    display(owner, item, [this, &record] { buildThermostat(record); });
+}
+
+void ViewTree::showRecord(QObject *owner, Aircondiction &record, QGraphicsItem *item)
+{
+    display(owner, item, [this, &record] { buildAircondiction(record); });
+}
+
+void ViewTree::showRecord(QObject *owner, Background_Music &record, QGraphicsItem *item)
+{
+    display(owner, item, [this, &record] { buildBackgroundMusic(record); });
+}
+
+void ViewTree::showRecord(QObject *owner, AirMeter_S &record, QGraphicsItem *item)
+{
+    display(owner, item, [this, &record] { buildAirMeter(record); });
+}
+
+void ViewTree::showRecord(QObject *owner, Rgb_knx &record, QGraphicsItem *item)
+{
+    display(owner, item, [this, &record] { buildRgb(record); });
+}
+
+void ViewTree::showCurtainButton(QObject *owner, const Curtain_S &record, int type, QGraphicsItem *item)
+{
+    display(owner, item, [this, &record, type] {
+        const CurtainNode_S &node = type == CurtainOpenType    ? record.part.open
+                                    : type == CurtainCloseType ? record.part.close
+                                                               : record.part.stop;
+        addTopLevelItem(new QTreeWidgetItem(QStringList {tr("name"), node.name}));
+        QTreeWidgetItem *coordinates = addTopGroup(tr("coordinates"));
+        addRows(coordinates, {fixed(tr("x"), QString::number(node.pos.x(), 'g', 6)),
+                              fixed(tr("y"), QString::number(node.pos.y(), 'g', 6))});
+    });
+}
+
+void ViewTree::display(QObject *owner, QGraphicsItem *item, const std::function<void()> &build)
+{
+    if (m_writingBack) {
+        // A rebuild asked for from inside a commit would delete the committing row: it runs
+        // once the commit has returned, if the record's owner is still there.
+        qDebug() << "ViewTree: rebuild inside a commit deferred";
+        QPointer<QObject> guard = owner;
+        QMetaObject::invokeMethod(
+            this,
+            [this, guard, hadOwner = owner != nullptr, item, build] {
+                if (!hadOwner || guard)
+                    display(guard, item, build);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    const bool sameOwner = owner && owner == m_owner;
+    const QList<int> current = sameOwner ? pathOf(currentItem(), this) : QList<int>();
+
+    ++m_generation;
+    m_building = true;
     clear();
+    m_addressRows.clear();
+    if (m_owner)
+        disconnect(m_owner, &QObject::destroyed, this, &ViewTree::sOwnerGone);
+    m_item = item;
+    m_owner = owner;
+    m_build = owner ? build : std::function<void()>();
+    if (m_owner) {
+        connect(m_owner, &QObject::destroyed, this, &ViewTree::sOwnerGone);
+        m_build();
+    }
+    m_building = false;
+
+    if (m_owner)
+        reportAddresses();
+    expandAll();
+    if (QTreeWidgetItem *row = rowAt(current, this))
+        setCurrentItem(row);
 }
 
 void ViewTree::sClear()
 {
     qDebug() << "sClear!!!";
+    // An edit's pending rebuild must not bring the rows back.
+    ++m_generation;
+    m_building = true;
     clear();
+    m_building = false;
+    m_addressRows.clear();
+}
+
+void ViewTree::sOwnerGone()
+{
+    // The record went with its owner: no row may point into it any more.
+    qDebug() << "ViewTree: shown item destroyed";
+    m_owner = nullptr;
+    m_item = nullptr;
+    m_build = {};
+    sClear();
+}
+
+void ViewTree::installDelegate(PropertyDelegate *delegate)
+{
+    if (m_delegate && m_delegate != delegate)
+        m_delegate->deleteLater();
+    m_delegate = delegate;
+    setItemDelegateForColumn(1, delegate);
+}
+
+bool ViewTree::isKnxPanel() const
+{
+    return BusFormat::isKnx(m_panel.panel_type);
+}
+
+bool ViewTree::busEditable() const
+{
+    return BusFormat::family(m_panel.panel_type) != BusFormat::Family::Other;
+}
+
+// ---- Write-back ----------------------------------------------------------------------------
+
+void ViewTree::ItemChanged(QTreeWidgetItem *item, int)
+{
+    if (m_building || !m_owner)
+        return;
+    auto *row = dynamic_cast<TreeWidgetItem *>(item);
+    if (!row)
+        return;
+    m_writingBack = true;
+    bool written = false;
+    if (row->kind() == QLatin1String("text")) {
+        if (QString *field = row->textField()) {
+            *field = row->text(1);
+            written = true;
+        }
+    } else if (row->kind() == QLatin1String("int")) {
+        if (int *field = row->intField()) {
+            *field = lastEditorValue;
+            written = true;
+        }
+    }
+    if (written)
+        row->afterWrite();
+    m_writingBack = false;
+    if (written)
+        m_editedOwner = m_owner;
+    if (written && !m_afterEditQueued) {
+        m_afterEditQueued = true;
+        QMetaObject::invokeMethod(this, &ViewTree::sAfterEdit, Qt::QueuedConnection);
+    }
+}
+
+void ViewTree::sAfterEdit()
+{
+    m_afterEditQueued = false;
+    QObject *edited = m_editedOwner;
+    m_editedOwner = nullptr;
+    if (!edited)
+        return;
+    if (edited != m_owner) {
+        // The edit was committed by the focus moving to another item, which is shown now:
+        // the edited item redraws from its record without taking the selection back, and
+        // the project still learns of the change.
+        if (edited->metaObject()->indexOfMethod("itemClickedUpdate()") >= 0) {
+            const QSignalBlocker blocker(edited);
+            QMetaObject::invokeMethod(edited, "itemClickedUpdate");
+        }
+        if (auto *node = qobject_cast<NodeUI *>(edited))
+            emit node->eChange();
+        return;
+    }
+    const int generation = m_generation;
+    // The page view makes the item refresh from its record; the item then asks to be shown
+    // again, which rebuilds the rows. Without that round trip the rows are rebuilt here, so
+    // rows that follow the edited field (hidden groups, choices, ranges) are current.
+    emit sChangeItem();
+    if (generation == m_generation && m_owner && m_build)
+        display(m_owner, m_item, m_build);
+}
+
+// ---- Address reports -----------------------------------------------------------------------
+
+void ViewTree::reportAddresses()
+{
+    QSet<QString> reported;
+    for (const TreeWidgetItem *row : std::as_const(m_addressRows)) {
+        const QString address = row->text(1);
+        if (address.isEmpty() || !shownInTree(row) || reported.contains(address))
+            continue;
+        reported.insert(address);
+        emit sUpadteGroupAddrList(address, row->reportedLength(), QString());
+    }
+}
+
+// ---- Text tables ---------------------------------------------------------------------------
+
+QString ViewTree::lengthText(const int &code, const bool &extended)
+{
+    return optionText(code, extended ? QStringLiteral("length9") : QStringLiteral("length6"));
+}
+
+QString ViewTree::priorityText(const int &priority)
+{
+    return optionText(priority, QStringLiteral("priority"));
+}
+
+QString ViewTree::meterFunctionText(const int &function)
+{
+    return optionText(function, QStringLiteral("meter_function"));
+}
+
+QString ViewTree::optionText(const int &value, const QString &key)
+{
+    const OptionSet *set = optionSet(key);
+    if (!set)
+        return QString();
+    RowEditor editor;
+    editor.kind = RowEditor::Choice;
+    editor.choices = optionTexts(*set);
+    editor.fallback = set->fallback;
+    return editor.textOf(value);
+}
+
+// ---- Row makers ----------------------------------------------------------------------------
+
+ViewTree::IntRef ViewTree::ref(int &field)
+{
+    return [&field] { return &field; };
+}
+
+ViewTree::TextRef ViewTree::ref(QString &field)
+{
+    return [&field] { return &field; };
+}
+
+ViewTree::Row ViewTree::Row::readOnly() const
+{
+    return editableIf(false);
+}
+
+ViewTree::Row ViewTree::Row::showing(const QString &text) const
+{
+    Row row = *this;
+    row.shown = text;
+    row.hasShown = true;
+    return row;
+}
+
+ViewTree::Row ViewTree::Row::editableIf(bool flag) const
+{
+    Row row = *this;
+    row.editable = row.editable && flag;
+    return row;
+}
+
+ViewTree::Row ViewTree::Row::withLength(int code) const
+{
+    Row row = *this;
+    row.reportsLength = true;
+    row.length = code;
+    return row;
+}
+
+ViewTree::Row ViewTree::Row::then(std::function<void()> hook) const
+{
+    Row row = *this;
+    row.afterWrite = std::move(hook);
+    return row;
+}
+
+ViewTree::Row ViewTree::text(const QString &label, TextRef field) const
+{
+    Row row;
+    row.label = label;
+    row.textField = std::move(field);
+    row.editor.kind = RowEditor::Text;
+    return row;
+}
+
+ViewTree::Row ViewTree::knxAddress(const QString &label, TextRef field) const
+{
+    Row row = text(label, std::move(field));
+    row.editor.kind = RowEditor::KnxAddress;
+    return row;
+}
+
+ViewTree::Row ViewTree::rs485Address(const QString &label, TextRef field) const
+{
+    Row row = text(label, std::move(field));
+    row.editor.kind = RowEditor::Rs485Address;
+    return row;
+}
+
+ViewTree::Row ViewTree::function(const QString &label, TextRef field) const
+{
+    Row row = text(label, std::move(field));
+    row.editor.kind = RowEditor::Rs485Function;
+    return row;
+}
+
+ViewTree::Row ViewTree::choice(const QString &label, IntRef field, const char *key, int offered) const
+{
+    Row row;
+    row.label = label;
+    row.intField = std::move(field);
+    row.editor.kind = RowEditor::Choice;
+    if (const OptionSet *set = optionSet(QLatin1String(key))) {
+        row.editor.choices = optionTexts(*set);
+        row.editor.fallback = set->fallback;
+    }
+    row.editor.offered = offered;
+    return row;
+}
+
+ViewTree::Row ViewTree::number(const QString &label, IntRef field, FieldRanges::Range range,
+                               const QString &suffix) const
+{
+    Row row;
+    row.label = label;
+    row.intField = std::move(field);
+    row.editor.kind = RowEditor::Number;
+    row.editor.range = range;
+    row.editor.suffix = suffix;
+    return row;
+}
+
+ViewTree::Row ViewTree::tenths(const QString &label, IntRef field, FieldRanges::Range range,
+                               const QString &suffix) const
+{
+    Row row = number(label, std::move(field), range, suffix);
+    row.editor.kind = RowEditor::Tenths;
+    return row;
+}
+
+ViewTree::Row ViewTree::fixed(const QString &label, const QString &value) const
+{
+    Row row;
+    row.label = label;
+    row.editable = false;
+    return row.showing(value);
+}
+
+// ---- The one loop --------------------------------------------------------------------------
+
+TreeWidgetItem *ViewTree::addRow(QTreeWidgetItem *parent, const Row &row)
+{
+    QString value;
+    if (row.hasShown)
+        value = row.shown;
+    else if (row.textField)
+        value = *row.textField();
+    else if (row.intField)
+        value = row.editor.textOf(*row.intField());
+    const QString kind = row.intField ? QStringLiteral("int")
+                         : row.textField ? QStringLiteral("text") : QString();
+    auto *item = new TreeWidgetItem({row.label, value}, nullptr, nullptr, kind);
+    item->setIntResolver(row.intField);
+    item->setTextResolver(row.textField);
+    item->setEditor(row.editor);
+    item->setRangeResolver(row.range);
+    item->setAfterWrite(row.afterWrite);
+    const bool editable = row.editable && row.editor.kind != RowEditor::None;
+    item->setFlags(editable ? EditableFlags : ReadOnlyFlags);
+    if (row.editor.isAddress()) {
+        item->setReportedLength(row.reportsLength ? BusFormat::lengthText(row.length) : QString());
+        m_addressRows << item;
+    }
+    if (parent)
+        parent->addChild(item);
+    else
+        addTopLevelItem(item);
+    return item;
+}
+
+QList<TreeWidgetItem *> ViewTree::addRows(QTreeWidgetItem *parent, const QList<Row> &rows)
+{
+    QList<TreeWidgetItem *> items;
+    for (const Row &row : rows)
+        items << addRow(parent, row);
+    return items;
+}
+
+QTreeWidgetItem *ViewTree::addGroup(QTreeWidgetItem *parent, const QString &label)
+{
+    auto *group = new QTreeWidgetItem(QStringList {label});
+    parent->addChild(group);
+    return group;
+}
+
+QTreeWidgetItem *ViewTree::addTopGroup(const QString &label)
+{
+    auto *group = new QTreeWidgetItem(QStringList {label});
+    addTopLevelItem(group);
+    return group;
+}
+
+void ViewTree::addHead(QString *name, const QString &shownName, const QPointF &pos)
+{
+    if (name) {
+        // The caption of a button-sized control is edited here; full-page controls only
+        // show theirs.
+        auto *row = new TreeWidgetItem({tr("name"), *name}, nullptr, name, QStringLiteral("text"));
+        RowEditor editor;
+        editor.kind = RowEditor::Text;
+        row->setEditor(editor);
+        row->setFlags(NameFlags);
+        addTopLevelItem(row);
+    } else {
+        addTopLevelItem(new QTreeWidgetItem(QStringList {tr("name"), shownName}));
+    }
+    QTreeWidgetItem *coordinates = addTopGroup(tr("coordinates"));
+    addRows(coordinates, {fixed(tr("x"), QString::number(pos.x(), 'g', 6)),
+                          fixed(tr("y"), QString::number(pos.y(), 'g', 6))});
 }

@@ -1,18 +1,63 @@
 #pragma once
 
+// The property tree: the rows of the pressed control, each bound to one field of the
+// control's live record, edited in place in column 1. A committed edit is written into the
+// record at once; the control's refresh and the rebuild of the rows follow from the event
+// loop, never from inside the commit, so no row is deleted while its editor still commits.
+// The tree follows the record's owner and empties itself when the owner goes, so no edit
+// ever writes into a deleted record.
+//
+// The rows of each kind are tables of row descriptions (label, field, editor, range) read
+// by one loop; the descriptions also name the object length an address is reported with.
+
+#include "model/climaterecords.h"
+#include "model/fieldranges.h"
+#include "model/switchrecords.h"
+#include "model/thermostatrecord.h"
 #include "tree/mytreewidget.h"
+#include "tree/roweditor.h"
 
 #include <QGraphicsItem>
+#include <QPointer>
 
-// The property tree of the selected control. This first form only holds the two columns
-// and empties itself on the main window's requests; the rows of each kind come with the
-// property editors.
+#include <functional>
+
+class PropertyDelegate;
+class TreeWidgetItem;
+
 class ViewTree : public MyTreeWidget
 {
     Q_OBJECT
 
 public:
+    // Item types of the curtain sub-page buttons.
+    enum { CurtainOpenType = QGraphicsItem::UserType + 100, CurtainCloseType, CurtainStopType };
+
     ViewTree(QWidget *parent, const Panel_S &panel);
+
+    // The rows of one record; `owner` holds the record and its end empties the tree. The
+    // item, when given, is what sViewUI was called with.
+    void showRecord(QObject *owner, Switch_S &record, QGraphicsItem *item = nullptr);
+    void showRecord(QObject *owner, Dimming_S &record, QGraphicsItem *item = nullptr);
+    void showRecord(QObject *owner, Curtain_S &record, QGraphicsItem *item = nullptr);
+    void showRecord(QObject *owner, Scene_S &record, QGraphicsItem *item = nullptr);
+    void showRecord(QObject *owner, Customize_S &record, QGraphicsItem *item = nullptr);
+    void showRecord(QObject *owner, Thermostat_S &record, QGraphicsItem *item = nullptr);
+    void showRecord(QObject *owner, Aircondiction &record, QGraphicsItem *item = nullptr);
+    void showRecord(QObject *owner, Background_Music &record, QGraphicsItem *item = nullptr);
+    void showRecord(QObject *owner, AirMeter_S &record, QGraphicsItem *item = nullptr);
+    void showRecord(QObject *owner, Rgb_knx &record, QGraphicsItem *item = nullptr);
+    // A button of a curtain's sub-page (type 65636 open, 65637 close, 65638 stop): its
+    // name and place, read from the curtain's record; nothing is editable.
+    void showCurtainButton(QObject *owner, const Curtain_S &record, int type, QGraphicsItem *item = nullptr);
+
+    QGraphicsItem *shownItem() const { return m_owner ? m_item : nullptr; }
+
+    // Shown texts of stored values, translated in this context.
+    static QString lengthText(const int &code, const bool &extended);
+    static QString priorityText(const int &priority);
+    static QString meterFunctionText(const int &function);
+    static QString optionText(const int &value, const QString &key);
 
 signals:
     void sUpadteGroupAddrList(QString address, QString lenth, QString name);
@@ -21,4 +66,92 @@ signals:
 public slots:
     void sViewUI(QGraphicsItem *item);
     void sClear();
+    void ItemChanged(QTreeWidgetItem *item, int column);
+
+private slots:
+    void sAfterEdit();
+    void sOwnerGone();
+
+private:
+    // One row of a kind's table: its label, the field it shows and edits, the editor.
+    struct Row
+    {
+        QString label;
+        std::function<int *()> intField;
+        std::function<QString *()> textField;
+        RowEditor editor;
+        bool editable = true;
+        std::function<FieldRanges::Range()> range;  // a range that follows another field
+        QString shown;                              // a text other than the field's own
+        bool hasShown = false;
+        bool reportsLength = false;                 // address rows: the object's length
+        int length = 0;
+        std::function<void()> afterWrite;
+
+        Row readOnly() const;
+        Row showing(const QString &text) const;
+        Row editableIf(bool flag) const;
+        Row withLength(int code) const;
+        Row then(std::function<void()> hook) const;
+    };
+    using IntRef = std::function<int *()>;
+    using TextRef = std::function<QString *()>;
+
+    static IntRef ref(int &field);
+    static TextRef ref(QString &field);
+
+    // Row makers.
+    Row text(const QString &label, TextRef field) const;
+    Row knxAddress(const QString &label, TextRef field) const;
+    Row rs485Address(const QString &label, TextRef field) const;
+    Row function(const QString &label, TextRef field) const;
+    Row choice(const QString &label, IntRef field, const char *key, int offered = -1) const;
+    Row number(const QString &label, IntRef field, FieldRanges::Range range,
+               const QString &suffix = QString()) const;
+    Row tenths(const QString &label, IntRef field, FieldRanges::Range range, const QString &suffix) const;
+    Row fixed(const QString &label, const QString &value) const;
+
+    // The one loop: builds the rows under parent in table order.
+    QList<TreeWidgetItem *> addRows(QTreeWidgetItem *parent, const QList<Row> &rows);
+    TreeWidgetItem *addRow(QTreeWidgetItem *parent, const Row &row);
+    QTreeWidgetItem *addGroup(QTreeWidgetItem *parent, const QString &label);
+    QTreeWidgetItem *addTopGroup(const QString &label);
+    // Name (bound and editable for button-sized kinds, shown only for the others) and
+    // coordinates.
+    void addHead(QString *name, const QString &shownName, const QPointF &pos);
+    QTreeWidgetItem *addObjectRows(QTreeWidgetItem *parent, ThermostatObjPair &pair, bool withValue,
+                                 bool lengthEditable);
+    void addObjectRows(QTreeWidgetItem *parent, ThermostatObject_S &object, bool withValue,
+                       bool lengthEditable);
+
+    template <class Kind>
+    void showItem(QGraphicsItem *item);
+    void display(QObject *owner, QGraphicsItem *item, const std::function<void()> &build);
+    void installDelegate(PropertyDelegate *delegate);
+    void reportAddresses();
+    bool isKnxPanel() const;
+    // Rows of the bus families are edited on KNX and RS485 panels only.
+    bool busEditable() const;
+
+    void buildSwitch(Switch_S &r);
+    void buildDimming(Dimming_S &r);
+    void buildCurtain(Curtain_S &r);
+    void buildScene(Scene_S &r);
+    void buildCustomize(Customize_S &r);
+    void buildThermostat(Thermostat_S &r);
+    void buildAircondiction(Aircondiction &r);
+    void buildBackgroundMusic(Background_Music &r);
+    void buildAirMeter(AirMeter_S &r);
+    void buildRgb(Rgb_knx &r);
+
+    QGraphicsItem *m_item = nullptr;
+    QPointer<QObject> m_owner;
+    QPointer<QObject> m_editedOwner;  // the owner of the last committed edit
+    std::function<void()> m_build;
+    QPointer<PropertyDelegate> m_delegate;
+    QList<TreeWidgetItem *> m_addressRows;
+    bool m_building = false;
+    bool m_writingBack = false;
+    bool m_afterEditQueued = false;
+    int m_generation = 0;
 };

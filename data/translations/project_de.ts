@@ -87,6 +87,18 @@
         <translation>Speichern oder nicht?</translation>
     </message>
     <message>
+        <source>yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
         <source>The drive %1 is not available.</source>
         <translation>Das Laufwerk %1 ist nicht verfügbar.</translation>
     </message>

@@ -87,6 +87,18 @@
         <translation>是否保存？</translation>
     </message>
     <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
         <source>The drive %1 is not available.</source>
         <translation>驱动器 %1 不可用。</translation>
     </message>

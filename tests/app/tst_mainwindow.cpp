@@ -20,7 +20,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,6 +106,7 @@ private slots:
     void cleanup();
 
     void startsWithoutAProject();
+    void menuAndToolBarTablesKeepTheirOrder();
     void newProjectEntriesCarryTheirModel();
     void menusFollowThePanelType_data();
     void menusFollowThePanelType();
@@ -192,6 +195,61 @@ void tst_MainWindow::startsWithoutAProject()
     QVERIFY(window.chineseAction()->isEnabled());
     QVERIFY(window.germanAction()->isEnabled());
     QVERIFY(m_drives->started);
+}
+
+void tst_MainWindow::menuAndToolBarTablesKeepTheirOrder()
+{
+    auto *life = new ScriptedLifeCycle;
+    MainWindow window(nullptr, life);
+    life->announce(Panel_S{0, QSize(320, 240)});
+
+    QStringList menus;
+    for (QAction *action : window.menuBar()->actions())
+        menus << action->text();
+    QCOMPARE(menus, QStringList({"File(&F)", "Edit(&E)", "View(&V)", "Language(&L)", "Help(&H)"}));
+
+    QStringList file;
+    for (QAction *action : window.fileMenu()->actions())
+        file << action->text();
+    QCOMPARE(file, QStringList({"New Project(&N)", "Open Project(&O)", "Recent Projects(&R)",
+                                "Import Group Addr.(&I)", "Export Group Addr.(&E)",
+                                "Export messages(&E)", "Save(&S)", "Save As(&A)",
+                                "Copy to Udisk(&U)", "Close Project(&C)", "Quit(&Q)"}));
+
+    QStringList view;
+    for (QAction *action : window.viewMenu()->actions())
+        view << action->text();
+    QCOMPARE(view, QStringList({"* Control window(&C)", "* Addr window(&A)", "* Edit window(&E)",
+                                "* Property window(&P)"}));
+
+    QStringList languages;
+    for (QAction *action : window.languageMenu()->actions())
+        languages << action->text();
+    QCOMPARE(languages, QStringList({"Chinese", "English", "German"}));
+    QCOMPARE(window.editMenu()->actions(), QList<QAction *>({window.generalAction()}));
+    QCOMPARE(window.helpMenu()->actions(), QList<QAction *>({window.manualAction()}));
+
+    // Ctrl+S is the window's own key handling; no entry carries a shortcut or separator.
+    QList<QAction *> entries = window.menuBar()->actions();
+    for (int i = 0; i < entries.size(); ++i) {
+        QAction *action = entries.at(i);
+        QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
+        QVERIFY2(!action->isSeparator(), qPrintable(action->text()));
+        if (action->menu())
+            entries << action->menu()->actions();
+    }
+    QVERIFY(entries.size() > 20);
+
+    QStringList labels;
+    for (QLabel *label : window.toolBar()->findChildren<QLabel *>())
+        if (!label->text().isEmpty())
+            labels << label->text();
+    QCOMPARE(labels, QStringList({"   Layout:", "   "}));
+    QCOMPARE(window.toolBar()->windowTitle(), QStringLiteral("ToolBar"));
+    QCOMPARE(window.dividerBar()->windowTitle(), QStringLiteral("ToolBar_divider"));
+    QCOMPARE(window.toolBarArea(window.toolBar()), Qt::TopToolBarArea);
+    QCOMPARE(window.toolBar()->allowedAreas(), Qt::TopToolBarArea);
+    QCOMPARE(window.dividerBar()->allowedAreas(), Qt::TopToolBarArea);
 }
 
 void tst_MainWindow::newProjectEntriesCarryTheirModel()
@@ -457,7 +515,7 @@ void tst_MainWindow::manualFollowsTheLanguage_data()
     QTest::addColumn<QString>("file");
     QTest::newRow("english") << 0 << "User Manual_en.pdf";
     QTest::newRow("chinese") << 1 << "User Manual_zh.pdf";
-    QTest::newRow("german reads english") << 2 << "User Manual_en.pdf";
+    QTest::newRow("german reads the translated manual") << 2 << "User Manual_zh.pdf";
 }
 
 void tst_MainWindow::manualFollowsTheLanguage()

@@ -265,10 +265,10 @@ void tst_ShippedCatalogue::screenImagesExist()
 
     if (type > 49) {
         QCOMPARE(p->catalogueIconPositions().size(), 10);
-        const QStringList spec = p->cataloguePageSpec().split(QLatin1Char('/'));
+        const QStringList iconList = p->cataloguePageSpec().split(QLatin1Char('/'));
         int icons = 0;
-        for (int k = 1; k <= spec.first().toInt(); ++k)
-            icons += spec.at(k).toInt();
+        for (int k = 1; k <= iconList.first().toInt(); ++k)
+            icons += iconList.at(k).toInt();
         QVERIFY(icons >= 10);
         for (int n = 1; n <= 7; ++n)
             QCOMPARE(imageSize(p->imagePath(QStringLiteral("catalogueIcon"), n)), p->catalogueItemSize());

@@ -317,6 +317,8 @@ void TestDatabaseHandler::screensaverPicturesAreCopied()
     QVERIFY(root.mkpath("screensaver_dir/folder"));
     writeFile(m_dir->filePath("screensaver_dir/1.jpg"), "one");
     writeFile(m_dir->filePath("screensaver_dir/2.jpg"), "two");
+    // Hidden files (a file manager's thumbnails) are no pictures for the panel.
+    writeFile(m_dir->filePath("screensaver_dir/.thumbs"), "cache");
     DatabaseHandler handler;
     handler.setProjectPath(m_dir->filePath("plan.prj"));
     QVERIFY(handler.makeProjectFolders());
@@ -326,6 +328,7 @@ void TestDatabaseHandler::screensaverPicturesAreCopied()
     QCOMPARE(readFile(m_dir->filePath("plan/images/screensaver/1.jpg")), QByteArray("one"));
     QCOMPARE(readFile(m_dir->filePath("plan/images/screensaver/2.jpg")), QByteArray("two"));
     QVERIFY(!QFileInfo::exists(m_dir->filePath("plan/images/screensaver/folder")));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath("plan/images/screensaver/.thumbs")));
 
     // A target that cannot take the pictures is reported.
     handler.setProjectPath(m_dir->filePath("missing/plan.prj"));

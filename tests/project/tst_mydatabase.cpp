@@ -67,6 +67,7 @@ private slots:
     void copyToDriveMakesTheDriveCopyTheProject();
     void copyOfANewProjectAsksBeforeReplacingTheDrivesProject();
     void copyToAMissingDriveIsReported();
+    void copyToADriveRootWithoutSlashStaysOnTheDrive();
 
     // Close, quit, restart
     void closeProject_data();
@@ -80,11 +81,14 @@ private slots:
     // Open
     void openShowsTheStoredProject_data();
     void openShowsTheStoredProject();
+    void openOverASavedProjectClosesItFirst();
     void openAsksFirstWhenTheShownProjectIsUnsaved_data();
     void openAsksFirstWhenTheShownProjectIsUnsaved();
     void openFailureIsReportedAndKeepsTheShownProject_data();
     void openFailureIsReportedAndKeepsTheShownProject();
     void openRecentProject();
+    void openRecentAsksFirstWhenTheShownProjectIsUnsaved_data();
+    void openRecentAsksFirstWhenTheShownProjectIsUnsaved();
     void missingRecentProjectIsReported();
     void readerFailureTakesTheEmptyProjectAway();
 
@@ -584,6 +588,21 @@ void TestMyDatabase::copyToAMissingDriveIsReported()
     QCOMPARE(m_events, QStringList());
 }
 
+void TestMyDatabase::copyToADriveRootWithoutSlashStaysOnTheDrive()
+{
+    makeSavedProject("plan");
+    QVERIFY(QDir(m_dir->path()).mkdir("stick"));
+
+    // A mount point as Linux names it: "project" goes inside it, not beside it.
+    m_db->sSaveProjectToDisk(path("stick"));
+
+    QCOMPARE(messageTitles(), QStringList{"Save ok"});
+    QVERIFY(QFileInfo(path("stick/project.prj")).isFile());
+    QCOMPARE(m_store->writtenTo.last(), path("stick/project/panel.db"));
+    QVERIFY(!QFileInfo::exists(path("stickproject.prj")));
+    QCOMPARE(m_db->projectFilePath(), path("stick/project.prj"));
+}
+
 // ---- Close, quit, restart -------------------------------------------------------------------
 
 void TestMyDatabase::closeProject_data()
@@ -617,6 +636,15 @@ void TestMyDatabase::closeProject()
     events.replaceInStrings("recent", "recent:" + path("plan.prj"));
     QCOMPARE(m_events, events);
     QCOMPARE(m_messages->count(ShownMessage::Question), saved ? 0 : 1);
+    if (!saved) {
+        // The box speaks the program's own button words, so they follow its language.
+        const Platform::Question &asked = m_messages->questions.first();
+        QCOMPARE(asked.title, QStringLiteral("Save dialog"));
+        QCOMPARE(asked.text, QStringLiteral("Save or not?"));
+        QCOMPARE(asked.buttonTexts, (QStringList{"yes", "no", "cancel"}));
+        QVERIFY(asked.warningIcon);
+        QCOMPARE(asked.choices, Platform::Choices::YesNoCancel);
+    }
     // A save on the way to a close says nothing more.
     QCOMPARE(m_messages->count(ShownMessage::Information), 0);
     QCOMPARE(m_db->state(), MyDatabase::STATE_NONE);
@@ -771,6 +799,24 @@ void TestMyDatabase::openShowsTheStoredProject()
     QVERIFY(!QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen());
 }
 
+void TestMyDatabase::openOverASavedProjectClosesItFirst()
+{
+    makeSavedProject("other");
+    m_db->sCloseProject();
+    makeSavedProject("plan", "Gamma Inch(800*480)");
+    m_dialogs->results.enqueue(path("other.prj"));
+
+    m_db->sOpenProject();
+
+    QCOMPARE(m_events, (QStringList{"close", "model:0", "new:0", "model:0", "open",
+                                    "recent:" + path("other.prj")}));
+    QCOMPARE(m_messages->count(ShownMessage::Question), 0);
+    QCOMPARE(m_window->shown.panel_s, (Panel_S{0, QSize(320, 240)}));
+    QCOMPARE(m_db->projectFilePath(), path("other.prj"));
+    QVERIFY(m_db->isProjectOpen());
+    QCOMPARE(m_db->state(), MyDatabase::STATE_NONE);
+}
+
 void TestMyDatabase::openAsksFirstWhenTheShownProjectIsUnsaved_data()
 {
     QTest::addColumn<int>("answer");
@@ -886,6 +932,56 @@ void TestMyDatabase::openRecentProject()
     QCOMPARE(m_dialogs->captions, QStringList());
     QCOMPARE(m_events, (QStringList{"model:0", "new:0", "model:0", "open", "recent:" + path("plan.prj")}));
     QCOMPARE(m_window->pageNames(), QStringList{"Living room"});
+}
+
+void TestMyDatabase::openRecentAsksFirstWhenTheShownProjectIsUnsaved_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("events");
+
+    const QStringList reopen{"close", "model:0", "new:0", "model:0", "open", "recent:%1/other.prj"};
+    QTest::newRow("cancel keeps the shown project") << int(Answer::Cancel) << QStringList();
+    QTest::newRow("no opens the pick straight away") << int(Answer::No) << reopen;
+    QTest::newRow("yes saves the shown project first")
+        << int(Answer::Yes) << QStringList{"gather", "recent:%1/plan.prj"} + reopen;
+}
+
+void TestMyDatabase::openRecentAsksFirstWhenTheShownProjectIsUnsaved()
+{
+    QFETCH(int, answer);
+    QFETCH(QStringList, events);
+
+    makeSavedProject("other");
+    m_db->sCloseProject();
+    makeSavedProject("plan", "Gamma Inch(800*480)");
+    m_window->addPage("Kitchen");
+    m_messages->answers.enqueue(Answer(answer));
+
+    m_window->trigger(path("other.prj"), &MyDatabase::sOpenRecentProject);
+
+    events.replaceInStrings("%1", m_dir->path());
+    QCOMPARE(m_events, events);
+    QCOMPARE(messageTitles(), QStringList{"Save dialog"});
+    // The pick is opened as it is: no file dialog.
+    QCOMPARE(m_dialogs->captions, QStringList());
+    QCOMPARE(m_db->state(), MyDatabase::STATE_NONE);
+    if (Answer(answer) == Answer::Cancel) {
+        QCOMPARE(m_window->pageNames(), (QStringList{"Living room", "Kitchen"}));
+        QCOMPARE(m_db->projectFilePath(), path("plan.prj"));
+        QVERIFY(!m_db->isSaved());
+        QCOMPARE(m_catalogue->current.panel_type, 52);
+        return;
+    }
+    QCOMPARE(m_window->pageNames(), QStringList{"Living room"});
+    QCOMPARE(m_window->shown.panel_s.panel_type, 0);
+    QCOMPARE(m_db->projectFilePath(), path("other.prj"));
+    if (Answer(answer) == Answer::Yes) {
+        // The old project was written with its own model before it was closed.
+        QCOMPARE(m_store->writtenTo.last(), path("plan/panel.db"));
+        QCOMPARE(m_store->modelsAtWrite.last(), 52);
+        QCOMPARE(m_window->shown.panel_s.panel_type, 0);
+    }
+    QCOMPARE(m_store->writtenTo.size(), Answer(answer) == Answer::Yes ? 3 : 2);
 }
 
 void TestMyDatabase::missingRecentProjectIsReported()

@@ -31,6 +31,7 @@ private slots:
     void clockTextFollowsLanguage_data();
     void clockTextFollowsLanguage();
     void clockTickReadsTheClockAgain();
+    void clocksKeepTheirOwnBoxes();
     void dotsAreCentredWithOnePixelGaps_data();
     void dotsAreCentredWithOnePixelGaps();
     void refusedDotCountsLeaveDotsAsTheyWere_data();
@@ -38,6 +39,7 @@ private slots:
     void headerTurnsRedWhileOverlapped();
     void nameFontFitsTheHeader();
     void arrowShowsGreyBoxUntilHovered();
+    void arrowPressEmitsOncePerPress_data();
     void arrowPressEmitsOncePerPress();
 };
 
@@ -74,6 +76,20 @@ void TestHeaderItems::clockTickReadsTheClockAgain()
     clock.time = QDateTime(QDate(2020, 1, 2), QTime(9, 31));
     item.timerUpDate(); // what the timer calls each second
     QCOMPARE(item.text(), QStringLiteral("2020.01.02  09:31"));
+}
+
+void TestHeaderItems::clocksKeepTheirOwnBoxes()
+{
+    const PanelParameter *catalogue = PanelParameter::instance();
+    const qreal height = catalogue->headerHeight();
+    const QRect pageRect(0, 0, 320, 240);
+    SceneHeaderTimeUI pageClock(pageRect, panel(0, 320, 240));
+    SceneHeaderTimeOnekeyUI dropDownClock(pageRect);
+    QCOMPARE(pageClock.boundingRect(), QRectF(0, 0, 13 * catalogue->headerTextUnit(), height));
+    QCOMPARE(dropDownClock.boundingRect(), QRectF(0, 0, 58, height));
+    // The shape, by which an overlapping control is found, follows each clock's own box.
+    QCOMPARE(pageClock.shape().boundingRect(), pageClock.boundingRect());
+    QCOMPARE(dropDownClock.shape().boundingRect(), dropDownClock.boundingRect());
 }
 
 void TestHeaderItems::dotsAreCentredWithOnePixelGaps_data()
@@ -187,15 +203,27 @@ void TestHeaderItems::arrowShowsGreyBoxUntilHovered()
     QVERIFY(qGray(grey.pixel(centre)) < 20);
 }
 
+void TestHeaderItems::arrowPressEmitsOncePerPress_data()
+{
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<QString>("image");
+    QTest::newRow("previous page") << false << ":/images/general/former.png";
+    QTest::newRow("next page") << true << ":/images/general/next.png";
+}
+
 void TestHeaderItems::arrowPressEmitsOncePerPress()
 {
+    QFETCH(bool, next);
+    QFETCH(QString, image);
     QGraphicsScene scene(0, 0, 320, 240);
-    if (!QFile::exists(QStringLiteral(":/images/general/former.png")))
+    if (!QFile::exists(image))
         QSKIP("the shipped images have no arrow");
-    auto *former = new Former(&scene);
-    scene.addItem(former);
-    QSignalSpy pressed(former, &Former::FormerPage);
-    const QPointF at = former->boundingRect().center();
+    PageArrowItem *arrow =
+        next ? static_cast<PageArrowItem *>(new Next(&scene)) : new Former(&scene);
+    scene.addItem(arrow);
+    QSignalSpy pressed(arrow, next ? SIGNAL(NextPage()) : SIGNAL(FormerPage()));
+    QVERIFY(pressed.isValid());
+    const QPointF at = arrow->boundingRect().center();
     for (int i = 0; i < 2; ++i) {
         mouse(&scene, QEvent::GraphicsSceneMousePress, at, at);
         mouse(&scene, QEvent::GraphicsSceneMouseRelease, at, at);

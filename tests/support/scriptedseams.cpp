@@ -20,10 +20,10 @@ void ScriptedMessages::critical(QWidget *, const QString &title, const QString &
     shown.append({ShownMessage::Critical, title, text});
 }
 
-Platform::Answer ScriptedMessages::question(QWidget *, const QString &title, const QString &text,
-                                            Platform::Choices)
+Platform::Answer ScriptedMessages::ask(QWidget *, const Platform::Question &question)
 {
-    shown.append({ShownMessage::Question, title, text});
+    shown.append({ShownMessage::Question, question.title, question.text});
+    questions.append(question);
     return answers.isEmpty() ? defaultAnswer : answers.dequeue();
 }
 

@@ -33,8 +33,9 @@ public:
     void information(QWidget *, const QString &title, const QString &text) override;
     void warning(QWidget *, const QString &title, const QString &text) override;
     void critical(QWidget *, const QString &title, const QString &text) override;
-    Platform::Answer question(QWidget *, const QString &title, const QString &text,
-                              Platform::Choices choices) override;
+    Platform::Answer ask(QWidget *, const Platform::Question &question) override;
+    // The full form of every question asked, in order (button texts and icons included).
+    QList<Platform::Question> questions;
 
     int count(ShownMessage::Kind kind) const;
     QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }

@@ -1,0 +1,32 @@
+#include "model/fieldranges.h"
+
+namespace FieldRanges {
+
+namespace {
+
+bool isButtonLength(int code)
+{
+    return code >= 0 && code < BusFormat::ButtonLengthCodeCount;
+}
+
+} // namespace
+
+Range sceneValue(int lengthCode)
+{
+    if (!isButtonLength(lengthCode))
+        return {0, 63};
+    const Range range = BusFormat::valueRange(lengthCode);
+    return {0, qMin(range.maximum, 63)};
+}
+
+Range customValue(int lengthCode)
+{
+    return BusFormat::valueRange(lengthCode);
+}
+
+Range objectValue(int lengthCode)
+{
+    return isButtonLength(lengthCode) ? BusFormat::valueRange(lengthCode) : Range {0, 1};
+}
+
+} // namespace FieldRanges

@@ -1,0 +1,43 @@
+#pragma once
+
+// One range per edited number field, in the field's own stored unit, shared by the
+// property tree's in-place editors and the setting dialogs. An editor that offers a
+// narrower or wider range than the dialog would clamp or refuse a value the other one
+// stored, so both ask here. Widget-free.
+
+#include "model/busformat.h"
+
+namespace FieldRanges {
+
+using Range = BusFormat::ValueRange;
+
+// RS485 switch data value.
+constexpr Range SwitchData {0, 65535};
+// KNX dimming interval, tenths of a second.
+constexpr Range DimmingInterval {1, 10};
+// Telegrams in use of a custom control.
+constexpr Range CustomTelegramCount {1, 6};
+// Thermostat setpoints, tenths of a degree Celsius.
+constexpr Range ThermostatSetpoint {0, 400};
+// Thermostat display switching interval, tenths of a second.
+constexpr Range ThermostatInterval {0, 999};
+// Air condition: display switching interval in seconds, temperature correction in
+// tenths of a degree, the values sent and fed back for fan speeds and modes.
+constexpr Range AcInterval {10, 300};
+constexpr Range AcCorrection {-50, 50};
+constexpr Range AcSendValue {0, 255};
+// RS485 background-music volume.
+constexpr Range BgMusicVolume {0, 100};
+// Air-meter sub-pages in use.
+constexpr Range AirMeterPages {1, 4};
+
+// Scene value by the scene object's length code: "1 Byte" and "2 Byte" stay at 63, the
+// highest scene number the panel sends; a code outside 0-5 allows 0-63.
+Range sceneValue(int lengthCode);
+// Custom telegram value by its length code (0-8); "2 Byte(float)" counts hundredths.
+Range customValue(int lengthCode);
+// Value of a thermostat or air-condition mode object by its length code (0-5); a code
+// outside 0-5 allows 0-1.
+Range objectValue(int lengthCode);
+
+} // namespace FieldRanges

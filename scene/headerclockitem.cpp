@@ -1,0 +1,62 @@
+#include "scene/headerclockitem.h"
+
+#include "model/panelparameter.h"
+#include "scene/headerpainting.h"
+
+#include <QPainter>
+#include <QTimer>
+
+HeaderClockItem::HeaderClockItem(const QRect &pageRect, const char *format, int paintUnits)
+    : QObject(nullptr), m_pageRect(pageRect), m_format(format), m_paintUnits(paintUnits)
+{
+    m_text = HeaderPainting::clockText(QLatin1String(m_format));
+    m_timer = new QTimer(this);
+    connect(m_timer, &QTimer::timeout, this, &HeaderClockItem::timerUpDate);
+    m_timer->start(1000);
+}
+
+QRectF HeaderClockItem::paintRect() const
+{
+    const PanelParameter *catalogue = PanelParameter::instance();
+    return QRectF(0, 0, m_paintUnits * catalogue->headerTextUnit(), catalogue->headerHeight());
+}
+
+QPainterPath HeaderClockItem::shape() const
+{
+    QPainterPath path;
+    path.addRoundedRect(boundingRect(), 5, 5, Qt::RelativeSize);
+    return path;
+}
+
+int HeaderClockItem::drawnPixelSize() const
+{
+    const QRectF rect = paintRect();
+    return HeaderPainting::fittedPixelSize(m_text, 13, rect.width(), rect.height()) - 1;
+}
+
+void HeaderClockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    const QRectF rect = paintRect();
+    HeaderPainting::fillCollisionTint(painter, this, rect);
+    painter->setPen(QColor(m_textColor));
+    painter->setRenderHint(QPainter::TextAntialiasing, true);
+    painter->setFont(HeaderPainting::headerFont(drawnPixelSize()));
+    painter->drawText(rect, Qt::AlignCenter, m_text);
+}
+
+void HeaderClockItem::setTextColor(const QString &color)
+{
+    m_textColor = color;
+    update();
+}
+
+void HeaderClockItem::sChangeTextColor(const QString &color)
+{
+    setTextColor(color);
+}
+
+void HeaderClockItem::timerUpDate()
+{
+    m_text = HeaderPainting::clockText(QLatin1String(m_format));
+    update();
+}

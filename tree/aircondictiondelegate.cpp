@@ -1,0 +1,6 @@
+#include "tree/aircondictiondelegate.h"
+
+AircondictionDelegate::AircondictionDelegate(QObject *parent, const Panel_S &panel)
+    : PropertyDelegate(parent, panel)
+{
+}

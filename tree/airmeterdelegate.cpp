@@ -1,0 +1,6 @@
+#include "tree/airmeterdelegate.h"
+
+AirMeterDelegate::AirMeterDelegate(QObject *parent, const Panel_S &panel)
+    : PropertyDelegate(parent, panel)
+{
+}

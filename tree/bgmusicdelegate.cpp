@@ -1,0 +1,6 @@
+#include "tree/bgmusicdelegate.h"
+
+BgMusicDelegate::BgMusicDelegate(QObject *parent, const Panel_S &panel)
+    : PropertyDelegate(parent, panel)
+{
+}

@@ -1,0 +1,6 @@
+#include "tree/customdelegate.h"
+
+CustomDelegate::CustomDelegate(QObject *parent, Panel_S panel)
+    : PropertyDelegate(parent, panel)
+{
+}

@@ -1,0 +1,6 @@
+#include "tree/hvaceditdelegate.h"
+
+HvacEditDelegate::HvacEditDelegate(QObject *parent, Panel_S panel)
+    : PropertyDelegate(parent, panel)
+{
+}

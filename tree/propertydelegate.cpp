@@ -1,0 +1,201 @@
+#include "tree/propertydelegate.h"
+
+#include "model/busformat.h"
+#include "platform/platform.h"
+#include "tree/roweditor.h"
+#include "tree/treewidgetitem.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace {
+
+// Set once the person changed the editor; a commit of an untouched editor writes nothing.
+const char TouchedProperty[] = "propertyTouched";
+
+RowEditor rowEditor(const QModelIndex &index)
+{
+    return index.data(RowEditor::EditorRole).value<RowEditor>();
+}
+
+void touch(QWidget *editor)
+{
+    editor->setProperty(TouchedProperty, true);
+}
+
+bool touched(const QWidget *editor)
+{
+    return editor->property(TouchedProperty).toBool();
+}
+
+QLineEdit *addressEdit(QWidget *parent, const QRegularExpression &form)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setValidator(new QRegularExpressionValidator(form, edit));
+    return edit;
+}
+
+} // namespace
+
+PropertyDelegate::PropertyDelegate(QObject *parent, const Panel_S &panel)
+    : QItemDelegate(parent)
+    , m_panel(panel)
+{
+}
+
+QWidget *PropertyDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                        const QModelIndex &index) const
+{
+    const RowEditor editor = rowEditor(index);
+    qDebug() << "createEditor" << index.siblingAtColumn(0).data().toString() << editor.kind;
+    QWidget *widget = nullptr;
+    switch (editor.kind) {
+    case RowEditor::None:
+        return nullptr;
+    case RowEditor::Text: {
+        auto *edit = new QLineEdit(parent);
+        connect(edit, &QLineEdit::textEdited, edit, [edit] { touch(edit); });
+        return edit;
+    }
+    case RowEditor::KnxAddress:
+        widget = addressEdit(parent, BusFormat::knxAddressInput());
+        break;
+    case RowEditor::Rs485Address:
+        widget = addressEdit(parent, BusFormat::rs485AddressInput());
+        break;
+    case RowEditor::Rs485Function: {
+        auto *edit = addressEdit(parent, BusFormat::rs485FunctionInput());
+        edit->setPlaceholderText(BusFormat::rs485FunctionPlaceholder());
+        widget = edit;
+        break;
+    }
+    case RowEditor::Choice: {
+        auto *box = new QComboBox(parent);
+        box->addItems(editor.offeredChoices());
+        connect(box, &QComboBox::currentIndexChanged, box, [box] { touch(box); });
+        return box;
+    }
+    case RowEditor::Number: {
+        auto *box = new QSpinBox(parent);
+        box->setRange(editor.range.minimum, editor.range.maximum);
+        box->setSuffix(editor.suffix);
+        connect(box, &QSpinBox::valueChanged, box, [box] { touch(box); });
+        return box;
+    }
+    case RowEditor::Tenths: {
+        auto *box = new QDoubleSpinBox(parent);
+        // The row text is written with a decimal point whatever the desktop's locale, and
+        // the editor starts from the field, never from that text, so a second edit reads
+        // the same number in any locale.
+        box->setLocale(QLocale::c());
+        box->setDecimals(1);
+        box->setSingleStep(0.1);
+        box->setRange(editor.range.minimum / 10.0, editor.range.maximum / 10.0);
+        box->setSuffix(editor.suffix);
+        connect(box, &QDoubleSpinBox::valueChanged, box, [box] { touch(box); });
+        return box;
+    }
+    }
+    auto *edit = static_cast<QLineEdit *>(widget);
+    connect(edit, &QLineEdit::textEdited, edit, [edit] { touch(edit); });
+    return edit;
+}
+
+void PropertyDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    const RowEditor row = rowEditor(index);
+    const QVariant field = index.data(RowEditor::FieldValueRole);
+    const int value = field.isValid() ? field.toInt() : index.data(Qt::EditRole).toString().toInt();
+    QSignalBlocker blocker(editor);
+    if (auto *box = qobject_cast<QComboBox *>(editor)) {
+        int position = value;
+        if (position < 0 || position >= box->count())
+            position = row.fallback < box->count() ? row.fallback : -1;
+        box->setCurrentIndex(position);
+    } else if (auto *box = qobject_cast<QSpinBox *>(editor)) {
+        box->setValue(value);
+    } else if (auto *box = qobject_cast<QDoubleSpinBox *>(editor)) {
+        box->setValue(value / 10.0);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+        edit->setText(index.data(Qt::EditRole).toString());
+    }
+    editor->setProperty(TouchedProperty, false);
+}
+
+void PropertyDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                    const QModelIndex &index) const
+{
+    if (!touched(editor))
+        return;
+    const RowEditor row = rowEditor(index);
+    if (auto *box = qobject_cast<QComboBox *>(editor)) {
+        // Nothing current: keep what the field holds.
+        if (box->currentIndex() < 0)
+            return;
+        lastEditorValue = box->currentIndex();
+        model->setData(index, row.textOf(lastEditorValue), Qt::EditRole);
+    } else if (auto *box = qobject_cast<QSpinBox *>(editor)) {
+        lastEditorValue = box->value();
+        model->setData(index, row.textOf(lastEditorValue), Qt::EditRole);
+    } else if (auto *box = qobject_cast<QDoubleSpinBox *>(editor)) {
+        lastEditorValue = qRound(box->value() * 10.0);
+        model->setData(index, row.textOf(lastEditorValue), Qt::EditRole);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+        const QString typed = edit->text();
+        QString stored = typed;
+        switch (row.kind) {
+        case RowEditor::KnxAddress:
+            switch (BusFormat::checkTypedKnxAddress(typed)) {
+            case BusFormat::AddressCheck::AllZero:
+                refuse(tr("Group address setting error"), tr("Group address can not be set (0/0/0)."));
+                return;
+            case BusFormat::AddressCheck::BadFormat:
+                refuse(tr("Group address format error"),
+                       tr("Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0)."));
+                return;
+            default:
+                stored = BusFormat::storedKnxAddress(typed);
+                break;
+            }
+            break;
+        case RowEditor::Rs485Address:
+            if (!typed.isEmpty() && !BusFormat::isRs485Address(typed)) {
+                refuse(tr("Group address format error"),
+                       tr("Group address format must be [0...255]/[0...255]."));
+                return;
+            }
+            stored = BusFormat::storedRs485Address(typed);
+            break;
+        case RowEditor::Rs485Function:
+            if (!typed.isEmpty() && !BusFormat::isRs485Function(typed)) {
+                refuse(tr("Function format error"), tr("Function format must be [00~FF]/[00~FF]."));
+                return;
+            }
+            stored = BusFormat::storedRs485Function(typed);
+            break;
+        default:
+            break;
+        }
+        qDebug() << "commit" << stored;
+        model->setData(index, stored, Qt::EditRole);
+    }
+}
+
+void PropertyDelegate::refuse(const QString &title, const QString &text) const
+{
+    qDebug() << "refused:" << text;
+    // The commit is still on the stack (and may have come from a focus change): the box
+    // waits for the event loop, with the tree as its parent if the tree is still there.
+    QPointer<QWidget> owner = qobject_cast<QWidget *>(parent());
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [owner, title, text] { Platform::messages().information(owner.data(), title, text); },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// The column-1 editor of the property tree that every kind's delegate shares. It opens the
+// editor that the row itself describes (tree/roweditor.h) and starts it at the bound
+// field's value, so the editor and the row can never disagree on choices or range.
+//
+// A commit writes only what the person changed: opening an editor and leaving it never
+// rewrites a stored value (a spin box would clamp it, a combo box without a current item
+// would yield -1). An address or code that fails its check is refused: the row keeps its
+// value and the check's message is shown through the message seam once the commit has
+// returned, never from inside it.
+
+#include "model/panelrecord.h"
+
+#include <QItemDelegate>
+
+class PropertyDelegate : public QItemDelegate
+{
+    Q_OBJECT
+
+public:
+    PropertyDelegate(QObject *parent, const Panel_S &panel);
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override;
+
+    Panel_S panel() const { return m_panel; }
+
+protected:
+    Panel_S m_panel;
+
+private:
+    void refuse(const QString &title, const QString &text) const;
+};

@@ -1,0 +1,6 @@
+#include "tree/treedelegate.h"
+
+TreeDelegate::TreeDelegate(QObject *parent, Panel_S panel)
+    : PropertyDelegate(parent, panel)
+{
+}
