@@ -98,15 +98,6 @@ constexpr Qt::ItemFlags ReadOnlyFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled
 // The name row of the button-sized kinds.
 constexpr Qt::ItemFlags NameFlags = EditableFlags | Qt::ItemIsUserCheckable;
 
-bool shownInTree(const QTreeWidgetItem *row)
-{
-    for (; row; row = row->parent()) {
-        if (row->isHidden())
-            return false;
-    }
-    return true;
-}
-
 // The row's place as child indexes from the top, to find it again after a rebuild.
 QList<int> pathOf(QTreeWidgetItem *row, const QTreeWidget *tree)
 {
@@ -355,6 +346,19 @@ bool ViewTree::isKnxPanel() const
     return BusFormat::isKnx(m_panel.panel_type);
 }
 
+bool ViewTree::isPanelAddress(const QString &address) const
+{
+    switch (BusFormat::family(m_panel.panel_type)) {
+    case BusFormat::Family::Knx:
+        return BusFormat::checkTypedKnxAddress(address) != BusFormat::AddressCheck::BadFormat;
+    case BusFormat::Family::Rs485:
+        return BusFormat::isRs485Address(address);
+    case BusFormat::Family::Other:
+        break;
+    }
+    return true;
+}
+
 bool ViewTree::busEditable() const
 {
     return BusFormat::family(m_panel.panel_type) != BusFormat::Family::Other;
@@ -425,10 +429,13 @@ void ViewTree::sAfterEdit()
 
 void ViewTree::reportAddresses()
 {
+    // A row hidden by the control's present configuration still holds an address of the
+    // record, so it is reported like a shown one. A text that is no address of this panel's
+    // family (a group address on an RS485 panel, a malformed stored text) is not reported.
     QSet<QString> reported;
     for (const TreeWidgetItem *row : std::as_const(m_addressRows)) {
         const QString address = row->text(1);
-        if (address.isEmpty() || !shownInTree(row) || reported.contains(address))
+        if (address.isEmpty() || !isPanelAddress(address) || reported.contains(address))
             continue;
         reported.insert(address);
         emit sUpadteGroupAddrList(address, row->reportedLength(), QString());

@@ -130,6 +130,8 @@ private:
     void installDelegate(PropertyDelegate *delegate);
     void reportAddresses();
     bool isKnxPanel() const;
+    // Whether a row's text is an address of the panel's bus family.
+    bool isPanelAddress(const QString &address) const;
     // Rows of the bus families are edited on KNX and RS485 panels only.
     bool busEditable() const;
 
