@@ -488,6 +488,13 @@ ViewTree::Row ViewTree::Row::readOnly() const
     return editableIf(false);
 }
 
+ViewTree::Row ViewTree::Row::withoutEditor() const
+{
+    Row row = *this;
+    row.opensEditor = false;
+    return row;
+}
+
 ViewTree::Row ViewTree::Row::showing(const QString &text) const
 {
     Row row = *this;
@@ -606,7 +613,8 @@ TreeWidgetItem *ViewTree::addRow(QTreeWidgetItem *parent, const Row &row)
     auto *item = new TreeWidgetItem({row.label, value}, nullptr, nullptr, kind);
     item->setIntResolver(row.intField);
     item->setTextResolver(row.textField);
-    item->setEditor(row.editor);
+    if (row.opensEditor)
+        item->setEditor(row.editor);
     item->setRangeResolver(row.range);
     item->setAfterWrite(row.afterWrite);
     const bool editable = row.editable && row.editor.kind != RowEditor::None;
@@ -644,14 +652,14 @@ QTreeWidgetItem *ViewTree::addTopGroup(const QString &label)
     return group;
 }
 
-void ViewTree::addHead(QString *name, const QString &shownName, const QPointF &pos)
+void ViewTree::addHead(QString *name, const QString &shownName, const QPointF &pos, bool nameEditor)
 {
     if (name) {
         // The caption of a button-sized control is edited here; full-page controls only
         // show theirs.
         auto *row = new TreeWidgetItem({tr("name"), *name}, nullptr, name, QStringLiteral("text"));
         RowEditor editor;
-        editor.kind = RowEditor::Text;
+        editor.kind = nameEditor ? RowEditor::Text : RowEditor::None;
         row->setEditor(editor);
         row->setFlags(NameFlags);
         addTopLevelItem(row);
