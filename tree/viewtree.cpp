@@ -98,15 +98,6 @@ constexpr Qt::ItemFlags ReadOnlyFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled
 // The name row of the button-sized kinds.
 constexpr Qt::ItemFlags NameFlags = EditableFlags | Qt::ItemIsUserCheckable;
 
-bool shownInTree(const QTreeWidgetItem *row)
-{
-    for (; row; row = row->parent()) {
-        if (row->isHidden())
-            return false;
-    }
-    return true;
-}
-
 // The row's place as child indexes from the top, to find it again after a rebuild.
 QList<int> pathOf(QTreeWidgetItem *row, const QTreeWidget *tree)
 {
@@ -355,6 +346,19 @@ bool ViewTree::isKnxPanel() const
     return BusFormat::isKnx(m_panel.panel_type);
 }
 
+bool ViewTree::isPanelAddress(const QString &address) const
+{
+    switch (BusFormat::family(m_panel.panel_type)) {
+    case BusFormat::Family::Knx:
+        return BusFormat::checkTypedKnxAddress(address) != BusFormat::AddressCheck::BadFormat;
+    case BusFormat::Family::Rs485:
+        return BusFormat::isRs485Address(address);
+    case BusFormat::Family::Other:
+        break;
+    }
+    return true;
+}
+
 bool ViewTree::busEditable() const
 {
     return BusFormat::family(m_panel.panel_type) != BusFormat::Family::Other;
@@ -425,10 +429,13 @@ void ViewTree::sAfterEdit()
 
 void ViewTree::reportAddresses()
 {
+    // A row hidden by the control's present configuration still holds an address of the
+    // record, so it is reported like a shown one. A text that is no address of this panel's
+    // family (a group address on an RS485 panel, a malformed stored text) is not reported.
     QSet<QString> reported;
     for (const TreeWidgetItem *row : std::as_const(m_addressRows)) {
         const QString address = row->text(1);
-        if (address.isEmpty() || !shownInTree(row) || reported.contains(address))
+        if (address.isEmpty() || !isPanelAddress(address) || reported.contains(address))
             continue;
         reported.insert(address);
         emit sUpadteGroupAddrList(address, row->reportedLength(), QString());
@@ -479,6 +486,13 @@ ViewTree::TextRef ViewTree::ref(QString &field)
 ViewTree::Row ViewTree::Row::readOnly() const
 {
     return editableIf(false);
+}
+
+ViewTree::Row ViewTree::Row::withoutEditor() const
+{
+    Row row = *this;
+    row.opensEditor = false;
+    return row;
 }
 
 ViewTree::Row ViewTree::Row::showing(const QString &text) const
@@ -599,7 +613,8 @@ TreeWidgetItem *ViewTree::addRow(QTreeWidgetItem *parent, const Row &row)
     auto *item = new TreeWidgetItem({row.label, value}, nullptr, nullptr, kind);
     item->setIntResolver(row.intField);
     item->setTextResolver(row.textField);
-    item->setEditor(row.editor);
+    if (row.opensEditor)
+        item->setEditor(row.editor);
     item->setRangeResolver(row.range);
     item->setAfterWrite(row.afterWrite);
     const bool editable = row.editable && row.editor.kind != RowEditor::None;
@@ -637,14 +652,14 @@ QTreeWidgetItem *ViewTree::addTopGroup(const QString &label)
     return group;
 }
 
-void ViewTree::addHead(QString *name, const QString &shownName, const QPointF &pos)
+void ViewTree::addHead(QString *name, const QString &shownName, const QPointF &pos, bool nameEditor)
 {
     if (name) {
         // The caption of a button-sized control is edited here; full-page controls only
         // show theirs.
         auto *row = new TreeWidgetItem({tr("name"), *name}, nullptr, name, QStringLiteral("text"));
         RowEditor editor;
-        editor.kind = RowEditor::Text;
+        editor.kind = nameEditor ? RowEditor::Text : RowEditor::None;
         row->setEditor(editor);
         row->setFlags(NameFlags);
         addTopLevelItem(row);

@@ -87,8 +87,11 @@ private:
         bool reportsLength = false;                 // address rows: the object's length
         int length = 0;
         std::function<void()> afterWrite;
+        bool opensEditor = true;
 
         Row readOnly() const;
+        // Marked editable like its neighbours, yet no editor opens for it.
+        Row withoutEditor() const;
         Row showing(const QString &text) const;
         Row editableIf(bool flag) const;
         Row withLength(int code) const;
@@ -118,7 +121,7 @@ private:
     QTreeWidgetItem *addTopGroup(const QString &label);
     // Name (bound and editable for button-sized kinds, shown only for the others) and
     // coordinates.
-    void addHead(QString *name, const QString &shownName, const QPointF &pos);
+    void addHead(QString *name, const QString &shownName, const QPointF &pos, bool nameEditor = true);
     QTreeWidgetItem *addObjectRows(QTreeWidgetItem *parent, ThermostatObjPair &pair, bool withValue,
                                  bool lengthEditable);
     void addObjectRows(QTreeWidgetItem *parent, ThermostatObject_S &object, bool withValue,
@@ -130,6 +133,8 @@ private:
     void installDelegate(PropertyDelegate *delegate);
     void reportAddresses();
     bool isKnxPanel() const;
+    // Whether a row's text is an address of the panel's bus family.
+    bool isPanelAddress(const QString &address) const;
     // Rows of the bus families are edited on KNX and RS485 panels only.
     bool busEditable() const;
 

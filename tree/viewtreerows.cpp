@@ -18,15 +18,17 @@
 void ViewTree::buildSwitch(Switch_S &r)
 {
     qDebug() << "ViewTree SwitchUI";
-    addHead(&r.name, QString(), r.pos);
-    QTreeWidgetItem *telegram = addTopGroup(tr("telegram setting"));
     const bool editable = busEditable();
+    // A panel of neither family edits none of these rows in place, the name included.
+    addHead(&r.name, QString(), r.pos, editable);
+    QTreeWidgetItem *telegram = addTopGroup(tr("telegram setting"));
     Switch_knx &k = r.knx;
     QList<Row> rows;
     if (isKnxPanel()) {
         rows = {
             choice(tr("length"), ref(k.length), "length6"),
-            choice(tr("priority"), ref(k.priority), "priority"),
+            // Marked editable, yet the switch's priority is not changed in place.
+            choice(tr("priority"), ref(k.priority), "priority").withoutEditor(),
             knxAddress(tr("swtich addr."), ref(k.addr_write)).withLength(k.length),
             knxAddress(tr("status addr."), ref(k.addr_read)).withLength(k.length),
         };
@@ -45,9 +47,10 @@ void ViewTree::buildSwitch(Switch_S &r)
 void ViewTree::buildDimming(Dimming_S &r)
 {
     qDebug() << "ViewTree DimmingUI";
-    addHead(&r.name, QString(), r.pos);
-    QTreeWidgetItem *telegram = addTopGroup(tr("telegram setting"));
     const bool editable = busEditable();
+    // A panel of neither family edits none of these rows in place, the name included.
+    addHead(&r.name, QString(), r.pos, editable);
+    QTreeWidgetItem *telegram = addTopGroup(tr("telegram setting"));
     Dimming_knx &k = r.knx;
     QList<Row> rows;
     if (isKnxPanel()) {
@@ -80,9 +83,9 @@ void ViewTree::buildCurtain(Curtain_S &r)
 {
     qDebug() << "ViewTree CurtainUI";
     CurtainBase_S &b = r.base;
-    addHead(&b.name, QString(), b.pos);
-    QTreeWidgetItem *telegram = addTopGroup(tr("telegram setting"));
     const bool editable = busEditable();
+    addHead(&b.name, QString(), b.pos, editable);
+    QTreeWidgetItem *telegram = addTopGroup(tr("telegram setting"));
     QList<Row> rows;
     if (isKnxPanel()) {
         rows = {
@@ -111,9 +114,10 @@ void ViewTree::buildCurtain(Curtain_S &r)
 void ViewTree::buildScene(Scene_S &r)
 {
     qDebug() << "ViewTree SceneUI";
-    addHead(&r.name, QString(), r.pos);
-    QTreeWidgetItem *telegram = addTopGroup(tr("telegram setting"));
     const bool editable = busEditable();
+    // A panel of neither family edits none of these rows in place, the name included.
+    addHead(&r.name, QString(), r.pos, editable);
+    QTreeWidgetItem *telegram = addTopGroup(tr("telegram setting"));
     QList<Row> rows;
     if (isKnxPanel()) {
         Row value = number(tr("value"), ref(r.value1), FieldRanges::sceneValue(r.length));
@@ -136,9 +140,10 @@ void ViewTree::buildScene(Scene_S &r)
 void ViewTree::buildCustomize(Customize_S &r)
 {
     qDebug() << "ViewTree CustomUI";
+    const bool editable = busEditable();
+    // The caption is edited on every panel; the bus rows only on a KNX or RS485 one.
     addHead(&r.name, QString(), r.pos);
     QTreeWidgetItem *telegram = addTopGroup(tr("telegram setting"));
-    const bool editable = busEditable();
     if (isKnxPanel()) {
         QTreeWidgetItem *parameters = addTopGroup(tr("parameter setting"));
         addRow(parameters, number(tr("number of telegram"), ref(r.num), FieldRanges::CustomTelegramCount)

@@ -45,6 +45,8 @@ private slots:
     void dimmingModeSetsFunctionCode();
     void readOnlyRowsOpenNoEditor_data();
     void readOnlyRowsOpenNoEditor();
+    void markedRowsWithoutEditor_data();
+    void markedRowsWithoutEditor();
     void editsHoldUnderTranslation();
 };
 
@@ -127,9 +129,6 @@ void tst_PropertyEditors::editWritesRecord_data()
 
     QTest::newRow("switch length") << int(SwitchUI::Type) << knx << none << "telegram setting/length" << choose(2)
         << Read([](QGraphicsItem *i) { return rec<SwitchUI>(i).knx.length; }) << QVariant(2) << "4 Bit";
-    QTest::newRow("switch priority") << int(SwitchUI::Type) << knx << none << "telegram setting/priority"
-        << choose(0) << Read([](QGraphicsItem *i) { return rec<SwitchUI>(i).knx.priority; }) << QVariant(0)
-        << "System";
     QTest::newRow("switch address") << int(SwitchUI::Type) << knx << none << "telegram setting/swtich addr."
         << type("1.2.3") << Read([](QGraphicsItem *i) { return rec<SwitchUI>(i).knx.addr_write; })
         << QVariant("1/2/3") << "1/2/3";
@@ -465,9 +464,10 @@ void tst_PropertyEditors::leavingEditorKeepsStoredValue_data()
         << Setup([](QGraphicsItem *i) { rec<CustomUI>(i).telegram.list[0] = {0, QString(), 9, 2}; })
         << "telegram setting/telegram 1/value 1"
         << Read([](QGraphicsItem *i) { return rec<CustomUI>(i).telegram.list.at(0).value; }) << QVariant(9);
-    QTest::newRow("priority outside the list") << int(SwitchUI::Type) << 3
-        << Setup([](QGraphicsItem *i) { rec<SwitchUI>(i).knx.priority = 7; }) << "telegram setting/priority"
-        << Read([](QGraphicsItem *i) { return rec<SwitchUI>(i).knx.priority; }) << QVariant(7);
+    QTest::newRow("choice outside the list") << int(CurtainUI::Type) << 3
+        << Setup([](QGraphicsItem *i) { rec<CurtainUI>(i).base.long_press = 7; })
+        << "telegram setting/long press function"
+        << Read([](QGraphicsItem *i) { return rec<CurtainUI>(i).base.long_press; }) << QVariant(7);
     QTest::newRow("unknown address kept") << int(SwitchUI::Type) << 3
         << Setup([](QGraphicsItem *i) { rec<SwitchUI>(i).knx.addr_read = "31/9/300"; })
         << "telegram setting/status addr."
@@ -678,6 +678,38 @@ void tst_PropertyEditors::readOnlyRowsOpenNoEditor()
     QVERIFY(found);
     QVERIFY(!(found->flags() & Qt::ItemIsEditable));
     QCOMPARE(openEditor(tree, found), nullptr);
+}
+
+void tst_PropertyEditors::markedRowsWithoutEditor_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("panelType");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("opens");
+
+    // Marked editable like their neighbours, yet nothing edits them in place.
+    QTest::newRow("knx switch priority") << int(SwitchUI::Type) << 3 << "telegram setting/priority" << false;
+    QTest::newRow("switch name, panel of neither family") << int(SwitchUI::Type) << 200 << "name" << false;
+    QTest::newRow("curtain name, panel of neither family") << int(CurtainUI::Type) << 200 << "name" << false;
+    // A custom control's caption is edited on every panel.
+    QTest::newRow("custom name, panel of neither family") << int(CustomUI::Type) << 200 << "name" << true;
+    QTest::newRow("switch name, knx") << int(SwitchUI::Type) << 3 << "name" << true;
+}
+
+void tst_PropertyEditors::markedRowsWithoutEditor()
+{
+    QFETCH(int, type);
+    QFETCH(int, panelType);
+    QFETCH(QString, path);
+    QFETCH(bool, opens);
+
+    ProbeTree tree(panel(panelType));
+    auto item = make(type, panel(panelType));
+    tree.sViewUI(item.get());
+    QTreeWidgetItem *found = row(tree, splitPath(path));
+    QVERIFY(found);
+    QVERIFY(found->flags() & Qt::ItemIsEditable);
+    QCOMPARE(openEditor(tree, found) != nullptr, opens);
 }
 
 void tst_PropertyEditors::editsHoldUnderTranslation()

@@ -816,9 +816,23 @@ void tst_ViewTreeRows::reportedAddresses_data()
                rec<ThermostatUI>(i).objects.modes.button_mode_comfort.status = {"1/1/2", 4, 1};
            })
         << QStringList {"1/1/1|2 Byte", "1/1/2|1 Byte"};
-    QTest::newRow("hidden thermostat objects are not reported") << int(ThermostatUI::Type) << 53
+    QTest::newRow("rs485 thermostat: group addresses are no device addresses") << int(ThermostatUI::Type) << 53
         << Setup([](QGraphicsItem *i) { rec<ThermostatUI>(i).objects.measure.humidity_status.addr = "1/1/1"; })
         << QStringList {};
+    QTest::newRow("knx cooling-only thermostat: hidden heating object still reported") << int(ThermostatUI::Type) << 3
+        << Setup([](QGraphicsItem *i) {
+               rec<ThermostatUI>(i).system_control_type = 0;
+               rec<ThermostatUI>(i).objects.temperature.heat_temperature_set = {"1/1/5", 5, 0};
+           })
+        << QStringList {"1/1/5|2 Byte"};
+    QTest::newRow("rs485 rgb: group addresses are no device addresses") << int(RgbUI::Type) << 53
+        << Setup([](QGraphicsItem *i) { rec<RgbUI>(i).RGB_Page_R_Dimming = "1/2/3"; }) << QStringList {};
+    QTest::newRow("knx switch: a malformed stored address is no address") << int(SwitchUI::Type) << 3
+        << Setup([](QGraphicsItem *i) {
+               rec<SwitchUI>(i).knx.addr_write = "31/9/300";
+               rec<SwitchUI>(i).knx.addr_read = "1/2/4";
+           })
+        << QStringList {"1/2/4|1 Bit"};
     QTest::newRow("knx music objects without length") << int(BgMusicUI::Type) << 3
         << Setup([](QGraphicsItem *i) {
                rec<BgMusicUI>(i).power.set_addr = "3/1/1";
