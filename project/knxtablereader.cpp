@@ -34,9 +34,7 @@ QString tr(const char *text)
 QString controlIcon(const ReaderContext &context, const StoredRow &row, int column,
                     const QString &folder, const QString &kind, const QString &fallback)
 {
-    return context.storedImage(
-        row.value(column), context.imageFolder(folder), QStringLiteral("%1.png"),
-        [&](int n) { return catalogue().imagePath(kind, n); }, fallback);
+    return context.storedModelImage(row.value(column), folder, kind, fallback);
 }
 
 void readSystemSetting(const StoredRow &row, GeneralCommon_S &general)
@@ -104,10 +102,8 @@ Curtain_S readCurtain(const ReaderContext &context, const StoredRow &row)
     row.read(6, base.travel_addr);
     row.read(7, base.stop_addr);
     row.readPoint(9, 10, base.pos);
-    base.icon = context.storedImage(
-        row.value(13), context.imageFolder(QStringLiteral("curtain")), QStringLiteral("%1.png"),
-        [](int n) { return catalogue().imagePath(QStringLiteral("curtain"), n); },
-        catalogue().defaultCurtainIcon());
+    base.icon = context.storedModelImage(row.value(13), QStringLiteral("curtain"), QStringLiteral("curtain"),
+                                         catalogue().defaultCurtainIcon());
     row.readPoint(14, 15, c.part.open.pos);
     c.part.open.image = curtainButton(context, row, 18, QStringLiteral("o_"), catalogue().defaultCurtainOpenIcon());
     row.readPoint(19, 20, c.part.close.pos);
@@ -187,10 +183,8 @@ void readGeneral(const ReaderContext &context, const StoredRow &row, GeneralComm
 {
     row.read(0, general.long_click_time);
     if (row.has(1)) {
-        general.background = context.storedImage(
-            row.value(1), context.imageFolder(QStringLiteral("general")), QStringLiteral("%1.png"),
-            [](int n) { return catalogue().imagePath(QStringLiteral("mainBg"), n); },
-            catalogue().defaultMainBg());
+        general.background = context.storedModelImage(row.value(1), QStringLiteral("general"),
+                                                      QStringLiteral("mainBg"), catalogue().defaultMainBg());
     }
     row.read(2, general.page_num);
     row.read(4, general.interval_period);
@@ -296,10 +290,9 @@ void readScenarioMode(const ReaderContext &context, const StoredRow &row, Onekey
 {
     row.read(0, onekey.PageHeader);
     if (row.has(1)) {
-        onekey.onekey_backgound = context.storedImage(
-            row.value(1), context.imageFolder(QStringLiteral("onescene")), QStringLiteral("b_%1.png"),
-            [](int n) { return catalogue().imagePath(QStringLiteral("onekeyBg"), n); },
-            catalogue().defaultOnekeyBg());
+        onekey.onekey_backgound = context.storedModelImage(
+            row.value(1), QStringLiteral("onescene"), QStringLiteral("onekeyBg"),
+            catalogue().defaultOnekeyBg(), QStringLiteral("b_%1.png"));
     }
     row.read(2, onekey.enable);
     row.read(3, onekey.name);
@@ -540,21 +533,11 @@ bool KnxTableReader::read(ReaderContext &context, Parameter_S &project)
     bool ok = context.forEachRow(QStringLiteral("system_setting"), [&](const StoredRow &row) {
         readSystemSetting(row, common);
     });
-    ok = ok && context.forEachRow(QStringLiteral("switch"), [&](const StoredRow &row) {
-        appendPageEntry(pages.switch_l, row.integer(1), readSwitch(context, row));
-    });
-    ok = ok && context.forEachRow(QStringLiteral("light"), [&](const StoredRow &row) {
-        appendPageEntry(pages.dimming_l, row.integer(1), readLight(context, row));
-    });
-    ok = ok && context.forEachRow(QStringLiteral("curtain"), [&](const StoredRow &row) {
-        appendPageEntry(pages.curtain_l, row.integer(1), readCurtain(context, row));
-    });
-    ok = ok && context.forEachRow(QStringLiteral("scene"), [&](const StoredRow &row) {
-        appendPageEntry(pages.scene_l, row.integer(1), readScene(context, row));
-    });
-    ok = ok && context.forEachRow(QStringLiteral("customize"), [&](const StoredRow &row) {
-        appendPageEntry(pages.custom_l, row.integer(1), readCustomize(context, row));
-    });
+    ok = ok && context.readPageEntries(QStringLiteral("switch"), pages.switch_l, readSwitch);
+    ok = ok && context.readPageEntries(QStringLiteral("light"), pages.dimming_l, readLight);
+    ok = ok && context.readPageEntries(QStringLiteral("curtain"), pages.curtain_l, readCurtain);
+    ok = ok && context.readPageEntries(QStringLiteral("scene"), pages.scene_l, readScene);
+    ok = ok && context.readPageEntries(QStringLiteral("customize"), pages.custom_l, readCustomize);
     ok = ok && context.forEachRow(QStringLiteral("thermostat"), [&](const StoredRow &row) {
         int page = 0;
         const Thermostat_S thermostat = readThermostat(context, row, page);
@@ -587,38 +570,20 @@ bool KnxTableReader::read(ReaderContext &context, Parameter_S &project)
         readScenarioMode(context, row, general.onekey);
     });
 
-    if (context.hasTable(QStringLiteral("IntelligentScene")))
-        general.scene_time_list.clear();
-    ok = ok && context.forEachRow(QStringLiteral("IntelligentScene"), [&](const StoredRow &row) {
-        general.scene_time_list.append(readTimeInfo(row));
-    });
+    ok = ok && context.readList(QStringLiteral("IntelligentScene"), general.scene_time_list, readTimeInfo);
     ok = ok && context.forEachRow(QStringLiteral("time_switch_setting"), [&](const StoredRow &row) {
         readTimeSwitchSetting(row, general.timeswitch);
     });
-    if (context.hasTable(QStringLiteral("time_switch_list")))
-        general.timeswitch.entry_list.clear();
-    ok = ok && context.forEachRow(QStringLiteral("time_switch_list"), [&](const StoredRow &row) {
-        general.timeswitch.entry_list.append(readTimeSwitchEntry(row));
-    });
+    ok = ok && context.readList(QStringLiteral("time_switch_list"), general.timeswitch.entry_list,
+                                readTimeSwitchEntry);
 
-    ok = ok && context.forEachRow(QStringLiteral("meter_air"), [&](const StoredRow &row) {
-        appendPageEntry(pages.airmeter_l, row.integer(1), readAirMeter(context, row));
-    });
-    ok = ok && context.forEachRow(QStringLiteral("background_music"), [&](const StoredRow &row) {
-        appendPageEntry(pages.bgmusic_l, row.integer(1), readBackgroundMusic(context, row));
-    });
-    ok = ok && context.forEachRow(QStringLiteral("rgb_page"), [&](const StoredRow &row) {
-        appendPageEntry(pages.rgb_l, row.integer(1), readRgb(context, row));
-    });
-    ok = ok && context.forEachRow(QStringLiteral("ac_page"), [&](const StoredRow &row) {
-        appendPageEntry(pages.aircondiction_l, row.integer(1), readAirCondition(context, row));
-    });
+    ok = ok && context.readPageEntries(QStringLiteral("meter_air"), pages.airmeter_l, readAirMeter);
+    ok = ok && context.readPageEntries(QStringLiteral("background_music"), pages.bgmusic_l, readBackgroundMusic);
+    ok = ok && context.readPageEntries(QStringLiteral("rgb_page"), pages.rgb_l, readRgb);
+    ok = ok && context.readPageEntries(QStringLiteral("ac_page"), pages.aircondiction_l, readAirCondition);
 
-    if (context.hasTable(QStringLiteral("DragDownPage_custom")))
-        general.onekey.custom_scenes.clear();
-    ok = ok && context.forEachRow(QStringLiteral("DragDownPage_custom"), [&](const StoredRow &row) {
-        general.onekey.custom_scenes.append(readDragDownScene(context, row, general.onekey));
-    });
+    ok = ok && context.readList(QStringLiteral("DragDownPage_custom"), general.onekey.custom_scenes,
+                                [&](const StoredRow &row) { return readDragDownScene(context, row, general.onekey); });
 
     // The home page: its rows, or for a file without the table one entry per page.
     CatalogSetWid_KNX &home = general.home_page;

@@ -1,6 +1,6 @@
 #include "project/readercontext.h"
 
-#include "project/storedrow.h"
+#include "model/panelparameter.h"
 #include "project/storedvalue.h"
 
 #include <QFile>
@@ -83,6 +83,15 @@ QString ReaderContext::storedImage(const QVariant &stored, const QString &folder
     if (number > 99)
         return existingOr(folder + QLatin1Char('/') + fileForm.arg(number), fallback);
     return builtInOr(builtIn(number), fallback);
+}
+
+QString ReaderContext::storedModelImage(const QVariant &stored, const QString &subFolder,
+                                        const QString &set, const QString &fallback,
+                                        const QString &fileForm) const
+{
+    return storedImage(
+        stored, imageFolder(subFolder), fileForm,
+        [&](int n) { return PanelParameter::instance()->imagePath(set, n); }, fallback);
 }
 
 QString ReaderContext::existingOr(const QString &path, const QString &fallback)

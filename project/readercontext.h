@@ -6,6 +6,7 @@
 // failure met. Kept for one read only.
 
 #include "model/panelrecord.h"
+#include "project/storedrow.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -15,8 +16,6 @@
 #include <QVariant>
 
 #include <functional>
-
-class StoredRow;
 
 // Appends one control of a page to its kind list, in the order the rows come.
 template<typename List, typename Record>
@@ -47,6 +46,26 @@ public:
     // The first row only, for the tables of one row.
     bool firstRow(const QString &table, const std::function<void(const StoredRow &)> &reader);
 
+    // The controls of a kind table: every row is one control of the page its column 1
+    // names, read by read(context, row), appended in row order.
+    template<typename List, typename Read>
+    bool readPageEntries(const QString &table, List &list, Read read)
+    {
+        return forEachRow(table, [&](const StoredRow &row) {
+            appendPageEntry(list, row.integer(1), read(*this, row));
+        });
+    }
+
+    // A list the file holds whole: a file with the table replaces the list (none of the
+    // entries a new project starts with survive), a file without it keeps the list.
+    template<typename List, typename Read>
+    bool readList(const QString &table, List &list, Read read)
+    {
+        if (hasTable(table))
+            list.clear();
+        return forEachRow(table, [&](const StoredRow &row) { list.append(read(row)); });
+    }
+
     Panel_S panel;                    // the panel each new control record takes
     QStringList customTexts;          // the custom panel texts of "images/custom.ini"
     bool customTextsRead = false;     // true when the custom texts list was replaced
@@ -62,6 +81,11 @@ public:
     // Otherwise fallback, the kind's default image.
     QString storedImage(const QVariant &stored, const QString &folder, const QString &fileForm,
                         const std::function<QString(int)> &builtIn, const QString &fallback) const;
+    // The same for the images most tables hold: the project's files in the image folder
+    // subFolder, the built-in ones the model's image set of that name.
+    QString storedModelImage(const QVariant &stored, const QString &subFolder, const QString &set,
+                             const QString &fallback,
+                             const QString &fileForm = QStringLiteral("%1.png")) const;
 
     // The path when its file exists, otherwise the fallback.
     static QString existingOr(const QString &path, const QString &fallback);

@@ -26,9 +26,7 @@ QString tr(const char *text)
 QString buttonIcon(const ReaderContext &context, const StoredRow &row, const QString &folder,
                    const QString &kind, const QString &fallback)
 {
-    return context.storedImage(
-        row.value(3), context.imageFolder(folder), QStringLiteral("%1.png"),
-        [&](int n) { return catalogue().imagePath(kind, n); }, fallback);
+    return context.storedModelImage(row.value(3), folder, kind, fallback);
 }
 
 void readPanelSetting(ReaderContext &context, const StoredRow &row, GeneralCommon_S &general)
@@ -40,10 +38,8 @@ void readPanelSetting(ReaderContext &context, const StoredRow &row, GeneralCommo
     if (width > 0 && height > 0)
         context.panel.panel_size = QSize(width, height);
     if (row.has(3)) {
-        general.background = context.storedImage(
-            row.value(3), context.imageFolder(QStringLiteral("general")), QStringLiteral("%1.png"),
-            [](int n) { return catalogue().imagePath(QStringLiteral("mainBg"), n); },
-            catalogue().defaultMainBg());
+        general.background = context.storedModelImage(row.value(3), QStringLiteral("general"),
+                                                      QStringLiteral("mainBg"), catalogue().defaultMainBg());
     }
     row.read(5, general.font_color);
     row.read(4, general.page_num);
@@ -51,17 +47,25 @@ void readPanelSetting(ReaderContext &context, const StoredRow &row, GeneralCommo
     row.read(7, general.general_485.verfy);
 }
 
+// The columns the RS485 switch, scene and custom tables share.
+template<typename Record>
+void readPlainButton(const ReaderContext &context, const StoredRow &row, const QString &folder,
+                     const QString &kind, const QString &fallback, Record &r)
+{
+    row.read(2, r.name);
+    row.readPoint(6, 7, r.pos);
+    row.read(8, r.addr);
+    row.read(9, r.function);
+    row.read(10, r.data);
+    row.read(11, r.status);
+    r.icon = buttonIcon(context, row, folder, kind, fallback);
+}
+
 Switch_S readSwitch(const ReaderContext &context, const StoredRow &row)
 {
     Switch_S s = RecordDefaults::newSwitch(context.panel);
-    row.read(2, s.name);
-    row.readPoint(6, 7, s.pos);
-    row.read(8, s.addr);
-    row.read(10, s.data);
-    row.read(9, s.function);
-    row.read(11, s.status);
-    s.icon = buttonIcon(context, row, QStringLiteral("switch"), QStringLiteral("switch"),
-                        catalogue().defaultSwitchIcon());
+    readPlainButton(context, row, QStringLiteral("switch"), QStringLiteral("switch"),
+                    catalogue().defaultSwitchIcon(), s);
     return s;
 }
 
@@ -166,9 +170,8 @@ QString catalogueBackground(const ReaderContext &context, const StoredRow &row)
     const QString fallback = catalogue().defaultOnekeyBg();
     if (row.text(0) == QLatin1String("background"))
         return ReaderContext::existingOr(folder + QStringLiteral("/100.png"), fallback);
-    return context.storedImage(row.value(0), folder, QStringLiteral("%1.png"),
-                               [](int n) { return catalogue().imagePath(QStringLiteral("onekeyBg"), n); },
-                               fallback);
+    return context.storedModelImage(row.value(0), QStringLiteral("catalog"), QStringLiteral("onekeyBg"),
+                                    fallback);
 }
 
 // A catalogue entry's icon: "icon3" names the user's picture that the writer copied to
@@ -181,9 +184,8 @@ QString catalogueIcon(const ReaderContext &context, const StoredRow &row, int co
     const QString name = row.text(column);
     if (userIcon.match(name).hasMatch())
         return ReaderContext::existingOr(folder + QLatin1Char('/') + name + QStringLiteral("_100.png"), fallback);
-    return context.storedImage(row.value(column), folder, QStringLiteral("%1_100.png"),
-                               [](int n) { return catalogue().imagePath(QStringLiteral("catalogueIcon"), n); },
-                               fallback);
+    return context.storedModelImage(row.value(column), QStringLiteral("catalog"),
+                                    QStringLiteral("catalogueIcon"), fallback, QStringLiteral("%1_100.png"));
 }
 
 void readCatalogue(const ReaderContext &context, const StoredRow &row, GeneralCommon_S &general)
@@ -204,18 +206,20 @@ void readCatalogue(const ReaderContext &context, const StoredRow &row, GeneralCo
     row.read(1, general.page_num);
 }
 
-// The columns the RS485 scene and custom tables share.
-template<typename Record>
-void readPlainButton(const ReaderContext &context, const StoredRow &row, const QString &folder,
-                     const QString &kind, const QString &fallback, Record &r)
+Scene_S readScene(const ReaderContext &context, const StoredRow &row)
 {
-    row.read(2, r.name);
-    row.readPoint(6, 7, r.pos);
-    row.read(8, r.addr);
-    row.read(9, r.function);
-    row.read(10, r.data);
-    row.read(11, r.status);
-    r.icon = buttonIcon(context, row, folder, kind, fallback);
+    Scene_S s = RecordDefaults::newScene(context.panel);
+    readPlainButton(context, row, QStringLiteral("scene"), QStringLiteral("scene"),
+                    catalogue().defaultSceneIcon(), s);
+    return s;
+}
+
+Customize_S readCustomize(const ReaderContext &context, const StoredRow &row)
+{
+    Customize_S c = RecordDefaults::newCustomize(context.panel);
+    readPlainButton(context, row, QStringLiteral("customize"), QStringLiteral("custom"),
+                    catalogue().defaultCustomizeIcon(), c);
+    return c;
 }
 
 Aircondiction readAirCondition(const ReaderContext &context, const StoredRow &row)
@@ -264,38 +268,18 @@ bool Rs485TableReader::read(ReaderContext &context, Parameter_S &project)
     bool ok = context.forEachRow(QStringLiteral("panel_setting"), [&](const StoredRow &row) {
         readPanelSetting(context, row, common);
     });
-    ok = ok && context.forEachRow(QStringLiteral("switch"), [&](const StoredRow &row) {
-        appendPageEntry(pages.switch_l, row.integer(1), readSwitch(context, row));
-    });
-    ok = ok && context.forEachRow(QStringLiteral("dimming"), [&](const StoredRow &row) {
-        appendPageEntry(pages.dimming_l, row.integer(1), readDimming(context, row));
-    });
-    ok = ok && context.forEachRow(QStringLiteral("curtain"), [&](const StoredRow &row) {
-        appendPageEntry(pages.curtain_l, row.integer(1), readCurtain(context, row));
-    });
+    ok = ok && context.readPageEntries(QStringLiteral("switch"), pages.switch_l, readSwitch);
+    ok = ok && context.readPageEntries(QStringLiteral("dimming"), pages.dimming_l, readDimming);
+    ok = ok && context.readPageEntries(QStringLiteral("curtain"), pages.curtain_l, readCurtain);
     ok = ok && context.forEachRow(QStringLiteral("catalogue"), [&](const StoredRow &row) {
         readCatalogue(context, row, common);
     });
     // The page count the general settings keep follows the pages when the file has none.
     if (!context.hasTable(QStringLiteral("panel_setting")) && !context.hasTable(QStringLiteral("catalogue")))
         common.page_num = pages.page_l.size();
-    ok = ok && context.forEachRow(QStringLiteral("scene"), [&](const StoredRow &row) {
-        Scene_S s = RecordDefaults::newScene(context.panel);
-        readPlainButton(context, row, QStringLiteral("scene"), QStringLiteral("scene"),
-                        catalogue().defaultSceneIcon(), s);
-        appendPageEntry(pages.scene_l, row.integer(1), s);
-    });
-    ok = ok && context.forEachRow(QStringLiteral("customize"), [&](const StoredRow &row) {
-        Customize_S c = RecordDefaults::newCustomize(context.panel);
-        readPlainButton(context, row, QStringLiteral("customize"), QStringLiteral("custom"),
-                        catalogue().defaultCustomizeIcon(), c);
-        appendPageEntry(pages.custom_l, row.integer(1), c);
-    });
-    ok = ok && context.forEachRow(QStringLiteral("aircondiction"), [&](const StoredRow &row) {
-        appendPageEntry(pages.aircondiction_l, row.integer(1), readAirCondition(context, row));
-    });
-    ok = ok && context.forEachRow(QStringLiteral("background_music"), [&](const StoredRow &row) {
-        appendPageEntry(pages.bgmusic_l, row.integer(1), readBackgroundMusic(context, row));
-    });
+    ok = ok && context.readPageEntries(QStringLiteral("scene"), pages.scene_l, readScene);
+    ok = ok && context.readPageEntries(QStringLiteral("customize"), pages.custom_l, readCustomize);
+    ok = ok && context.readPageEntries(QStringLiteral("aircondiction"), pages.aircondiction_l, readAirCondition);
+    ok = ok && context.readPageEntries(QStringLiteral("background_music"), pages.bgmusic_l, readBackgroundMusic);
     return ok;
 }
