@@ -24,6 +24,22 @@ DimmingNode_S dimmingNode(const QString &name, QPoint pos, const QString &image,
     return node;
 }
 
+// The catalogue forms of the kinds that take one value of the model: the icon, or the
+// fixed place of a full-page control.
+template<typename Record>
+Record withIcon(Record r, const QString &icon)
+{
+    r.icon = icon;
+    return r;
+}
+
+template<typename Record>
+Record withPos(Record r, const QPointF &pos)
+{
+    r.pos = pos;
+    return r;
+}
+
 } // namespace
 
 namespace RecordDefaults {
@@ -187,16 +203,12 @@ Rgb_knx newRgb(const Panel_S &panel)
 
 Switch_S newSwitch(const Panel_S &panel, const PanelParameter &catalogue)
 {
-    Switch_S r = newSwitch(panel);
-    r.icon = catalogue.defaultSwitchIcon();
-    return r;
+    return withIcon(newSwitch(panel), catalogue.defaultSwitchIcon());
 }
 
 Dimming_S newDimming(const Panel_S &panel, const PanelParameter &catalogue)
 {
-    Dimming_S r = newDimming(panel);
-    r.icon = catalogue.defaultDimmingIcon();
-    return r;
+    return withIcon(newDimming(panel), catalogue.defaultDimmingIcon());
 }
 
 Curtain_S newCurtain(const Panel_S &panel, const PanelParameter &catalogue)
@@ -212,30 +224,22 @@ Curtain_S newCurtain(const Panel_S &panel, const PanelParameter &catalogue)
 
 Scene_S newScene(const Panel_S &panel, const PanelParameter &catalogue)
 {
-    Scene_S r = newScene(panel);
-    r.icon = catalogue.defaultSceneIcon();
-    return r;
+    return withIcon(newScene(panel), catalogue.defaultSceneIcon());
 }
 
 Customize_S newCustomize(const Panel_S &panel, const PanelParameter &catalogue)
 {
-    Customize_S r = newCustomize(panel);
-    r.icon = catalogue.defaultCustomizeIcon();
-    return r;
+    return withIcon(newCustomize(panel), catalogue.defaultCustomizeIcon());
 }
 
 Thermostat_S newThermostat(const Panel_S &panel, const PanelParameter &catalogue)
 {
-    Thermostat_S r = newThermostat(panel);
-    r.pos = catalogue.hvacPos();
-    return r;
+    return withPos(newThermostat(panel), catalogue.hvacPos());
 }
 
 Aircondiction newAircondiction(const Panel_S &panel, const PanelParameter &catalogue)
 {
-    Aircondiction r = newAircondiction(panel);
-    r.pos = catalogue.airConditionPos();
-    return r;
+    return withPos(newAircondiction(panel), catalogue.airConditionPos());
 }
 
 Background_Music newBackgroundMusic(const Panel_S &panel, const PanelParameter &)
@@ -253,9 +257,7 @@ AirMeter_S newAirMeter(const Panel_S &panel, const PanelParameter &catalogue)
 
 Rgb_knx newRgb(const Panel_S &panel, const PanelParameter &catalogue)
 {
-    Rgb_knx r = newRgb(panel);
-    r.pos = catalogue.rgbPos();
-    return r;
+    return withPos(newRgb(panel), catalogue.rgbPos());
 }
 
 } // namespace RecordDefaults
