@@ -38,6 +38,30 @@ bool rowMatches(const QSqlQuery &query, int widthColumn, const QSize &panel)
         && intOf(query.value(widthColumn + 1)) == panel.height();
 }
 
+// One catalogue row read by column: numbers, texts, and the "x/y" points and sizes.
+class CatalogueRow
+{
+public:
+    explicit CatalogueRow(const QSqlQuery &query) : m_query(query) {}
+    int number(int column) const { return intOf(m_query.value(column)); }
+    QString text(int column) const { return textOf(m_query.value(column)); }
+    QPointF point(int column) const { return PanelParameter::parsePoint(text(column)); }
+    QSize size(int column) const { return PanelParameter::parseSize(text(column)); }
+
+private:
+    const QSqlQuery &m_query;
+};
+
+// Hands the rows of a size-matched table that belong to the current panel to read.
+template<typename Read>
+void forPanelRows(QSqlQuery &query, int widthColumn, const QSize &panel, Read read)
+{
+    while (query.next()) {
+        if (rowMatches(query, widthColumn, panel))
+            read(CatalogueRow(query));
+    }
+}
+
 } // namespace
 
 PanelParameter::PanelParameter()
@@ -102,79 +126,73 @@ void PanelParameter::load()
 
             if (query.exec(QStringLiteral("select * from knx_project"))) {
                 ui_setting.rs485_catalogue.icon_positions.clear();
-                while (query.next()) {
-                    if (!rowMatches(query, 1, size))
-                        continue;
+                forPanelRows(query, 1, size, [&](const CatalogueRow &row) {
                     PanelUiSetting &ui = ui_setting;
-                    ui.panel_size = QSize(intOf(query.value(1)), intOf(query.value(2)));
-                    ui.knx_size_3 = parseSize(textOf(query.value(3)));
-                    ui.onekey_pos = parsePoint(textOf(query.value(4)));
-                    ui.onekey_dir = textOf(query.value(5));
-                    ui.onekey_count = intOf(query.value(6));
-                    ui.knx_main_bg_dir = textOf(query.value(7));
-                    ui.knx_main_bg_count = intOf(query.value(8));
-                    ui.knx_onekey_bg_dir = textOf(query.value(9));
-                    ui.knx_onekey_bg_count = intOf(query.value(10));
-                    ui.knx_text_13 = textOf(query.value(13));
-                    ui.knx_text_14 = textOf(query.value(14));
-                    ui.knx_text_15 = textOf(query.value(15));
-                }
+                    ui.panel_size = QSize(row.number(1), row.number(2));
+                    ui.knx_size_3 = row.size(3);
+                    ui.onekey_pos = row.point(4);
+                    ui.onekey_dir = row.text(5);
+                    ui.onekey_count = row.number(6);
+                    ui.knx_main_bg_dir = row.text(7);
+                    ui.knx_main_bg_count = row.number(8);
+                    ui.knx_onekey_bg_dir = row.text(9);
+                    ui.knx_onekey_bg_count = row.number(10);
+                    ui.knx_text_13 = row.text(13);
+                    ui.knx_text_14 = row.text(14);
+                    ui.knx_text_15 = row.text(15);
+                });
             }
 
             if (query.exec(QStringLiteral("select * from rs485_project"))) {
                 ui_setting.rs485_catalogue.icon_positions.clear();
-                while (query.next()) {
-                    if (!rowMatches(query, 1, size))
-                        continue;
+                forPanelRows(query, 1, size, [&](const CatalogueRow &row) {
                     PanelUiSetting &ui = ui_setting;
-                    ui.panel_size = QSize(intOf(query.value(1)), intOf(query.value(2)));
-                    ui.rs485_catalogue.item_size = parseSize(textOf(query.value(3)));
-                    ui.rs485_catalogue.page_spec = textOf(query.value(4));
+                    ui.panel_size = QSize(row.number(1), row.number(2));
+                    ui.rs485_catalogue.item_size = row.size(3);
+                    ui.rs485_catalogue.page_spec = row.text(4);
                     for (int column = 5; column <= 14; ++column)
-                        ui.rs485_catalogue.icon_positions.append(parsePoint(textOf(query.value(column))));
-                    ui.onekey_next_pos = parsePoint(textOf(query.value(15)));
-                    ui.onekey_former_pos = parsePoint(textOf(query.value(16)));
-                    ui.rs485_size_17 = parseSize(textOf(query.value(17)));
-                    ui.rs485_size_18 = parseSize(textOf(query.value(18)));
-                    ui.rs485_text_19 = textOf(query.value(19));
-                    ui.rs485_catalogue.icon_dir = textOf(query.value(20));
-                    ui.rs485_text_23 = textOf(query.value(23));
-                    ui.rs485_text_24 = textOf(query.value(24));
-                    ui.rs485_text_25 = textOf(query.value(25));
-                    ui.rs485_main_bg_dir = textOf(query.value(26));
-                    ui.rs485_main_bg_count = intOf(query.value(27));
-                    ui.rs485_onekey_bg_dir = textOf(query.value(28));
-                    ui.rs485_onekey_bg_count = intOf(query.value(29));
-                }
+                        ui.rs485_catalogue.icon_positions.append(row.point(column));
+                    ui.onekey_next_pos = row.point(15);
+                    ui.onekey_former_pos = row.point(16);
+                    ui.rs485_size_17 = row.size(17);
+                    ui.rs485_size_18 = row.size(18);
+                    ui.rs485_text_19 = row.text(19);
+                    ui.rs485_catalogue.icon_dir = row.text(20);
+                    ui.rs485_text_23 = row.text(23);
+                    ui.rs485_text_24 = row.text(24);
+                    ui.rs485_text_25 = row.text(25);
+                    ui.rs485_main_bg_dir = row.text(26);
+                    ui.rs485_main_bg_count = row.number(27);
+                    ui.rs485_onekey_bg_dir = row.text(28);
+                    ui.rs485_onekey_bg_count = row.number(29);
+                });
             }
 
             if (query.exec(QStringLiteral("select * from generalSetting"))) {
-                while (query.next()) {
-                    if (!rowMatches(query, 1, size))
-                        continue;
+                forPanelRows(query, 1, size, [&](const CatalogueRow &row) {
                     PanelUiSetting &ui = ui_setting;
-                    ui.panel_size = QSize(intOf(query.value(1)), intOf(query.value(2)));
-                    ui.general_value_3 = intOf(query.value(3));
-                    ui.control_size = parseSize(textOf(query.value(4)));
-                    ui.page_bottom_pos = parsePoint(textOf(query.value(5)));
-                    ui.box_size = parseSize(textOf(query.value(6)));
-                    ui.header_name_pos = parsePoint(textOf(query.value(7)));
-                    ui.header_time_pos = parsePoint(textOf(query.value(8)));
-                    ui.onekey_header_name_pos = parsePoint(textOf(query.value(9)));
-                    ui.onekey_header_time_pos = parsePoint(textOf(query.value(10)));
-                    ui.onekey_header_set_pos = parsePoint(textOf(query.value(11)));
-                    ui.onekey_page_bottom_pos = parsePoint(textOf(query.value(12)));
-                    ui.header_text_unit = intOf(query.value(13));
-                    ui.header_height = intOf(query.value(14));
-                    ui.caption_height = intOf(query.value(15));
-                    ui.general_value_16 = intOf(query.value(16));
-                    ui.general_text_17 = textOf(query.value(17));
-                    ui.page_bottom_dir = textOf(query.value(18));
-                    ui.header_set_dir = textOf(query.value(19));
-                    ui.status_image_pos = parsePoint(textOf(query.value(20)));
-                    ui.main_window_size = parseSize(textOf(query.value(21)));
-                    ui.divider_enabled = intOf(query.value(22)) != 0;
-                }
+                    ui.panel_size = QSize(row.number(1), row.number(2));
+                    ui.general_value_3 = row.number(3);
+                    ui.control_size = row.size(4);
+                    ui.page_bottom_pos = row.point(5);
+                    ui.box_size = row.size(6);
+                    ui.header_name_pos = row.point(7);
+                    ui.header_time_pos = row.point(8);
+                    ui.onekey_header_name_pos = row.point(9);
+                    ui.onekey_header_time_pos = row.point(10);
+                    ui.onekey_header_set_pos = row.point(11);
+                    ui.onekey_page_bottom_pos = row.point(12);
+                    ui.header_text_unit = row.number(13);
+                    ui.header_height = row.number(14);
+                    ui.caption_height = row.number(15);
+                    ui.general_value_16 = row.number(16);
+                    ui.general_text_17 = row.text(17);
+                    ui.page_bottom_dir = row.text(18);
+                    ui.header_set_dir = row.text(19);
+                    ui.status_image_pos = row.point(20);
+                    ui.main_window_size = row.size(21);
+                    ui.divider_enabled = row.number(22) != 0;
+                });
             }
 
             if (query.exec(QStringLiteral("select * from layout"))) {
@@ -187,25 +205,23 @@ void PanelParameter::load()
                 layout.color_block_options.clear();
                 layout.capacities.clear();
                 layout.positions.clear();
-                while (query.next()) {
-                    if (!rowMatches(query, 1, size))
-                        continue;
-                    layout.names.append(textOf(query.value(3)));
-                    layout.capacities.append(intOf(query.value(4)));
+                forPanelRows(query, 1, size, [&](const CatalogueRow &row) {
+                    layout.names.append(row.text(3));
+                    layout.capacities.append(row.number(4));
                     QString anchors;
                     for (int column = 5; column <= 20; ++column) {
-                        const QString slot = textOf(query.value(column));
+                        const QString slot = row.text(column);
                         if (slot != QLatin1String("0"))
                             anchors += slot + QLatin1Char(',');
                     }
                     anchors.chop(anchors.endsWith(QLatin1Char(',')) ? 1 : 0);
                     layout.positions.append(anchors);
-                    layout.divide_line_options.append(textOf(query.value(21)));
-                    layout.divide_grid_options.append(textOf(query.value(22)));
-                    layout.divide_cycle_options.append(textOf(query.value(23)));
-                    layout.divide_block_options.append(textOf(query.value(24)));
-                    layout.color_block_options.append(textOf(query.value(25)));
-                }
+                    layout.divide_line_options.append(row.text(21));
+                    layout.divide_grid_options.append(row.text(22));
+                    layout.divide_cycle_options.append(row.text(23));
+                    layout.divide_block_options.append(row.text(24));
+                    layout.color_block_options.append(row.text(25));
+                });
                 layout.count = int(layout.names.size()) + 1;
             }
 
@@ -225,23 +241,22 @@ void PanelParameter::load()
                 CatalogKnxSetting catalog;
                 catalog.panel_size = panel_s.panel_size;
                 catalog.panel_type = panel_s.panel_type;
-                while (query.next()) {
-                    if (!rowMatches(query, 2, size))
-                        continue;
-                    catalog.modes.append(intOf(query.value(5)));
-                    catalog.icon_names.append(textOf(query.value(6)).split(QLatin1Char(',')));
-                    catalog.inch = textOf(query.value(1));
-                }
+                forPanelRows(query, 2, size, [&](const CatalogueRow &row) {
+                    catalog.modes.append(row.number(5));
+                    catalog.icon_names.append(row.text(6).split(QLatin1Char(',')));
+                    catalog.inch = row.text(1);
+                });
                 catalog_knx = catalog;
             }
 
             if (query.exec(QStringLiteral("select * from panel_use_tab"))) {
                 panel_use_list.clear();
                 while (query.next()) {
+                    const CatalogueRow row(query);
                     PanelUseEntry entry;
-                    entry.type = intOf(query.value(0));
-                    entry.knx = intOf(query.value(1));
-                    entry.rs485 = intOf(query.value(2));
+                    entry.type = row.number(0);
+                    entry.knx = row.number(1);
+                    entry.rs485 = row.number(2);
                     panel_use_list.append(entry);
                 }
             }
@@ -260,35 +275,35 @@ void PanelParameter::load()
 
 void PanelParameter::readControlRow(const QSqlQuery &query, const char *family)
 {
-    const int type = intOf(query.value(4));
+    const CatalogueRow row(query);
+    const int type = row.number(4);
     if (!panel_models.types.contains(type)) {
-        panel_models.sizes.append(QSize(intOf(query.value(2)), intOf(query.value(3))));
-        panel_models.names.append(textOf(query.value(1)));
+        panel_models.sizes.append(QSize(row.number(2), row.number(3)));
+        panel_models.names.append(row.text(1));
         panel_models.types.append(type);
         qDebug() << "panel models" << panel_models.names;
     }
     if (!rowMatches(query, 2, panel_s.panel_size))
         return;
-    control_ui_setting.panel_size = QSize(intOf(query.value(2)), intOf(query.value(3)));
-    control_ui_setting.name = textOf(query.value(1));
+    control_ui_setting.panel_size = QSize(row.number(2), row.number(3));
+    control_ui_setting.name = row.text(1);
     if (type != panel_s.panel_type)
         return;
     qDebug() << "panel_s.panel_type" << family << type;
     control_ui_setting.panel_type = type;
 
     ControlKindSetting kind;
-    kind.name = textOf(query.value(5));
-    kind.size = parseSize(textOf(query.value(6)));
-    kind.dir = textOf(query.value(7));
-    kind.text_8 = textOf(query.value(8));
-    kind.image_count = intOf(query.value(9));
-    kind.palette_flag = intOf(query.value(10));
-    kind.pos = parsePoint(textOf(query.value(11)));
-    kind.enabled = intOf(query.value(12));
-    kind.has_items = intOf(query.value(13));
+    kind.name = row.text(5);
+    kind.size = row.size(6);
+    kind.dir = row.text(7);
+    kind.text_8 = row.text(8);
+    kind.image_count = row.number(9);
+    kind.palette_flag = row.number(10);
+    kind.pos = row.point(11);
+    kind.enabled = row.number(12);
+    kind.has_items = row.number(13);
     if (kind.has_items != 0) {
-        kind.items = parseControlItems(textOf(query.value(14)), textOf(query.value(15)),
-                                       textOf(query.value(16)));
+        kind.items = parseControlItems(row.text(14), row.text(15), row.text(16));
     }
     control_ui_setting.kinds.append(kind);
 }
