@@ -2,7 +2,7 @@
 
 // A project folder in a temporary directory with its own database connection, fixture
 // images on disk and a project that has every kind of control and every general setting
-// off its defaults. Shared by the writer's test programs.
+// off its defaults. Shared by the writer's test programs and the project round trip.
 
 #include "export/paneldatabasewriter.h"
 #include "model/projectrecords.h"
@@ -56,7 +56,7 @@ public:
     bool write(const Parameter_S &param, QString *error = nullptr)
     {
         PanelDatabaseWriter writer(projectDir);
-        writer.setModelSizes(QSize(90, 80), QSize(60, 40));
+        writer.setModelSizes(modelControlSize, modelCurtainBackSize);
         writer.setCustomTexts(customTexts);
         const bool ok = writer.exportSql(&param, db());
         if (error)
@@ -342,6 +342,9 @@ public:
     QString projectDir;
     QString connection;
     QStringList customTexts;
+    // The model's sizes the writer is given; the round trip gives the current model's.
+    QSize modelControlSize = QSize(90, 80);
+    QSize modelCurtainBackSize = QSize(60, 40);
 
 private:
     static int &counter()

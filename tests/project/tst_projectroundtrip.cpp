@@ -1,16 +1,11 @@
-#include "export/paneldatabasewriter.h"
+#include "../export/writerfixture.h"
 #include "model/generalparameter.h"
 #include "model/panelparameter.h"
 #include "model/projectrecords.h"
 #include "model/recorddefaults.h"
 #include "project/projectreader.h"
 
-#include <QDir>
-#include <QImage>
 #include <QResource>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QTemporaryDir>
 #include <QtTest>
 
 // A project written by the panel database writer and read back must be the project that
@@ -53,6 +48,30 @@ QPointF whole(const QPointF &p)
     return QPointF(qRound(p.x()), qRound(p.y()));
 }
 
+General_S freshGeneral(const Panel_S &panel)
+{
+    GeneralParameter defaults;
+    defaults.reset();
+    defaults.setPanel(panel);
+    return defaults.m_general_s;
+}
+
+// The writer's fixture with the current model's sizes, the pictures of the projects
+// below and the project written.
+struct RoundTripFixture : WriterFixture
+{
+    RoundTripFixture()
+    {
+        modelControlSize = catalogue().controlSize();
+        modelCurtainBackSize = catalogue().curtainBackSize();
+    }
+
+    std::function<QString(const QString &)> pictures()
+    {
+        return [this](const QString &name) { return picture(name, 40, 30); };
+    }
+};
+
 } // namespace
 
 class tst_ProjectRoundTrip : public QObject
@@ -63,62 +82,12 @@ private slots:
     void initTestCase();
     void knxProjectReadsBackWhole();
     void rs485ProjectReadsBackWhole();
-
-private:
-    bool write(const Parameter_S &project, const QStringList &customTexts);
-    QString picture(const QString &name);
-    General_S freshGeneral(const Panel_S &panel) const;
-
-    QTemporaryDir m_temp;
-    QString m_projectDir;
 };
 
 void tst_ProjectRoundTrip::initTestCase()
 {
     QVERIFY(QResource::registerResource(QStringLiteral(PANELCONFIG_BIN_DIR "/sources.rcc")));
     PanelParameter::setCatalogueFile(QStringLiteral(PANELCONFIG_BIN_DIR "/setting.db"));
-}
-
-QString tst_ProjectRoundTrip::picture(const QString &name)
-{
-    const QString path = m_temp.filePath(QStringLiteral("pics/") + name);
-    QDir().mkpath(m_temp.filePath(QStringLiteral("pics")));
-    QImage image(40, 30, QImage::Format_ARGB32);
-    image.fill(0xff336699);
-    image.save(path, "PNG");
-    return path;
-}
-
-General_S tst_ProjectRoundTrip::freshGeneral(const Panel_S &panel) const
-{
-    GeneralParameter defaults;
-    defaults.reset();
-    defaults.setPanel(panel);
-    return defaults.m_general_s;
-}
-
-bool tst_ProjectRoundTrip::write(const Parameter_S &project, const QStringList &customTexts)
-{
-    m_projectDir = m_temp.filePath(QStringLiteral("plan%1").arg(project.panel_s.panel_type));
-    for (const char *sub : {"switch", "lighting", "curtain", "scene", "customize", "onescene",
-                            "screensaver", "general", "catalog"})
-        QDir().mkpath(m_projectDir + QStringLiteral("/images/") + QLatin1String(sub));
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("roundtrip"));
-        db.setDatabaseName(m_projectDir + QStringLiteral("/panel.db"));
-        if (db.open()) {
-            PanelDatabaseWriter writer(m_projectDir);
-            writer.setModelSizes(catalogue().controlSize(), catalogue().curtainBackSize());
-            writer.setCustomTexts(customTexts);
-            ok = writer.exportSql(&project, db);
-            if (!ok)
-                qWarning() << writer.errorString();
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("roundtrip"));
-    return ok;
 }
 
 // A project with three pages, every kind of control and every general setting off its
@@ -328,10 +297,7 @@ static Parameter_S fullProject(const Panel_S &panel, const std::function<QString
     pg.rgb_l << PageEntry<Rgb_knx>{2, rgb};
 
     General_S &g = p.general_s;
-    GeneralParameter defaults;
-    defaults.reset();
-    defaults.setPanel(panel);
-    g = defaults.m_general_s;
+    g = freshGeneral(panel);
     GeneralCommon_S &c0 = g.general;
     c0.long_click_time = 12;
     c0.background = picture(QStringLiteral("wall.png"));
@@ -447,13 +413,16 @@ void tst_ProjectRoundTrip::knxProjectReadsBackWhole()
     panel.panel_type = 0;
     panel.panel_size = QSize(320, 240);
     catalogue().setPanel(panel);
-    const Parameter_S written = fullProject(panel, [this](const QString &name) { return picture(name); });
+    RoundTripFixture fixture;
+    const Parameter_S written = fullProject(panel, fixture.pictures());
     QStringList texts;
     for (int i = 1; i <= 46; ++i)
         texts << (i == 2 ? QString::fromUtf8("保存场景") : QStringLiteral("text %1").arg(i));
-    QVERIFY(write(written, texts));
+    fixture.customTexts = texts;
+    QString error;
+    QVERIFY2(fixture.write(written, &error), qPrintable(error));
 
-    ProjectReader reader(m_projectDir, panel);
+    ProjectReader reader(fixture.projectDir, panel);
     Parameter_S read;
     QVERIFY2(reader.readFile(&read), qPrintable(reader.errorText()));
     QVERIFY(reader.customTextsRead());
@@ -461,7 +430,7 @@ void tst_ProjectRoundTrip::knxProjectReadsBackWhole()
 
     // What the KNX table set carries back, field by field as the header comment lists.
     Parameter_S e = written;
-    const QString images = m_projectDir + QStringLiteral("/images/");
+    const QString images = fixture.image(QString());
     Page_S &pg = e.page_s;
     for (PageEntry<Switch_S> &entry : pg.switch_l) {
         Switch_S &s = entry.node;
@@ -602,10 +571,12 @@ void tst_ProjectRoundTrip::rs485ProjectReadsBackWhole()
     panel.panel_type = 50;
     panel.panel_size = QSize(320, 240);
     catalogue().setPanel(panel);
-    const Parameter_S written = fullProject(panel, [this](const QString &name) { return picture(name); });
-    QVERIFY(write(written, {}));
+    RoundTripFixture fixture;
+    const Parameter_S written = fullProject(panel, fixture.pictures());
+    QString error;
+    QVERIFY2(fixture.write(written, &error), qPrintable(error));
 
-    ProjectReader reader(m_projectDir, panel);
+    ProjectReader reader(fixture.projectDir, panel);
     Parameter_S read;
     QVERIFY2(reader.readFile(&read), qPrintable(reader.errorText()));
     QVERIFY(!reader.customTextsRead());
@@ -615,7 +586,7 @@ void tst_ProjectRoundTrip::rs485ProjectReadsBackWhole()
     // numbers and names, the background, colour, bus settings and catalogue page.
     Parameter_S e;
     e.panel_s = panel;
-    const QString images = m_projectDir + QStringLiteral("/images/");
+    const QString images = fixture.image(QString());
     Page_S &pg = e.page_s;
     pg = written.page_s;
     pg.thermostat_l.clear();
