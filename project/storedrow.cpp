@@ -50,20 +50,28 @@ void StoredRow::read(int column, bool &field) const
         field = flag(column);
 }
 
+namespace {
+
+// Each coordinate on its own: a row that lacks one column keeps that coordinate.
+template<typename Point>
+void readCoordinates(const StoredRow &row, int xColumn, int yColumn, Point &point)
+{
+    if (row.has(xColumn))
+        point.setX(row.integer(xColumn));
+    if (row.has(yColumn))
+        point.setY(row.integer(yColumn));
+}
+
+} // namespace
+
 void StoredRow::readPoint(int xColumn, int yColumn, QPointF &point) const
 {
-    if (has(xColumn))
-        point.setX(integer(xColumn));
-    if (has(yColumn))
-        point.setY(integer(yColumn));
+    readCoordinates(*this, xColumn, yColumn, point);
 }
 
 void StoredRow::readPoint(int xColumn, int yColumn, QPoint &point) const
 {
-    if (has(xColumn))
-        point.setX(integer(xColumn));
-    if (has(yColumn))
-        point.setY(integer(yColumn));
+    readCoordinates(*this, xColumn, yColumn, point);
 }
 
 void StoredRow::readSize(int widthColumn, int heightColumn, QSize &size) const
