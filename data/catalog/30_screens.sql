@@ -3,11 +3,11 @@
 -- 320 x 240
 INSERT INTO generalSetting VALUES (1, 320, 240, 0, '60/60', '160/228', '8/8', '8/0', '208/0', '8/0', '180/0', '276/1', '134/232', 8, 30, 18, 0, '', ':/images/3.5_inch_h/general/footer', ':/images/3.5_inch_h/general/header', '0/30', '1000/600', 1);
 -- 480 x 800
-INSERT INTO generalSetting VALUES (2, 480, 800, 0, '96/96', '240/772', '12/12', '8/0', '316/0', '8/0', '296/0', '436/1', '214/792', 12, 56, 24, 0, '', ':/images/4.3_inch_v/general/footer', ':/images/4.3_inch_v/general/header', '0/56', '1000/900', 1);
+INSERT INTO generalSetting VALUES (2, 480, 800, 0, '96/96', '240/772', '12/12', '8/0', '316/0', '8/0', '296/0', '436/1', '214/792', 12, 56, 24, 0, '', ':/images/4.3_inch_v/general/footer', ':/images/4.3_inch_v/general/header', '0/56', '1000/680', 1);
 -- 800 x 480
 INSERT INTO generalSetting VALUES (3, 800, 480, 0, '100/100', '400/462', '10/10', '8/0', '636/0', '8/0', '616/0', '756/1', '374/472', 12, 48, 24, 0, '', ':/images/7_inch_h/general/footer', ':/images/7_inch_h/general/header', '0/48', '1200/700', 1);
 -- 1024 x 600
-INSERT INTO generalSetting VALUES (4, 1024, 600, 0, '120/120', '512/582', '12/12', '8/0', '834/0', '8/0', '818/0', '980/1', '486/592', 14, 56, 28, 0, '', ':/images/10.1_inch_h/general/footer', ':/images/10.1_inch_h/general/header', '0/56', '1300/800', 1);
+INSERT INTO generalSetting VALUES (4, 1024, 600, 0, '120/120', '512/582', '12/12', '8/0', '834/0', '8/0', '818/0', '980/1', '486/592', 14, 56, 28, 0, '', ':/images/10.1_inch_h/general/footer', ':/images/10.1_inch_h/general/header', '0/56', '1200/700', 1);
 -- 480 x 272
 INSERT INTO generalSetting VALUES (5, 480, 272, 0, '64/64', '240/258', '8/8', '8/0', '355/0', '8/0', '329/0', '436/1', '214/264', 9, 30, 18, 0, '', ':/images/4.3_inch_h/general/footer', ':/images/4.3_inch_h/general/header', '0/30', '1100/640', 1);
 
