@@ -185,6 +185,7 @@ void AirCondictionUI::sEditWidShow()
     // pages, given the page's panel and filled with mSetParameter and a copy of the record;
     // eSaveSwitchParameter reaches sEditSave and eNeedUpdate sNeedUpdate.
     qDebug() << "aircondiction set dialog";
+    reportMissingDialog();
 }
 
 void AirCondictionUI::sEditSave(Aircondiction stru)

@@ -113,6 +113,7 @@ void AirMeterUi::sEditWidShow()
     // AirMeterSettingDialog, given the page's panel and filled with mSetParameter and a copy of
     // the record; eSaveAirMeterParameter reaches sEditSave and eNeedUpdate sNeedUpdate.
     qDebug() << "air meter set dialog";
+    reportMissingDialog();
 }
 
 void AirMeterUi::sEditSave(AirMeter_S para)

@@ -147,6 +147,7 @@ void BgMusicUI::sEditWidShow()
     // the page's panel and filled with mSetParameter and a copy of the record;
     // eSaveSwitchParameter reaches sEditSave and eNeedUpdate sNeedUpdate.
     qDebug() << "background music set dialog";
+    reportMissingDialog();
 }
 
 void BgMusicUI::sEditSave(Background_Music stru)

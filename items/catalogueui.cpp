@@ -47,6 +47,7 @@ void CatalogueUi::sEditWidShow()
     // cataloguesetwid (its RS485 form), given a copy of the record; its
     // eSaveCataloguePageParameter reaches sEditSave and eNeedUpdate sNeedUpdate.
     qDebug() << "catalogue set dialog" << m_parameter.index;
+    reportMissingDialog();
 }
 
 void CatalogueUi::sEditSave(CataloguePage_485 stru)

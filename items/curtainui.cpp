@@ -154,6 +154,7 @@ void CurtainUI::sEditWidShow()
     qDebug() << "CurtainUI edit show" << m_parameter.part.curtain_type;
     // CurtainSetWid (one dialog for both bus families, given the record's panel), filled with
     // setParameter and a copy of the record; eSaveSwitchParameter reaches sEditSave.
+    reportMissingDialog();
 }
 
 void CurtainUI::sEditSave(Curtain_S stru)

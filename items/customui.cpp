@@ -106,6 +106,7 @@ void CustomUI::sEditWidShow()
     // CustomSettingDialog_RS485 on RS485 pages, CustomSettingDialog_Knx on KNX pages, given the
     // record's panel and filled with a copy of the record; eSaveSwitchParameter reaches sEditSave.
     qDebug() << "custom set dialog" << m_parameter.name;
+    reportMissingDialog();
 }
 
 void CustomUI::sEditSave(Customize_S stru)

@@ -98,6 +98,7 @@ void DimmingUI::sEditWidShow()
     qDebug() << "DimmingSetWid" << m_parameter.name;
     // DimmingSetWid_Rs485 on RS485 pages, DimmingSetWid_Knx on KNX pages, given the record's
     // panel and filled with a copy of the record; eSaveSwitchParameter reaches sEditSave.
+    reportMissingDialog();
 }
 
 void DimmingUI::sEditSave(Dimming_S stru)

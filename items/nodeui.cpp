@@ -2,6 +2,7 @@
 
 #include "model/busformat.h"
 #include "model/panelparameter.h"
+#include "platform/platform.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -243,6 +244,17 @@ void NodeUI::openAddressDialog(const QString &text)
     // The address selection dialogs (GroupAddrSelectDialog on KNX pages, AddrSelectWid on
     // RS485 pages) open here, application-modal and deleting themselves on close.
     qDebug() << "open address dialog" << m_panel.panel_type << text;
+    // Until those dialogs exist the installer is told, rather than the drop doing nothing.
+    Platform::messages().information(nullptr, tr("Warnning"),
+                                     tr("Assigning a dropped address is not available yet."));
+}
+
+void NodeUI::reportMissingDialog()
+{
+    // Until the kind's setting dialog exists the installer is told so, rather than the Edit
+    // entry or the double click doing nothing.
+    Platform::messages().information(nullptr, tr("Warnning"),
+                                     tr("The setting dialog of this control is not available yet."));
 }
 
 void NodeUI::dropEvent(QGraphicsSceneDragDropEvent *event)

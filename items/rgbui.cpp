@@ -80,6 +80,7 @@ void RgbUI::sEditWidShow()
     // RgbSettingDialog, given the record's panel and filled with mSetParameter and a copy of the
     // record; eSaveSwitchParameter reaches sEditSave and eNeedUpdate sNeedUpdate.
     qDebug() << "rgb set dialog";
+    reportMissingDialog();
 }
 
 void RgbUI::sEditSave(Rgb_knx stru)

@@ -74,6 +74,7 @@ void SceneUI::sEditWidShow()
     qDebug() << "scene set dialog" << m_parameter.name;
     // SceneSetWid (one dialog for both bus families, given the record's panel), filled with
     // setParameter and a copy of the record; eSaveSwitchParameter reaches sEditSave.
+    reportMissingDialog();
 }
 
 void SceneUI::sEditSave(Scene_S stru)

@@ -82,6 +82,7 @@ void SwitchUI::sEditWidShow()
     qDebug() << "switch set dialog" << m_parameter.name;
     // SwitchSetWid_Rs485 on RS485 pages, SwitchSetWid_Knx on KNX pages, filled with a copy of
     // the record; its eSaveSwitchParameter reaches sEditSave and eNeedUpdate sNeedUpdate.
+    reportMissingDialog();
 }
 
 void SwitchUI::sEditSave(Switch_S stru)

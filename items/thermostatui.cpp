@@ -187,6 +187,7 @@ void ThermostatUI::sEditWidShow()
     // ThermostatSettingDialog (one dialog for every panel), filled with mSetParameter and a copy
     // of the record; its eSaveParameter reaches sEditSave and eNeedUpdate sNeedUpdate.
     qDebug() << "thermostat set dialog";
+    reportMissingDialog();
 }
 
 void ThermostatUI::sEditSave(Thermostat_S stru)

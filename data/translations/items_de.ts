@@ -767,6 +767,18 @@ Länge=%2
     <context>
         <name>NodeUI</name>
         <message>
+            <source>Warnning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Assigning a dropped address is not available yet.</source>
+            <translation>Das Zuweisen einer abgelegten Adresse ist noch nicht verfügbar.</translation>
+        </message>
+        <message>
+            <source>The setting dialog of this control is not available yet.</source>
+            <translation>Der Einstellungsdialog dieses Steuerelements ist noch nicht verfügbar.</translation>
+        </message>
+        <message>
             <source>1 Bit</source>
             <translation>1 Bit</translation>
         </message>

@@ -767,6 +767,18 @@ Length=%2
     <context>
         <name>NodeUI</name>
         <message>
+            <source>Warnning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Assigning a dropped address is not available yet.</source>
+            <translation>暂不支持拖放分配地址。</translation>
+        </message>
+        <message>
+            <source>The setting dialog of this control is not available yet.</source>
+            <translation>此控件的设置对话框暂不可用。</translation>
+        </message>
+        <message>
             <source>1 Bit</source>
             <translation>1位</translation>
         </message>

@@ -2,13 +2,29 @@
 
 #include "items/copylist.h"
 #include "items/nodeui.h"
+#include "items/aircondictionui.h"
+#include "items/airmeterui.h"
+#include "items/bgmusicui.h"
+#include "items/catalogueui.h"
+#include "items/curtainui.h"
+#include "items/customui.h"
+#include "items/dimmingui.h"
+#include "items/rgbui.h"
+#include "items/sceneui.h"
 #include "items/switchui.h"
+#include "items/thermostatui.h"
+#include "scriptedseams.h"
 
 #include <QGraphicsSceneDragDropEvent>
 #include <QMimeData>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <functional>
+
+using ItemMaker = std::function<NodeUI *(const Panel_S &)>;
+Q_DECLARE_METATYPE(ItemMaker)
 
 using namespace ItemFixture;
 
@@ -42,6 +58,8 @@ private slots:
     void longCaptionShrinksToItsBox();
     void addressDropReachesDialogOnlyForOwnFamily_data();
     void addressDropReachesDialogOnlyForOwnFamily();
+    void missingDialogsAreReportedNotSilent_data();
+    void missingDialogsAreReportedNotSilent();
     void cutCopiesBeforeTheItemGoes();
     void releaseWithoutMoveStillReportsChange();
     void copyListCoordinatesKeepFractions_data();
@@ -247,6 +265,47 @@ void tst_NodeUI::addressDropReachesDialogOnlyForOwnFamily()
     drop.setMimeData(&data);
     scene.sendEvent(item, &drop);
     QCOMPARE(item->opened, opens ? QStringList{text} : QStringList());
+}
+
+
+
+void tst_NodeUI::missingDialogsAreReportedNotSilent_data()
+{
+    QTest::addColumn<ItemMaker>("make");
+    QTest::newRow("switch") << ItemMaker([](const Panel_S &p) { return new SwitchUI(p); });
+    QTest::newRow("dimming") << ItemMaker([](const Panel_S &p) { return new DimmingUI(p); });
+    QTest::newRow("curtain") << ItemMaker([](const Panel_S &p) { return new CurtainUI(p); });
+    QTest::newRow("scene") << ItemMaker([](const Panel_S &p) { return new SceneUI(p); });
+    QTest::newRow("custom") << ItemMaker([](const Panel_S &p) { return new CustomUI(p); });
+    QTest::newRow("thermostat") << ItemMaker([](const Panel_S &p) { return new ThermostatUI(p); });
+    QTest::newRow("air condition") << ItemMaker([](const Panel_S &p) { return new AirCondictionUI(p); });
+    QTest::newRow("music") << ItemMaker([](const Panel_S &p) { return new BgMusicUI(p); });
+    QTest::newRow("air meter") << ItemMaker([](const Panel_S &p) { return new AirMeterUi(p); });
+    QTest::newRow("rgb") << ItemMaker([](const Panel_S &p) { return new RgbUI(p); });
+    QTest::newRow("catalogue") << ItemMaker([](const Panel_S &p) { return new CatalogueUi(p, 0); });
+}
+
+// The setting and address dialogs are not built yet: asking for one must tell the installer
+// so instead of doing nothing.
+void tst_NodeUI::missingDialogsAreReportedNotSilent()
+{
+    QFETCH(ItemMaker, make);
+    Testing::ScriptedMessages messages;
+    QGraphicsScene scene(0, 0, 320, 240);
+    NodeUI *item = make(panel(0));
+    scene.addItem(item);
+
+    item->sEditWidShow();
+    QCOMPARE(messages.count(Testing::ShownMessage::Information), 1);
+    QCOMPARE(messages.lastText(), QStringLiteral("The setting dialog of this control is not available yet."));
+
+    QMimeData data;
+    data.setText(QStringLiteral("1/2/3;1 Bit;Hall"));
+    QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
+    drop.setMimeData(&data);
+    scene.sendEvent(item, &drop);
+    QCOMPARE(messages.count(Testing::ShownMessage::Information), 2);
+    QCOMPARE(messages.lastText(), QStringLiteral("Assigning a dropped address is not available yet."));
 }
 
 void tst_NodeUI::cutCopiesBeforeTheItemGoes()
