@@ -1,6 +1,7 @@
 #include "scene/curtainbackui.h"
 
 #include "model/panelparameter.h"
+#include "scene/secondui.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -84,6 +85,7 @@ void CurtainBackUI::sEditWidShow()
 {
     // The part dialog (with X and Y disabled for the back button) comes with the item
     // setting dialogs; its save signal lands in sEditSave.
+    SecondUI::reportMissingPartDialog();
 }
 
 void CurtainBackUI::sEditSave(const CurtainNode_S &saved)

@@ -1,5 +1,7 @@
 #include "scene/secondui.h"
 
+#include "platform/platform.h"
+
 #include <QCursor>
 #include <QDebug>
 #include <QGraphicsScene>
@@ -203,6 +205,13 @@ void SecondUI::sEditWidShow()
     // save signal lands in sEditSave, which already stores the node in the record.
     if (m_kind == Stop)
         qDebug() << "switch set dialog" << m_name;
+    reportMissingPartDialog();
+}
+
+void SecondUI::reportMissingPartDialog()
+{
+    Platform::messages().information(nullptr, tr("Warnning"),
+                                     tr("The setting dialog of this button is not available yet."));
 }
 
 void SecondUI::sEditSave(const CurtainNode_S &saved)

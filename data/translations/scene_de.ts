@@ -48,6 +48,14 @@ Bitte legen Sie eine neue Seite an!</translation>
 <context>
     <name>SecondUI</name>
     <message>
+        <source>Warnning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>The setting dialog of this button is not available yet.</source>
+        <translation>Der Einstellungsdialog dieser Schaltfläche ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
         <source>open</source>
         <translation>Öffnen</translation>
     </message>

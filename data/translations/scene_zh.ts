@@ -48,6 +48,14 @@ Please create another page!</source>
 <context>
     <name>SecondUI</name>
     <message>
+        <source>Warnning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The setting dialog of this button is not available yet.</source>
+        <translation>此按钮的设置对话框暂不可用。</translation>
+    </message>
+    <message>
         <source>open</source>
         <translation>打开</translation>
     </message>

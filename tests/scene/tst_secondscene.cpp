@@ -3,6 +3,7 @@
 // drags kept inside the panel, and the focus handles.
 
 #include "scenetesting.h"
+#include "scriptedseams.h"
 
 #include "model/recorddefaults.h"
 #include "scene/curtainbackui.h"
@@ -72,6 +73,7 @@ private slots:
     void subPageEditsAreStoredAndMarkProjectChanged();
     void backButtonPictureIsStoredInCurtainRecord();
     void backButtonLeftReleaseReturnsToPage();
+    void missingPartDialogIsReportedNotSilent();
     void arrowKeysMoveOnGridInsidePanel_data();
     void arrowKeysMoveOnGridInsidePanel();
     void dialogPositionIsClampedButNotGridded();
@@ -198,6 +200,19 @@ void TestSecondScene::backButtonPictureIsStoredInCurtainRecord()
     Curtain_S copy = record;
     SecondScene rebuilt(&copy);
     QCOMPARE(rebuilt.backUI()->node().image, node.image);
+}
+
+// The part dialog is not built yet: each button's edit entry tells the installer so.
+void TestSecondScene::missingPartDialogIsReportedNotSilent()
+{
+    Testing::ScriptedMessages messages;
+    Curtain_S record = newCurtain();
+    SecondScene scene(&record);
+    scene.openUI()->sEditWidShow();
+    scene.closeUI()->sEditWidShow();
+    scene.backUI()->sEditWidShow();
+    QCOMPARE(messages.count(Testing::ShownMessage::Information), 3);
+    QCOMPARE(messages.lastText(), QStringLiteral("The setting dialog of this button is not available yet."));
 }
 
 void TestSecondScene::backButtonLeftReleaseReturnsToPage()
