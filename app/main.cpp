@@ -1,6 +1,5 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
-#include "project/mydatabase.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +19,7 @@ int main(int argc, char *argv[])
     int exitCode = 0;
     {
         // The window owns the life cycle and deletes it with itself.
-        MainWindow window(nullptr, new MyDatabase);
+        MainWindow window;
         // The window registered the resource file, so the icon can be read now.
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icons/app.png")));
         if (QScreen *screen = QGuiApplication::primaryScreen()) {

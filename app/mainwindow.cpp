@@ -1,9 +1,10 @@
 #include "app/mainwindow.h"
 
+#include "project/mydatabase.h"
+
 #include "addresses/groupaddrdockwidget.h"
 #include "addresses/groupaddrlistwidget.h"
 #include "app/controldockwidget.h"
-#include "app/inmemorylifecycle.h"
 #include "app/pagedockwidget.h"
 #include "app/projectlifecycle.h"
 #include "app/recentprojectlist.h"
@@ -77,7 +78,7 @@ MainWindow::MainWindow(QWidget *parent, ProjectLifeCycle *database, const QStrin
     m_panel.panel_size = QSize(320, 240);
     setWindowTitle(tr("Configration Tool ") + catalogue->software_version);
     resize(1000, 600);
-    m_database = database ? database : new InMemoryLifeCycle;
+    m_database = database ? database : new MyDatabase;
     m_data_handler = new DataHandler;
     m_recent_list = new RecentProjectList;
     init();

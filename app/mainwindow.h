@@ -38,7 +38,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    // The life cycle is owned by the window; without one, projects live in memory only.
+    // The life cycle is owned by the window; without one, the window makes the program's MyDatabase.
     // Data files (the manuals) are looked up in dataDir, the executable's folder.
     explicit MainWindow(QWidget *parent = nullptr, ProjectLifeCycle *database = nullptr,
                         const QString &dataDir = QString());

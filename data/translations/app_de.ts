@@ -9,29 +9,6 @@
     </message>
 </context>
 <context>
-    <name>InMemoryLifeCycle</name>
-    <message>
-        <source>Protocol setting</source>
-        <translation>Protokolleinstellung</translation>
-    </message>
-    <message>
-        <source>Project files</source>
-        <translation>Projektdateien</translation>
-    </message>
-    <message>
-        <source>Opening and saving projects is not available yet.</source>
-        <translation>Öffnen und Speichern von Projekten ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Warnning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>The project has not been saved and will be lost. Continue?</source>
-        <translation>Das Projekt wurde nicht gespeichert und geht verloren. Fortfahren?</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>Configration Tool </source>

@@ -9,29 +9,6 @@
     </message>
 </context>
 <context>
-    <name>InMemoryLifeCycle</name>
-    <message>
-        <source>Protocol setting</source>
-        <translation>协议设置</translation>
-    </message>
-    <message>
-        <source>Project files</source>
-        <translation>工程文件</translation>
-    </message>
-    <message>
-        <source>Opening and saving projects is not available yet.</source>
-        <translation>暂不能打开和保存工程。</translation>
-    </message>
-    <message>
-        <source>Warnning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>The project has not been saved and will be lost. Continue?</source>
-        <translation>工程尚未保存，将会丢失。是否继续？</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>Configration Tool </source>

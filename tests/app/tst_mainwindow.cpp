@@ -1,6 +1,6 @@
 #include "addresses/groupaddrdockwidget.h"
 #include "app/controldockwidget.h"
-#include "app/inmemorylifecycle.h"
+#include "inmemorylifecycle.h"
 #include "app/mainwindow.h"
 #include "app/pagedockwidget.h"
 #include "app/pageeditwidget.h"

@@ -1,4 +1,4 @@
-#include "app/inmemorylifecycle.h"
+#include "inmemorylifecycle.h"
 
 #include "app/protolsetting.h"
 #include "model/panelparameter.h"

@@ -4,10 +4,9 @@
 
 #include <functional>
 
-// The project life cycle while projects live in memory only: new projects (with the bus
-// family question), close, quit and the restart after a language change. Opening and
-// saving say plainly that they are not available, so no action ever seems to succeed
-// without having happened.
+// A project life cycle kept in memory, for testing the main window's side of the handshake
+// without project files: new projects (with the bus family question), close, quit and the
+// restart after a language change. Opening and saving say that they are not available.
 class InMemoryLifeCycle : public ProjectLifeCycle
 {
     Q_OBJECT
