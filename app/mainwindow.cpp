@@ -392,27 +392,31 @@ void MainWindow::createConnections()
             &MainWindow::sCurrentDivideOptionChanged);
 }
 
-void MainWindow::setNoProjectState()
+// Everything that belongs to a shown project: hidden without one, at start-up and on close.
+void MainWindow::hideProjectWidgets()
 {
     m_save_action->setVisible(false);
     m_save_as_action->setVisible(false);
+    m_close_action->setVisible(false);
+    m_edit_menu->menuAction()->setVisible(false);
     m_udisk_menu->menuAction()->setVisible(false);
     m_import_action->setVisible(false);
     m_export_action->setVisible(false);
-    m_close_action->setVisible(false);
-    m_edit_menu->menuAction()->setVisible(false);
-    m_canvas_window->hide();
     m_export_messages_action->setVisible(false);
-
+    m_canvas_window->hide();
     m_page_dock->setContentVisible(false);
     m_group_addr_dock->setListVisible(false);
     m_control_dock->setContentVisible(false);
     m_view_dock->setContentVisible(false);
-
     m_tool_bar->hide();
     m_divider_bar->hide();
     m_save_action->setEnabled(false);
     m_save_as_action->setEnabled(false);
+}
+
+void MainWindow::setNoProjectState()
+{
+    hideProjectWidgets();
     updateLanguageActions();
     m_group_addr_dock->clearList();
 }
@@ -538,23 +542,7 @@ void MainWindow::sClose()
 void MainWindow::closeProject()
 {
     qDebug() << "void MainWindow::closeProject()" << m_panel.panel_type;
-    m_save_action->setVisible(false);
-    m_save_as_action->setVisible(false);
-    m_close_action->setVisible(false);
-    m_edit_menu->menuAction()->setVisible(false);
-    m_udisk_menu->menuAction()->setVisible(false);
-    m_import_action->setVisible(false);
-    m_export_action->setVisible(false);
-    m_export_messages_action->setVisible(false);
-    m_canvas_window->hide();
-    m_page_dock->setContentVisible(false);
-    m_group_addr_dock->setListVisible(false);
-    m_control_dock->setContentVisible(false);
-    m_view_dock->setContentVisible(false);
-    m_tool_bar->hide();
-    m_divider_bar->hide();
-    m_save_action->setEnabled(false);
-    m_save_as_action->setEnabled(false);
+    hideProjectWidgets();
     m_udisk_menu->setEnabled(!m_udisk_list.isEmpty());
     setCanvasTitle(QStringLiteral(" "));
     ScreenWid::clearCurrentScene();

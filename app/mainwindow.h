@@ -154,6 +154,7 @@ private:
     void createPageDock();
     void createViewDock();
     void createConnections();
+    void hideProjectWidgets();
     void setNoProjectState();
     void closeProject();
     void updateLanguageActions();
