@@ -120,7 +120,7 @@ inline void makeNonNull(QString &text)
 #define COPY_COORD(member) CopyList::coordinate<R>([](R &r) -> qreal & { return r.member; })
 #define COPY_TEXT(member) CopyList::text<R>([](R &r) -> QString & { return r.member; })
 #define COPY_FLAG(member) CopyList::flag<R>([](R &r) -> bool & { return r.member; })
-#define REPAIR(member, min, max, fallback) \
+#define COPY_REPAIR(member, min, max, fallback) \
     CopyList::Repair<R>{[](R &r) -> int & { return r.member; }, min, max, fallback}
 
 // The head every button kind's list starts with: the panel type and size, then the item's

@@ -120,8 +120,8 @@ void CurtainUI::mSetParam(Curtain_S p)
     qDebug() << "curtainui::m_parameter.panel.panel_size" << p.panel.panel_size;
     PanelParameter *catalogue = PanelParameter::instance();
     repairBasics(p.panel, p.base.name, tr("Curtain"), p.base.icon, catalogue->defaultCurtainIcon(), p.base.pos);
-    CopyList::repair<R>(p, {REPAIR(base.priority, 0, 3, 3), REPAIR(base.length, 0, 8, 0),
-                            REPAIR(base.long_press, 0, 1, 0), REPAIR(part.curtain_type, 0, 1, 1)});
+    CopyList::repair<R>(p, {COPY_REPAIR(base.priority, 0, 3, 3), COPY_REPAIR(base.length, 0, 8, 0),
+                            COPY_REPAIR(base.long_press, 0, 1, 0), COPY_REPAIR(part.curtain_type, 0, 1, 1)});
     CopyList::makeNonNull(p.base.travel_addr);
     CopyList::makeNonNull(p.base.stop_addr);
     fillNode(p.part.open, tr("Open"), catalogue->defaultCurtainOpenIcon());

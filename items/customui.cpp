@@ -74,8 +74,8 @@ void CustomUI::mSetParam(Customize_S p)
     keepSixTelegrams(p);
     repairBasics(p.panel, p.name, tr("Customize"), p.icon, PanelParameter::instance()->defaultCustomizeIcon(), p.pos);
     // Only six telegrams exist, so at most six can be in use.
-    CopyList::repair<R>(p, {REPAIR(telegram.priority, 0, 3, 3),
-                            REPAIR(num, 1, PanelParameter::instance()->customTelegramMax(), 1)});
+    CopyList::repair<R>(p, {COPY_REPAIR(telegram.priority, 0, 3, 3),
+                            COPY_REPAIR(num, 1, PanelParameter::instance()->customTelegramMax(), 1)});
     if (BusFormat::isKnx(m_panel.panel_type)) {
         for (CustomTelegram &telegram : p.telegram.list) {
             if (telegram.length < 0 || telegram.length > 8)
@@ -114,7 +114,7 @@ void CustomUI::sEditSave(Customize_S stru)
     m_parameter = stru;
     // The telegram count stays within the six telegrams that exist, whoever set it.
     keepSixTelegrams(m_parameter);
-    CopyList::repair<R>(m_parameter, {REPAIR(num, 1, PanelParameter::instance()->customTelegramMax(), 1)});
+    CopyList::repair<R>(m_parameter, {COPY_REPAIR(num, 1, PanelParameter::instance()->customTelegramMax(), 1)});
     showRecord(m_parameter.name, m_parameter.icon, m_parameter.pos);
     finishSave();
 }

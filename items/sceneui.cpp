@@ -48,8 +48,8 @@ void SceneUI::mSetParam(Scene_S p)
 {
     repairBasics(p.panel, p.name, tr("Scene"), p.icon, PanelParameter::instance()->defaultSceneIcon(), p.pos);
     // Repaired whatever the bus family, unlike the switch.
-    CopyList::repair<R>(p, {REPAIR(length, 0, 8, 0), REPAIR(priority, 0, 3, 3), REPAIR(value1, 0, 63, 0),
-                            REPAIR(value2, 0, 63, 0), REPAIR(flag, 0, 1, 0)});
+    CopyList::repair<R>(p, {COPY_REPAIR(length, 0, 8, 0), COPY_REPAIR(priority, 0, 3, 3), COPY_REPAIR(value1, 0, 63, 0),
+                            COPY_REPAIR(value2, 0, 63, 0), COPY_REPAIR(flag, 0, 1, 0)});
     CopyList::makeNonNull(p.group_add);
     m_parameter = p;
     showRecord(m_parameter.name, m_parameter.icon, m_parameter.pos);

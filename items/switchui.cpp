@@ -54,7 +54,7 @@ void SwitchUI::mSetParam(Switch_S p)
     qDebug() << "length switch" << m_parameter.knx.length;
     repairBasics(p.panel, p.name, tr("Switch"), p.icon, PanelParameter::instance()->defaultSwitchIcon(), p.pos);
     if (BusFormat::isKnx(p.panel.panel_type)) {
-        CopyList::repair<R>(p, {REPAIR(knx.length, 0, 8, 0), REPAIR(knx.priority, 0, 3, 3)});
+        CopyList::repair<R>(p, {COPY_REPAIR(knx.length, 0, 8, 0), COPY_REPAIR(knx.priority, 0, 3, 3)});
         CopyList::makeNonNull(p.knx.addr_read);
         CopyList::makeNonNull(p.knx.addr_write);
     }
