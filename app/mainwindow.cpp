@@ -738,6 +738,9 @@ void MainWindow::sChangeLanguage()
     QFile configure(configurePath());
     if (!configure.open(QIODevice::WriteOnly | QIODevice::Truncate) || configure.write(code) != 1) {
         qDebug() << "cannot write configure.ini" << configure.errorString();
+        // Without the file the restart would come back in the old language: say so, stay.
+        Platform::messages().warning(this, tr("Warnning"),
+                                     tr("Cannot write %1: %2").arg(configurePath(), configure.errorString()));
         return;
     }
     configure.close();
@@ -767,7 +770,9 @@ void MainWindow::sManual()
     // German) opens the Chinese one, only the English interface the English one.
     const QString file = languageCode != 0 ? QStringLiteral("/User Manual_zh.pdf")
                                            : QStringLiteral("/User Manual_en.pdf");
-    Platform::desktop().openUrl(QUrl::fromLocalFile(m_dataDir + file));
+    if (!Platform::desktop().openUrl(QUrl::fromLocalFile(m_dataDir + file)))
+        Platform::messages().warning(this, tr("Warnning"),
+                                     tr("Cannot open the user manual %1.").arg(m_dataDir + file));
 }
 
 // ---- docks in the View menu ----

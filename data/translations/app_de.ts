@@ -11,6 +11,18 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the user manual %1.</source>
+        <translation>Das Benutzerhandbuch %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Warnning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
         <source>Configration Tool </source>
         <translation>Konfigurationswerkzeug </translation>
     </message>

@@ -11,6 +11,18 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the user manual %1.</source>
+        <translation>无法打开用户手册 %1。</translation>
+    </message>
+    <message>
+        <source>Warnning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
         <source>Configration Tool </source>
         <translation>配置工具 </translation>
     </message>

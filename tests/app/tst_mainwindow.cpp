@@ -121,6 +121,7 @@ private slots:
     void closedDockTurnsItsViewEntryAndComesBack();
     void manualFollowsTheLanguage_data();
     void manualFollowsTheLanguage();
+    void failedLanguageOrManualIsReported();
     void closingTheWindowOnlyAsks();
     void pageIconsFollowTheirPageWhenRowsMove();
     void divideOptionsChangeOnlyWithTheUsersLayout();
@@ -529,6 +530,26 @@ void tst_MainWindow::manualFollowsTheLanguage()
     const QString path = m_desktop->openedUrls.first().toLocalFile();
     QCOMPARE(path, QStringLiteral(PANELCONFIG_BIN_DIR "/") + file);
     QVERIFY(QFile::exists(path));
+}
+
+// A language the program cannot store, or a manual no viewer opens, is told to the
+// installer instead of the click doing nothing.
+void tst_MainWindow::failedLanguageOrManualIsReported()
+{
+    auto *life = new ScriptedLifeCycle;
+    MainWindow window(nullptr, life, QStringLiteral(PANELCONFIG_BIN_DIR));
+    QFile::remove(QStringLiteral("configure.ini"));
+    QVERIFY(QDir::current().mkdir(QStringLiteral("configure.ini")));
+    window.chineseAction()->setEnabled(true);
+    window.chineseAction()->trigger();
+    QCOMPARE(life->calls.count(QStringLiteral("restart")), 0);
+    QCOMPARE(m_messages->count(Testing::ShownMessage::Warning), 1);
+    QVERIFY(m_messages->lastText().contains(QStringLiteral("configure.ini")));
+
+    m_desktop->succeed = false;
+    window.manualAction()->trigger();
+    QCOMPARE(m_messages->count(Testing::ShownMessage::Warning), 2);
+    QVERIFY(m_messages->lastText().contains(QStringLiteral("User Manual_en.pdf")));
 }
 
 void tst_MainWindow::closingTheWindowOnlyAsks()
