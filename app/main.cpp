@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "platform/qtdesktop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    Platform::installWidgetSeams();
     QTranslator translator;
     Startup(QCoreApplication::applicationDirPath(), QDir::currentPath()).run(translator);
 

@@ -6,7 +6,9 @@
 #include "addresses/groupaddrlistwidget.h"
 #include "app/controldockwidget.h"
 #include "app/pagedockwidget.h"
-#include "app/projectlifecycle.h"
+#include "app/protolsetting.h"
+#include "project/familyquestion.h"
+#include "project/projectlifecycle.h"
 #include "app/recentprojectlist.h"
 #include "app/viewdockwidget.h"
 #include "model/datahandler.h"
@@ -17,6 +19,7 @@
 #include "model/uipointsetclass.h"
 #include "platform/drivewatcher.h"
 #include "platform/platform.h"
+#include "platform/qtdesktop.h"
 #include "scene/graphicsscene.h"
 #include "scene/screenwid.h"
 #include "tree/viewtree.h"
@@ -78,6 +81,8 @@ MainWindow::MainWindow(QWidget *parent, ProjectLifeCycle *database, const QStrin
     m_panel.panel_size = QSize(320, 240);
     setWindowTitle(tr("Configration Tool ") + catalogue->software_version);
     resize(1000, 600);
+    Platform::installWidgetSeams();
+    FamilyQuestion::setDialogAsker(&ProtolSetting::askFamily);
     m_database = database ? database : new MyDatabase;
     m_data_handler = new DataHandler;
     m_recent_list = new RecentProjectList;

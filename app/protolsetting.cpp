@@ -1,5 +1,7 @@
 #include "app/protolsetting.h"
 
+#include <QCoreApplication>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,4 +75,18 @@ void ProtolSetting::OK_clicked()
 void ProtolSetting::Cancel_clicked()
 {
     done(QDialog::Rejected);
+}
+
+// Modal, so no second New Project command can start while the first waits for its family.
+bool ProtolSetting::askFamily(Panel_S *panel)
+{
+    ProtolSetting dialog(nullptr, *panel);
+    dialog.setWindowTitle(QCoreApplication::translate("MyDatabase", "Protocol setting"));
+    bool chosen = false;
+    QObject::connect(&dialog, &ProtolSetting::sendPanel, &dialog, [&](Panel_S result) {
+        *panel = result;
+        chosen = true;
+    });
+    dialog.exec();
+    return chosen;
 }

@@ -25,6 +25,9 @@ public:
     QPushButton *cancelButton() const { return m_cancelButton; }
     Panel_S panel() const { return m_panel; }
 
+    // The family question of a new project, asked modally; false when cancelled.
+    static bool askFamily(Panel_S *panel);
+
 signals:
     void sendPanel(Panel_S panel);
 

@@ -210,7 +210,7 @@ QString AirMeterUi::regionToolTip(int index) const
             QT_TR_NOOP("\npage_4:\n name:%1\n addr:%2\n length:%3\n"),
         };
         const int slot = index - 2;
-        qDebug() << "flag == Show_Index_rect_func" + QString::number(slot + 1);
+        qDebug() << "flag == Show_Index_rect_func" << slot + 1;
         QString text;
         for (int p = 0; p < qMax(1, pages) && p < PageCount; ++p) {
             const AirMeterFunction_S function = m_parameter.pages.value(p, defaultPage()).functions[size_t(slot)];

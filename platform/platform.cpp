@@ -1,6 +1,6 @@
 #include "platform/platform.h"
 
-#include "platform/qtdesktop.h"
+#include "platform/systemdesktop.h"
 #include "platform/storagedrivewatcher.h"
 
 #include <QCoreApplication>
@@ -16,30 +16,34 @@ class Slot
 public:
     Seam &get()
     {
-        return m_replacement ? *m_replacement : m_real;
+        if (m_replacement)
+            return *m_replacement;
+        return m_default ? *m_default : m_real;
     }
     void set(Seam *replacement) { m_replacement = replacement; }
+    void setDefault(Seam *real) { m_default = real; }
 
 private:
     Real m_real;
+    Seam *m_default = nullptr;
     Seam *m_replacement = nullptr;
 };
 
-Slot<Messages, QtMessages> &messageSlot()
+Slot<Messages, LoggedMessages> &messageSlot()
 {
-    static Slot<Messages, QtMessages> slot;
+    static Slot<Messages, LoggedMessages> slot;
     return slot;
 }
 
-Slot<FileDialogs, QtFileDialogs> &fileDialogSlot()
+Slot<FileDialogs, NoFileDialogs> &fileDialogSlot()
 {
-    static Slot<FileDialogs, QtFileDialogs> slot;
+    static Slot<FileDialogs, NoFileDialogs> slot;
     return slot;
 }
 
-Slot<Desktop, QtDesktop> &desktopSlot()
+Slot<Desktop, SystemDesktop> &desktopSlot()
 {
-    static Slot<Desktop, QtDesktop> slot;
+    static Slot<Desktop, SystemDesktop> slot;
     return slot;
 }
 
@@ -79,6 +83,9 @@ DriveWatcher &driveWatcher()
         real = new StorageDriveWatcher(QCoreApplication::instance());
     return *real;
 }
+
+void setDefaultMessages(Messages *real) { messageSlot().setDefault(real); }
+void setDefaultFileDialogs(FileDialogs *real) { fileDialogSlot().setDefault(real); }
 
 void setMessages(Messages *replacement) { messageSlot().set(replacement); }
 void setFileDialogs(FileDialogs *replacement) { fileDialogSlot().set(replacement); }

@@ -89,6 +89,11 @@ Clock &clock();
 // the application object and lives until the application goes.
 DriveWatcher &driveWatcher();
 
+// The editor's message boxes and file dialogs (platform/qtdesktop.h installs them); until
+// then messages are logged and every question and file dialog counts as cancelled.
+void setDefaultMessages(Messages *real);
+void setDefaultFileDialogs(FileDialogs *real);
+
 // Installs a replacement (owned by the caller); nullptr brings the real one back.
 void setMessages(Messages *replacement);
 void setFileDialogs(FileDialogs *replacement);

@@ -1,10 +1,8 @@
 #include "platform/qtdesktop.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QIcon>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 
 namespace Platform {
@@ -73,20 +71,12 @@ QString QtFileDialogs::existingDirectory(QWidget *parent, const QString &caption
     return QFileDialog::getExistingDirectory(parent, caption, dir);
 }
 
-bool QtDesktop::openUrl(const QUrl &url)
+void installWidgetSeams()
 {
-    return QDesktopServices::openUrl(url);
-}
-
-bool QtDesktop::startDetached(const QString &program, const QStringList &arguments,
-                              const QString &workingDirectory)
-{
-    return QProcess::startDetached(program, arguments, workingDirectory);
-}
-
-QDateTime SystemClock::now() const
-{
-    return QDateTime::currentDateTime();
+    static QtMessages messages;
+    static QtFileDialogs fileDialogs;
+    setDefaultMessages(&messages);
+    setDefaultFileDialogs(&fileDialogs);
 }
 
 } // namespace Platform

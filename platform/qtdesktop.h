@@ -1,6 +1,6 @@
 #pragma once
 
-// The real seams: Qt's message boxes, file dialogs, desktop services and clock.
+// The editor's seams: Qt's message boxes and file dialogs.
 
 #include "platform/platform.h"
 
@@ -27,18 +27,8 @@ public:
     QString existingDirectory(QWidget *parent, const QString &caption, const QString &dir) override;
 };
 
-class QtDesktop : public Desktop
-{
-public:
-    bool openUrl(const QUrl &url) override;
-    bool startDetached(const QString &program, const QStringList &arguments,
-                       const QString &workingDirectory) override;
-};
-
-class SystemClock : public Clock
-{
-public:
-    QDateTime now() const override;
-};
+// Puts the message boxes and file dialogs above in place of the quiet stand-ins the core
+// library answers with when no editor is linked.
+void installWidgetSeams();
 
 } // namespace Platform

@@ -1,9 +1,5 @@
 #include "project/familyquestion.h"
 
-#include "app/protolsetting.h"
-
-#include <QCoreApplication>
-
 namespace FamilyQuestion {
 
 namespace {
@@ -14,25 +10,24 @@ Asker &replacement()
     return asker;
 }
 
-// Modal, so no second New Project command can start while the first waits for its family.
-bool askInDialog(Panel_S *panel)
+Asker &dialogAsker()
 {
-    ProtolSetting dialog(nullptr, *panel);
-    dialog.setWindowTitle(QCoreApplication::translate("MyDatabase", "Protocol setting"));
-    bool chosen = false;
-    QObject::connect(&dialog, &ProtolSetting::sendPanel, &dialog, [&](Panel_S result) {
-        *panel = result;
-        chosen = true;
-    });
-    dialog.exec();
-    return chosen;
+    static Asker asker;
+    return asker;
 }
 
 } // namespace
 
 bool ask(Panel_S *panel)
 {
-    return replacement() ? replacement()(panel) : askInDialog(panel);
+    if (replacement())
+        return replacement()(panel);
+    return dialogAsker() ? dialogAsker()(panel) : false;
+}
+
+void setDialogAsker(Asker asker)
+{
+    dialogAsker() = std::move(asker);
 }
 
 void setAsker(Asker asker)

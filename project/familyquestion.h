@@ -1,8 +1,8 @@
 #pragma once
 
 // The question which bus family a new project uses, for a model the catalogue offers as a
-// KNX and as an RS485 panel. The program asks it in the modal protocol dialog; tests
-// answer it with a function of their own.
+// KNX and as an RS485 panel. The editor installs its modal protocol dialog as the asker;
+// tests answer it with a function of their own.
 
 #include "model/panelrecord.h"
 
@@ -15,6 +15,9 @@ namespace FamilyQuestion {
 using Asker = std::function<bool(Panel_S *panel)>;
 
 bool ask(Panel_S *panel);
+// The editor's own question; without one (no editor linked) the question counts as
+// cancelled.
+void setDialogAsker(Asker asker);
 // Replaces the dialog; an empty function brings the dialog back.
 void setAsker(Asker asker);
 

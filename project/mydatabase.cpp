@@ -93,7 +93,7 @@ bool MyDatabase::findModel(const QString &entryText, const QVariant &entryData,
         return true;
     }
     const QList<PanelModel> models = m_catalogue->models();
-    qDebug() << ('"' + entryText + '"') << "!!!" << models.size();
+    qDebug() << entryText << "!!!" << models.size();
     for (int i = 0; i < models.size(); ++i) {
         const PanelModel &model = models.at(i);
         const QString size = QStringLiteral("%1*%2").arg(model.size.width()).arg(model.size.height());
@@ -191,7 +191,7 @@ void MyDatabase::sOpenRecentProject()
     // The entry's data holds the path as written; its text may have gained an accelerator.
     const QString path = action->data().toString().isEmpty() ? action->text()
                                                               : action->data().toString();
-    qDebug() << "open recent prj" << ('"' + path + '"');
+    qDebug() << "open recent prj" << path;
     if (!QFileInfo(path).isFile()) {
         m_open_recent = false;
         Platform::messages().information(nullptr, tr("Project Not Exist"),
@@ -546,7 +546,7 @@ void MyDatabase::sSaveAsProject()
 
 void MyDatabase::sSaveProjectToDisk(QString disk)
 {
-    qDebug() << "save to disk" << ('"' + disk + '"');
+    qDebug() << "save to disk" << disk;
     m_state = STATE_SAVE;
     m_save_to_disk = true;
     m_save_in_place = false;

@@ -12,7 +12,7 @@
 // Every question and message goes through the platform seams, the bus family question
 // through FamilyQuestion, so each path runs in a test without a window.
 
-#include "app/projectlifecycle.h"
+#include "project/projectlifecycle.h"
 #include "model/panelrecord.h"
 
 #include <QString>

@@ -8,8 +8,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-ReaderContext::ReaderContext(const QSqlDatabase &db, const QString &projectDir, const Panel_S &panel)
-    : panel(panel)
+ReaderContext::ReaderContext(const QSqlDatabase &db, const QString &projectDir, const Panel_S &panelRecord)
+    : panel(panelRecord)
     , m_db(db)
     , m_projectDir(projectDir)
 {

@@ -1,7 +1,7 @@
 #include "scene/curtainclose.h"
 
-CurtainClose::CurtainClose(Curtain_S *p_parameter)
-    : SecondUI(p_parameter, SecondUI::Close)
+CurtainClose::CurtainClose(Curtain_S *curtain)
+    : SecondUI(curtain, SecondUI::Close)
 {
     refreshNode();
 }

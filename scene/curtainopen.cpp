@@ -1,7 +1,7 @@
 #include "scene/curtainopen.h"
 
-CurtainOpen::CurtainOpen(Curtain_S *p_parameter)
-    : SecondUI(p_parameter, SecondUI::Open)
+CurtainOpen::CurtainOpen(Curtain_S *curtain)
+    : SecondUI(curtain, SecondUI::Open)
 {
     refreshNode();
 }

@@ -1,7 +1,7 @@
 #include "scene/curtainstop.h"
 
-CurtainStop::CurtainStop(Curtain_S *p_parameter)
-    : SecondUI(p_parameter, SecondUI::Stop)
+CurtainStop::CurtainStop(Curtain_S *curtain)
+    : SecondUI(curtain, SecondUI::Stop)
 {
     refreshNode();
 }

@@ -89,9 +89,9 @@ QMimeData *ControlTree::createDragData(QTreeWidgetItem *kindItem) const
     out << kinds.at(kindIndex).dir + QStringLiteral("/0.png") << group->text(0) << kindItem->text(0)
         << qint32(kindIndex);
 
-    auto *data = new QMimeData;
-    data->setData(QString::fromLatin1(MimeType), bytes);
-    return data;
+    auto *payload = new QMimeData;
+    payload->setData(QString::fromLatin1(MimeType), bytes);
+    return payload;
 }
 
 void ControlTree::mousePressEvent(QMouseEvent *event)

@@ -114,15 +114,15 @@ void PropertyDelegate::setEditorData(QWidget *editor, const QModelIndex &index) 
     const QVariant field = index.data(RowEditor::FieldValueRole);
     const int value = field.isValid() ? field.toInt() : index.data(Qt::EditRole).toString().toInt();
     QSignalBlocker blocker(editor);
-    if (auto *box = qobject_cast<QComboBox *>(editor)) {
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
         int position = value;
-        if (position < 0 || position >= box->count())
-            position = row.fallback < box->count() ? row.fallback : -1;
-        box->setCurrentIndex(position);
-    } else if (auto *box = qobject_cast<QSpinBox *>(editor)) {
-        box->setValue(value);
-    } else if (auto *box = qobject_cast<QDoubleSpinBox *>(editor)) {
-        box->setValue(value / 10.0);
+        if (position < 0 || position >= combo->count())
+            position = row.fallback < combo->count() ? row.fallback : -1;
+        combo->setCurrentIndex(position);
+    } else if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
+        spin->setValue(value);
+    } else if (auto *decimal = qobject_cast<QDoubleSpinBox *>(editor)) {
+        decimal->setValue(value / 10.0);
     } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
         edit->setText(index.data(Qt::EditRole).toString());
     }
@@ -135,17 +135,17 @@ void PropertyDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
     if (!touched(editor))
         return;
     const RowEditor row = rowEditor(index);
-    if (auto *box = qobject_cast<QComboBox *>(editor)) {
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
         // Nothing current: keep what the field holds.
-        if (box->currentIndex() < 0)
+        if (combo->currentIndex() < 0)
             return;
-        lastEditorValue = box->currentIndex();
+        lastEditorValue = combo->currentIndex();
         model->setData(index, row.textOf(lastEditorValue), Qt::EditRole);
-    } else if (auto *box = qobject_cast<QSpinBox *>(editor)) {
-        lastEditorValue = box->value();
+    } else if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
+        lastEditorValue = spin->value();
         model->setData(index, row.textOf(lastEditorValue), Qt::EditRole);
-    } else if (auto *box = qobject_cast<QDoubleSpinBox *>(editor)) {
-        lastEditorValue = qRound(box->value() * 10.0);
+    } else if (auto *decimal = qobject_cast<QDoubleSpinBox *>(editor)) {
+        lastEditorValue = qRound(decimal->value() * 10.0);
         model->setData(index, row.textOf(lastEditorValue), Qt::EditRole);
     } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
         const QString typed = edit->text();

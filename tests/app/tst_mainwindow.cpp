@@ -5,7 +5,7 @@
 #include "app/pagedockwidget.h"
 #include "app/pageeditwidget.h"
 #include "app/pagelistwidget.h"
-#include "app/projectlifecycle.h"
+#include "project/projectlifecycle.h"
 #include "app/protolsetting.h"
 #include "app/viewdockwidget.h"
 #include "model/datahandler.h"

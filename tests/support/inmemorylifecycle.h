@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/projectlifecycle.h"
+#include "project/projectlifecycle.h"
 
 #include <functional>
 

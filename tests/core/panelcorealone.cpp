@@ -1,0 +1,1 @@
+// The whole core library is linked into this shared library; it adds nothing of its own.
