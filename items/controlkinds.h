@@ -26,7 +26,7 @@
 #include <QString>
 
 #include <tuple>
-#include <utility>
+#include <type_traits>
 
 // What a kind differs in from the others.
 struct ControlKind
