@@ -128,6 +128,7 @@ private slots:
     void unknownOrMismatchedKindCreatesNothing_data();
     void unknownOrMismatchedKindCreatesNothing();
     void musicGroupIsRecognisedByContainingItsWord();
+    void droppedCurtainStartsWithItsPaletteStatus();
     void dropSnapsToAnchorOfCellUnderCursor();
     void dropOnCustomLayoutStaysWhereDropped();
     void movedItemShowsOutlineAndSnapsOnRelease();
@@ -300,6 +301,19 @@ void TestGraphicsScene::musicGroupIsRecognisedByContainingItsWord()
                  QPointF(100, 100)));
     QCOMPARE(scene.itemsList().size(), 1);
     QCOMPARE(scene.itemsList().first()->type(), 65544);
+}
+
+void TestGraphicsScene::droppedCurtainStartsWithItsPaletteStatus()
+{
+    const Panel_S p = panel(50, 320, 240);
+    useModel(p);
+    GraphicsScene scene(nullptr, p);
+    QVERIFY(dropKind(&scene, 65539, QPointF(100, 100)));
+    auto *dropped = static_cast<CurtainUI *>(scene.itemsList().first());
+    QCOMPARE(dropped->m_parameter.base.data, 0);
+    QCOMPARE(dropped->m_parameter.base.status, 1);
+    // A curtain made otherwise keeps the status of a new record.
+    QCOMPARE(scene.create<CurtainUI>(QPointF(200, 100))->m_parameter.base.status, 0);
 }
 
 void TestGraphicsScene::dropSnapsToAnchorOfCellUnderCursor()
