@@ -53,13 +53,19 @@ const ButtonMessageKind &buttonKind(const QString &type)
 
 } // namespace
 
-MessageShow::MessageShow(QWidget *parent, const QString &address, const QString &type,
-                         int /*value*/, int verifyMode)
+// The frame of every window: its first title, the OK button and the grid.
+MessageShow::MessageShow(QWidget *parent)
     : QDialog(parent)
     , m_ok_button(new QPushButton(tr("OK"), this))
     , m_grid(new QGridLayout(this))
 {
     setWindowTitle(tr("Message display window"));
+}
+
+MessageShow::MessageShow(QWidget *parent, const QString &address, const QString &type,
+                         int /*value*/, int verifyMode)
+    : MessageShow(parent)
+{
     const ButtonMessageKind &kind = buttonKind(type);
     if (!kind.type)
         qCDebug(lcRs485) << "custom";
@@ -68,9 +74,7 @@ MessageShow::MessageShow(QWidget *parent, const QString &address, const QString 
 }
 
 MessageShow::MessageShow(QWidget *parent, const Aircondiction &record, int verifyMode)
-    : QDialog(parent)
-    , m_ok_button(new QPushButton(tr("OK"), this))
-    , m_grid(new QGridLayout(this))
+    : MessageShow(parent)
 {
     setWindowTitle(tr("Aircondiction-Message display window"));
     setMinimumSize(870, 380);
@@ -79,9 +83,7 @@ MessageShow::MessageShow(QWidget *parent, const Aircondiction &record, int verif
 }
 
 MessageShow::MessageShow(QWidget *parent, const Background_Music &record, int verifyMode)
-    : QDialog(parent)
-    , m_ok_button(new QPushButton(tr("OK"), this))
-    , m_grid(new QGridLayout(this))
+    : MessageShow(parent)
 {
     setWindowTitle(tr("Bgmusic-Message display window"));
     setMinimumSize(870, 450);

@@ -45,6 +45,7 @@ public slots:
     void btn_ok_clicked();
 
 private:
+    explicit MessageShow(QWidget *parent);
     void showButtonMessages(const ButtonMessageKind &kind, const QString &address,
                             const QString &customFunction, int verifyMode);
     template<typename Addresses>
