@@ -356,21 +356,21 @@ ThermostatSettingDialog::ThermostatSettingDialog(QWidget *parent)
     // The form starts as the rules show its initial choices: "Cooling", both sensors
     // "External", auto fan mode off, no user-defined control parameters.
     showSystemType(ui->comboBox_system_type->currentIndex());
-    const std::pair<QComboBox *, void (ThermostatSettingDialog::*)(int)> rules[] = {
-        {ui->comboBox_temperature_sensor_type,
-         &ThermostatSettingDialog::on_comboBox_temperature_sensor_type_currentIndexChanged},
-        {ui->comboBox_humidity_sensor_type, &ThermostatSettingDialog::on_comboBox_humidity_sensor_type_currentIndexChanged},
-        {ui->comboBox_fan_auto_enable, &ThermostatSettingDialog::on_comboBox_fan_auto_enable_currentIndexChanged},
-        {ui->comboBox_cool_continuous_index, &ThermostatSettingDialog::on_comboBox_cool_continuous_index_currentIndexChanged},
-        {ui->comboBox_cool_pwm_index, &ThermostatSettingDialog::on_comboBox_cool_pwm_index_currentIndexChanged},
-        {ui->comboBox_heat_continuous_index, &ThermostatSettingDialog::on_comboBox_heat_continuous_index_currentIndexChanged},
-        {ui->comboBox_heat_pwm_index, &ThermostatSettingDialog::on_comboBox_heat_pwm_index_currentIndexChanged},
+    using Dialog = ThermostatSettingDialog;
+    const std::pair<QComboBox *, void (Dialog::*)(int)> rules[] = {
+        {ui->comboBox_temperature_sensor_type, &Dialog::on_comboBox_temperature_sensor_type_currentIndexChanged},
+        {ui->comboBox_humidity_sensor_type, &Dialog::on_comboBox_humidity_sensor_type_currentIndexChanged},
+        {ui->comboBox_fan_auto_enable, &Dialog::on_comboBox_fan_auto_enable_currentIndexChanged},
+        {ui->comboBox_cool_continuous_index, &Dialog::on_comboBox_cool_continuous_index_currentIndexChanged},
+        {ui->comboBox_cool_pwm_index, &Dialog::on_comboBox_cool_pwm_index_currentIndexChanged},
+        {ui->comboBox_heat_continuous_index, &Dialog::on_comboBox_heat_continuous_index_currentIndexChanged},
+        {ui->comboBox_heat_pwm_index, &Dialog::on_comboBox_heat_pwm_index_currentIndexChanged},
         {ui->comboBox_coolheat_cool_continuous_index,
-         &ThermostatSettingDialog::on_comboBox_coolheat_cool_continuous_index_currentIndexChanged},
-        {ui->comboBox_coolheat_cool_pwm_index, &ThermostatSettingDialog::on_comboBox_coolheat_cool_pwm_index_currentIndexChanged},
+         &Dialog::on_comboBox_coolheat_cool_continuous_index_currentIndexChanged},
+        {ui->comboBox_coolheat_cool_pwm_index, &Dialog::on_comboBox_coolheat_cool_pwm_index_currentIndexChanged},
         {ui->comboBox_coolheat_heat_continuous_index,
-         &ThermostatSettingDialog::on_comboBox_coolheat_heat_continuous_index_currentIndexChanged},
-        {ui->comboBox_coolheat_heat_pwm_index, &ThermostatSettingDialog::on_comboBox_coolheat_heat_pwm_index_currentIndexChanged},
+         &Dialog::on_comboBox_coolheat_heat_continuous_index_currentIndexChanged},
+        {ui->comboBox_coolheat_heat_pwm_index, &Dialog::on_comboBox_coolheat_heat_pwm_index_currentIndexChanged},
     };
     for (const auto &[combo, rule] : rules)
         (this->*rule)(combo->currentIndex());
@@ -417,10 +417,7 @@ void ThermostatSettingDialog::mSetParameter(Thermostat_S para)
     lockInitialMode(para.system_control_type);
     showSettings(ShareStep);
     on_comboBox_switch_enable_currentIndexChanged(para.init_timer_enable);
-    for (const ObjectWidgets &entry : objectWidgets) {
-        if (entry.step == PiSwitchObjects)
-            showObject(entry.object);
-    }
+    showObjects(PiSwitchObjects);
     showSettings(MeasurementStep);
     on_comboBox_temperature_sensor_type_currentIndexChanged(para.temperature_sensor_type);
     on_comboBox_humidity_sensor_type_currentIndexChanged(para.humidity_sensor_type);
@@ -429,27 +426,10 @@ void ThermostatSettingDialog::mSetParameter(Thermostat_S para)
     // held, so OK never stores the other mode for it.
     lockInitialMode(para.system_control_type);
     showSettings(ControlStep);
-    for (const ObjectWidgets &entry : objectWidgets) {
-        if (entry.step == MainObjects)
-            showObject(entry.object);
-    }
+    showObjects(MainObjects);
     showSettings(FanStep);
 
-    // The fixed fan speeds: every length first, so each value meets its final range.
-    QList<const ObjectWidgets *> fanSpeeds;
-    for (const ObjectWidgets &entry : objectWidgets) {
-        if (entry.step == FanSpeedObjects)
-            fanSpeeds << &entry;
-    }
-    const auto stored = [&para](const ObjectWidgets *entry) {
-        return *thermostatObject(para, QLatin1String(entry->object));
-    };
-    for (const ObjectWidgets *entry : fanSpeeds)
-        formWidget<QComboBox>(lengthBoxName(*entry))->setCurrentIndex(stored(entry).length);
-    for (const ObjectWidgets *entry : fanSpeeds)
-        formWidget<QLineEdit>(addrEditName(*entry))->setText(stored(entry).addr);
-    for (const ObjectWidgets *entry : fanSpeeds)
-        formWidget<QSpinBox>(valueBoxName(*entry))->setValue(stored(entry).value);
+    showObjects(FanSpeedObjects);
 
     ui->comboBox_fanspeed_auto_send->setCurrentIndex(para.fanspeed_value_auto_send_enable ? 1 : 0);
     showFanSpeedObjects(para.fanspeed_worktype);
@@ -488,16 +468,27 @@ void ThermostatSettingDialog::readSettings(Thermostat_S &record) const
     // The position is not read back: the item keeps its fixed place on the page.
 }
 
-void ThermostatSettingDialog::showObject(const char *objectName)
+void ThermostatSettingDialog::showObjects(int objectStep)
 {
-    const ObjectWidgets &entry = widgetsOf(objectName);
-    const ThermostatObject_S &object = *thermostatObject(m_parameter, QLatin1String(objectName));
-    formWidget<QLineEdit>(addrEditName(entry))->setText(object.addr);
-    if (!entry.withValue)
-        return;
-    // The length first: its rule sets the range the value must fit.
-    formWidget<QComboBox>(lengthBoxName(entry))->setCurrentIndex(object.length);
-    formWidget<QSpinBox>(valueBoxName(entry))->setValue(object.value);
+    QList<const ObjectWidgets *> entries;
+    for (const ObjectWidgets &entry : objectWidgets) {
+        if (entry.step == objectStep)
+            entries << &entry;
+    }
+    const auto stored = [this](const ObjectWidgets *entry) {
+        return *thermostatObject(m_parameter, QLatin1String(entry->object));
+    };
+    for (const ObjectWidgets *entry : entries)
+        formWidget<QLineEdit>(addrEditName(*entry))->setText(stored(entry).addr);
+    // Every length before any value: a length's rule sets the range its value must fit.
+    for (const ObjectWidgets *entry : entries) {
+        if (entry->withValue)
+            formWidget<QComboBox>(lengthBoxName(*entry))->setCurrentIndex(stored(entry).length);
+    }
+    for (const ObjectWidgets *entry : entries) {
+        if (entry->withValue)
+            formWidget<QSpinBox>(valueBoxName(*entry))->setValue(stored(entry).value);
+    }
 }
 
 bool ThermostatSettingDialog::storeObject(Thermostat_S &record, const char *objectName)

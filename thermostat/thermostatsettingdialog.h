@@ -123,7 +123,7 @@ private:
     T *formWidget(const QString &objectName) const;
     void showSettings(int fillStep);
     void readSettings(Thermostat_S &record) const;
-    void showObject(const char *objectName);
+    void showObjects(int objectStep);
     bool storeObject(Thermostat_S &record, const char *objectName);
     bool checkGroupAddress(QLineEdit *edit, QString *field);
 

@@ -1281,7 +1281,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../thermostat/thermostatsettingdialog.cpp" line="+537"/>
+        <location filename="../../thermostat/thermostatsettingdialog.cpp" line="+528"/>
         <source>Group address format error</source>
         <translation>Fehler im Gruppenadressformat</translation>
     </message>

@@ -1281,7 +1281,7 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../thermostat/thermostatsettingdialog.cpp" line="+537"/>
+        <location filename="../../thermostat/thermostatsettingdialog.cpp" line="+528"/>
         <source>Group address format error</source>
         <translation>组地址格式错误</translation>
     </message>

@@ -4,6 +4,8 @@
 
 #include "ui_thermostatsettingdialog.h"
 
+#include "formfixture.h"
+
 #include <QtTest>
 
 namespace {
@@ -79,10 +81,7 @@ private:
     template <class T>
     T *widget(const QString &name) const
     {
-        T *found = m_dialog->findChild<T *>(name);
-        if (!found)
-            qFatal("no widget %s", qPrintable(name));
-        return found;
+        return FormFixture::child<T>(m_dialog, name);
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "thermostat/thermostatsettingdialog.h"
 
+#include "formfixture.h"
 #include "model/fieldranges.h"
 #include "model/thermostatrecord.h"
 #include "scriptedseams.h"
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include <optional>
@@ -164,6 +166,8 @@ private slots:
     void checkOrderFollowsTheSystem();
     void cancelAndCloseEmitNothing();
     void okEmitsSaveBeforeUpdate();
+    void speaksTheChosenLanguage_data();
+    void speaksTheChosenLanguage();
 
     void systemTypeMatrix_data();
     void systemTypeMatrix();
@@ -189,12 +193,13 @@ private:
     template <class T>
     T *w(const QString &name) const
     {
-        T *found = m_dialog->findChild<T *>(name);
-        if (!found)
-            qFatal("no widget %s", qPrintable(name));
-        return found;
+        return FormFixture::child<T>(m_dialog, name);
     }
     QWidget *widget(const QString &name) const { return w<QWidget>(name); }
+    QString wrongVisibility(const QStringList &shown, const QStringList &hidden) const
+    {
+        return FormFixture::wrongVisibility(m_dialog, shown, hidden);
+    }
     QListWidgetItem *listRow(int row) const { return w<QListWidget>(QStringLiteral("listWidget"))->item(row); }
     void select(const QString &combo, int index) { w<QComboBox>(combo)->setCurrentIndex(index); }
     void type(const QString &edit, const QString &text) { w<QLineEdit>(edit)->setText(text); }
@@ -237,23 +242,23 @@ void tst_SettingDialog::constructionShowsACoolingThermostat()
     QVERIFY(!(m_dialog->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint)));
     QVERIFY(m_dialog->isWindow());
 
-    for (const char *name : {"label_indoor_temperature_sensor", "spinBox_humidity_sensor_period",
-                             "spinBox_humidity_sensor_correction", "comboBox_share_object", "label_comfort_heat",
-                             "doubleSpinBox_protect_heat", "group_minimum_distance", "label_cool_status_title",
-                             "spinBox_cool_status_value", "groupBox_object_heat_temperature_set",
-                             "groupBox_object_coolheat_share_temperature_set", "groupBox_object_heating",
-                             "groupBox_object_cool_pwm", "groupBox_object_heat_continuous", "groupBox_object_heat_pwm",
-                             "groupBox_object_share_continuous", "groupBox_object_share_pwm",
-                             "spinBox_cool_continuous_range", "label_heat_pwm_time",
-                             "spinBox_coolheat_heat_continuous_time", "label_coolheat_cool_pwm_range",
-                             "groupBox_object_heat_protect_temperature", "groupBox_object_fan_auto",
-                             "groupBox_object_fan_manual"})
-        QVERIFY2(widget(QLatin1String(name))->isHidden(), name);
-    for (const char *name : {"label_comfort_cool", "doubleSpinBox_night_cool", "groupBox_object_cool_temperature_set",
+    const QStringList hidden {"label_indoor_temperature_sensor", "spinBox_humidity_sensor_period",
+                              "spinBox_humidity_sensor_correction", "comboBox_share_object", "label_comfort_heat",
+                              "doubleSpinBox_protect_heat", "group_minimum_distance", "label_cool_status_title",
+                              "spinBox_cool_status_value", "groupBox_object_heat_temperature_set",
+                              "groupBox_object_coolheat_share_temperature_set", "groupBox_object_heating",
+                              "groupBox_object_cool_pwm", "groupBox_object_heat_continuous", "groupBox_object_heat_pwm",
+                              "groupBox_object_share_continuous", "groupBox_object_share_pwm",
+                              "spinBox_cool_continuous_range", "label_heat_pwm_time",
+                              "spinBox_coolheat_heat_continuous_time", "label_coolheat_cool_pwm_range",
+                              "groupBox_object_heat_protect_temperature", "groupBox_object_fan_auto",
+                              "groupBox_object_fan_manual"};
+    const QStringList shown {"label_comfort_cool", "doubleSpinBox_night_cool", "groupBox_object_cool_temperature_set",
                              "groupBox_object_cooling", "label_133", "groupBox_object_cool_continuous",
                              "groupBox_object_cool_standby_temperature", "doubleSpinBox_indoor_temperature_correction",
-                             "label_heat_status_title", "doubleSpinBox_interva_time"})
-        QVERIFY2(!widget(QLatin1String(name))->isHidden(), name);
+                             "label_heat_status_title", "doubleSpinBox_interva_time"};
+    const QString wrong = wrongVisibility(shown, hidden);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     QVERIFY(!listRow(5)->isHidden());
     QVERIFY(listRow(6)->isHidden());
     QVERIFY(listRow(7)->isHidden());
@@ -536,6 +541,53 @@ void tst_SettingDialog::okEmitsSaveBeforeUpdate()
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
 }
 
+void tst_SettingDialog::speaksTheChosenLanguage_data()
+{
+    QTest::addColumn<QString>("qm");
+    QTest::addColumn<QString>("firstRow");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("english") << QString() << "General Setting" << "Heatting"
+        << "Group address (<font color=red>Indoor temperature</font>) format must be [0...15]/[0...7]/[0...255], "
+           "but not be (0/0/0).";
+    QTest::newRow("chinese") << QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_SC.qm") << "常规设置" << "制热"
+        << "组地址(<font color=red>室内温度</font>)格式必须为[0...15]/[0...7]/[0...255]，且不能为(0/0/0)。";
+    QTest::newRow("german") << QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_de.qm")
+        << "Allgemeine Einstellungen" << "Heizen"
+        << "Die Gruppenadresse (<font color=red>Innentemperatur</font>) muss das Format "
+           "[0...15]/[0...7]/[0...255] haben und darf nicht (0/0/0) sein.";
+}
+
+void tst_SettingDialog::speaksTheChosenLanguage()
+{
+    QFETCH(QString, qm);
+    QFETCH(QString, firstRow);
+    QFETCH(QString, system);
+    QFETCH(QString, refusal);
+
+    QTranslator translator;
+    if (!qm.isEmpty()) {
+        QVERIFY(translator.load(qm));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto uninstall = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    // The form is translated once, when it is built.
+    delete m_dialog;
+    m_dialog = new ThermostatSettingDialog;
+    Thermostat_S record = defaults();
+    record.system_control_type = 1;
+    m_dialog->mSetParameter(record);
+
+    QCOMPARE(listRow(0)->text(), firstRow);
+    QCOMPARE(w<QComboBox>(QStringLiteral("comboBox_system_type"))->currentText(), system);
+    // Units stay as they are written.
+    QCOMPARE(w<QDoubleSpinBox>(QStringLiteral("doubleSpinBox_comfort_heat"))->suffix(), QStringLiteral("(℃)"));
+    type(QStringLiteral("lineEdit_object_indoor_temperature_addr"), QStringLiteral("0.0.0"));
+    QVERIFY(!ok());
+    QCOMPARE(m_messages->lastText(), refusal);
+}
+
 // ---- Rules ----------------------------------------------------------------------------------
 
 void tst_SettingDialog::systemTypeMatrix_data()
@@ -607,10 +659,8 @@ void tst_SettingDialog::systemTypeMatrix()
 
     for (int i = 0; i < 3; ++i)
         QCOMPARE(listRow(5 + i)->isHidden(), rowsHidden.at(i));
-    for (const QString &name : shown)
-        QVERIFY2(!widget(name)->isHidden(), qPrintable(name));
-    for (const QString &name : hidden)
-        QVERIFY2(widget(name)->isHidden(), qPrintable(name));
+    const QString wrong = wrongVisibility(shown, hidden);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     auto *initialMode = w<QComboBox>(QStringLiteral("comboBox_init_mode_temperature"));
     QCOMPARE(initialMode->isEnabled(), modeEnabled);
     QCOMPARE(initialMode->currentIndex(), mode);
@@ -705,10 +755,8 @@ void tst_SettingDialog::choiceRules()
     // From another choice, so the rule runs.
     select(combo, index == 0 ? 1 : 0);
     select(combo, index);
-    for (const QString &name : shown)
-        QVERIFY2(!widget(name)->isHidden(), qPrintable(name));
-    for (const QString &name : hidden)
-        QVERIFY2(widget(name)->isHidden(), qPrintable(name));
+    const QString wrong = wrongVisibility(shown, hidden);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void tst_SettingDialog::piControlTypeSwitchesItsPage()
