@@ -70,7 +70,7 @@ ThermostatSettingDialog *tst_ItemEdit::edit(GraphicsScene &scene, ThermostatUI *
 void tst_ItemEdit::editEntryOpensTheDialogWithTheRecord()
 {
     GraphicsScene scene(nullptr, knx);
-    ThermostatUI *item = scene.createThermostatUI(QPointF(0, 0));
+    ThermostatUI *item = scene.create<ThermostatUI>(QPointF(0, 0));
     Thermostat_S record = item->getPara();
     record.system_control_type = 1;
     record.setpoint_value_heat_comfort = 215;
@@ -93,7 +93,7 @@ void tst_ItemEdit::editEntryOpensTheDialogWithTheRecord()
 void tst_ItemEdit::okChangesTheThermostatAndMarksThePageChanged()
 {
     GraphicsScene scene(nullptr, knx);
-    ThermostatUI *item = scene.createThermostatUI(QPointF(0, 0));
+    ThermostatUI *item = scene.create<ThermostatUI>(QPointF(0, 0));
     const QPointF place = item->pos();
     QSignalSpy changed(&scene, &GraphicsScene::eChange);
     QSignalSpy redraw(item, &NodeUI::eUpdate);
@@ -116,7 +116,7 @@ void tst_ItemEdit::okChangesTheThermostatAndMarksThePageChanged()
 void tst_ItemEdit::cancelChangesNothing()
 {
     GraphicsScene scene(nullptr, knx);
-    ThermostatUI *item = scene.createThermostatUI(QPointF(0, 0));
+    ThermostatUI *item = scene.create<ThermostatUI>(QPointF(0, 0));
     const Thermostat_S before = item->getPara();
     QSignalSpy changed(&scene, &GraphicsScene::eChange);
 
