@@ -12,7 +12,7 @@ namespace {
 
 const QLatin1Char Separator(';');
 
-using LineReader = bool (*)(const QString &line, GroupAddrData &record);
+using LineReader = bool (*)(QStringView line, GroupAddrData &record);
 
 QString shownPath(const QString &path)
 {
@@ -20,30 +20,31 @@ QString shownPath(const QString &path)
 }
 
 // The row text splits at ";", so a ";" read from a file must not reach a row.
-QString rowSafe(QString text)
+QString rowSafe(QStringView text)
 {
-    return text.replace(Separator, QLatin1Char(','));
+    return text.toString().replace(Separator, QLatin1Char(','));
 }
 
 // A group address as the list stores it: "." read as "/", and only a usable address.
-bool takeAddress(const QString &text, GroupAddrData &record)
+bool takeAddress(QStringView text, GroupAddrData &record)
 {
-    if (BusFormat::checkTypedKnxAddress(text) != BusFormat::AddressCheck::Valid)
+    const QString address = text.toString();
+    if (BusFormat::checkTypedKnxAddress(address) != BusFormat::AddressCheck::Valid)
         return false;
-    record.addr = BusFormat::storedKnxAddress(text);
+    record.addr = BusFormat::storedKnxAddress(address);
     return true;
 }
 
 // The text of the last parenthesised group, nested groups included: "EIS 1 'Switching'
 // (1 Bit)" gives "1 Bit", "(2 Byte(float))" gives "2 Byte(float)".
-bool lastGroup(const QString &text, QString &content)
+bool lastGroup(QStringView text, QStringView &content)
 {
-    const int close = text.lastIndexOf(QLatin1Char(')'));
+    const qsizetype close = text.lastIndexOf(QLatin1Char(')'));
     int depth = 0;
-    for (int i = close; i >= 0; --i) {
-        if (text.at(i) == QLatin1Char(')'))
+    for (qsizetype i = close; i >= 0; --i) {
+        if (text.at(i) == QLatin1Char(')')) {
             ++depth;
-        else if (text.at(i) == QLatin1Char('(') && --depth == 0) {
+        } else if (text.at(i) == QLatin1Char('(') && --depth == 0) {
             content = text.mid(i + 1, close - i - 1);
             return true;
         }
@@ -51,14 +52,14 @@ bool lastGroup(const QString &text, QString &content)
     return false;
 }
 
-bool readEsfLine(const QString &line, GroupAddrData &record)
+bool readEsfLine(QStringView line, GroupAddrData &record)
 {
-    const QStringList fields = line.split(QLatin1Char('\t'));
+    const QList<QStringView> fields = line.split(QLatin1Char('\t'));
     if (fields.size() < 5)
         return false;
     // A group name may hold "." itself; the address is the last piece.
-    const QStringList pieces = fields.at(0).split(QLatin1Char('.'));
-    QString length;
+    const QList<QStringView> pieces = fields.at(0).split(QLatin1Char('.'));
+    QStringView length;
     if (pieces.size() < 3 || !takeAddress(pieces.last(), record) || !lastGroup(fields.at(2), length))
         return false;
     record.name = rowSafe(fields.at(1));
@@ -66,16 +67,38 @@ bool readEsfLine(const QString &line, GroupAddrData &record)
     return true;
 }
 
-bool readAddrLine(const QString &line, GroupAddrData &record)
+bool readAddrLine(QStringView line, GroupAddrData &record)
 {
-    const QStringList fields = line.split(Separator);
+    const QList<QStringView> fields = line.split(Separator);
     if (fields.size() < 3 || !takeAddress(fields.at(0), record))
         return false;
-    record.length = fields.at(1);
+    record.length = fields.at(1).toString();
     // Lists written before names were kept free of ";" hold the rest of the name in
     // further fields.
-    record.name = fields.mid(2).join(QLatin1Char(','));
+    record.name = rowSafe(line.mid(fields.at(0).size() + fields.at(1).size() + 2));
     return true;
+}
+
+QList<QByteArray> byteLines(const QByteArray &bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The number (from 1) of the first line whose text does not encode back to its bytes.
+// Qt's GB18030 converter neither counts undecodable bytes nor keeps a cut-off character,
+// so a text that does not encode back to the bytes held bytes that are no text of the
+// encoding.
+int firstUndecodableLine(QTextCodec *codec, const QByteArray &bytes)
+{
+    const QList<QByteArray> lines = byteLines(bytes);
+    for (int i = 0; i < lines.size(); ++i) {
+        if (codec->fromUnicode(codec->toUnicode(lines.at(i))) != lines.at(i))
+            return i + 1;
+    }
+    return 0;
 }
 
 // Reads the file's lines (without their line ends) and hands each to the line reader; the
@@ -105,27 +128,23 @@ AddressListFile::Result readLines(const QString &path, const char *codecName, in
         bytes.remove(0, utf8Mark.size());
         codecName = "UTF-8";
     }
+    QTextCodec *codec = QTextCodec::codecForName(codecName);
+    const QString text = codec->toUnicode(bytes);
     // Line feeds are single bytes in both encodings, never part of a character, so the
-    // bytes split into lines before they are decoded, and a decoding fault has its line.
-    QList<QByteArray> lines = bytes.split('\n');
+    // lines of the text are the lines of the bytes.
+    if (codec->fromUnicode(text) != bytes) {
+        result.error = AddressListFile::tr("The file \"%1\" holds characters that cannot be read as %2 in line %3.")
+                           .arg(shownPath(path), QString::fromLatin1(codecName))
+                           .arg(firstUndecodableLine(codec, bytes));
+        return result;
+    }
+    QList<QStringView> lines = QStringView(text).split(QLatin1Char('\n'));
     if (lines.last().isEmpty())
         lines.removeLast();
-    QTextCodec *codec = QTextCodec::codecForName(codecName);
     for (int i = 0; i < lines.size(); ++i) {
-        QByteArray &raw = lines[i];
-        if (raw.endsWith('\r'))
-            raw.chop(1);
-        const QString line = codec->toUnicode(raw);
-        // The GB18030 converter neither counts undecodable bytes nor keeps a cut-off
-        // character: a line whose text does not encode back to its bytes held bytes that
-        // are no text of the encoding.
-        if (codec->fromUnicode(line) != raw) {
-            result.error = AddressListFile::tr("The file \"%1\" holds characters that cannot be read as %2 in line %3.")
-                               .arg(shownPath(path), QString::fromLatin1(codecName))
-                               .arg(i + 1);
-            result.records.clear();
-            return result;
-        }
+        QStringView line = lines.at(i);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
         if (i < headerLines || line.trimmed().isEmpty())
             continue;
         GroupAddrData record;

@@ -46,11 +46,6 @@ bool AddrSlotWidget::isSlotVisible(int index) const
     return m_slots.at(index).radio->isVisibleTo(this);
 }
 
-bool AddrSlotWidget::isMarked(const QLabel *label)
-{
-    return label->palette().color(QPalette::WindowText) == QColor(Qt::red);
-}
-
 QString AddrSlotWidget::lengthText(int value) const
 {
     return AddrTarget::lengthName(value);

@@ -37,8 +37,6 @@ public:
     QLabel *lengthLabel(int index) const { return m_slots.at(index).length; }
     // Whether a slot would be visible once the list is shown.
     bool isSlotVisible(int index) const;
-    // Whether a label shows the red preview.
-    static bool isMarked(const QLabel *label);
 
 protected:
     // The control's bus objects in slot order, read from its live record now; empty once

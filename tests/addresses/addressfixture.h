@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QTranslator>
 #include <QWidget>
 
 namespace AddressFixture {
@@ -45,6 +47,27 @@ inline void closeAll()
         top->close();
     flushDeletes();
 }
+
+// A label's text as a person sees it: "text", or "text (red)" for the selection dialogs'
+// preview of what OK stores.
+inline QString shown(const QLabel *label)
+{
+    if (!label)
+        return QStringLiteral("-");
+    const bool red = label->palette().color(QPalette::WindowText) == QColor(Qt::red);
+    return label->text() + (red ? QStringLiteral(" (red)") : QString());
+}
+
+// Translates every text into itself in brackets, so a test sees where translated texts go.
+class BracketTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return QLatin1Char('[') + QString::fromUtf8(sourceText) + QLatin1Char(']');
+    }
+};
 
 inline QByteArray bytesOf(const QString &path)
 {

@@ -88,13 +88,6 @@ QStringList headers(QWidget *dialog)
     return texts;
 }
 
-// Address and length label of a slot as "text" or "text (red)".
-QString shown(QLabel *label)
-{
-    if (!label)
-        return QStringLiteral("-");
-    return label->text() + (AddrSlotWidget::isMarked(label) ? QStringLiteral(" (red)") : QString());
-}
 
 } // namespace
 
@@ -113,6 +106,7 @@ private slots:
     void customListsItsTelegramsInUse_data();
     void customListsItsTelegramsInUse();
     void dialogsNameTheirFamily();
+    void translatedNamesDoNotChangeTheStoredCode();
 };
 
 void tst_AddrChoiceDialogs::initTestCase()
@@ -199,6 +193,18 @@ void tst_AddrChoiceDialogs::okWritesOnlyTheChosenObject_data()
                    r.telegram.list[1].length = 8;
                })
         << 1 << "1/2/3;2 Byte(float);X" << true;
+    QTest::newRow("custom short of telegrams offers those it has")
+        << assignment<CustomUI>(
+               k,
+               [](Customize_S &r) {
+                   r.num = 6;
+                   r.telegram.list = r.telegram.list.mid(0, 2);
+               },
+               [](Customize_S &r) {
+                   r.telegram.list[1].addr = "1/2/3";
+                   r.telegram.list[1].length = 4;
+               })
+        << 1 << "1/2/3;1 Byte;X" << true;
     QTest::newRow("thermostat cool-mode set with 1 Bit")
         << assignment<ThermostatUI>(
                k, [](Thermostat_S &r) { r.objects.modes.button_mode_cool.set.length = 4; },
@@ -428,6 +434,25 @@ void tst_AddrChoiceDialogs::dialogsNameTheirFamily()
     QVERIFY(!none.findChild<QRadioButton *>());
     QVERIFY(button(&none, QStringLiteral("ok")) && button(&none, QStringLiteral("cancel")));
     QCOMPARE(none.getParentType(), 0);
+}
+
+// Whatever language the labels speak, the code stored comes from the dropped text.
+void tst_AddrChoiceDialogs::translatedNamesDoNotChangeTheStoredCode()
+{
+    BracketTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    SwitchUI lamp(knx());
+    DimmingUI dimmer(knx());
+    GroupAddrSelectDialog lampDialog(&lamp, QStringLiteral("1/2/3;2 Byte;X"));
+    QCOMPARE(lampDialog.slotWidget()->lengthLabel(0)->text(), QStringLiteral("[2 Byte]"));
+    GroupAddrSelectDialog dimmerDialog(&dimmer, QStringLiteral("1/2/3;1 Bit;X"));
+    dimmerDialog.slotWidget()->slotButton(1)->click();
+    QCOMPARE(dimmerDialog.slotWidget()->lengthLabel(1)->text(), QStringLiteral("[1 Byte]"));
+    button(&lampDialog, QStringLiteral("[ok]"))->click();
+    button(&dimmerDialog, QStringLiteral("[ok]"))->click();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(lamp.m_parameter.knx.length, 5);
+    QCOMPARE(dimmer.m_parameter.knx.dimming_length, 4);
 }
 
 QTEST_MAIN(tst_AddrChoiceDialogs)

@@ -38,10 +38,6 @@ QList<int> range(int first, int last)
     return values;
 }
 
-QString shown(QLabel *label)
-{
-    return label->text() + (AddrSlotWidget::isMarked(label) ? QStringLiteral(" (red)") : QString());
-}
 
 } // namespace
 

@@ -31,6 +31,7 @@ private slots:
     void addressOutOfRangeCannotBeTyped_data();
     void addressOutOfRangeCannotBeTyped();
     void formAdaptsToTheBusFamily();
+    void lengthIsSentAsItsStoredText();
     void editModeFillsTheFieldsFromTheRow();
     void returnInTheNameFieldConfirms();
 };
@@ -135,6 +136,24 @@ void tst_GroupAddrListAddWidget::formAdaptsToTheBusFamily()
     QCOMPARE(rs485Form.findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("addr"));
     QVERIFY(!rs485Form.findChild<QComboBox *>()->isVisibleTo(&rs485Form));
     QVERIFY(!rs485Form.findChild<QLabel *>(QStringLiteral("label_2"))->isVisibleTo(&rs485Form));
+}
+
+// The list keeps the stored length texts, which the selection dialogs read back, whatever
+// language the length list speaks.
+void tst_GroupAddrListAddWidget::lengthIsSentAsItsStoredText()
+{
+    BracketTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    GroupAddrListAddWidget form(nullptr, knx());
+    QCoreApplication::removeTranslator(&translator);
+    QSignalSpy added(&form, &GroupAddrListAddWidget::eAddGroupAddr);
+    auto *lengths = form.findChild<QComboBox *>();
+    lengths->setCurrentIndex(4);
+    QCOMPARE(lengths->currentText(), QStringLiteral("[1 Byte]"));
+    field(form, "lineEdit_addr")->setText(QStringLiteral("1/2/3"));
+    form.findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(added.first().at(1).toString(), QStringLiteral("1 Byte"));
 }
 
 void tst_GroupAddrListAddWidget::editModeFillsTheFieldsFromTheRow()
