@@ -47,10 +47,8 @@ AcPageAddrWidget::AcPageAddrWidget(QWidget *parent)
     , ui(new Ui::AcPageAddrWidget)
 {
     ui->setupUi(this);
-    for (const Row &row : Rows) {
-        addSlot(findChild<QRadioButton *>(QLatin1String(row.radio)), findChild<QLabel *>(QLatin1String(row.address)),
-                row.length ? findChild<QLabel *>(QLatin1String(row.length)) : nullptr);
-    }
+    for (const Row &row : Rows)
+        addSlot(QLatin1String(row.radio), QLatin1String(row.address), QLatin1String(row.length));
 }
 
 AcPageAddrWidget::~AcPageAddrWidget()

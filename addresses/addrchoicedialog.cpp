@@ -24,14 +24,14 @@ void AddrChoiceDialog::finish(AddrSlotWidget *slotWidget)
     m_slotWidget = slotWidget;
     if (slotWidget)
         m_layout->addWidget(slotWidget);
-    m_okBtn = new QPushButton(tr("ok"), this);
-    m_cancelBtn = new QPushButton(tr("cancel"), this);
-    connect(m_okBtn, &QPushButton::clicked, this, &AddrChoiceDialog::sOkBtnClick);
-    connect(m_cancelBtn, &QPushButton::clicked, this, &AddrChoiceDialog::sCancelBtnClick);
+    auto *okBtn = new QPushButton(tr("ok"), this);
+    auto *cancelBtn = new QPushButton(tr("cancel"), this);
+    connect(okBtn, &QPushButton::clicked, this, &AddrChoiceDialog::sOkBtnClick);
+    connect(cancelBtn, &QPushButton::clicked, this, &AddrChoiceDialog::sCancelBtnClick);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(15);
-    buttons->addWidget(m_okBtn, 2);
-    buttons->addWidget(m_cancelBtn, 2);
+    buttons->addWidget(okBtn, 2);
+    buttons->addWidget(cancelBtn, 2);
     m_layout->addLayout(buttons, 2);
     m_layout->setSizeConstraint(QLayout::SetFixedSize);
 }

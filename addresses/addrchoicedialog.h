@@ -6,7 +6,6 @@
 class AddrSlotWidget;
 class NodeUI;
 class QGraphicsItem;
-class QPushButton;
 class QVBoxLayout;
 
 // The frame of the address selection dialogs: a fixed-size, application-modal top-level
@@ -40,6 +39,4 @@ private:
     QPointer<NodeUI> m_control;
     QVBoxLayout *m_layout;
     AddrSlotWidget *m_slotWidget = nullptr;
-    QPushButton *m_okBtn = nullptr;
-    QPushButton *m_cancelBtn = nullptr;
 };

@@ -108,18 +108,17 @@ AddressListFile::Result readLines(const QString &path, const char *codecName, in
 {
     AddressListFile::Result result;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = AddressListFile::tr("The file \"%1\" cannot be read:\n%2").arg(shownPath(path), file.errorString());
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.read(AddressListFile::MaxFileSize + 1);
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        result.error =
+            AddressListFile::tr("The file \"%1\" cannot be read:\n%2").arg(shownPath(path), file.errorString());
         return result;
     }
-    QByteArray bytes = file.read(AddressListFile::MaxFileSize + 1);
     if (bytes.size() > AddressListFile::MaxFileSize) {
         result.error = AddressListFile::tr("The file \"%1\" is larger than 16 MiB and cannot be an address list.")
                            .arg(shownPath(path));
-        return result;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        result.error = AddressListFile::tr("The file \"%1\" cannot be read:\n%2").arg(shownPath(path), file.errorString());
         return result;
     }
     // A byte-order mark says UTF-8 whatever the format's own encoding.
@@ -133,8 +132,9 @@ AddressListFile::Result readLines(const QString &path, const char *codecName, in
     // Line feeds are single bytes in both encodings, never part of a character, so the
     // lines of the text are the lines of the bytes.
     if (codec->fromUnicode(text) != bytes) {
-        result.error = AddressListFile::tr("The file \"%1\" holds characters that cannot be read as %2 in line %3.")
-                           .arg(shownPath(path), QString::fromLatin1(codecName))
+        result.error =
+            AddressListFile::tr("The file \"%1\" holds characters that cannot be read as %2 in line %3.")
+                .arg(shownPath(path), QString::fromLatin1(codecName))
                            .arg(firstUndecodableLine(codec, bytes));
         return result;
     }

@@ -71,16 +71,17 @@ const Kind Kinds[] = {
 
 AddrSelectWid::AddrSelectWid(QGraphicsItem *item, const QString &text)
     : AddrChoiceDialog(item, tr("Addr. select"))
-    , m_address(text.section(QLatin1Char(';'), 0, 0))
 {
-    qCDebug(lcAddresses) << "to set" << m_address;
+    // The program's own rows hold "<address>;<name>"; plain text may hold the address alone.
+    const QString address = text.section(QLatin1Char(';'), 0, 0);
+    qCDebug(lcAddresses) << "to set" << address;
     GridAddrWidget *list = nullptr;
     for (const Kind &kind : Kinds) {
         if (!control() || control()->type() != kind.type)
             continue;
         qCDebug(lcAddresses) << kind.tag << text;
         list = new GridAddrWidget(control(), kind.targets, "AddrSelectWid", false, -1, this);
-        list->setAddress(m_address);
+        list->setAddress(address);
         break;
     }
     finish(list);

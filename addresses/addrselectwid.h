@@ -13,7 +13,4 @@ class AddrSelectWid : public AddrChoiceDialog
 public:
     // text is the dropped row: "<address>;<name>".
     AddrSelectWid(QGraphicsItem *item, const QString &text);
-
-private:
-    QString m_address;
 };

@@ -58,6 +58,12 @@ void AddrSlotWidget::addSlot(QRadioButton *radio, QLabel *address, QLabel *lengt
     connect(radio, &QRadioButton::clicked, this, [this, index] { selectSlot(index); });
 }
 
+void AddrSlotWidget::addSlot(const QString &radio, const QString &address, const QString &length)
+{
+    addSlot(findChild<QRadioButton *>(radio), findChild<QLabel *>(address),
+            length.isEmpty() ? nullptr : findChild<QLabel *>(length));
+}
+
 void AddrSlotWidget::setSlotVisible(int index, bool visible)
 {
     const Slot &slot = m_slots.at(index);

@@ -47,6 +47,8 @@ protected:
 
     // Appends a slot; a click on its radio button checks and previews it.
     void addSlot(QRadioButton *radio, QLabel *address, QLabel *length = nullptr);
+    // The same for a slot of the widget's form, by the object names of its widgets.
+    void addSlot(const QString &radio, const QString &address, const QString &length = QString());
     void setSlotVisible(int index, bool visible);
     // Every label from the record, in black.
     void refreshLabels();

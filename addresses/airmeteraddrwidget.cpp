@@ -29,9 +29,8 @@ AirMeterAddrWidget::AirMeterAddrWidget(QWidget *parent)
     ui->setupUi(this);
     for (int page = 1; page <= PageCount; ++page) {
         for (int row = 1; row <= SlotsPerPage; ++row) {
-            addSlot(findChild<QRadioButton *>(pageObject("radioButton_page", page, row)),
-                    findChild<QLabel *>(pageObject("label_addr_page", page, row)),
-                    findChild<QLabel *>(pageObject("label_length_page", page, row)));
+            addSlot(pageObject("radioButton_page", page, row), pageObject("label_addr_page", page, row),
+                    pageObject("label_length_page", page, row));
         }
     }
     for (int page = 2; page <= PageCount; ++page)

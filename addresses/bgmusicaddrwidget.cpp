@@ -34,9 +34,8 @@ BgMusicAddrWidget::BgMusicAddrWidget(QWidget *parent)
 {
     ui->setupUi(this);
     for (const Row &row : Rows) {
-        addSlot(findChild<QRadioButton *>(QLatin1String("radioButton_") + QLatin1String(row.stem)),
-                findChild<QLabel *>(QLatin1String("label_") + QLatin1String(row.stem)),
-                findChild<QLabel *>(QLatin1String(row.length)));
+        addSlot(QLatin1String("radioButton_") + QLatin1String(row.stem),
+                QLatin1String("label_") + QLatin1String(row.stem), QLatin1String(row.length));
     }
 }
 

@@ -25,15 +25,21 @@ namespace {
 using BusFormat::ButtonLengthCodeCount;
 using BusFormat::LengthCodeCount;
 
-// The object lists of the button kinds, in row order.
+// The object lists of the button kinds, in row order. Their objects take the six button
+// lengths; a custom control's telegrams take all nine.
+
+AddrTarget buttonObject(const char *label, QString *addr, int *length)
+{
+    return AddrTarget::code(label, addr, length, ButtonLengthCodeCount);
+}
 
 QList<AddrTarget> switchTargets(NodeUI *control)
 {
     // One length code serves both objects.
     Switch_knx &k = static_cast<SwitchUI *>(control)->m_parameter.knx;
     return {
-        AddrTarget::code(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "switch"), &k.addr_write, &k.length, ButtonLengthCodeCount),
-        AddrTarget::code(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "status"), &k.addr_read, &k.length, ButtonLengthCodeCount),
+        buttonObject(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "switch"), &k.addr_write, &k.length),
+        buttonObject(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "status"), &k.addr_read, &k.length),
     };
 }
 
@@ -43,11 +49,11 @@ QList<AddrTarget> dimmingTargets(NodeUI *control)
     constexpr int OneByte = 4;
     Dimming_knx &k = static_cast<DimmingUI *>(control)->m_parameter.knx;
     return {
-        AddrTarget::code(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "switch"), &k.switch_addr, &k.switch_length,
-                         ButtonLengthCodeCount),
-        AddrTarget::fixed(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "dimming"), &k.dimming_addr, &k.dimming_length, OneByte),
-        AddrTarget::fixed(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "dimming status"), &k.status_addr, &k.status_length,
-                          OneByte),
+        buttonObject(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "switch"), &k.switch_addr, &k.switch_length),
+        AddrTarget::fixed(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "dimming"), &k.dimming_addr,
+                          &k.dimming_length, OneByte),
+        AddrTarget::fixed(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "dimming status"), &k.status_addr,
+                          &k.status_length, OneByte),
     };
 }
 
@@ -55,24 +61,26 @@ QList<AddrTarget> curtainTargets(NodeUI *control)
 {
     CurtainBase_S &b = static_cast<CurtainUI *>(control)->m_parameter.base;
     return {
-        AddrTarget::code(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "travel"), &b.travel_addr, &b.length, ButtonLengthCodeCount),
-        AddrTarget::code(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "stop"), &b.stop_addr, &b.length, ButtonLengthCodeCount),
+        buttonObject(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "travel"), &b.travel_addr, &b.length),
+        buttonObject(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "stop"), &b.stop_addr, &b.length),
     };
 }
 
 QList<AddrTarget> sceneTargets(NodeUI *control)
 {
     Scene_S &s = static_cast<SceneUI *>(control)->m_parameter;
-    return {AddrTarget::code(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "scene"), &s.group_add, &s.length,
-                             ButtonLengthCodeCount)};
+    return {buttonObject(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "scene"), &s.group_add, &s.length)};
 }
 
 QList<AddrTarget> customTargets(NodeUI *control)
 {
     static const char *const Texts[] = {
-        QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "group addr. 1"), QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "group addr. 2"),
-        QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "group addr. 3"), QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "group addr. 4"),
-        QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "group addr. 5"), QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "group addr. 6"),
+        QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "group addr. 1"),
+        QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "group addr. 2"),
+        QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "group addr. 3"),
+        QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "group addr. 4"),
+        QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "group addr. 5"),
+        QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "group addr. 6"),
     };
     // A record read from elsewhere may hold fewer telegrams than the panel's six: only
     // those it has are offered.
@@ -89,9 +97,19 @@ int customRowsInUse(NodeUI *control)
 }
 
 // The object list of a button kind, laid out by the dialog itself.
-AddrSlotWidget *buttonList(NodeUI *control, GridAddrWidget::TargetsOf targetsOf, QWidget *parent, int shownRows = -1)
+AddrSlotWidget *buttonList(NodeUI *control, GridAddrWidget::TargetsOf targetsOf, QWidget *parent,
+                           int shownRows = -1)
 {
     return new GridAddrWidget(control, targetsOf, "GroupAddrSelectDialog", true, shownRows, parent);
+}
+
+// The object list of a full-page kind: its own form, reading the control's record.
+template <class List, class Control, void (List::*setControl)(Control *)>
+AddrSlotWidget *formList(NodeUI *control, QWidget *parent)
+{
+    auto *list = new List(parent);
+    (list->*setControl)(static_cast<Control *>(control));
+    return list;
 }
 
 struct Kind
@@ -113,35 +131,12 @@ const Kind Kinds[] = {
     {CustomUI::Type, "set CustomUI",
      [](NodeUI *c, QWidget *p) { return buttonList(c, customTargets, p, qMax(1, customRowsInUse(c))); }},
     {ThermostatUI::Type, "set thermostat",
-     [](NodeUI *c, QWidget *p) -> AddrSlotWidget * {
-         auto *list = new ThermostatAddrWidget(p);
-         list->setThermostat(static_cast<ThermostatUI *>(c));
-         return list;
-     }},
-    {AirMeterUi::Type, "set AirMeter",
-     [](NodeUI *c, QWidget *p) -> AddrSlotWidget * {
-         auto *list = new AirMeterAddrWidget(p);
-         list->setAirMeter(static_cast<AirMeterUi *>(c));
-         return list;
-     }},
+     formList<ThermostatAddrWidget, ThermostatUI, &ThermostatAddrWidget::setThermostat>},
+    {AirMeterUi::Type, "set AirMeter", formList<AirMeterAddrWidget, AirMeterUi, &AirMeterAddrWidget::setAirMeter>},
     {AirCondictionUI::Type, "set AirCondictionUI",
-     [](NodeUI *c, QWidget *p) -> AddrSlotWidget * {
-         auto *list = new AcPageAddrWidget(p);
-         list->setAircondiction(static_cast<AirCondictionUI *>(c));
-         return list;
-     }},
-    {BgMusicUI::Type, "set BgMusicUI",
-     [](NodeUI *c, QWidget *p) -> AddrSlotWidget * {
-         auto *list = new BgMusicAddrWidget(p);
-         list->setBgMusic(static_cast<BgMusicUI *>(c));
-         return list;
-     }},
-    {RgbUI::Type, "set RgbUI",
-     [](NodeUI *c, QWidget *p) -> AddrSlotWidget * {
-         auto *list = new RgbAddrWidget(p);
-         list->setRgb(static_cast<RgbUI *>(c));
-         return list;
-     }},
+     formList<AcPageAddrWidget, AirCondictionUI, &AcPageAddrWidget::setAircondiction>},
+    {BgMusicUI::Type, "set BgMusicUI", formList<BgMusicAddrWidget, BgMusicUI, &BgMusicAddrWidget::setBgMusic>},
+    {RgbUI::Type, "set RgbUI", formList<RgbAddrWidget, RgbUI, &RgbAddrWidget::setRgb>},
 };
 
 } // namespace
@@ -152,9 +147,9 @@ GroupAddrSelectDialog::GroupAddrSelectDialog(QGraphicsItem *item, const QString 
     // The program's own rows hold "<address>;<length>;<name>"; plain text dragged in from
     // elsewhere may have no length.
     const QStringList fields = text.split(QLatin1Char(';'));
-    m_addr = fields.value(0);
-    m_length = fields.value(1);
-    qCDebug(lcAddresses) << "to set" << m_addr << m_length;
+    const QString address = fields.value(0);
+    const QString length = fields.value(1);
+    qCDebug(lcAddresses) << "to set" << address << length;
 
     AddrSlotWidget *list = nullptr;
     for (const Kind &kind : Kinds) {
@@ -162,7 +157,7 @@ GroupAddrSelectDialog::GroupAddrSelectDialog(QGraphicsItem *item, const QString 
             qCDebug(lcAddresses) << kind.tag << text;
             m_parentType = kind.type;
             list = kind.make(control(), this);
-            list->setAddress(m_addr, m_length);
+            list->setAddress(address, length);
             break;
         }
     }

@@ -18,7 +18,5 @@ public:
     int getParentType() const;
 
 private:
-    QString m_addr;
-    QString m_length;
     int m_parentType = 0;
 };

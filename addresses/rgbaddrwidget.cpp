@@ -40,7 +40,7 @@ RgbAddrWidget::RgbAddrWidget(QWidget *parent)
 {
     ui->setupUi(this);
     for (const Row &row : Rows)
-        addSlot(findChild<QRadioButton *>(QLatin1String(row.radio)), findChild<QLabel *>(QLatin1String(row.label)));
+        addSlot(QLatin1String(row.radio), QLatin1String(row.label));
 }
 
 RgbAddrWidget::~RgbAddrWidget()

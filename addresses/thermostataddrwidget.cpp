@@ -84,9 +84,8 @@ ThermostatAddrWidget::ThermostatAddrWidget(QWidget *parent)
 {
     ui->setupUi(this);
     for (const Row &row : Rows) {
-        addSlot(findChild<QRadioButton *>(formObject("radioButton_", row.stem)),
-                findChild<QLabel *>(formObject("label_addr_", row.stem)),
-                findChild<QLabel *>(formObject("label_type_", row.stem)));
+        addSlot(formObject("radioButton_", row.stem), formObject("label_addr_", row.stem),
+                formObject("label_type_", row.stem));
     }
 }
 

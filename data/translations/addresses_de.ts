@@ -261,20 +261,19 @@
 <context>
     <name>AddressListFile</name>
     <message>
-        <location filename="../../addresses/addresslistfile.cpp" line="+112"/>
-        <location line="+10"/>
+        <location filename="../../addresses/addresslistfile.cpp" line="+116"/>
         <source>The file &quot;%1&quot; cannot be read:
 %2</source>
         <translation>Die Datei „%1“ kann nicht gelesen werden:
 %2</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="+4"/>
         <source>The file &quot;%1&quot; is larger than 16 MiB and cannot be an address list.</source>
         <translation>Die Datei „%1“ ist größer als 16 MiB und kann keine Adressliste sein.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+16"/>
         <source>The file &quot;%1&quot; holds characters that cannot be read as %2 in line %3.</source>
         <translation>Die Datei „%1“ enthält in Zeile %3 Zeichen, die nicht als %2 gelesen werden können.</translation>
     </message>
@@ -469,7 +468,7 @@
         <location line="+171"/>
         <location line="+95"/>
         <location line="+7"/>
-        <location filename="../../addresses/bgmusicaddrwidget.cpp" line="+76"/>
+        <location filename="../../addresses/bgmusicaddrwidget.cpp" line="+75"/>
         <source>1 bit</source>
         <translation>1 Bit</translation>
     </message>
@@ -704,7 +703,7 @@
 <context>
     <name>GroupAddrSelectDialog</name>
     <message>
-        <location filename="../../addresses/groupaddrselectdialog.cpp" line="+35"/>
+        <location filename="../../addresses/groupaddrselectdialog.cpp" line="+41"/>
         <location line="+11"/>
         <source>switch</source>
         <translation>Schalten</translation>
@@ -715,12 +714,12 @@
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>dimming</source>
         <translation>Dimmen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>dimming status</source>
         <translation>Dimmstatus</translation>
     </message>
@@ -740,12 +739,12 @@
         <translation>Szene</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>group addr. 1</source>
         <translation>Gruppenadresse 1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>group addr. 2</source>
         <translation>Gruppenadresse 2</translation>
     </message>
@@ -755,7 +754,7 @@
         <translation>Gruppenadresse 3</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>group addr. 4</source>
         <translation>Gruppenadresse 4</translation>
     </message>
@@ -765,12 +764,12 @@
         <translation>Gruppenadresse 5</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>group addr. 6</source>
         <translation>Gruppenadresse 6</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+62"/>
         <source>Group addr. select</source>
         <translation>Gruppenadresse wählen</translation>
     </message>

@@ -261,20 +261,19 @@
 <context>
     <name>AddressListFile</name>
     <message>
-        <location filename="../../addresses/addresslistfile.cpp" line="+112"/>
-        <location line="+10"/>
+        <location filename="../../addresses/addresslistfile.cpp" line="+116"/>
         <source>The file &quot;%1&quot; cannot be read:
 %2</source>
         <translation>无法读取文件“%1”：
 %2</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="+4"/>
         <source>The file &quot;%1&quot; is larger than 16 MiB and cannot be an address list.</source>
         <translation>文件“%1”大于 16 MiB，不可能是地址列表。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+16"/>
         <source>The file &quot;%1&quot; holds characters that cannot be read as %2 in line %3.</source>
         <translation>文件“%1”第 %3 行含有无法按 %2 读取的字符。</translation>
     </message>
@@ -469,7 +468,7 @@
         <location line="+171"/>
         <location line="+95"/>
         <location line="+7"/>
-        <location filename="../../addresses/bgmusicaddrwidget.cpp" line="+76"/>
+        <location filename="../../addresses/bgmusicaddrwidget.cpp" line="+75"/>
         <source>1 bit</source>
         <translation>1位</translation>
     </message>
@@ -704,7 +703,7 @@
 <context>
     <name>GroupAddrSelectDialog</name>
     <message>
-        <location filename="../../addresses/groupaddrselectdialog.cpp" line="+35"/>
+        <location filename="../../addresses/groupaddrselectdialog.cpp" line="+41"/>
         <location line="+11"/>
         <source>switch</source>
         <translation>开关</translation>
@@ -715,12 +714,12 @@
         <translation>状态</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>dimming</source>
         <translation>调光</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>dimming status</source>
         <translation>调光状态</translation>
     </message>
@@ -740,12 +739,12 @@
         <translation>场景</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>group addr. 1</source>
         <translation>组地址1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>group addr. 2</source>
         <translation>组地址2</translation>
     </message>
@@ -755,7 +754,7 @@
         <translation>组地址3</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>group addr. 4</source>
         <translation>组地址4</translation>
     </message>
@@ -765,12 +764,12 @@
         <translation>组地址5</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>group addr. 6</source>
         <translation>组地址6</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+62"/>
         <source>Group addr. select</source>
         <translation>组地址选择</translation>
     </message>

@@ -10,11 +10,18 @@
 
 #include "addresses/addrselectwid.h"
 #include "addresses/addrslotwidget.h"
+#include "addresses/groupaddrdockwidget.h"
 #include "addresses/groupaddrlistwidget.h"
 #include "addresses/groupaddrselectdialog.h"
+#include "app/mainwindow.h"
+#include "app/pagedockwidget.h"
+#include "app/pageeditwidget.h"
+#include "inmemorylifecycle.h"
 #include "items/switchui.h"
 #include "scene/graphicsscene.h"
+#include "scriptedseams.h"
 
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -63,6 +70,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void knxDropAssignsAndReportsTheChange();
+    void mainWindowMarksTheProjectAndListsTheAddress();
     void rs485DropOpensTheDeviceAddressDialog();
     void cancelledDialogChangesNothing();
     void savedPanelDatabaseHoldsTheAssignment();
@@ -104,6 +112,40 @@ void tst_AddressDrop::knxDropAssignsAndReportsTheChange()
     QVERIFY(TreeFixture::outline(page.tree).join(QLatin1Char('\n')).contains(QStringLiteral("1/2/3")));
     QCOMPARE(listed.count(), 1);
     QCOMPARE(listed.first().at(0).toString(), QStringLiteral("1/2/3"));
+}
+
+void tst_AddressDrop::mainWindowMarksTheProjectAndListsTheAddress()
+{
+    // The window keeps its settings files in the working directory and watches drives.
+    QTemporaryDir workingDir;
+    const QString previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(workingDir.path()));
+    Testing::ScriptedDrives drives;
+    {
+        auto *life = new InMemoryLifeCycle;
+        MainWindow window(nullptr, life);
+        emit life->eNew(knx());
+        window.pageDock()->pageEditor()->sPageAdd();
+        GraphicsScene *scene = window.pageDock()->pageEditor()->sceneAtRow(0);
+        QVERIFY(scene);
+        SwitchUI *item = scene->createSwitchUI(QPointF(30, 60));
+        emit life->eSaveAllSettings();
+        const QString title = window.canvasWindow()->windowTitle();
+        QVERIFY(!title.endsWith(QLatin1String(" *")));
+
+        const QPointF at = item->mapToScene(item->boundingRect().center());
+        SceneTesting::drop(scene, GroupAddrListWidget::dragData(QStringLiteral("1/2/3;1 Bit;Hall light")), at);
+        auto *dialog = openWindow<GroupAddrSelectDialog>();
+        QVERIFY(dialog);
+        clickOk(dialog);
+        flushDeletes();
+
+        QCOMPARE(item->m_parameter.knx.addr_write, QStringLiteral("1/2/3"));
+        QCOMPARE(window.canvasWindow()->windowTitle(), title + QStringLiteral(" *"));
+        // The property tree lists the new address, and so feeds it to the address list.
+        QCOMPARE(window.groupAddrDock()->listWidget()->rowTexts(), QStringList{"1/2/3;1 Bit;"});
+    }
+    QDir::setCurrent(previousDir);
 }
 
 void tst_AddressDrop::rs485DropOpensTheDeviceAddressDialog()
