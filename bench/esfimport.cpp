@@ -5,6 +5,7 @@
 //
 //   bench_esfimport [--runs N] [--lines N]
 
+#include "benchsupport.h"
 #include "addresses/addresslistfile.h"
 #include "addresses/groupaddrlistwidget.h"
 #include "model/busformat.h"
@@ -17,16 +18,8 @@
 #include <QTextCodec>
 #include <QTextStream>
 
-#include <algorithm>
 
 namespace {
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype middle = values.size() / 2;
-    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
-}
 
 // An export as ETS writes it: a header, then "main.middle.address<TAB>name<TAB>type (length)
 // <TAB>priority<TAB>" lines, CR LF, GB18030.
@@ -59,7 +52,7 @@ bool writeEsf(const QString &path, int lines)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    BenchSupport::useOffscreenUnlessSet();
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Times the import of a large .esf address export."));
@@ -100,7 +93,7 @@ int main(int argc, char **argv)
     }
     out << ".esf import of " << lines << " addresses (" << QFile(path).size() / 1024 << " KiB), median of " << runs
         << " runs (ms)\n";
-    out << QStringLiteral("  read .esf          %1\n").arg(median(readTimes), 8, 'f', 2);
-    out << QStringLiteral("  sSetAddrDataList   %1\n").arg(median(fillTimes), 8, 'f', 2);
+    out << QStringLiteral("  read .esf          %1\n").arg(BenchSupport::median(readTimes), 8, 'f', 2);
+    out << QStringLiteral("  sSetAddrDataList   %1\n").arg(BenchSupport::median(fillTimes), 8, 'f', 2);
     return 0;
 }
