@@ -135,7 +135,7 @@ AddressListFile::Result readLines(const QString &path, const char *codecName, in
         result.error =
             AddressListFile::tr("The file \"%1\" holds characters that cannot be read as %2 in line %3.")
                 .arg(shownPath(path), QString::fromLatin1(codecName))
-                           .arg(firstUndecodableLine(codec, bytes));
+                .arg(firstUndecodableLine(codec, bytes));
         return result;
     }
     QList<QStringView> lines = QStringView(text).split(QLatin1Char('\n'));

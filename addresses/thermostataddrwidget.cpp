@@ -67,9 +67,11 @@ enum : int {
     CoolContinuous = 18, CoolPwm = 19, HeatContinuous = 20, HeatPwm = 21,
     SharedContinuous = 22, SharedPwm = 23,
     FanAutoSet = 26, FanAutoStatus = 27,
-    CoolSetpoints = 28, HeatSetpoints = 32, SetpointsPerSide = 4,
+    CoolSetpoints = 28, HeatSetpoints = 32,
     FanManualSet = 36, FanManualStatus = 37,
 };
+// Comfort, standby, night and protection.
+constexpr int SetpointsPerSide = 4;
 
 QString formObject(const char *prefix, const char *stem)
 {
