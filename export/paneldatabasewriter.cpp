@@ -63,41 +63,40 @@ QString tr(const char *text)
     return QCoreApplication::translate("PanelDatabaseWriter", text);
 }
 
+// Where an element of a list goes in its row: a control stands on its page.
+template<typename Row, typename Record>
+void place(Row &row, const PageEntry<Record> &entry)
+{
+    row.page = entry.page;
+    row.record = entry.node;
+}
+
+template<typename Row, typename Record>
+void place(Row &row, const Record &record)
+{
+    row.record = record;
+}
+
 // The rows of a list, each with its place in the list; complete(row) adds what the table
 // stores beside the record.
-template<typename Row, typename Record, typename Complete>
-QList<Row> listRows(const QList<Record> &list, Complete complete)
+template<typename Row, typename Element, typename Complete>
+QList<Row> listRows(const QList<Element> &list, Complete complete)
 {
     QList<Row> rows;
     for (int i = 0; i < list.size(); ++i) {
         Row row;
         row.index = i;
-        row.record = list.at(i);
+        place(row, list.at(i));
         complete(row);
         rows.append(row);
     }
     return rows;
 }
 
-// The rows of a kind list: each control with its place in the list and its page.
-template<typename Row, typename Record, typename Complete>
-QList<Row> entryRows(const QList<PageEntry<Record>> &list, Complete complete)
+template<typename Row, typename Element>
+QList<Row> listRows(const QList<Element> &list)
 {
-    QList<Row> rows;
-    for (int i = 0; i < list.size(); ++i) {
-        Row row;
-        row.index = i;
-        row.page = list.at(i).page;
-        row.record = list.at(i).node;
-        complete(row);
-        rows.append(row);
-    }
-    return rows;
-}
-template<typename Row, typename Record>
-QList<Row> entryRows(const QList<PageEntry<Record>> &list)
-{
-    return entryRows<Row>(list, [](Row &) {});
+    return listRows<Row>(list, [](Row &) {});
 }
 
 } // namespace
@@ -107,11 +106,7 @@ class PanelDatabaseWriter::Run
 {
 public:
     Run(const PanelDatabaseWriter &writer, const Parameter_S &param, QSqlDatabase db)
-        : w(writer)
-        , p(param)
-        , page(param.page_s)
-        , general(param.general_s.general)
-        , m_db(db)
+        : w(writer), p(param), page(param.page_s), general(param.general_s.general), m_db(db)
     {
     }
 
@@ -129,8 +124,8 @@ private:
     // A user image chosen from disk: planned copy to target (and its companions beside it),
     // and the text to store. A source that is gone stores fallback and removes the stale
     // files of that number, so a later save never shows the image of an earlier one.
-    QString userImage(const QString &path, const QString &target, const QString &stored, const QString &fallback,
-                      const QList<QPair<const char *, QString>> &companions = {});
+    QString userImage(const QString &path, const QString &target, const QString &stored,
+                      const QString &fallback, const QList<QPair<const char *, QString>> &companions = {});
 
     // The rows of each set, table by table in the order the panel has always had them.
     bool insertKnxRows();
@@ -139,10 +134,9 @@ private:
     // KNX tables
     GeneralRow generalRow();
     OneKeyRow scenarioMode();
-    QList<ControlRow<Switch_S>> knxSwitches();
-    QList<ControlRow<Dimming_S>> lights();
+    template<typename Row, typename Record>
+    QList<Row> knxButtons(const QList<PageEntry<Record>> &list, const char *folder, bool companion);
     QList<CurtainRow> knxCurtains();
-    QList<ControlRow<Scene_S>> knxScenes();
     QList<CustomizeRow> knxCustomizes();
     QList<ThermostatRow> thermostats();
     QList<AirMeterRow> airMeters();
@@ -155,6 +149,13 @@ private:
     CatalogueRow catalogue();
     template<typename Row, typename Record>
     QList<Row> rs485Buttons(const QList<PageEntry<Record>> &list, const char *folder, bool companion);
+    // The RS485 tables store the model's sizes with every control.
+    template<typename Row>
+    void takeModelSizes(Row &row) const
+    {
+        row.controlSize = w.m_controlSize;
+        row.backSize = w.m_curtainBackSize;
+    }
     // both
     PageLayoutsRow pageLayouts();
 
@@ -228,9 +229,8 @@ bool PanelDatabaseWriter::Run::exec(const QString &statement, const QString &tab
     QSqlQuery query(m_db);
     if (query.exec(statement))
         return true;
-    const char *text
-        = drop ? QT_TRANSLATE_NOOP("PanelDatabaseWriter", "Cannot remove the old table \"%1\" from panel.db: %2")
-               : QT_TRANSLATE_NOOP("PanelDatabaseWriter", "Cannot create the table \"%1\" in panel.db: %2");
+    const char *text = drop ? QT_TRANSLATE_NOOP("PanelDatabaseWriter", "Cannot remove the old table \"%1\" from panel.db: %2")
+                            : QT_TRANSLATE_NOOP("PanelDatabaseWriter", "Cannot create the table \"%1\" in panel.db: %2");
     return fail(tr(text).arg(table, query.lastError().text()));
 }
 
@@ -248,8 +248,7 @@ bool PanelDatabaseWriter::Run::insert(const StoredTable<Row> &table, const QList
             query.bindValue(c, table.value(c, rows.at(r)));
         if (!query.exec()) {
             return fail(tr("Cannot write row %1 of the table \"%2\" in panel.db: %3")
-                            .arg(r + 1)
-                            .arg(table.name(), query.lastError().text()));
+                            .arg(r + 1).arg(table.name(), query.lastError().text()));
         }
     }
     return true;
@@ -335,21 +334,30 @@ bool PanelDatabaseWriter::Run::insertKnxRows()
 {
     using namespace PanelTables;
     const General_S &settings = p.general_s;
-    return insert(language(), {general}) && insert(PanelTables::general(), {generalRow()})
-           && insert(logicFunctionList(), listRows<ListRow<Logic_Function>>(general.logic_function_list, [](auto &) {}))
-           && insert(knxPanelType(), {PanelTypeRow{p.panel_s.panel_type, 0}}) && insert(pageName(), page.page_l)
-           && insert(intelligentScene(), settings.scene_time_list)
-           && insert(PanelTables::scenarioMode(), {scenarioMode()}) && insert(screenSaver(), {general.screen_saver})
-           && insert(knxSwitch(), knxSwitches()) && insert(light(), lights()) && insert(knxCurtain(), knxCurtains())
-           && insert(knxScene(), knxScenes()) && insert(knxCustomize(), knxCustomizes())
-           && insert(thermostat(), thermostats()) && insert(timeSwitchSetting(), {settings.timeswitch})
-           && insert(timeSwitchList(), settings.timeswitch.entry_list)
-           && insert(meterAir(), airMeters())
-           && insert(knxBackgroundMusic(), entryRows<ListRow<Background_Music>>(page.bgmusic_l))
-           && insert(acPage(), entryRows<ListRow<Aircondiction>>(page.aircondiction_l))
-           && insert(rgbPage(), entryRows<ListRow<Rgb_knx>>(page.rgb_l)) && insert(dragDownPage(), dropDownScenes())
-           && insert(PanelTables::homePage(), homePage()) && insert(systemSetting(), {general})
-           && insert(PanelTables::pageLayouts(), {pageLayouts()});
+    return insert(language(), {general})
+        && insert(PanelTables::general(), {generalRow()})
+        && insert(logicFunctionList(), listRows<ListRow<Logic_Function>>(general.logic_function_list))
+        && insert(knxPanelType(), {PanelTypeRow{p.panel_s.panel_type, 0}})
+        && insert(pageName(), page.page_l)
+        && insert(intelligentScene(), settings.scene_time_list)
+        && insert(PanelTables::scenarioMode(), {scenarioMode()})
+        && insert(screenSaver(), {general.screen_saver})
+        && insert(knxSwitch(), knxButtons<ControlRow<Switch_S>>(page.switch_l, "switch", true))
+        && insert(light(), knxButtons<ControlRow<Dimming_S>>(page.dimming_l, "lighting", true))
+        && insert(knxCurtain(), knxCurtains())
+        && insert(knxScene(), knxButtons<ControlRow<Scene_S>>(page.scene_l, "scene", true))
+        && insert(knxCustomize(), knxCustomizes())
+        && insert(thermostat(), thermostats())
+        && insert(timeSwitchSetting(), {settings.timeswitch})
+        && insert(timeSwitchList(), settings.timeswitch.entry_list)
+        && insert(meterAir(), airMeters())
+        && insert(knxBackgroundMusic(), listRows<ListRow<Background_Music>>(page.bgmusic_l))
+        && insert(acPage(), listRows<ListRow<Aircondiction>>(page.aircondiction_l))
+        && insert(rgbPage(), listRows<ListRow<Rgb_knx>>(page.rgb_l))
+        && insert(dragDownPage(), dropDownScenes())
+        && insert(PanelTables::homePage(), homePage())
+        && insert(systemSetting(), {general})
+        && insert(PanelTables::pageLayouts(), {pageLayouts()});
 }
 
 GeneralRow PanelDatabaseWriter::Run::generalRow()
@@ -393,26 +401,20 @@ OneKeyRow PanelDatabaseWriter::Run::scenarioMode()
     return {k, named(background), picture(k.icon, icon)};
 }
 
-QList<ControlRow<Switch_S>> PanelDatabaseWriter::Run::knxSwitches()
+template<typename Row, typename Record>
+QList<Row> PanelDatabaseWriter::Run::knxButtons(const QList<PageEntry<Record>> &list, const char *folder,
+                                                bool companion)
 {
-    return entryRows<ControlRow<Switch_S>>(page.switch_l, [this](ControlRow<Switch_S> &row) {
+    return listRows<Row>(list, [&](Row &row) {
         const QString &path = row.record.icon;
-        row.icon = picture(path, knxIcon(path, "switch", 100 + row.index, true));
-    });
-}
-
-QList<ControlRow<Dimming_S>> PanelDatabaseWriter::Run::lights()
-{
-    return entryRows<ControlRow<Dimming_S>>(page.dimming_l, [this](ControlRow<Dimming_S> &row) {
-        const QString &path = row.record.icon;
-        row.icon = picture(path, knxIcon(path, "lighting", 100 + row.index, true));
+        row.icon = picture(path, knxIcon(path, folder, 100 + row.index, companion));
     });
 }
 
 QList<CurtainRow> PanelDatabaseWriter::Run::knxCurtains()
 {
     const QString folder = dir("curtain") + QLatin1Char('/');
-    return entryRows<CurtainRow>(page.curtain_l, [&](CurtainRow &row) {
+    return listRows<CurtainRow>(page.curtain_l, [&](CurtainRow &row) {
         const QString n = integerText(100 + row.index);
         // Each image by its own first character; a built-in button image stores the number
         // of its own set ("o_2" -> 2), never a text in this INTEGER column.
@@ -430,31 +432,25 @@ QList<CurtainRow> PanelDatabaseWriter::Run::knxCurtains()
     });
 }
 
-QList<ControlRow<Scene_S>> PanelDatabaseWriter::Run::knxScenes()
-{
-    return entryRows<ControlRow<Scene_S>>(page.scene_l, [this](ControlRow<Scene_S> &row) {
-        const QString &path = row.record.icon;
-        row.icon = picture(path, knxIcon(path, "scene", 100 + row.index, true));
-    });
-}
-
 QList<CustomizeRow> PanelDatabaseWriter::Run::knxCustomizes()
 {
-    return entryRows<CustomizeRow>(page.custom_l, [this](CustomizeRow &row) {
-        const Customize_S &r = row.record;
-        row.icon = picture(r.icon, knxIcon(r.icon, "customize", 100 + row.index, false));
+    QList<CustomizeRow> rows = knxButtons<CustomizeRow>(page.custom_l, "customize", false);
+    for (CustomizeRow &row : rows) {
+        const QList<CustomTelegram> &telegrams = row.record.telegram.list;
         for (int k = 0; k < int(row.telegrams.size()); ++k) {
-            CustomTelegram t = k < r.telegram.list.size() ? r.telegram.list.at(k) : CustomTelegram{};
+            CustomTelegram t = k < telegrams.size() ? telegrams.at(k) : CustomTelegram{};
             t.value = customTelegramBusValue(t.length, t.value);
             row.telegrams[size_t(k)] = t;
         }
-    });
+    }
+    return rows;
 }
 
 QList<ThermostatRow> PanelDatabaseWriter::Run::thermostats()
 {
-    return entryRows<ThermostatRow>(
-        page.thermostat_l, [](ThermostatRow &row) { row.values = thermostatColumnValues(row.record, row.page); });
+    return listRows<ThermostatRow>(page.thermostat_l, [](ThermostatRow &row) {
+        row.values = thermostatColumnValues(row.record, row.page);
+    });
 }
 
 QList<AirMeterRow> PanelDatabaseWriter::Run::airMeters()
@@ -465,7 +461,7 @@ QList<AirMeterRow> PanelDatabaseWriter::Run::airMeters()
     unused.aqi_addr = QStringLiteral("0");
     for (AirMeterFunction_S &function : unused.functions)
         function.addr = QStringLiteral("0");
-    return entryRows<AirMeterRow>(page.airmeter_l, [&](AirMeterRow &row) {
+    return listRows<AirMeterRow>(page.airmeter_l, [&](AirMeterRow &row) {
         const AirMeter_S &m = row.record;
         for (int k = 0; k < int(row.pages.size()); ++k) {
             const bool used = k < m.pages.size() && (k == 0 || m.page_num > k);
@@ -519,24 +515,26 @@ PageLayoutsRow PanelDatabaseWriter::Run::pageLayouts()
 bool PanelDatabaseWriter::Run::insertRs485Rows()
 {
     using namespace PanelTables;
-    return insert(PanelTables::panelSetting(), {panelSetting()}) && insert(pageSetting(), pageSettings())
-           && insert(rs485PanelType(), {PanelTypeRow{p.panel_s.panel_type, 1}})
-           && insert(rs485Switch(), rs485Buttons<ControlRow<Switch_S>>(page.switch_l, "switch", true))
-           && insert(dimming(), rs485Buttons<ControlRow<Dimming_S>>(page.dimming_l, "lighting", true))
-           && insert(rs485Curtain(), rs485Curtains()) && insert(PanelTables::catalogue(), {catalogue()})
-           && insert(rs485Scene(), rs485Buttons<ControlRow<Scene_S>>(page.scene_l, "scene", true))
-           && insert(rs485Customize(), rs485Buttons<ControlRow<Customize_S>>(page.custom_l, "customize", false))
-           && insert(aircondiction(), entryRows<ListRow<Aircondiction>>(page.aircondiction_l))
-           && insert(rs485BackgroundMusic(), entryRows<ListRow<Background_Music>>(page.bgmusic_l))
-           && insert(PanelTables::pageLayouts(), {pageLayouts()});
+    return insert(PanelTables::panelSetting(), {panelSetting()})
+        && insert(pageSetting(), pageSettings())
+        && insert(rs485PanelType(), {PanelTypeRow{p.panel_s.panel_type, 1}})
+        && insert(rs485Switch(), rs485Buttons<ControlRow<Switch_S>>(page.switch_l, "switch", true))
+        && insert(dimming(), rs485Buttons<ControlRow<Dimming_S>>(page.dimming_l, "lighting", true))
+        && insert(rs485Curtain(), rs485Curtains())
+        && insert(PanelTables::catalogue(), {catalogue()})
+        && insert(rs485Scene(), rs485Buttons<ControlRow<Scene_S>>(page.scene_l, "scene", true))
+        && insert(rs485Customize(), rs485Buttons<ControlRow<Customize_S>>(page.custom_l, "customize", false))
+        && insert(aircondiction(), listRows<ListRow<Aircondiction>>(page.aircondiction_l))
+        && insert(rs485BackgroundMusic(), listRows<ListRow<Background_Music>>(page.bgmusic_l))
+        && insert(PanelTables::pageLayouts(), {pageLayouts()});
 }
 
 PanelSettingRow PanelDatabaseWriter::Run::panelSetting()
 {
     const QString background = isBuiltInImage(general.background)
-                                   ? builtInSectionName(general.background)
-                                   : userImage(general.background, dir("general") + QStringLiteral("/100.png"),
-                                               QStringLiteral("100"), QStringLiteral("0"));
+        ? builtInSectionName(general.background)
+        : userImage(general.background, dir("general") + QStringLiteral("/100.png"), QStringLiteral("100"),
+                    QStringLiteral("0"));
     PanelSettingRow row{general, p.panel_s.panel_size, named(background)};
     // The panel counts the pages of the project, whatever the settings hold.
     row.general.page_num = int(page.page_l.size());
@@ -582,17 +580,16 @@ template<typename Row, typename Record>
 QList<Row> PanelDatabaseWriter::Run::rs485Buttons(const QList<PageEntry<Record>> &list, const char *folder,
                                                   bool companion)
 {
-    return entryRows<Row>(list, [&](Row &row) {
+    return listRows<Row>(list, [&](Row &row) {
         row.icon = named(rs485Icon(row.record.icon, folder, 100 + row.index, companion));
-        row.controlSize = w.m_controlSize;
-        row.backSize = w.m_curtainBackSize;
+        takeModelSizes(row);
     });
 }
 
 QList<CurtainRow> PanelDatabaseWriter::Run::rs485Curtains()
 {
     const QString folder = dir("curtain") + QLatin1Char('/');
-    return entryRows<CurtainRow>(page.curtain_l, [&](CurtainRow &row) {
+    return listRows<CurtainRow>(page.curtain_l, [&](CurtainRow &row) {
         const CurtainBase_S &b = row.record.base;
         const CurtainPart_S &part = row.record.part;
         QString icon, open, close, stop;
@@ -603,8 +600,9 @@ QList<CurtainRow> PanelDatabaseWriter::Run::rs485Curtains()
             open = builtInSectionName(part.open.image);
         } else {
             const QString n = integerText(100 + row.index);
-            const auto target
-                = [&](const char *prefix) { return folder + QLatin1String(prefix) + n + QStringLiteral(".png"); };
+            const auto target = [&](const char *prefix) {
+                return folder + QLatin1String(prefix) + n + QStringLiteral(".png");
+            };
             icon = userImage(b.icon, target(""), n, QStringLiteral("0"),
                              {{"s_", target("s_")}, {"o_", target("o_")}, {"c_", target("c_")}});
             const QString set = icon == n ? n : QStringLiteral("0");
@@ -617,8 +615,7 @@ QList<CurtainRow> PanelDatabaseWriter::Run::rs485Curtains()
         row.close = named(close);
         row.stop = named(stop);
         row.back = named(builtInSectionName(part.back.image));
-        row.controlSize = w.m_controlSize;
-        row.backSize = w.m_curtainBackSize;
+        takeModelSizes(row);
     });
 }
 

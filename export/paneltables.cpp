@@ -1,6 +1,7 @@
 #include "export/paneltables.h"
 
 #include "model/thermostatrecord.h"
+#include "project/storedvalue.h"
 
 #include <array>
 
@@ -155,6 +156,15 @@ StoredTable<BgMusicChoice_S> musicChoiceColumns(const char *object)
         .field(named("obj_status_%1_value_3", object), "integer", AT(status_value[3]));
 }
 
+// A function of an air meter's page.
+StoredTable<AirMeterFunction_S> meterFunctionColumns(const QString &function)
+{
+    return StoredTable<AirMeterFunction_S>()
+        .field(function + QStringLiteral("id"), "integer", AT(id))
+        .field(function + QStringLiteral("addr"), "text", AT(addr))
+        .field(function + QStringLiteral("length"), "integer", AT(length));
+}
+
 // Page k of an air meter: its AQI object and its four functions.
 StoredTable<AirMeterPage_S> meterPageColumns(int k)
 {
@@ -163,12 +173,8 @@ StoredTable<AirMeterPage_S> meterPageColumns(int k)
     columns.field(page + QStringLiteral("aqi_addr"), "text", AT(aqi_addr))
         .field(page + QStringLiteral("aqi_length"), "integer", AT(aqi_length));
     for (int j = 0; j < 4; ++j) {
-        const QString function = page + QStringLiteral("function%1_").arg(j);
-        const auto at = [j](auto &row) -> auto & { return row.functions[size_t(j)]; };
-        columns.field(function + QStringLiteral("id"), "integer", [at](auto &row) -> auto & { return at(row).id; })
-            .field(function + QStringLiteral("addr"), "text", [at](auto &row) -> auto & { return at(row).addr; })
-            .field(function + QStringLiteral("length"), "integer",
-                   [at](auto &row) -> auto & { return at(row).length; });
+        columns.columns(meterFunctionColumns(page + QStringLiteral("function%1_").arg(j)),
+                        [j](auto &row) -> auto & { return row.functions[size_t(j)]; });
     }
     return columns;
 }
@@ -181,16 +187,16 @@ StoredTable<AirMeterPage_S> meterPageColumns(int k)
 const StoredTable<PanelTypeRow> &knxPanelType()
 {
     static const StoredTable<PanelTypeRow> table = StoredTable<PanelTypeRow>("panel_type")
-                                                       .field("type", "text", AT(type))
-                                                       .field("protol", "integer", AT(protol));
+        .field("type", "text", AT(type))
+        .field("protol", "integer", AT(protol));
     return table;
 }
 
 const StoredTable<PanelTypeRow> &rs485PanelType()
 {
     static const StoredTable<PanelTypeRow> table = StoredTable<PanelTypeRow>("panel_type")
-                                                       .field("type", "integer", AT(type))
-                                                       .field("protol", "integer", AT(protol));
+        .field("type", "integer", AT(type))
+        .field("protol", "integer", AT(protol));
     return table;
 }
 
@@ -290,9 +296,7 @@ const StoredTable<TimeInfo> &intelligentScene()
                     return StoredForm::of((row.*member).toString(QStringLiteral("hh:mm")));
                 },
                 [member](TimeInfo &row, const QVariant &value) {
-                    QString text;
-                    StoredForm::assign(text, value);
-                    row.*member = QTime::fromString(text, QStringLiteral("hh:mm"));
+                    row.*member = QTime::fromString(StoredValue::toText(value), QStringLiteral("hh:mm"));
                 });
         };
         time("startTime", &TimeInfo::startTime);
@@ -323,46 +327,44 @@ const StoredTable<OneKeyRow> &scenarioMode()
 
 const StoredTable<ScreenSaver_S> &screenSaver()
 {
-    static const StoredTable<ScreenSaver_S> table
-        = StoredTable<ScreenSaver_S>("screen_saver")
-              .field("enable", "integer", AT(enable))
-              .field("interval_time", "integer", AT(interval_time))
-              .field("light_level", "integer", AT(light_level))
-              .field("saver_mode", "integer", AT(saver_mode))
-              .field("screensaver_clock_mode", "integer", AT(screensaver_clock_mode))
-              .field("isNeed_blackScreen", "integer", AT(isNeed_blackScreen));
+    static const StoredTable<ScreenSaver_S> table = StoredTable<ScreenSaver_S>("screen_saver")
+        .field("enable", "integer", AT(enable))
+        .field("interval_time", "integer", AT(interval_time))
+        .field("light_level", "integer", AT(light_level))
+        .field("saver_mode", "integer", AT(saver_mode))
+        .field("screensaver_clock_mode", "integer", AT(screensaver_clock_mode))
+        .field("isNeed_blackScreen", "integer", AT(isNeed_blackScreen));
     return table;
 }
 
 const StoredTable<PageInfo_S> &pageName()
 {
     static const StoredTable<PageInfo_S> table = StoredTable<PageInfo_S>("page_name")
-                                                     .field("page_number", autoId, AT(page_number))
-                                                     .field("page_name", "text", AT(page_name));
+        .field("page_number", autoId, AT(page_number))
+        .field("page_name", "text", AT(page_name));
     return table;
 }
 
 const StoredTable<ControlRow<Switch_S>> &knxSwitch()
 {
     static const StoredTable<ControlRow<Switch_S>> table = knxControlTable<ControlRow<Switch_S>>("switch")
-                                                               .field("length", "integer", AT(record.knx.length))
-                                                               .field("group1", "text", AT(record.knx.addr_write))
-                                                               .field("group2", "text", AT(record.knx.addr_read))
-                                                               .fixed("status", "integer DEFAULT 0", "0");
+        .field("length", "integer", AT(record.knx.length))
+        .field("group1", "text", AT(record.knx.addr_write))
+        .field("group2", "text", AT(record.knx.addr_read))
+        .fixed("status", "integer DEFAULT 0", "0");
     return table;
 }
 
 const StoredTable<ControlRow<Dimming_S>> &light()
 {
-    static const StoredTable<ControlRow<Dimming_S>> table
-        = knxControlTable<ControlRow<Dimming_S>>("light")
-              .field("switch_length", "integer", AT(record.knx.switch_length))
-              .field("switch_group", "text", AT(record.knx.switch_addr))
-              .field("brightness_group", "text", AT(record.knx.status_addr))
-              .field("absolute_group", "text", AT(record.knx.dimming_addr))
-              .fixed("brightness", "integer", "0")
-              .fixed("switch_status", "integer", "0")
-              .field("interval_period", "integer", AT(record.interval_period));
+    static const StoredTable<ControlRow<Dimming_S>> table = knxControlTable<ControlRow<Dimming_S>>("light")
+        .field("switch_length", "integer", AT(record.knx.switch_length))
+        .field("switch_group", "text", AT(record.knx.switch_addr))
+        .field("brightness_group", "text", AT(record.knx.status_addr))
+        .field("absolute_group", "text", AT(record.knx.dimming_addr))
+        .fixed("brightness", "integer", "0")
+        .fixed("switch_status", "integer", "0")
+        .field("interval_period", "integer", AT(record.interval_period));
     return table;
 }
 
@@ -408,9 +410,9 @@ const StoredTable<ControlRow<Scene_S>> &knxScene()
 const StoredTable<CustomizeRow> &knxCustomize()
 {
     static const StoredTable<CustomizeRow> table = [] {
+        StoredTable<CustomizeRow> t = knxControlTable<CustomizeRow>("customize");
         const auto telegram = [](int k) { return [k](auto &row) -> auto & { return row.telegrams[size_t(k)]; }; };
         // The panel's statement has a blank before addr2, addr3, addr5 and addr6.
-        StoredTable<CustomizeRow> t = knxControlTable<CustomizeRow>("customize");
         t.columns(telegramColumns(1, "addr%1"), telegram(0))
             .columns(telegramColumns(2, " addr%1"), telegram(1))
             .columns(telegramColumns(3, " addr%1"), telegram(2))
@@ -446,9 +448,8 @@ const StoredTable<ListRow<Aircondiction>> &acPage()
             .field("obj_status_power_addr", "text", AT(record.power.obj_status_power_addr))
             .field("workmode_temperature", "integer", AT(record.temp_setting.workmode_temperature))
             .field("obj_set_settemp_addr", "text", AT(record.temp_setting.obj_set_settemp_addr))
-            .field("obj_status_indoortemp_addr", "text", AT(record.temp_setting.obj_status_indoortemp_addr));
-
-        t.columns(workModeColumns("fanspeed"), AT(record.fanspeed_obj))
+            .field("obj_status_indoortemp_addr", "text", AT(record.temp_setting.obj_status_indoortemp_addr))
+            .columns(workModeColumns("fanspeed"), AT(record.fanspeed_obj))
             .columns(workModeColumns("mode"), AT(record.mode_obj))
             .field("obj_status_settemp_addr", "text", AT(record.temp_setting.obj_status_settemp_addr));
 
@@ -513,9 +514,8 @@ const StoredTable<ListRow<Background_Music>> &knxBackgroundMusic()
             .field("obj_volum_setting_value", "integer", AT(record.volume_obj.obj_volum_setting_value))
             .field("volum_init", "integer", AT(record.volume_obj.volum_init))
             .field("obj_set_volum_addr", "text", AT(record.volume_obj.obj_set_volum_addr))
-            .field("obj_status_volum_addr", "text", AT(record.volume_obj.obj_status_volum_addr));
-
-        t.columns(musicChoiceColumns("mode"), AT(record.mode_obj))
+            .field("obj_status_volum_addr", "text", AT(record.volume_obj.obj_status_volum_addr))
+            .columns(musicChoiceColumns("mode"), AT(record.mode_obj))
             .columns(musicChoiceColumns("music_format"), AT(record.music_format_obj));
         return t;
     }();
@@ -558,16 +558,9 @@ const StoredTable<ThermostatRow> &thermostat()
             const bool isText = column.isText;
             t.column(column.name, isText ? "TEXT" : "INTEGER", write,
                      [i, isText](ThermostatRow &row, const QVariant &value) {
-                         if (i >= row.values.size())
-                             return;
-                         if (isText) {
-                             QString text;
-                             StoredForm::assign(text, value);
-                             row.values[i] = text;
-                         } else {
-                             int number = 0;
-                             StoredForm::assign(number, value);
-                             row.values[i] = number;
+                         if (i < row.values.size()) {
+                             row.values[i] = isText ? QVariant(StoredValue::toText(value))
+                                                    : QVariant(StoredValue::toInt(value));
                          }
                      });
         }
@@ -578,17 +571,16 @@ const StoredTable<ThermostatRow> &thermostat()
 
 const StoredTable<GeneralCommon_S> &language()
 {
-    static const StoredTable<GeneralCommon_S> table
-        = StoredTable<GeneralCommon_S>("language")
-              // The panel takes the language option from the id of the one row.
-              .written("id", autoId, AT(language_option))
-              .field("scene_str", "text", AT(language.scene_str))
-              .field("update_str", "text", AT(language.update_str))
-              .field(" dimming_str", "text", AT(language.dimming_str))
-              .field(" fanspeed_str", "text", AT(language.fanspeed_str))
-              .field(" temperature_str", "text", AT(language.temperature_str))
-              .field(" time_setup_str", "text", AT(language.time_setup_str))
-              .field(" time_switch_str", "text", AT(language.time_switch_str));
+    static const StoredTable<GeneralCommon_S> table = StoredTable<GeneralCommon_S>("language")
+        // The panel takes the language option from the id of the one row.
+        .written("id", autoId, AT(language_option))
+        .field("scene_str", "text", AT(language.scene_str))
+        .field("update_str", "text", AT(language.update_str))
+        .field(" dimming_str", "text", AT(language.dimming_str))
+        .field(" fanspeed_str", "text", AT(language.fanspeed_str))
+        .field(" temperature_str", "text", AT(language.temperature_str))
+        .field(" time_setup_str", "text", AT(language.time_setup_str))
+        .field(" time_switch_str", "text", AT(language.time_switch_str));
     return table;
 }
 
@@ -598,12 +590,11 @@ const StoredTable<DataTimeswitchStru> &timeSwitchSetting()
         StoredTable<DataTimeswitchStru> t("time_switch_setting");
         t.fixed("id", autoId, "1").field("switch_mode", "INTEGER", AT(switch_mode));
         // The table lists the days from Sunday, the record from Monday.
-        const char *const days[]
-            = {"Sun_enable", "Mon_enable", "Tue_enable", "Wed_enable", "Thu_enable", "Fri_enable", "Sat_enable"};
+        const char *const days[] = {"Sun_enable", "Mon_enable", "Tue_enable", "Wed_enable",
+                                    "Thu_enable", "Fri_enable", "Sat_enable"};
         for (int d = 0; d < 7; ++d) {
             const size_t day = size_t((d + 6) % 7);
-            t.field(
-                days[d], "INTEGER", [day](auto &row) -> auto & { return row.day_enable[day]; });
+            t.field(days[d], "INTEGER", [day](auto &row) -> auto & { return row.day_enable[day]; });
         }
         return t;
     }();
@@ -630,11 +621,11 @@ const StoredTable<TimeswitchEntry_S> &timeSwitchList()
 const StoredTable<GeneralCommon_S> &systemSetting()
 {
     static const StoredTable<GeneralCommon_S> table = StoredTable<GeneralCommon_S>("system_setting", "(")
-                                                          .fixed("id", autoId, "0")
-                                                          .field("obj_date_addr", "TEXT", AT(obj_date_addr))
-                                                          .field("obj_date_length", "INTEGER", AT(obj_date_length))
-                                                          .field("obj_time_addr", "TEXT", AT(obj_time_addr))
-                                                          .field("obj_time_length", "INTEGER", AT(obj_time_length));
+        .fixed("id", autoId, "0")
+        .field("obj_date_addr", "TEXT", AT(obj_date_addr))
+        .field("obj_date_length", "INTEGER", AT(obj_date_length))
+        .field("obj_time_addr", "TEXT", AT(obj_time_addr))
+        .field("obj_time_length", "INTEGER", AT(obj_time_length));
     return table;
 }
 
@@ -736,25 +727,24 @@ const StoredTable<HomePageRow> &homePage()
 
 const StoredTable<PanelSettingRow> &panelSetting()
 {
-    static const StoredTable<PanelSettingRow> table
-        = StoredTable<PanelSettingRow>("panel_setting")
-              .fixed("id", autoId, "0")
-              .size("width", "heigth", "integer", AT(panelSize))
-              .field("background", "text", AT(background.name))
-              .field("number", "integer", AT(general.page_num))
-              .field("textcolor", "text", AT(general.font_color))
-              .field("baud_rate", "integer", AT(general.general_485.baud_rate))
-              .field("verfy", "integer", AT(general.general_485.verfy));
+    static const StoredTable<PanelSettingRow> table = StoredTable<PanelSettingRow>("panel_setting")
+        .fixed("id", autoId, "0")
+        .size("width", "heigth", "integer", AT(panelSize))
+        .field("background", "text", AT(background.name))
+        .field("number", "integer", AT(general.page_num))
+        .field("textcolor", "text", AT(general.font_color))
+        .field("baud_rate", "integer", AT(general.general_485.baud_rate))
+        .field("verfy", "integer", AT(general.general_485.verfy));
     return table;
 }
 
 const StoredTable<PageSettingRow> &pageSetting()
 {
     static const StoredTable<PageSettingRow> table = StoredTable<PageSettingRow>("page_setting")
-                                                         .field("id", autoId, AT(page.page_number))
-                                                         .written("pageIcon", "text", AT(icon.name))
-                                                         .field("panelname", "text", AT(page.page_name))
-                                                         .written("specialpanel", "text", AT(special));
+        .field("id", autoId, AT(page.page_number))
+        .written("pageIcon", "text", AT(icon.name))
+        .field("panelname", "text", AT(page.page_name))
+        .written("specialpanel", "text", AT(special));
     return table;
 }
 
