@@ -25,28 +25,22 @@ QString tr(const char *text)
     return QCoreApplication::translate("DatabaseHandler", text);
 }
 
-// The icon of a switch, dimming, scene or custom control, of the one-key button and of a
-// drop-down scene: a project file named by its number, or a built-in image of the kind.
-// The file itself must exist; a second-state companion alone does not make the main
+// The icons of switches, dimming, scene and custom controls, of the one-key button and of
+// drop-down scenes are project files named by their number, or built-in images of the
+// kind. The file itself must exist; a second-state companion alone does not make the main
 // image appear, so a vanished file gives the kind's default icon.
-QString controlIcon(const ReaderContext &context, const StoredImage &icon, const QString &folder,
-                    const QString &kind, const QString &fallback)
-{
-    return context.storedModelImage(icon.name, folder, kind, fallback);
-}
-
 void finishSwitch(const ReaderContext &context, ControlRow<Switch_S> &row)
 {
-    row.record.icon = controlIcon(context, row.icon, QStringLiteral("switch"), QStringLiteral("switch"),
-                                  catalogue().defaultSwitchIcon());
+    row.record.icon = context.storedModelImage(row.icon.name, QStringLiteral("switch"), QStringLiteral("switch"),
+                                               catalogue().defaultSwitchIcon());
     row.record.knx.priority = BusFormat::DefaultPriority;
 }
 
 void finishLight(const ReaderContext &context, ControlRow<Dimming_S> &row)
 {
     Dimming_S &d = row.record;
-    d.icon = controlIcon(context, row.icon, QStringLiteral("lighting"), QStringLiteral("dimming"),
-                         catalogue().defaultDimmingIcon());
+    d.icon = context.storedModelImage(row.icon.name, QStringLiteral("lighting"), QStringLiteral("dimming"),
+                                      catalogue().defaultDimmingIcon());
     d.knx.priority = BusFormat::DefaultPriority;
     d.knx.dimming_length = 4;
     d.knx.status_length = 4;
@@ -82,8 +76,8 @@ void finishCurtain(const ReaderContext &context, CurtainRow &row)
 
 void finishScene(const ReaderContext &context, ControlRow<Scene_S> &row)
 {
-    row.record.icon = controlIcon(context, row.icon, QStringLiteral("scene"), QStringLiteral("scene"),
-                                  catalogue().defaultSceneIcon());
+    row.record.icon = context.storedModelImage(row.icon.name, QStringLiteral("scene"), QStringLiteral("scene"),
+                                               catalogue().defaultSceneIcon());
     row.record.priority = BusFormat::DefaultPriority;
 }
 
@@ -93,8 +87,8 @@ void finishCustomize(const ReaderContext &context, CustomizeRow &row)
     static_assert(std::tuple_size<decltype(row.telegrams)>::value == RecordDefaults::customTelegramCount,
                   "the customize table holds one column group per telegram of a custom control");
     Customize_S &c = row.record;
-    c.icon = controlIcon(context, row.icon, QStringLiteral("customize"), QStringLiteral("custom"),
-                         catalogue().defaultCustomizeIcon());
+    c.icon = context.storedModelImage(row.icon.name, QStringLiteral("customize"), QStringLiteral("custom"),
+                                      catalogue().defaultCustomizeIcon());
     c.telegram.priority = BusFormat::DefaultPriority;
     c.telegram.list.clear();
     for (CustomTelegram telegram : row.telegrams) {
@@ -129,8 +123,8 @@ void finishScenarioMode(const ReaderContext &context, OneKeyRow &row)
                                                            QStringLiteral("b_%1.png"));
     }
     if (row.icon.name.isValid()) {
-        onekey.icon = controlIcon(context, row.icon, QStringLiteral("onescene"), QStringLiteral("onekey"),
-                                  catalogue().defaultOnekeyIcon());
+        onekey.icon = context.storedModelImage(row.icon.name, QStringLiteral("onescene"), QStringLiteral("onekey"),
+                                               catalogue().defaultOnekeyIcon());
     }
     onekey.panel = context.panel;
 }

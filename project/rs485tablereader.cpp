@@ -22,30 +22,24 @@ QString tr(const char *text)
     return QCoreApplication::translate("DatabaseHandler", text);
 }
 
-// btnbg of a switch, dimming, scene or custom control: a project file named by its
-// number, or a built-in image of the kind.
-QString buttonIcon(const ReaderContext &context, const StoredImage &icon, const QString &folder,
-                   const QString &kind, const QString &fallback)
-{
-    return context.storedModelImage(icon.name, folder, kind, fallback);
-}
-
+// btnbg of a switch, dimming, scene or custom control names a project file by its number,
+// or a built-in image of the kind.
 void finishSwitch(const ReaderContext &context, ControlRow<Switch_S> &row)
 {
-    row.record.icon = buttonIcon(context, row.icon, QStringLiteral("switch"), QStringLiteral("switch"),
-                                 catalogue().defaultSwitchIcon());
+    row.record.icon = context.storedModelImage(row.icon.name, QStringLiteral("switch"), QStringLiteral("switch"),
+                                               catalogue().defaultSwitchIcon());
 }
 
 void finishScene(const ReaderContext &context, ControlRow<Scene_S> &row)
 {
-    row.record.icon = buttonIcon(context, row.icon, QStringLiteral("scene"), QStringLiteral("scene"),
-                                 catalogue().defaultSceneIcon());
+    row.record.icon = context.storedModelImage(row.icon.name, QStringLiteral("scene"), QStringLiteral("scene"),
+                                               catalogue().defaultSceneIcon());
 }
 
 void finishCustomize(const ReaderContext &context, ControlRow<Customize_S> &row)
 {
-    row.record.icon = buttonIcon(context, row.icon, QStringLiteral("customize"), QStringLiteral("custom"),
-                                 catalogue().defaultCustomizeIcon());
+    row.record.icon = context.storedModelImage(row.icon.name, QStringLiteral("customize"), QStringLiteral("custom"),
+                                               catalogue().defaultCustomizeIcon());
 }
 
 void finishDimming(const ReaderContext &context, ControlRow<Dimming_S> &row)
@@ -54,8 +48,8 @@ void finishDimming(const ReaderContext &context, ControlRow<Dimming_S> &row)
     d.absolute.name = tr("Dimming absolutely");
     d.down.name = tr("Active dimming down");
     d.up.name = tr("Active dimming up");
-    d.icon = buttonIcon(context, row.icon, QStringLiteral("lighting"), QStringLiteral("dimming"),
-                        catalogue().defaultDimmingIcon());
+    d.icon = context.storedModelImage(row.icon.name, QStringLiteral("lighting"), QStringLiteral("dimming"),
+                                      catalogue().defaultDimmingIcon());
 }
 
 // A curtain button image named by the panel database ("o_5" for a built-in image of set
