@@ -151,12 +151,7 @@ bool KnxTableReader::read(ReaderContext &context, Parameter_S &project)
     GeneralCommon_S &common = general.general;
     const Panel_S &panel = context.panel;
 
-    bool ok = context.readRows(PanelTables::systemSetting(), common, [&](const GeneralCommon_S &row) {
-        common.obj_date_addr = row.obj_date_addr;
-        common.obj_date_length = row.obj_date_length;
-        common.obj_time_addr = row.obj_time_addr;
-        common.obj_time_length = row.obj_time_length;
-    });
+    bool ok = context.readOver(PanelTables::systemSetting(), common);
     ok = ok && context.readPageEntries(PanelTables::knxSwitch(), RecordDefaults::newSwitch(panel), pages.switch_l,
                                        finishSwitch);
     ok = ok && context.readPageEntries(PanelTables::light(), RecordDefaults::newDimming(panel), pages.dimming_l,
@@ -213,12 +208,8 @@ bool KnxTableReader::read(ReaderContext &context, Parameter_S &project)
 
     ok = ok && context.readList(PanelTables::intelligentScene(), TimeInfo(), general.scene_time_list,
                                 [](const TimeInfo &row) { return row; });
-    DataTimeswitchStru &timeswitch = general.timeswitch;
-    ok = ok && context.readRows(PanelTables::timeSwitchSetting(), timeswitch, [&](const DataTimeswitchStru &row) {
-        timeswitch.switch_mode = row.switch_mode;
-        timeswitch.day_enable = row.day_enable;
-    });
-    ok = ok && context.readList(PanelTables::timeSwitchList(), TimeswitchEntry_S(), timeswitch.entry_list,
+    ok = ok && context.readOver(PanelTables::timeSwitchSetting(), general.timeswitch);
+    ok = ok && context.readList(PanelTables::timeSwitchList(), TimeswitchEntry_S(), general.timeswitch.entry_list,
                                 [](const TimeswitchEntry_S &row) { return row; });
 
     AirMeterRow meterStart = rowStartingWith<AirMeterRow>(RecordDefaults::newAirMeter(panel));

@@ -67,6 +67,13 @@ public:
         });
     }
 
+    // A table of one row read over target; where a file holds more rows, the last one wins.
+    template<typename Row>
+    bool readOver(const StoredTable<Row> &table, Row &target)
+    {
+        return readRows(table, target, [&](const Row &row) { target = row; });
+    }
+
     // The first row only, for the tables of one row.
     template<typename Row, typename Done>
     bool readFirstRow(const StoredTable<Row> &table, const Row &start, Done done)

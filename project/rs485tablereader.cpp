@@ -22,6 +22,18 @@ QString tr(const char *text)
     return QCoreApplication::translate("DatabaseHandler", text);
 }
 
+// The control records read after this carry the stored screen size; a size that is no
+// screen size keeps the opened model's.
+void finishPanelSetting(ReaderContext &context, PanelSettingRow &row)
+{
+    if (row.panelSize.width() > 0 && row.panelSize.height() > 0)
+        context.panel.panel_size = row.panelSize;
+    if (row.background.name.isValid()) {
+        row.general.background = context.storedModelImage(row.background.name, QStringLiteral("general"),
+                                                          QStringLiteral("mainBg"), catalogue().defaultMainBg());
+    }
+}
+
 // btnbg of a switch, dimming, scene or custom control names a project file by its number,
 // or a built-in image of the kind.
 void finishSwitch(const ReaderContext &context, ControlRow<Switch_S> &row)
@@ -157,21 +169,11 @@ bool Rs485TableReader::read(ReaderContext &context, Parameter_S &project)
     Page_S &pages = project.page_s;
     GeneralCommon_S &common = project.general_s.general;
 
-    // The control records read after this carry the stored screen size; a size that is no
-    // screen size keeps the opened model's.
-    PanelSettingRow setting{common, QSize(), {}};
-    bool ok = context.readRows(PanelTables::panelSetting(), setting, [&](PanelSettingRow &row) {
-        if (row.panelSize.width() > 0 && row.panelSize.height() > 0)
-            context.panel.panel_size = row.panelSize;
-        if (row.background.name.isValid()) {
-            common.background = context.storedModelImage(row.background.name, QStringLiteral("general"),
-                                                         QStringLiteral("mainBg"), catalogue().defaultMainBg());
-        }
-        common.font_color = row.general.font_color;
-        common.page_num = row.general.page_num;
-        common.general_485.baud_rate = row.general.general_485.baud_rate;
-        common.general_485.verfy = row.general.general_485.verfy;
-    });
+    bool ok = context.readRows(PanelTables::panelSetting(), PanelSettingRow{common, QSize(), {}},
+                               [&](PanelSettingRow &row) {
+                                   finishPanelSetting(context, row);
+                                   common = row.general;
+                               });
     const Panel_S &panel = context.panel;
     ok = ok && context.readPageEntries(PanelTables::rs485Switch(), RecordDefaults::newSwitch(panel), pages.switch_l,
                                        finishSwitch);
