@@ -166,7 +166,7 @@ bool ProjectReader::readPages(ReaderContext &context, Parameter_S &project, bool
     });
 
     // A file without panel_type is read as a KNX project. An RS485 file names its own
-    // panel type; the size stays that of the opened model.
+    // panel type; the size stays that of the opened model. Both sets name the columns alike.
     PanelTypeRow panelType{context.panel.panel_type, 0};
     ok = ok && context.readRows(PanelTables::rs485PanelType(), panelType, [&](const PanelTypeRow &row) {
         panelType = row;
