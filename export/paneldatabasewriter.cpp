@@ -8,9 +8,9 @@
 #include "export/panelvalues.h"
 #include "model/processsettings.h"
 #include "model/projectrecords.h"
+#include "platform/logging.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSqlError>
@@ -227,7 +227,7 @@ bool PanelDatabaseWriter::Run::fail(const QString &what)
 {
     if (error.isEmpty()) {
         error = what;
-        qWarning().noquote() << "panel database writer:" << what;
+        qCWarning(lcExport).noquote() << "panel database writer:" << what;
     }
     return false;
 }

@@ -4,10 +4,10 @@
 #include "model/busformat.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
+#include "platform/logging.h"
 #include "thermostat/thermostatsettingdialog.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QGraphicsSceneHoverEvent>
 #include <QHash>
 #include <QPainter>
@@ -138,7 +138,7 @@ QRectF ThermostatUI::boundingRect() const
 
 void ThermostatUI::mSetParam(Thermostat_S stru)
 {
-    qDebug() << "void Thermostat::mSetParam(Thermostat_S stru)" << stru.heat_cool_share_object;
+    qCDebug(lcItems) << "void Thermostat::mSetParam(Thermostat_S stru)" << stru.heat_cool_share_object;
     m_parameter = stru;
     setPos(m_parameter.pos);
 }
@@ -186,7 +186,7 @@ bool ThermostatUI::fromStringList(const QStringList &list)
 void ThermostatUI::sEditWidShow()
 {
     // One dialog for every panel; it deletes itself on close and the item keeps no pointer.
-    qDebug() << "thermostat set dialog";
+    qCDebug(lcItems) << "thermostat set dialog";
     auto *dialog = new ThermostatSettingDialog(nullptr);
     dialog->mSetParameter(m_parameter);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

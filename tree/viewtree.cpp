@@ -2,11 +2,11 @@
 
 #include "items/controlkinds.h"
 #include "model/busformat.h"
+#include "platform/logging.h"
 #include "scene/secondui.h"
 #include "tree/propertydelegate.h"
 #include "tree/treewidgetitem.h"
 
-#include <QDebug>
 #include <QHeaderView>
 #include <QSet>
 #include <QSignalBlocker>
@@ -163,7 +163,7 @@ void ViewTree::sViewUI(QGraphicsItem *item)
     default:
         break;
     }
-    qDebug() << "ViewTree: no rows for item type" << item->type();
+    qCDebug(lcTree) << "ViewTree: no rows for item type" << item->type();
     display(nullptr, item, {});
 }
 
@@ -235,7 +235,7 @@ void ViewTree::display(QObject *owner, QGraphicsItem *item, const std::function<
     if (m_writingBack) {
         // A rebuild asked for from inside a commit would delete the committing row: it runs
         // once the commit has returned, if the record's owner is still there.
-        qDebug() << "ViewTree: rebuild inside a commit deferred";
+        qCDebug(lcTree) << "ViewTree: rebuild inside a commit deferred";
         QPointer<QObject> guard = owner;
         QMetaObject::invokeMethod(
             this,
@@ -273,7 +273,7 @@ void ViewTree::display(QObject *owner, QGraphicsItem *item, const std::function<
 
 void ViewTree::sClear()
 {
-    qDebug() << "sClear!!!";
+    qCDebug(lcTree) << "sClear!!!";
     // An edit's pending rebuild must not bring the rows back.
     ++m_generation;
     m_building = true;
@@ -285,7 +285,7 @@ void ViewTree::sClear()
 void ViewTree::sOwnerGone()
 {
     // The record went with its owner: no row may point into it any more.
-    qDebug() << "ViewTree: shown item destroyed";
+    qCDebug(lcTree) << "ViewTree: shown item destroyed";
     m_owner = nullptr;
     m_item = nullptr;
     m_build = {};

@@ -4,6 +4,7 @@
 #include "tree/viewtree.h"
 
 #include "model/busformat.h"
+#include "platform/logging.h"
 #include "tree/acpagedelegate.h"
 #include "tree/airmeterdelegate.h"
 #include "tree/aircondictiondelegate.h"
@@ -13,11 +14,9 @@
 #include "tree/treedelegate.h"
 #include "tree/treewidgetitem.h"
 
-#include <QDebug>
-
 void ViewTree::buildSwitch(Switch_S &r)
 {
-    qDebug() << "ViewTree SwitchUI";
+    qCDebug(lcTree) << "ViewTree SwitchUI";
     const bool editable = busEditable();
     // A panel of neither family edits none of these rows in place, the name included.
     addHead(&r.name, QString(), r.pos, editable);
@@ -46,7 +45,7 @@ void ViewTree::buildSwitch(Switch_S &r)
 
 void ViewTree::buildDimming(Dimming_S &r)
 {
-    qDebug() << "ViewTree DimmingUI";
+    qCDebug(lcTree) << "ViewTree DimmingUI";
     const bool editable = busEditable();
     // A panel of neither family edits none of these rows in place, the name included.
     addHead(&r.name, QString(), r.pos, editable);
@@ -81,7 +80,7 @@ void ViewTree::buildDimming(Dimming_S &r)
 
 void ViewTree::buildCurtain(Curtain_S &r)
 {
-    qDebug() << "ViewTree CurtainUI";
+    qCDebug(lcTree) << "ViewTree CurtainUI";
     CurtainBase_S &b = r.base;
     const bool editable = busEditable();
     addHead(&b.name, QString(), b.pos, editable);
@@ -113,7 +112,7 @@ void ViewTree::buildCurtain(Curtain_S &r)
 
 void ViewTree::buildScene(Scene_S &r)
 {
-    qDebug() << "ViewTree SceneUI";
+    qCDebug(lcTree) << "ViewTree SceneUI";
     const bool editable = busEditable();
     // A panel of neither family edits none of these rows in place, the name included.
     addHead(&r.name, QString(), r.pos, editable);
@@ -139,7 +138,7 @@ void ViewTree::buildScene(Scene_S &r)
 
 void ViewTree::buildCustomize(Customize_S &r)
 {
-    qDebug() << "ViewTree CustomUI";
+    qCDebug(lcTree) << "ViewTree CustomUI";
     const bool editable = busEditable();
     // The caption is edited on every panel; the bus rows only on a KNX or RS485 one.
     addHead(&r.name, QString(), r.pos);
@@ -202,7 +201,7 @@ QTreeWidgetItem *ViewTree::addObjectRows(QTreeWidgetItem *parent, ThermostatObjP
 
 void ViewTree::buildThermostat(Thermostat_S &r)
 {
-    qDebug() << "viewTree thermostatUI";
+    qCDebug(lcTree) << "viewTree thermostatUI";
     const int system = r.system_control_type;
     const bool shared = r.heat_cool_share_object != 0;
     ThermostatObjects_S &o = r.objects;
@@ -234,7 +233,7 @@ void ViewTree::buildThermostat(Thermostat_S &r)
                           fixed(tr("Y"), QString::number(int(r.pos.y())))});
     addRow(control, choice(tr("System type"), ref(r.system_control_type), "thermo_system"));
     addRow(share, choice(tr("Share object"), ref(r.heat_cool_share_object), "thermo_share"));
-    qDebug() << "share object" << r.heat_cool_share_object;
+    qCDebug(lcTree) << "share object" << r.heat_cool_share_object;
 
     QList<Row> initialRows = {
         choice(tr("Unit"), ref(r.init_is_celsius), "thermo_unit"),
@@ -383,7 +382,7 @@ void ViewTree::buildThermostat(Thermostat_S &r)
 
 void ViewTree::buildAircondiction(Aircondiction &r)
 {
-    qDebug() << "ViewTree AirCondictionUI";
+    qCDebug(lcTree) << "ViewTree AirCondictionUI";
     addHead(nullptr, r.name, r.pos);
     if (isKnxPanel()) {
         QTreeWidgetItem *temperature = addTopGroup(tr("Temperature setting"));
@@ -488,7 +487,7 @@ void ViewTree::buildAircondiction(Aircondiction &r)
 
 void ViewTree::buildBackgroundMusic(Background_Music &r)
 {
-    qDebug() << "ViewTree BgMusicUI";
+    qCDebug(lcTree) << "ViewTree BgMusicUI";
     addHead(nullptr, r.name, r.pos);
     if (isKnxPanel()) {
         const struct
@@ -542,7 +541,7 @@ void ViewTree::buildBackgroundMusic(Background_Music &r)
 
 void ViewTree::buildAirMeter(AirMeter_S &r)
 {
-    qDebug() << "ViewTree AirMeterUi";
+    qCDebug(lcTree) << "ViewTree AirMeterUi";
     addHead(nullptr, r.name, r.pos);
     QTreeWidgetItem *telegram = addTopGroup(tr("telegram setting"));
     addRow(telegram, number(tr("Page Number"), ref(r.page_num), FieldRanges::AirMeterPages));
@@ -574,7 +573,7 @@ void ViewTree::buildAirMeter(AirMeter_S &r)
 
 void ViewTree::buildRgb(Rgb_knx &r)
 {
-    qDebug() << "ViewTree RgbUI";
+    qCDebug(lcTree) << "ViewTree RgbUI";
     addHead(nullptr, r.name, r.pos);
     QTreeWidgetItem *telegram = addTopGroup(tr("telegram setting"));
     QList<Row> rows;
