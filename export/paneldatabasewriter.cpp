@@ -82,11 +82,6 @@ QString numberOrZero(const QString &name)
     return ok ? name : QStringLiteral("0");
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PanelDatabaseWriter", text);
-}
-
 int placeholderCount(const char *insert)
 {
     return QByteArray(insert).count('?');
@@ -97,6 +92,8 @@ int placeholderCount(const char *insert)
 // One save: the record, the connection, the planned image copies and the first failure.
 class PanelDatabaseWriter::Run
 {
+    Q_DECLARE_TR_FUNCTIONS(PanelDatabaseWriter)
+
 public:
     Run(const PanelDatabaseWriter &writer, const Parameter_S &param, QSqlDatabase db)
         : w(writer), p(param), page(param.page_s), general(param.general_s.general), m_db(db)

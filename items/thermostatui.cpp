@@ -103,11 +103,16 @@ const QList<int> &columnIndexes()
 
 constexpr int HeadCount = 5; // panel type, width, height, x, y
 
-// Length names of the thermostat's displays: codes 0-5, anything else as "1 Bit".
+// Length names of the thermostat's displays: codes 0-5, anything else as "1 Bit". The
+// stored forms of BusFormat, marked here for the context the items translate them in.
 QString lengthName(int code)
 {
-    const QString text = BusFormat::lengthText(code >= 0 && code <= 5 ? code : 0);
-    return QCoreApplication::translate("NodeUI", text.toUtf8().constData());
+    static const char *const names[BusFormat::ButtonLengthCodeCount] = {
+        QT_TRANSLATE_NOOP("NodeUI", "1 Bit"),  QT_TRANSLATE_NOOP("NodeUI", "2 Bit"),
+        QT_TRANSLATE_NOOP("NodeUI", "4 Bit"),  QT_TRANSLATE_NOOP("NodeUI", "6 Bit"),
+        QT_TRANSLATE_NOOP("NodeUI", "1 Byte"), QT_TRANSLATE_NOOP("NodeUI", "2 Byte")};
+    const bool known = code >= 0 && code < BusFormat::ButtonLengthCodeCount;
+    return QCoreApplication::translate("NodeUI", names[known ? code : 0]);
 }
 
 } // namespace

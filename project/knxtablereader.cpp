@@ -21,12 +21,6 @@ PanelParameter &catalogue()
     return *PanelParameter::instance();
 }
 
-QString tr(const char *text)
-{
-    // The texts the reader gives restored records are the tool's own translations.
-    return QCoreApplication::translate("DatabaseHandler", text);
-}
-
 // The icon of a switch, dimming, scene or custom control, of the one-key button and of a
 // drop-down scene: a project file named by its number, or a built-in image of the kind.
 // The file itself must exist; a second-state companion alone does not make the main
@@ -115,9 +109,10 @@ Curtain_S readCurtain(const ReaderContext &context, const StoredRow &row)
     row.read(31, base.slide_addr3);
     row.read(32, base.slide_addr4);
     base.priority = BusFormat::DefaultPriority;
-    c.part.open.name = tr("open");
-    c.part.close.name = tr("close");
-    c.part.stop.name = tr("stop");
+    // The texts the reader gives restored records are the tool's own translations.
+    c.part.open.name = QCoreApplication::translate("DatabaseHandler", "open");
+    c.part.close.name = QCoreApplication::translate("DatabaseHandler", "close");
+    c.part.stop.name = QCoreApplication::translate("DatabaseHandler", "stop");
     return c;
 }
 
@@ -411,7 +406,7 @@ Background_Music readBackgroundMusic(const ReaderContext &context, const StoredR
 Rgb_knx readRgb(const ReaderContext &context, const StoredRow &row)
 {
     Rgb_knx r = RecordDefaults::newRgb(context.panel);
-    r.name = tr("Rgb Dimming");
+    r.name = QCoreApplication::translate("DatabaseHandler", "Rgb Dimming");
     row.readPoint(2, 3, r.pos);
     row.read(4, r.RGB_Page_R_Dimming);
     row.read(5, r.RGB_Page_G_Dimming);

@@ -16,11 +16,6 @@ PanelParameter &catalogue()
     return *PanelParameter::instance();
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DatabaseHandler", text);
-}
-
 // btnbg of a switch, dimming, scene or custom control: a project file named by its
 // number, or a built-in image of the kind.
 QString buttonIcon(const ReaderContext &context, const StoredRow &row, const QString &folder,
@@ -78,9 +73,9 @@ Dimming_S readDimming(const ReaderContext &context, const StoredRow &row)
     row.read(29, d.function);
     row.read(30, d.data);
     row.read(31, d.status);
-    d.absolute.name = tr("Dimming absolutely");
-    d.down.name = tr("Active dimming down");
-    d.up.name = tr("Active dimming up");
+    d.absolute.name = QCoreApplication::translate("DatabaseHandler", "Dimming absolutely");
+    d.down.name = QCoreApplication::translate("DatabaseHandler", "Active dimming down");
+    d.up.name = QCoreApplication::translate("DatabaseHandler", "Active dimming up");
     row.readPoint(8, 9, d.absolute.pos);
     row.readPoint(16, 17, d.down.pos);
     row.readPoint(12, 13, d.up.pos);
@@ -154,10 +149,10 @@ Curtain_S readCurtain(const ReaderContext &context, const StoredRow &row)
         part.close.image = builtInCurtainButton(row.text(23), closeDefault);
     }
     part.back.image = catalogue().curtainBackImage();
-    part.open.name = tr("Open");
-    part.stop.name = tr("Stop");
-    part.close.name = tr("Close");
-    part.back.name = tr("Back");
+    part.open.name = QCoreApplication::translate("DatabaseHandler", "Open");
+    part.stop.name = QCoreApplication::translate("DatabaseHandler", "Stop");
+    part.close.name = QCoreApplication::translate("DatabaseHandler", "Close");
+    part.back.name = QCoreApplication::translate("DatabaseHandler", "Back");
     return c;
 }
 

@@ -221,9 +221,9 @@ void ViewTree::buildThermostat(Thermostat_S &r)
         const char *label;
         ThermostatObject_S &object;
     } sensors[] = {
-        {"Humidity", o.measure.humidity_status},
-        {"Indoor temperature", o.measure.temperature_indoor_status},
-        {"Outdoor temperature", o.measure.temperature_outdoor_status},
+        {QT_TRANSLATE_NOOP("ViewTree", "Humidity"), o.measure.humidity_status},
+        {QT_TRANSLATE_NOOP("ViewTree", "Indoor temperature"), o.measure.temperature_indoor_status},
+        {QT_TRANSLATE_NOOP("ViewTree", "Outdoor temperature"), o.measure.temperature_outdoor_status},
     };
     for (const auto &s : sensors)
         addObjectRows(addGroup(sensor, tr(s.label)), s.object, false, false);
@@ -276,13 +276,13 @@ void ViewTree::buildThermostat(Thermostat_S &r)
         ThermostatObjPair &pair;
         bool withValue;
     } modeGroups[] = {
-        {"Comfort", m.button_mode_comfort, true},
-        {"Standby", m.button_mode_standby, true},
-        {"Night", m.button_mode_night, true},
-        {"Protection", m.button_mode_protect, true},
-        {"Fanspeed", m.button_fanspeed, false},
-        {"Fan mode auto", m.button_fan_mode_auto, true},
-        {"Fan mode manual", m.obj_fan_mode_manual, true},
+        {QT_TRANSLATE_NOOP("ViewTree", "Comfort"), m.button_mode_comfort, true},
+        {QT_TRANSLATE_NOOP("ViewTree", "Standby"), m.button_mode_standby, true},
+        {QT_TRANSLATE_NOOP("ViewTree", "Night"), m.button_mode_night, true},
+        {QT_TRANSLATE_NOOP("ViewTree", "Protection"), m.button_mode_protect, true},
+        {QT_TRANSLATE_NOOP("ViewTree", "Fanspeed"), m.button_fanspeed, false},
+        {QT_TRANSLATE_NOOP("ViewTree", "Fan mode auto"), m.button_fan_mode_auto, true},
+        {QT_TRANSLATE_NOOP("ViewTree", "Fan mode manual"), m.obj_fan_mode_manual, true},
     };
     QList<QTreeWidgetItem *> modeItems;
     for (const auto &g : modeGroups) {
@@ -304,17 +304,17 @@ void ViewTree::buildThermostat(Thermostat_S &r)
         const char *label;
         ThermostatObject_S &object;
     } temperatures[] = {
-        {"Cooling setpoint(setting)", t.cool_temperature_set},
-        {"Heating setpoint(setting)", t.heat_temperature_set},
-        {"Setpoint(setting)", t.share_temperature_set},
-        {"Cooling comfort setpoint(status)", s.obj_setpoint_status_cool_comfort},
-        {"Cooling standby setpoint(status)", s.obj_setpoint_status_cool_standby},
-        {"Cooling night setpoint(status)", s.obj_setpoint_status_cool_night},
-        {"Cooling protection setpoint(status)", s.obj_setpoint_status_cool_protect},
-        {"Heating comfort setpoint(status)", s.obj_setpoint_status_heat_comfort},
-        {"Heating standby setpoint(status)", s.obj_setpoint_status_heat_standby},
-        {"Heating night setpoint(status)", s.obj_setpoint_status_heat_night},
-        {"Heating protection setpoint(status)", s.obj_setpoint_status_heat_protect},
+        {QT_TRANSLATE_NOOP("ViewTree", "Cooling setpoint(setting)"), t.cool_temperature_set},
+        {QT_TRANSLATE_NOOP("ViewTree", "Heating setpoint(setting)"), t.heat_temperature_set},
+        {QT_TRANSLATE_NOOP("ViewTree", "Setpoint(setting)"), t.share_temperature_set},
+        {QT_TRANSLATE_NOOP("ViewTree", "Cooling comfort setpoint(status)"), s.obj_setpoint_status_cool_comfort},
+        {QT_TRANSLATE_NOOP("ViewTree", "Cooling standby setpoint(status)"), s.obj_setpoint_status_cool_standby},
+        {QT_TRANSLATE_NOOP("ViewTree", "Cooling night setpoint(status)"), s.obj_setpoint_status_cool_night},
+        {QT_TRANSLATE_NOOP("ViewTree", "Cooling protection setpoint(status)"), s.obj_setpoint_status_cool_protect},
+        {QT_TRANSLATE_NOOP("ViewTree", "Heating comfort setpoint(status)"), s.obj_setpoint_status_heat_comfort},
+        {QT_TRANSLATE_NOOP("ViewTree", "Heating standby setpoint(status)"), s.obj_setpoint_status_heat_standby},
+        {QT_TRANSLATE_NOOP("ViewTree", "Heating night setpoint(status)"), s.obj_setpoint_status_heat_night},
+        {QT_TRANSLATE_NOOP("ViewTree", "Heating protection setpoint(status)"), s.obj_setpoint_status_heat_protect},
     };
     QList<QTreeWidgetItem *> temperatureItems;
     for (const auto &entry : temperatures) {
@@ -330,12 +330,12 @@ void ViewTree::buildThermostat(Thermostat_S &r)
         const char *label;
         ThermostatObject_S &object;
     } piObjects[] = {
-        {"Cooling continuous", c.obj_pi_cool_continuous_set},
-        {"Cooling pwm", c.obj_pi_cool_pwm_set},
-        {"Heating continuous", c.obj_pi_heat_continuous_set},
-        {"Heating pwm", c.obj_pi_heat_pwm_set},
-        {"Share continuous", c.obj_pi_share_continuous_set},
-        {"Sahre pwm", c.obj_pi_share_pwm_set},
+        {QT_TRANSLATE_NOOP("ViewTree", "Cooling continuous"), c.obj_pi_cool_continuous_set},
+        {QT_TRANSLATE_NOOP("ViewTree", "Cooling pwm"), c.obj_pi_cool_pwm_set},
+        {QT_TRANSLATE_NOOP("ViewTree", "Heating continuous"), c.obj_pi_heat_continuous_set},
+        {QT_TRANSLATE_NOOP("ViewTree", "Heating pwm"), c.obj_pi_heat_pwm_set},
+        {QT_TRANSLATE_NOOP("ViewTree", "Share continuous"), c.obj_pi_share_continuous_set},
+        {QT_TRANSLATE_NOOP("ViewTree", "Sahre pwm"), c.obj_pi_share_pwm_set},
     };
     QList<QTreeWidgetItem *> piItems;
     for (const auto &entry : piObjects) {
@@ -420,15 +420,15 @@ void ViewTree::buildAircondiction(Aircondiction &r)
         addRows(fanspeed, {
             choice(tr("send value setting:"), ref(f.workmode), "ac_fanspeed"),
             knxAddress(tr("setting group addr."), ref(f.obj_set_addr)),
-            value("fanspeed 1 value:", f.obj_set_value_0, first),
-            value("fanspeed 2 value:", f.obj_set_value_1, others),
-            value("fanspeed 3 value:", f.obj_set_value_2, others),
-            value("fanspeed 4 value:", f.obj_set_value_3, others),
+            value(QT_TRANSLATE_NOOP("ViewTree", "fanspeed 1 value:"), f.obj_set_value_0, first),
+            value(QT_TRANSLATE_NOOP("ViewTree", "fanspeed 2 value:"), f.obj_set_value_1, others),
+            value(QT_TRANSLATE_NOOP("ViewTree", "fanspeed 3 value:"), f.obj_set_value_2, others),
+            value(QT_TRANSLATE_NOOP("ViewTree", "fanspeed 4 value:"), f.obj_set_value_3, others),
             knxAddress(tr("feedback group addr:"), ref(f.obj_status_addr)),
-            value("fanspeed 1 feedback value:", f.obj_status_value_0, first),
-            value("fanspeed 2 feedback value:", f.obj_status_value_1, others),
-            value("fanspeed 3 feedback value:", f.obj_status_value_2, others),
-            value("fanspeed 4 feedback value:", f.obj_status_value_3, others),
+            value(QT_TRANSLATE_NOOP("ViewTree", "fanspeed 1 feedback value:"), f.obj_status_value_0, first),
+            value(QT_TRANSLATE_NOOP("ViewTree", "fanspeed 2 feedback value:"), f.obj_status_value_1, others),
+            value(QT_TRANSLATE_NOOP("ViewTree", "fanspeed 3 feedback value:"), f.obj_status_value_2, others),
+            value(QT_TRANSLATE_NOOP("ViewTree", "fanspeed 4 feedback value:"), f.obj_status_value_3, others),
         });
 
         AcWorkMode_S &m = r.mode_obj;
@@ -437,15 +437,15 @@ void ViewTree::buildAircondiction(Aircondiction &r)
             const bool custom = m.workmode == 1;
             addRows(mode, {
                 knxAddress(tr("setting group addr."), ref(m.obj_set_addr)),
-                value("mode 1 value:", m.obj_set_value_0, custom),
-                value("mode 2 value:", m.obj_set_value_1, custom),
-                value("mode 3 value:", m.obj_set_value_2, custom),
-                value("mode 4 value:", m.obj_set_value_3, custom),
+                value(QT_TRANSLATE_NOOP("ViewTree", "mode 1 value:"), m.obj_set_value_0, custom),
+                value(QT_TRANSLATE_NOOP("ViewTree", "mode 2 value:"), m.obj_set_value_1, custom),
+                value(QT_TRANSLATE_NOOP("ViewTree", "mode 3 value:"), m.obj_set_value_2, custom),
+                value(QT_TRANSLATE_NOOP("ViewTree", "mode 4 value:"), m.obj_set_value_3, custom),
                 knxAddress(tr("feedback group addr:"), ref(m.obj_status_addr)),
-                value("mode 1 feedback value:", m.obj_status_value_0, custom),
-                value("mode 2 feedback value:", m.obj_status_value_1, custom),
-                value("mode 3 feedback value:", m.obj_status_value_2, custom),
-                value("mode 4 feedback value:", m.obj_status_value_3, custom),
+                value(QT_TRANSLATE_NOOP("ViewTree", "mode 1 feedback value:"), m.obj_status_value_0, custom),
+                value(QT_TRANSLATE_NOOP("ViewTree", "mode 2 feedback value:"), m.obj_status_value_1, custom),
+                value(QT_TRANSLATE_NOOP("ViewTree", "mode 3 feedback value:"), m.obj_status_value_2, custom),
+                value(QT_TRANSLATE_NOOP("ViewTree", "mode 4 feedback value:"), m.obj_status_value_3, custom),
             });
         } else {
             for (int i = 0; i < int(r.mode_objects.size()); ++i) {
@@ -498,16 +498,17 @@ void ViewTree::buildBackgroundMusic(Background_Music &r)
             QString *set;
             QString *status;
         } groups[] = {
-            {"power setting", "bg_music_power", &r.power.setting_value, &r.power.set_addr, &r.power.status_addr},
-            {"play-stop setting", "bg_music_play_stop", &r.playstop.setting_value, &r.playstop.set_addr,
-             &r.playstop.status_addr},
-            {"mode setting", "bg_music_custom_default", &r.mode_obj.setting_value, &r.mode_obj.set_addr,
-             &r.mode_obj.status_addr},
-            {"music-source setting", "bg_music_custom_default", &r.music_format_obj.setting_value,
-             &r.music_format_obj.set_addr, &r.music_format_obj.status_addr},
-            {"pre-next music setting", "bg_music_prenext", &r.prenext.obj_prenext_setting_value,
-             &r.prenext.obj_set_prenext_addr, nullptr},
-            {"volumn setting", nullptr, nullptr, &r.volume_obj.obj_set_volum_addr,
+            {QT_TRANSLATE_NOOP("ViewTree", "power setting"), "bg_music_power", &r.power.setting_value,
+             &r.power.set_addr, &r.power.status_addr},
+            {QT_TRANSLATE_NOOP("ViewTree", "play-stop setting"), "bg_music_play_stop", &r.playstop.setting_value,
+             &r.playstop.set_addr, &r.playstop.status_addr},
+            {QT_TRANSLATE_NOOP("ViewTree", "mode setting"), "bg_music_custom_default", &r.mode_obj.setting_value,
+             &r.mode_obj.set_addr, &r.mode_obj.status_addr},
+            {QT_TRANSLATE_NOOP("ViewTree", "music-source setting"), "bg_music_custom_default",
+             &r.music_format_obj.setting_value, &r.music_format_obj.set_addr, &r.music_format_obj.status_addr},
+            {QT_TRANSLATE_NOOP("ViewTree", "pre-next music setting"), "bg_music_prenext",
+             &r.prenext.obj_prenext_setting_value, &r.prenext.obj_set_prenext_addr, nullptr},
+            {QT_TRANSLATE_NOOP("ViewTree", "volumn setting"), nullptr, nullptr, &r.volume_obj.obj_set_volum_addr,
              r.volume_obj.volum_type != 0 ? &r.volume_obj.obj_status_volum_addr : nullptr},
         };
         for (const auto &g : groups) {
