@@ -2,9 +2,11 @@
 
 #include "dialogs/iconbtnseldialog.h"
 #include "model/busformat.h"
+#include "model/processsettings.h"
 #include "model/uipointsetclass.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
+#include "rs485/messageshow.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -307,7 +309,10 @@ void MySettingWidget::openMessagePreview(const QString &typedAddress, const QStr
 {
     if (typedAddress.isEmpty())
         return;
-    qCDebug(lcDialogs) << "message preview" << typedAddress << kind << value;
+    auto *preview = new MessageShow(this, typedAddress, kind, value, ProcessSettings::rs485CheckMode());
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->setWindowModality(Qt::ApplicationModal);
+    preview->show();
 }
 
 void MySettingWidget::closeSaved()
