@@ -108,13 +108,6 @@ IconBtnSelDialog::IconBtnSelDialog(QWidget *parent, int iconSet, const Panel_S &
     setWindowTitle(tr("Icon select dialog"));
     setWindowIcon(QIcon(QStringLiteral(":/images/icons/icon_select.png")));
 
-    // Folders only: the files of a clicked folder come into the icon list.
-    dir_model = new QFileSystemModel(this);
-    dir_model->setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
-    dir_model->setRootPath(QDir::rootPath());
-    ui->tree_view_dir->setModel(dir_model);
-    for (int column = 1; column <= 3; ++column)
-        ui->tree_view_dir->hideColumn(column);
     ui->tree_view_dir->hide();
 
     const QList<QLabel *> images = previewLabels();
@@ -226,10 +219,25 @@ void IconBtnSelDialog::on_combobox_sel_currentIndexChanged(int index)
         ui->tree_view_dir->hide();
         emit eDisplayFiles(default_images);
     } else {
-        ui->tree_view_dir->show();
+        showFolderTree();
         ui->list_widget_icon->clear();
     }
     centreOnScreen();
+}
+
+void IconBtnSelDialog::showFolderTree()
+{
+    // The folder model watches the disk from a thread of its own: made only when the
+    // installer looks for folders.
+    if (!dir_model) {
+        dir_model = new QFileSystemModel(this);
+        dir_model->setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
+        dir_model->setRootPath(QDir::rootPath());
+        ui->tree_view_dir->setModel(dir_model);
+        for (int column = 1; column <= 3; ++column)
+            ui->tree_view_dir->hideColumn(column);
+    }
+    ui->tree_view_dir->show();
 }
 
 void IconBtnSelDialog::on_tree_view_dir_clicked(const QModelIndex &index)
