@@ -107,14 +107,8 @@ void tst_CurtainDialogs::okKeepsWhatItDoesNotShow()
 {
     QFETCH(int, panelType);
     QFETCH(int, kind);
-    Testing::ScriptedMessages messages;
     const Curtain_S record = fullCurtain(panelType, kind);
-    int saves = 0;
-    const Curtain_S saved =
-        okAndCatch<Curtain_S>(CurtainSetWid::open(record), &CurtainSetWid::eSaveSwitchParameter, &saves);
-    QCOMPARE(messages.shown.size(), 0);
-    QCOMPARE(saves, 1);
-    QCOMPARE(saved, record);
+    okHandsBackUnchanged(CurtainSetWid::open(record), &CurtainSetWid::eSaveSwitchParameter, record);
 }
 
 void tst_CurtainDialogs::rowsFollowFamilyAndButtonKind_data()

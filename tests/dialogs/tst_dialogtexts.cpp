@@ -22,8 +22,6 @@ private slots:
     void cleanup();
     void rowsReadAsInThePropertyTree_data();
     void rowsReadAsInThePropertyTree();
-    void numberedTelegramRowsReadAsInThePropertyTree_data();
-    void numberedTelegramRowsReadAsInThePropertyTree();
     void dialogShowsTheInstalledLanguage_data();
     void dialogShowsTheInstalledLanguage();
 
@@ -65,6 +63,22 @@ void tst_DialogTexts::addLanguages()
     QTest::addColumn<QString>("text");
 }
 
+namespace {
+
+// The dialog puts a telegram's number after its prefix where the tree fills in %1.
+constexpr const char *NumberedPrefixes[] = {"group addr. ", "length ", "value "};
+
+bool isNumberedPrefix(const QString &text)
+{
+    for (const char *prefix : NumberedPrefixes) {
+        if (text == QLatin1String(prefix))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void tst_DialogTexts::rowsReadAsInThePropertyTree_data()
 {
     addLanguages();
@@ -104,6 +118,11 @@ void tst_DialogTexts::rowsReadAsInThePropertyTree_data()
                     << language << QString::fromLatin1(entry.tree) << QString::fromLatin1(entry.dialog) << text;
             }
         }
+        for (const char *prefix : NumberedPrefixes) {
+            QTest::addRow("%s numbered %s", qPrintable(language), prefix)
+                << language << QStringLiteral("ViewTree") << QStringLiteral("CustomSettingDialog_Knx")
+                << QString::fromLatin1(prefix);
+        }
     }
 }
 
@@ -115,34 +134,12 @@ void tst_DialogTexts::rowsReadAsInThePropertyTree()
     QFETCH(QString, text);
     QVERIFY(m_translator.load(qmFile(language)));
     QCoreApplication::installTranslator(&m_translator);
-    const QString inTree = translated(treeContext, text);
-    const QString inDialog = translated(dialogContext, text);
-    QCOMPARE(inDialog, inTree);
-}
-
-void tst_DialogTexts::numberedTelegramRowsReadAsInThePropertyTree_data()
-{
-    addLanguages();
-    for (const QString &language : {QStringLiteral("tr_SC.qm"), QStringLiteral("tr_de.qm")}) {
-        for (const char *text : {"group addr. ", "length ", "value "})
-            QTest::addRow("%s %s", qPrintable(language), text)
-                << language << QStringLiteral("ViewTree") << QStringLiteral("CustomSettingDialog_Knx")
-                << QString::fromLatin1(text);
+    if (isNumberedPrefix(text)) {
+        const QString inTree = translated(treeContext, text + QStringLiteral("%1")).arg(3);
+        QCOMPARE(translated(dialogContext, text) + QStringLiteral("3"), inTree);
+    } else {
+        QCOMPARE(translated(dialogContext, text), translated(treeContext, text));
     }
-}
-
-// The dialog puts the number after its prefix, the tree fills %1: both read alike.
-void tst_DialogTexts::numberedTelegramRowsReadAsInThePropertyTree()
-{
-    QFETCH(QString, language);
-    QFETCH(QString, treeContext);
-    QFETCH(QString, dialogContext);
-    QFETCH(QString, text);
-    QVERIFY(m_translator.load(qmFile(language)));
-    QCoreApplication::installTranslator(&m_translator);
-    const QString inTree = translated(treeContext, text + QStringLiteral("%1")).arg(3);
-    const QString inDialog = translated(dialogContext, text) + QStringLiteral("3");
-    QCOMPARE(inDialog, inTree);
 }
 
 void tst_DialogTexts::dialogShowsTheInstalledLanguage_data()
