@@ -35,22 +35,22 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+86"/>
+        <location line="+76"/>
         <source>stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-76"/>
         <source>open</source>
         <translation>Auf</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+19"/>
         <source>show message</source>
         <translation>Telegramme anzeigen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-14"/>
         <source>length</source>
         <translation>Länge</translation>
     </message>
@@ -164,17 +164,17 @@
         <translation>Parameter</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>priority</source>
         <translation>Priorität</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>number of telegram</source>
         <translation>Anzahl der Telegramme</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>telegram setting</source>
         <translation>Telegramme</translation>
     </message>
@@ -197,27 +197,27 @@
 <context>
     <name>CustomSettingDialog_RS485</name>
     <message>
-        <location filename="../../dialogs/customsettingdialog_rs485.cpp" line="+36"/>
+        <location filename="../../dialogs/customsettingdialog_rs485.cpp" line="+33"/>
         <source>telegram setting</source>
         <translation>Telegramme</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Addr</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Function</source>
         <translation>Funktion</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-3"/>
         <source>show message</source>
         <translation>Telegramme anzeigen</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+20"/>
         <source>Function format error</source>
         <translation>Fehler im Funktionscode-Format</translation>
     </message>
@@ -230,12 +230,12 @@
 <context>
     <name>DimmingSetWid_Knx</name>
     <message>
-        <location filename="../../dialogs/dimmingsetwid_knx.cpp" line="+26"/>
+        <location filename="../../dialogs/dimmingsetwid_knx.cpp" line="+25"/>
         <source>telegram setting</source>
         <translation>Telegramme</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>priority</source>
         <translation>Priorität</translation>
     </message>
@@ -288,7 +288,7 @@
         <translation>Telegramme anzeigen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Dimming absolutely</source>
         <translation>Absolut dimmen</translation>
     </message>
@@ -490,22 +490,22 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+13"/>
+        <location line="+7"/>
         <source>Group address format error</source>
         <translation>Fehler im Gruppenadressformat</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-6"/>
         <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
         <translation>Die Gruppenadresse muss das Format [0...15]/[0...7]/[0...255] haben und darf nicht (0/0/0) sein.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+7"/>
         <source>Group address format must be [0...255]/[0...255].</source>
         <translation>Die Adresse muss das Format [0...255]/[0...255] haben.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+56"/>
         <source>canel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -553,7 +553,7 @@
         <translation>Telegramme</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>disable</source>
         <translation>Deaktiviert</translation>
     </message>
@@ -563,17 +563,17 @@
         <translation>Aktiviert</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+14"/>
         <source>show message</source>
         <translation>Telegramme anzeigen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-7"/>
         <source>length</source>
         <translation>Länge</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>priority</source>
         <translation>Priorität</translation>
     </message>
@@ -583,7 +583,7 @@
         <translation>Gruppenadr.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>value</source>
         <translation>Wert</translation>
     </message>
@@ -593,7 +593,7 @@
         <translation>Szene speichern</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>addr</source>
         <translation>Adresse</translation>
     </message>
@@ -601,17 +601,17 @@
 <context>
     <name>SwitchSetWid_Knx</name>
     <message>
-        <location filename="../../dialogs/switchsetwid_knx.cpp" line="+19"/>
+        <location filename="../../dialogs/switchsetwid_knx.cpp" line="+18"/>
         <source>telegram setting</source>
         <translation>Telegramme</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+9"/>
         <source>length</source>
         <translation>Länge</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>priority</source>
         <translation>Priorität</translation>
     </message>
@@ -629,27 +629,27 @@
 <context>
     <name>SwitchSetWid_Rs485</name>
     <message>
-        <location filename="../../dialogs/switchsetwid_rs485.cpp" line="+23"/>
+        <location filename="../../dialogs/switchsetwid_rs485.cpp" line="+22"/>
         <source>telegram setting</source>
         <translation>Telegramme</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>Addr</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Data</source>
         <translation>Daten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-11"/>
         <source>close</source>
         <translation>Zu</translation>
     </message>
@@ -659,7 +659,7 @@
         <translation>Auf</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Show Message</source>
         <translation>Telegramme anzeigen</translation>
     </message>

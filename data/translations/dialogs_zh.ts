@@ -35,22 +35,22 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+86"/>
+        <location line="+76"/>
         <source>stop</source>
         <translation>停</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-76"/>
         <source>open</source>
         <translation>开</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+19"/>
         <source>show message</source>
         <translation>显示报文</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-14"/>
         <source>length</source>
         <translation>长度</translation>
     </message>
@@ -164,17 +164,17 @@
         <translation>参数设置</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>priority</source>
         <translation>优先级</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>number of telegram</source>
         <translation>报文数量</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
@@ -197,27 +197,27 @@
 <context>
     <name>CustomSettingDialog_RS485</name>
     <message>
-        <location filename="../../dialogs/customsettingdialog_rs485.cpp" line="+36"/>
+        <location filename="../../dialogs/customsettingdialog_rs485.cpp" line="+33"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Addr</source>
         <translation>地址</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Function</source>
         <translation>功能码</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-3"/>
         <source>show message</source>
         <translation>显示报文</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+20"/>
         <source>Function format error</source>
         <translation>功能码格式错误</translation>
     </message>
@@ -230,12 +230,12 @@
 <context>
     <name>DimmingSetWid_Knx</name>
     <message>
-        <location filename="../../dialogs/dimmingsetwid_knx.cpp" line="+26"/>
+        <location filename="../../dialogs/dimmingsetwid_knx.cpp" line="+25"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>priority</source>
         <translation>优先级</translation>
     </message>
@@ -288,7 +288,7 @@
         <translation>显示报文</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Dimming absolutely</source>
         <translation>绝对调光</translation>
     </message>
@@ -490,22 +490,22 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+13"/>
+        <location line="+7"/>
         <source>Group address format error</source>
         <translation>组地址格式错误</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-6"/>
         <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
         <translation>组地址格式必须为 [0...15]/[0...7]/[0...255]，且不能为 (0/0/0)。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+7"/>
         <source>Group address format must be [0...255]/[0...255].</source>
         <translation>地址格式必须为 [0...255]/[0...255]。</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+56"/>
         <source>canel</source>
         <translation>取消</translation>
     </message>
@@ -553,7 +553,7 @@
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>disable</source>
         <translation>禁用</translation>
     </message>
@@ -563,17 +563,17 @@
         <translation>启用</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+14"/>
         <source>show message</source>
         <translation>显示报文</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-7"/>
         <source>length</source>
         <translation>长度</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>priority</source>
         <translation>优先级</translation>
     </message>
@@ -583,7 +583,7 @@
         <translation>组地址</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>value</source>
         <translation>值</translation>
     </message>
@@ -593,7 +593,7 @@
         <translation>保存场景</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>addr</source>
         <translation>地址</translation>
     </message>
@@ -601,17 +601,17 @@
 <context>
     <name>SwitchSetWid_Knx</name>
     <message>
-        <location filename="../../dialogs/switchsetwid_knx.cpp" line="+19"/>
+        <location filename="../../dialogs/switchsetwid_knx.cpp" line="+18"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+9"/>
         <source>length</source>
         <translation>长度</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>priority</source>
         <translation>优先级</translation>
     </message>
@@ -629,27 +629,27 @@
 <context>
     <name>SwitchSetWid_Rs485</name>
     <message>
-        <location filename="../../dialogs/switchsetwid_rs485.cpp" line="+23"/>
+        <location filename="../../dialogs/switchsetwid_rs485.cpp" line="+22"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>Addr</source>
         <translation>地址</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Data</source>
         <translation>数据</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-11"/>
         <source>close</source>
         <translation>关</translation>
     </message>
@@ -659,7 +659,7 @@
         <translation>开</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Show Message</source>
         <translation>显示报文</translation>
     </message>
