@@ -84,7 +84,7 @@ QWidget *CurtainSetWid::buildTelegramBox()
     // The rows of the panel's bus family; a panel of neither family shows both.
     const int type = m_parameter.panel.panel_type;
     for (int row : {Length, Priority, TravelAddr, StopAddr, LongPress})
-        m_rows[row].setShown(!BusFormat::isRs485(type));
+        m_rows[row].setShown(showsKnxRows());
     for (int row : {Address, Status})
         m_rows[row].setShown(!BusFormat::isKnx(type));
     m_rows[Data].setShown(BusFormat::family(type) == BusFormat::Family::Other);
