@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/copylist.h"
+#include "items/itemtype.h"
 #include "model/busformat.h"
 #include "model/panelrecord.h"
 
@@ -10,6 +11,8 @@
 
 #include <functional>
 
+class PageRequests;
+class QGraphicsScene;
 class QPainter;
 
 // Hover state of the full-page items: where the pointer rests on the page picture.
@@ -61,6 +64,17 @@ public:
     // the same.
     QPoint updatePos();
     QPoint refreshPos();
+    // Stores a place in the kind's record without moving the item.
+    void setRecordPos(const QPointF &pos);
+
+    // The values a control dropped from the palette starts with where they differ from
+    // those of a new item; a plain item has none.
+    virtual void setPaletteDefaults() {}
+    // Connects the requests the kind makes of its page beyond those every control makes
+    // (which the page connects itself); a plain item makes none.
+    virtual void connectPage(PageRequests *) {}
+    // The page the item opens on a double-click, owned by the item; null for none.
+    virtual QGraphicsScene *secondScene() const { return nullptr; }
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     QRectF boundingRect() const override;
@@ -95,6 +109,8 @@ public slots:
     void sNeedUpdate();
     // Opens the kind's setting dialog; a plain item has none.
     virtual void sEditWidShow() {}
+    // An address selection dialog has written a dropped address into the record.
+    void sAddressSet();
 
 protected:
     // A control kind: it moves with the pointer, takes dropped group addresses and is known
@@ -110,7 +126,8 @@ protected:
     // Whether a dropped text is an address row of this page's bus family: on KNX pages
     // "group address;length text;name", on RS485 pages "device address;name".
     bool isAddressRowOfFamily(const QString &text) const;
-    // Where the address selection dialog of the bus family opens for a checked row.
+    // Opens the address selection dialog of the bus family for a checked row: application-
+    // modal, deleting itself on close, and telling the item through sAddressSet.
     virtual void openAddressDialog(const QString &text);
     // Where a kind's sEditWidShow lands while its setting dialog does not exist.
     void reportMissingDialog();

@@ -253,7 +253,8 @@ const GroupTable<BgMusicRs485_S> &backgroundMusicGroups()
              {
                  {S, "15/01", 1,
                   QT_TRANSLATE_NOOP("MessageShow", "Music play message:"),
-                  QT_TRANSLATE_NOOP("MyDatabase", "music play or stop:\nsend message(music play): ")},
+                  QT_TRANSLATE_NOOP("MyDatabase",
+                                    "music play or stop:\nsend message(music play): ")},
                  {F, "15/01", 1,
                   QT_TRANSLATE_NOOP("MessageShow", "Feedback message(music-play):"),
                   QT_TRANSLATE_NOOP("MyDatabase", "feedback message(music play):")},

@@ -30,23 +30,21 @@
     </message>
     <message>
         <location line="+17"/>
-        <location line="+13"/>
-        <location line="+11"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="+3"/>
         <source>Message display window</source>
         <translation>报文显示窗口</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>Aircondiction-Message display window</source>
         <translation>空调-报文显示窗口</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Bgmusic-Message display window</source>
         <translation>背景音乐-报文显示窗口</translation>
     </message>
@@ -285,7 +283,7 @@
         <translation>音乐播放报文：</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Feedback message(music-play):</source>
         <translation>反馈报文(音乐播放)：</translation>
     </message>
@@ -401,7 +399,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../rs485/rs485telegrams.cpp" line="-281"/>
+        <location filename="../../rs485/rs485telegrams.cpp" line="-282"/>
         <location line="+20"/>
         <location line="+35"/>
         <source>send message(open): </source>
@@ -641,7 +639,7 @@ send message(music play): </source>
 发送报文(音乐播放)： </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>feedback message(music play):</source>
         <translation>反馈报文(音乐播放)：</translation>
     </message>
