@@ -359,6 +359,7 @@ void MainWindow::createConnections()
     connect(this, &MainWindow::eSaveToDisk, db, &ProjectLifeCycle::sSaveProjectToDisk);
     connect(m_page_dock, &PageDockWidget::eChange, this, &MainWindow::sChangeNeedSave);
     connect(db, &ProjectLifeCycle::eSaveAllSettings, this, &MainWindow::sSaveAllSettings);
+    db->setGatherer([this] { return gatherProject(); });
     connect(m_screen_wid, &ScreenWid::eSetPasterFlag, m_page_dock, &PageDockWidget::eSetPasterFlag);
     connect(this, &MainWindow::eSetAllPages, m_page_dock, &PageDockWidget::eSetAllPages);
     connect(m_page_dock, &PageDockWidget::eSetAllPagesOk, this, &MainWindow::sSetAllPagesOver);
@@ -564,15 +565,20 @@ Parameter_S MainWindow::assembleParameters() const
     return parameters;
 }
 
-void MainWindow::sSaveAllSettings()
+Parameter_S MainWindow::gatherProject() const
 {
     Parameter_S parameters = assembleParameters();
     parameters.page_s.divideMode = m_style_box->currentIndex();
     parameters.page_s.enableDivide = m_aux_line_box->isChecked();
-    setCanvasTitle(QStringLiteral("%1").arg(m_database->projectFilePath()));
     qDebug() << "parameters.general_s.onekey.onekey_backgound"
              << parameters.general_s.onekey.onekey_backgound;
-    m_database->sSaveAllSettings(&parameters);
+    return parameters;
+}
+
+void MainWindow::sSaveAllSettings()
+{
+    // Only a save that wrote everything takes the unsaved mark away.
+    setCanvasTitle(QStringLiteral("%1").arg(m_database->projectFilePath()));
 }
 
 void MainWindow::sGetAllSetting()

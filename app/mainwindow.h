@@ -165,6 +165,8 @@ private:
     void fillDivideOptions();
     void setCanvasTitle(const QString &title);
     Parameter_S assembleParameters() const;
+    // The shown project as a save writes it: with the divide style and auxiliary lines.
+    Parameter_S gatherProject() const;
     void toggleDock(QWidget *dock, QAction *entry, const char *name);
 
     QMenu *m_file_menu = nullptr;

@@ -47,7 +47,6 @@ public:
     QString projectFilePath() const override { return path; }
     void setPanel(Panel_S) override { calls << QStringLiteral("setPanel"); }
     void setNewProjectFlag(bool) override { calls << QStringLiteral("setNewProjectFlag"); }
-    void sSaveAllSettings(Parameter_S *p) override { saved << *p; }
     void sSetAllSetting(Parameter_S *) override { calls << QStringLiteral("sSetAllSetting"); }
 
     void sNewProject() override
@@ -83,7 +82,12 @@ public:
     }
     void close() { emit eClose(); }
     void open(Parameter_S *record) { emit eOpen(record); }
-    void askForSave() { emit eSaveAllSettings(); }
+    // Saves the way the life cycle does: gathers the shown project, then reports it saved.
+    void askForSave()
+    {
+        saved << gatherer()();
+        emit eSaveAllSettings();
+    }
     void opened(const QString &file) { emit eSetRecentFile(file); }
 };
 

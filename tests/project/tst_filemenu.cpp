@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -33,6 +34,7 @@ private slots:
     void projectGoesThroughEveryFileCommand();
     void unsavedProjectAsksBeforeItIsClosed_data();
     void unsavedProjectAsksBeforeItIsClosed();
+    void failedSaveKeepsTheUnsavedMark();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -178,6 +180,29 @@ void TestFileMenu::unsavedProjectAsksBeforeItIsClosed()
     QCOMPARE(db->isProjectOpen(), !closed);
     QCOMPARE(QFileInfo(path("plan/panel.db")).isFile(), written);
     QCOMPARE(window.pageDock()->collectPages().page_l.size(), closed ? 0 : 2);
+}
+
+void TestFileMenu::failedSaveKeepsTheUnsavedMark()
+{
+    auto *db = new MyDatabase;
+    MainWindow window(nullptr, db, QStringLiteral(PANELCONFIG_BIN_DIR));
+    startProject(window);
+    QCOMPARE(window.canvasWindow()->windowTitle(), QStringLiteral("untitled.prj *"));
+
+    // No folder can be made below a folder that does not exist.
+    m_dialogs->results.enqueue(path("no/such/plan.prj"));
+    window.saveAction()->trigger();
+    QCOMPARE(titles(), QStringList{"Save error"});
+    QCOMPARE(window.canvasWindow()->windowTitle(), QStringLiteral("untitled.prj *"));
+    QVERIFY(window.recentFiles().isEmpty());
+    QVERIFY(!db->isSaved());
+
+    m_dialogs->results.enqueue(path("plan.prj"));
+    window.saveAction()->trigger();
+    QCOMPARE(titles(), (QStringList{"Save error", "Save ok"}));
+    QCOMPARE(window.canvasWindow()->windowTitle(), path("plan.prj"));
+    QCOMPARE(window.recentFiles(), QStringList{path("plan.prj")});
+    QVERIFY(db->isSaved());
 }
 
 QTEST_MAIN(TestFileMenu)
