@@ -520,5 +520,5 @@ void tst_PanelDatabaseWriter::readOnlyProjectFolderFails()
     QCOMPARE(snapshot(fixture), before);
 }
 
-QTEST_MAIN(tst_PanelDatabaseWriter)
+QTEST_GUILESS_MAIN(tst_PanelDatabaseWriter)
 #include "tst_paneldatabasewriter.moc"

@@ -443,5 +443,5 @@ void tst_GeneralParameter::dataHandlerRelaysThePageList()
     QCOMPARE(holder->currentPage(), 0);
 }
 
-QTEST_MAIN(tst_GeneralParameter)
+QTEST_GUILESS_MAIN(tst_GeneralParameter)
 #include "tst_generalparameter.moc"
