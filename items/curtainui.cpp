@@ -8,7 +8,6 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QGraphicsScene>
-#include <QMetaObject>
 
 namespace {
 
@@ -86,10 +85,10 @@ CurtainUI::CurtainUI(const Panel_S &panel)
     mSetParam(m_parameter);
     if (m_secondScene) {
         // The sub-page's requests travel on through the item to the page scene.
-        connect(m_secondScene, SIGNAL(eShowCurrentPage()), this, SIGNAL(eShowCurrentPage()));
-        connect(m_secondScene, SIGNAL(ePartParameter(CurtainPart_S)), this, SLOT(sPartParameter(CurtainPart_S)));
-        connect(m_secondScene, SIGNAL(ePressUI(QGraphicsItem*)), this, SIGNAL(ePressUI(QGraphicsItem*)));
-        connect(m_secondScene, SIGNAL(eClearFocus()), this, SIGNAL(eClearFocus()));
+        connect(m_secondScene, &SubPage::eShowCurrentPage, this, &CurtainUI::eShowCurrentPage);
+        connect(m_secondScene, &CurtainSubPage::ePartParameter, this, &CurtainUI::sPartParameter);
+        connect(m_secondScene, &CurtainSubPage::ePressUI, this, &CurtainUI::ePressUI);
+        connect(m_secondScene, &CurtainSubPage::eClearFocus, this, &CurtainUI::eClearFocus);
     }
 }
 
@@ -100,7 +99,7 @@ CurtainUI::~CurtainUI()
     m_secondScene = nullptr;
 }
 
-QGraphicsScene *CurtainUI::createSecondScene()
+CurtainSubPage *CurtainUI::createSecondScene()
 {
     const SubPageFactory &factory = subPageFactory();
     return factory ? factory(&m_parameter) : nullptr;
@@ -111,8 +110,8 @@ void CurtainUI::syncSecondScene(bool retype)
     if (!m_secondScene)
         return;
     if (retype)
-        QMetaObject::invokeMethod(m_secondScene, "setCurtainType", Q_ARG(int, m_parameter.part.curtain_type));
-    QMetaObject::invokeMethod(m_secondScene, "refreshNodes");
+        m_secondScene->setCurtainType(m_parameter.part.curtain_type);
+    m_secondScene->refreshNodes();
 }
 
 void CurtainUI::mSetParam(Curtain_S p)
