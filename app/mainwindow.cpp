@@ -529,9 +529,10 @@ void MainWindow::sNew(Panel_S panel)
         m_import_action->setVisible(true);
         m_export_action->setVisible(true);
     } else {
+        // Only RS485 panels have messages to export.
         m_import_action->setVisible(false);
         m_export_action->setVisible(false);
-        m_export_messages_action->setVisible(true);
+        m_export_messages_action->setVisible(false);
     }
 
     m_group_addr_dock->setListVisible(true);

@@ -2,16 +2,7 @@
 
 #include "app/pagelist.h"
 #include "app/pagelistwidget.h"
-#include "items/aircondictionui.h"
-#include "items/airmeterui.h"
-#include "items/bgmusicui.h"
-#include "items/curtainui.h"
-#include "items/customui.h"
-#include "items/dimmingui.h"
-#include "items/rgbui.h"
-#include "items/sceneui.h"
-#include "items/switchui.h"
-#include "items/thermostatui.h"
+#include "items/controlkinds.h"
 #include "model/projectrecords.h"
 #include "model/panelparameter.h"
 #include "scene/graphicsscene.h"
@@ -24,29 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-// Item type numbers of the kinds a page record lists (QGraphicsItem::UserType + n).
-enum ItemType {
-    SwitchType = 65537,
-    DimmingType = 65538,
-    CurtainType = 65539,
-    SceneType = 65540,
-    CustomType = 65541,
-    ThermostatType = 65542,
-    AirConditionType = 65543,
-    BgMusicType = 65544,
-    AirMeterType = 65545,
-    RgbType = 65547,
-};
-
-template<typename Item, typename Record>
-void gather(QGraphicsItem *item, int page, QList<PageEntry<Record>> &list)
-{
-    PageEntry<Record> entry;
-    entry.page = page;
-    entry.node = static_cast<Item *>(item)->m_parameter;
-    list.append(entry);
-}
 
 template<typename Record>
 QList<Record> nodesOfPage(const QList<PageEntry<Record>> &list, int page, bool *matched = nullptr)
@@ -398,11 +366,6 @@ void PageEditWidget::mouseReleaseEvent(QMouseEvent *event)
 Page_S PageEditWidget::collectPages() const
 {
     Page_S pages;
-    QList<PageEntry<Switch_S>> switches;
-    QList<PageEntry<Dimming_S>> dimmings;
-    QList<PageEntry<Curtain_S>> curtains;
-    QList<PageEntry<Scene_S>> scenes;
-    QList<PageEntry<Customize_S>> customs;
 
     // Pages in row order: the order the user sees, dragged or not, is the order saved.
     for (int row = 0; row < m_listWidget->count(); ++row) {
@@ -424,30 +387,17 @@ Page_S PageEditWidget::collectPages() const
 
         const QList<QGraphicsItem *> items = scene->items();
         for (QGraphicsItem *item : items) {
-            switch (item->type()) {
-            case SwitchType: gather<SwitchUI>(item, number, switches); break;
-            case DimmingType: gather<DimmingUI>(item, number, dimmings); break;
-            case CurtainType: gather<CurtainUI>(item, number, curtains); break;
-            case SceneType: gather<SceneUI>(item, number, scenes); break;
-            case CustomType: gather<CustomUI>(item, number, customs); break;
-            case ThermostatType: gather<ThermostatUI>(item, number, pages.thermostat_l); break;
-            case AirConditionType:
-                gather<AirCondictionUI>(item, number, pages.aircondiction_l);
-                break;
-            case BgMusicType: gather<BgMusicUI>(item, number, pages.bgmusic_l); break;
-            case AirMeterType: gather<AirMeterUi>(item, number, pages.airmeter_l); break;
-            case RgbType: gather<RgbUI>(item, number, pages.rgb_l); break;
-            default: break;
-            }
+            ControlKinds::visit(item, [&pages, number](auto *control, const auto &kind) {
+                (pages.*kind.pageList).append({number, control->m_parameter});
+            });
         }
     }
     // The scene lists its items topmost first; reversed, each page's simple controls come
     // in the order they were created, which is the order the rebuild stacks them again.
-    pages.switch_l = reversed(switches);
-    pages.dimming_l = reversed(dimmings);
-    pages.curtain_l = reversed(curtains);
-    pages.scene_l = reversed(scenes);
-    pages.custom_l = reversed(customs);
+    ControlKinds::forEach([&pages](const auto &kind) {
+        if (!kind.fillsPage())
+            pages.*kind.pageList = reversed(pages.*kind.pageList);
+    });
     qDebug() << "pages.switch_l" << pages.switch_l.count();
     return pages;
 }
@@ -473,16 +423,10 @@ void PageEditWidget::sSetAllPages(Page_S *page_s)
     for (const PageInfo_S &info : infos) {
         bool fullPage = false;
         PageItemLists lists;
-        lists.switchList = nodesOfPage(page_s->switch_l, info.page_number);
-        lists.dimmingList = nodesOfPage(page_s->dimming_l, info.page_number);
-        lists.curtainList = nodesOfPage(page_s->curtain_l, info.page_number);
-        lists.sceneList = nodesOfPage(page_s->scene_l, info.page_number);
-        lists.customList = nodesOfPage(page_s->custom_l, info.page_number);
-        lists.thermostatList = nodesOfPage(page_s->thermostat_l, info.page_number, &fullPage);
-        lists.aircondictionList = nodesOfPage(page_s->aircondiction_l, info.page_number, &fullPage);
-        lists.bgmusicList = nodesOfPage(page_s->bgmusic_l, info.page_number, &fullPage);
-        lists.airmeterList = nodesOfPage(page_s->airmeter_l, info.page_number, &fullPage);
-        lists.rgbList = nodesOfPage(page_s->rgb_l, info.page_number, &fullPage);
+        ControlKinds::forEach([&](const auto &kind) {
+            lists.*kind.pageItems = nodesOfPage(page_s->*kind.pageList, info.page_number,
+                                                kind.fillsPage() ? &fullPage : nullptr);
+        });
 
         GraphicsScene *scene = addPage(info.page_name);
         scene->buildItems(lists);

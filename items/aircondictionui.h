@@ -11,7 +11,7 @@ class AirCondictionUI : public NodeUI
     Q_PROPERTY(Aircondiction m_parameter READ getPara)
 
 public:
-    enum { Type = UserType + 7 };
+    enum { Type = ItemType::AirCondition };
 
     explicit AirCondictionUI(const Panel_S &panel);
 

@@ -11,7 +11,7 @@ class AirMeterUi : public NodeUI
     Q_PROPERTY(AirMeter_S m_parameter READ getPara)
 
 public:
-    enum { Type = UserType + 9 };
+    enum { Type = ItemType::AirMeter };
 
     explicit AirMeterUi(const Panel_S &panel);
 

@@ -1,6 +1,7 @@
 #include "items/bgmusicui.h"
 
 #include "items/copylist.h"
+#include "items/pagerequests.h"
 #include "model/busformat.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
@@ -91,6 +92,12 @@ BgMusicUI::~BgMusicUI()
 {
     // The item owns its sub-page; a view that shows it watches it with a guarded pointer.
     delete m_secondScene;
+}
+
+void BgMusicUI::connectPage(PageRequests *page)
+{
+    connect(this, &BgMusicUI::eShowCurrentPage, page, &PageRequests::eShowCurrentPage);
+    connect(this, &BgMusicUI::DoubleClickListUI, page, &PageRequests::eShowSubPage);
 }
 
 SubPage *BgMusicUI::createSecondScene()

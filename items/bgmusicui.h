@@ -17,7 +17,7 @@ class BgMusicUI : public NodeUI
     Q_PROPERTY(Background_Music m_parameter READ getPara)
 
 public:
-    enum { Type = UserType + 8 };
+    enum { Type = ItemType::BgMusic };
 
     // Builds the music list sub-page from a record. The page scene editor installs it;
     // without one no item has a sub-page.
@@ -50,7 +50,8 @@ public:
     static QString playModeText(int mode);
     static QString audioSourceText(int source);
 
-    QGraphicsScene *secondScene() const { return m_secondScene; }
+    QGraphicsScene *secondScene() const override { return m_secondScene; }
+    void connectPage(PageRequests *page) override;
 
     Background_Music m_parameter;
 

@@ -11,7 +11,7 @@ class CatalogueUi : public NodeUI
     Q_OBJECT
 
 public:
-    enum { Type = UserType + 10 };
+    enum { Type = ItemType::Catalogue };
 
     // The item stands for the project page with this index (0-9); its caption is "Page n".
     CatalogueUi(const Panel_S &panel, int pageIndex);

@@ -1,6 +1,7 @@
 #include "items/curtainui.h"
 
 #include "items/copylist.h"
+#include "items/pagerequests.h"
 #include "model/busformat.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
@@ -72,8 +73,8 @@ CurtainUI::CurtainUI(const Panel_S &panel)
     m_parameter.base.pos = QPointF(0, 0);
     m_parameter.base.travel_addr = QLatin1String("");
     m_parameter.base.stop_addr = QLatin1String("");
-    // The RS485 data and status start defined; the page scene sets its own values for a
-    // curtain dropped from the palette.
+    // The RS485 data and status start defined; a curtain dropped from the palette takes its
+    // own values (setPaletteDefaults).
     m_parameter.base.data = 0;
     m_parameter.base.status = 0;
     m_parameter.part.open.image = catalogue->defaultCurtainOpenIcon();
@@ -97,6 +98,20 @@ CurtainUI::~CurtainUI()
     // The sub-page holds a pointer to the record, so it goes first.
     delete m_secondScene;
     m_secondScene = nullptr;
+}
+
+void CurtainUI::setPaletteDefaults()
+{
+    m_parameter.base.data = 0;
+    m_parameter.base.status = 1;
+}
+
+void CurtainUI::connectPage(PageRequests *page)
+{
+    connect(this, &CurtainUI::eShowCurrentPage, page, &PageRequests::eShowCurrentPage);
+    connect(this, &CurtainUI::eDoubleClick, page, &PageRequests::eShowSubPage);
+    connect(this, qOverload<QGraphicsItem *>(&CurtainUI::ePressUI), page, &PageRequests::ePressFocusUI);
+    connect(this, &CurtainUI::eClearFocus, page, &PageRequests::eClearFocus);
 }
 
 CurtainSubPage *CurtainUI::createSecondScene()

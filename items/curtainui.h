@@ -18,7 +18,7 @@ class CurtainUI : public NodeUI
     Q_PROPERTY(Curtain_S m_parameter READ getPara)
 
 public:
-    enum { Type = UserType + 3 };
+    enum { Type = ItemType::Curtain };
 
     // Builds the sub-page of a curtain from a pointer to its live record. The page scene
     // editor installs it; without one a curtain has no sub-page.
@@ -37,7 +37,9 @@ public:
     Q_INVOKABLE Curtain_S getPara() const { return m_parameter; }
     void itemClickedUpdate() override;
 
-    QGraphicsScene *secondScene() const { return m_secondScene; }
+    QGraphicsScene *secondScene() const override { return m_secondScene; }
+    void setPaletteDefaults() override;
+    void connectPage(PageRequests *page) override;
 
     Curtain_S m_parameter;
 

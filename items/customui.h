@@ -10,7 +10,7 @@ class CustomUI : public NodeUI
     Q_PROPERTY(Customize_S m_parameter READ getPara)
 
 public:
-    enum { Type = UserType + 5 };
+    enum { Type = ItemType::Custom };
 
     explicit CustomUI(const Panel_S &panel);
 

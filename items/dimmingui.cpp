@@ -1,6 +1,7 @@
 #include "items/dimmingui.h"
 
 #include "items/copylist.h"
+#include "items/pagerequests.h"
 #include "model/busformat.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
@@ -51,6 +52,12 @@ DimmingUI::DimmingUI(const Panel_S &panel)
     m_parameter.knx.status_addr = QLatin1String("");
     m_parameter.knx.dimming_addr = QLatin1String("");
     mSetParam(m_parameter);
+}
+
+void DimmingUI::connectPage(PageRequests *page)
+{
+    connect(this, &DimmingUI::eShowCurrentPage, page, &PageRequests::eShowCurrentPage);
+    connect(this, &DimmingUI::PressUI, page, &PageRequests::ePressFocusUI);
 }
 
 void DimmingUI::applyModeFunction(Dimming_S &record)

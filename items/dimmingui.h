@@ -11,7 +11,7 @@ class DimmingUI : public NodeUI
     Q_PROPERTY(Dimming_S m_parameter READ getPara)
 
 public:
-    enum { Type = UserType + 2 };
+    enum { Type = ItemType::Dimming };
 
     explicit DimmingUI(const Panel_S &panel);
 
@@ -27,6 +27,8 @@ public:
     // The RS485 function code of a dimming mode: 0 absolute "11/03", 1 active "11/02"; any
     // other mode keeps the code it has.
     static void applyModeFunction(Dimming_S &record);
+
+    void connectPage(PageRequests *page) override;
 
     Dimming_S m_parameter;
 

@@ -452,6 +452,12 @@ QPoint NodeUI::refreshPos()
     return p;
 }
 
+void NodeUI::setRecordPos(const QPointF &pos)
+{
+    if (QPointF *stored = recordPos())
+        *stored = pos;
+}
+
 void NodeUI::controlPress(QGraphicsSceneMouseEvent *event)
 {
     qDebug() << "press " << event->scenePos();

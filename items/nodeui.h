@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/copylist.h"
+#include "items/itemtype.h"
 #include "model/busformat.h"
 #include "model/panelrecord.h"
 
@@ -10,6 +11,8 @@
 
 #include <functional>
 
+class PageRequests;
+class QGraphicsScene;
 class QPainter;
 
 // Hover state of the full-page items: where the pointer rests on the page picture.
@@ -65,6 +68,17 @@ public:
     // the same.
     QPoint updatePos();
     QPoint refreshPos();
+    // Stores a place in the kind's record without moving the item.
+    void setRecordPos(const QPointF &pos);
+
+    // The values a control dropped from the palette starts with where they differ from
+    // those of a new item; a plain item has none.
+    virtual void setPaletteDefaults() {}
+    // Connects the requests the kind makes of its page beyond those every control makes
+    // (which the page connects itself); a plain item makes none.
+    virtual void connectPage(PageRequests *) {}
+    // The page the item opens on a double-click, owned by the item; null for none.
+    virtual QGraphicsScene *secondScene() const { return nullptr; }
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     QRectF boundingRect() const override;

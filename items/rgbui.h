@@ -12,7 +12,7 @@ class RgbUI : public NodeUI
     Q_PROPERTY(Rgb_knx m_parameter READ getPara)
 
 public:
-    enum { Type = UserType + 11 };
+    enum { Type = ItemType::Rgb };
 
     explicit RgbUI(const Panel_S &panel);
 

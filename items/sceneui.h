@@ -10,7 +10,7 @@ class SceneUI : public NodeUI
     Q_PROPERTY(Scene_S m_parameter READ getPara)
 
 public:
-    enum { Type = UserType + 4 };
+    enum { Type = ItemType::Scene };
 
     explicit SceneUI(const Panel_S &panel);
 

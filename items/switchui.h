@@ -10,7 +10,7 @@ class SwitchUI : public NodeUI
     Q_PROPERTY(Switch_S m_parameter READ getPara)
 
 public:
-    enum { Type = UserType + 1 };
+    enum { Type = ItemType::Switch };
 
     explicit SwitchUI(const Panel_S &panel);
 

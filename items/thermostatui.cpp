@@ -4,6 +4,7 @@
 #include "model/busformat.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
+#include "thermostat/thermostatsettingdialog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -184,10 +185,15 @@ bool ThermostatUI::fromStringList(const QStringList &list)
 
 void ThermostatUI::sEditWidShow()
 {
-    // ThermostatSettingDialog (one dialog for every panel), filled with mSetParameter and a copy
-    // of the record; its eSaveParameter reaches sEditSave and eNeedUpdate sNeedUpdate.
+    // One dialog for every panel; it deletes itself on close and the item keeps no pointer.
     qDebug() << "thermostat set dialog";
-    reportMissingDialog();
+    auto *dialog = new ThermostatSettingDialog(nullptr);
+    dialog->mSetParameter(m_parameter);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &ThermostatSettingDialog::eSaveParameter, this, &ThermostatUI::sEditSave);
+    connect(dialog, &ThermostatSettingDialog::eNeedUpdate, this, &ThermostatUI::sNeedUpdate);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
 }
 
 void ThermostatUI::sEditSave(Thermostat_S stru)

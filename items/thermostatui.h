@@ -12,7 +12,7 @@ class ThermostatUI : public NodeUI
     Q_PROPERTY(Thermostat_S m_parameter READ getPara)
 
 public:
-    enum { Type = UserType + 6 };
+    enum { Type = ItemType::Thermostat };
 
     explicit ThermostatUI(const Panel_S &panel);
 

@@ -3,6 +3,7 @@
 #include "model/busformat.h"
 #include "model/languagecode.h"
 #include "model/panelparameter.h"
+#include "model/processsettings.h"
 #include "model/toolsettings.h"
 
 #include <QDebug>
@@ -28,6 +29,14 @@ QString quoted(const QStringList &names)
     for (const QString &name : names)
         parts << QLatin1Char('"') + name + QLatin1Char('"');
     return QLatin1Char('(') + parts.join(QLatin1String(", ")) + QLatin1Char(')');
+}
+
+// The RS485 dialogs read the process-wide check mode when they show a control's messages;
+// it follows the open project's stored one, so a project never shows the telegrams of the
+// project opened before it.
+void followCheckMode(const General_S &general)
+{
+    ProcessSettings::setRs485CheckMode(general.general.general_485.verfy);
 }
 
 } // namespace
@@ -135,6 +144,7 @@ void GeneralParameter::init()
     m_general_s.home_page.panel = m_panel;
     m_general_s.home_page.background = catalogue->defaultMainBg();
     m_general_s.home_page.mode = 0;
+    followCheckMode(m_general_s);
 }
 
 void GeneralParameter::reset()
@@ -171,6 +181,7 @@ void GeneralParameter::setPanel(const Panel_S &panel)
     home.mode = 0;
     home.panel = panel;
     home.background = catalogue->defaultMainBg();
+    followCheckMode(m_general_s);
 }
 
 void GeneralParameter::setParameter(General_S para)
@@ -179,6 +190,7 @@ void GeneralParameter::setParameter(General_S para)
     // A project saved by an older tool may hold fewer icons than the pages need.
     growCatalogueIcons(catalogueIconCount);
     growHomePageIcons();
+    followCheckMode(m_general_s);
     qDebug() << "GeneralParameter::setParameter(General_S para)" << m_general_s.general.background;
     qDebug() << "m_general_s.onekey.pos" << m_general_s.onekey.pos;
 }

@@ -7,6 +7,8 @@
 #include "project/familyquestion.h"
 #include "project/modelcatalogue.h"
 #include "project/projectsaver.h"
+#include "rs485/messageexport.h"
+#include "rs485/messagelist.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -681,14 +683,13 @@ void MyDatabase::finishSave(const SaveResult &result)
 
 // ---- RS485 message list ---------------------------------------------------------------------
 
+// The project's own verify mode, never a setting left over from another project.
 QStringList MyDatabase::getAllMessages()
 {
-    // The telegram lines come from the RS485 telegram builder.
-    return {};
+    return MessageList(m_para_s->page_s, m_para_s->general_s.general.general_485.verfy).blocks();
 }
 
 void MyDatabase::exportMessage()
 {
-    Platform::messages().warning(nullptr, tr("Export messages"),
-                                 tr("The message list export is not available."));
+    MessageExport::exportProject(*m_para_s, tr("Save project"));
 }

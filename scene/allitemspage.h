@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/itemtype.h"
 #include "scene/scenebaseui.h"
 
 #include <QList>
@@ -13,7 +14,7 @@ class AllItemsPage : public SceneBaseUi
 {
     Q_OBJECT
 public:
-    enum { Type = QGraphicsItem::UserType + 153 };
+    enum { Type = ItemType::MusicPreview };
 
     struct PaintArea
     {

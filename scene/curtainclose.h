@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/itemtype.h"
 #include "scene/secondui.h"
 
 // The close button of a curtain sub-page, serving the record's part.close node.
@@ -7,7 +8,7 @@ class CurtainClose : public SecondUI
 {
     Q_OBJECT
 public:
-    enum { Type = QGraphicsItem::UserType + 101 };
+    enum { Type = ItemType::CurtainClose };
 
     explicit CurtainClose(Curtain_S *p_parameter);
 

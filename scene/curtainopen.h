@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/itemtype.h"
 #include "scene/secondui.h"
 
 // The open button of a curtain sub-page, serving the record's part.open node.
@@ -7,7 +8,7 @@ class CurtainOpen : public SecondUI
 {
     Q_OBJECT
 public:
-    enum { Type = QGraphicsItem::UserType + 100 };
+    enum { Type = ItemType::CurtainOpen };
 
     explicit CurtainOpen(Curtain_S *p_parameter);
 

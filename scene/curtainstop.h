@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/itemtype.h"
 #include "scene/secondui.h"
 
 // The stop button of a curtain sub-page, serving the record's part.stop node.
@@ -7,7 +8,7 @@ class CurtainStop : public SecondUI
 {
     Q_OBJECT
 public:
-    enum { Type = QGraphicsItem::UserType + 102 };
+    enum { Type = ItemType::CurtainStop };
 
     explicit CurtainStop(Curtain_S *p_parameter);
 

@@ -1,16 +1,9 @@
 #include "scene/graphicsscene.h"
 
-#include "items/aircondictionui.h"
-#include "items/airmeterui.h"
-#include "items/bgmusicui.h"
-#include "items/curtainui.h"
-#include "items/customui.h"
-#include "items/dimmingui.h"
+#include "items/controlkinds.h"
 #include "items/nodeui.h"
-#include "items/rgbui.h"
-#include "items/sceneui.h"
-#include "items/switchui.h"
-#include "items/thermostatui.h"
+#include "items/pagerequests.h"
+#include "model/busformat.h"
 #include "model/panelparameter.h"
 #include "model/uipointsetclass.h"
 #include "platform/platform.h"
@@ -22,7 +15,6 @@
 
 #include <QAction>
 #include <QColor>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QDataStream>
 #include <QDebug>
@@ -38,95 +30,6 @@
 const char *const GraphicsScene::paletteMimeType = "application/x-dnditemdata";
 
 namespace {
-
-enum KindType {
-    SwitchType = 65537,
-    DimmingType = 65538,
-    CurtainType = 65539,
-    SceneType = 65540,
-    CustomType = 65541,
-    ThermostatType = 65542,
-    AirConditionType = 65543,
-    BgMusicType = 65544,
-    AirMeterType = 65545,
-    CatalogueType = 65546,
-    RgbType = 65547,
-};
-
-// How the palette names each kind. The texts are compared with their translations in this
-// class's context, so the palette and the page agree in every language.
-struct PaletteKind
-{
-    int type;
-    const char *group;
-    const char *kind;
-};
-
-const PaletteKind paletteKinds[] = {
-    {SwitchType, QT_TRANSLATE_NOOP("GraphicsScene", "switch function"), QT_TRANSLATE_NOOP("GraphicsScene", "switch")},
-    {DimmingType, QT_TRANSLATE_NOOP("GraphicsScene", "dimming function"), QT_TRANSLATE_NOOP("GraphicsScene", "dimming")},
-    {CurtainType, QT_TRANSLATE_NOOP("GraphicsScene", "curtain function"), QT_TRANSLATE_NOOP("GraphicsScene", "curtain")},
-    {SceneType, QT_TRANSLATE_NOOP("GraphicsScene", "scene function"), QT_TRANSLATE_NOOP("GraphicsScene", "scene")},
-    {CustomType, QT_TRANSLATE_NOOP("GraphicsScene", "customize function"), QT_TRANSLATE_NOOP("GraphicsScene", "customize")},
-    {ThermostatType, QT_TRANSLATE_NOOP("GraphicsScene", "HVAC function"), QT_TRANSLATE_NOOP("GraphicsScene", "HVAC")},
-    {AirConditionType, QT_TRANSLATE_NOOP("GraphicsScene", "aircondiction function"), QT_TRANSLATE_NOOP("GraphicsScene", "aircondiction")},
-    // The music group is recognised by containing this word, not by an exact text.
-    {BgMusicType, QT_TRANSLATE_NOOP("GraphicsScene", "bgMusic"), QT_TRANSLATE_NOOP("GraphicsScene", "bgMusic")},
-    {AirMeterType, QT_TRANSLATE_NOOP("GraphicsScene", "airMeter function"), QT_TRANSLATE_NOOP("GraphicsScene", "airMeter")},
-    {RgbType, QT_TRANSLATE_NOOP("GraphicsScene", "RGB function"), QT_TRANSLATE_NOOP("GraphicsScene", "RGB")},
-};
-
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("GraphicsScene", text);
-}
-
-const PaletteKind *matchGroup(const QString &group)
-{
-    for (const PaletteKind &kind : paletteKinds) {
-        const QString wanted = translated(kind.group);
-        const bool match = kind.type == BgMusicType ? group.contains(wanted) : group == wanted;
-        if (match)
-            return &kind;
-    }
-    return nullptr;
-}
-
-// Calls f with the item as its own kind's class; false for anything that is no page item.
-template<typename F>
-bool withKind(QGraphicsItem *item, F &&f)
-{
-    switch (item->type()) {
-    case SwitchType: f(static_cast<SwitchUI *>(item)); return true;
-    case DimmingType: f(static_cast<DimmingUI *>(item)); return true;
-    case CurtainType: f(static_cast<CurtainUI *>(item)); return true;
-    case SceneType: f(static_cast<SceneUI *>(item)); return true;
-    case CustomType: f(static_cast<CustomUI *>(item)); return true;
-    case ThermostatType: f(static_cast<ThermostatUI *>(item)); return true;
-    case AirConditionType: f(static_cast<AirCondictionUI *>(item)); return true;
-    case BgMusicType: f(static_cast<BgMusicUI *>(item)); return true;
-    case AirMeterType: f(static_cast<AirMeterUi *>(item)); return true;
-    case RgbType: f(static_cast<RgbUI *>(item)); return true;
-    default: return false;
-    }
-}
-
-// Where each kind keeps its page position; the curtain keeps it in its base part.
-template<typename Item>
-QPointF &recordPos(Item *item) { return item->m_parameter.pos; }
-QPointF &recordPos(CurtainUI *item) { return item->m_parameter.base.pos; }
-template<typename Record>
-QPointF storedPos(const Record &record) { return record.pos; }
-QPointF storedPos(const Curtain_S &record) { return record.base.pos; }
-
-// Index of the x text in a kind's copy list without its type number (y follows it): the
-// RGB list carries the panel size before its name and position.
-int pastePosIndex(int type)
-{
-    if (type == RgbType)
-        return 4;
-    return (GraphicsScene::isSimpleType(type) || type == ThermostatType) ? 3 : 2;
-}
 
 bool divideEnabledFlag = true;
 int divideStyleValue = 0;
@@ -147,17 +50,6 @@ const QPixmap &GraphicsScene::CachedPixmap::get(const QString &wanted)
         loaded = true;
     }
     return pixmap;
-}
-
-bool GraphicsScene::isFullPageType(int type)
-{
-    return type == ThermostatType || type == AirConditionType || type == BgMusicType
-        || type == AirMeterType || type == RgbType;
-}
-
-bool GraphicsScene::isSimpleType(int type)
-{
-    return type >= SwitchType && type <= CustomType;
 }
 
 // The curtain and music items own sub-pages that this editor builds; they learn how before
@@ -181,6 +73,16 @@ GraphicsScene::GraphicsScene(QObject *parent, const Panel_S &panel)
 {
     installSubPageFactories();
     liveScenes.append(this);
+    m_requests = new PageRequests(this);
+    connect(m_requests, &PageRequests::eShowCurrentPage, this, &GraphicsScene::eShowCurrentPage);
+    connect(m_requests, &PageRequests::ePressFocusUI, this, &GraphicsScene::ePressFocusUI);
+    connect(m_requests, &PageRequests::eClearFocus, this, &GraphicsScene::eClearFocus);
+    connect(m_requests, &PageRequests::eShowSubPage, this, [this](QGraphicsScene *sub) {
+        if (auto *curtainPage = qobject_cast<SecondScene *>(sub))
+            sSecondSceneDoubleClick(curtainPage);
+        else if (auto *musicPage = qobject_cast<BgMusicSecondScene *>(sub))
+            emit eDoubleClickBgMusicList(musicPage);
+    });
     setSceneRefreshFlag(true);
     m_items_list.clear();
     m_layoutIndex = 0;
@@ -257,9 +159,10 @@ void GraphicsScene::setItemsList(const QList<NodeUI *> &list)
 
 void GraphicsScene::storeItemPos(NodeUI *item, const QPointF &pos)
 {
-    if (!isSimpleType(item->type()))
+    const ControlKind *kind = ControlKinds::ofType(item->type());
+    if (!kind || kind->fillsPage())
         return;
-    withKind(item, [&](auto *kind) { recordPos(kind) = pos; });
+    item->setRecordPos(pos);
     markFocusItem(item);
 }
 
@@ -274,7 +177,7 @@ void GraphicsScene::updatePanel(const Panel_S &panel)
 
 // ---- factories ---------------------------------------------------------------------------
 
-void GraphicsScene::wireItem(NodeUI *item, const QPointF &pos, bool)
+void GraphicsScene::wireItem(NodeUI *item, const QPointF &pos)
 {
     item->setPos(pos);
     item->setTextColor(m_textColor);
@@ -287,6 +190,10 @@ void GraphicsScene::wireItem(NodeUI *item, const QPointF &pos, bool)
     connect(item, &NodeUI::eChange, this, &GraphicsScene::eChange);
     connect(this, &GraphicsScene::eChangeTextColor, item, &NodeUI::sChangeTextColor);
     connect(item, &NodeUI::eUpdate, this, &GraphicsScene::sUpdate);
+    item->connectPage(m_requests);
+    // Edits on a curtain's sub-page change the curtain's record: the project changed.
+    if (auto *sub = qobject_cast<SecondScene *>(item->secondScene()))
+        connect(sub, &SecondScene::eChange, this, &GraphicsScene::eChange);
 
     // Deletion notice: whatever deletes the item (Cut, Delete, the page), this scene stops
     // naming it. Only the pointer values are compared; the item is not touched any more.
@@ -314,91 +221,17 @@ void GraphicsScene::appendItem(NodeUI *item)
     item->m_listIndex = int(m_items_list.size()) - 1;
 }
 
-SwitchUI *GraphicsScene::createSwitchUI(const QPointF &pos)
+NodeUI *GraphicsScene::create(const ControlKind &kind, const QPointF &pos)
 {
-    auto *item = new SwitchUI(m_panel);
-    wireItem(item, pos, true);
+    NodeUI *item = kind.create(m_panel);
+    wireItem(item, kind.fillsPage() ? (PanelParameter::instance()->*kind.fixedPos)() : pos);
     return item;
 }
 
-DimmingUI *GraphicsScene::createDimmingUI(const QPointF &pos)
+NodeUI *GraphicsScene::createOfType(int type, const QPointF &pos)
 {
-    auto *item = new DimmingUI(m_panel);
-    wireItem(item, pos, true);
-    connect(item, &DimmingUI::eShowCurrentPage, this, &GraphicsScene::eShowCurrentPage);
-    connect(item, &DimmingUI::PressUI, this, &GraphicsScene::ePressFocusUI);
-    return item;
-}
-
-CurtainUI *GraphicsScene::createCurtainUI(const QPointF &pos)
-{
-    auto *item = new CurtainUI(m_panel);
-    wireItem(item, pos, true);
-    connect(item, &CurtainUI::eShowCurrentPage, this, &GraphicsScene::eShowCurrentPage);
-    connect(item, &CurtainUI::eDoubleClick, this, [this](QGraphicsScene *sub) {
-        if (auto *curtainPage = qobject_cast<SecondScene *>(sub))
-            sSecondSceneDoubleClick(curtainPage);
-    });
-    connect(item, &CurtainUI::ePressUI, this, &GraphicsScene::ePressFocusUI);
-    connect(item, &CurtainUI::eClearFocus, this, &GraphicsScene::eClearFocus);
-    // Edits on the curtain's sub-page change the curtain's record: the project changed.
-    if (auto *sub = qobject_cast<SecondScene *>(item->secondScene()))
-        connect(sub, &SecondScene::eChange, this, &GraphicsScene::eChange);
-    return item;
-}
-
-SceneUI *GraphicsScene::createSceneUI(const QPointF &pos)
-{
-    auto *item = new SceneUI(m_panel);
-    wireItem(item, pos, true);
-    return item;
-}
-
-CustomUI *GraphicsScene::createCustomUI(const QPointF &pos)
-{
-    auto *item = new CustomUI(m_panel);
-    wireItem(item, pos, true);
-    return item;
-}
-
-ThermostatUI *GraphicsScene::createThermostatUI(const QPointF &)
-{
-    auto *item = new ThermostatUI(m_panel);
-    wireItem(item, PanelParameter::instance()->hvacPos(), false);
-    return item;
-}
-
-AirCondictionUI *GraphicsScene::createAirCondictionUI(const QPointF &)
-{
-    auto *item = new AirCondictionUI(m_panel);
-    wireItem(item, PanelParameter::instance()->airConditionPos(), false);
-    return item;
-}
-
-BgMusicUI *GraphicsScene::createBgMusicUI(const QPointF &)
-{
-    auto *item = new BgMusicUI(m_panel);
-    wireItem(item, PanelParameter::instance()->bgMusicPos(), false);
-    connect(item, &BgMusicUI::eShowCurrentPage, this, &GraphicsScene::eShowCurrentPage);
-    connect(item, &BgMusicUI::DoubleClickListUI, this, [this](QGraphicsScene *sub) {
-        if (auto *musicPage = qobject_cast<BgMusicSecondScene *>(sub))
-            emit eDoubleClickBgMusicList(musicPage);
-    });
-    return item;
-}
-
-AirMeterUi *GraphicsScene::createAirMeterUi(const QPointF &)
-{
-    auto *item = new AirMeterUi(m_panel);
-    wireItem(item, PanelParameter::instance()->airMeterPos(), false);
-    return item;
-}
-
-RgbUI *GraphicsScene::createRgbUI(const QPointF &)
-{
-    auto *item = new RgbUI(m_panel);
-    wireItem(item, PanelParameter::instance()->rgbPos(), false);
-    return item;
+    const ControlKind *kind = ControlKinds::ofType(type);
+    return kind ? create(*kind, pos) : nullptr;
 }
 
 // ---- snapping and focus ------------------------------------------------------------------
@@ -553,76 +386,37 @@ void GraphicsScene::dropEvent(QGraphicsSceneDragDropEvent *event)
     const QPointF cursor = event->scenePos();
     const QPointF dropPoint(int(cursor.x() - w / 2), int(cursor.y() - h / 2));
 
-    const PaletteKind *matched = matchGroup(group);
+    const ControlKind *matched = ControlKinds::ofPaletteGroup(group);
     if (matched) {
-        const bool kindMatches = kind == translated(matched->kind);
-        if (isSimpleType(matched->type)) {
+        const bool kindMatches = kind == matched->translatedLabel();
+        if (!matched->fillsPage()) {
             fullPageMarkValue = 0;
             if (kindMatches) {
                 if (m_largeIcon) {
                     showRefusal();
                 } else {
-                    NodeUI *item = nullptr;
-                    switch (matched->type) {
-                    case SwitchType: item = createSwitchUI(dropPoint); break;
-                    case DimmingType: item = createDimmingUI(dropPoint); break;
-                    case CurtainType: item = createCurtainUI(dropPoint); break;
-                    case SceneType: item = createSceneUI(dropPoint); break;
-                    default: item = createCustomUI(dropPoint); break;
-                    }
+                    NodeUI *item = create(*matched, dropPoint);
                     m_pressedItem = item;
-                    withKind(item, [&](auto *k) {
-                        recordPos(k) = dropPoint;
-                        if constexpr (std::is_same_v<std::remove_pointer_t<decltype(k)>, CurtainUI>) {
-                            k->m_parameter.base.data = 0;
-                            k->m_parameter.base.status = 1;
-                        }
-                        k->updatePos();
-                    });
+                    item->setPaletteDefaults();
+                    item->updatePos();
                     markFocusItem(item);
-                    const QPointF snapped = snapToLayout(item);
-                    withKind(item, [&](auto *k) { recordPos(k) = snapped; });
+                    item->setRecordPos(snapToLayout(item));
                     appendItem(item);
                 }
             }
         } else if (!m_items_list.isEmpty()) {
             showRefusal();
         } else if (kindMatches) {
-            NodeUI *item = nullptr;
-            QPointF handed = dropPoint;
-            QString catalogueIcon;
-            switch (matched->type) {
-            case ThermostatType:
-                item = createThermostatUI(handed);
-                catalogueIcon = QStringLiteral("3");
-                break;
-            case AirConditionType:
-                item = createAirCondictionUI(handed);
-                catalogueIcon = QStringLiteral("3");
-                break;
-            case BgMusicType:
-                item = createBgMusicUI(handed);
-                catalogueIcon = QStringLiteral("7");
-                break;
-            case AirMeterType:
-                handed = PanelParameter::instance()->airMeterPos();
-                item = createAirMeterUi(handed);
-                break;
-            default:
-                item = createRgbUI(handed);
-                break;
-            }
+            NodeUI *item = create(*matched, dropPoint);
             m_pressedItem = item;
             m_largeIcon = true;
             fullPageMarkValue = 1;
-            withKind(item, [&](auto *k) {
-                recordPos(k) = handed;
-                k->updatePos();
-            });
+            item->setPaletteDefaults();
+            item->updatePos();
             markFocusItem(item);
             appendItem(item);
-            if (m_panel.panel_type > 49 && !catalogueIcon.isEmpty())
-                emit eSetCurrentCataloguePageIcon(catalogueIcon);
+            if (!BusFormat::isKnx(m_panel.panel_type) && matched->catalogueIcon)
+                emit eSetCurrentCataloguePageIcon(QLatin1String(matched->catalogueIcon));
         }
     }
     event->acceptProposedAction();
@@ -641,7 +435,7 @@ void GraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     } else {
         m_focusShown = true;
         m_pressedItem = item;
-        if (isFullPageType(item->type())) {
+        if (ControlKinds::fillsPage(item->type())) {
             fullPageMarkValue = 1;
             m_largeIcon = true;
         }
@@ -715,9 +509,10 @@ QMenu *GraphicsScene::itemMenu(QGraphicsItem *item)
         currentItemListIndexValue = node->m_listIndex;
         qDebug() << "currentItem_ListIndex" << currentItemListIndexValue;
     }
-    const bool simple = isSimpleType(item->type());
-    if (!node || (!simple && !isFullPageType(item->type())))
+    const ControlKind *kind = ControlKinds::ofType(item->type());
+    if (!node || !kind)
         return nullptr;
+    const bool simple = !kind->fillsPage();
 
     auto *menu = new QMenu;
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -785,10 +580,10 @@ void GraphicsScene::sCopyUI()
     QGraphicsItem *item = focusItem();
     if (item) {
         const int type = item->type();
-        if (type >= SwitchType && type <= RgbType && type != CatalogueType) {
+        if (ControlKinds::ofType(type)) {
             QStringList list;
             list << QString::number(type);
-            withKind(item, [&](auto *k) { list << k->toStringList(); });
+            list << static_cast<NodeUI *>(item)->toStringList();
             emit eCopyUI(list);
         }
     }
@@ -820,82 +615,46 @@ void GraphicsScene::pasteItem(QStringList list)
     const QPointF p = snapPointToLayout(pasterPoint);
     qDebug() << "pasterPoint" << pasterPoint;
     qDebug() << "setpos" << p;
-    const int type = list.first().toInt();
-
-    NodeUI *item = nullptr;
-    if (isSimpleType(type)) {
-        if (m_largeIcon) {
-            showRefusal();
-            return;
-        }
-        switch (type) {
-        case SwitchType: item = createSwitchUI(p); break;
-        case DimmingType: item = createDimmingUI(p); break;
-        case CurtainType: item = createCurtainUI(p); break;
-        case SceneType: item = createSceneUI(p); break;
-        default: item = createCustomUI(p); break;
-        }
-    } else if (isFullPageType(type)) {
-        if (!m_items_list.isEmpty()) {
-            showRefusal();
-            return;
-        }
-        switch (type) {
-        case ThermostatType: item = createThermostatUI(p); break;
-        case AirConditionType: item = createAirCondictionUI(p); break;
-        case BgMusicType: item = createBgMusicUI(p); break;
-        case AirMeterType: item = createAirMeterUi(p); break;
-        default: item = createRgbUI(p); break;
-        }
-    } else {
+    const ControlKind *kind = ControlKinds::ofType(list.first().toInt());
+    if (!kind)
+        return;
+    if (kind->fillsPage() ? !m_items_list.isEmpty() : m_largeIcon) {
+        showRefusal();
         return;
     }
+    NodeUI *item = create(*kind, p);
 
     list.removeFirst();
-    const QPointF at = isSimpleType(type) ? p : item->pos();
-    const int xIndex = pastePosIndex(type);
+    const QPointF at = kind->fillsPage() ? item->pos() : p;
+    const int xIndex = kind->copyPosIndex;
     if (xIndex + 1 < list.size()) {
         list[xIndex] = QString::number(at.x(), 'g', 6);
         list[xIndex + 1] = QString::number(at.y(), 'g', 6);
     }
-    bool accepted = true;
-    withKind(item, [&](auto *k) {
-        accepted = k->fromStringList(list);
-        if (accepted)
-            k->updatePos();
-    });
-    if (!accepted) {
+    if (!item->fromStringList(list)) {
         // A list of another bus family or of the wrong length is not read into fields.
         delete item;
         return;
     }
+    item->updatePos();
     markFocusItem(item);
     m_pressedItem = item;
     appendItem(item);
-    if (isFullPageType(type))
+    if (kind->fillsPage())
         m_largeIcon = true;
 }
 
 void GraphicsScene::buildItems(PageItemLists lists)
 {
-    auto build = [this](const auto &records, auto create) {
-        for (const auto &record : records) {
-            auto *item = (this->*create)(storedPos(record));
+    ControlKinds::forEach([this, &lists](const auto &kind) {
+        using Item = typename std::decay_t<decltype(kind)>::ItemClass;
+        for (const auto &record : lists.*kind.pageItems) {
+            auto *item = static_cast<Item *>(create(kind, ControlKinds::recordPos(record)));
             item->mSetParam(record);
             item->refreshPos();
             appendItem(item);
         }
-    };
-    build(lists.switchList, &GraphicsScene::createSwitchUI);
-    build(lists.dimmingList, &GraphicsScene::createDimmingUI);
-    build(lists.curtainList, &GraphicsScene::createCurtainUI);
-    build(lists.sceneList, &GraphicsScene::createSceneUI);
-    build(lists.customList, &GraphicsScene::createCustomUI);
-    build(lists.thermostatList, &GraphicsScene::createThermostatUI);
-    build(lists.aircondictionList, &GraphicsScene::createAirCondictionUI);
-    build(lists.bgmusicList, &GraphicsScene::createBgMusicUI);
-    build(lists.airmeterList, &GraphicsScene::createAirMeterUi);
-    build(lists.rgbList, &GraphicsScene::createRgbUI);
+    });
 }
 
 void GraphicsScene::sSecondSceneDoubleClick(SecondScene *scene)

@@ -11,29 +11,21 @@
 #include <QRect>
 #include <QStringList>
 
-class AirCondictionUI;
-class AirMeterUi;
 class BgMusicSecondScene;
-class BgMusicUI;
 class BoxGroupItem;
-class CurtainUI;
-class CustomUI;
-class DimmingUI;
 class NodeUI;
+class PageRequests;
 class QAction;
 class QMenu;
-class RgbUI;
 class SceneHeaderNameUI;
 class SceneHeaderTimeUI;
-class SceneUI;
 class SecondScene;
-class SwitchUI;
-class ThermostatUI;
+struct ControlKind;
 
 // The editing surface of one panel page: header, page-index dots and the page's controls at
 // the panel's resolution. Controls come from palette drops, pastes and stored records, each
-// through the factory of its kind; simple kinds share a page and snap to the layout's
-// anchors, a full-page kind needs a page of its own.
+// through the factory of its kind in the kind table (items/controlkinds.h); simple kinds share
+// a page and snap to the layout's anchors, a full-page kind needs a page of its own.
 class GraphicsScene : public QGraphicsScene
 {
     Q_OBJECT
@@ -75,17 +67,11 @@ public:
     void storeItemPos(NodeUI *item, const QPointF &pos);
     void updatePanel(const Panel_S &panel);
 
-    // Factories: the only way items come onto a page (drop, paste, rebuild).
-    SwitchUI *createSwitchUI(const QPointF &pos);
-    DimmingUI *createDimmingUI(const QPointF &pos);
-    CurtainUI *createCurtainUI(const QPointF &pos);
-    SceneUI *createSceneUI(const QPointF &pos);
-    CustomUI *createCustomUI(const QPointF &pos);
-    ThermostatUI *createThermostatUI(const QPointF &pos);
-    AirCondictionUI *createAirCondictionUI(const QPointF &pos);
-    BgMusicUI *createBgMusicUI(const QPointF &pos);
-    AirMeterUi *createAirMeterUi(const QPointF &pos);
-    RgbUI *createRgbUI(const QPointF &pos);
+    // The factory: the only way items come onto a page (drop, paste, rebuild). The item is
+    // placed at pos, a full-page kind at its fixed place whatever pos says.
+    NodeUI *create(const ControlKind &kind, const QPointF &pos);
+    template <class Item>
+    Item *create(const QPointF &pos) { return static_cast<Item *>(createOfType(Item::Type, pos)); }
 
     static QPointF pointFromText(const QString &text);
     QPointF snapToLayout(QGraphicsItem *item);
@@ -131,9 +117,6 @@ public:
     static int fullPageMark();
     static void setFullPageMark(int mark);
     static int currentItemListIndex();
-
-    static bool isFullPageType(int type);
-    static bool isSimpleType(int type);
 
 signals:
     void eDoubleClickUI(SecondScene *scene);
@@ -182,7 +165,8 @@ private:
         const QPixmap &get(const QString &wanted);
     };
 
-    void wireItem(NodeUI *item, const QPointF &pos, bool simple);
+    NodeUI *createOfType(int type, const QPointF &pos);
+    void wireItem(NodeUI *item, const QPointF &pos);
     void appendItem(NodeUI *item);
     void forgetItem(NodeUI *item, QGraphicsItem *graphicsItem);
     void showRefusal();
@@ -190,6 +174,8 @@ private:
     QString anchorOfCurrentCell() const;
 
     Panel_S m_panel;
+    // Where the items' own requests of the page arrive.
+    PageRequests *m_requests = nullptr;
     bool m_placing = false;
     QPointF pasterPoint;
     QMenu *m_menu = nullptr;

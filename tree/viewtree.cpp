@@ -1,15 +1,6 @@
 #include "tree/viewtree.h"
 
-#include "items/aircondictionui.h"
-#include "items/airmeterui.h"
-#include "items/bgmusicui.h"
-#include "items/curtainui.h"
-#include "items/customui.h"
-#include "items/dimmingui.h"
-#include "items/rgbui.h"
-#include "items/sceneui.h"
-#include "items/switchui.h"
-#include "items/thermostatui.h"
+#include "items/controlkinds.h"
 #include "model/busformat.h"
 #include "scene/secondui.h"
 #include "tree/propertydelegate.h"
@@ -153,40 +144,15 @@ void ViewTree::sViewUI(QGraphicsItem *item)
         display(nullptr, nullptr, {});
         return;
     }
+    // A control shows the rows of its record's type.
+    if (ControlKinds::visit(item, [this, item](auto *control, const auto &) {
+            showRecord(control, control->m_parameter, item);
+        }))
+        return;
     switch (item->type()) {
-    case SwitchUI::Type:
-        showItem<SwitchUI>(item);
-        return;
-    case DimmingUI::Type:
-        showItem<DimmingUI>(item);
-        return;
-    case CurtainUI::Type:
-        showItem<CurtainUI>(item);
-        return;
-    case SceneUI::Type:
-        showItem<SceneUI>(item);
-        return;
-    case CustomUI::Type:
-        showItem<CustomUI>(item);
-        return;
-    case ThermostatUI::Type:
-        showItem<ThermostatUI>(item);
-        return;
-    case AirCondictionUI::Type:
-        showItem<AirCondictionUI>(item);
-        return;
-    case BgMusicUI::Type:
-        showItem<BgMusicUI>(item);
-        return;
-    case AirMeterUi::Type:
-        showItem<AirMeterUi>(item);
-        return;
-    case RgbUI::Type:
-        showItem<RgbUI>(item);
-        return;
-    case CurtainOpenType:
-    case CurtainCloseType:
-    case CurtainStopType:
+    case ItemType::CurtainOpen:
+    case ItemType::CurtainClose:
+    case ItemType::CurtainStop:
         // A sub-page button shows its node of the owning curtain's record; the button goes
         // with the sub-page before the record does.
         if (auto *button = dynamic_cast<SecondUI *>(item)) {
@@ -199,13 +165,6 @@ void ViewTree::sViewUI(QGraphicsItem *item)
     }
     qDebug() << "ViewTree: no rows for item type" << item->type();
     display(nullptr, item, {});
-}
-
-template <class Kind>
-void ViewTree::showItem(QGraphicsItem *item)
-{
-    auto *kind = static_cast<Kind *>(item);
-    showRecord(kind, kind->m_parameter, item);
 }
 
 void ViewTree::showRecord(QObject *owner, Switch_S &record, QGraphicsItem *item)
@@ -261,9 +220,9 @@ void ViewTree::showRecord(QObject *owner, Rgb_knx &record, QGraphicsItem *item)
 void ViewTree::showCurtainButton(QObject *owner, const Curtain_S &record, int type, QGraphicsItem *item)
 {
     display(owner, item, [this, &record, type] {
-        const CurtainNode_S &node = type == CurtainOpenType    ? record.part.open
-                                    : type == CurtainCloseType ? record.part.close
-                                                               : record.part.stop;
+        const CurtainNode_S &node = type == ItemType::CurtainOpen    ? record.part.open
+                                    : type == ItemType::CurtainClose ? record.part.close
+                                                                     : record.part.stop;
         addTopLevelItem(new QTreeWidgetItem(QStringList {tr("name"), node.name}));
         QTreeWidgetItem *coordinates = addTopGroup(tr("coordinates"));
         addRows(coordinates, {fixed(tr("x"), QString::number(node.pos.x(), 'g', 6)),

@@ -30,9 +30,6 @@ class ViewTree : public MyTreeWidget
     Q_OBJECT
 
 public:
-    // Item types of the curtain sub-page buttons.
-    enum { CurtainOpenType = QGraphicsItem::UserType + 100, CurtainCloseType, CurtainStopType };
-
     ViewTree(QWidget *parent, const Panel_S &panel);
 
     // The rows of one record; `owner` holds the record and its end empties the tree. The
@@ -47,8 +44,8 @@ public:
     void showRecord(QObject *owner, Background_Music &record, QGraphicsItem *item = nullptr);
     void showRecord(QObject *owner, AirMeter_S &record, QGraphicsItem *item = nullptr);
     void showRecord(QObject *owner, Rgb_knx &record, QGraphicsItem *item = nullptr);
-    // A button of a curtain's sub-page (type 65636 open, 65637 close, 65638 stop): its
-    // name and place, read from the curtain's record; nothing is editable.
+    // A button of a curtain's sub-page (ItemType::CurtainOpen, CurtainClose, CurtainStop):
+    // its name and place, read from the curtain's record; nothing is editable.
     void showCurtainButton(QObject *owner, const Curtain_S &record, int type, QGraphicsItem *item = nullptr);
 
     QGraphicsItem *shownItem() const { return m_owner ? m_item : nullptr; }
@@ -127,8 +124,6 @@ private:
     void addObjectRows(QTreeWidgetItem *parent, ThermostatObject_S &object, bool withValue,
                        bool lengthEditable);
 
-    template <class Kind>
-    void showItem(QGraphicsItem *item);
     void display(QObject *owner, QGraphicsItem *item, const std::function<void()> &build);
     void installDelegate(PropertyDelegate *delegate);
     void reportAddresses();

@@ -292,10 +292,14 @@ void tst_MainWindow::menusFollowThePanelType_data()
     QTest::addColumn<bool>("addresses");
     QTest::addColumn<QString>("addrTitle");
     QTest::addColumn<bool>("auxLines");
-    QTest::newRow("knx") << 0 << true << "Group addr. window" << true;
-    QTest::newRow("rs485") << 50 << false << "Addr. window" << false;
+    QTest::addColumn<bool>("messages");
+    QTest::newRow("knx") << 0 << true << "Group addr. window" << true << false;
+    QTest::newRow("rs485") << 50 << false << "Addr. window" << false << true;
+    QTest::newRow("rs485, last type") << 99 << false << "Addr. window" << false << true;
     // 200 leaves the divide controls as they were.
-    QTest::newRow("200 like knx") << 200 << true << "Addr. window" << true;
+    QTest::newRow("200 like knx") << 200 << true << "Addr. window" << true << false;
+    // Neither family: no addresses to import and no messages to export.
+    QTest::newRow("150") << 150 << false << "Addr. window" << true << false;
 }
 
 void tst_MainWindow::menusFollowThePanelType()
@@ -304,6 +308,7 @@ void tst_MainWindow::menusFollowThePanelType()
     QFETCH(bool, addresses);
     QFETCH(QString, addrTitle);
     QFETCH(bool, auxLines);
+    QFETCH(bool, messages);
     auto *life = new ScriptedLifeCycle;
     MainWindow window(nullptr, life);
     life->announce(Panel_S{type, QSize(320, 240)});
@@ -311,7 +316,7 @@ void tst_MainWindow::menusFollowThePanelType()
     QCOMPARE(life->calls.last(), QStringLiteral("sNewOver"));
     QCOMPARE(named<QAction>(window, "action_import")->isVisible(), addresses);
     QCOMPARE(named<QAction>(window, "action_export")->isVisible(), addresses);
-    QCOMPARE(named<QAction>(window, "action_export_messages")->isVisible(), !addresses);
+    QCOMPARE(named<QAction>(window, "action_export_messages")->isVisible(), messages);
     QVERIFY(named<QAction>(window, "action_save")->isVisible());
     QVERIFY(!named<QAction>(window, "action_save")->isEnabled());
     QVERIFY(named<QAction>(window, "action_close")->isVisible());

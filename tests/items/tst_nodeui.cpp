@@ -277,7 +277,6 @@ void tst_NodeUI::missingDialogsAreReportedNotSilent_data()
     QTest::newRow("curtain") << ItemMaker([](const Panel_S &p) { return new CurtainUI(p); });
     QTest::newRow("scene") << ItemMaker([](const Panel_S &p) { return new SceneUI(p); });
     QTest::newRow("custom") << ItemMaker([](const Panel_S &p) { return new CustomUI(p); });
-    QTest::newRow("thermostat") << ItemMaker([](const Panel_S &p) { return new ThermostatUI(p); });
     QTest::newRow("air condition") << ItemMaker([](const Panel_S &p) { return new AirCondictionUI(p); });
     QTest::newRow("music") << ItemMaker([](const Panel_S &p) { return new BgMusicUI(p); });
     QTest::newRow("air meter") << ItemMaker([](const Panel_S &p) { return new AirMeterUi(p); });

@@ -8,6 +8,7 @@
 #include "items/aircondictionui.h"
 #include "items/airmeterui.h"
 #include "items/bgmusicui.h"
+#include "items/controlkinds.h"
 #include "items/curtainui.h"
 #include "items/customui.h"
 #include "items/dimmingui.h"
@@ -127,6 +128,7 @@ private slots:
     void unknownOrMismatchedKindCreatesNothing_data();
     void unknownOrMismatchedKindCreatesNothing();
     void musicGroupIsRecognisedByContainingItsWord();
+    void droppedCurtainStartsWithItsPaletteStatus();
     void dropSnapsToAnchorOfCellUnderCursor();
     void dropOnCustomLayoutStaysWhereDropped();
     void movedItemShowsOutlineAndSnapsOnRelease();
@@ -198,7 +200,7 @@ void TestGraphicsScene::dropCreatesEveryKind_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("catalogueIcon");
     for (const Kind &k : kinds) {
-        const bool full = GraphicsScene::isFullPageType(k.type);
+        const bool full = ControlKinds::fillsPage(k.type);
         QTest::addRow("KNX %s", k.kind) << 0 << k.type << QString();
         if (k.type == 65545 || k.type == 65547)
             continue; // air meter and RGB exist for KNX panels only
@@ -228,7 +230,7 @@ void TestGraphicsScene::dropCreatesEveryKind()
     QCOMPARE(scene.focusItem(), static_cast<QGraphicsItem *>(item));
     QVERIFY(scene.focusFrameShown());
     QCOMPARE(scene.pressedItem(), static_cast<QGraphicsItem *>(item));
-    const bool full = GraphicsScene::isFullPageType(type);
+    const bool full = ControlKinds::fillsPage(type);
     QCOMPARE(scene.largeIconFlag(), full);
     QCOMPARE(GraphicsScene::fullPageMark(), full ? 1 : 0);
     if (full)
@@ -301,6 +303,19 @@ void TestGraphicsScene::musicGroupIsRecognisedByContainingItsWord()
     QCOMPARE(scene.itemsList().first()->type(), 65544);
 }
 
+void TestGraphicsScene::droppedCurtainStartsWithItsPaletteStatus()
+{
+    const Panel_S p = panel(50, 320, 240);
+    useModel(p);
+    GraphicsScene scene(nullptr, p);
+    QVERIFY(dropKind(&scene, 65539, QPointF(100, 100)));
+    auto *dropped = static_cast<CurtainUI *>(scene.itemsList().first());
+    QCOMPARE(dropped->m_parameter.base.data, 0);
+    QCOMPARE(dropped->m_parameter.base.status, 1);
+    // A curtain made otherwise keeps the status of a new record.
+    QCOMPARE(scene.create<CurtainUI>(QPointF(200, 100))->m_parameter.base.status, 0);
+}
+
 void TestGraphicsScene::dropSnapsToAnchorOfCellUnderCursor()
 {
     GraphicsScene scene(nullptr, panel(0, 320, 240));
@@ -334,7 +349,7 @@ void TestGraphicsScene::movedItemShowsOutlineAndSnapsOnRelease()
     activate(&scene);
     const int pattern = 0;
     useLayout(pattern);
-    SwitchUI *item = scene.createSwitchUI(cellCentre(2) - QPointF(10, 10));
+    SwitchUI *item = scene.create<SwitchUI>(cellCentre(2) - QPointF(10, 10));
     scene.setItemsList({item});
     const QPointF from = item->sceneBoundingRect().center();
     mouse(&scene, QEvent::GraphicsSceneMousePress, from, from);
@@ -386,7 +401,7 @@ void TestGraphicsScene::arrowKeyMovesFocusedItemAndMarksChange()
 void TestGraphicsScene::pressOnEmptyAreaClearsFocus()
 {
     GraphicsScene scene(nullptr, panel(0, 320, 240));
-    SwitchUI *item = scene.createSwitchUI(QPointF(10, 60));
+    SwitchUI *item = scene.create<SwitchUI>(QPointF(10, 60));
     scene.markFocusItem(item);
     QSignalSpy cleared(&scene, &GraphicsScene::eClearFocus);
     const QPointF empty(300, 200);
@@ -492,7 +507,7 @@ void TestGraphicsScene::pasteOnCustomLayoutLandsAtClickPoint()
     activate(&source);
     useLayout(customLayoutIndex());
     QSignalSpy copied(&source, &GraphicsScene::eCopyUI);
-    SwitchUI *original = source.createSwitchUI(QPointF(20, 60));
+    SwitchUI *original = source.create<SwitchUI>(QPointF(20, 60));
     original->setFocus();
     source.sCopyUI();
     const QStringList list = copied.first().first().toStringList();
@@ -512,7 +527,7 @@ void TestGraphicsScene::pasteOnPatternLandsOnCellAnchor()
     GraphicsScene source(nullptr, panel(0, 320, 240));
     activate(&source);
     QSignalSpy copied(&source, &GraphicsScene::eCopyUI);
-    SwitchUI *original = source.createSwitchUI(QPointF(20, 60));
+    SwitchUI *original = source.create<SwitchUI>(QPointF(20, 60));
     original->setFocus();
     source.sCopyUI();
 
@@ -529,10 +544,10 @@ void TestGraphicsScene::pasteFollowsPageRules()
     GraphicsScene source(nullptr, panel(0, 320, 240));
     activate(&source);
     QSignalSpy copied(&source, &GraphicsScene::eCopyUI);
-    ThermostatUI *thermostat = source.createThermostatUI(QPointF());
+    ThermostatUI *thermostat = source.create<ThermostatUI>(QPointF());
     thermostat->setFocus();
     source.sCopyUI();
-    SwitchUI *sw = source.createSwitchUI(QPointF(20, 60));
+    SwitchUI *sw = source.create<SwitchUI>(QPointF(20, 60));
     sw->setFocus();
     source.sCopyUI();
     const QStringList thermostatList = copied.at(0).first().toStringList();
@@ -567,7 +582,7 @@ void TestGraphicsScene::copyingTwiceGivesEqualLists()
     GraphicsScene scene(nullptr, panel(0, 320, 240));
     activate(&scene);
     QSignalSpy copied(&scene, &GraphicsScene::eCopyUI);
-    CurtainUI *item = scene.createCurtainUI(QPointF(20, 60));
+    CurtainUI *item = scene.create<CurtainUI>(QPointF(20, 60));
     item->setFocus();
     scene.sCopyUI();
     scene.sCopyUI();
@@ -668,7 +683,7 @@ void TestGraphicsScene::pageDotsHiddenOnLargePanels()
 void TestGraphicsScene::textColourOnlyForValidNames()
 {
     GraphicsScene scene(nullptr, panel(0, 320, 240));
-    SwitchUI *item = scene.createSwitchUI(QPointF(10, 60));
+    SwitchUI *item = scene.create<SwitchUI>(QPointF(10, 60));
     Q_UNUSED(item)
     QSignalSpy colour(&scene, &GraphicsScene::eChangeTextColor);
     scene.setTextColor(QStringLiteral("#00ff00"));
@@ -734,7 +749,7 @@ void TestGraphicsScene::handlesMarkFocusedItemOnShownPage()
     useLayout(customLayoutIndex());
     GraphicsScene scene(nullptr, panel(0, 320, 240));
     scene.setBackground(solidImage(dir, QStringLiteral("black.png"), Qt::black));
-    SwitchUI *item = scene.createSwitchUI(QPointF(100, 100));
+    SwitchUI *item = scene.create<SwitchUI>(QPointF(100, 100));
     item->clearFocus();
     scene.markFocusItem(item);
     const QRect frame = scene.focusRect();

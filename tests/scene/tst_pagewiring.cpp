@@ -106,7 +106,7 @@ private slots:
 void TestPageWiring::curtainDoubleClickAsksForItsSubPage()
 {
     GraphicsScene page(nullptr, panel(0, 320, 240));
-    CurtainUI *curtain = page.createCurtainUI(QPointF(20, 60));
+    CurtainUI *curtain = page.create<CurtainUI>(QPointF(20, 60));
     auto *sub = qobject_cast<SecondScene *>(curtain->secondScene());
     QVERIFY(sub);
     QCOMPARE(sub->parameter(), &curtain->m_parameter);
@@ -119,7 +119,7 @@ void TestPageWiring::curtainDoubleClickAsksForItsSubPage()
 void TestPageWiring::musicListAsksForItsSubPage()
 {
     GraphicsScene page(nullptr, panel(0, 320, 240));
-    BgMusicUI *music = page.createBgMusicUI(QPointF());
+    BgMusicUI *music = page.create<BgMusicUI>(QPointF());
     auto *sub = qobject_cast<BgMusicSecondScene *>(music->secondScene());
     QVERIFY(sub);
     QSignalSpy asked(&page, &GraphicsScene::eDoubleClickBgMusicList);
@@ -131,10 +131,10 @@ void TestPageWiring::musicListAsksForItsSubPage()
 void TestPageWiring::subPageBackLeadsToPage()
 {
     GraphicsScene page(nullptr, panel(0, 320, 240));
-    CurtainUI *curtain = page.createCurtainUI(QPointF(20, 60));
+    CurtainUI *curtain = page.create<CurtainUI>(QPointF(20, 60));
     BgMusicUI *music = nullptr;
     GraphicsScene musicPage(nullptr, panel(0, 320, 240));
-    music = musicPage.createBgMusicUI(QPointF());
+    music = musicPage.create<BgMusicUI>(QPointF());
     QSignalSpy curtainBack(&page, &GraphicsScene::eShowCurrentPage);
     QSignalSpy musicBack(&musicPage, &GraphicsScene::eShowCurrentPage);
     emit qobject_cast<SecondScene *>(curtain->secondScene())->eShowCurrentPage();
@@ -146,7 +146,7 @@ void TestPageWiring::subPageBackLeadsToPage()
 void TestPageWiring::curtainSubPageEditMarksPageChanged()
 {
     GraphicsScene page(nullptr, panel(0, 320, 240));
-    CurtainUI *curtain = page.createCurtainUI(QPointF(20, 60));
+    CurtainUI *curtain = page.create<CurtainUI>(QPointF(20, 60));
     auto *sub = qobject_cast<SecondScene *>(curtain->secondScene());
     activate(sub);
     QSignalSpy changed(&page, &GraphicsScene::eChange);
@@ -161,7 +161,7 @@ void TestPageWiring::movedSubPageButtonSurvivesCopyAndPaste()
 {
     GraphicsScene page(nullptr, panel(0, 320, 240));
     activate(&page);
-    CurtainUI *curtain = page.createCurtainUI(QPointF(20, 60));
+    CurtainUI *curtain = page.create<CurtainUI>(QPointF(20, 60));
     auto *sub = qobject_cast<SecondScene *>(curtain->secondScene());
     activate(sub);
     sub->openUI()->setFocus();

@@ -124,7 +124,7 @@ void TestScreenWid::propertyEditOnSubPageDoesNothing()
     ScreenWid screen(nullptr, panel(0, 320, 240));
     GraphicsScene page(nullptr, panel(0, 320, 240));
     activate(&page);
-    SwitchUI *item = page.createSwitchUI(QPointF(10, 60));
+    SwitchUI *item = page.create<SwitchUI>(QPointF(10, 60));
     page.markFocusItem(item);
     QSignalSpy pressed(item, &NodeUI::ePressUI);
     screen.sGraphicsSceneToShow(&page);
@@ -144,7 +144,7 @@ void TestScreenWid::propertyEditRefreshesPressedItemOfPage()
     ScreenWid screen(nullptr, panel(0, 320, 240));
     GraphicsScene page(nullptr, panel(0, 320, 240));
     activate(&page);
-    SwitchUI *item = page.createSwitchUI(QPointF(10, 60));
+    SwitchUI *item = page.create<SwitchUI>(QPointF(10, 60));
     const QPointF at = item->sceneBoundingRect().center();
     mouse(&page, QEvent::GraphicsSceneMousePress, at, at);
     mouse(&page, QEvent::GraphicsSceneMouseRelease, at, at);
@@ -169,7 +169,7 @@ void TestScreenWid::copyOnOnePagePastesOnAnother()
     connect(&page3, &GraphicsScene::ePasterItem, &screen, [&] { screen.sPasterItemCommand(&page3); });
     QSignalSpy pasteFlag(&screen, &ScreenWid::eSetPasterFlag);
 
-    SwitchUI *original = page1.createSwitchUI(QPointF(30, 60));
+    SwitchUI *original = page1.create<SwitchUI>(QPointF(30, 60));
     original->m_parameter.name = QStringLiteral("Hall");
     original->setFocus();
     page1.sCopyUI();
@@ -200,7 +200,7 @@ void TestScreenWid::tooManyItemsRefuseThePattern()
     const int smallest = int(std::min_element(capacities.begin(), capacities.end()) - capacities.begin());
     QList<NodeUI *> created;
     for (int i = 0; i <= capacities.at(smallest); ++i)
-        created << page.createSwitchUI(QPointF(0, 0));
+        created << page.create<SwitchUI>(QPointF(0, 0));
     page.setItemsList(created);
     QSignalSpy back(&screen, &ScreenWid::eReturnTheFormerLayout);
     useLayout(smallest);
@@ -224,7 +224,7 @@ void TestScreenWid::exactlyFullPatternIsAllowedAndRenumbersCells()
     const int capacity = PanelParameter::instance()->layoutCapacities().at(pattern);
     QList<NodeUI *> created;
     for (int i = 0; i < capacity; ++i)
-        created << page.createSwitchUI(QPointF(0, 0));
+        created << page.create<SwitchUI>(QPointF(0, 0));
     page.setItemsList(created);
     useLayout(pattern);
     screen.sSetCurrentLayout(pattern);
@@ -245,7 +245,7 @@ void TestScreenWid::customLayoutMovesNothing()
     ScreenWid screen(nullptr, panel(0, 320, 240));
     GraphicsScene page(nullptr, panel(0, 320, 240));
     screen.sGraphicsSceneToShow(&page);
-    SwitchUI *item = page.createSwitchUI(QPointF(13, 77));
+    SwitchUI *item = page.create<SwitchUI>(QPointF(13, 77));
     page.setItemsList({item});
     useLayout(customLayoutIndex());
     screen.sSetCurrentLayout(customLayoutIndex());
@@ -261,7 +261,7 @@ void TestScreenWid::pageShownWithOtherPatternKeepsItsItems()
     GraphicsScene pageA(nullptr, panel(0, 320, 240));
     GraphicsScene pageB(nullptr, panel(0, 320, 240));
     pageB.setLayoutIndex(1);
-    SwitchUI *item = pageB.createSwitchUI(QPointF(13, 77));
+    SwitchUI *item = pageB.create<SwitchUI>(QPointF(13, 77));
     pageB.setItemsList({item});
     // The main window's layout box follows the page shown and comes back with the index.
     connect(&screen, &ScreenWid::eSetcurrentSceneLayout, &screen, [&](int index) {

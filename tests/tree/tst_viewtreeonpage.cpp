@@ -76,7 +76,7 @@ void tst_ViewTreeOnPage::initTestCase()
 void tst_ViewTreeOnPage::pressedItemIsShownAndEditedInPlace()
 {
     Page page;
-    SwitchUI *item = page.scene.createSwitchUI(QPointF(30, 60));
+    SwitchUI *item = page.scene.create<SwitchUI>(QPointF(30, 60));
     page.press(item);
     QCOMPARE(page.tree.shownItem(), item);
     QTreeWidgetItem *name = TreeFixture::row(page.tree, {"name"});
@@ -100,7 +100,7 @@ void tst_ViewTreeOnPage::pressedItemIsShownAndEditedInPlace()
 void tst_ViewTreeOnPage::itemDeletedFromPageEmptiesTree()
 {
     Page page;
-    RgbUI *item = page.scene.createRgbUI(QPointF(0, 0));
+    RgbUI *item = page.scene.create<RgbUI>(QPointF(0, 0));
     page.press(item);
     QCOMPARE(page.tree.shownItem(), item);
     QVERIFY(page.tree.topLevelItemCount() > 0);
@@ -115,8 +115,8 @@ void tst_ViewTreeOnPage::itemDeletedFromPageEmptiesTree()
 void tst_ViewTreeOnPage::editCommittedByPressingAnotherItemRedrawsTheEditedOne()
 {
     Page page;
-    SwitchUI *edited = page.scene.createSwitchUI(QPointF(30, 60));
-    SwitchUI *other = page.scene.createSwitchUI(QPointF(200, 60));
+    SwitchUI *edited = page.scene.create<SwitchUI>(QPointF(30, 60));
+    SwitchUI *other = page.scene.create<SwitchUI>(QPointF(200, 60));
     QSignalSpy changes(&page.scene, &GraphicsScene::eChange);
     page.press(edited);
     QWidget *editor = TreeFixture::openEditor(page.tree, TreeFixture::row(page.tree, {"name"}));

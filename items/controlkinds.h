@@ -1,0 +1,164 @@
+#pragma once
+
+// The table of control kinds: one row a kind, and the lookups over it. Dropping from the
+// palette, pasting, collecting a project's pages, rebuilding them and showing a control's
+// property rows find a kind here instead of switching over it. A kind's behaviour stays in
+// its own class; a row holds only what the kinds differ in as data, the kind's factory and
+// the lists its records travel in. Adding a kind is one row here plus the kind's own files
+// (its item class, its number in items/itemtype.h, its record lists in model/projectrecords.h
+// and its rows in the property tree, which ViewTree::showRecord finds by the record's type).
+
+#include "items/aircondictionui.h"
+#include "items/airmeterui.h"
+#include "items/bgmusicui.h"
+#include "items/curtainui.h"
+#include "items/customui.h"
+#include "items/dimmingui.h"
+#include "items/rgbui.h"
+#include "items/sceneui.h"
+#include "items/switchui.h"
+#include "items/thermostatui.h"
+#include "model/panelparameter.h"
+#include "model/projectrecords.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+#include <tuple>
+#include <type_traits>
+
+// What a kind differs in from the others.
+struct ControlKind
+{
+    // The item's type(); a copied control's list begins with it.
+    int type;
+    // The palette's group and kind texts as a drop carries them, compared translated in the
+    // GraphicsScene context. A group matched by word is recognised by containing its text.
+    const char *group;
+    const char *label;
+    bool groupByWord;
+    // Full-page kinds: their place on the page, from the panel model; null for the kinds that
+    // share a page in the layout grid.
+    QPointF (PanelParameter::*fixedPos)() const;
+    // Where x stands in a copied list once the type number is removed; y follows it.
+    int copyPosIndex;
+    // The icon a drop gives the page on the RS485 quick-navigation page; null for none.
+    const char *catalogueIcon;
+    NodeUI *(*create)(const Panel_S &panel);
+
+    // A full-page kind stands alone on its page, at the place the panel model gives it.
+    bool fillsPage() const { return fixedPos != nullptr; }
+    // The palette texts in the language of this run.
+    QString translatedGroup() const;
+    QString translatedLabel() const;
+};
+
+// A row of the table: the kind with its item class and its record's lists, in the project
+// (Page_S) and in the records of one page handed to a page scene (PageItemLists).
+template <class Item>
+struct ControlKindRow : ControlKind
+{
+    using ItemClass = Item;
+    using Record = decltype(Item::m_parameter);
+
+    QList<PageEntry<Record>> Page_S::*pageList;
+    QList<Record> PageItemLists::*pageItems;
+};
+
+namespace ControlKinds {
+
+template <class Item>
+NodeUI *createItem(const Panel_S &panel)
+{
+    return new Item(panel);
+}
+
+template <class Item>
+ControlKindRow<Item> row(const char *group, const char *label, bool groupByWord,
+                         QPointF (PanelParameter::*fixedPos)() const, int copyPosIndex,
+                         const char *catalogueIcon,
+                         QList<PageEntry<decltype(Item::m_parameter)>> Page_S::*pageList,
+                         QList<decltype(Item::m_parameter)> PageItemLists::*pageItems)
+{
+    return {{Item::Type, group, label, groupByWord, fixedPos, copyPosIndex, catalogueIcon, &createItem<Item>},
+            pageList, pageItems};
+}
+
+constexpr bool ByText = false;
+constexpr bool ByWord = true;
+constexpr QPointF (PanelParameter::*InGrid)() const = nullptr;
+
+// The table, in the kind order of Page_S (the order a page is rebuilt in). The RGB kind's
+// copied list carries the panel size before its name and place, hence its later x.
+inline const auto &table()
+{
+    // clang-format off
+    static const auto rows = std::make_tuple(
+        row<SwitchUI>(QT_TRANSLATE_NOOP("GraphicsScene", "switch function"), QT_TRANSLATE_NOOP("GraphicsScene", "switch"),
+                      ByText, InGrid, 3, nullptr, &Page_S::switch_l, &PageItemLists::switchList),
+        row<DimmingUI>(QT_TRANSLATE_NOOP("GraphicsScene", "dimming function"), QT_TRANSLATE_NOOP("GraphicsScene", "dimming"),
+                       ByText, InGrid, 3, nullptr, &Page_S::dimming_l, &PageItemLists::dimmingList),
+        row<CurtainUI>(QT_TRANSLATE_NOOP("GraphicsScene", "curtain function"), QT_TRANSLATE_NOOP("GraphicsScene", "curtain"),
+                       ByText, InGrid, 3, nullptr, &Page_S::curtain_l, &PageItemLists::curtainList),
+        row<SceneUI>(QT_TRANSLATE_NOOP("GraphicsScene", "scene function"), QT_TRANSLATE_NOOP("GraphicsScene", "scene"),
+                     ByText, InGrid, 3, nullptr, &Page_S::scene_l, &PageItemLists::sceneList),
+        row<CustomUI>(QT_TRANSLATE_NOOP("GraphicsScene", "customize function"), QT_TRANSLATE_NOOP("GraphicsScene", "customize"),
+                      ByText, InGrid, 3, nullptr, &Page_S::custom_l, &PageItemLists::customList),
+        row<ThermostatUI>(QT_TRANSLATE_NOOP("GraphicsScene", "HVAC function"), QT_TRANSLATE_NOOP("GraphicsScene", "HVAC"),
+                          ByText, &PanelParameter::hvacPos, 3, "3", &Page_S::thermostat_l, &PageItemLists::thermostatList),
+        row<AirCondictionUI>(QT_TRANSLATE_NOOP("GraphicsScene", "aircondiction function"), QT_TRANSLATE_NOOP("GraphicsScene", "aircondiction"),
+                             ByText, &PanelParameter::airConditionPos, 2, "3", &Page_S::aircondiction_l, &PageItemLists::aircondictionList),
+        row<BgMusicUI>(QT_TRANSLATE_NOOP("GraphicsScene", "bgMusic"), QT_TRANSLATE_NOOP("GraphicsScene", "bgMusic"),
+                       ByWord, &PanelParameter::bgMusicPos, 2, "7", &Page_S::bgmusic_l, &PageItemLists::bgmusicList),
+        row<AirMeterUi>(QT_TRANSLATE_NOOP("GraphicsScene", "airMeter function"), QT_TRANSLATE_NOOP("GraphicsScene", "airMeter"),
+                        ByText, &PanelParameter::airMeterPos, 2, nullptr, &Page_S::airmeter_l, &PageItemLists::airmeterList),
+        row<RgbUI>(QT_TRANSLATE_NOOP("GraphicsScene", "RGB function"), QT_TRANSLATE_NOOP("GraphicsScene", "RGB"),
+                   ByText, &PanelParameter::rgbPos, 4, nullptr, &Page_S::rgb_l, &PageItemLists::rgbList));
+    // clang-format on
+    return rows;
+}
+
+// Calls f with every row, in table order.
+template <class F>
+void forEach(F &&f)
+{
+    std::apply([&f](const auto &...rows) { (f(rows), ...); }, table());
+}
+
+// Calls f with the item as its kind's class and with the kind's row; false, and no call, for
+// an item of no kind.
+template <class F>
+bool visit(QGraphicsItem *item, F &&f)
+{
+    bool found = false;
+    forEach([&](const auto &kind) {
+        using Item = typename std::decay_t<decltype(kind)>::ItemClass;
+        if (!found && item && item->type() == Item::Type) {
+            found = true;
+            f(static_cast<Item *>(item), kind);
+        }
+    });
+    return found;
+}
+
+// Every kind, in table order.
+const QList<const ControlKind *> &all();
+// The kind of a type number; null for a number of no kind.
+const ControlKind *ofType(int type);
+// The kind a palette drop's group text names; null for none.
+const ControlKind *ofPaletteGroup(const QString &group);
+bool fillsPage(int type);
+
+// Where a kind's record keeps its page position; the curtain keeps it in its base part.
+template <class Record>
+QPointF recordPos(const Record &record)
+{
+    return record.pos;
+}
+inline QPointF recordPos(const Curtain_S &record)
+{
+    return record.base.pos;
+}
+
+} // namespace ControlKinds
