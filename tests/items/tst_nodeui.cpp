@@ -284,8 +284,8 @@ void tst_NodeUI::missingDialogsAreReportedNotSilent_data()
     QTest::newRow("catalogue") << ItemMaker([](const Panel_S &p) { return new CatalogueUi(p, 0); });
 }
 
-// The setting and address dialogs are not built yet: asking for one must tell the installer
-// so instead of doing nothing.
+// The setting dialogs are not built yet: asking for one must tell the installer so instead
+// of doing nothing.
 void tst_NodeUI::missingDialogsAreReportedNotSilent()
 {
     QFETCH(ItemMaker, make);
@@ -297,14 +297,6 @@ void tst_NodeUI::missingDialogsAreReportedNotSilent()
     item->sEditWidShow();
     QCOMPARE(messages.count(Testing::ShownMessage::Information), 1);
     QCOMPARE(messages.lastText(), QStringLiteral("The setting dialog of this control is not available yet."));
-
-    QMimeData data;
-    data.setText(QStringLiteral("1/2/3;1 Bit;Hall"));
-    QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
-    drop.setMimeData(&data);
-    scene.sendEvent(item, &drop);
-    QCOMPARE(messages.count(Testing::ShownMessage::Information), 2);
-    QCOMPARE(messages.lastText(), QStringLiteral("Assigning a dropped address is not available yet."));
 }
 
 void tst_NodeUI::cutCopiesBeforeTheItemGoes()
