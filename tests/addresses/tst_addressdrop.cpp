@@ -89,7 +89,7 @@ void tst_AddressDrop::cleanup()
 void tst_AddressDrop::knxDropAssignsAndReportsTheChange()
 {
     Page page(knx());
-    SwitchUI *item = page.scene.createSwitchUI(QPointF(30, 60));
+    SwitchUI *item = page.scene.create<SwitchUI>(QPointF(30, 60));
     QSignalSpy changes(&page.scene, &GraphicsScene::eChange);
     QSignalSpy listed(&page.tree, &ViewTree::sUpadteGroupAddrList);
 
@@ -128,7 +128,7 @@ void tst_AddressDrop::mainWindowMarksTheProjectAndListsTheAddress()
         window.pageDock()->pageEditor()->sPageAdd();
         GraphicsScene *scene = window.pageDock()->pageEditor()->sceneAtRow(0);
         QVERIFY(scene);
-        SwitchUI *item = scene->createSwitchUI(QPointF(30, 60));
+        SwitchUI *item = scene->create<SwitchUI>(QPointF(30, 60));
         emit life->eSaveAllSettings();
         const QString title = window.canvasWindow()->windowTitle();
         QVERIFY(!title.endsWith(QLatin1String(" *")));
@@ -153,7 +153,7 @@ void tst_AddressDrop::rs485DropOpensTheDeviceAddressDialog()
     const Panel_S panel = rs485();
     SceneTesting::useModel(panel);
     Page page(panel);
-    SwitchUI *item = page.scene.createSwitchUI(QPointF(30, 60));
+    SwitchUI *item = page.scene.create<SwitchUI>(QPointF(30, 60));
     QSignalSpy changes(&page.scene, &GraphicsScene::eChange);
 
     page.dropOn(item, QStringLiteral("12/7;Pump"));
@@ -170,7 +170,7 @@ void tst_AddressDrop::rs485DropOpensTheDeviceAddressDialog()
 void tst_AddressDrop::cancelledDialogChangesNothing()
 {
     Page page(knx());
-    SwitchUI *item = page.scene.createSwitchUI(QPointF(30, 60));
+    SwitchUI *item = page.scene.create<SwitchUI>(QPointF(30, 60));
     const Switch_S before = item->m_parameter;
     QSignalSpy changes(&page.scene, &GraphicsScene::eChange);
     page.dropOn(item, QStringLiteral("1/2/3;1 Byte;Hall light"));
