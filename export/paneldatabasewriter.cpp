@@ -8,9 +8,9 @@
 #include "export/panelvalues.h"
 #include "model/processsettings.h"
 #include "model/projectrecords.h"
+#include "platform/logging.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSqlError>
@@ -58,11 +58,6 @@ QString numberOrZero(const QString &name)
     return ok ? name : QStringLiteral("0");
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PanelDatabaseWriter", text);
-}
-
 // Where an element of a list goes in its row: a control stands on its page.
 template<typename Row, typename Record>
 void place(Row &row, const PageEntry<Record> &entry)
@@ -104,6 +99,8 @@ QList<Row> listRows(const QList<Element> &list)
 // One save: the record, the connection, the planned image copies and the first failure.
 class PanelDatabaseWriter::Run
 {
+    Q_DECLARE_TR_FUNCTIONS(PanelDatabaseWriter)
+
 public:
     Run(const PanelDatabaseWriter &writer, const Parameter_S &param, QSqlDatabase db)
         : w(writer), p(param), page(param.page_s), general(param.general_s.general), m_db(db)
@@ -219,7 +216,7 @@ bool PanelDatabaseWriter::Run::fail(const QString &what)
 {
     if (error.isEmpty()) {
         error = what;
-        qWarning().noquote() << "panel database writer:" << what;
+        qCWarning(lcExport).noquote() << "panel database writer:" << what;
     }
     return false;
 }

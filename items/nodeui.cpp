@@ -8,7 +8,6 @@
 #include "platform/platform.h"
 
 #include <QCursor>
-#include <QDebug>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGraphicsScene>
@@ -69,11 +68,12 @@ void NodeUI::setName(const QString &name)
 void NodeUI::setImage(const QString &path)
 {
     m_imagePath = path;
-    // An image that does not load leaves an empty picture; the caption still shows.
-    const QImage image(path);
+    // An image that does not load leaves an empty picture; the caption still shows. No
+    // path is not tried as a file name, which Qt would warn about.
+    const QImage image = path.isEmpty() ? QImage() : QImage(path);
     setPixmap(QPixmap::fromImage(image));
-    qDebug() << "pixmap set" << path;
-    qDebug() << "first::m_panel.panel_size" << m_panel.panel_size;
+    qCDebug(lcItems) << "pixmap set" << path;
+    qCDebug(lcItems) << "first::m_panel.panel_size" << m_panel.panel_size;
 }
 
 QPoint NodeUI::boundedPos() const
@@ -88,16 +88,16 @@ QPoint NodeUI::boundedPos() const
         x = 0;
     } else if (x > W - bounds.width()) {
         x = W - bounds.width();
-        qDebug() << "x = " << W << bounds.width();
+        qCDebug(lcItems) << "x = " << W << bounds.width();
     }
     qreal y = p.y();
     if (y < 0) {
         y = 0;
     } else if (y > H - bounds.height()) {
         y = H - bounds.height();
-        qDebug() << "y = " << H << bounds.height();
+        qCDebug(lcItems) << "y = " << H << bounds.height();
     }
-    qDebug() << "pos()" << p;
+    qCDebug(lcItems) << "pos()" << p;
     // Truncation toward zero: 12.7 stays 12, as the panel stores whole pixels.
     return QPoint(int(x), int(y));
 }
@@ -217,7 +217,7 @@ void NodeUI::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
 
 void NodeUI::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
 {
-    qDebug() << "drag enter event";
+    qCDebug(lcItems) << "drag enter event";
     if (event->mimeData()->hasText()) {
         event->accept();
         update();
@@ -282,7 +282,7 @@ void NodeUI::dropEvent(QGraphicsSceneDragDropEvent *event)
         event->ignore();
         return;
     }
-    qDebug() << "drop addr. event" << event->pos();
+    qCDebug(lcItems) << "drop addr. event" << event->pos();
     const QString text = event->mimeData()->text();
     // A dropped text is outside input: only an address row of this page's bus family
     // reaches the dialog, which splits it and reads its fields.
@@ -327,13 +327,13 @@ void NodeUI::sNeedUpdate()
 bool NodeUI::acceptsCopyList(const QStringList &list, int expectedCount) const
 {
     if (list.size() != expectedCount) {
-        qDebug() << "copy list refused: length" << list.size() << "expected" << expectedCount;
+        qCDebug(lcItems) << "copy list refused: length" << list.size() << "expected" << expectedCount;
         return false;
     }
     bool ok = false;
     const int type = list.at(0).toInt(&ok);
     if (!ok || BusFormat::isKnx(type) != BusFormat::isKnx(m_panel.panel_type)) {
-        qDebug() << "copy list refused: made for panel type" << list.at(0) << "on a page of type"
+        qCDebug(lcItems) << "copy list refused: made for panel type" << list.at(0) << "on a page of type"
                  << m_panel.panel_type;
         return false;
     }
@@ -404,7 +404,7 @@ void NodeUI::paintHover(QPainter *painter, const QList<HoverRegion> &regions, co
 
 void NodeUI::leaveHover()
 {
-    qDebug() << "hover leave";
+    qCDebug(lcItems) << "hover leave";
     m_paint_area.is_hover = false;
     update();
 }
@@ -479,7 +479,7 @@ void NodeUI::setRecordPos(const QPointF &pos)
 
 void NodeUI::controlPress(QGraphicsSceneMouseEvent *event)
 {
-    qDebug() << "press " << event->scenePos();
+    qCDebug(lcItems) << "press " << event->scenePos();
     emit ePressUI();
     NodeUI::mousePressEvent(event);
 }
@@ -506,7 +506,7 @@ void NodeUI::controlKeyPress(QKeyEvent *event)
 
 void NodeUI::fullPageRelease(QGraphicsSceneMouseEvent *event, const QPointF &fixedPos)
 {
-    qDebug() << "release mouse";
+    qCDebug(lcItems) << "release mouse";
     updatePos();
     // A full-page control stands where the panel model puts it; a drag only shows it moving.
     setPos(fixedPos);

@@ -4,10 +4,10 @@
 #include "model/busformat.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
+#include "platform/logging.h"
 #include "thermostat/thermostatsettingdialog.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QGraphicsSceneHoverEvent>
 #include <QHash>
 #include <QPainter>
@@ -103,11 +103,16 @@ const QList<int> &columnIndexes()
 
 constexpr int HeadCount = 5; // panel type, width, height, x, y
 
-// Length names of the thermostat's displays: codes 0-5, anything else as "1 Bit".
+// Length names of the thermostat's displays: codes 0-5, anything else as "1 Bit". The
+// stored forms of BusFormat, marked here for the context the items translate them in.
 QString lengthName(int code)
 {
-    const QString text = BusFormat::lengthText(code >= 0 && code <= 5 ? code : 0);
-    return QCoreApplication::translate("NodeUI", text.toUtf8().constData());
+    static const char *const names[BusFormat::ButtonLengthCodeCount] = {
+        QT_TRANSLATE_NOOP("NodeUI", "1 Bit"),  QT_TRANSLATE_NOOP("NodeUI", "2 Bit"),
+        QT_TRANSLATE_NOOP("NodeUI", "4 Bit"),  QT_TRANSLATE_NOOP("NodeUI", "6 Bit"),
+        QT_TRANSLATE_NOOP("NodeUI", "1 Byte"), QT_TRANSLATE_NOOP("NodeUI", "2 Byte")};
+    const bool known = code >= 0 && code < BusFormat::ButtonLengthCodeCount;
+    return QCoreApplication::translate("NodeUI", names[known ? code : 0]);
 }
 
 } // namespace
@@ -138,7 +143,7 @@ QRectF ThermostatUI::boundingRect() const
 
 void ThermostatUI::mSetParam(Thermostat_S stru)
 {
-    qDebug() << "void Thermostat::mSetParam(Thermostat_S stru)" << stru.heat_cool_share_object;
+    qCDebug(lcItems) << "void Thermostat::mSetParam(Thermostat_S stru)" << stru.heat_cool_share_object;
     m_parameter = stru;
     setPos(m_parameter.pos);
 }
@@ -186,7 +191,7 @@ bool ThermostatUI::fromStringList(const QStringList &list)
 void ThermostatUI::sEditWidShow()
 {
     // One dialog for every panel; it deletes itself on close and the item keeps no pointer.
-    qDebug() << "thermostat set dialog";
+    qCDebug(lcItems) << "thermostat set dialog";
     auto *dialog = new ThermostatSettingDialog(nullptr);
     dialog->mSetParameter(m_parameter);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

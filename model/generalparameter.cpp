@@ -5,8 +5,7 @@
 #include "model/panelparameter.h"
 #include "model/processsettings.h"
 #include "model/toolsettings.h"
-
-#include <QDebug>
+#include "platform/logging.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ GeneralParameter::GeneralParameter(QObject *parent)
 
 void GeneralParameter::init()
 {
-    qDebug() << "init general parameter";
+    qCDebug(lcModel) << "init general parameter";
     PanelParameter *catalogue = PanelParameter::instance();
 
     // Start from an empty record: a new project must not inherit the addresses, check mode
@@ -191,15 +190,15 @@ void GeneralParameter::setParameter(General_S para)
     growCatalogueIcons(catalogueIconCount);
     growHomePageIcons();
     followCheckMode(m_general_s);
-    qDebug() << "GeneralParameter::setParameter(General_S para)" << m_general_s.general.background;
-    qDebug() << "m_general_s.onekey.pos" << m_general_s.onekey.pos;
+    qCDebug(lcModel) << "GeneralParameter::setParameter(General_S para)" << m_general_s.general.background;
+    qCDebug(lcModel) << "m_general_s.onekey.pos" << m_general_s.onekey.pos;
 }
 
 void GeneralParameter::setPageName(int index, const QString &text)
 {
     QStringList &names = m_general_s.home_page.page_name;
     if (index < 0 || index >= names.count()) {
-        qDebug() << "GeneralParameter::setPageName: no page at row" << index;
+        qCDebug(lcModel) << "GeneralParameter::setPageName: no page at row" << index;
         return;
     }
     names[index] = text;
@@ -212,7 +211,7 @@ void GeneralParameter::setPageNameList(const QStringList &list)
         return;
 
     CatalogSetWid_KNX &home = m_general_s.home_page;
-    qDebug() << quoted(home.page_name) << "generalParameter";
+    qCDebug(lcModel) << quoted(home.page_name) << "generalParameter";
 
     // Each new name takes the icon of the first old page of that name not yet taken, so a
     // reorder moves every icon with its page, also where names repeat, and the icon list
@@ -244,7 +243,7 @@ void GeneralParameter::pageAdd()
     growHomePageIcons();
     home.page_icon.append(0);
     home.page_name.append(tr("page %1").arg(general.page_num - 1));
-    qDebug() << "m_general_s.general.page_num" << general.page_num << home.page_icon.count()
+    qCDebug(lcModel) << "m_general_s.general.page_num" << general.page_num << home.page_icon.count()
              << home.page_icon << quoted(home.page_name);
 }
 
@@ -260,21 +259,21 @@ void GeneralParameter::pageDelete(int index)
         if (index < home.page_name.count())
             home.page_name.removeAt(index);
     }
-    qDebug() << "m_general_s.general.page_num" << general.page_num << home.page_icon
+    qCDebug(lcModel) << "m_general_s.general.page_num" << general.page_num << home.page_icon
              << quoted(home.page_name);
 }
 
 void GeneralParameter::setCurrentPageNum(int num)
 {
     m_current_page = num;
-    qDebug() << "GeneralParameter::setCurrentPageNum(int num)" << num;
+    qCDebug(lcModel) << "GeneralParameter::setCurrentPageNum(int num)" << num;
 }
 
 void GeneralParameter::setGeneralCataloguePageIcon(const QString &icon)
 {
-    qDebug() << QString(QLatin1Char('"') + icon + QLatin1Char('"')) << m_current_page;
+    qCDebug(lcModel) << QString(QLatin1Char('"') + icon + QLatin1Char('"')) << m_current_page;
     if (m_current_page < 0) {
-        qDebug() << "GeneralParameter::setGeneralCataloguePageIcon: no current page";
+        qCDebug(lcModel) << "GeneralParameter::setGeneralCataloguePageIcon: no current page";
         return;
     }
     growCatalogueIcons(m_current_page + 1);

@@ -19,12 +19,6 @@ PanelParameter &catalogue()
     return *PanelParameter::instance();
 }
 
-QString tr(const char *text)
-{
-    // The texts the reader gives restored records are the tool's own translations.
-    return QCoreApplication::translate("DatabaseHandler", text);
-}
-
 // The icons of switches, dimming, scene and custom controls, of the one-key button and of
 // drop-down scenes are project files named by their number, or built-in images of the
 // kind. The file itself must exist; a second-state companion alone does not make the main
@@ -69,9 +63,9 @@ void finishCurtain(const ReaderContext &context, CurtainRow &row)
     c.part.close.image = curtainButton(context, row.close, QStringLiteral("c_"), catalogue().defaultCurtainCloseIcon());
     c.part.stop.image = curtainButton(context, row.stop, QStringLiteral("s_"), catalogue().defaultCurtainStopIcon());
     c.base.priority = BusFormat::DefaultPriority;
-    c.part.open.name = tr("open");
-    c.part.close.name = tr("close");
-    c.part.stop.name = tr("stop");
+    c.part.open.name = QCoreApplication::translate("DatabaseHandler", "open");
+    c.part.close.name = QCoreApplication::translate("DatabaseHandler", "close");
+    c.part.stop.name = QCoreApplication::translate("DatabaseHandler", "stop");
 }
 
 void finishScene(const ReaderContext &context, ControlRow<Scene_S> &row)
@@ -225,7 +219,7 @@ bool KnxTableReader::read(ReaderContext &context, Parameter_S &project)
                                        });
     ok = ok && context.readPageEntries(PanelTables::rgbPage(), RecordDefaults::newRgb(panel), pages.rgb_l,
                                        [](const ReaderContext &, ListRow<Rgb_knx> &row) {
-                                           row.record.name = tr("Rgb Dimming");
+                                           row.record.name = QCoreApplication::translate("DatabaseHandler", "Rgb Dimming");
                                        });
     ok = ok && context.readPageEntries(PanelTables::acPage(), RecordDefaults::newAircondiction(panel),
                                        pages.aircondiction_l, [](const ReaderContext &, ListRow<Aircondiction> &row) {

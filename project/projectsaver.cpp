@@ -23,6 +23,7 @@ SaveResult ProjectSaver::save(const QString &headerPath, bool replaceFolder)
 SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolder)
 {
     // Gathered first: without a record nothing on disk is touched.
+    qCDebug(lcProject) << "begin save send signals";
     if (!m_gatherer)
         return SaveResult::failed(tr("The project could not be gathered for saving."));
     Parameter_S record = m_gatherer();
@@ -47,6 +48,7 @@ SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolde
     if (!m_handler->openDatabase(m_handler->databasePath()))
         return SaveResult::failed(QString());
     // The writer rolls back a failed write: the previous "panel.db" stays as it was.
+    qCDebug(lcProject) << "void MyDatabase::mExportSql()";
     if (!m_handler->exportSql(&record)) {
         return SaveResult::failed(
             tr("The project database could not be written: %1").arg(m_handler->lastError()));

@@ -17,11 +17,6 @@ PanelParameter &catalogue()
     return *PanelParameter::instance();
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DatabaseHandler", text);
-}
-
 // The control records read after this carry the stored screen size; a size that is no
 // screen size keeps the opened model's.
 void finishPanelSetting(ReaderContext &context, PanelSettingRow &row)
@@ -57,9 +52,9 @@ void finishCustomize(const ReaderContext &context, ControlRow<Customize_S> &row)
 void finishDimming(const ReaderContext &context, ControlRow<Dimming_S> &row)
 {
     Dimming_S &d = row.record;
-    d.absolute.name = tr("Dimming absolutely");
-    d.down.name = tr("Active dimming down");
-    d.up.name = tr("Active dimming up");
+    d.absolute.name = QCoreApplication::translate("DatabaseHandler", "Dimming absolutely");
+    d.down.name = QCoreApplication::translate("DatabaseHandler", "Active dimming down");
+    d.up.name = QCoreApplication::translate("DatabaseHandler", "Active dimming up");
     d.icon = context.storedModelImage(row.icon.name, QStringLiteral("lighting"), QStringLiteral("dimming"),
                                       catalogue().defaultDimmingIcon());
 }
@@ -111,10 +106,10 @@ void finishCurtain(const ReaderContext &context, CurtainRow &row)
         part.close.image = builtInCurtainButton(StoredValue::toText(row.close.name), closeDefault);
     }
     part.back.image = catalogue().curtainBackImage();
-    part.open.name = tr("Open");
-    part.stop.name = tr("Stop");
-    part.close.name = tr("Close");
-    part.back.name = tr("Back");
+    part.open.name = QCoreApplication::translate("DatabaseHandler", "Open");
+    part.stop.name = QCoreApplication::translate("DatabaseHandler", "Stop");
+    part.close.name = QCoreApplication::translate("DatabaseHandler", "Close");
+    part.back.name = QCoreApplication::translate("DatabaseHandler", "Back");
 }
 
 // The catalogue page's background: "background" names the user's picture that the

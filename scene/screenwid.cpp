@@ -3,12 +3,12 @@
 #include "items/nodeui.h"
 #include "model/panelparameter.h"
 #include "model/uipointsetclass.h"
+#include "platform/logging.h"
 #include "platform/platform.h"
 #include "scene/bgmusicsecondscene.h"
 #include "scene/graphicsscene.h"
 #include "scene/secondscene.h"
 
-#include <QDebug>
 #include <QGraphicsView>
 #include <QGridLayout>
 #include <QWheelEvent>
@@ -93,7 +93,7 @@ void ScreenWid::sGraphicsSceneToShow(GraphicsScene *scene)
 
 void ScreenWid::sSecondSceneToShow(SecondScene *scene)
 {
-    qDebug() << "screen second scene";
+    qCDebug(lcScene) << "screen second scene";
     m_view->setScene(scene);
     if (scene) {
         scene->setFocusFrameShown(false);
@@ -104,7 +104,7 @@ void ScreenWid::sSecondSceneToShow(SecondScene *scene)
 
 void ScreenWid::sBgMusicSecondSceneToShow(BgMusicSecondScene *scene)
 {
-    qDebug() << "screen second scene:bgmusic second scene";
+    qCDebug(lcScene) << "screen second scene:bgmusic second scene";
     m_view->setScene(scene);
     if (scene)
         scene->update();
@@ -118,7 +118,7 @@ void ScreenWid::sClearGraphicsScene()
 
 void ScreenWid::sCopyItem(const QStringList &list)
 {
-    qDebug() << "ScreenWid" << "copy data is " << list;
+    qCDebug(lcScene) << "ScreenWid" << "copy data is " << list;
     m_copyList = list;
     emit eSetPasterFlag(true);
 }
@@ -148,8 +148,8 @@ bool ScreenWid::isAllowToChangeLayout(const QList<NodeUI *> &list)
     const QList<int> capacities = PanelParameter::instance()->layoutCapacities();
     const int index = UiPointSetClass::instance()->m_currentIndex;
     const int cap = index >= 0 && index < capacities.size() ? capacities.at(index) : 0;
-    qDebug() << list.size() << "list.count";
-    qDebug() << cap << list.size() << "isAllowToChangeLayout";
+    qCDebug(lcScene) << list.size() << "list.count";
+    qCDebug(lcScene) << cap << list.size() << "isAllowToChangeLayout";
     return list.size() <= cap;
 }
 
@@ -157,15 +157,15 @@ void ScreenWid::sSetCurrentLayout(int index)
 {
     GraphicsScene *scene = mCurrentScene.data();
     if (!scene) {
-        qDebug() << "mCurrentScene is NULL";
+        qCDebug(lcScene) << "mCurrentScene is NULL";
         return;
     }
-    qDebug() << "mCurrentScene" << scene;
+    qCDebug(lcScene) << "mCurrentScene" << scene;
     const QList<NodeUI *> items = scene->itemsList();
     const int patterns = int(PanelParameter::instance()->layoutNames().size());
     if (index == patterns) {
         scene->setLayoutIndex(index);
-        qDebug() << "Allow change layout to Custom!";
+        qCDebug(lcScene) << "Allow change layout to Custom!";
         return;
     }
     if (isAllowToChangeLayout(items)) {
@@ -181,7 +181,7 @@ void ScreenWid::sSetCurrentLayout(int index)
         }
         m_pageSwitchPending = false;
         scene->setItemsList(items);
-        qDebug() << "Allow to change the layout!";
+        qCDebug(lcScene) << "Allow to change the layout!";
     } else {
         emit eReturnTheFormerLayout(scene->layoutIndex());
         Platform::messages().information(nullptr, tr("Warnning!"),

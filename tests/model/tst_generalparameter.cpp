@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -240,6 +241,9 @@ void tst_GeneralParameter::passwordComesFromTheSettingsFileAndIsNeverLogged()
     file.close();
 
     g_log.clear();
+    // The debug lines are off by default; the password must stay out of them when a
+    // developer switches them on.
+    QLoggingCategory::setFilterRules(QStringLiteral("panelconfig.*.debug=true"));
     const QtMessageHandler previous = qInstallMessageHandler(captureLog);
     GeneralParameter holder;
     holder.reset();
@@ -247,6 +251,7 @@ void tst_GeneralParameter::passwordComesFromTheSettingsFileAndIsNeverLogged()
     holder.setParameter(holder.m_general_s);
     holder.pageAdd();
     qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
 
     QCOMPARE(holder.m_general_s.general.screen_lock.password_str, QStringLiteral("5931"));
     QVERIFY(!g_log.isEmpty());
