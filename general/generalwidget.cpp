@@ -405,7 +405,7 @@ QGroupBox *GeneralWidget::buildSystemGroup()
     form->addRow(tr("temperature sensor type:"), m_sensorTypeCombo);
     m_correctionSpin = newSpin(-50, 50, 0);
     // The panel corrects the measured temperature in tenths of a degree.
-    m_correctionSpin->setSuffix(tr("*0.1\u00b0C"));
+    m_correctionSpin->setSuffix(tr("*0.1°C"));
     form->addRow(tr("correction:"), m_correctionSpin);
     m_tempAddrEdit = newAddressEdit(QStringLiteral("lineEdit_temp_group_addr"));
     form->addRow(tr("temperature group addr:"), m_tempAddrEdit);
