@@ -204,7 +204,7 @@ void TestPreviews::weekdayFollowsTheLanguage()
     // The preview draws it over the page with the clock seam's time.
     Testing::FixedClock clock(QDateTime(QDate(2024, 5, 15), QTime(18, 30)));
     const Panel_S model = panel(2, 800, 480);
-    const CatalogSetWid_KNX home = homePage(model, 2);
+    const CatalogSetWid_KNX home = homePage(model, 0); // no icon under the texts
     CatalogPage_Knx page(nullptr, model);
     page.importParameter(home);
     page.scene()->setScrollable(false);
