@@ -122,6 +122,11 @@ QRegularExpression knxAddressInput()
     return whole(QStringLiteral(MAIN_GROUP ANY_SEPARATOR MIDDLE_GROUP ANY_SEPARATOR BYTE_GROUP));
 }
 
+QRegularExpression knxGeneralAddressInput()
+{
+    return whole(QStringLiteral(MAIN_GROUP "[./|]" MIDDLE_GROUP "[./|]" BYTE_GROUP));
+}
+
 QRegularExpression knxAddressForm()
 {
     return whole(QStringLiteral(MAIN_GROUP "/" MIDDLE_GROUP "/" BYTE_GROUP));

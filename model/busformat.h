@@ -72,6 +72,9 @@ enum class AddressCheck {
 
 // What an address editor lets through while typing: "." or "/" between the groups.
 QRegularExpression knxAddressInput();
+// What the address editors of the general settings let through while typing: "|" too,
+// which their windows' check on Ok then refuses.
+QRegularExpression knxGeneralAddressInput();
 // The stored form: "/" between the groups.
 QRegularExpression knxAddressForm();
 

@@ -42,4 +42,9 @@ Range customValue(int lengthCode);
 // outside 0-5 allows 0-1.
 Range objectValue(int lengthCode);
 
+// Value of a bus object of the general settings (screen buttons, logic functions) by its
+// length code: the button lengths as objectValue, "3 Byte" (6), which the system time and
+// date objects offer, up to 2^24 - 1; any other code allows 0-1.
+Range generalObjectValue(int lengthCode);
+
 } // namespace FieldRanges

@@ -263,4 +263,16 @@ Rgb_knx newRgb(const Panel_S &panel, const PanelParameter &catalogue)
     return withPos(newRgb(panel), catalogue.rgbPos());
 }
 
+Logic_Function newLogicFunction()
+{
+    Logic_Function logic;
+    logic.initial_A = 1;
+    logic.initial_B = 1;
+    logic.input_1_type = 1;
+    logic.input_2_type = 3;
+    logic.result_true_behaviour = 1;
+    logic.result_false_behaviour = 1;
+    return logic;
+}
+
 } // namespace RecordDefaults
