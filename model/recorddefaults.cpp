@@ -119,14 +119,22 @@ Customize_S newCustomize(const Panel_S &panel)
     r.panel = panel;
     r.name = tr("Customize");
     r.telegram.priority = knxPriorityLow;
-    CustomTelegram telegram;
-    telegram.period = 2;
-    for (int i = 0; i < customTelegramCount; ++i)
-        r.telegram.list.append(telegram);
+    keepCustomTelegrams(r);
     r.num = 1;
     r.data = 1;
     r.status = 0;
     return r;
+}
+
+void keepCustomTelegrams(Customize_S &record)
+{
+    QList<CustomTelegram> &list = record.telegram.list;
+    while (list.size() > customTelegramCount)
+        list.removeLast();
+    CustomTelegram telegram;
+    telegram.period = 2;
+    while (list.size() < customTelegramCount)
+        list.append(telegram);
 }
 
 Thermostat_S newThermostat(const Panel_S &panel)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "dialogs/switchsetwid.h"
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+
+// The switch dialog of KNX panels: length, priority (shown only), switch and status group
+// address. The RS485 fields of the record leave the dialog as they came.
+class SwitchSetWid_Knx : public SwitchSetWid
+{
+    Q_OBJECT
+
+public:
+    explicit SwitchSetWid_Knx(QWidget *parent = nullptr);
+
+    void mSetParameter(Switch_S record) override;
+
+public slots:
+    void sEditSaveAndQuit() override;
+
+protected:
+    QWidget *buildTelegramBox() override;
+
+private:
+    QLabel *m_lengthLabel = nullptr;
+    QLabel *m_priorityLabel = nullptr;
+    QLabel *m_statusAddrLabel = nullptr;
+    QLabel *m_switchAddrLabel = nullptr;
+    QComboBox *m_lengthBox = nullptr;
+    QComboBox *m_priorityBox = nullptr;
+    QLineEdit *m_statusAddrEdit = nullptr;
+    QLineEdit *m_switchAddrEdit = nullptr;
+    QGridLayout *m_grid = nullptr;
+};
