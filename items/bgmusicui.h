@@ -41,8 +41,11 @@ public:
     Q_INVOKABLE Background_Music getPara() const { return m_parameter; }
     Q_INVOKABLE void itemClickedUpdate();
 
-    // True when the count values differ pairwise; else the message and false.
-    static bool checkSendValues(const int *values, int count);
+    // The send values of the play-mode and music-source objects set to "custom" differ
+    // pairwise, set and feedback apart; else the message, over parent, and false. Values of an
+    // object left at "default" are never checked: the panel does not send them. Here and in
+    // the KNX setting dialog.
+    static bool checkSendData(const Background_Music &record, QWidget *parent = nullptr);
 
     static QList<HoverRegion> regions(const QSize &panelSize);
     QString regionToolTip(int index) const;

@@ -249,14 +249,6 @@ void NodeUI::openAddressDialog(const QString &text)
                                      tr("Assigning a dropped address is not available yet."));
 }
 
-void NodeUI::reportMissingDialog()
-{
-    // Until the kind's setting dialog exists the installer is told so, rather than the Edit
-    // entry or the double click doing nothing.
-    Platform::messages().information(nullptr, tr("Warnning"),
-                                     tr("The setting dialog of this control is not available yet."));
-}
-
 void NodeUI::dropEvent(QGraphicsSceneDragDropEvent *event)
 {
     if (!event->mimeData()->hasText()) {

@@ -126,8 +126,6 @@ protected:
     bool isAddressRowOfFamily(const QString &text) const;
     // Where the address selection dialog of the bus family opens for a checked row.
     virtual void openAddressDialog(const QString &text);
-    // Where a kind's sEditWidShow lands while its setting dialog does not exist.
-    void reportMissingDialog();
 
     // Steps shared by the kinds: the picture with its tint, and the caption under it.
     void paintPicture(QPainter *painter);

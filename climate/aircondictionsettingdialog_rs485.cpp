@@ -1,0 +1,109 @@
+#include "climate/aircondictionsettingdialog_rs485.h"
+
+#include "climate/messagepreview.h"
+#include "model/fieldranges.h"
+#include "platform/logging.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+AircondictionSettingDialog_rs485::AircondictionSettingDialog_rs485(QWidget *parent, const Panel_S &panel)
+    : AircondictionSettingDialog(parent, panel)
+{
+    buildWindow();
+    m_messagesButton->setVisible(true);
+    connect(m_messagesButton, &QPushButton::clicked, this, &AircondictionSettingDialog_rs485::showMessage);
+}
+
+QWidget *AircondictionSettingDialog_rs485::buildTelegramBox()
+{
+    auto *box = new QGroupBox(tr("telegram setting"), this);
+    box->setObjectName(QStringLiteral("groupBox_telegram_setting"));
+    m_modeLabel = new QLabel(tr("Mode"));
+    m_speedLabel = new QLabel(tr("Fan speed"));
+    m_statusLabel = new QLabel(tr("Status"));
+    m_temperatureLabel = new QLabel(tr("Temperature"));
+    m_modeAddrLabel = new QLabel(tr("Mode addr"));
+    m_speedAddrLabel = new QLabel(tr("Speed addr"));
+    m_statusAddrLabel = new QLabel(tr("Status addr"));
+    m_temperatureAddrLabel = new QLabel(tr("Temperature addr"));
+    m_modeBox = newChoiceBox({tr("cool"), tr("heat"), tr("dehumidity"), tr("fan")}, QStringLiteral("comboBox_mode"));
+    m_speedBox = newChoiceBox({tr("high"), tr("middle"), tr("low"), tr("auto")}, QStringLiteral("comboBox_speed"));
+    m_statusBox = newChoiceBox({tr("close"), tr("open")}, QStringLiteral("comboBox_status"));
+    m_temperatureBox = new QSpinBox;
+    m_temperatureBox->setObjectName(QStringLiteral("spinBox_temperature"));
+    m_temperatureBox->setRange(FieldRanges::AcRs485Temperature.minimum, FieldRanges::AcRs485Temperature.maximum);
+    m_modeAddrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_mode_addr"));
+    m_speedAddrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_speed_addr"));
+    m_statusAddrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_status_addr"));
+    m_temperatureAddrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_temperature_addr"));
+
+    auto *grid = new QGridLayout(box);
+    const QList<QPair<QLabel *, QWidget *>> rows = {
+        {m_modeLabel, m_modeBox},
+        {m_speedLabel, m_speedBox},
+        {m_statusLabel, m_statusBox},
+        {m_temperatureLabel, m_temperatureBox},
+        {m_modeAddrLabel, m_modeAddrEdit},
+        {m_speedAddrLabel, m_speedAddrEdit},
+        {m_statusAddrLabel, m_statusAddrEdit},
+        {m_temperatureAddrLabel, m_temperatureAddrEdit},
+    };
+    for (int row = 0; row < rows.size(); ++row) {
+        grid->addWidget(rows.at(row).first, row, 0);
+        grid->addWidget(rows.at(row).second, row, 1);
+    }
+    return box;
+}
+
+void AircondictionSettingDialog_rs485::mSetParameter(Aircondiction parameter)
+{
+    m_parameter = parameter;
+    showCommonFields();
+    const AcRs485_S &rs = m_parameter.rs485;
+    showChoice(m_modeBox, rs.mode);
+    showChoice(m_speedBox, rs.speed);
+    showChoice(m_statusBox, rs.isOpen);
+    m_modeAddrEdit->setText(rs.mode_addr);
+    m_speedAddrEdit->setText(rs.speed_addr);
+    m_statusAddrEdit->setText(rs.open_close_addr);
+    m_temperatureAddrEdit->setText(rs.temp_up_down_addr);
+    m_temperatureBox->setValue(rs.temperature);
+}
+
+void AircondictionSettingDialog_rs485::showMessage()
+{
+    // The addresses as they stand, unsaved: the preview reads them itself.
+    Aircondiction typed;
+    typed.rs485.mode_addr = m_modeAddrEdit->text();
+    typed.rs485.open_close_addr = m_statusAddrEdit->text();
+    typed.rs485.speed_addr = m_speedAddrEdit->text();
+    typed.rs485.temp_up_down_addr = m_temperatureAddrEdit->text();
+    showRs485Messages(this, typed);
+}
+
+void AircondictionSettingDialog_rs485::sEditSaveAndQuit()
+{
+    qCDebug(lcClimate) << "ok button click";
+    AcRs485_S &rs = m_parameter.rs485;
+    rs.isOpen = chosen(m_statusBox, rs.isOpen);
+    rs.mode = chosen(m_modeBox, rs.mode);
+    rs.speed = chosen(m_speedBox, rs.speed);
+    m_parameter.name = m_nameEdit->text();
+    rs.mode_addr = storedText(m_modeAddrEdit);
+    rs.speed_addr = storedText(m_speedAddrEdit);
+    rs.open_close_addr = storedText(m_statusAddrEdit);
+    rs.temp_up_down_addr = storedText(m_temperatureAddrEdit);
+    rs.temperature = m_temperatureBox->value();
+    for (const QString *address : {&rs.mode_addr, &rs.open_close_addr, &rs.speed_addr, &rs.temp_up_down_addr}) {
+        if (!checkGroupAddress(*address, m_parameter.panel))
+            return;
+    }
+    emit eSaveSwitchParameter(m_parameter);
+    closeSaved();
+}
