@@ -2,11 +2,11 @@
 
 #include "climate/aircondictionsettingdialog_knx.h"
 #include "climate/aircondictionsettingdialog_rs485.h"
+#include "climate/climatedialogs.h"
 #include "model/busformat.h"
 #include "model/panelparameter.h"
 
 #include <QPushButton>
-#include <QSpinBox>
 
 AircondictionSettingDialog::AircondictionSettingDialog(QWidget *parent, const Panel_S &panel)
     : MySettingWidget(parent)
@@ -37,8 +37,5 @@ void AircondictionSettingDialog::showCommonFields()
 {
     showButtonSetting(m_parameter.panel, m_parameter.name,
                       PanelParameter::instance()->defaultAirConditionIcon(), m_parameter.pos);
-    // The panel places the control itself: X and Y only show where, over the whole panel, and
-    // are never read back, so a stored place keeps its value and its fraction.
-    m_xSpinBox->setEnabled(false);
-    m_ySpinBox->setEnabled(false);
+    ClimateDialogs::showPlaceOnly(m_xSpinBox, m_ySpinBox);
 }

@@ -1,6 +1,6 @@
 #include "climate/aircondictionsettingdialog_rs485.h"
 
-#include "climate/messagepreview.h"
+#include "climate/climatedialogs.h"
 #include "model/fieldranges.h"
 #include "platform/logging.h"
 
@@ -43,8 +43,7 @@ QWidget *AircondictionSettingDialog_rs485::buildTelegramBox()
     m_statusAddrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_status_addr"));
     m_temperatureAddrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_temperature_addr"));
 
-    auto *grid = new QGridLayout(box);
-    const QList<QPair<QLabel *, QWidget *>> rows = {
+    ClimateDialogs::addRows(new QGridLayout(box), {
         {m_modeLabel, m_modeBox},
         {m_speedLabel, m_speedBox},
         {m_statusLabel, m_statusBox},
@@ -53,11 +52,7 @@ QWidget *AircondictionSettingDialog_rs485::buildTelegramBox()
         {m_speedAddrLabel, m_speedAddrEdit},
         {m_statusAddrLabel, m_statusAddrEdit},
         {m_temperatureAddrLabel, m_temperatureAddrEdit},
-    };
-    for (int row = 0; row < rows.size(); ++row) {
-        grid->addWidget(rows.at(row).first, row, 0);
-        grid->addWidget(rows.at(row).second, row, 1);
-    }
+    });
     return box;
 }
 
@@ -84,7 +79,7 @@ void AircondictionSettingDialog_rs485::showMessage()
     typed.rs485.open_close_addr = m_statusAddrEdit->text();
     typed.rs485.speed_addr = m_speedAddrEdit->text();
     typed.rs485.temp_up_down_addr = m_temperatureAddrEdit->text();
-    showRs485Messages(this, typed);
+    ClimateDialogs::showRs485Messages(this, typed);
 }
 
 void AircondictionSettingDialog_rs485::sEditSaveAndQuit()
@@ -100,10 +95,9 @@ void AircondictionSettingDialog_rs485::sEditSaveAndQuit()
     rs.open_close_addr = storedText(m_statusAddrEdit);
     rs.temp_up_down_addr = storedText(m_temperatureAddrEdit);
     rs.temperature = m_temperatureBox->value();
-    for (const QString *address : {&rs.mode_addr, &rs.open_close_addr, &rs.speed_addr, &rs.temp_up_down_addr}) {
-        if (!checkGroupAddress(*address, m_parameter.panel))
-            return;
-    }
+    if (!ClimateDialogs::checkAddresses(
+            this, {&rs.mode_addr, &rs.open_close_addr, &rs.speed_addr, &rs.temp_up_down_addr}, m_parameter.panel))
+        return;
     emit eSaveSwitchParameter(m_parameter);
     closeSaved();
 }

@@ -1,5 +1,6 @@
 #include "climate/airmetersettingdialog.h"
 
+#include "climate/climatedialogs.h"
 #include "model/fieldranges.h"
 #include "model/recorddefaults.h"
 #include "platform/logging.h"
@@ -50,8 +51,6 @@ AirMeterSettingDialog::AirMeterSettingDialog(QWidget *parent, const Panel_S &pan
     grid->addLayout(buildButtonRow(), 1, 1, Qt::AlignRight);
     setLayout(grid);
     m_okButton->setFocus(Qt::OtherFocusReason);
-    m_xSpinBox->setEnabled(false);
-    m_ySpinBox->setEnabled(false);
     pageNumSpin->setRange(FieldRanges::AirMeterPages.minimum, FieldRanges::AirMeterPages.maximum);
 
     connect(m_iconButton, &QPushButton::clicked, this, &AirMeterSettingDialog::sBtnIconClicked);
@@ -138,10 +137,7 @@ void AirMeterSettingDialog::mSetParameter(AirMeter_S parameter)
         m_parameter.pages.append(defaultPage());
 
     showButtonSetting(m_parameter.panel, m_parameter.name, m_parameter.icon, m_parameter.pos);
-    // The panel places the control itself: X and Y only show where, over the whole panel, and
-    // are never read back, so a stored place keeps its value and its fraction.
-    m_xSpinBox->setEnabled(false);
-    m_ySpinBox->setEnabled(false);
+    ClimateDialogs::showPlaceOnly(m_xSpinBox, m_ySpinBox);
     pageNumSpin->setValue(m_parameter.page_num);
 
     for (QComboBox *length : lengthCombo) {

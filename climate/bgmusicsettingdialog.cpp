@@ -2,11 +2,11 @@
 
 #include "climate/bgmusicsettingdialog_knx.h"
 #include "climate/bgmusicsettingdialog_rs485.h"
+#include "climate/climatedialogs.h"
 #include "model/busformat.h"
 #include "model/panelparameter.h"
 
 #include <QPushButton>
-#include <QSpinBox>
 
 BgMusicSettingDialog::BgMusicSettingDialog(QWidget *parent, const Panel_S &panel)
     : MySettingWidget(parent)
@@ -36,8 +36,5 @@ void BgMusicSettingDialog::showCommonFields()
 {
     showButtonSetting(m_parameter.panel, m_parameter.name, PanelParameter::instance()->defaultBgMusicIcon(),
                       m_parameter.pos);
-    // The panel places the control itself: X and Y only show where, over the whole panel, and
-    // are never read back, so a stored place keeps its value and its fraction.
-    m_xSpinBox->setEnabled(false);
-    m_ySpinBox->setEnabled(false);
+    ClimateDialogs::showPlaceOnly(m_xSpinBox, m_ySpinBox);
 }

@@ -1,5 +1,6 @@
 #include "climate/bgmusicsettingdialog_knx.h"
 
+#include "climate/climatedialogs.h"
 #include "items/bgmusicui.h"
 #include "model/fieldranges.h"
 #include "platform/logging.h"
@@ -275,16 +276,14 @@ void bgMusicSettingDialog_Knx::sEditSaveAndQuit()
     if (!BgMusicUI::checkSendData(r, this))
         return;
     // Hidden rows are checked too: they are stored.
-    const QString *addresses[] = {
-        &r.mode_obj.set_addr,         &r.mode_obj.status_addr, &r.music_format_obj.set_addr,
-        &r.music_format_obj.status_addr, &r.playstop.set_addr,  &r.playstop.status_addr,
-        &r.power.set_addr,            &r.power.status_addr,    &r.prenext.obj_set_prenext_addr,
-        &volume.obj_set_volum_addr,   &volume.obj_status_volum_addr,
-    };
-    for (const QString *address : addresses) {
-        if (!checkGroupAddress(*address, r.panel))
-            return;
-    }
+    if (!ClimateDialogs::checkAddresses(this,
+                                        {&r.mode_obj.set_addr, &r.mode_obj.status_addr, &r.music_format_obj.set_addr,
+                                         &r.music_format_obj.status_addr, &r.playstop.set_addr,
+                                         &r.playstop.status_addr, &r.power.set_addr, &r.power.status_addr,
+                                         &r.prenext.obj_set_prenext_addr, &volume.obj_set_volum_addr,
+                                         &volume.obj_status_volum_addr},
+                                        r.panel))
+        return;
     emit eSaveSwitchParameter(r);
     closeSaved();
 }

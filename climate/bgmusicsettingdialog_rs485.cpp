@@ -1,6 +1,6 @@
 #include "climate/bgmusicsettingdialog_rs485.h"
 
-#include "climate/messagepreview.h"
+#include "climate/climatedialogs.h"
 #include "model/fieldranges.h"
 #include "platform/logging.h"
 
@@ -51,8 +51,7 @@ QWidget *bgMusicSettingDialog_rs485::buildTelegramBox()
     m_sourceAddrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_audio_source_addr"));
     m_changeAddrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_music_change_addr"));
 
-    auto *grid = new QGridLayout(box);
-    const QList<QPair<QLabel *, QWidget *>> rows = {
+    ClimateDialogs::addRows(new QGridLayout(box), {
         {m_modeLabel, m_modeBox},
         {m_statusLabel, m_statusBox},
         {m_volumeLabel, m_volumeBox},
@@ -64,11 +63,7 @@ QWidget *bgMusicSettingDialog_rs485::buildTelegramBox()
         {m_playAddrLabel, m_playAddrEdit},
         {m_sourceAddrLabel, m_sourceAddrEdit},
         {m_changeAddrLabel, m_changeAddrEdit},
-    };
-    for (int row = 0; row < rows.size(); ++row) {
-        grid->addWidget(rows.at(row).first, row, 0);
-        grid->addWidget(rows.at(row).second, row, 1);
-    }
+    });
     return box;
 }
 
@@ -101,7 +96,7 @@ void bgMusicSettingDialog_rs485::showMessage()
     a.play_stop_addr = m_playAddrEdit->text();
     a.source_addr = m_sourceAddrEdit->text();
     a.music_former_next_addr = m_changeAddrEdit->text();
-    showRs485Messages(this, typed);
+    ClimateDialogs::showRs485Messages(this, typed);
 }
 
 void bgMusicSettingDialog_rs485::sEditSaveAndQuit()
@@ -122,11 +117,10 @@ void bgMusicSettingDialog_rs485::sEditSaveAndQuit()
     a.volume_addr = storedText(m_volumeAddrEdit);
     qCDebug(lcClimate) << "BgMusicSettingDialog::m_parameter" << r.isOpen << r.isPlay << r.mode << r.voice_source;
 
-    for (const QString *address : {&a.mode_addr, &a.music_former_next_addr, &a.open_close_addr, &a.play_stop_addr,
-                                   &a.source_addr, &a.volume_addr}) {
-        if (!checkGroupAddress(*address, r.panel))
-            return;
-    }
+    if (!ClimateDialogs::checkAddresses(this, {&a.mode_addr, &a.music_former_next_addr, &a.open_close_addr,
+                                               &a.play_stop_addr, &a.source_addr, &a.volume_addr},
+                                        r.panel))
+        return;
     emit eSaveSwitchParameter(r);
     closeSaved();
 }

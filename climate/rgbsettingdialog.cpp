@@ -1,5 +1,6 @@
 #include "climate/rgbsettingdialog.h"
 
+#include "climate/climatedialogs.h"
 #include "model/panelparameter.h"
 #include "platform/logging.h"
 
@@ -22,8 +23,6 @@ RgbSettingDialog::RgbSettingDialog(QWidget *parent, const Panel_S &panel)
     grid->addLayout(buildButtonRow(), 1, 1, Qt::AlignRight);
     setLayout(grid);
     m_okButton->setFocus(Qt::OtherFocusReason);
-    m_xSpinBox->setEnabled(false);
-    m_ySpinBox->setEnabled(false);
     connect(m_okButton, &QPushButton::clicked, this, &RgbSettingDialog::sEditSaveAndQuit);
 }
 
@@ -70,17 +69,12 @@ QWidget *RgbSettingDialog::buildTelegramBox()
     gStatusEdit = newKnxAddressEdit(QStringLiteral("lineEdit_g_status"));
     bStatusEdit = newKnxAddressEdit(QStringLiteral("lineEdit_b_status"));
 
-    auto *grid = new QGridLayout(box);
-    const QList<QPair<QLabel *, QWidget *>> rows = {
+    ClimateDialogs::addRows(new QGridLayout(box), {
         {objTypeLabel, objTypeCombo},     {rSetLabel, rSetEdit},           {gSetLabel, gSetEdit},
         {bSetLabel, bSetEdit},            {rStatusLabel, rStatusEdit},     {gStatusLabel, gStatusEdit},
         {bStatusLabel, bStatusEdit},      {oneObjSetLabel, oneObjSetEdit}, {oneObjStatusLabel, oneObjStatusEdit},
         {wEnableLabel, wEnableCombo},     {wSetLabel, wSetEdit},           {wStatusLabel, wStatusEdit},
-    };
-    for (int row = 0; row < rows.size(); ++row) {
-        grid->addWidget(rows.at(row).first, row, 0);
-        grid->addWidget(rows.at(row).second, row, 1);
-    }
+    });
     connect(wEnableCombo, &QComboBox::currentIndexChanged, this, &RgbSettingDialog::sCombobox_index_changed);
     connect(objTypeCombo, &QComboBox::currentIndexChanged, this, &RgbSettingDialog::sCombobox_index_changed);
     return box;
@@ -117,10 +111,7 @@ void RgbSettingDialog::mSetParameter(Rgb_knx parameter)
     m_parameter = parameter;
     showButtonSetting(m_parameter.panel, m_parameter.name, PanelParameter::instance()->defaultControlIcon(QStringLiteral("RGB")),
                       m_parameter.pos);
-    // The panel places the control itself: X and Y only show where, over the whole panel, and
-    // are never read back, so a stored place keeps its value and its fraction.
-    m_xSpinBox->setEnabled(false);
-    m_ySpinBox->setEnabled(false);
+    ClimateDialogs::showPlaceOnly(m_xSpinBox, m_ySpinBox);
     rSetEdit->setText(m_parameter.RGB_Page_R_Dimming);
     rStatusEdit->setText(m_parameter.RGB_Page_R_Status);
     gSetEdit->setText(m_parameter.RGB_Page_G_Dimming);
@@ -154,13 +145,14 @@ void RgbSettingDialog::sEditSaveAndQuit()
     r.RGB_white_channel_enable = chosen(wEnableCombo, r.RGB_white_channel_enable);
     r.RGB_addr_white_channel_set = storedText(wSetEdit);
     r.RGB_addr_white_channel_status = storedText(wStatusEdit);
-    for (const QString *address :
-         {&r.RGB_Page_R_Dimming, &r.RGB_Page_R_Status, &r.RGB_Page_G_Dimming, &r.RGB_Page_G_Status,
-          &r.RGB_Page_B_Dimming, &r.RGB_Page_B_Status, &r.RGB_addr_one_obj_set, &r.RGB_addr_one_obj_status,
-          &r.RGB_addr_white_channel_set, &r.RGB_addr_white_channel_status}) {
-        if (!checkGroupAddress(*address, r.panel))
-            return;
-    }
+    // All ten, shown or not: all are stored.
+    if (!ClimateDialogs::checkAddresses(
+            this,
+            {&r.RGB_Page_R_Dimming, &r.RGB_Page_R_Status, &r.RGB_Page_G_Dimming, &r.RGB_Page_G_Status,
+             &r.RGB_Page_B_Dimming, &r.RGB_Page_B_Status, &r.RGB_addr_one_obj_set, &r.RGB_addr_one_obj_status,
+             &r.RGB_addr_white_channel_set, &r.RGB_addr_white_channel_status},
+            r.panel))
+        return;
     emit eSaveSwitchParameter(r);
     closeSaved();
 }

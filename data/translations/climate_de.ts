@@ -4,7 +4,7 @@
 <context>
     <name>AirMeterSettingDialog</name>
     <message>
-        <location filename="../../climate/airmetersettingdialog.cpp" line="+22"/>
+        <location filename="../../climate/airmetersettingdialog.cpp" line="+23"/>
         <source>Disable</source>
         <translation>Deaktiviert</translation>
     </message>
@@ -34,7 +34,7 @@
         <translation>Seite%1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+38"/>
         <source>telegram setting</source>
         <translation>Telegrammeinstellung</translation>
     </message>
@@ -677,7 +677,7 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
 <context>
     <name>RgbSettingDialog</name>
     <message>
-        <location filename="../../climate/rgbsettingdialog.cpp" line="+45"/>
+        <location filename="../../climate/rgbsettingdialog.cpp" line="+44"/>
         <source>RGB Setting</source>
         <translation>RGB-Einstellung</translation>
     </message>
@@ -798,7 +798,7 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
 <context>
     <name>bgMusicSettingDialog_Knx</name>
     <message>
-        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+70"/>
+        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+71"/>
         <location line="+21"/>
         <location line="+29"/>
         <location line="+15"/>
