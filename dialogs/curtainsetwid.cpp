@@ -60,13 +60,10 @@ QWidget *CurtainSetWid::buildTelegramBox()
     m_buttonTypeBox = newChoiceBox({tr("2 buttons"), tr("3 buttons")}, QStringLiteral("comboBox_button_type"));
     m_buttonTypeBox->setCurrentIndex(1);
     m_statusBox = newChoiceBox({tr("close"), tr("stop"), tr("open")}, QStringLiteral("comboBox_status"));
-    m_dataBox = new QSpinBox;
-    m_dataBox->setObjectName(QStringLiteral("spinBox_data"));
-    m_dataBox->setRange(FieldRanges::CurtainData.minimum, FieldRanges::CurtainData.maximum);
-    auto *showMessageButton = new QPushButton(tr("show message"));
-    showMessageButton->setObjectName(QStringLiteral("pushButton_show_message"));
+    m_dataBox = newNumberBox(QStringLiteral("spinBox_data"), FieldRanges::CurtainData);
 
-    const QPair<QString, QWidget *> rows[RowCount] = {
+    auto *grid = new QGridLayout(box);
+    m_rows = addRows(grid, {
         {tr("length"), m_lengthBox},
         {tr("priority"), m_priorityBox},
         {tr("travel group addr."), newKnxAddressEdit(QStringLiteral("lineEdit_travel_addr"))},
@@ -80,21 +77,14 @@ QWidget *CurtainSetWid::buildTelegramBox()
         {tr("travel status group addr."), newKnxAddressEdit(QStringLiteral("lineEdit_travel_status_addr"))},
         {tr("angle set group addr."), newKnxAddressEdit(QStringLiteral("lineEdit_angle_set_addr"))},
         {tr("angle status group addr."), newKnxAddressEdit(QStringLiteral("lineEdit_angle_status_addr"))},
-    };
-    auto *grid = new QGridLayout(box);
-    for (int row = 0; row < RowCount; ++row) {
-        m_rows[row].label = new QLabel(rows[row].first);
-        m_rows[row].editor = rows[row].second;
-        grid->addWidget(m_rows[row].label, row, 0);
-        grid->addWidget(m_rows[row].editor, row, 1);
-    }
-    m_rows[Address].extra = showMessageButton;
-    grid->addWidget(showMessageButton, Address, 2);
+    });
+    m_rows[Address].extra = newButton(tr("show message"), QStringLiteral("pushButton_show_message"));
+    grid->addWidget(m_rows[Address].extra, Address, 2);
 
     // The rows of the panel's bus family; a panel of neither family shows both.
     const int type = m_parameter.panel.panel_type;
     for (int row : {Length, Priority, TravelAddr, StopAddr, LongPress})
-        m_rows[row].setShown(!BusFormat::isRs485(type));
+        m_rows[row].setShown(showsKnxRows());
     for (int row : {Address, Status})
         m_rows[row].setShown(!BusFormat::isKnx(type));
     m_rows[Data].setShown(BusFormat::family(type) == BusFormat::Family::Other);

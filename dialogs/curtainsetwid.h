@@ -58,7 +58,6 @@ private:
         TravelStatusAddr,
         AngleSetAddr,
         AngleStatusAddr,
-        RowCount
     };
 
     QWidget *buildTelegramBox();
@@ -69,7 +68,7 @@ private:
     bool showsKnxRows() const;
     QLineEdit *addressEdit(RowId row) const;
 
-    Row m_rows[RowCount];
+    QList<Row> m_rows;
     QComboBox *m_lengthBox = nullptr;
     QComboBox *m_priorityBox = nullptr;
     QComboBox *m_longPressBox = nullptr;

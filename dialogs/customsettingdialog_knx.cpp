@@ -76,15 +76,9 @@ QWidget *CustomSettingDialog_Knx::buildParameterBox()
     auto *box = new QGroupBox(tr("parameter setting"), this);
     box->setObjectName(QStringLiteral("groupBox_parameter_setting"));
     m_priorityBox = newPriorityBox();
-    m_countBox = new QSpinBox(this);
-    m_countBox->setObjectName(QStringLiteral("spinBox_telegram_count"));
-    m_countBox->setRange(FieldRanges::CustomTelegramCount.minimum, FieldRanges::CustomTelegramCount.maximum);
+    m_countBox = newNumberBox(QStringLiteral("spinBox_telegram_count"), FieldRanges::CustomTelegramCount);
     m_countBox->setValue(1);
-    auto *grid = new QGridLayout(box);
-    grid->addWidget(new QLabel(tr("priority")), 0, 0);
-    grid->addWidget(m_priorityBox, 0, 1);
-    grid->addWidget(new QLabel(tr("number of telegram")), 1, 0);
-    grid->addWidget(m_countBox, 1, 1);
+    addRows(new QGridLayout(box), {{tr("priority"), m_priorityBox}, {tr("number of telegram"), m_countBox}});
     connect(m_countBox, &QSpinBox::valueChanged, this, &CustomSettingDialog_Knx::sNumOfTelegram);
     return box;
 }
@@ -106,9 +100,7 @@ QWidget *CustomSettingDialog_Knx::buildTelegramBox()
         block.valueLabel = new QLabel(tr("value ") + n);
         block.addrEdit = newKnxAddressEdit(QStringLiteral("lineEdit_telegram%1_addr").arg(n));
         block.lengthBox = newChoiceBox(lengths, QStringLiteral("comboBox_telegram%1_length").arg(n));
-        block.valueBox = new QSpinBox;
-        block.valueBox->setObjectName(QStringLiteral("spinBox_telegram%1_value").arg(n));
-        setValueRange(block, 0);
+        block.valueBox = newNumberBox(QStringLiteral("spinBox_telegram%1_value").arg(n), lengthValueRange(0));
         m_blocks.append(block);
 
         // Three blocks a column pair, each followed by an empty row.

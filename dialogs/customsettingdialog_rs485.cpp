@@ -1,13 +1,10 @@
 #include "dialogs/customsettingdialog_rs485.h"
 
 #include "model/busformat.h"
-#include "platform/logging.h"
-#include "platform/platform.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -36,22 +33,16 @@ QWidget *CustomSettingDialog_RS485::buildTelegramBox()
     auto *box = new QGroupBox(tr("telegram setting"));
     box->setObjectName(QStringLiteral("groupBox_telegram_setting"));
     m_panelWidget = new QWidget;
-    m_addrLabel = new QLabel(tr("Addr"));
     m_addrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_addr"));
-    m_functionLabel = new QLabel(tr("Function"));
     m_functionEdit = new QLineEdit(this);
     m_functionEdit->setObjectName(QStringLiteral("lineEdit_function"));
     m_functionEdit->setValidator(new QRegularExpressionValidator(BusFormat::rs485FunctionInput(), this));
     m_functionEdit->setPlaceholderText(BusFormat::rs485FunctionPlaceholder());
-    m_showMessageButton = new QPushButton(tr("show message"));
-    m_showMessageButton->setObjectName(QStringLiteral("pushButton_show_message"));
+    m_showMessageButton = newButton(tr("show message"), QStringLiteral("pushButton_show_message"));
 
     auto *grid = new QGridLayout(m_panelWidget);
-    grid->addWidget(m_addrLabel, 0, 0);
-    grid->addWidget(m_addrEdit, 0, 1);
+    addRows(grid, {{tr("Addr"), m_addrEdit}, {tr("Function"), m_functionEdit}});
     grid->addWidget(m_showMessageButton, 0, 2);
-    grid->addWidget(m_functionLabel, 1, 0);
-    grid->addWidget(m_functionEdit, 1, 1);
     auto *column = new QVBoxLayout(box);
     column->addWidget(m_panelWidget);
     return box;
@@ -67,15 +58,8 @@ void CustomSettingDialog_RS485::mSetParameter(Customize_S record)
 
 bool CustomSettingDialog_RS485::checkFunctionFormat(const QString &function)
 {
-    if (function.isEmpty()) {
-        qCDebug(lcDialogs) << "blank";
-        return true;
-    }
-    if (BusFormat::isRs485Function(function))
-        return true;
-    Platform::messages().information(this, tr("Function format error"),
-                                     tr("Function format must be [00~FF]/[00~FF]."));
-    return false;
+    return acceptTyped(function, BusFormat::isRs485Function(function), tr("Function format error"),
+                       tr("Function format must be [00~FF]/[00~FF]."));
 }
 
 void CustomSettingDialog_RS485::sEditSaveAndQuit()

@@ -2,7 +2,6 @@
 
 #include "dialogs/customsetwid.h"
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -29,9 +28,7 @@ private:
     QWidget *buildTelegramBox();
 
     QWidget *m_panelWidget = nullptr;
-    QLabel *m_addrLabel = nullptr;
     QLineEdit *m_addrEdit = nullptr;
-    QLabel *m_functionLabel = nullptr;
     QLineEdit *m_functionEdit = nullptr;
     QPushButton *m_showMessageButton = nullptr;
 };

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -37,12 +36,10 @@ QWidget *DimmingSetWid_Knx::buildTelegramBox()
     m_statusLengthBox->setCurrentIndex(OneByte);
     m_statusLengthBox->setEnabled(false);
     m_statusAddrEdit = newKnxAddressEdit(QStringLiteral("lineEdit_status_addr"));
-    m_intervalBox = new QSpinBox;
-    m_intervalBox->setObjectName(QStringLiteral("spinBox_interval"));
-    m_intervalBox->setRange(FieldRanges::DimmingInterval.minimum, FieldRanges::DimmingInterval.maximum);
+    m_intervalBox = newNumberBox(QStringLiteral("spinBox_interval"), FieldRanges::DimmingInterval);
     m_intervalBox->setValue(2);
 
-    const QList<QPair<QString, QWidget *>> rows = {
+    addRows(new QGridLayout(box), {
         {tr("priority"), m_priorityBox},
         {tr("switch length"), m_switchLengthBox},
         {tr("switch addr."), m_switchAddrEdit},
@@ -51,12 +48,7 @@ QWidget *DimmingSetWid_Knx::buildTelegramBox()
         {tr("status length"), m_statusLengthBox},
         {tr("status addr."), m_statusAddrEdit},
         {tr("interval time(*0.1s)"), m_intervalBox},
-    };
-    auto *grid = new QGridLayout(box);
-    for (int row = 0; row < rows.size(); ++row) {
-        grid->addWidget(new QLabel(rows.at(row).first), row, 0);
-        grid->addWidget(rows.at(row).second, row, 1);
-    }
+    });
     return box;
 }
 

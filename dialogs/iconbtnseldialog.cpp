@@ -38,32 +38,38 @@ struct IconSetRow
     Preview states[4];
 };
 
-#define CAPTION(text) QT_TRANSLATE_NOOP("IconBtnSelDialog", text)
+// The captions of the previews.
+const char *const On = QT_TRANSLATE_NOOP("IconBtnSelDialog", "on");
+const char *const Off = QT_TRANSLATE_NOOP("IconBtnSelDialog", "off");
+const char *const Icon = QT_TRANSLATE_NOOP("IconBtnSelDialog", "icon");
+const char *const Open = QT_TRANSLATE_NOOP("IconBtnSelDialog", "open");
+const char *const Close = QT_TRANSLATE_NOOP("IconBtnSelDialog", "close");
+const char *const Stop = QT_TRANSLATE_NOOP("IconBtnSelDialog", "stop");
+const char *const Active = QT_TRANSLATE_NOOP("IconBtnSelDialog", "active");
+const char *const Inactive = QT_TRANSLATE_NOOP("IconBtnSelDialog", "disactive");
+const char *const Background = QT_TRANSLATE_NOOP("IconBtnSelDialog", "background");
 
 const IconSetRow IconSets[] = {
-    {Source::Kind, "switch", nullptr, 0, 2, {{CAPTION("on"), ""}, {CAPTION("off"), "s_"}}},
-    {Source::Kind, "dimming", nullptr, 0, 2, {{CAPTION("on"), ""}, {CAPTION("off"), "s_"}}},
-    {Source::Kind, "curtain", nullptr, 0, 4,
-     {{CAPTION("icon"), ""}, {CAPTION("open"), "o_"}, {CAPTION("close"), "c_"}, {CAPTION("stop"), "s_"}}},
-    {Source::Kind, "scene", nullptr, 0, 2, {{CAPTION("active"), ""}, {CAPTION("disactive"), "s_"}}},
-    {Source::Kind, "custom", nullptr, 0, 1, {{CAPTION("icon"), ""}}},
-    {Source::Kind, "onekey", nullptr, 0, 2, {{CAPTION("active"), ""}, {CAPTION("disactive"), "s_"}}},
-    {Source::Kind, "onekeyBg", nullptr, 0, 1, {{CAPTION("background"), ""}}},
-    {Source::Kind, "mainBg", nullptr, 0, 1, {{CAPTION("background"), ""}}},
+    {Source::Kind, "switch", nullptr, 0, 2, {{On, ""}, {Off, "s_"}}},
+    {Source::Kind, "dimming", nullptr, 0, 2, {{On, ""}, {Off, "s_"}}},
+    {Source::Kind, "curtain", nullptr, 0, 4, {{Icon, ""}, {Open, "o_"}, {Close, "c_"}, {Stop, "s_"}}},
+    {Source::Kind, "scene", nullptr, 0, 2, {{Active, ""}, {Inactive, "s_"}}},
+    {Source::Kind, "custom", nullptr, 0, 1, {{Icon, ""}}},
+    {Source::Kind, "onekey", nullptr, 0, 2, {{Active, ""}, {Inactive, "s_"}}},
+    {Source::Kind, "onekeyBg", nullptr, 0, 1, {{Background, ""}}},
+    {Source::Kind, "mainBg", nullptr, 0, 1, {{Background, ""}}},
     {Source::None, nullptr, nullptr, 0, 1, {}},
     {Source::None, nullptr, nullptr, 0, 1, {}},
     {Source::None, nullptr, nullptr, 0, 1, {}},
-    {Source::SmallPanel, ":/images/3.5_inch/curtain_back", "back.png", 0, 1, {{CAPTION("icon"), ""}}},
-    {Source::SmallPanel, ":/images/3.5_inch/curtain", "o_0.png", 0, 1, {{CAPTION("icon"), ""}}},
-    {Source::SmallPanel, ":/images/3.5_inch/curtain", "s_0.png", 0, 1, {{CAPTION("icon"), ""}}},
-    {Source::SmallPanel, ":/images/3.5_inch/curtain", "c_0.png", 0, 1, {{CAPTION("icon"), ""}}},
+    {Source::SmallPanel, ":/images/3.5_inch/curtain_back", "back.png", 0, 1, {{Icon, ""}}},
+    {Source::SmallPanel, ":/images/3.5_inch/curtain", "o_0.png", 0, 1, {{Icon, ""}}},
+    {Source::SmallPanel, ":/images/3.5_inch/curtain", "s_0.png", 0, 1, {{Icon, ""}}},
+    {Source::SmallPanel, ":/images/3.5_inch/curtain", "c_0.png", 0, 1, {{Icon, ""}}},
     // The RS485 catalogue icons are 1.png to 7.png; 0 is no icon of the set.
-    {Source::Kind, "catalogueIcon", nullptr, 1, 1, {{CAPTION("icon"), ""}}},
-    {Source::HomePage, nullptr, nullptr, 0, 1, {{CAPTION("icon"), ""}}},
+    {Source::Kind, "catalogueIcon", nullptr, 1, 1, {{Icon, ""}}},
+    {Source::HomePage, nullptr, nullptr, 0, 1, {{Icon, ""}}},
 };
 static_assert(std::size(IconSets) == 17, "icon sets 0 to 16");
-
-#undef CAPTION
 
 const IconSetRow *rowOf(int iconSet)
 {
@@ -108,13 +114,6 @@ IconBtnSelDialog::IconBtnSelDialog(QWidget *parent, int iconSet, const Panel_S &
     setWindowTitle(tr("Icon select dialog"));
     setWindowIcon(QIcon(QStringLiteral(":/images/icons/icon_select.png")));
 
-    // Folders only: the files of a clicked folder come into the icon list.
-    dir_model = new QFileSystemModel(this);
-    dir_model->setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
-    dir_model->setRootPath(QDir::rootPath());
-    ui->tree_view_dir->setModel(dir_model);
-    for (int column = 1; column <= 3; ++column)
-        ui->tree_view_dir->hideColumn(column);
     ui->tree_view_dir->hide();
 
     const QList<QLabel *> images = previewLabels();
@@ -226,10 +225,25 @@ void IconBtnSelDialog::on_combobox_sel_currentIndexChanged(int index)
         ui->tree_view_dir->hide();
         emit eDisplayFiles(default_images);
     } else {
-        ui->tree_view_dir->show();
+        showFolderTree();
         ui->list_widget_icon->clear();
     }
     centreOnScreen();
+}
+
+void IconBtnSelDialog::showFolderTree()
+{
+    // The folder model watches the disk from a thread of its own: made only when the
+    // installer looks for folders.
+    if (!dir_model) {
+        dir_model = new QFileSystemModel(this);
+        dir_model->setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
+        dir_model->setRootPath(QDir::rootPath());
+        ui->tree_view_dir->setModel(dir_model);
+        for (int column = 1; column <= 3; ++column)
+            ui->tree_view_dir->hideColumn(column);
+    }
+    ui->tree_view_dir->show();
 }
 
 void IconBtnSelDialog::on_tree_view_dir_clicked(const QModelIndex &index)

@@ -92,9 +92,11 @@ private:
     // over an image that is not shown.
     void clearPreviews();
     void centreOnScreen();
+    // Folders only: the files of a clicked folder come into the icon list.
+    void showFolderTree();
 
     Ui::IconBtnSelDialog *ui;
-    QFileSystemModel *dir_model;
+    QFileSystemModel *dir_model = nullptr;
     QString folder_path;
     StateImagePaths state_images;
     QStringList default_images;

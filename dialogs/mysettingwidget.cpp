@@ -100,14 +100,20 @@ bool MySettingWidget::checkKnxAddress(const QString &typed)
 
 bool MySettingWidget::checkRs485Address(const QString &typed)
 {
+    return acceptTyped(typed, BusFormat::isRs485Address(typed), tr("Group address format error"),
+                       tr("Group address format must be [0...255]/[0...255]."));
+}
+
+bool MySettingWidget::acceptTyped(const QString &typed, bool wellFormed, const QString &title,
+                                  const QString &text)
+{
     if (typed.isEmpty()) {
         qCDebug(lcDialogs) << "blank";
         return true;
     }
-    if (BusFormat::isRs485Address(typed))
+    if (wellFormed)
         return true;
-    Platform::messages().information(this, tr("Group address format error"),
-                                     tr("Group address format must be [0...255]/[0...255]."));
+    Platform::messages().information(this, title, text);
     return false;
 }
 
@@ -241,22 +247,56 @@ QPointF MySettingWidget::shownPosition() const
 
 QLineEdit *MySettingWidget::newKnxAddressEdit(const QString &objectName)
 {
-    if (!m_knxValidator)
-        m_knxValidator = new QRegularExpressionValidator(BusFormat::knxAddressInput(), this);
-    auto *edit = new QLineEdit(this);
-    edit->setObjectName(objectName);
-    edit->setValidator(m_knxValidator);
-    return edit;
+    return newAddressEdit(objectName, m_knxValidator, BusFormat::knxAddressInput());
 }
 
 QLineEdit *MySettingWidget::newRs485AddressEdit(const QString &objectName)
 {
-    if (!m_rs485Validator)
-        m_rs485Validator = new QRegularExpressionValidator(BusFormat::rs485AddressInput(), this);
+    return newAddressEdit(objectName, m_rs485Validator, BusFormat::rs485AddressInput());
+}
+
+QLineEdit *MySettingWidget::newAddressEdit(const QString &objectName, QRegularExpressionValidator *&validator,
+                                           const QRegularExpression &form)
+{
+    // One validator a family serves every address edit of the dialog.
+    if (!validator)
+        validator = new QRegularExpressionValidator(form, this);
     auto *edit = new QLineEdit(this);
     edit->setObjectName(objectName);
-    edit->setValidator(m_rs485Validator);
+    edit->setValidator(validator);
     return edit;
+}
+
+QSpinBox *MySettingWidget::newNumberBox(const QString &objectName, FieldRanges::Range range)
+{
+    auto *box = new QSpinBox(this);
+    box->setObjectName(objectName);
+    box->setRange(range.minimum, range.maximum);
+    return box;
+}
+
+QPushButton *MySettingWidget::newButton(const QString &text, const QString &objectName)
+{
+    auto *button = new QPushButton(text, this);
+    button->setObjectName(objectName);
+    return button;
+}
+
+QList<MySettingWidget::Row> MySettingWidget::addRows(QGridLayout *grid,
+                                                     const QList<QPair<QString, QWidget *>> &rows)
+{
+    QList<Row> added;
+    for (int at = 0; at < rows.size(); ++at) {
+        Row entry;
+        entry.editor = rows.at(at).second;
+        if (entry.editor) {
+            entry.label = new QLabel(rows.at(at).first);
+            grid->addWidget(entry.label, at, 0);
+            grid->addWidget(entry.editor, at, 1);
+        }
+        added << entry;
+    }
+    return added;
 }
 
 QString MySettingWidget::storedText(const QLineEdit *edit)

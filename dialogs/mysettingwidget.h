@@ -24,17 +24,20 @@
 // bus family, hidden blocks and hidden rows leave the dialog exactly as they came, so no
 // message ever names a field the installer cannot see or fix.
 
+#include "model/fieldranges.h"
 #include "model/panelrecord.h"
 
 #include <QDialog>
 #include <QPointF>
 
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRegularExpression;
 class QRegularExpressionValidator;
 class QSpinBox;
 
@@ -115,10 +118,19 @@ protected:
     // field by the rule of the field's own family.
     bool checkKnxAddress(const QString &typed);
     bool checkRs485Address(const QString &typed);
+    // The empty text (an object not used) and a well-formed one pass; anything else is
+    // reported in a message box and refused.
+    bool acceptTyped(const QString &typed, bool wellFormed, const QString &title, const QString &text);
 
     // Line edits that take only addresses of one family, typed with "." or "/".
     QLineEdit *newKnxAddressEdit(const QString &objectName);
     QLineEdit *newRs485AddressEdit(const QString &objectName);
+    // A spin box over a field's range.
+    QSpinBox *newNumberBox(const QString &objectName, FieldRanges::Range range);
+    QPushButton *newButton(const QString &text, const QString &objectName);
+    // Puts labelled rows into the rows 0, 1, ... of a grid: the label in column 0, the editor
+    // in column 1. A row without an editor stays empty.
+    static QList<Row> addRows(QGridLayout *grid, const QList<QPair<QString, QWidget *>> &rows);
     // The text to store for a typed address or function code: every "." becomes "/".
     static QString storedText(const QLineEdit *edit);
 
@@ -155,6 +167,9 @@ protected:
     QPushButton *m_messagesButton = nullptr;
 
 private:
+    QLineEdit *newAddressEdit(const QString &objectName, QRegularExpressionValidator *&validator,
+                              const QRegularExpression &form);
+
     QString m_iconPath;
     QRegularExpressionValidator *m_knxValidator = nullptr;
     QRegularExpressionValidator *m_rs485Validator = nullptr;

@@ -39,30 +39,23 @@ QWidget *SceneSetWid::buildTelegramBox(const Panel_S &panel)
     m_lengthBox = newLengthBox(QStringLiteral("comboBox_length"));
     m_priorityBox = newPriorityBox();
     m_groupAddrEdit = newKnxAddressEdit(QStringLiteral("lineEdit_group_addr"));
-    m_valueBox = new QSpinBox;
-    m_valueBox->setObjectName(QStringLiteral("spinBox_value"));
-    m_valueBox->setRange(0, FieldRanges::sceneValue(m_lengthBox->currentIndex()).maximum);
+    m_valueBox = newNumberBox(QStringLiteral("spinBox_value"), FieldRanges::sceneValue(m_lengthBox->currentIndex()));
     m_saveSceneBox = newChoiceBox({tr("disable"), tr("enable")}, QStringLiteral("comboBox_save_scene"));
     m_addrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_addr"));
-    auto *showMessageButton = new QPushButton(tr("show message"));
-    showMessageButton->setObjectName(QStringLiteral("pushButton_show_message"));
     connect(m_lengthBox, &QComboBox::currentIndexChanged, this, &SceneSetWid::sValueRangeChange);
 
-    const QPair<QString, QWidget *> rows[RowCount] = {
-        {tr("length"), m_lengthBox},       {tr("priority"), m_priorityBox},
-        {tr("group addr."), m_groupAddrEdit}, {tr("value"), m_valueBox},
-        {tr("save scene"), m_saveSceneBox}, {tr("addr"), m_addrEdit},
-    };
     auto *grid = new QGridLayout(box);
     grid->setSizeConstraint(QLayout::SetFixedSize);
-    for (int row = 0; row < RowCount; ++row) {
-        m_rows[row].label = new QLabel(rows[row].first);
-        m_rows[row].editor = rows[row].second;
-        grid->addWidget(m_rows[row].label, row, 0);
-        grid->addWidget(m_rows[row].editor, row, 1);
-    }
-    m_rows[Address].extra = showMessageButton;
-    grid->addWidget(showMessageButton, Address, 2);
+    m_rows = addRows(grid, {
+        {tr("length"), m_lengthBox},
+        {tr("priority"), m_priorityBox},
+        {tr("group addr."), m_groupAddrEdit},
+        {tr("value"), m_valueBox},
+        {tr("save scene"), m_saveSceneBox},
+        {tr("addr"), m_addrEdit},
+    });
+    m_rows[Address].extra = newButton(tr("show message"), QStringLiteral("pushButton_show_message"));
+    grid->addWidget(m_rows[Address].extra, Address, 2);
 
     // The widgets of the other bus family are hidden, not removed.
     for (int row : {Length, Priority, GroupAddr, Value, SaveScene})

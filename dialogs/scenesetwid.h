@@ -44,11 +44,11 @@ public slots:
     void showMessage();
 
 private:
-    enum RowId { Length, Priority, GroupAddr, Value, SaveScene, Address, RowCount };
+    enum RowId { Length, Priority, GroupAddr, Value, SaveScene, Address };
 
     QWidget *buildTelegramBox(const Panel_S &panel);
 
-    Row m_rows[RowCount];
+    QList<Row> m_rows;
     QComboBox *m_lengthBox = nullptr;
     QComboBox *m_priorityBox = nullptr;
     QLineEdit *m_groupAddrEdit = nullptr;

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 
 SwitchSetWid_Knx::SwitchSetWid_Knx(QWidget *parent)
@@ -18,24 +17,19 @@ QWidget *SwitchSetWid_Knx::buildTelegramBox()
 {
     auto *box = new QGroupBox(tr("telegram setting"));
     box->setObjectName(QStringLiteral("groupBox_telegram_setting"));
-    m_lengthLabel = new QLabel(tr("length"));
-    m_priorityLabel = new QLabel(tr("priority"));
-    m_switchAddrLabel = new QLabel(tr("switch addr."));
-    m_statusAddrLabel = new QLabel(tr("status addr."));
     m_lengthBox = newLengthBox(QStringLiteral("comboBox_length"));
     m_priorityBox = newPriorityBox();
     m_switchAddrEdit = newKnxAddressEdit(QStringLiteral("lineEdit_switch_addr"));
     m_statusAddrEdit = newKnxAddressEdit(QStringLiteral("lineEdit_status_addr"));
 
-    m_grid = new QGridLayout(box);
-    m_grid->addWidget(m_lengthLabel, 0, 0);
-    m_grid->addWidget(m_lengthBox, 0, 1);
-    m_grid->addWidget(m_priorityLabel, 2, 0);
-    m_grid->addWidget(m_priorityBox, 2, 1);
-    m_grid->addWidget(m_switchAddrLabel, 3, 0);
-    m_grid->addWidget(m_switchAddrEdit, 3, 1);
-    m_grid->addWidget(m_statusAddrLabel, 4, 0);
-    m_grid->addWidget(m_statusAddrEdit, 4, 1);
+    // Row 1 stays empty, a gap under the length.
+    addRows(new QGridLayout(box), {
+        {tr("length"), m_lengthBox},
+        {QString(), nullptr},
+        {tr("priority"), m_priorityBox},
+        {tr("switch addr."), m_switchAddrEdit},
+        {tr("status addr."), m_statusAddrEdit},
+    });
     return box;
 }
 

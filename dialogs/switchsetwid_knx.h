@@ -3,8 +3,6 @@
 #include "dialogs/switchsetwid.h"
 
 class QComboBox;
-class QGridLayout;
-class QLabel;
 class QLineEdit;
 
 // The switch dialog of KNX panels: length, priority (shown only), switch and status group
@@ -25,13 +23,8 @@ protected:
     QWidget *buildTelegramBox() override;
 
 private:
-    QLabel *m_lengthLabel = nullptr;
-    QLabel *m_priorityLabel = nullptr;
-    QLabel *m_statusAddrLabel = nullptr;
-    QLabel *m_switchAddrLabel = nullptr;
     QComboBox *m_lengthBox = nullptr;
     QComboBox *m_priorityBox = nullptr;
     QLineEdit *m_statusAddrEdit = nullptr;
     QLineEdit *m_switchAddrEdit = nullptr;
-    QGridLayout *m_grid = nullptr;
 };

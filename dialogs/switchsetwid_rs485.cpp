@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -22,25 +21,20 @@ QWidget *SwitchSetWid_Rs485::buildTelegramBox()
 {
     auto *box = new QGroupBox(tr("telegram setting"));
     box->setObjectName(QStringLiteral("groupBox_telegram_setting"));
-    m_statusLabel = new QLabel(tr("Status"));
-    m_addrLabel = new QLabel(tr("Addr"));
-    m_dataLabel = new QLabel(tr("Data"));
     m_statusBox = newChoiceBox({tr("close"), tr("open")}, QStringLiteral("comboBox_status"));
     m_addrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_addr"));
-    m_dataBox = new QSpinBox;
-    m_dataBox->setObjectName(QStringLiteral("spinBox_data"));
-    m_dataBox->setRange(FieldRanges::SwitchData.minimum, FieldRanges::SwitchData.maximum);
-    m_showMessageButton = new QPushButton(tr("Show Message"));
-    m_showMessageButton->setObjectName(QStringLiteral("pushButton_show_message"));
+    m_dataBox = newNumberBox(QStringLiteral("spinBox_data"), FieldRanges::SwitchData);
+    m_showMessageButton = newButton(tr("Show Message"), QStringLiteral("pushButton_show_message"));
 
-    m_grid = new QGridLayout(box);
-    m_grid->addWidget(m_addrLabel, 0, 0);
-    m_grid->addWidget(m_addrEdit, 0, 1);
-    m_grid->addWidget(m_showMessageButton, 0, 2);
-    m_grid->addWidget(m_statusLabel, 2, 0);
-    m_grid->addWidget(m_statusBox, 2, 1);
-    m_grid->addWidget(m_dataLabel, 3, 0);
-    m_grid->addWidget(m_dataBox, 3, 1);
+    // Row 1 stays empty, a gap under the address.
+    auto *grid = new QGridLayout(box);
+    addRows(grid, {
+        {tr("Addr"), m_addrEdit},
+        {QString(), nullptr},
+        {tr("Status"), m_statusBox},
+        {tr("Data"), m_dataBox},
+    });
+    grid->addWidget(m_showMessageButton, 0, 2);
     return box;
 }
 

@@ -3,8 +3,6 @@
 #include "dialogs/switchsetwid.h"
 
 class QComboBox;
-class QGridLayout;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -29,12 +27,8 @@ protected:
     QWidget *buildTelegramBox() override;
 
 private:
-    QLabel *m_statusLabel = nullptr;
-    QLabel *m_addrLabel = nullptr;
-    QLabel *m_dataLabel = nullptr;
     QComboBox *m_statusBox = nullptr;
     QLineEdit *m_addrEdit = nullptr;
     QPushButton *m_showMessageButton = nullptr;
     QSpinBox *m_dataBox = nullptr;
-    QGridLayout *m_grid = nullptr;
 };

@@ -5,6 +5,7 @@
 // names, a dialog's save signal caught on OK, and a small folder of generated images.
 
 #include "openedwindows.h"
+#include "scriptedseams.h"
 
 #include "model/panelparameter.h"
 #include "model/panelrecord.h"
@@ -72,6 +73,20 @@ Record okAndCatch(Dialog *dialog, Signal signal, int *saves = nullptr)
     if (saves)
         *saves = int(spy.count());
     return spy.isEmpty() ? Record() : spy.first().first().template value<Record>();
+}
+
+// OK on a dialog filled with a record hands the record back unchanged, without a message:
+// what the dialog shows comes back as it went in, and what it does not show is neither
+// checked nor rewritten.
+template <class Record, class Dialog, class Signal>
+void okHandsBackUnchanged(Dialog *dialog, Signal signal, const Record &record)
+{
+    Testing::ScriptedMessages messages;
+    int saves = 0;
+    const Record saved = okAndCatch<Record>(dialog, signal, &saves);
+    QCOMPARE(messages.shown.size(), 0);
+    QCOMPARE(saves, 1);
+    QCOMPARE(saved, record);
 }
 
 // A folder of small generated images, named as the test asks.

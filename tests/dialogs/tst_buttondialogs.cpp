@@ -22,7 +22,13 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include <functional>
+
 using namespace DialogFixture;
+
+// One dialog's round trip, run as a row of a table.
+using Check = std::function<void()>;
+Q_DECLARE_METATYPE(Check)
 
 class tst_ButtonDialogs : public QObject
 {
@@ -32,21 +38,15 @@ private slots:
     void initTestCase();
     void cleanup();
 
-    void switchOkKeepsWhatItDoesNotShow_data();
-    void switchOkKeepsWhatItDoesNotShow();
+    void okHandsBackWhatItDoesNotShow_data();
+    void okHandsBackWhatItDoesNotShow();
     void switchEditsAreStored();
-    void dimmingOkKeepsWhatItDoesNotShow_data();
-    void dimmingOkKeepsWhatItDoesNotShow();
     void dimmingModeAndFunctionChangeTogether_data();
     void dimmingModeAndFunctionChangeTogether();
-    void sceneOkKeepsWhatItDoesNotShow_data();
-    void sceneOkKeepsWhatItDoesNotShow();
     void sceneRowsFollowThePanelType_data();
     void sceneRowsFollowThePanelType();
     void sceneValueRangeFollowsTheStoredLength_data();
     void sceneValueRangeFollowsTheStoredLength();
-    void customOkKeepsWhatItDoesNotShow_data();
-    void customOkKeepsWhatItDoesNotShow();
     void customBlocksStandInTwoColumns_data();
     void customBlocksStandInTwoColumns();
     void customTelegramCountShowsBlocks();
@@ -163,24 +163,35 @@ void tst_ButtonDialogs::cleanup()
     setLayoutPattern(0);
 }
 
-void tst_ButtonDialogs::switchOkKeepsWhatItDoesNotShow_data()
+void tst_ButtonDialogs::okHandsBackWhatItDoesNotShow_data()
 {
-    QTest::addColumn<int>("panelType");
-    QTest::newRow("knx") << 0;
-    QTest::newRow("rs485") << 50;
+    QTest::addColumn<Check>("check");
+    for (int type : {0, 50}) {
+        const char *family = type == 0 ? "knx" : "rs485";
+        QTest::addRow("switch %s", family) << Check([type] {
+            const Switch_S record = fullSwitch(type);
+            okHandsBackUnchanged(SwitchSetWid::open(record), &SwitchSetWid::eSaveSwitchParameter, record);
+        });
+        QTest::addRow("dimming %s", family) << Check([type] {
+            const Dimming_S record = fullDimming(type);
+            okHandsBackUnchanged(DimmingSetWid::open(record), &DimmingSetWid::eSaveSwitchParameter, record);
+        });
+        // On RS485 panels the hidden KNX address 1/2/3, no RS485 address, must not stop the save.
+        QTest::addRow("scene %s", family) << Check([type] {
+            const Scene_S record = fullScene(type);
+            okHandsBackUnchanged(SceneSetWid::open(record.panel, record), &SceneSetWid::eSaveSwitchParameter, record);
+        });
+        QTest::addRow("custom %s", family) << Check([type] {
+            const Customize_S record = fullCustom(type);
+            okHandsBackUnchanged(CustomSetWid::open(record), &CustomSetWid::eSaveSwitchParameter, record);
+        });
+    }
 }
 
-void tst_ButtonDialogs::switchOkKeepsWhatItDoesNotShow()
+void tst_ButtonDialogs::okHandsBackWhatItDoesNotShow()
 {
-    QFETCH(int, panelType);
-    Testing::ScriptedMessages messages;
-    const Switch_S record = fullSwitch(panelType);
-    int saves = 0;
-    const Switch_S saved =
-        okAndCatch<Switch_S>(SwitchSetWid::open(record), &SwitchSetWid::eSaveSwitchParameter, &saves);
-    QCOMPARE(saves, 1);
-    QCOMPARE(messages.shown.size(), 0);
-    QCOMPARE(saved, record);
+    QFETCH(Check, check);
+    check();
 }
 
 void tst_ButtonDialogs::switchEditsAreStored()
@@ -208,26 +219,6 @@ void tst_ButtonDialogs::switchEditsAreStored()
     QCOMPARE(knx.knx.addr_read, QStringLiteral("5/6/7"));
 }
 
-void tst_ButtonDialogs::dimmingOkKeepsWhatItDoesNotShow_data()
-{
-    QTest::addColumn<int>("panelType");
-    QTest::newRow("knx") << 0;
-    QTest::newRow("rs485") << 50;
-}
-
-void tst_ButtonDialogs::dimmingOkKeepsWhatItDoesNotShow()
-{
-    QFETCH(int, panelType);
-    Testing::ScriptedMessages messages;
-    const Dimming_S record = fullDimming(panelType);
-    int saves = 0;
-    const Dimming_S saved =
-        okAndCatch<Dimming_S>(DimmingSetWid::open(record), &DimmingSetWid::eSaveSwitchParameter, &saves);
-    QCOMPARE(saves, 1);
-    QCOMPARE(messages.shown.size(), 0);
-    QCOMPARE(saved, record);
-}
-
 void tst_ButtonDialogs::dimmingModeAndFunctionChangeTogether_data()
 {
     QTest::addColumn<int>("mode");
@@ -250,27 +241,6 @@ void tst_ButtonDialogs::dimmingModeAndFunctionChangeTogether()
     QCOMPARE(saved.mode, mode);
     QCOMPARE(saved.function, function);
     QCOMPARE(saved.addr, QStringLiteral("3/200"));
-}
-
-void tst_ButtonDialogs::sceneOkKeepsWhatItDoesNotShow_data()
-{
-    QTest::addColumn<int>("panelType");
-    QTest::newRow("knx") << 0;
-    // The hidden KNX address 1/2/3 is no RS485 address: it must not stop the save.
-    QTest::newRow("rs485") << 50;
-}
-
-void tst_ButtonDialogs::sceneOkKeepsWhatItDoesNotShow()
-{
-    QFETCH(int, panelType);
-    Testing::ScriptedMessages messages;
-    const Scene_S record = fullScene(panelType);
-    int saves = 0;
-    const Scene_S saved = okAndCatch<Scene_S>(SceneSetWid::open(record.panel, record),
-                                              &SceneSetWid::eSaveSwitchParameter, &saves);
-    QCOMPARE(saves, 1);
-    QCOMPARE(messages.shown.size(), 0);
-    QCOMPARE(saved, record);
 }
 
 void tst_ButtonDialogs::sceneRowsFollowThePanelType_data()
@@ -327,26 +297,6 @@ void tst_ButtonDialogs::sceneValueRangeFollowsTheStoredLength()
     dialog = SceneSetWid::open(record.panel, record);
     child<QComboBox>(dialog, "comboBox_length")->setCurrentIndex(0);
     QCOMPARE(child<QSpinBox>(dialog, "spinBox_value")->value(), 1);
-}
-
-void tst_ButtonDialogs::customOkKeepsWhatItDoesNotShow_data()
-{
-    QTest::addColumn<int>("panelType");
-    QTest::newRow("knx") << 0;
-    QTest::newRow("rs485") << 50;
-}
-
-void tst_ButtonDialogs::customOkKeepsWhatItDoesNotShow()
-{
-    QFETCH(int, panelType);
-    Testing::ScriptedMessages messages;
-    const Customize_S record = fullCustom(panelType);
-    int saves = 0;
-    const Customize_S saved =
-        okAndCatch<Customize_S>(CustomSetWid::open(record), &CustomSetWid::eSaveSwitchParameter, &saves);
-    QCOMPARE(saves, 1);
-    QCOMPARE(messages.shown.size(), 0);
-    QCOMPARE(saved, record);
 }
 
 void tst_ButtonDialogs::customBlocksStandInTwoColumns_data()
