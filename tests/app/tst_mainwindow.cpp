@@ -780,7 +780,7 @@ void tst_MainWindow::editEntryOpensTheSettingDialogAndOkStoresTheEdit()
     editor->sPageAdd();
     life->askForSave();
     GraphicsScene *page = editor->sceneAtRow(0);
-    SwitchUI *item = page->createSwitchUI(QPointF(60, 60));
+    SwitchUI *item = page->create<SwitchUI>(QPointF(60, 60));
     QVERIFY(item);
 
     QMenu *menu = page->itemMenu(item);
