@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -24,34 +23,24 @@ QWidget *AircondictionSettingDialog_rs485::buildTelegramBox()
 {
     auto *box = new QGroupBox(tr("telegram setting"), this);
     box->setObjectName(QStringLiteral("groupBox_telegram_setting"));
-    m_modeLabel = new QLabel(tr("Mode"));
-    m_speedLabel = new QLabel(tr("Fan speed"));
-    m_statusLabel = new QLabel(tr("Status"));
-    m_temperatureLabel = new QLabel(tr("Temperature"));
-    m_modeAddrLabel = new QLabel(tr("Mode addr"));
-    m_speedAddrLabel = new QLabel(tr("Speed addr"));
-    m_statusAddrLabel = new QLabel(tr("Status addr"));
-    m_temperatureAddrLabel = new QLabel(tr("Temperature addr"));
     m_modeBox = newChoiceBox({tr("cool"), tr("heat"), tr("dehumidity"), tr("fan")}, QStringLiteral("comboBox_mode"));
     m_speedBox = newChoiceBox({tr("high"), tr("middle"), tr("low"), tr("auto")}, QStringLiteral("comboBox_speed"));
     m_statusBox = newChoiceBox({tr("close"), tr("open")}, QStringLiteral("comboBox_status"));
-    m_temperatureBox = new QSpinBox;
-    m_temperatureBox->setObjectName(QStringLiteral("spinBox_temperature"));
-    m_temperatureBox->setRange(FieldRanges::AcRs485Temperature.minimum, FieldRanges::AcRs485Temperature.maximum);
+    m_temperatureBox = newNumberBox(QStringLiteral("spinBox_temperature"), FieldRanges::AcRs485Temperature);
     m_modeAddrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_mode_addr"));
     m_speedAddrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_speed_addr"));
     m_statusAddrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_status_addr"));
     m_temperatureAddrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_temperature_addr"));
 
-    ClimateDialogs::addRows(new QGridLayout(box), {
-        {m_modeLabel, m_modeBox},
-        {m_speedLabel, m_speedBox},
-        {m_statusLabel, m_statusBox},
-        {m_temperatureLabel, m_temperatureBox},
-        {m_modeAddrLabel, m_modeAddrEdit},
-        {m_speedAddrLabel, m_speedAddrEdit},
-        {m_statusAddrLabel, m_statusAddrEdit},
-        {m_temperatureAddrLabel, m_temperatureAddrEdit},
+    addRows(new QGridLayout(box), {
+        {tr("Mode"), m_modeBox},
+        {tr("Fan speed"), m_speedBox},
+        {tr("Status"), m_statusBox},
+        {tr("Temperature"), m_temperatureBox},
+        {tr("Mode addr"), m_modeAddrEdit},
+        {tr("Speed addr"), m_speedAddrEdit},
+        {tr("Status addr"), m_statusAddrEdit},
+        {tr("Temperature addr"), m_temperatureAddrEdit},
     });
     return box;
 }

@@ -3,7 +3,6 @@
 #include "climate/aircondictionsettingdialog.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QSpinBox;
 
@@ -27,14 +26,6 @@ protected:
     QWidget *buildTelegramBox() override;
 
 private:
-    QLabel *m_modeLabel = nullptr;
-    QLabel *m_speedLabel = nullptr;
-    QLabel *m_statusLabel = nullptr;
-    QLabel *m_modeAddrLabel = nullptr;
-    QLabel *m_speedAddrLabel = nullptr;
-    QLabel *m_statusAddrLabel = nullptr;
-    QLabel *m_temperatureAddrLabel = nullptr;
-    QLabel *m_temperatureLabel = nullptr;
     QComboBox *m_modeBox = nullptr;
     QComboBox *m_speedBox = nullptr;
     QComboBox *m_statusBox = nullptr;

@@ -51,7 +51,6 @@ AirMeterSettingDialog::AirMeterSettingDialog(QWidget *parent, const Panel_S &pan
     grid->addLayout(buildButtonRow(), 1, 1, Qt::AlignRight);
     setLayout(grid);
     m_okButton->setFocus(Qt::OtherFocusReason);
-    pageNumSpin->setRange(FieldRanges::AirMeterPages.minimum, FieldRanges::AirMeterPages.maximum);
 
     connect(m_iconButton, &QPushButton::clicked, this, &AirMeterSettingDialog::sBtnIconClicked);
     connect(m_okButton, &QPushButton::clicked, this, &AirMeterSettingDialog::sEditSaveAndQuit);
@@ -83,8 +82,7 @@ QWidget *AirMeterSettingDialog::buildTelegramBox()
         page->hide();
     }
     pageNumLabel = new QLabel(tr("Page number:"), this);
-    pageNumSpin = new QSpinBox(this);
-    pageNumSpin->setObjectName(QStringLiteral("spinBox_page_number"));
+    pageNumSpin = newNumberBox(QStringLiteral("spinBox_page_number"), FieldRanges::AirMeterPages);
 
     QStringList functions;
     for (const char *text : FunctionTexts)

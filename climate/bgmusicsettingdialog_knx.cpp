@@ -34,43 +34,29 @@ bgMusicSettingDialog_Knx::bgMusicSettingDialog_Knx(QWidget *parent, const Panel_
 
 bgMusicSettingDialog_Knx::~bgMusicSettingDialog_Knx() = default;
 
-QGridLayout *bgMusicSettingDialog_Knx::newObjectGrid(const QString &title)
+QList<MySettingWidget::Row> bgMusicSettingDialog_Knx::addObjectGroup(const QString &title,
+                                                                      const QList<QPair<QString, QWidget *>> &rows)
 {
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(title), 0, 0, 1, 2, Qt::AlignCenter);
     m_objectLayouts << grid;
-    return grid;
-}
-
-MySettingWidget::Row bgMusicSettingDialog_Knx::addRow(QGridLayout *grid, const QString &text, QWidget *field)
-{
-    auto *label = new QLabel(text);
-    const int row = grid->rowCount();
-    grid->addWidget(label, row, 0);
-    grid->addWidget(field, row, 1);
-    return {label, field};
-}
-
-QSpinBox *bgMusicSettingDialog_Knx::newValueBox(const QString &objectName)
-{
-    auto *box = new QSpinBox(this);
-    box->setObjectName(objectName);
-    box->setRange(FieldRanges::BgMusicSendValue.minimum, FieldRanges::BgMusicSendValue.maximum);
-    return box;
+    // Row 0 is the title's.
+    return addRows(grid, QList<QPair<QString, QWidget *>> {{QString(), nullptr}} + rows).mid(1);
 }
 
 bgMusicSettingDialog_Knx::OnOffWidgets bgMusicSettingDialog_Knx::buildOnOffGroup(const QString &title,
                                                                                  const QStringList &sendValues,
                                                                                  const QString &object)
 {
-    QGridLayout *grid = newObjectGrid(title);
     OnOffWidgets widgets;
     widgets.sendValue = newChoiceBox(sendValues, QStringLiteral("comboBox_%1_send_value").arg(object));
     widgets.setAddr = newKnxAddressEdit(QStringLiteral("lineEdit_%1_set_addr").arg(object));
     widgets.statusAddr = newKnxAddressEdit(QStringLiteral("lineEdit_%1_status_addr").arg(object));
-    addRow(grid, tr("send value setting:"), widgets.sendValue);
-    addRow(grid, tr("status setting group addr."), widgets.setAddr);
-    addRow(grid, tr("feedback status group addr."), widgets.statusAddr);
+    addObjectGroup(title, {
+        {tr("send value setting:"), widgets.sendValue},
+        {tr("status setting group addr."), widgets.setAddr},
+        {tr("feedback status group addr."), widgets.statusAddr},
+    });
     return widgets;
 }
 
@@ -80,22 +66,22 @@ bgMusicSettingDialog_Knx::ChoiceWidgets bgMusicSettingDialog_Knx::buildChoiceGro
                                                                                    const QString &feedbackText,
                                                                                    const QString &object)
 {
-    QGridLayout *grid = newObjectGrid(title);
     ChoiceWidgets widgets;
     widgets.sendData = newChoiceBox({tr("default"), tr("custom")}, QStringLiteral("comboBox_%1_send_data").arg(object));
     widgets.setAddr = newKnxAddressEdit(QStringLiteral("lineEdit_%1_set_addr").arg(object));
     widgets.statusAddr = newKnxAddressEdit(QStringLiteral("lineEdit_%1_status_addr").arg(object));
+    QList<QPair<QString, QWidget *>> setRows {{tr("send value setting:"), widgets.sendData},
+                                              {tr("status setting group addr."), widgets.setAddr}};
+    QList<QPair<QString, QWidget *>> statusRows {{tr("feedback status group addr."), widgets.statusAddr}};
     for (int i = 0; i < 4; ++i) {
-        widgets.setValues[size_t(i)] = newValueBox(QStringLiteral("spinBox_%1_value_%2").arg(object).arg(i));
-        widgets.statusValues[size_t(i)] = newValueBox(QStringLiteral("spinBox_%1_feedback_value_%2").arg(object).arg(i));
+        const FieldRanges::Range range = FieldRanges::BgMusicSendValue;
+        widgets.setValues[size_t(i)] = newNumberBox(QStringLiteral("spinBox_%1_value_%2").arg(object).arg(i), range);
+        widgets.statusValues[size_t(i)] =
+            newNumberBox(QStringLiteral("spinBox_%1_feedback_value_%2").arg(object).arg(i), range);
+        setRows.append({valueText.arg(i + 1), widgets.setValues[size_t(i)]});
+        statusRows.append({feedbackText.arg(i + 1), widgets.statusValues[size_t(i)]});
     }
-    addRow(grid, tr("send value setting:"), widgets.sendData);
-    addRow(grid, tr("status setting group addr."), widgets.setAddr);
-    for (int i = 0; i < 4; ++i)
-        addRow(grid, valueText.arg(i + 1), widgets.setValues[size_t(i)]);
-    addRow(grid, tr("feedback status group addr."), widgets.statusAddr);
-    for (int i = 0; i < 4; ++i)
-        addRow(grid, feedbackText.arg(i + 1), widgets.statusValues[size_t(i)]);
+    addObjectGroup(title, setRows + statusRows);
     return widgets;
 }
 
@@ -114,29 +100,32 @@ QWidget *bgMusicSettingDialog_Knx::buildTelegramBox()
     m_source = buildChoiceGroup(tr("--music-source parameter setting--"), tr("music formate %1 value:"),
                                 tr("music formate %1 feedback value:"), QStringLiteral("source"));
 
-    QGridLayout *preNext = newObjectGrid(tr("--pre-next music parameter setting--"));
     m_preNextSendValue = newChoiceBox({tr("order(next/pre=1/0)"), tr("reverse(next/pre=0/1)")},
                                       QStringLiteral("comboBox_prenext_send_value"));
     m_preNextSetAddr = newKnxAddressEdit(QStringLiteral("lineEdit_prenext_set_addr"));
-    addRow(preNext, tr("send value setting:"), m_preNextSendValue);
-    addRow(preNext, tr("status setting group addr."), m_preNextSetAddr);
+    addObjectGroup(tr("--pre-next music parameter setting--"), {
+        {tr("send value setting:"), m_preNextSendValue},
+        {tr("status setting group addr."), m_preNextSetAddr},
+    });
 
-    QGridLayout *volume = newObjectGrid(tr("--volumn parameter setting--"));
     m_volumeType = newChoiceBox({tr("1 bit"), tr("1 byte")}, QStringLiteral("comboBox_volume_type"));
     m_volumeSendValue = newChoiceBox({tr("order(turn up/off=1/0)"), tr("reverse(turn up/off=0/1)")},
                                      QStringLiteral("comboBox_volume_send_value"));
-    m_volumeDefault = new QSpinBox(this);
-    m_volumeDefault->setObjectName(QStringLiteral("spinBox_volume_default"));
     // The 1-byte volume object takes the same 0-100 as the RS485 volume, so 100 stays 100.
-    m_volumeDefault->setRange(FieldRanges::BgMusicVolume.minimum, FieldRanges::BgMusicVolume.maximum);
+    m_volumeDefault = newNumberBox(QStringLiteral("spinBox_volume_default"), FieldRanges::BgMusicVolume);
     m_volumeDefault->setValue(DefaultVolume);
     m_volumeSetAddr = newKnxAddressEdit(QStringLiteral("lineEdit_volume_set_addr"));
     m_volumeStatusAddr = newKnxAddressEdit(QStringLiteral("lineEdit_volume_status_addr"));
-    addRow(volume, tr("length:"), m_volumeType);
-    m_volumeSendValueRow = addRow(volume, tr("send value setting:"), m_volumeSendValue);
-    m_volumeDefaultRow = addRow(volume, tr("default value:"), m_volumeDefault);
-    addRow(volume, tr("status setting group addr."), m_volumeSetAddr);
-    m_volumeStatusRow = addRow(volume, tr("feedback status group addr."), m_volumeStatusAddr);
+    const QList<Row> volumeRows = addObjectGroup(tr("--volumn parameter setting--"), {
+        {tr("length:"), m_volumeType},
+        {tr("send value setting:"), m_volumeSendValue},
+        {tr("default value:"), m_volumeDefault},
+        {tr("status setting group addr."), m_volumeSetAddr},
+        {tr("feedback status group addr."), m_volumeStatusAddr},
+    });
+    m_volumeSendValueRow = volumeRows.at(1);
+    m_volumeDefaultRow = volumeRows.at(2);
+    m_volumeStatusRow = volumeRows.at(4);
     connect(m_volumeType, &QComboBox::currentIndexChanged, this, &bgMusicSettingDialog_Knx::VolumnTypeChanged);
 
     auto *grid = new QGridLayout(box);

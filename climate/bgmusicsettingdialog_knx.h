@@ -55,9 +55,9 @@ private:
         std::array<QSpinBox *, 4> statusValues {};
     };
 
-    QGridLayout *newObjectGrid(const QString &title);
-    Row addRow(QGridLayout *grid, const QString &text, QWidget *field);
-    QSpinBox *newValueBox(const QString &objectName);
+    // The grid of an object group, its title in row 0 and its rows below; the rows come back
+    // in order.
+    QList<Row> addObjectGroup(const QString &title, const QList<QPair<QString, QWidget *>> &rows);
     OnOffWidgets buildOnOffGroup(const QString &title, const QStringList &sendValues, const QString &object);
     ChoiceWidgets buildChoiceGroup(const QString &title, const QString &valueText, const QString &feedbackText,
                                    const QString &object);

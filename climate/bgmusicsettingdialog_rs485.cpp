@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -24,26 +23,13 @@ QWidget *bgMusicSettingDialog_rs485::buildTelegramBox()
 {
     auto *box = new QGroupBox(tr("telegram setting"), this);
     box->setObjectName(QStringLiteral("groupBox_telegram_setting"));
-    m_modeLabel = new QLabel(tr("mode"));
-    m_statusLabel = new QLabel(tr("status"));
-    m_volumeLabel = new QLabel(tr("volume"));
-    m_playLabel = new QLabel(tr("play status"));
-    m_sourceLabel = new QLabel(tr("audio source"));
-    m_modeAddrLabel = new QLabel(tr("mode addr"));
-    m_statusAddrLabel = new QLabel(tr("status addr"));
-    m_volumeAddrLabel = new QLabel(tr("volume addr"));
-    m_playAddrLabel = new QLabel(tr("play addr"));
-    m_sourceAddrLabel = new QLabel(tr("audio source addr"));
-    m_changeAddrLabel = new QLabel(tr("music change addr"));
     m_modeBox = newChoiceBox({tr("order cycle"), tr("single cycle"), tr("random"), tr("all repeate")},
                              QStringLiteral("comboBox_mode"));
     m_statusBox = newChoiceBox({tr("close"), tr("open")}, QStringLiteral("comboBox_status"));
     m_playBox = newChoiceBox({tr("stop"), tr("start")}, QStringLiteral("comboBox_play_status"));
     m_sourceBox = newChoiceBox({tr("U disk"), tr("SD card"), tr("External audio source"), tr("FM")},
                                QStringLiteral("comboBox_audio_source"));
-    m_volumeBox = new QSpinBox;
-    m_volumeBox->setObjectName(QStringLiteral("spinBox_volume"));
-    m_volumeBox->setRange(FieldRanges::BgMusicVolume.minimum, FieldRanges::BgMusicVolume.maximum);
+    m_volumeBox = newNumberBox(QStringLiteral("spinBox_volume"), FieldRanges::BgMusicVolume);
     m_modeAddrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_mode_addr"));
     m_statusAddrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_status_addr"));
     m_volumeAddrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_volume_addr"));
@@ -51,18 +37,18 @@ QWidget *bgMusicSettingDialog_rs485::buildTelegramBox()
     m_sourceAddrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_audio_source_addr"));
     m_changeAddrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_music_change_addr"));
 
-    ClimateDialogs::addRows(new QGridLayout(box), {
-        {m_modeLabel, m_modeBox},
-        {m_statusLabel, m_statusBox},
-        {m_volumeLabel, m_volumeBox},
-        {m_playLabel, m_playBox},
-        {m_sourceLabel, m_sourceBox},
-        {m_modeAddrLabel, m_modeAddrEdit},
-        {m_statusAddrLabel, m_statusAddrEdit},
-        {m_volumeAddrLabel, m_volumeAddrEdit},
-        {m_playAddrLabel, m_playAddrEdit},
-        {m_sourceAddrLabel, m_sourceAddrEdit},
-        {m_changeAddrLabel, m_changeAddrEdit},
+    addRows(new QGridLayout(box), {
+        {tr("mode"), m_modeBox},
+        {tr("status"), m_statusBox},
+        {tr("volume"), m_volumeBox},
+        {tr("play status"), m_playBox},
+        {tr("audio source"), m_sourceBox},
+        {tr("mode addr"), m_modeAddrEdit},
+        {tr("status addr"), m_statusAddrEdit},
+        {tr("volume addr"), m_volumeAddrEdit},
+        {tr("play addr"), m_playAddrEdit},
+        {tr("audio source addr"), m_sourceAddrEdit},
+        {tr("music change addr"), m_changeAddrEdit},
     });
     return box;
 }

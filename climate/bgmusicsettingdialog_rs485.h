@@ -3,7 +3,6 @@
 #include "climate/bgmusicsettingdialog.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QSpinBox;
 
@@ -29,17 +28,6 @@ protected:
     QWidget *buildTelegramBox() override;
 
 private:
-    QLabel *m_modeLabel = nullptr;
-    QLabel *m_statusLabel = nullptr;
-    QLabel *m_volumeLabel = nullptr;
-    QLabel *m_playLabel = nullptr;
-    QLabel *m_sourceLabel = nullptr;
-    QLabel *m_modeAddrLabel = nullptr;
-    QLabel *m_statusAddrLabel = nullptr;
-    QLabel *m_volumeAddrLabel = nullptr;
-    QLabel *m_playAddrLabel = nullptr;
-    QLabel *m_sourceAddrLabel = nullptr;
-    QLabel *m_changeAddrLabel = nullptr;
     QComboBox *m_modeBox = nullptr;
     QComboBox *m_statusBox = nullptr;
     QComboBox *m_playBox = nullptr;

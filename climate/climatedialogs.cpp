@@ -2,19 +2,9 @@
 
 #include "dialogs/mysettingwidget.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QSpinBox>
 
 namespace ClimateDialogs {
-
-void addRows(QGridLayout *grid, const QList<QPair<QLabel *, QWidget *>> &rows)
-{
-    for (int row = 0; row < rows.size(); ++row) {
-        grid->addWidget(rows.at(row).first, row, 0);
-        grid->addWidget(rows.at(row).second, row, 1);
-    }
-}
 
 void showPlaceOnly(QSpinBox *x, QSpinBox *y)
 {

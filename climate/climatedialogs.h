@@ -1,28 +1,20 @@
 #pragma once
 
-// What the climate and media dialogs do alike: their plain label-and-field grids, the address
-// tests of an OK in the dialog's order, and the RS485 telegram preview of a record.
+// What the climate and media dialogs do alike: the place they only show, the address tests of
+// an OK in the dialog's order, and the RS485 telegram preview of a record.
 
 #include "model/panelrecord.h"
 #include "model/processsettings.h"
 #include "rs485/messageshow.h"
 
-#include <QList>
-#include <QPair>
-
 #include <initializer_list>
 
 class MySettingWidget;
-class QGridLayout;
-class QLabel;
 class QSpinBox;
 class QString;
 class QWidget;
 
 namespace ClimateDialogs {
-
-// Each row's label in column 0 and its field in column 1, from the grid's first row on.
-void addRows(QGridLayout *grid, const QList<QPair<QLabel *, QWidget *>> &rows);
 
 // The panel places a full-page control itself: X and Y only show where, over the whole panel
 // (MySettingWidget::showButtonSetting gives them its size), and are never read back, so a

@@ -7,10 +7,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 
 RgbSettingDialog::RgbSettingDialog(QWidget *parent, const Panel_S &panel)
     : MySettingWidget(parent)
@@ -43,18 +41,6 @@ QWidget *RgbSettingDialog::buildTelegramBox()
 {
     auto *box = new QGroupBox(tr("RGB Setting"), this);
     box->setObjectName(QStringLiteral("groupBox_rgb_setting"));
-    objTypeLabel = new QLabel(tr("RGB object type:"), this);
-    oneObjSetLabel = new QLabel(tr("setting addr."), this);
-    oneObjStatusLabel = new QLabel(tr("status addr."), this);
-    wEnableLabel = new QLabel(tr("W channel enable:"), this);
-    wSetLabel = new QLabel(tr("W group addr."), this);
-    wStatusLabel = new QLabel(tr("W feedback group addr."), this);
-    rSetLabel = new QLabel(tr("R group addr."), this);
-    gSetLabel = new QLabel(tr("G group addr."), this);
-    bSetLabel = new QLabel(tr("B group addr."), this);
-    rStatusLabel = new QLabel(tr("R feedback group addr."), this);
-    gStatusLabel = new QLabel(tr("G feedback group addr."), this);
-    bStatusLabel = new QLabel(tr("B feedback group addr."), this);
     objTypeCombo = newChoiceBox({tr("Three single RGB object"), tr("1 object(3 byte)")},
                                 QStringLiteral("comboBox_object_type"));
     wEnableCombo = newChoiceBox({tr("disable"), tr("enable")}, QStringLiteral("comboBox_w_enable"));
@@ -69,33 +55,45 @@ QWidget *RgbSettingDialog::buildTelegramBox()
     gStatusEdit = newKnxAddressEdit(QStringLiteral("lineEdit_g_status"));
     bStatusEdit = newKnxAddressEdit(QStringLiteral("lineEdit_b_status"));
 
-    ClimateDialogs::addRows(new QGridLayout(box), {
-        {objTypeLabel, objTypeCombo},     {rSetLabel, rSetEdit},           {gSetLabel, gSetEdit},
-        {bSetLabel, bSetEdit},            {rStatusLabel, rStatusEdit},     {gStatusLabel, gStatusEdit},
-        {bStatusLabel, bStatusEdit},      {oneObjSetLabel, oneObjSetEdit}, {oneObjStatusLabel, oneObjStatusEdit},
-        {wEnableLabel, wEnableCombo},     {wSetLabel, wSetEdit},           {wStatusLabel, wStatusEdit},
+    const QList<Row> rows = addRows(new QGridLayout(box), {
+        {tr("RGB object type:"), objTypeCombo},
+        {tr("R group addr."), rSetEdit},
+        {tr("G group addr."), gSetEdit},
+        {tr("B group addr."), bSetEdit},
+        {tr("R feedback group addr."), rStatusEdit},
+        {tr("G feedback group addr."), gStatusEdit},
+        {tr("B feedback group addr."), bStatusEdit},
+        {tr("setting addr."), oneObjSetEdit},
+        {tr("status addr."), oneObjStatusEdit},
+        {tr("W channel enable:"), wEnableCombo},
+        {tr("W group addr."), wSetEdit},
+        {tr("W feedback group addr."), wStatusEdit},
     });
+    m_colourRows = rows.mid(1, 6);
+    m_oneObjectRows = rows.mid(7, 2);
+    m_whiteEnableRow = rows.at(9);
+    m_whiteRows = rows.mid(10, 2);
     connect(wEnableCombo, &QComboBox::currentIndexChanged, this, &RgbSettingDialog::sCombobox_index_changed);
     connect(objTypeCombo, &QComboBox::currentIndexChanged, this, &RgbSettingDialog::sCombobox_index_changed);
     return box;
 }
 
+void RgbSettingDialog::setShown(const QList<Row> &rows, bool shown)
+{
+    for (const Row &row : rows)
+        row.setShown(shown);
+}
+
 void RgbSettingDialog::showWhiteRows(bool shown)
 {
-    Row {wSetLabel, wSetEdit}.setShown(shown);
-    Row {wStatusLabel, wStatusEdit}.setShown(shown);
+    setShown(m_whiteRows, shown);
 }
 
 void RgbSettingDialog::showObjectRows(int objectType)
 {
-    Row {wEnableLabel, wEnableCombo}.setShown(true);
-    const bool three = objectType == 0;
-    for (const Row &row : {Row {rSetLabel, rSetEdit}, Row {gSetLabel, gSetEdit}, Row {bSetLabel, bSetEdit},
-                           Row {rStatusLabel, rStatusEdit}, Row {gStatusLabel, gStatusEdit},
-                           Row {bStatusLabel, bStatusEdit}})
-        row.setShown(three);
-    Row {oneObjSetLabel, oneObjSetEdit}.setShown(!three);
-    Row {oneObjStatusLabel, oneObjStatusEdit}.setShown(!three);
+    m_whiteEnableRow.setShown(true);
+    setShown(m_colourRows, objectType == 0);
+    setShown(m_oneObjectRows, objectType != 0);
 }
 
 void RgbSettingDialog::sCombobox_index_changed(int index)

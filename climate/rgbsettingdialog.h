@@ -4,7 +4,6 @@
 #include "model/climaterecords.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 
 // The setting dialog of an RGB dimming control, a full-page control of KNX panels: caption
@@ -35,19 +34,8 @@ private:
     QWidget *buildTelegramBox();
     void showWhiteRows(bool shown);
     void showObjectRows(int objectType);
+    static void setShown(const QList<Row> &rows, bool shown);
 
-    QLabel *objTypeLabel = nullptr;
-    QLabel *oneObjSetLabel = nullptr;
-    QLabel *oneObjStatusLabel = nullptr;
-    QLabel *wEnableLabel = nullptr;
-    QLabel *wSetLabel = nullptr;
-    QLabel *wStatusLabel = nullptr;
-    QLabel *rSetLabel = nullptr;
-    QLabel *gSetLabel = nullptr;
-    QLabel *bSetLabel = nullptr;
-    QLabel *rStatusLabel = nullptr;
-    QLabel *gStatusLabel = nullptr;
-    QLabel *bStatusLabel = nullptr;
     QComboBox *objTypeCombo = nullptr;
     QComboBox *wEnableCombo = nullptr;
     QLineEdit *oneObjSetEdit = nullptr;
@@ -60,5 +48,10 @@ private:
     QLineEdit *rStatusEdit = nullptr;
     QLineEdit *gStatusEdit = nullptr;
     QLineEdit *bStatusEdit = nullptr;
+    // The rows each choice shows or hides, with their labels.
+    QList<Row> m_colourRows;
+    QList<Row> m_oneObjectRows;
+    Row m_whiteEnableRow;
+    QList<Row> m_whiteRows;
     Rgb_knx m_parameter;
 };

@@ -34,7 +34,7 @@
         <translation>Seite%1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>telegram setting</source>
         <translation>Telegrammeinstellung</translation>
     </message>
@@ -44,7 +44,7 @@
         <translation>Seitenanzahl:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Air quality:</source>
         <translation>Luftqualität:</translation>
     </message>
@@ -84,12 +84,12 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
 <context>
     <name>AircondictionSettingDialog_rs485</name>
     <message>
-        <location filename="../../climate/aircondictionsettingdialog_rs485.cpp" line="+25"/>
+        <location filename="../../climate/aircondictionsettingdialog_rs485.cpp" line="+24"/>
         <source>telegram setting</source>
         <translation>Telegrammeinstellung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
@@ -129,7 +129,7 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>Temperatur-Adr.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-17"/>
         <source>cool</source>
         <translation>Kühlen</translation>
     </message>
@@ -677,17 +677,17 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
 <context>
     <name>RgbSettingDialog</name>
     <message>
-        <location filename="../../climate/rgbsettingdialog.cpp" line="+44"/>
+        <location filename="../../climate/rgbsettingdialog.cpp" line="+42"/>
         <source>RGB Setting</source>
         <translation>RGB-Einstellung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+17"/>
         <source>RGB object type:</source>
         <translation>RGB-Objekttyp:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>setting addr.</source>
         <translation>Einstellungs-Adr.</translation>
     </message>
@@ -712,7 +712,7 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>W-Rückmelde-Gruppenadr.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-10"/>
         <source>R group addr.</source>
         <translation>R-Gruppenadr.</translation>
     </message>
@@ -742,7 +742,7 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>B-Rückmelde-Gruppenadr.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-21"/>
         <source>Three single RGB object</source>
         <translation>Drei einzelne RGB-Objekte</translation>
     </message>
@@ -798,25 +798,25 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
 <context>
     <name>bgMusicSettingDialog_Knx</name>
     <message>
-        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+71"/>
-        <location line="+21"/>
-        <location line="+29"/>
-        <location line="+15"/>
+        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+56"/>
+        <location line="+17"/>
+        <location line="+34"/>
+        <location line="+14"/>
         <source>send value setting:</source>
         <translation>Sendewerte:</translation>
     </message>
     <message>
         <location line="-64"/>
-        <location line="+21"/>
-        <location line="+29"/>
-        <location line="+16"/>
+        <location line="+17"/>
+        <location line="+34"/>
+        <location line="+15"/>
         <source>status setting group addr.</source>
         <translation>Einstellungs-Gruppenadr.</translation>
     </message>
     <message>
         <location line="-65"/>
-        <location line="+23"/>
-        <location line="+43"/>
+        <location line="+17"/>
+        <location line="+49"/>
         <source>feedback status group addr.</source>
         <translation>Rückmelde-Gruppenadr.</translation>
     </message>
@@ -831,7 +831,7 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>Benutzerdefiniert</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>telegram setting</source>
         <translation>Telegrammeinstellung</translation>
     </message>
@@ -896,12 +896,12 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>Rückmeldewert Musikquelle %1:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>--pre-next music parameter setting--</source>
         <translation>--Titel vor/zurück-Parameter--</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>order(next/pre=1/0)</source>
         <translation>Normal (vor/zurück=1/0)</translation>
     </message>
@@ -911,12 +911,12 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>Umgekehrt (vor/zurück=0/1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+16"/>
         <source>--volumn parameter setting--</source>
         <translation>--Lautstärke-Parameter--</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-8"/>
         <source>1 bit</source>
         <translation>1 Bit</translation>
     </message>
@@ -936,7 +936,7 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>Umgekehrt (lauter/leiser=0/1)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>length:</source>
         <translation>Länge:</translation>
     </message>
@@ -949,12 +949,12 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
 <context>
     <name>bgMusicSettingDialog_rs485</name>
     <message>
-        <location filename="../../climate/bgmusicsettingdialog_rs485.cpp" line="+25"/>
+        <location filename="../../climate/bgmusicsettingdialog_rs485.cpp" line="+24"/>
         <source>telegram setting</source>
         <translation>Telegrammeinstellung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+17"/>
         <source>mode</source>
         <translation>Modus</translation>
     </message>
@@ -1009,7 +1009,7 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>Titelwechsel-Adr.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-25"/>
         <source>order cycle</source>
         <translation>Der Reihe nach</translation>
     </message>

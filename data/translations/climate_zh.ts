@@ -34,7 +34,7 @@
         <translation>第%1页</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
@@ -44,7 +44,7 @@
         <translation>页数：</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Air quality:</source>
         <translation>空气质量：</translation>
     </message>
@@ -84,12 +84,12 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
 <context>
     <name>AircondictionSettingDialog_rs485</name>
     <message>
-        <location filename="../../climate/aircondictionsettingdialog_rs485.cpp" line="+25"/>
+        <location filename="../../climate/aircondictionsettingdialog_rs485.cpp" line="+24"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Mode</source>
         <translation>模式</translation>
     </message>
@@ -129,7 +129,7 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>温度地址</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-17"/>
         <source>cool</source>
         <translation>制冷</translation>
     </message>
@@ -677,17 +677,17 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
 <context>
     <name>RgbSettingDialog</name>
     <message>
-        <location filename="../../climate/rgbsettingdialog.cpp" line="+44"/>
+        <location filename="../../climate/rgbsettingdialog.cpp" line="+42"/>
         <source>RGB Setting</source>
         <translation>RGB 设置</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+17"/>
         <source>RGB object type:</source>
         <translation>RGB 对象类型：</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>setting addr.</source>
         <translation>设置地址</translation>
     </message>
@@ -712,7 +712,7 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>W 反馈组地址</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-10"/>
         <source>R group addr.</source>
         <translation>R 组地址</translation>
     </message>
@@ -742,7 +742,7 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>B 反馈组地址</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-21"/>
         <source>Three single RGB object</source>
         <translation>三个独立的 RGB 对象</translation>
     </message>
@@ -798,25 +798,25 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
 <context>
     <name>bgMusicSettingDialog_Knx</name>
     <message>
-        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+71"/>
-        <location line="+21"/>
-        <location line="+29"/>
-        <location line="+15"/>
+        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+56"/>
+        <location line="+17"/>
+        <location line="+34"/>
+        <location line="+14"/>
         <source>send value setting:</source>
         <translation>发送值设置：</translation>
     </message>
     <message>
         <location line="-64"/>
-        <location line="+21"/>
-        <location line="+29"/>
-        <location line="+16"/>
+        <location line="+17"/>
+        <location line="+34"/>
+        <location line="+15"/>
         <source>status setting group addr.</source>
         <translation>状态设置组地址</translation>
     </message>
     <message>
         <location line="-65"/>
-        <location line="+23"/>
-        <location line="+43"/>
+        <location line="+17"/>
+        <location line="+49"/>
         <source>feedback status group addr.</source>
         <translation>状态反馈组地址</translation>
     </message>
@@ -831,7 +831,7 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>自定义</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
@@ -896,12 +896,12 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>音源 %1 反馈值：</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>--pre-next music parameter setting--</source>
         <translation>--上一曲/下一曲参数设置--</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>order(next/pre=1/0)</source>
         <translation>正序(下一曲/上一曲=1/0)</translation>
     </message>
@@ -911,12 +911,12 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>反序(下一曲/上一曲=0/1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+16"/>
         <source>--volumn parameter setting--</source>
         <translation>--音量参数设置--</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-8"/>
         <source>1 bit</source>
         <translation>1 位</translation>
     </message>
@@ -936,7 +936,7 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>反序(增大/减小=0/1)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>length:</source>
         <translation>长度：</translation>
     </message>
@@ -949,12 +949,12 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
 <context>
     <name>bgMusicSettingDialog_rs485</name>
     <message>
-        <location filename="../../climate/bgmusicsettingdialog_rs485.cpp" line="+25"/>
+        <location filename="../../climate/bgmusicsettingdialog_rs485.cpp" line="+24"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+17"/>
         <source>mode</source>
         <translation>模式</translation>
     </message>
@@ -1009,7 +1009,7 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>切歌地址</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-25"/>
         <source>order cycle</source>
         <translation>顺序播放</translation>
     </message>
