@@ -50,9 +50,10 @@ AircondictionSettingDialog_knx::AircondictionSettingDialog_knx(QWidget *parent, 
     for (QSpinBox *box : fanspeedValueBoxes() + modeValueBoxes())
         setRange(box, FieldRanges::AcSendValue);
 
-    m_addressValidator = new QRegularExpressionValidator(BusFormat::knxAddressInput(), this);
+    // One validator, the dialog's, for all 18 address edits of the form.
+    auto *addressValidator = new QRegularExpressionValidator(BusFormat::knxAddressInput(), this);
     for (const auto &field : addressFields())
-        field.first->setValidator(m_addressValidator);
+        field.first->setValidator(addressValidator);
 
     connect(ui->comboBox_mode_temperature, &QComboBox::currentIndexChanged, this,
             &AircondictionSettingDialog_knx::comboBox_temperature_mode_length_changed);
@@ -68,12 +69,10 @@ AircondictionSettingDialog_knx::AircondictionSettingDialog_knx(QWidget *parent, 
     for (const ModeObjectWidgets &object : modeObjectWidgets())
         connect(object.length, &QComboBox::currentIndexChanged, this, &AircondictionSettingDialog_knx::lengthChanged);
 
-    // The panel reads the temperature when it needs it; the active reading stays a stored
-    // setting without a row.
-    for (QWidget *widget : {static_cast<QWidget *>(ui->label_64), static_cast<QWidget *>(ui->label_65),
-                            static_cast<QWidget *>(ui->comboBox_is_active_read_temp),
-                            static_cast<QWidget *>(ui->spinBox_active_read_time)})
-        widget->hide();
+    // The active reading of the temperature is not offered to the installer: its two fields
+    // only carry what the record holds.
+    Row {ui->label_64, ui->comboBox_is_active_read_temp}.setShown(false);
+    Row {ui->label_65, ui->spinBox_active_read_time}.setShown(false);
 }
 
 AircondictionSettingDialog_knx::~AircondictionSettingDialog_knx() = default;
@@ -226,7 +225,8 @@ void AircondictionSettingDialog_knx::mSetParameter(Aircondiction parameter)
 void AircondictionSettingDialog_knx::applyParameterState()
 {
     const AcTemperature_S &temperature = m_parameter.temp_setting;
-    // The panel always takes the internal sensor whole.
+    // The internal sensor's share is not offered to the installer: its field only carries
+    // what the record holds.
     Row {ui->label_6, ui->spinBox_temperature_internal_percent}.setShown(false);
     Row {ui->label_39, ui->pushButton_temp_value_setting}.setShown(temperature.workmode_temperature == 2);
     Row {ui->label_38, ui->lineEdit_obj_set_temp_updown_addr}.setShown(temperature.workmode_temp_updown != 0);

@@ -9,7 +9,6 @@
 
 class QComboBox;
 class QLineEdit;
-class QRegularExpressionValidator;
 class QSpinBox;
 
 namespace Ui {
@@ -72,5 +71,4 @@ private:
     QList<QPair<QSpinBox *, int *>> valueFields();
 
     std::unique_ptr<Ui::AircondictionSettingWidget_knx> ui;
-    QRegularExpressionValidator *m_addressValidator = nullptr;
 };

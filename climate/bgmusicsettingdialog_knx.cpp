@@ -73,8 +73,8 @@ bgMusicSettingDialog_Knx::ChoiceWidgets bgMusicSettingDialog_Knx::buildChoiceGro
     QList<QPair<QString, QWidget *>> setRows {{tr("send value setting:"), widgets.sendData},
                                               {tr("status setting group addr."), widgets.setAddr}};
     QList<QPair<QString, QWidget *>> statusRows {{tr("feedback status group addr."), widgets.statusAddr}};
+    const FieldRanges::Range range = FieldRanges::BgMusicSendValue;
     for (int i = 0; i < 4; ++i) {
-        const FieldRanges::Range range = FieldRanges::BgMusicSendValue;
         widgets.setValues[size_t(i)] = newNumberBox(QStringLiteral("spinBox_%1_value_%2").arg(object).arg(i), range);
         widgets.statusValues[size_t(i)] =
             newNumberBox(QStringLiteral("spinBox_%1_feedback_value_%2").arg(object).arg(i), range);

@@ -3,12 +3,12 @@
 #include "climate/bgmusicsettingdialog.h"
 
 #include <QList>
+#include <QPair>
 
 #include <array>
 
 class QComboBox;
 class QGridLayout;
-class QLabel;
 class QLineEdit;
 class QSpinBox;
 

@@ -42,9 +42,9 @@ public:
     Q_INVOKABLE void itemClickedUpdate();
 
     // The send values of the play-mode and music-source objects set to "custom" differ
-    // pairwise, set and feedback apart; else the message, over parent, and false. Values of an
-    // object left at "default" are never checked: the panel does not send them. Here and in
-    // the KNX setting dialog.
+    // pairwise, set and feedback apart; else the message, over parent, and false. An object left
+    // at "default" is never checked: the panel sends 0 to 3 for it whatever values the record
+    // holds. Here and in the KNX setting dialog.
     static bool checkSendData(const Background_Music &record, QWidget *parent = nullptr);
 
     static QList<HoverRegion> regions(const QSize &panelSize);

@@ -62,12 +62,12 @@
 <context>
     <name>AircondictionSettingDialog_knx</name>
     <message>
-        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+83"/>
+        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+82"/>
         <source>Telegram setting</source>
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+210"/>
         <source>Attention</source>
         <translation>注意</translation>
     </message>
