@@ -8,6 +8,7 @@
 #include "scriptedseams.h"
 
 #include "model/climaterecords.h"
+#include "model/processsettings.h"
 #include "model/recorddefaults.h"
 #include "rs485/messageshow.h"
 
@@ -27,6 +28,14 @@ const QString SettingTitle = QStringLiteral("Group address setting error");
 const QString AllZero = QStringLiteral("Group address can not be set (0/0/0).");
 const QString Rs485Format = QStringLiteral("Group address format must be [0...255]/[0...255].");
 
+// What every test leaves behind it: no dialog open, the first layout pattern, the CRC check.
+inline void resetAfterTest()
+{
+    Testing::closeAllWindows();
+    DialogFixture::setLayoutPattern(0);
+    ProcessSettings::setRs485CheckMode(0);
+}
+
 // An address as OK stores it: typed dots become slashes.
 inline QString stored(QString address)
 {
@@ -45,6 +54,21 @@ inline QStringList shown(const Testing::ScriptedMessages &messages)
 inline QString knxFormatMessage() { return FormatTitle + QStringLiteral(": ") + KnxFormat; }
 inline QString allZeroMessage() { return SettingTitle + QStringLiteral(": ") + AllZero; }
 inline QString rs485FormatMessage() { return FormatTitle + QStringLiteral(": ") + Rs485Format; }
+
+// OK on a dialog left as it was filled hands the record back in one save, without a message:
+// the expected record is the filled one with its typed dots stored as slashes. Under a free
+// layout pattern too, where a full-page control's place still only shows.
+template <class Record, class Dialog, class Signal>
+void checkOkKeepsTheRecord(Dialog *dialog, Signal signal, const Record &expected)
+{
+    Testing::ScriptedMessages messages;
+    int saves = 0;
+    const Record saved = DialogFixture::okAndCatch<Record>(dialog, signal, &saves);
+    QCOMPARE(shown(messages), QStringList());
+    QCOMPARE(saves, 1);
+    QCOMPARE(saved.pos, expected.pos);
+    QVERIFY(saved == expected);
+}
 
 // A KNX panel shows its KNX fields: its RS485 fields hold what no RS485 check would pass, and
 // the other way round, so a save proves the other family's fields are neither checked nor

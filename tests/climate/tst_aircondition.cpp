@@ -8,7 +8,6 @@
 #include "climate/aircondictionsettingdialog_knx.h"
 #include "climate/temperaturesendvaluesettingdialog.h"
 #include "model/fieldranges.h"
-#include "model/processsettings.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -114,9 +113,7 @@ void tst_AirCondition::initTestCase()
 
 void tst_AirCondition::cleanup()
 {
-    Testing::closeAllWindows();
-    DialogFixture::setLayoutPattern(0);
-    ProcessSettings::setRs485CheckMode(0);
+    resetAfterTest();
 }
 
 void tst_AirCondition::okWithoutEditsKeepsTheRecord_data()
@@ -133,22 +130,11 @@ void tst_AirCondition::okWithoutEditsKeepsTheRecord()
 {
     QFETCH(int, panelType);
     QFETCH(QString, dialogClass);
-    // Under a free layout pattern too: the panel places a full-page control itself.
     DialogFixture::setLayoutPattern(2);
-    Testing::ScriptedMessages messages;
     const Aircondiction record = fullAirCondition(panelType);
     AircondictionSettingDialog *dialog = openDialog(record);
     QCOMPARE(QString::fromLatin1(dialog->metaObject()->className()), dialogClass);
-
-    int saves = 0;
-    const Aircondiction saved = ok(dialog, &saves);
-    QCOMPARE(shown(messages), QStringList());
-    QCOMPARE(saves, 1);
-    QCOMPARE(saved.pos, record.pos);
-    QCOMPARE(saved.rs485, savedAirCondition(record).rs485);
-    QCOMPARE(saved.temp_setting, savedAirCondition(record).temp_setting);
-    QCOMPARE(saved.mode_objects, savedAirCondition(record).mode_objects);
-    QCOMPARE(saved, savedAirCondition(record));
+    checkOkKeepsTheRecord(dialog, &AircondictionSettingDialog::eSaveSwitchParameter, savedAirCondition(record));
 }
 
 void tst_AirCondition::knxChecksAddressesInOrder_data()

@@ -82,22 +82,14 @@ void tst_AirMeter::initTestCase()
 
 void tst_AirMeter::cleanup()
 {
-    Testing::closeAllWindows();
-    DialogFixture::setLayoutPattern(0);
+    resetAfterTest();
 }
 
 void tst_AirMeter::okWithoutEditsKeepsTheRecord()
 {
     DialogFixture::setLayoutPattern(2);
-    Testing::ScriptedMessages messages;
     const AirMeter_S record = fullAirMeter(1);
-    int saves = 0;
-    const AirMeter_S saved = ok(openDialog(record), &saves);
-    QCOMPARE(shown(messages), QStringList());
-    QCOMPARE(saves, 1);
-    QCOMPARE(saved.pos, record.pos);
-    QCOMPARE(saved.pages, savedAirMeter(record).pages);
-    QCOMPARE(saved, savedAirMeter(record));
+    checkOkKeepsTheRecord(openDialog(record), &AirMeterSettingDialog::eSaveAirMeterParameter, savedAirMeter(record));
 }
 
 // The caption is the control's own, not always "Air meter".

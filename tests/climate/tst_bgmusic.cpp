@@ -7,7 +7,6 @@
 #include "climate/bgmusicsettingdialog.h"
 #include "climate/bgmusicsettingdialog_rs485.h"
 #include "model/fieldranges.h"
-#include "model/processsettings.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -99,9 +98,7 @@ void tst_BgMusic::initTestCase()
 
 void tst_BgMusic::cleanup()
 {
-    Testing::closeAllWindows();
-    DialogFixture::setLayoutPattern(0);
-    ProcessSettings::setRs485CheckMode(0);
+    resetAfterTest();
 }
 
 void tst_BgMusic::okWithoutEditsKeepsTheRecord_data()
@@ -118,20 +115,10 @@ void tst_BgMusic::okWithoutEditsKeepsTheRecord()
     QFETCH(int, panelType);
     QFETCH(QString, dialogClass);
     DialogFixture::setLayoutPattern(2);
-    Testing::ScriptedMessages messages;
     const Background_Music record = fullBgMusic(panelType);
     BgMusicSettingDialog *dialog = openDialog(record);
     QCOMPARE(QString::fromLatin1(dialog->metaObject()->className()), dialogClass);
-
-    int saves = 0;
-    const Background_Music saved = ok(dialog, &saves);
-    QCOMPARE(shown(messages), QStringList());
-    QCOMPARE(saves, 1);
-    QCOMPARE(saved.pos, record.pos);
-    QCOMPARE(saved.rs485_addr, savedBgMusic(record).rs485_addr);
-    QCOMPARE(saved.volume_obj, savedBgMusic(record).volume_obj);
-    QCOMPARE(saved.music_format_obj, savedBgMusic(record).music_format_obj);
-    QCOMPARE(saved, savedBgMusic(record));
+    checkOkKeepsTheRecord(dialog, &BgMusicSettingDialog::eSaveSwitchParameter, savedBgMusic(record));
 }
 
 void tst_BgMusic::knxChecksValuesThenAddresses_data()

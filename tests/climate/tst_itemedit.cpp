@@ -129,8 +129,7 @@ void tst_ItemEdit::initTestCase()
 
 void tst_ItemEdit::cleanup()
 {
-    Testing::closeAllWindows();
-    DialogFixture::setLayoutPattern(0);
+    resetAfterTest();
 }
 
 void tst_ItemEdit::editOpensTheFamilysDialog_data()

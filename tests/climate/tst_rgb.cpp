@@ -58,21 +58,15 @@ void tst_Rgb::initTestCase()
 
 void tst_Rgb::cleanup()
 {
-    Testing::closeAllWindows();
-    DialogFixture::setLayoutPattern(0);
+    resetAfterTest();
 }
 
 void tst_Rgb::okWithoutEditsKeepsTheRecord()
 {
     DialogFixture::setLayoutPattern(2);
-    Testing::ScriptedMessages messages;
     const Rgb_knx record = fullRgb(1);
-    int saves = 0;
-    const Rgb_knx saved = ok(RgbSettingDialog::open(record.panel, record), &saves);
-    QCOMPARE(shown(messages), QStringList());
-    QCOMPARE(saves, 1);
-    QCOMPARE(saved.pos, record.pos);
-    QCOMPARE(saved, savedRgb(record));
+    checkOkKeepsTheRecord(RgbSettingDialog::open(record.panel, record), &RgbSettingDialog::eSaveSwitchParameter,
+                          savedRgb(record));
 }
 
 void tst_Rgb::rowsFollowObjectTypeAndWhiteChannel_data()
