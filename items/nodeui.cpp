@@ -1,7 +1,10 @@
 #include "items/nodeui.h"
 
+#include "addresses/addrselectwid.h"
+#include "addresses/groupaddrselectdialog.h"
 #include "model/busformat.h"
 #include "model/panelparameter.h"
+#include "platform/logging.h"
 #include "platform/platform.h"
 
 #include <QCursor>
@@ -241,12 +244,28 @@ bool NodeUI::isAddressRowOfFamily(const QString &text) const
 
 void NodeUI::openAddressDialog(const QString &text)
 {
-    // The address selection dialogs (GroupAddrSelectDialog on KNX pages, AddrSelectWid on
-    // RS485 pages) open here, application-modal and deleting themselves on close.
-    qDebug() << "open address dialog" << m_panel.panel_type << text;
-    // Until those dialogs exist the installer is told, rather than the drop doing nothing.
-    Platform::messages().information(nullptr, tr("Warnning"),
-                                     tr("Assigning a dropped address is not available yet."));
+    AddrChoiceDialog *dialog = nullptr;
+    if (BusFormat::isKnx(m_panel.panel_type)) {
+        auto *knx = new GroupAddrSelectDialog(this, text);
+        qCDebug(lcAddresses) << "---drop!!!" << knx->getParentType();
+        dialog = knx;
+    } else if (BusFormat::isRs485(m_panel.panel_type)) {
+        dialog = new AddrSelectWid(this, text);
+    } else {
+        return;
+    }
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &AddrChoiceDialog::eSetOver, this, &NodeUI::sAddressSet);
+    dialog->show();
+}
+
+void NodeUI::sAddressSet()
+{
+    // The dialog wrote into the live record: shown, listed again in the property tree and
+    // marked as a change of the project, like a setting dialog's save.
+    update();
+    emit ePressUI();
+    emit eChange();
 }
 
 void NodeUI::dropEvent(QGraphicsSceneDragDropEvent *event)

@@ -306,7 +306,7 @@ void tst_NodeUI::editEntryOpensTheKindsDialog_data()
 }
 
 // The Edit entry opens the kind's setting dialog of the page's bus family, application-modal
-// and without blocking. The address dialogs are not built yet: a drop says so.
+// and without blocking.
 void tst_NodeUI::editEntryOpensTheKindsDialog()
 {
     QFETCH(ItemMaker, make);
@@ -325,13 +325,6 @@ void tst_NodeUI::editEntryOpensTheKindsDialog()
     QVERIFY(opened.first()->testAttribute(Qt::WA_DeleteOnClose));
     QCOMPARE(messages.shown.size(), 0);
     Testing::closeAllWindows();
-
-    QMimeData data;
-    data.setText(panelType == 0 ? QStringLiteral("1/2/3;1 Bit;Hall") : QStringLiteral("1/2;Hall"));
-    QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
-    drop.setMimeData(&data);
-    scene.sendEvent(item, &drop);
-    QCOMPARE(messages.lastText(), QStringLiteral("Assigning a dropped address is not available yet."));
 }
 
 void tst_NodeUI::cutCopiesBeforeTheItemGoes()
