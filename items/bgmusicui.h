@@ -42,8 +42,11 @@ public:
     Q_INVOKABLE Background_Music getPara() const { return m_parameter; }
     void itemClickedUpdate() override;
 
-    // True when the count values differ pairwise; else the message and false.
-    static bool checkSendValues(const int *values, int count);
+    // The send values of the play-mode and music-source objects set to "custom" differ
+    // pairwise, set and feedback apart; else the message, over parent, and false. An object left
+    // at "default" is never checked: the panel sends 0 to 3 for it whatever values the record
+    // holds. Here and in the KNX setting dialog.
+    static bool checkSendData(const Background_Music &record, QWidget *parent = nullptr);
 
     static QList<HoverRegion> regions(const QSize &panelSize);
     QString regionToolTip(int index) const;

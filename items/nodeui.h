@@ -133,8 +133,6 @@ protected:
     // Opens the address selection dialog of the bus family for a checked row: application-
     // modal, deleting itself on close, and telling the item through sAddressSet.
     virtual void openAddressDialog(const QString &text);
-    // Where a kind's sEditWidShow lands while its setting dialog does not exist.
-    void reportMissingDialog();
 
     // Steps shared by the kinds: the picture with its tint, and the caption under it.
     void paintPicture(QPainter *painter);
