@@ -27,6 +27,8 @@ public:
     QString translationFile(int code) const;
 
 private:
+    static constexpr qint64 MaxCodeBytes = 64;
+
     QString m_executableDir;
     QString m_workingDir;
 };

@@ -84,7 +84,9 @@ bool CustomTextsFile::write(const QString &filePath, const QStringList &texts, Q
     const QByteArray escaped = toQt4Escapes(in.readAll());
     in.close();
     QSaveFile out(filePath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(escaped) != escaped.size() || !out.commit()) {
+    // QSaveFile::commit does not check its flush: on a full disk it would put a cut-off file
+    // in place and report success.
+    if (!out.open(QIODevice::WriteOnly) || out.write(escaped) != escaped.size() || !out.flush() || !out.commit()) {
         if (errorText)
             *errorText = QCoreApplication::translate("PanelDatabaseWriter",
                                                      "Cannot write the custom texts file \"%1\".")

@@ -1,18 +1,13 @@
 #include "export/imagecopyplan.h"
 
+#include "export/savestaging.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
-
-QString normalized(const QString &path)
-{
-    QString p = path;
-    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return p;
-}
 
 QString copyError(const QString &source, const QString &target)
 {
@@ -22,35 +17,30 @@ QString copyError(const QString &source, const QString &target)
 
 } // namespace
 
-ImageCopyPlan::~ImageCopyPlan()
-{
-    discard();
-}
-
+// Targets are kept as written: a backslash in a project folder's name is part of the name
+// on this system, and the database and header go to that same folder.
 void ImageCopyPlan::addCopy(const QString &source, const QString &target)
 {
-    const QString t = normalized(target);
-    m_removals.removeAll(t);
+    m_removals.removeAll(target);
     for (int i = 0; i < m_jobs.size(); ++i) {
-        if (m_jobs.at(i).target == t) {
+        if (m_jobs.at(i).target == target) {
             m_jobs[i].source = source;
             return;
         }
     }
-    m_jobs.append({source, t, QString()});
+    m_jobs.append({source, target});
 }
 
 void ImageCopyPlan::addRemoval(const QString &target)
 {
-    const QString t = normalized(target);
     for (int i = 0; i < m_jobs.size(); ++i) {
-        if (m_jobs.at(i).target == t) {
+        if (m_jobs.at(i).target == target) {
             m_jobs.removeAt(i);
             break;
         }
     }
-    if (!m_removals.contains(t))
-        m_removals.append(t);
+    if (!m_removals.contains(target))
+        m_removals.append(target);
 }
 
 bool ImageCopyPlan::addCopyOrRemoval(const QString &source, const QString &target)
@@ -63,70 +53,27 @@ bool ImageCopyPlan::addCopyOrRemoval(const QString &source, const QString &targe
     return false;
 }
 
-bool ImageCopyPlan::stage(QString *errorText)
+bool ImageCopyPlan::stage(SaveStaging &staging, QString *errorText)
 {
-    for (Job &job : m_jobs) {
-        if (normalized(job.source) == job.target)
+    for (const Job &job : std::as_const(m_jobs)) {
+        // The usual case of saving a project again leaves its images as they are.
+        if (job.source == job.target || SaveStaging::holdsSameBytes(job.target, job.source))
             continue;
-        const QFileInfo targetInfo(job.target);
-        if (!QDir().mkpath(targetInfo.absolutePath())) {
+        // Checked for links before any folder is made on the way.
+        const QString staged = staging.stage(job.target, errorText);
+        if (staged.isEmpty())
+            return false;
+        if (!QDir().mkpath(QFileInfo(job.target).absolutePath()) || !QFile::copy(job.source, staged)) {
             if (errorText)
                 *errorText = copyError(job.source, job.target);
-            discard();
             return false;
         }
-        job.staged = job.target + QStringLiteral(".saving");
-        QFile::remove(job.staged);
-        if (!QFile::copy(job.source, job.staged)) {
-            job.staged.clear();
-            if (errorText)
-                *errorText = copyError(job.source, job.target);
-            discard();
-            return false;
-        }
-    }
-    return true;
-}
-
-bool ImageCopyPlan::commit(QString *errorText)
-{
-    for (Job &job : m_jobs) {
-        if (job.staged.isEmpty())
-            continue;
-        if (QFileInfo::exists(job.target) && !QFile::remove(job.target)) {
-            if (errorText)
-                *errorText = copyError(job.source, job.target);
-            discard();
-            return false;
-        }
-        if (!QFile::rename(job.staged, job.target)) {
-            if (errorText)
-                *errorText = copyError(job.source, job.target);
-            discard();
-            return false;
-        }
-        job.staged.clear();
     }
     for (const QString &stale : std::as_const(m_removals)) {
-        if (QFileInfo::exists(stale) && !QFile::remove(stale)) {
-            if (errorText)
-                *errorText = QCoreApplication::translate("PanelDatabaseWriter",
-                                                         "Cannot remove the outdated image \"%1\".")
-                                 .arg(stale);
+        if (QFileInfo::exists(stale) && !staging.addRemoval(stale, errorText))
             return false;
-        }
     }
     return true;
-}
-
-void ImageCopyPlan::discard()
-{
-    for (Job &job : m_jobs) {
-        if (!job.staged.isEmpty()) {
-            QFile::remove(job.staged);
-            job.staged.clear();
-        }
-    }
 }
 
 QStringList ImageCopyPlan::targets() const

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "project/databasereaderlink.h"
 #include "project/databasewriterlink.h"
+#include "export/savestaging.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,7 +77,12 @@ QString DatabaseHandler::projectDirOf(const QString &headerPath)
 void DatabaseHandler::setProjectPath(const QString &headerPath)
 {
     qCDebug(lcProject) << "get dbname " << headerPath;
-    m_prj_dir_name = projectDirOf(headerPath);
+    setProjectFolder(projectDirOf(headerPath));
+}
+
+void DatabaseHandler::setProjectFolder(const QString &folder)
+{
+    m_prj_dir_name = folder;
     qCDebug(lcProject) << "base name is" << QFileInfo(m_prj_dir_name).fileName();
     qCDebug(lcProject) << "pznel_database:" << m_panel.panel_size;
     const QString root = m_prj_dir_name + QLatin1Char('/');
@@ -93,7 +99,7 @@ void DatabaseHandler::setProjectPath(const QString &headerPath)
     qCDebug(lcProject) << "getname";
 }
 
-bool DatabaseHandler::makeProjectFolders()
+bool DatabaseHandler::makeProjectFolders(QStringList *created)
 {
     // One level at a time, parents first: the folder the user chose must already exist,
     // nothing above it is created.
@@ -104,7 +110,12 @@ bool DatabaseHandler::makeProjectFolders()
     bool all = true;
     QDir dir;
     for (const QString &folder : folders) {
-        if (!QFileInfo(folder).isDir() && !dir.mkdir(folder)) {
+        if (QFileInfo(folder).isDir())
+            continue;
+        if (dir.mkdir(folder)) {
+            if (created)
+                created->append(folder);
+        } else {
             qCWarning(lcProject) << "cannot create folder" << folder;
             all = false;
         }
@@ -211,42 +222,45 @@ QByteArray DatabaseHandler::projectHeader(const QDateTime &time, const QLocale &
 
 bool DatabaseHandler::writeProjectHeader(const QString &headerPath, QString *error) const
 {
-    QFile file(headerPath);
+    return writeSaveFile(nullptr, headerPath, projectHeader(Platform::clock().now()), error);
+}
+
+bool DatabaseHandler::writeVersionFile(QString *error, SaveStaging *staging) const
+{
+    return writeSaveFile(staging, m_prj_dir_name + QStringLiteral("/version"), QByteArray("version 2.0.4"), error);
+}
+
+bool DatabaseHandler::writeSaveFile(SaveStaging *staging, const QString &target, const QByteArray &bytes,
+                                    QString *error)
+{
+    QString path = target;
+    if (staging) {
+        path = staging->stage(target, error);
+        if (path.isEmpty())
+            return false;
+    }
+    QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qCWarning(lcProject) << "cannot write" << headerPath << file.errorString();
+        qCWarning(lcProject) << "cannot write" << path << file.errorString();
         *error = file.errorString();
         return false;
     }
-    const QByteArray bytes = projectHeader(Platform::clock().now());
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         *error = file.errorString();
         return false;
     }
+    file.close();
+    if (staging && SaveStaging::holdsSameBytes(target, path))
+        staging->unstage(target);
     return true;
 }
 
-bool DatabaseHandler::writeVersionFile(QString *error) const
+bool DatabaseHandler::copyScreensaverImages(SaveStaging *staging)
 {
-    QFile file(m_prj_dir_name + QStringLiteral("/version"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qCWarning(lcProject) << "cannot write" << file.fileName() << file.errorString();
-        *error = file.errorString();
-        return false;
-    }
-    const QByteArray bytes("version 2.0.4");
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return copyScreensaverFolder(m_prj_dir_screensaver, staging);
 }
 
-bool DatabaseHandler::copyScreensaverImages()
-{
-    return copyScreensaverFolder(m_prj_dir_screensaver);
-}
-
-bool DatabaseHandler::copyScreensaverFolder(const QString &target)
+bool DatabaseHandler::copyScreensaverFolder(const QString &target, SaveStaging *staging)
 {
     qCDebug(lcProject) << "m_prj_dir_screensaver" << target;
     const QString sourcePath = screensaverSourceDir();
@@ -262,6 +276,16 @@ bool DatabaseHandler::copyScreensaverFolder(const QString &target)
         if (entry.isDir())
             continue;
         const QString destination = targetDir.filePath(entry.fileName());
+        if (staging) {
+            if (SaveStaging::holdsSameBytes(destination, entry.filePath()))
+                continue;
+            const QString staged = staging->stage(destination, nullptr);
+            if (staged.isEmpty() || !QFile::copy(entry.filePath(), staged)) {
+                qCWarning(lcProject) << "cannot copy" << entry.filePath() << "to" << destination;
+                return false;
+            }
+            continue;
+        }
         if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink()) {
             qCDebug(lcProject) << "fileInfo.fileName()" << entry.fileName();
             QFile::remove(destination);
@@ -338,18 +362,19 @@ Panel_S DatabaseHandler::readPanelType(const QList<PanelModel> &models, bool *kn
     return m_panel;
 }
 
-bool DatabaseHandler::exportSql(Parameter_S *param)
+bool DatabaseHandler::exportSql(Parameter_S *param, SaveStaging *staging)
 {
     m_last_error.clear();
     if (!param) {
         m_last_error = tr("No project to save.");
         return false;
     }
-    return m_writer->write(*param, m_prj_dir_name, &m_last_error);
+    return m_writer->write(*param, m_prj_dir_name, staging, &m_last_error);
 }
 
 bool DatabaseHandler::importSql(Parameter_S *param)
 {
     m_last_error.clear();
-    return m_reader->read(m_prj_dir_name, m_panel, param, &m_last_error);
+    m_last_warning.clear();
+    return m_reader->read(m_prj_dir_name, m_panel, param, &m_last_error, &m_last_warning);
 }
