@@ -155,6 +155,12 @@ QString SaveStaging::stage(const QString &target, QString *error)
 {
     if (!checkedInside(target, error))
         return QString();
+    // A folder in the place of a file is someone's; the save does not move it aside.
+    if (QFileInfo(target).isDir()) {
+        if (error)
+            *error = tr("%1 is a folder where the save must write a file.").arg(QDir::toNativeSeparators(target));
+        return QString();
+    }
     if (!isStaged(target))
         m_entries.append({target, false, false});
     QFile::remove(staged(target));

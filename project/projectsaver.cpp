@@ -91,6 +91,13 @@ SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolde
         return SaveResult::failed(tr("Cannot copy the screen-saver pictures into %1.")
                                       .arg(m_handler->screensaverDir()));
     }
+    // The header is put in place last, but written first: a save that cannot write it
+    // writes nothing else.
+    m_stagedHeader = headerPath + QStringLiteral(".saving");
+    if (QFileInfo(headerPath).isDir() || !m_handler->writeProjectHeader(m_stagedHeader, &error)) {
+        return SaveResult::failed(tr("Cannot write the project file %1: %2")
+                                      .arg(headerPath, error.isEmpty() ? tr("it cannot be replaced") : error));
+    }
     // The database is written on a copy; the project's own file stays as it is until the
     // staging puts the copy in its place.
     const QString database = m_handler->databasePath();
@@ -110,9 +117,6 @@ SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolde
     if (!written)
         return SaveResult::failed(tr("The project database could not be written: %1").arg(m_handler->lastError()));
 
-    m_stagedHeader = headerPath + QStringLiteral(".saving");
-    if (!m_handler->writeProjectHeader(m_stagedHeader, &error))
-        return SaveResult::failed(tr("Cannot write the project file %1: %2").arg(headerPath, error));
     if (!staging.commit(&error))
         return SaveResult::failed(error);
     if (replaceFolder && !swapIn(buildDir, dir, &error))
