@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -60,20 +61,42 @@ bool CustomTextsFile::write(const QString &filePath, const QStringList &texts, Q
 {
     if (texts.isEmpty())
         return true;
+    const QString writeError = QCoreApplication::translate("PanelDatabaseWriter", "Cannot write the custom texts file \"%1\".")
+                                   .arg(filePath);
+    // QSettings replaces its file through a QSaveFile, which does not check its flush: on a
+    // full disk it puts a cut-off file in place and reports no error. So it works on a copy
+    // beside the file, which is read back whole before the file itself is replaced.
+    QTemporaryFile work(filePath + QStringLiteral(".XXXXXX"));
+    QFile old(filePath);
+    if (!work.open() || (old.exists() && (!old.open(QIODevice::ReadOnly) || work.write(old.readAll()) != old.size()))
+        || !work.flush()) {
+        if (errorText)
+            *errorText = writeError;
+        return false;
+    }
+    work.close();
     {
-        QSettings settings(filePath, QSettings::IniFormat);
+        QSettings settings(work.fileName(), QSettings::IniFormat);
         for (int i = 0; i < texts.size(); ++i)
             settings.setValue(QStringLiteral("Custom/translate%1").arg(i + 1), texts.at(i));
         settings.sync();
         if (settings.status() != QSettings::NoError) {
             if (errorText)
-                *errorText = QCoreApplication::translate("PanelDatabaseWriter",
-                                                         "Cannot write the custom texts file \"%1\".")
-                                 .arg(filePath);
+                *errorText = writeError;
             return false;
         }
     }
-    QFile in(filePath);
+    {
+        const QSettings written(work.fileName(), QSettings::IniFormat);
+        for (int i = 0; i < texts.size(); ++i) {
+            if (written.value(QStringLiteral("Custom/translate%1").arg(i + 1)).toString() != texts.at(i)) {
+                if (errorText)
+                    *errorText = writeError;
+                return false;
+            }
+        }
+    }
+    QFile in(work.fileName());
     if (!in.open(QIODevice::ReadOnly)) {
         if (errorText)
             *errorText = QCoreApplication::translate("PanelDatabaseWriter",
@@ -84,13 +107,10 @@ bool CustomTextsFile::write(const QString &filePath, const QStringList &texts, Q
     const QByteArray escaped = toQt4Escapes(in.readAll());
     in.close();
     QSaveFile out(filePath);
-    // QSaveFile::commit does not check its flush: on a full disk it would put a cut-off file
-    // in place and report success.
+    // The same flush the QSaveFile's commit leaves unchecked.
     if (!out.open(QIODevice::WriteOnly) || out.write(escaped) != escaped.size() || !out.flush() || !out.commit()) {
         if (errorText)
-            *errorText = QCoreApplication::translate("PanelDatabaseWriter",
-                                                     "Cannot write the custom texts file \"%1\".")
-                             .arg(filePath);
+            *errorText = writeError;
         return false;
     }
     return true;

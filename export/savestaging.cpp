@@ -142,13 +142,17 @@ bool SaveStaging::checkedInside(const QString &target, QString *error) const
     const QString link = linkOnTheWay(m_projectDir, target);
     if (link.isEmpty())
         return true;
-    if (error) {
-        *error = tr("%1 is a link or lies outside the project folder %2. A save writes and removes "
-                    "nothing outside its project folder, so nothing was saved; replace the link "
-                    "by a folder or file of its own.")
-                     .arg(QDir::toNativeSeparators(link), QDir::toNativeSeparators(m_projectDir));
-    }
+    if (error)
+        *error = linkError(link, m_projectDir);
     return false;
+}
+
+QString SaveStaging::linkError(const QString &link, const QString &projectDir)
+{
+    return tr("%1 is a link or lies outside the project folder %2. A save writes and removes "
+              "nothing outside its project folder, so nothing was saved; replace the link "
+              "by a folder or file of its own.")
+        .arg(QDir::toNativeSeparators(link), QDir::toNativeSeparators(projectDir));
 }
 
 QString SaveStaging::stage(const QString &target, QString *error)

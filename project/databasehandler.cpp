@@ -1,12 +1,12 @@
 #include "project/databasehandler.h"
 
+#include "export/savestaging.h"
 #include "model/defaultconnection.h"
 #include "model/projectrecords.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
 #include "project/databasereaderlink.h"
 #include "project/databasewriterlink.h"
-#include "export/savestaging.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,10 +103,7 @@ bool DatabaseHandler::makeProjectFolders(QStringList *created)
 {
     // One level at a time, parents first: the folder the user chose must already exist,
     // nothing above it is created.
-    const QStringList folders = {m_prj_dir_name,      m_prj_dir_images,   m_prj_dir_switch,
-                                 m_prj_dir_lighting,  m_prj_dir_curtain,  m_prj_dir_scene,
-                                 m_prj_dir_customize, m_prj_dir_onescene, m_prj_dir_screensaver,
-                                 m_prj_dir_general,   m_prj_catalog_name};
+    const QStringList folders = projectFolders();
     bool all = true;
     QDir dir;
     for (const QString &folder : folders) {
@@ -121,6 +118,13 @@ bool DatabaseHandler::makeProjectFolders(QStringList *created)
         }
     }
     return all;
+}
+
+QStringList DatabaseHandler::projectFolders() const
+{
+    return {m_prj_dir_name,     m_prj_dir_images,      m_prj_dir_switch,    m_prj_dir_lighting,
+            m_prj_dir_curtain,  m_prj_dir_scene,       m_prj_dir_customize, m_prj_dir_onescene,
+            m_prj_dir_screensaver, m_prj_dir_general, m_prj_catalog_name};
 }
 
 bool DatabaseHandler::projectDirExists() const

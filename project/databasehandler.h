@@ -70,6 +70,8 @@ public:
     // False when one of them is missing afterwards. *created lists those it made, parents
     // first.
     bool makeProjectFolders(QStringList *created = nullptr);
+    // The project folder, "images" and its nine sub-folders, parents first.
+    QStringList projectFolders() const;
     bool projectDirExists() const;
     // A folder this tool saved a project into: it holds "version" and "panel.db".
     static bool isProjectFolder(const QString &dir);

@@ -1,10 +1,10 @@
 #include "project/mydatabase.h"
 
+#include "export/savestaging.h"
 #include "model/busformat.h"
 #include "model/projectrecords.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
-#include "export/savestaging.h"
 #include "project/databasehandler.h"
 #include "project/familyquestion.h"
 #include "project/modelcatalogue.h"

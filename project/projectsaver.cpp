@@ -79,6 +79,13 @@ SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolde
     m_replacing = replaceFolder;
     const QString buildDir = replaceFolder ? freeNameBeside(dir, QStringLiteral(".saving")) : dir;
     m_handler->setProjectFolder(buildDir);
+    // Checked before any folder is made: a folder made through a link lies elsewhere.
+    const QStringList folders = m_handler->projectFolders();
+    for (const QString &folder : folders) {
+        const QString link = SaveStaging::linkOnTheWay(buildDir, folder);
+        if (folder != buildDir && !link.isEmpty())
+            return SaveResult::failed(SaveStaging::linkError(link, dir));
+    }
     if (!m_handler->makeProjectFolders(&m_created))
         return SaveResult::failed(tr("Cannot create the project folder %1.").arg(dir));
     SaveStaging::recover(buildDir);
