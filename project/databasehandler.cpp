@@ -259,12 +259,12 @@ bool DatabaseHandler::writeSaveFile(SaveStaging *staging, const QString &target,
     return true;
 }
 
-bool DatabaseHandler::copyScreensaverImages(SaveStaging *staging)
+bool DatabaseHandler::copyScreensaverImages(SaveStaging *staging, QString *error)
 {
-    return copyScreensaverFolder(m_prj_dir_screensaver, staging);
+    return copyScreensaverFolder(m_prj_dir_screensaver, staging, error);
 }
 
-bool DatabaseHandler::copyScreensaverFolder(const QString &target, SaveStaging *staging)
+bool DatabaseHandler::copyScreensaverFolder(const QString &target, SaveStaging *staging, QString *error)
 {
     qCDebug(lcProject) << "m_prj_dir_screensaver" << target;
     const QString sourcePath = screensaverSourceDir();
@@ -273,6 +273,9 @@ bool DatabaseHandler::copyScreensaverFolder(const QString &target, SaveStaging *
         QDir().mkdir(sourcePath);
         return true;
     }
+    // Outside a save the pictures are staged all the same and put in place together.
+    SaveStaging own(m_prj_dir_name);
+    SaveStaging *files = staging ? staging : &own;
     const QFileInfoList entries =
         source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     const QDir targetDir(target);
@@ -280,26 +283,20 @@ bool DatabaseHandler::copyScreensaverFolder(const QString &target, SaveStaging *
         if (entry.isDir())
             continue;
         const QString destination = targetDir.filePath(entry.fileName());
-        if (staging) {
-            if (SaveStaging::holdsSameBytes(destination, entry.filePath()))
-                continue;
-            const QString staged = staging->stage(destination, nullptr);
-            if (staged.isEmpty() || !QFile::copy(entry.filePath(), staged)) {
-                qCWarning(lcProject) << "cannot copy" << entry.filePath() << "to" << destination;
-                return false;
-            }
+        if (SaveStaging::holdsSameBytes(destination, entry.filePath()))
             continue;
-        }
-        if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink()) {
+        if (QFileInfo::exists(destination))
             qCDebug(lcProject) << "fileInfo.fileName()" << entry.fileName();
-            QFile::remove(destination);
-        }
-        if (!QFile::copy(entry.filePath(), destination)) {
+        // A link on the way is named in *error; a copy that fails leaves it empty.
+        const QString staged = files->stage(destination, error);
+        if (staged.isEmpty())
+            return false;
+        if (!QFile::copy(entry.filePath(), staged)) {
             qCWarning(lcProject) << "cannot copy" << entry.filePath() << "to" << destination;
             return false;
         }
     }
-    return true;
+    return staging || own.commit(error);
 }
 
 bool DatabaseHandler::openDatabase(const QString &path)

@@ -92,9 +92,10 @@ public:
                               QString *error);
 
     // Copies the pictures of "screensaver_dir" in the working directory into the project's
-    // screen-saver folder. False when a picture could not be copied.
-    bool copyScreensaverImages(SaveStaging *staging = nullptr);
-    bool copyScreensaverFolder(const QString &target, SaveStaging *staging = nullptr);
+    // screen-saver folder, through the save's staging when one is given. False when a
+    // picture could not be copied; *error then names a link in the way (else it is empty).
+    bool copyScreensaverImages(SaveStaging *staging = nullptr, QString *error = nullptr);
+    bool copyScreensaverFolder(const QString &target, SaveStaging *staging = nullptr, QString *error = nullptr);
 
     // Points the default SQLite connection at the path and opens it; shows the critical box
     // and answers false when it cannot be opened.

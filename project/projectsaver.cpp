@@ -94,9 +94,11 @@ SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolde
     QString error;
     if (!m_handler->writeVersionFile(&error, &staging))
         return SaveResult::failed(tr("Cannot write the version file in %1: %2").arg(dir, error));
-    if (!m_handler->copyScreensaverImages(&staging)) {
-        return SaveResult::failed(tr("Cannot copy the screen-saver pictures into %1.")
-                                      .arg(m_handler->screensaverDir()));
+    error.clear();
+    if (!m_handler->copyScreensaverImages(&staging, &error)) {
+        const QString cannot = tr("Cannot copy the screen-saver pictures into %1.").arg(m_handler->screensaverDir());
+        // The reason, where there is one: a link or a folder in the way.
+        return SaveResult::failed(error.isEmpty() ? cannot : cannot + QLatin1Char('\n') + error);
     }
     // The header is put in place last, but written first: a save that cannot write it
     // writes nothing else.

@@ -131,6 +131,7 @@ private slots:
     void writerWritesNothingThroughALink_data();
     void writerWritesNothingThroughALink();
     void backslashInTheFolderNameKeepsOneFolder();
+    void unchangedImagesAreLeftAsTheyAre_data();
     void unchangedImagesAreLeftAsTheyAre();
     void customTextsCutShortByAFullDiskAreAFailure();
 };
@@ -312,23 +313,54 @@ void tst_SaveStaging::backslashInTheFolderNameKeepsOneFolder()
     QCOMPARE(read.page_s.switch_l.first().node.icon, dir + "/images/switch/100.png");
 }
 
+void tst_SaveStaging::unchangedImagesAreLeftAsTheyAre_data()
+{
+    QTest::addColumn<bool>("reopened");
+    QTest::newRow("the same project saved again") << false;
+    // Read back, every control names the picture in its own project folder.
+    QTest::newRow("opened and saved") << true;
+}
+
 void tst_SaveStaging::unchangedImagesAreLeftAsTheyAre()
 {
+    QFETCH(bool, reopened);
     WriterFixture fixture;
-    const Parameter_S project = fixture.fullProject(7);
+    Parameter_S project = fixture.placedProject(7);
+    // Switches with pictures of their own on pages out of order: a numbering that follows
+    // the order of the controls would give a reopened project's pictures other numbers.
+    Page_S &pages = project.page_s;
+    const int pageOrder[] = {3, 1, 2, 1, 3, 2};
+    for (int i = 0; i < int(std::size(pageOrder)); ++i) {
+        PageEntry<Switch_S> light = pages.switch_l.at(1);
+        light.page = pageOrder[i];
+        light.node.icon = fixture.picture(QStringLiteral("light%1.png").arg(i), 8, 8, qRgb(20 * i, 0, 255 - 20 * i));
+        pages.switch_l << light;
+    }
     QString error;
     QVERIFY2(fixture.write(project, &error), qPrintable(error));
-    const QString image = fixture.image("switch/101.png");
-    QVERIFY(QFileInfo::exists(image));
-    const QDateTime long_ago(QDate(2001, 1, 1), QTime(0, 0));
-    {
-        QFile file(image);
+    const QString images = fixture.projectDir + "/images";
+    const QDateTime longAgo(QDate(2001, 1, 1), QTime(0, 0));
+    QStringList files;
+    for (QDirIterator it(images, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        files << it.next();
+        QFile file(files.last());
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(long_ago, QFileDevice::FileModificationTime));
+        QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
     }
+    QVERIFY(files.size() > 8);
+    const QMap<QString, QByteArray> before = snapshot(images);
 
-    QVERIFY2(fixture.write(project, &error), qPrintable(error));
-    QCOMPARE(QFileInfo(image).lastModified(), long_ago);
+    Parameter_S again = project;
+    if (reopened) {
+        ProjectReader reader(fixture.projectDir, project.panel_s);
+        QVERIFY2(reader.readFile(&again), qPrintable(reader.errorText()));
+    }
+    QVERIFY2(fixture.write(again, &error), qPrintable(error));
+
+    // Every picture keeps its content and its file: none is written over.
+    QCOMPARE(snapshot(images), before);
+    for (const QString &file : std::as_const(files))
+        QVERIFY2(QFileInfo(file).lastModified() == longAgo, qPrintable(file));
 }
 
 void tst_SaveStaging::customTextsCutShortByAFullDiskAreAFailure()

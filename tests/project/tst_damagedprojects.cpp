@@ -17,31 +17,6 @@ namespace {
 constexpr int Knx = 7;
 constexpr int Rs485 = 57;
 
-// The writer fixture's project with each full-page control on a page of its own, as the
-// editor makes them: pages 1 to 3 hold the other controls, pages 4 to 8 one full-page
-// control each.
-Parameter_S placedProject(WriterFixture &fixture, int panelType)
-{
-    Parameter_S p = fixture.fullProject(panelType);
-    Page_S &pg = p.page_s;
-    while (pg.page_l.size() < 8) {
-        PageInfo_S page;
-        page.page_number = pg.page_l.size() + 1;
-        page.page_name = QStringLiteral("page %1").arg(page.page_number);
-        pg.page_l << page;
-    }
-    const auto onePage = [](auto &list, int page) {
-        list = list.mid(0, 1);
-        list.first().page = page;
-    };
-    onePage(pg.thermostat_l, 4);
-    onePage(pg.aircondiction_l, 5);
-    onePage(pg.bgmusic_l, 6);
-    onePage(pg.airmeter_l, 7);
-    onePage(pg.rgb_l, 8);
-    return p;
-}
-
 // Adds copies of one row of the table on the page, as a file holding more than the panel
 // can show.
 QStringList multiplied(const QString &table, const QString &pageColumn, int page, int copies)
@@ -160,7 +135,7 @@ void tst_DamagedProjects::damagedProjectIsRefusedOrOpensWithAWarning()
 
     WriterFixture written;
     QString error;
-    QVERIFY2(written.write(placedProject(written, panelType), &error), qPrintable(error));
+    QVERIFY2(written.write(written.placedProject(panelType), &error), qPrintable(error));
     for (const QString &statement : damage) {
         QSqlQuery query(written.db());
         QVERIFY2(query.exec(statement), qPrintable(statement + ": " + query.lastError().text()));

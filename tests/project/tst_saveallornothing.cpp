@@ -79,6 +79,7 @@ private slots:
     void saveWritesNothingThroughALink_data();
     void saveWritesNothingThroughALink();
     void backslashInTheNameKeepsDatabaseAndImagesTogether();
+    void openTellsWhatItLeavesOutBeforeASaveDropsIt();
 
 private:
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
@@ -341,14 +342,17 @@ void TestSaveAllOrNothing::newProjectReplacesAnotherOnlyWhenWhole()
 void TestSaveAllOrNothing::saveWritesNothingThroughALink_data()
 {
     QTest::addColumn<QString>("linked");
-    QTest::newRow("switch pictures") << "images/switch";
-    QTest::newRow("screen-saver pictures") << "images/screensaver";
-    QTest::newRow("all pictures") << "images";
+    QTest::addColumn<QString>("linkTarget"); // in the place of the user's
+    QTest::newRow("switch pictures") << "images/switch" << "";
+    QTest::newRow("screen-saver pictures") << "images/screensaver" << "";
+    QTest::newRow("all pictures") << "images" << "";
+    QTest::newRow("one screen-saver picture") << "images/screensaver/1.jpg" << "1.jpg";
 }
 
 void TestSaveAllOrNothing::saveWritesNothingThroughALink()
 {
     QFETCH(QString, linked);
+    QFETCH(QString, linkTarget);
     const QString red = picture("red.png", 0xffff0000);
     showProject(red, picture("blue.png", 0xff0000ff));
     writeFile(path("screensaver_dir/1.jpg"), "screen saver");
@@ -361,8 +365,11 @@ void TestSaveAllOrNothing::saveWritesNothingThroughALink()
     QVERIFY(QDir().mkpath(outside + "/switch"));
     for (const char *name : {"100.png", "101.png", "1.jpg", "switch/100.png", "switch/101.png"})
         writeFile(outside + "/" + name, "the user's own");
-    QVERIFY(QDir(path("plan/" + linked)).removeRecursively());
-    QVERIFY(QFile::link(outside, path("plan/" + linked)));
+    if (linkTarget.isEmpty())
+        QVERIFY(QDir(path("plan/" + linked)).removeRecursively());
+    else
+        QVERIFY(QFile::remove(path("plan/" + linked)));
+    QVERIFY(QFile::link(outside + "/" + linkTarget, path("plan/" + linked)));
     writeFile(path("screensaver_dir/1.jpg"), "another screen saver");
     std::swap(m_window->shown.page_s.switch_l[0].node.icon, m_window->shown.page_s.switch_l[1].node.icon);
     m_window->addPage("Bath");
@@ -389,6 +396,50 @@ void TestSaveAllOrNothing::backslashInTheNameKeepsDatabaseAndImagesTogether()
     m_window->trigger(path("a\\b.prj"), &MyDatabase::sOpenRecentProject);
     QCOMPARE(m_window->shown.page_s.switch_l.size(), 2);
     QCOMPARE(m_window->shown.page_s.switch_l.first().node.icon, path("a\\b/images/switch/100.png"));
+}
+
+void TestSaveAllOrNothing::openTellsWhatItLeavesOutBeforeASaveDropsIt()
+{
+    showProject(picture("red.png", 0xffff0000), picture("blue.png", 0xff0000ff));
+    saveAs(path("plan.prj"));
+    QVERIFY2(messageTitles() == QStringList{"Save ok"}, qPrintable(m_messages->lastText()));
+    m_messages->shown.clear();
+    const auto switches = [this] {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "count");
+        db.setDatabaseName(path("plan/panel.db"));
+        int count = -1;
+        if (db.open()) {
+            QSqlQuery query("select count(*) from switch", db);
+            count = query.next() ? query.value(0).toInt() : -1;
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("count");
+        return count;
+    };
+    {
+        // A hand-edited file: one switch on a page the project does not have.
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage");
+        db.setDatabaseName(path("plan/panel.db"));
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec("update switch set page = 11 where id = (select min(id) from switch)"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("damage");
+    QCOMPARE(switches(), 2);
+
+    m_window->trigger(path("plan.prj"), &MyDatabase::sOpenRecentProject);
+
+    QCOMPARE(messageTitles(), QStringList{"Open project"});
+    QCOMPARE(m_messages->shown.first().kind, ShownMessage::Warning);
+    QVERIFY2(m_messages->lastText().contains("switch: 1"), qPrintable(m_messages->lastText()));
+    QVERIFY2(m_messages->lastText().contains("saving the project drops them"), qPrintable(m_messages->lastText()));
+    QCOMPARE(m_window->shown.page_s.switch_l.size(), 1);
+    // Told before, the user saves what is shown.
+    m_messages->shown.clear();
+    m_db->sSaveProject();
+    QVERIFY2(messageTitles() == QStringList{"Save ok"}, qPrintable(m_messages->lastText()));
+    QCOMPARE(switches(), 1);
 }
 
 QTEST_MAIN(TestSaveAllOrNothing)
