@@ -114,6 +114,8 @@ void tst_DamagedProjects::damagedProjectIsRefusedOrOpensWithAWarning_data()
         << 0;
     QTest::newRow("more switches than a page holds")
         << Knx << multiplied("switch", "page", 1, 20) << true << QStringList{"switch: 6"} << "switch" << 17;
+    QTest::newRow("twenty thousand switches")
+        << Knx << multiplied("switch", "page", 1, 20000) << true << QStringList{"switch: 19986"} << "switch" << 17;
     QTest::newRow("ten thousand air conditions")
         << Knx << multiplied("ac_page", "page", 5, 10000) << true << QStringList{"air condition: 10000"}
         << "ac_page" << 1;

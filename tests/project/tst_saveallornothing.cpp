@@ -80,6 +80,8 @@ private slots:
     void saveWritesNothingThroughALink();
     void backslashInTheNameKeepsDatabaseAndImagesTogether();
     void openTellsWhatItLeavesOutBeforeASaveDropsIt();
+    void killedSaveIsUndoneByTheNextOpenOrSave_data();
+    void killedSaveIsUndoneByTheNextOpenOrSave();
 
 private:
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
@@ -440,6 +442,41 @@ void TestSaveAllOrNothing::openTellsWhatItLeavesOutBeforeASaveDropsIt()
     m_db->sSaveProject();
     QVERIFY2(messageTitles() == QStringList{"Save ok"}, qPrintable(m_messages->lastText()));
     QCOMPARE(switches(), 1);
+}
+
+void TestSaveAllOrNothing::killedSaveIsUndoneByTheNextOpenOrSave_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::newRow("next open") << true;
+    QTest::newRow("next save") << false;
+}
+
+void TestSaveAllOrNothing::killedSaveIsUndoneByTheNextOpenOrSave()
+{
+    QFETCH(bool, open);
+    showProject(picture("red.png", 0xffff0000), picture("blue.png", 0xff0000ff));
+    saveAs(path("plan.prj"));
+    QVERIFY2(messageTitles() == QStringList{"Save ok"}, qPrintable(m_messages->lastText()));
+    m_messages->shown.clear();
+    const QMap<QString, QByteArray> saved = snapshot(path("plan"));
+
+    // A save killed after it moved panel.db aside and the new one in, before it dropped its
+    // journal; a picture still under its staging name.
+    QVERIFY(QFile::rename(path("plan/panel.db"), path("plan/panel.db.replaced")));
+    writeFile(path("plan/panel.db"), "half a new database");
+    writeFile(path("plan/images/switch/100.png.saving"), "half a picture");
+    writeFile(path("plan/save.journal"), "replace\tpanel.db\nadd\timages/switch/100.png\nend\n");
+
+    if (open) {
+        m_window->trigger(path("plan.prj"), &MyDatabase::sOpenRecentProject);
+        QVERIFY2(m_messages->shown.isEmpty(), qPrintable(m_messages->lastText()));
+        QCOMPARE(m_window->shown.page_s.switch_l.size(), 2);
+        QCOMPARE(snapshot(path("plan")), saved);
+    } else {
+        m_db->sSaveProject();
+        QVERIFY2(messageTitles() == QStringList{"Save ok"}, qPrintable(m_messages->lastText()));
+        QCOMPARE(snapshot(path("plan")).keys(), saved.keys());
+    }
 }
 
 QTEST_MAIN(TestSaveAllOrNothing)
