@@ -5,6 +5,7 @@
 #include "project/projectreader.h"
 
 #include "filesizelimit.h"
+#include "filetree.h"
 #include "writerfixture.h"
 
 #include <QDirIterator>
@@ -18,40 +19,11 @@
 // put in place together, so a failure or a kill at any moment leaves the old project whole,
 // and nothing is written or removed outside the project folder.
 
+using Testing::readFile;
+using Testing::snapshot;
+using Testing::writeFile;
+
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// Every entry under root with its bytes (files), its target (links) or a mark (folders).
-QMap<QString, QByteArray> snapshot(const QString &root)
-{
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info(path);
-        const QString name = QDir(root).relativeFilePath(path);
-        if (info.isSymLink())
-            entries.insert(name, "link to " + info.symLinkTarget().toUtf8());
-        else if (info.isDir())
-            entries.insert(name, "folder");
-        else
-            entries.insert(name, readFile(path));
-    }
-    return entries;
-}
 
 // Three files of a project, one of them new, and one to remove.
 struct StagedProject

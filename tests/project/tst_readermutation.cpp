@@ -1,5 +1,7 @@
 #include "readerprobe.h"
 
+#include "filetree.h"
+
 #include "model/panelparameter.h"
 
 #include <QElapsedTimer>
@@ -24,18 +26,6 @@ constexpr int Cases = 300;
 enum Mutation { FlippedBytes, CutShort, Nulls, Retyped, MultipliedRows, MutationCount };
 
 const char *const mutationNames[] = {"flipped bytes", "cut short", "NULLs", "retyped", "multiplied rows"};
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 // A written project folder whose panel.db each case replaces by a damaged copy.
 struct Pristine
@@ -134,7 +124,7 @@ void tst_ReaderMutation::initTestCase()
         QString error;
         QVERIFY2(fixture.write(project, &error), qPrintable(error));
         fixture.db().close();
-        (*pristine)->database = readFile(fixture.projectDir + "/panel.db");
+        (*pristine)->database = Testing::readFile(fixture.projectDir + "/panel.db");
         (*pristine)->panel = project.panel_s;
         // The undamaged file opens whole and honestly: the mutations start from there.
         const Testing::ReaderProbe probe = Testing::probeReader(fixture.projectDir, project.panel_s);
@@ -161,9 +151,9 @@ void tst_ReaderMutation::damagedFileIsRefusedOrOpensHonestly()
     QString damage;
     if (mutation == FlippedBytes || mutation == CutShort) {
         damage = damageBytes(bytes, mutation, random);
-        QVERIFY(writeFile(file, bytes));
+        Testing::writeFile(file, bytes);
     } else {
-        QVERIFY(writeFile(file, bytes));
+        Testing::writeFile(file, bytes);
         const QString name = QStringLiteral("mutation-%1").arg(seed);
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);

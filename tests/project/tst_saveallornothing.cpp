@@ -1,6 +1,7 @@
 #include "project/mydatabase.h"
 
 #include "filesizelimit.h"
+#include "filetree.h"
 #include "lifecyclefixture.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
@@ -8,7 +9,6 @@
 #include "project/databasewriterlink.h"
 #include "scriptedseams.h"
 
-#include <QDirIterator>
 #include <QImage>
 #include <QResource>
 #include <QTemporaryDir>
@@ -22,44 +22,10 @@
 // its own behind; nothing outside the project folder is written or removed.
 
 using Platform::Answer;
+using Testing::readFile;
 using Testing::ShownMessage;
-
-namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write(bytes);
-}
-
-// Every entry under root with its bytes (files), its target (links) or a mark (folders).
-QMap<QString, QByteArray> snapshot(const QString &root)
-{
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info(path);
-        const QString name = QDir(root).relativeFilePath(path);
-        if (info.isSymLink())
-            entries.insert(name, "link to " + info.symLinkTarget().toUtf8());
-        else if (info.isDir())
-            entries.insert(name, "folder");
-        else
-            entries.insert(name, readFile(path));
-    }
-    return entries;
-}
-
-} // namespace
+using Testing::snapshot;
+using Testing::writeFile;
 
 class TestSaveAllOrNothing : public QObject
 {
@@ -87,12 +53,17 @@ private:
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
     // A picture of the user's; the colour tells copies apart.
     QString picture(const QString &name, QRgb colour);
-    // A new KNX project with two pages and two switches showing the user's pictures.
-    void showProject(const QString &firstIcon, const QString &secondIcon);
+    // A new KNX project with two pages and two switches showing the user's pictures,
+    // m_red and m_blue.
+    void showProject();
     void saveAs(const QString &header);
+    // Saves as header; true when the save was reported done, whose message is then cleared.
+    bool savedAs(const QString &header);
     QStringList messageTitles() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_red;
+    QString m_blue;
     QString m_oldCurrent;
     std::unique_ptr<Testing::ScriptedMessages> m_messages;
     std::unique_ptr<Testing::ScriptedFileDialogs> m_dialogs;
@@ -154,13 +125,15 @@ QString TestSaveAllOrNothing::picture(const QString &name, QRgb colour)
     return file;
 }
 
-void TestSaveAllOrNothing::showProject(const QString &firstIcon, const QString &secondIcon)
+void TestSaveAllOrNothing::showProject()
 {
+    m_red = picture("red.png", 0xffff0000);
+    m_blue = picture("blue.png", 0xff0000ff);
     m_window->trigger("Alpha Inch(320*240)", &MyDatabase::sNewProject);
     m_window->addPage("Living room");
     m_window->addPage("Kitchen");
     const Panel_S panel = m_window->shown.panel_s;
-    for (const QString &icon : {firstIcon, secondIcon}) {
+    for (const QString &icon : {m_red, m_blue}) {
         Switch_S light = RecordDefaults::newSwitch(panel);
         light.name = QFileInfo(icon).baseName();
         light.icon = icon;
@@ -172,6 +145,15 @@ void TestSaveAllOrNothing::saveAs(const QString &header)
 {
     m_dialogs->results.enqueue(header);
     m_db->sSaveAsProject();
+}
+
+bool TestSaveAllOrNothing::savedAs(const QString &header)
+{
+    saveAs(header);
+    if (messageTitles() != QStringList{"Save ok"})
+        return false;
+    m_messages->shown.clear();
+    return true;
 }
 
 QStringList TestSaveAllOrNothing::messageTitles() const
@@ -197,12 +179,8 @@ void TestSaveAllOrNothing::failedSaveLeavesTheProjectAsItWas()
 {
     QFETCH(QString, failure);
     QFETCH(QString, textPart);
-    const QString red = picture("red.png", 0xffff0000);
-    const QString blue = picture("blue.png", 0xff0000ff);
-    showProject(red, blue);
-    saveAs(path("plan.prj"));
-    QVERIFY2(messageTitles() == QStringList{"Save ok"}, qPrintable(m_messages->lastText()));
-    m_messages->shown.clear();
+    showProject();
+    QVERIFY2(savedAs(path("plan.prj")), qPrintable(m_messages->lastText()));
 
     // The user swaps the two pictures: both images and the database change with the save.
     Page_S &pages = m_window->shown.page_s;
@@ -244,8 +222,8 @@ void TestSaveAllOrNothing::failedSaveLeavesTheProjectAsItWas()
 
     if (failure.isEmpty()) {
         QVERIFY2(messageTitles() == QStringList{"Save ok"}, qPrintable(m_messages->lastText()));
-        QCOMPARE(readFile(path("plan/images/switch/100.png")), readFile(blue));
-        QCOMPARE(readFile(path("plan/images/switch/101.png")), readFile(red));
+        QCOMPARE(readFile(path("plan/images/switch/100.png")), readFile(m_blue));
+        QCOMPARE(readFile(path("plan/images/switch/101.png")), readFile(m_red));
         QCOMPARE(readFile(path("plan.prj")), DatabaseHandler::projectHeader(m_clock->time));
         return;
     }
@@ -267,7 +245,7 @@ void TestSaveAllOrNothing::failedSaveAsLeavesNothingBehind_data()
 void TestSaveAllOrNothing::failedSaveAsLeavesNothingBehind()
 {
     QFETCH(QString, failure);
-    showProject(picture("red.png", 0xffff0000), picture("blue.png", 0xff0000ff));
+    showProject();
     if (failure == "rename") {
         m_db->databaseHandler()->setRename([](const QString &from, const QString &to) {
             return !to.endsWith("/panel.db") && SaveStaging::replaceFile(from, to);
@@ -313,7 +291,7 @@ void TestSaveAllOrNothing::newProjectReplacesAnotherOnlyWhenWhole()
             return !to.endsWith("/panel.db") && SaveStaging::replaceFile(from, to);
         });
     }
-    showProject(picture("red.png", 0xffff0000), picture("blue.png", 0xff0000ff));
+    showProject();
     const QMap<QString, QByteArray> before = snapshot(m_dir->path());
     m_messages->answers.enqueue(Answer::Yes);
 
@@ -355,12 +333,9 @@ void TestSaveAllOrNothing::saveWritesNothingThroughALink()
 {
     QFETCH(QString, linked);
     QFETCH(QString, linkTarget);
-    const QString red = picture("red.png", 0xffff0000);
-    showProject(red, picture("blue.png", 0xff0000ff));
+    showProject();
     writeFile(path("screensaver_dir/1.jpg"), "screen saver");
-    saveAs(path("plan.prj"));
-    QVERIFY2(messageTitles() == QStringList{"Save ok"}, qPrintable(m_messages->lastText()));
-    m_messages->shown.clear();
+    QVERIFY2(savedAs(path("plan.prj")), qPrintable(m_messages->lastText()));
 
     // The folder is now a link to a place of the user's holding files of the same names.
     const QString outside = path("elsewhere");
@@ -386,12 +361,10 @@ void TestSaveAllOrNothing::saveWritesNothingThroughALink()
 
 void TestSaveAllOrNothing::backslashInTheNameKeepsDatabaseAndImagesTogether()
 {
-    const QString red = picture("red.png", 0xffff0000);
-    showProject(red, picture("blue.png", 0xff0000ff));
-    saveAs(path("a\\b.prj"));
-    QVERIFY2(messageTitles() == QStringList{"Save ok"}, qPrintable(m_messages->lastText()));
+    showProject();
+    QVERIFY2(savedAs(path("a\\b.prj")), qPrintable(m_messages->lastText()));
     QVERIFY(QFileInfo(path("a\\b/panel.db")).isFile());
-    QCOMPARE(readFile(path("a\\b/images/switch/100.png")), readFile(red));
+    QCOMPARE(readFile(path("a\\b/images/switch/100.png")), readFile(m_red));
     QVERIFY(!QFileInfo::exists(path("a")));
 
     // Reopened, the switch shows its own picture, not the default.
@@ -402,10 +375,8 @@ void TestSaveAllOrNothing::backslashInTheNameKeepsDatabaseAndImagesTogether()
 
 void TestSaveAllOrNothing::openTellsWhatItLeavesOutBeforeASaveDropsIt()
 {
-    showProject(picture("red.png", 0xffff0000), picture("blue.png", 0xff0000ff));
-    saveAs(path("plan.prj"));
-    QVERIFY2(messageTitles() == QStringList{"Save ok"}, qPrintable(m_messages->lastText()));
-    m_messages->shown.clear();
+    showProject();
+    QVERIFY2(savedAs(path("plan.prj")), qPrintable(m_messages->lastText()));
     const auto switches = [this] {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "count");
         db.setDatabaseName(path("plan/panel.db"));
@@ -454,10 +425,8 @@ void TestSaveAllOrNothing::killedSaveIsUndoneByTheNextOpenOrSave_data()
 void TestSaveAllOrNothing::killedSaveIsUndoneByTheNextOpenOrSave()
 {
     QFETCH(bool, open);
-    showProject(picture("red.png", 0xffff0000), picture("blue.png", 0xff0000ff));
-    saveAs(path("plan.prj"));
-    QVERIFY2(messageTitles() == QStringList{"Save ok"}, qPrintable(m_messages->lastText()));
-    m_messages->shown.clear();
+    showProject();
+    QVERIFY2(savedAs(path("plan.prj")), qPrintable(m_messages->lastText()));
     const QMap<QString, QByteArray> saved = snapshot(path("plan"));
 
     // A save killed after it moved panel.db aside and the new one in, before it dropped its
