@@ -1,6 +1,5 @@
 #include "project/mydatabase.h"
 
-#include "export/savestaging.h"
 #include "model/busformat.h"
 #include "model/projectrecords.h"
 #include "platform/logging.h"
@@ -240,7 +239,7 @@ bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel)
 {
     // A save killed half-way leaves the old files under staging names; they go back in
     // place before anything is read.
-    SaveStaging::recover(DatabaseHandler::projectDirOf(headerPath));
+    ProjectSaver::recover(DatabaseHandler::projectDirOf(headerPath));
     const QString dir = DatabaseHandler::projectDirOf(headerPath);
     const QString database = dir + QStringLiteral("/panel.db");
     if (!QFileInfo(dir).isDir()) {

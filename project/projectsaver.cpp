@@ -10,6 +10,11 @@
 
 namespace {
 
+// The folder a replacing project is built in, and the one the replaced project is moved to,
+// beside the project folder.
+const QString BuildSuffix = QStringLiteral(".saving");
+const QString ReplacedSuffix = QStringLiteral(".replaced");
+
 // A name beside path that nothing holds yet.
 QString freeNameBeside(const QString &path, const QString &suffix)
 {
@@ -32,6 +37,25 @@ ProjectSaver::ProjectSaver(DatabaseHandler *handler, ProjectLifeCycle::Gatherer 
     : m_handler(handler)
     , m_gatherer(std::move(gatherer))
 {
+}
+
+void ProjectSaver::recover(const QString &dir)
+{
+    // A replace killed between its two renames left the old project beside its place.
+    const QString replaced = dir + ReplacedSuffix;
+    if (!QFileInfo::exists(dir) && !QFileInfo(dir).isSymLink() && DatabaseHandler::isProjectFolder(replaced)
+        && !QDir().rename(replaced, dir)) {
+        qCWarning(lcProject) << "cannot put the project back in place:" << replaced;
+    }
+    // A replace killed before its swap left the new project beside, one killed after it the
+    // old one; only the project folders the save made there are removed.
+    if (DatabaseHandler::isProjectFolder(dir)) {
+        for (const QString &leftover : {dir + BuildSuffix, replaced}) {
+            if (DatabaseHandler::isProjectFolder(leftover) && !DatabaseHandler::removeFolderRecursive(leftover))
+                qCWarning(lcProject) << "the replaced project could not be removed completely:" << leftover;
+        }
+    }
+    SaveStaging::recover(dir);
 }
 
 SaveResult ProjectSaver::save(const QString &headerPath, bool replaceFolder)
@@ -74,10 +98,11 @@ SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolde
     Parameter_S record = m_gatherer();
 
     const QString dir = DatabaseHandler::projectDirOf(headerPath);
+    recover(dir);
     // A project that replaces another is written whole beside it and swapped in only then,
     // so a save that stops half-way costs neither of the two.
     m_replacing = replaceFolder;
-    const QString buildDir = replaceFolder ? freeNameBeside(dir, QStringLiteral(".saving")) : dir;
+    const QString buildDir = replaceFolder ? freeNameBeside(dir, BuildSuffix) : dir;
     m_handler->setProjectFolder(buildDir);
     // Checked before any folder is made: a folder made through a link lies elsewhere.
     const QStringList folders = m_handler->projectFolders();
@@ -88,7 +113,6 @@ SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolde
     }
     if (!m_handler->makeProjectFolders(&m_created))
         return SaveResult::failed(tr("Cannot create the project folder %1.").arg(dir));
-    SaveStaging::recover(buildDir);
 
     SaveStaging staging(buildDir, m_handler->rename());
     QString error;
@@ -141,7 +165,7 @@ SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolde
 
 bool ProjectSaver::swapIn(const QString &buildDir, const QString &dir, QString *error)
 {
-    const QString old = freeNameBeside(dir, QStringLiteral(".replaced"));
+    const QString old = freeNameBeside(dir, ReplacedSuffix);
     QDir parent;
     if (!parent.rename(dir, old)) {
         *error = tr("The folder %1 could not be replaced; it was left as it is.").arg(dir);

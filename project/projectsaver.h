@@ -43,6 +43,11 @@ public:
     // nothing the save created remains.
     SaveResult save(const QString &headerPath, bool replaceFolder);
 
+    // Undoes or completes a save of the project folder dir that was killed half-way: the
+    // files of the folder (SaveStaging::recover) and a replace of the whole folder. The next
+    // save or open of the folder runs it first.
+    static void recover(const QString &dir);
+
 private:
     SaveResult writeFiles(const QString &headerPath, bool replaceFolder);
     bool swapIn(const QString &buildDir, const QString &dir, QString *error);

@@ -48,6 +48,8 @@ private slots:
     void openTellsWhatItLeavesOutBeforeASaveDropsIt();
     void killedSaveIsUndoneByTheNextOpenOrSave_data();
     void killedSaveIsUndoneByTheNextOpenOrSave();
+    void killedReplaceIsSettledByTheNextOpen_data();
+    void killedReplaceIsSettledByTheNextOpen();
 
 private:
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
@@ -446,6 +448,42 @@ void TestSaveAllOrNothing::killedSaveIsUndoneByTheNextOpenOrSave()
         QVERIFY2(messageTitles() == QStringList{"Save ok"}, qPrintable(m_messages->lastText()));
         QCOMPARE(snapshot(path("plan")).keys(), saved.keys());
     }
+}
+
+void TestSaveAllOrNothing::killedReplaceIsSettledByTheNextOpen_data()
+{
+    // Where a new project saved over "plan" was killed: the folders beside "plan" then.
+    QTest::addColumn<bool>("oldMoved");
+    QTest::addColumn<bool>("newMoved");
+    QTest::addColumn<int>("switches"); // of the project that opens
+    QTest::newRow("before the swap") << false << false << 2;
+    QTest::newRow("between the two renames") << true << false << 2;
+    QTest::newRow("before the old project was removed") << true << true << 3;
+}
+
+void TestSaveAllOrNothing::killedReplaceIsSettledByTheNextOpen()
+{
+    QFETCH(bool, oldMoved);
+    QFETCH(bool, newMoved);
+    QFETCH(int, switches);
+    showProject();
+    QVERIFY2(savedAs(path("plan.prj")), qPrintable(m_messages->lastText()));
+    // The new project, complete in its build folder, has a third switch.
+    Page_S &pages = m_window->shown.page_s;
+    pages.switch_l << pages.switch_l.first();
+    QVERIFY2(savedAs(path("new.prj")), qPrintable(m_messages->lastText()));
+    QVERIFY(QFile::remove(path("new.prj")));
+    QDir root(m_dir->path());
+    if (oldMoved)
+        QVERIFY(root.rename("plan", "plan.replaced"));
+    QVERIFY(root.rename("new", newMoved ? "plan" : "plan.saving"));
+
+    m_window->trigger(path("plan.prj"), &MyDatabase::sOpenRecentProject);
+
+    QVERIFY2(m_messages->shown.isEmpty(), qPrintable(m_messages->lastText()));
+    QCOMPARE(m_window->shown.page_s.switch_l.size(), switches);
+    QCOMPARE(root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (QStringList{"pics", "plan", "plan.prj", "screensaver_dir"}));
 }
 
 QTEST_MAIN(TestSaveAllOrNothing)
