@@ -10,8 +10,8 @@
 
 namespace {
 
-// The folder a replacing project is built in, and the one the replaced project is moved to,
-// beside the project folder.
+// Beside the project folder: the folder a replacing project is built in (and the header's
+// staging name), and the one the replaced project is moved to.
 const QString BuildSuffix = QStringLiteral(".saving");
 const QString ReplacedSuffix = QStringLiteral(".replaced");
 
@@ -41,6 +41,11 @@ ProjectSaver::ProjectSaver(DatabaseHandler *handler, ProjectLifeCycle::Gatherer 
 
 void ProjectSaver::recover(const QString &dir)
 {
+    // The header of a save killed before it was put in place (the file dialogs name it
+    // "<folder>.prj").
+    const QString stagedHeader = dir + QStringLiteral(".prj") + BuildSuffix;
+    if (QFileInfo(stagedHeader).isFile() && !QFileInfo(stagedHeader).isSymLink())
+        QFile::remove(stagedHeader);
     // A replace killed between its two renames left the old project beside its place.
     const QString replaced = dir + ReplacedSuffix;
     if (!QFileInfo::exists(dir) && !QFileInfo(dir).isSymLink() && DatabaseHandler::isProjectFolder(replaced)
@@ -126,7 +131,7 @@ SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolde
     }
     // The header is put in place last, but written first: a save that cannot write it
     // writes nothing else.
-    m_stagedHeader = headerPath + QStringLiteral(".saving");
+    m_stagedHeader = headerPath + BuildSuffix;
     if (QFileInfo(headerPath).isDir() || !m_handler->writeProjectHeader(m_stagedHeader, &error)) {
         return SaveResult::failed(tr("Cannot write the project file %1: %2")
                                       .arg(headerPath, error.isEmpty() ? tr("it cannot be replaced") : error));

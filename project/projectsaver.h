@@ -44,8 +44,8 @@ public:
     SaveResult save(const QString &headerPath, bool replaceFolder);
 
     // Undoes or completes a save of the project folder dir that was killed half-way: the
-    // files of the folder (SaveStaging::recover) and a replace of the whole folder. The next
-    // save or open of the folder runs it first.
+    // files of the folder (SaveStaging::recover), a replace of the whole folder and the
+    // staged header beside it. The next save or open of the folder runs it first.
     static void recover(const QString &dir);
 
 private:

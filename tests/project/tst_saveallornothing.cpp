@@ -437,6 +437,7 @@ void TestSaveAllOrNothing::killedSaveIsUndoneByTheNextOpenOrSave()
     writeFile(path("plan/panel.db"), "half a new database");
     writeFile(path("plan/images/switch/100.png.saving"), "half a picture");
     writeFile(path("plan/save.journal"), "replace\tpanel.db\nadd\timages/switch/100.png\nend\n");
+    writeFile(path("plan.prj.saving"), "a header not yet in place");
 
     if (open) {
         m_window->trigger(path("plan.prj"), &MyDatabase::sOpenRecentProject);
@@ -448,6 +449,7 @@ void TestSaveAllOrNothing::killedSaveIsUndoneByTheNextOpenOrSave()
         QVERIFY2(messageTitles() == QStringList{"Save ok"}, qPrintable(m_messages->lastText()));
         QCOMPARE(snapshot(path("plan")).keys(), saved.keys());
     }
+    QVERIFY(!QFileInfo::exists(path("plan.prj.saving")));
 }
 
 void TestSaveAllOrNothing::killedReplaceIsSettledByTheNextOpen_data()
