@@ -21,7 +21,8 @@ constexpr int Rs485 = 57;
 // can show.
 QStringList multiplied(const QString &table, const QString &pageColumn, int page, int copies)
 {
-    return {QStringLiteral("create temp table copied as select * from %1 where %2 = %3 limit 1").arg(table, pageColumn).arg(page),
+    const QString onPage = pageColumn.isEmpty() ? QString() : QStringLiteral(" where %1 = %2").arg(pageColumn).arg(page);
+    return {QStringLiteral("create temp table copied as select * from %1%2 limit 1").arg(table, onPage),
             QStringLiteral("update copied set id = NULL"),
             QStringLiteral("insert into %1 select copied.* from copied, (with recursive n(x) as (select 1 union all "
                            "select x + 1 from n where x < %2) select x from n)")
@@ -119,6 +120,9 @@ void tst_DamagedProjects::damagedProjectIsRefusedOrOpensWithAWarning_data()
     QTest::newRow("ten thousand air conditions")
         << Knx << multiplied("ac_page", "page", 5, 10000) << true << QStringList{"air condition: 10000"}
         << "ac_page" << 1;
+    QTest::newRow("five thousand time switch entries")
+        << Knx << multiplied("time_switch_list", "", 0, 5000) << true
+        << QStringList{"entry of the table \"time_switch_list\": 4001"} << "time_switch_list" << 1000;
     QTest::newRow("more than ten pages")
         << Knx
         << QStringList{"insert into page_name select page_number + 8, page_name from page_name",
