@@ -20,6 +20,17 @@ QString copyError(const QString &source, const QString &target)
         .arg(source, target);
 }
 
+// A target that already holds the source's bytes: the usual case of saving a project again.
+bool holdsSameBytes(const QString &source, const QString &target)
+{
+    const QFileInfo targetInfo(target);
+    if (!targetInfo.isFile() || targetInfo.size() != QFileInfo(source).size())
+        return false;
+    QFile a(source);
+    QFile b(target);
+    return a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() == b.readAll();
+}
+
 } // namespace
 
 ImageCopyPlan::~ImageCopyPlan()
@@ -66,7 +77,7 @@ bool ImageCopyPlan::addCopyOrRemoval(const QString &source, const QString &targe
 bool ImageCopyPlan::stage(QString *errorText)
 {
     for (Job &job : m_jobs) {
-        if (normalized(job.source) == job.target)
+        if (normalized(job.source) == job.target || holdsSameBytes(job.source, job.target))
             continue;
         const QFileInfo targetInfo(job.target);
         if (!QDir().mkpath(targetInfo.absolutePath())) {
