@@ -6,6 +6,7 @@
 #include "model/panelparameter.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
+#include "scene/sharedpixmap.h"
 
 #include <QCursor>
 #include <QFontDatabase>
@@ -70,8 +71,7 @@ void NodeUI::setImage(const QString &path)
     m_imagePath = path;
     // An image that does not load leaves an empty picture; the caption still shows. No
     // path is not tried as a file name, which Qt would warn about.
-    const QImage image = path.isEmpty() ? QImage() : QImage(path);
-    setPixmap(QPixmap::fromImage(image));
+    setPixmap(SharedPixmap::load(path));
     qCDebug(lcItems) << "pixmap set" << path;
     qCDebug(lcItems) << "first::m_panel.panel_size" << m_panel.panel_size;
 }

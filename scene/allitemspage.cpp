@@ -2,6 +2,7 @@
 
 #include "model/panelparameter.h"
 #include "platform/logging.h"
+#include "scene/sharedpixmap.h"
 
 #include <QGraphicsSceneHoverEvent>
 #include <QPainter>
@@ -9,10 +10,11 @@
 AllItemsPage::AllItemsPage(const Panel_S &panel)
     : SceneBaseUi(panel)
 {
-    setPixmap(QPixmap(PanelParameter::instance()->bgMusicSecondImage()));
+    const QString image = PanelParameter::instance()->bgMusicSecondImage();
+    setPixmap(SharedPixmap::load(image));
     const QSize size = PanelParameter::instance()->bgMusicSecondSize();
     if (!pixmap().isNull() && size.isValid() && !size.isEmpty())
-        m_scaled = pixmap().scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        m_scaled = SharedPixmap::scaled(image, size);
 }
 
 QList<QRect> AllItemsPage::regions() const

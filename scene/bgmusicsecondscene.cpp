@@ -2,6 +2,7 @@
 
 #include "model/panelparameter.h"
 #include "scene/allitemspage.h"
+#include "scene/sharedpixmap.h"
 
 BgMusicSecondScene::BgMusicSecondScene(const Background_Music &record)
     : QGraphicsScene(nullptr), m_parameter(record)
@@ -9,7 +10,7 @@ BgMusicSecondScene::BgMusicSecondScene(const Background_Music &record)
     const QSize size = record.panel.panel_size;
     setSceneRect(0, 0, size.width(), size.height());
     m_page = new AllItemsPage(record.panel);
-    setBackgroundBrush(QBrush(QPixmap(PanelParameter::instance()->curtainBgImage())));
+    setBackgroundBrush(QBrush(SharedPixmap::load(PanelParameter::instance()->curtainBgImage())));
     m_page->setPos(PanelParameter::instance()->bgMusicSecondPos());
     addItem(m_page);
     connect(m_page, &AllItemsPage::eShowCurrentPage, this, &BgMusicSecondScene::eShowCurrentPage);

@@ -3,6 +3,7 @@
 #include "model/panelparameter.h"
 #include "platform/logging.h"
 #include "scene/secondui.h"
+#include "scene/sharedpixmap.h"
 
 #include <QCursor>
 #include <QGraphicsSceneMouseEvent>
@@ -35,7 +36,7 @@ void CurtainBackUI::refreshNode()
 void CurtainBackUI::loadImage(const QString &path)
 {
     prepareGeometryChange();
-    setPixmap(path.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage(path)));
+    setPixmap(SharedPixmap::load(path));
 }
 
 QRectF CurtainBackUI::boundingRect() const

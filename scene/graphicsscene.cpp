@@ -13,6 +13,7 @@
 #include "scene/sceneheadernameui.h"
 #include "scene/sceneheadertimeui.h"
 #include "scene/secondscene.h"
+#include "scene/sharedpixmap.h"
 
 #include <QAction>
 #include <QColor>
@@ -46,7 +47,7 @@ const QPixmap &GraphicsScene::CachedPixmap::get(const QString &wanted)
 {
     if (!loaded || wanted != path) {
         path = wanted;
-        pixmap = wanted.isEmpty() ? QPixmap() : QPixmap(wanted);
+        pixmap = SharedPixmap::load(wanted);
         loaded = true;
     }
     return pixmap;

@@ -2,6 +2,7 @@
 
 #include "platform/logging.h"
 #include "platform/platform.h"
+#include "scene/sharedpixmap.h"
 
 #include <QCursor>
 #include <QGraphicsScene>
@@ -38,9 +39,8 @@ CurtainNode_S &SecondUI::node() const
 void SecondUI::setImage(const QString &path)
 {
     m_image = path;
-    const QImage image = path.isEmpty() ? QImage() : QImage(path);
     prepareGeometryChange();
-    setPixmap(QPixmap::fromImage(image, Qt::AutoColor));
+    setPixmap(SharedPixmap::load(path));
     setTransformationMode(Qt::SmoothTransformation);
 }
 
