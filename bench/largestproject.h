@@ -153,13 +153,18 @@ inline Parameter_S largestProject(int panelType, const QString &pictures)
     return p;
 }
 
-// One save as the program makes it: open the project database, write, close.
-// sizes: the image sizes the program keeps from one save to the next.
-inline bool saveOnce(const QString &projectDir, const Parameter_S &project, const QStringList &texts, QString *error,
-                     ImageSizeCache *sizes = nullptr)
+// The folders of a project, which the program makes before it saves.
+inline void makeProjectFolders(const QString &projectDir)
 {
     for (const char *sub : imageFolders)
         QDir().mkpath(projectDir + QStringLiteral("/images/") + QLatin1String(sub));
+}
+
+// One save as the program makes it into existing folders: open the project database,
+// write, close. sizes: the image sizes the program keeps from one save to the next.
+inline bool saveOnce(const QString &projectDir, const Parameter_S &project, const QStringList &texts, QString *error,
+                     ImageSizeCache *sizes = nullptr)
+{
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));

@@ -85,9 +85,12 @@ void print(const char *name, double value)
     std::printf("%s %.3f\n", name, value);
 }
 
-// How often the event loop wakes up in the given time, per second.
+// How often the event loop wakes up in the given time, per second, once what the open left
+// behind settled (the scenes' item indexes are built a few seconds after their last change).
 double wakeUpsPerSecond(int seconds)
 {
+    QTimer::singleShot(3000, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
     int wakeUps = 0;
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
     const QMetaObject::Connection counting =
@@ -148,11 +151,13 @@ QHash<QString, double> runChild(const QStringList &arguments, const QString &wor
 {
     QProcess child;
     child.setWorkingDirectory(workDir);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), arguments);
     QHash<QString, double> figures;
-    if (!child.waitForFinished(600000) || child.exitCode() != 0)
+    if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+        // What Qt says along the way matters only when a run failed.
+        std::fprintf(stderr, "%s", child.readAllStandardError().constData());
         return figures;
+    }
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> parts = line.split(' ');
         if (parts.size() == 2)
@@ -182,8 +187,8 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Runs per figure (default 7)."),
                                         QStringLiteral("n"), QStringLiteral("7"));
-    const QCommandLineOption idleOption(QStringLiteral("idle"), QStringLiteral("Seconds of idle time counted (default 5)."),
-                                        QStringLiteral("seconds"), QStringLiteral("5"));
+    const QCommandLineOption idleOption(QStringLiteral("idle"), QStringLiteral("Seconds of idle time counted (default 10)."),
+                                        QStringLiteral("seconds"), QStringLiteral("10"));
     const QCommandLineOption familyOption(QStringLiteral("family"), QStringLiteral("knx (default) or rs485."),
                                           QStringLiteral("family"), QStringLiteral("knx"));
     const QCommandLineOption imagesOption(QStringLiteral("images"), QStringLiteral("Open the project with user images."));
@@ -208,6 +213,7 @@ int main(int argc, char **argv)
     QStringList texts;
     for (int i = 1; i <= 46; ++i)
         texts << QStringLiteral("Text %1").arg(i);
+    makeProjectFolders(projectDir);
     QFile header(projectDir + QStringLiteral(".prj"));
     QFile recent(work.filePath(QStringLiteral("project.rcp")));
     if (!saveOnce(projectDir, project, texts, &error) || !header.open(QIODevice::WriteOnly)

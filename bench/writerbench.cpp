@@ -169,7 +169,13 @@ int main(int argc, char **argv)
     QStringList readFigures;
     const bool catalogueFound = findCatalogue(app.applicationDirPath());
     int counter = 0;
-    const auto newDir = [&] { return work.filePath(QStringLiteral("p%1").arg(++counter)); };
+    // A new project folder, made before any timing starts, as the program makes it first.
+    const auto newDir = [&] {
+        const QString dir = work.filePath(QStringLiteral("p%1").arg(++counter));
+        makeProjectFolders(dir);
+        return dir;
+    };
+    const auto newFile = [&] { return work.filePath(QStringLiteral("f%1.db").arg(++counter)); };
     // Runs fn runs times; the medians of its CPU and wall times.
     const auto timed = [&](const std::function<bool(int)> &fn, double *cpu, double *wall) {
         QList<double> cpuTimes, wallTimes;
@@ -186,6 +192,16 @@ int main(int argc, char **argv)
         *wall = median(wallTimes);
         return true;
     };
+    // Runs fn once; its CPU and wall times.
+    const auto timedOnce = [](const std::function<bool()> &fn, double *cpu, double *wall) {
+        QElapsedTimer timer;
+        timer.start();
+        const double start = cpuMilliseconds();
+        const bool ok = fn();
+        *cpu = cpuMilliseconds() - start;
+        *wall = timer.nsecsElapsed() / 1e6;
+        return ok;
+    };
     const auto figure = [&](const QString &what, double cpu, double wall) {
         out << QStringLiteral("  %1: %2 (%3)\n").arg(what, -34).arg(cpu, 0, 'f', 2).arg(wall, 0, 'f', 2);
     };
@@ -201,23 +217,39 @@ int main(int argc, char **argv)
         };
         const Parameter_S project = largestProject(type, QString());
         QStringList saved;
-        double saveCpu = 0, saveWall = 0;
-        if (!timed([&](int) { saved << newDir(); return save(project, saved.last()); }, &saveCpu, &saveWall))
+        saved << newDir();
+        if (!save(project, saved.last()))
             return 1;
         const StoredRows rows(saved.first() + QStringLiteral("/panel.db"));
-        double floorCpu = 0, floorWall = 0;
-        if (!timed([&](int) { return rows.load(newDir() + QStringLiteral(".db")); }, &floorCpu, &floorWall)) {
-            out << family << ": the floor could not load the rows\n";
-            return 1;
+        // Saves and floor loads take turns, so that both meet the machine in the same state.
+        QList<double> saveTimes, floorTimes, saveWalls, floorWalls, ratios;
+        for (int r = 0; r < runs; ++r) {
+            double saveCpu = 0, floorCpu = 0, saveWall = 0, floorWall = 0;
+            saved << newDir();
+            const QString floorFile = newFile();
+            if (!timedOnce([&] { return save(project, saved.last()); }, &saveCpu, &saveWall)
+                || !timedOnce([&] { return rows.load(floorFile); }, &floorCpu, &floorWall)) {
+                out << family << ": the save or the floor failed\n";
+                return 1;
+            }
+            saveTimes << saveCpu;
+            floorTimes << floorCpu;
+            saveWalls << saveWall;
+            floorWalls << floorWall;
+            ratios << saveCpu / floorCpu;
         }
-        figure(QStringLiteral("%1 save, panel.db only").arg(name), saveCpu, saveWall);
-        figure(QStringLiteral("%1 SQLite floor, %2 rows").arg(name).arg(rows.rowCount()), floorCpu, floorWall);
-        out << goalLine(QStringLiteral("%1 save / floor (CPU)").arg(name), saveCpu / floorCpu, "x", 1.3, "<= 1.30x");
+        figure(QStringLiteral("%1 save, panel.db only").arg(name), median(saveTimes), median(saveWalls));
+        figure(QStringLiteral("%1 SQLite floor, %2 rows").arg(name).arg(rows.rowCount()), median(floorTimes),
+               median(floorWalls));
+        out << goalLine(QStringLiteral("%1 save / floor (CPU)").arg(name), median(ratios), "x", 1.3, "<= 1.30x");
 
         const Parameter_S withImages = largestProject(type, pictures);
         const QString again = newDir();
         double cpu = 0, wall = 0;
-        if (!timed([&](int) { saved << newDir(); return save(withImages, saved.last()); }, &cpu, &wall))
+        QStringList fresh;
+        for (int r = 0; r < runs; ++r)
+            fresh << newDir();
+        if (!timed([&](int r) { return save(withImages, fresh.at(r)); }, &cpu, &wall))
             return 1;
         figure(QStringLiteral("%1 save with images, new project").arg(name), cpu, wall);
         if (!save(withImages, again) || !timed([&](int) { return save(withImages, again); }, &cpu, &wall))
@@ -249,6 +281,7 @@ int main(int argc, char **argv)
         for (const auto &[family, type] : {std::pair<const char *, int>{"knx", 3}, {"rs485", 53}}) {
             const QString dir = outDir + QLatin1Char('/') + QLatin1String(family);
             QDir(dir).removeRecursively();
+            makeProjectFolders(dir);
             QString error;
             if (!saveOnce(dir, largestProject(type, pictures), texts, &error)) {
                 out << family << ": save failed: " << error << "\n";

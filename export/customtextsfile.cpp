@@ -93,8 +93,13 @@ QByteArray CustomTextsFile::iniBytes(const QStringList &texts)
 
 QByteArray CustomTextsFile::escapedValue(const QString &text)
 {
-    // QSettings marks its own value forms with a leading "@" and doubles one of a text.
-    const QString value = text.startsWith(QLatin1Char('@')) ? QLatin1Char('@') + text : text;
+    // QSettings marks its own value forms with a leading "@": it doubles one of a text and
+    // wraps a text holding a NUL character in "@String(...)".
+    QString value = text;
+    if (text.contains(QChar::Null))
+        value = QStringLiteral("@String(") + text + QLatin1Char(')');
+    else if (text.startsWith(QLatin1Char('@')))
+        value = QLatin1Char('@') + text;
     QByteArray out;
     bool needsQuotes = false;
     bool escapeNextIfHex = false;

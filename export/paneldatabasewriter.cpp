@@ -7,7 +7,7 @@
 #include "export/imagesizecache.h"
 #include "export/paneltables.h"
 #include "export/panelvalues.h"
-#include "export/preparedinsert.h"
+#include "export/sqlitestatement.h"
 #include "model/processsettings.h"
 #include "model/projectrecords.h"
 #include "platform/logging.h"
@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlError>
-#include <QSqlQuery>
 
 using namespace PanelValues;
 
@@ -218,12 +217,12 @@ bool PanelDatabaseWriter::Run::fail(const QString &what)
 
 bool PanelDatabaseWriter::Run::exec(const QString &statement, const QString &table, bool drop)
 {
-    QSqlQuery query(m_db);
-    if (query.exec(statement))
+    QString why;
+    if (SqliteStatement::execute(m_db, m_handle, statement, &why))
         return true;
     const char *text = drop ? QT_TRANSLATE_NOOP("PanelDatabaseWriter", "Cannot remove the old table \"%1\" from panel.db: %2")
                             : QT_TRANSLATE_NOOP("PanelDatabaseWriter", "Cannot create the table \"%1\" in panel.db: %2");
-    return fail(tr(text).arg(table, query.lastError().text()));
+    return fail(tr(text).arg(table, why));
 }
 
 template<typename Row>
@@ -232,7 +231,7 @@ bool PanelDatabaseWriter::Run::insert(const StoredTable<Row> &table, const QList
     if (rows.isEmpty())
         return true;
     const int columns = table.columnCount();
-    PreparedInsert statement(m_db, m_handle, table.insertStatement(), columns);
+    SqliteStatement statement(m_db, m_handle, table.insertStatement(), columns);
     if (!statement.isPrepared())
         return fail(tr("Cannot write the table \"%1\" in panel.db: %2").arg(table.name(), statement.errorText()));
     for (int r = 0; r < rows.size(); ++r) {
@@ -251,7 +250,7 @@ bool PanelDatabaseWriter::Run::write()
     const bool knx = BusFormat::isKnx(p.panel_s.panel_type);
     if (!m_db.transaction())
         return fail(tr("Cannot start writing panel.db: %1").arg(m_db.lastError().text()));
-    m_handle = PreparedInsert::directHandle(m_db);
+    m_handle = SqliteStatement::directHandle(m_db);
 
     bool ok = true;
     // Both sets' tables go, so no table of the other bus family stays behind for the panel.

@@ -80,11 +80,7 @@ BgMusicUI::BgMusicUI(const Panel_S &panel)
     m_parameter.name = tr("background music");
     m_parameter.pos = QPointF(0, 0);
 
-    m_secondScene = createSecondScene();
-    if (m_secondScene) {
-        m_hasSecondScene = true;
-        connect(m_secondScene, SIGNAL(eShowCurrentPage()), this, SIGNAL(eShowCurrentPage()));
-    }
+    m_hasSecondScene = subPageFactory() && panelHasListPage();
     setImage(PanelParameter::instance()->defaultBgMusicIcon());
 }
 
@@ -102,10 +98,17 @@ void BgMusicUI::connectPage(PageRequests *page)
 
 QGraphicsScene *BgMusicUI::createSecondScene()
 {
-    const SubPageFactory &factory = subPageFactory();
-    if (!factory || !panelHasListPage())
-        return nullptr;
-    return factory(m_parameter);
+    QGraphicsScene *scene = subPageFactory()(m_parameter);
+    if (scene)
+        connect(scene, SIGNAL(eShowCurrentPage()), this, SIGNAL(eShowCurrentPage()));
+    return scene;
+}
+
+QGraphicsScene *BgMusicUI::secondScene() const
+{
+    if (!m_secondScene && m_hasSecondScene)
+        m_secondScene = const_cast<BgMusicUI *>(this)->createSecondScene();
+    return m_secondScene;
 }
 
 QSize BgMusicUI::defaultSize() const
@@ -188,7 +191,7 @@ void BgMusicUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 void BgMusicUI::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
     if (m_listKeyHovered && m_hasSecondScene)
-        emit DoubleClickListUI(m_secondScene);
+        emit DoubleClickListUI(secondScene());
     NodeUI::mouseDoubleClickEvent(event);
 }
 

@@ -49,7 +49,9 @@ public:
     static QString playModeText(int mode);
     static QString audioSourceText(int source);
 
-    QGraphicsScene *secondScene() const override { return m_secondScene; }
+    // Built when first asked for: its preview picture is as large as the panel, and most
+    // music pages are never opened while a project is edited.
+    QGraphicsScene *secondScene() const override;
     void connectPage(PageRequests *page) override;
 
     Background_Music m_parameter;
@@ -74,7 +76,7 @@ private:
     // The ownership point of the sub-page: built once, deleted with the item.
     QGraphicsScene *createSecondScene();
 
-    QGraphicsScene *m_secondScene = nullptr;
+    mutable QGraphicsScene *m_secondScene = nullptr;
     bool m_hasSecondScene = false;
     // The pointer rests on the list key; the double-click that follows opens the sub-page.
     bool m_listKeyHovered = false;

@@ -18,12 +18,25 @@ QString cacheKey(const QString &path)
         + QString::number(info.size());
 }
 
+// Qt's default of 10 MiB held less than one project's pictures on the large panels (a
+// 1024 x 600 background alone is 2.4 MiB), so pages evicted each other's pictures and
+// decoded them again. The cache only keeps what no scene shows any more up to this limit.
+void raiseCacheLimit()
+{
+    static const bool raised = [] {
+        QPixmapCache::setCacheLimit(qMax(QPixmapCache::cacheLimit(), 64 * 1024));
+        return true;
+    }();
+    Q_UNUSED(raised);
+}
+
 } // namespace
 
 QPixmap load(const QString &path)
 {
     if (path.isEmpty())
         return QPixmap();
+    raiseCacheLimit();
     const QString key = cacheKey(path);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
