@@ -12,7 +12,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+48"/>
+        <location filename="../../app/mainwindow.cpp" line="+52"/>
         <source>Control window(&amp;C)</source>
         <translation>控件窗口(&amp;C)</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>配置工具 </translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>File(&amp;F)</source>
         <translation>文件(&amp;F)</translation>
     </message>
@@ -142,19 +142,18 @@
         <translation>用户手册(&amp;U)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+52"/>
         <source>ToolBar</source>
         <translation>工具栏</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+1"/>
-        <location line="+370"/>
         <source>General Setting</source>
         <translation>通用设置</translation>
     </message>
     <message>
-        <location line="-367"/>
+        <location line="+3"/>
         <source>   Layout:</source>
         <translation>   布局:</translation>
     </message>
@@ -189,7 +188,7 @@
         <translation>色块</translation>
     </message>
     <message>
-        <location line="+249"/>
+        <location line="+253"/>
         <source>Addr. window</source>
         <translation>地址窗口</translation>
     </message>
@@ -199,12 +198,7 @@
         <translation>组地址窗口</translation>
     </message>
     <message>
-        <location line="+103"/>
-        <source>The general settings are not available yet.</source>
-        <translation>通用设置暂不可用。</translation>
-    </message>
-    <message>
-        <location line="+139"/>
+        <location line="+257"/>
         <location line="+32"/>
         <source>Warnning</source>
         <translation>警告</translation>
