@@ -126,6 +126,7 @@ int programChild(int argc, char **argv, const QString &binDir, int idleSeconds)
     window.show();
     settle();
     print("startup", cpuMilliseconds());
+    print("rssempty", residentKiB());
 
     const QList<QAction *> recent = window.recentMenu()->actions();
     if (recent.isEmpty()) {
@@ -228,7 +229,7 @@ int main(int argc, char **argv)
         const QHash<QString, double> b = runChild({QStringLiteral("--child"), QStringLiteral("bare")}, work.path());
         const QHash<QString, double> p = runChild(
             {QStringLiteral("--child"), QStringLiteral("program"), binDir, QString::number(idleSeconds)}, work.path());
-        if (b.size() < 2 || p.size() < 5) {
+        if (b.size() < 2 || p.size() < 6) {
             std::printf("a run failed\n");
             return 1;
         }
@@ -248,6 +249,7 @@ int main(int argc, char **argv)
     out << goalLine(QStringLiteral("open from the recent list, CPU"), m(program[QStringLiteral("open")]), "ms", 50, "<= 50 ms");
     out << QStringLiteral("  %1: %2 ms\n").arg(QStringLiteral("open from the recent list, wall"), -34).arg(m(program[QStringLiteral("openwall")]), 0, 'f', 2);
     out << QStringLiteral("  %1: %2 MiB\n").arg(QStringLiteral("resident, bare QMainWindow"), -34).arg(m(bare[QStringLiteral("rss")]) / 1024, 0, 'f', 2);
+    out << QStringLiteral("  %1: %2 MiB\n").arg(QStringLiteral("resident, program without project"), -34).arg(m(program[QStringLiteral("rssempty")]) / 1024, 0, 'f', 2);
     out << QStringLiteral("  %1: %2 MiB\n").arg(QStringLiteral("resident, project open"), -34).arg(m(program[QStringLiteral("rss")]) / 1024, 0, 'f', 2);
     out << goalLine(QStringLiteral("resident project open / bare"), m(program[QStringLiteral("rss")]) / m(bare[QStringLiteral("rss")]), "x", 1.5, "<= 1.50x");
     out << goalLine(QStringLiteral("idle wake-ups, project open"), m(program[QStringLiteral("wakeups")]), "/s", 1, "<= 1 /s");
