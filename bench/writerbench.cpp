@@ -176,22 +176,6 @@ int main(int argc, char **argv)
         return dir;
     };
     const auto newFile = [&] { return work.filePath(QStringLiteral("f%1.db").arg(++counter)); };
-    // Runs fn runs times; the medians of its CPU and wall times.
-    const auto timed = [&](const std::function<bool(int)> &fn, double *cpu, double *wall) {
-        QList<double> cpuTimes, wallTimes;
-        for (int r = 0; r < runs; ++r) {
-            QElapsedTimer timer;
-            timer.start();
-            const double start = cpuMilliseconds();
-            if (!fn(r))
-                return false;
-            cpuTimes << cpuMilliseconds() - start;
-            wallTimes << timer.nsecsElapsed() / 1e6;
-        }
-        *cpu = median(cpuTimes);
-        *wall = median(wallTimes);
-        return true;
-    };
     // Runs fn once; its CPU and wall times.
     const auto timedOnce = [](const std::function<bool()> &fn, double *cpu, double *wall) {
         QElapsedTimer timer;
@@ -201,6 +185,20 @@ int main(int argc, char **argv)
         *cpu = cpuMilliseconds() - start;
         *wall = timer.nsecsElapsed() / 1e6;
         return ok;
+    };
+    // Runs fn(run) runs times; the medians of its CPU and wall times.
+    const auto timed = [&](const std::function<bool(int)> &fn, double *cpu, double *wall) {
+        QList<double> cpuTimes, wallTimes;
+        for (int r = 0; r < runs; ++r) {
+            double runCpu = 0, runWall = 0;
+            if (!timedOnce([&] { return fn(r); }, &runCpu, &runWall))
+                return false;
+            cpuTimes << runCpu;
+            wallTimes << runWall;
+        }
+        *cpu = median(cpuTimes);
+        *wall = median(wallTimes);
+        return true;
     };
     const auto figure = [&](const QString &what, double cpu, double wall) {
         out << QStringLiteral("  %1: %2 (%3)\n").arg(what, -34).arg(cpu, 0, 'f', 2).arg(wall, 0, 'f', 2);

@@ -14,7 +14,6 @@
 #include <QVariant>
 
 #include <optional>
-
 #include <vector>
 
 struct sqlite3;
@@ -43,12 +42,12 @@ public:
     QString errorText() const;
 
 private:
+    void bindText(int column, const QString &text);
+
     sqlite3 *m_handle = nullptr;
     sqlite3_stmt *m_statement = nullptr;
     // Only where the values go through Qt.
     std::optional<QSqlQuery> m_query;
-    void bindText(int column, const QString &text);
-
     // SQLite reads the bound texts in place until the row is written.
     std::vector<std::vector<char>> m_utf8;
     QStringEncoder m_encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
