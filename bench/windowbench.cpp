@@ -128,7 +128,8 @@ int programChild(int argc, char **argv, const QString &binDir, int idleSeconds)
     print("startup", cpuMilliseconds());
     print("rssempty", residentKiB());
 
-    const QList<QAction *> recent = window.recentMenu()->actions();
+    const QMenu *recentMenu = window.findChild<QMenu *>(QStringLiteral("menu_recent"));
+    const QList<QAction *> recent = recentMenu ? recentMenu->actions() : QList<QAction *>();
     if (recent.isEmpty()) {
         std::fprintf(stderr, "no recent project listed\n");
         return 1;

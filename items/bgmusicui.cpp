@@ -81,7 +81,11 @@ BgMusicUI::BgMusicUI(const Panel_S &panel)
     m_parameter.name = tr("background music");
     m_parameter.pos = QPointF(0, 0);
 
-    m_hasSecondScene = subPageFactory() && panelHasListPage();
+    m_secondScene = createSecondScene();
+    if (m_secondScene) {
+        m_hasSecondScene = true;
+        connect(m_secondScene, &SubPage::eShowCurrentPage, this, &BgMusicUI::eShowCurrentPage);
+    }
     setImage(PanelParameter::instance()->defaultBgMusicIcon());
 }
 
@@ -99,17 +103,10 @@ void BgMusicUI::connectPage(PageRequests *page)
 
 SubPage *BgMusicUI::createSecondScene()
 {
-    SubPage *scene = subPageFactory()(m_parameter);
-    if (scene)
-        connect(scene, &SubPage::eShowCurrentPage, this, &BgMusicUI::eShowCurrentPage);
-    return scene;
-}
-
-QGraphicsScene *BgMusicUI::secondScene() const
-{
-    if (!m_secondScene && m_hasSecondScene)
-        m_secondScene = const_cast<BgMusicUI *>(this)->createSecondScene();
-    return m_secondScene;
+    const SubPageFactory &factory = subPageFactory();
+    if (!factory || !panelHasListPage())
+        return nullptr;
+    return factory(m_parameter);
 }
 
 QSize BgMusicUI::defaultSize() const
@@ -195,7 +192,7 @@ void BgMusicUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 void BgMusicUI::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
     if (m_listKeyHovered && m_hasSecondScene)
-        emit DoubleClickListUI(secondScene());
+        emit DoubleClickListUI(m_secondScene);
     NodeUI::mouseDoubleClickEvent(event);
 }
 

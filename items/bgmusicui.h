@@ -53,9 +53,7 @@ public:
     static QString playModeText(int mode);
     static QString audioSourceText(int source);
 
-    // Built when first asked for: its preview picture is as large as the panel, and most
-    // music pages are never opened while a project is edited.
-    QGraphicsScene *secondScene() const override;
+    QGraphicsScene *secondScene() const override { return m_secondScene; }
     void connectPage(PageRequests *page) override;
 
     Background_Music m_parameter;
@@ -80,7 +78,7 @@ private:
     // The ownership point of the sub-page: built once, deleted with the item.
     SubPage *createSecondScene();
 
-    mutable SubPage *m_secondScene = nullptr;
+    SubPage *m_secondScene = nullptr;
     bool m_hasSecondScene = false;
     // The pointer rests on the list key; the double-click that follows opens the sub-page.
     bool m_listKeyHovered = false;
