@@ -58,6 +58,9 @@ public:
     // length and then reads nothing. A plain item has no list.
     virtual QStringList toStringList() const { return {}; }
     virtual bool fromStringList(const QStringList &) { return false; }
+    // Whether a copied list (type number already removed) was made on a page of the panel
+    // type's bus family: its first element is the panel type it was copied with.
+    static bool isCopyListOfFamily(const QStringList &list, int panelType);
 
     // Keep the item inside the panel and store the place in the kind's record. The scene calls
     // updatePos after a drop or a paste, refreshPos after a record was applied; both behave
