@@ -8,11 +8,13 @@
 #include "project/projectlifecycle.h"
 #include "app/protolsetting.h"
 #include "app/viewdockwidget.h"
+#include "items/nodeui.h"
 #include "model/datahandler.h"
 #include "model/generalparameter.h"
 #include "model/languagecode.h"
 #include "model/panelparameter.h"
 #include "model/projectrecords.h"
+#include "model/recorddefaults.h"
 #include "scene/graphicsscene.h"
 #include "scene/screenwid.h"
 #include "scriptedseams.h"
@@ -20,6 +22,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -87,6 +90,48 @@ public:
     void opened(const QString &file) { emit eSetRecentFile(file); }
 };
 
+// A switch stored in cell 3 and a scene stored in cell 1 of a pattern: not in the order the
+// page lists them, so re-placing them by list order would move both.
+PageItemLists placedOutOfOrder(const Panel_S &panel, int pattern)
+{
+    const QStringList anchors =
+        PanelParameter::instance()->layoutPositionList().at(pattern).split(QLatin1Char(','));
+    PageItemLists lists;
+    Switch_S light = RecordDefaults::newSwitch(panel);
+    light.pos = GraphicsScene::pointFromText(anchors.at(2));
+    Scene_S evening = RecordDefaults::newScene(panel);
+    evening.pos = GraphicsScene::pointFromText(anchors.at(0));
+    lists.switchList << light;
+    lists.sceneList << evening;
+    return lists;
+}
+
+// Clicks every control of the page shown, through the view, as the installer's mouse does.
+void clickEveryControl(MainWindow &window)
+{
+    QGraphicsView *view = window.screenWid()->view();
+    auto *page = qobject_cast<GraphicsScene *>(view->scene());
+    QVERIFY(page);
+    for (NodeUI *item : page->itemsList()) {
+        const QPoint at = view->mapFromScene(item->sceneBoundingRect().center());
+        QTest::mouseMove(view->viewport(), at);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(page->focusItem(), static_cast<QGraphicsItem *>(item));
+    }
+}
+
+// Where the next save would put the switch and the scene of the project's pages.
+QList<QPointF> savedPlaces(MainWindow &window)
+{
+    const Page_S pages = window.pageDock()->collectPages();
+    QList<QPointF> places;
+    for (const PageEntry<Switch_S> &entry : pages.switch_l)
+        places << entry.node.pos;
+    for (const PageEntry<Scene_S> &entry : pages.scene_l)
+        places << entry.node.pos;
+    return places;
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -128,6 +173,9 @@ private slots:
     void openedProjectRebuildsPagesAndAuxiliaryLines_data();
     void openedProjectRebuildsPagesAndAuxiliaryLines();
     void newProjectAsksForTheFamilyOnlyWhenBothAreOffered();
+    void openedProjectKeepsEveryControlWhereItWasSaved_data();
+    void openedProjectKeepsEveryControlWhereItWasSaved();
+    void deletingAPageKeepsTheControlsOfThePageShownNext();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -734,6 +782,75 @@ void tst_MainWindow::newProjectAsksForTheFamilyOnlyWhenBothAreOffered()
     question->okButton()->click();
     QCOMPARE(created.count(), 1);
     QCOMPARE(created.first().first().value<Panel_S>().panel_type, both + 50);
+}
+
+void tst_MainWindow::openedProjectKeepsEveryControlWhereItWasSaved_data()
+{
+    QTest::addColumn<int>("pattern");
+    // The 3.5" patterns with a third cell: 2*4, 2*3, 2*2 and 1*3.
+    for (int pattern = 0; pattern < 4; ++pattern)
+        QTest::addRow("pattern %d", pattern) << pattern;
+}
+
+void tst_MainWindow::openedProjectKeepsEveryControlWhereItWasSaved()
+{
+    QFETCH(int, pattern);
+    auto *life = new ScriptedLifeCycle;
+    MainWindow window(nullptr, life, QStringLiteral(PANELCONFIG_BIN_DIR));
+    const Panel_S panel{0, QSize(320, 240)};
+    life->announce(panel);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    Parameter_S record;
+    record.panel_s = panel;
+    PageInfo_S living;
+    living.page_number = 1;
+    living.page_name = QStringLiteral("Living");
+    living.layout = pattern;
+    record.page_s.page_l << living;
+    const PageItemLists stored = placedOutOfOrder(panel, pattern);
+    record.page_s.switch_l << PageEntry<Switch_S>{1, stored.switchList.first()};
+    record.page_s.scene_l << PageEntry<Scene_S>{1, stored.sceneList.first()};
+    record.general_s = window.dataHandler()->generalParameter()->m_general_s;
+    life->open(&record);
+    QCOMPARE(window.layoutBox()->currentIndex(), pattern);
+
+    const QList<QPointF> saved = {stored.switchList.first().pos, stored.sceneList.first().pos};
+    QCOMPARE(savedPlaces(window), saved);
+    clickEveryControl(window);
+    QCOMPARE(savedPlaces(window), saved);
+}
+
+void tst_MainWindow::deletingAPageKeepsTheControlsOfThePageShownNext()
+{
+    auto *life = new ScriptedLifeCycle;
+    MainWindow window(nullptr, life, QStringLiteral(PANELCONFIG_BIN_DIR));
+    const Panel_S panel{0, QSize(320, 240)};
+    life->announce(panel);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PageEditWidget *editor = window.pageDock()->pageEditor();
+    editor->sPageAdd();
+    editor->sPageAdd();
+    GraphicsScene *next = editor->sceneAtRow(1);
+    next->setLayoutIndex(1);
+    const PageItemLists stored = placedOutOfOrder(panel, 1);
+    next->buildItems(stored);
+    QCOMPARE(ScreenWid::currentScene(), editor->sceneAtRow(0));
+    QCOMPARE(window.layoutBox()->currentIndex(), 0);
+
+    // The page shown is deleted with its button; the page after it, of another pattern,
+    // is shown in its place.
+    QTest::mouseClick(editor->deleteButton(), Qt::LeftButton);
+    QCOMPARE(editor->pageCount(), 1);
+    QCOMPARE(ScreenWid::currentScene(), next);
+    QCOMPARE(window.layoutBox()->currentIndex(), 1);
+
+    const QList<QPointF> saved = {stored.switchList.first().pos, stored.sceneList.first().pos};
+    QCOMPARE(savedPlaces(window), saved);
+    clickEveryControl(window);
+    QCOMPARE(savedPlaces(window), saved);
 }
 
 QTEST_MAIN(tst_MainWindow)
