@@ -79,6 +79,7 @@ BgMusicUI::BgMusicUI(const Panel_S &panel)
     m_parameter = RecordDefaults::newBackgroundMusic(panel);
     m_parameter.name = tr("background music");
     m_parameter.pos = QPointF(0, 0);
+    m_savedParameter = m_parameter;
 
     m_secondScene = createSecondScene();
     if (m_secondScene) {
@@ -121,6 +122,7 @@ QRectF BgMusicUI::boundingRect() const
 void BgMusicUI::mSetParam(const Background_Music &record)
 {
     m_parameter = record;
+    m_savedParameter = record;
     setPos(m_parameter.pos);
 }
 
@@ -131,7 +133,10 @@ QStringList BgMusicUI::toStringList() const
 
 bool BgMusicUI::fromStringList(const QStringList &list)
 {
-    return readCopyList(m_parameter, knxFields(), rs485Fields(), list);
+    if (!readCopyList(m_parameter, knxFields(), rs485Fields(), list))
+        return false;
+    m_savedParameter = m_parameter;
+    return true;
 }
 
 bool BgMusicUI::checkSendValues(const int *values, int count)
@@ -159,15 +164,11 @@ void BgMusicUI::sEditWidShow()
 
 void BgMusicUI::sEditSave(Background_Music stru)
 {
-    if (checkSendValues(stru.mode_obj.set_value.data(), 4) && checkSendValues(stru.mode_obj.status_value.data(), 4)
-        && checkSendValues(stru.music_format_obj.set_value.data(), 4)
-        && checkSendValues(stru.music_format_obj.status_value.data(), 4)) {
-        m_parameter = stru;
-        setPos(m_parameter.pos);
-        refreshPos();
-    }
-    emit ePressUI();
-    emit eChange();
+    finishCheckedSave(m_parameter, m_savedParameter, stru,
+                      checkSendValues(stru.mode_obj.set_value.data(), 4)
+                          && checkSendValues(stru.mode_obj.status_value.data(), 4)
+                          && checkSendValues(stru.music_format_obj.set_value.data(), 4)
+                          && checkSendValues(stru.music_format_obj.status_value.data(), 4));
 }
 
 void BgMusicUI::itemClickedUpdate()

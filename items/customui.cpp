@@ -39,7 +39,9 @@ const QList<CopyList::Field<R>> &rs485Fields()
 }
 
 // Every reader of the record indexes the six telegrams; a record from elsewhere with fewer
-// (or more) is brought to six, new ones with the default interval.
+// (or more) is brought to six, new ones with the default interval. The count in use stays
+// within them at the nearest end: a stored count above six (up to ten are found) means all
+// six are in use, so no telegram the installer set up drops out of use.
 void keepSixTelegrams(Customize_S &record)
 {
     const int count = PanelParameter::instance()->customTelegramMax();
@@ -49,6 +51,7 @@ void keepSixTelegrams(Customize_S &record)
     telegram.period = 2;
     while (record.telegram.list.size() < count)
         record.telegram.list.append(telegram);
+    record.num = qBound(1, record.num, count);
 }
 
 } // namespace
@@ -73,9 +76,7 @@ void CustomUI::mSetParam(Customize_S p)
     qDebug() << "CustomUI::m_parameter.panel.panel_size" << m_parameter.panel.panel_size;
     keepSixTelegrams(p);
     repairBasics(p.panel, p.name, tr("Customize"), p.icon, PanelParameter::instance()->defaultCustomizeIcon(), p.pos);
-    // Only six telegrams exist, so at most six can be in use.
-    CopyList::repair<R>(p, {COPY_REPAIR(telegram.priority, 0, 3, 3),
-                            COPY_REPAIR(num, 1, PanelParameter::instance()->customTelegramMax(), 1)});
+    CopyList::repair<R>(p, {COPY_REPAIR(telegram.priority, 0, 3, 3)});
     if (BusFormat::isKnx(m_panel.panel_type)) {
         for (CustomTelegram &telegram : p.telegram.list) {
             if (telegram.length < 0 || telegram.length > 8)
@@ -114,7 +115,6 @@ void CustomUI::sEditSave(Customize_S stru)
     m_parameter = stru;
     // The telegram count stays within the six telegrams that exist, whoever set it.
     keepSixTelegrams(m_parameter);
-    CopyList::repair<R>(m_parameter, {COPY_REPAIR(num, 1, PanelParameter::instance()->customTelegramMax(), 1)});
     showRecord(m_parameter.name, m_parameter.icon, m_parameter.pos);
     finishSave();
 }

@@ -473,7 +473,8 @@ void tst_FullPageItems::airConditionSendValueChecks()
     const Aircondiction edited = item.m_parameter;
     item.itemClickedUpdate();
 
-    QCOMPARE(change.count(), 1);
+    // Only a stored change marks the project changed.
+    QCOMPARE(change.count(), message.isEmpty() ? 1 : 0);
     if (message.isEmpty()) {
         QCOMPARE(messages.shown.size(), 0);
         QCOMPARE(item.m_parameter.mode_obj, edited.mode_obj);
@@ -565,12 +566,23 @@ void tst_FullPageItems::musicSaveRefusesEqualValues()
     QCOMPARE(messages.shown.at(0).title, QStringLiteral("Send data format error"));
     QCOMPARE(messages.lastText(), QStringLiteral("Send data must be different value!"));
     QCOMPARE(item.m_parameter.name, QStringLiteral("background music"));
-    QCOMPARE(change.count(), 1);
+    // A refused save stores nothing, so it marks nothing.
+    QCOMPARE(change.count(), 0);
 
     r.mode_obj.set_value = {1, 2, 3, 4};
     item.sEditSave(r);
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(item.m_parameter.name, QStringLiteral("changed"));
+    QCOMPARE(change.count(), 1);
+
+    // What the property tree wrote into the live record goes through the same check: a
+    // refused value is taken back, not left behind unmarked.
+    const Background_Music accepted = item.m_parameter;
+    item.m_parameter.music_format_obj.status_value = {5, 5, 6, 7};
+    item.itemClickedUpdate();
+    QCOMPARE(messages.shown.size(), 2);
+    QCOMPARE(item.m_parameter, accepted);
+    QCOMPARE(change.count(), 1);
 }
 
 void tst_FullPageItems::musicTooltips_data()
