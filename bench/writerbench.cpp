@@ -218,10 +218,6 @@ double median(QList<double> values)
     return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
 }
 
-// The panel type of each family's project: both are models of the shipped catalogue, so that
-// a project left with --out opens in the program.
-const std::pair<const char *, int> families[] = {{"knx", 3}, {"rs485", 51}};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -251,7 +247,7 @@ int main(int argc, char **argv)
     out << "panel database writer, median of " << runs << " saves (ms)\n";
     QStringList readFigures;
     const bool catalogueFound = findCatalogue(app.applicationDirPath());
-    for (const auto &[family, type] : families) {
+    for (const auto &[family, type] : {std::pair<const char *, int>{"knx", 3}, {"rs485", 51}}) {
         for (bool withImages : {false, true}) {
             const Parameter_S project = largestProject(type, withImages ? pictures : QString());
             QList<double> times;
@@ -301,7 +297,7 @@ int main(int argc, char **argv)
 
     if (parser.isSet(outOption)) {
         const QString outDir = parser.value(outOption);
-        for (const auto &[family, type] : families) {
+        for (const auto &[family, type] : {std::pair<const char *, int>{"knx", 3}, {"rs485", 51}}) {
             const QString dir = outDir + QLatin1Char('/') + QLatin1String(family);
             QDir(dir).removeRecursively();
             QString error;
