@@ -1,6 +1,7 @@
 #include "addresses/groupaddrdockwidget.h"
 
 #include "addresses/groupaddrlistwidget.h"
+#include "tree/treelabels.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -17,6 +18,12 @@ GroupAddrDockWidget::GroupAddrDockWidget(QWidget *parent, const Panel_S *panel)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_listWidget);
     setWidget(m_content);
+    // The dock is as wide as the column titles of the language; the columns follow the
+    // addresses listed, and the list scrolls for a name longer than the dock.
+    TreeLabels::fitColumns(m_listWidget);
+    TreeLabels::widenDock(this, m_listWidget);
+    connect(m_listWidget->model(), &QAbstractItemModel::rowsInserted, m_listWidget,
+            [this] { TreeLabels::fitColumns(m_listWidget); });
     connect(this, &GroupAddrDockWidget::eAddGroupAddr, m_listWidget,
             &GroupAddrListWidget::sAddGroupAddr);
 }

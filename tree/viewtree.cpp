@@ -4,6 +4,7 @@
 #include "model/busformat.h"
 #include "scene/secondui.h"
 #include "tree/propertydelegate.h"
+#include "tree/treelabels.h"
 #include "tree/treewidgetitem.h"
 
 #include <QDebug>
@@ -269,6 +270,8 @@ void ViewTree::display(QObject *owner, QGraphicsItem *item, const std::function<
     expandAll();
     if (QTreeWidgetItem *row = rowAt(current, this))
         setCurrentItem(row);
+    TreeLabels::fitColumns(this);
+    emit eLabelsWidth(TreeLabels::neededWidth(this));
 }
 
 void ViewTree::sClear()

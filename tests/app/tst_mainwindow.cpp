@@ -1,4 +1,5 @@
 #include "addresses/groupaddrdockwidget.h"
+#include "addresses/groupaddrlistwidget.h"
 #include "app/controldockwidget.h"
 #include "inmemorylifecycle.h"
 #include "app/mainwindow.h"
@@ -8,6 +9,7 @@
 #include "project/projectlifecycle.h"
 #include "app/protolsetting.h"
 #include "app/viewdockwidget.h"
+#include "items/controlkinds.h"
 #include "items/nodeui.h"
 #include "model/datahandler.h"
 #include "model/generalparameter.h"
@@ -18,11 +20,14 @@
 #include "scene/graphicsscene.h"
 #include "scene/screenwid.h"
 #include "scriptedseams.h"
+#include "tree/controltree.h"
+#include "tree/viewtree.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsView>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -32,6 +37,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTranslator>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 namespace {
@@ -132,6 +139,45 @@ QList<QPointF> savedPlaces(MainWindow &window)
     return places;
 }
 
+// Whether a tree shows every text whole at its present size: each header label in its
+// section, each row's text in its cell (indentation and icon taken off), and every column
+// inside the visible width.
+void verifyTextsShownWhole(const QTreeWidget *tree, const QString &where)
+{
+    const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+    const QHeaderView *header = tree->header();
+    for (int column = 0; column < tree->columnCount(); ++column) {
+        const QString place = where + QStringLiteral(" column %1").arg(column);
+        QVERIFY2(header->sectionViewportPosition(column) + header->sectionSize(column) <= tree->viewport()->width(),
+                 qPrintable(place));
+        if (!tree->isHeaderHidden())
+            QVERIFY2(header->sectionSizeHint(column) <= header->sectionSize(column), qPrintable(place));
+    }
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it; ++it) {
+        const QTreeWidgetItem *row = *it;
+        int depth = 0;
+        bool shown = !row->isHidden();
+        for (const QTreeWidgetItem *up = row->parent(); up; up = up->parent()) {
+            ++depth;
+            shown = shown && up->isExpanded() && !up->isHidden();
+        }
+        if (!shown)
+            continue;
+        for (int column = 0; column < tree->columnCount(); ++column) {
+            const QString text = row->text(column);
+            if (text.isEmpty())
+                continue;
+            int room = header->sectionSize(column) - margin;
+            if (column == 0)
+                room -= tree->indentation() * (depth + (tree->rootIsDecorated() ? 1 : 0));
+            if (!row->icon(column).isNull())
+                room -= tree->iconSize().width() + margin / 2;
+            const int needed = QFontMetrics(row->font(column)).horizontalAdvance(text);
+            QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1: \"%2\" needs %3, has %4").arg(where, text).arg(needed).arg(room)));
+        }
+    }
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -176,6 +222,8 @@ private slots:
     void openedProjectKeepsEveryControlWhereItWasSaved_data();
     void openedProjectKeepsEveryControlWhereItWasSaved();
     void deletingAPageKeepsTheControlsOfThePageShownNext();
+    void labelsAreShownWholeInEveryLanguage_data();
+    void labelsAreShownWholeInEveryLanguage();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -851,6 +899,57 @@ void tst_MainWindow::deletingAPageKeepsTheControlsOfThePageShownNext()
     QCOMPARE(savedPlaces(window), saved);
     clickEveryControl(window);
     QCOMPARE(savedPlaces(window), saved);
+}
+
+void tst_MainWindow::labelsAreShownWholeInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("qm");
+    QTest::addColumn<int>("panelType");
+    const QString german = QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_de.qm");
+    const QString chinese = QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_SC.qm");
+    QTest::newRow("German KNX") << 2 << german << 0;
+    QTest::newRow("German RS485") << 2 << german << 50;
+    QTest::newRow("Chinese KNX") << 1 << chinese << 0;
+    QTest::newRow("English KNX") << 0 << QString() << 0;
+}
+
+void tst_MainWindow::labelsAreShownWholeInEveryLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, qm);
+    QFETCH(int, panelType);
+    QTranslator translator;
+    if (!qm.isEmpty()) {
+        QVERIFY(translator.load(qm));
+        QCoreApplication::installTranslator(&translator);
+    }
+    languageCode = language;
+    {
+        auto *life = new ScriptedLifeCycle;
+        MainWindow window(nullptr, life, QStringLiteral(PANELCONFIG_BIN_DIR));
+        const Panel_S panel{panelType, QSize(320, 240)};
+        life->announce(panel);
+        // At the window's own size for the model.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.groupAddrDock()->eAddGroupAddr(QStringLiteral("15/7/255"), QStringLiteral("2 Byte(float)"),
+                                               QStringLiteral("Licht"));
+        PageEditWidget *editor = window.pageDock()->pageEditor();
+        for (const ControlKind *kind : ControlKinds::all()) {
+            if (!kind->storedFor(panelType))
+                continue;
+            editor->sPageAdd();
+            GraphicsScene *page = editor->sceneAtRow(editor->pageCount() - 1);
+            page->markFocusItem(page->create(*kind, QPointF(10, 60)));
+            QCoreApplication::processEvents();
+            verifyTextsShownWhole(window.viewDock()->viewTree(), kind->translatedLabel());
+        }
+        verifyTextsShownWhole(window.controlDock()->controlTree(), QStringLiteral("palette"));
+        verifyTextsShownWhole(window.groupAddrDock()->listWidget(), QStringLiteral("addresses"));
+    }
+    QCoreApplication::removeTranslator(&translator);
+    languageCode = 0;
 }
 
 QTEST_MAIN(tst_MainWindow)
