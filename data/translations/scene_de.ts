@@ -2,45 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CurtainBackUI</name>
+    <message>
+        <location filename="../../scene/curtainbackui.cpp" line="+18"/>
+        <source>back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsScene</name>
     <message>
+        <location filename="../../scene/graphicsscene.cpp" line="+317"/>
+        <location line="+8"/>
+        <location line="+316"/>
         <source>Warnning</source>
         <translation>Warnung</translation>
     </message>
     <message>
+        <location line="-323"/>
         <source>This page had another item.
 Please create another page!</source>
         <translation>Diese Seite enthält bereits ein anderes Element.
 Bitte legen Sie eine neue Seite an!</translation>
     </message>
     <message>
+        <location line="+8"/>
+        <source>An RS485 panel cannot store a %1 control.
+Use it on a KNX panel.</source>
+        <translation>Ein RS485-Panel kann kein Steuerelement vom Typ %1 speichern.
+Verwenden Sie es auf einem KNX-Panel.</translation>
+    </message>
+    <message>
+        <location line="+209"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Cut</source>
         <translation>Ausschneiden</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>Paste</source>
         <translation>Einfügen</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>The copied control was made for %1 panels and cannot be pasted on this %2 panel.</source>
+        <translation>Das kopierte Steuerelement wurde für %1-Panels erstellt und kann nicht in dieses %2-Panel eingefügt werden.</translation>
     </message>
 </context>
 <context>
     <name>ScreenWid</name>
     <message>
+        <location filename="../../scene/screenwid.cpp" line="+189"/>
         <source>Warnning!</source>
         <translation>Warnung!</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>There are too many Control-Items!</source>
         <translation>Zu viele Steuerelemente!</translation>
     </message>
@@ -48,37 +84,32 @@ Bitte legen Sie eine neue Seite an!</translation>
 <context>
     <name>SecondUI</name>
     <message>
+        <location filename="../../scene/secondui.cpp" line="+213"/>
         <source>Warnning</source>
         <translation>Warnung</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The setting dialog of this button is not available yet.</source>
         <translation>Der Einstellungsdialog dieser Schaltfläche ist noch nicht verfügbar.</translation>
     </message>
     <message>
+        <location line="-87"/>
         <source>open</source>
         <translation>Öffnen</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>close</source>
         <translation>Schließen</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <source>edit</source>
-        <translation>Bearbeiten</translation>
-    </message>
-</context>
-<context>
-    <name>CurtainBackUI</name>
-    <message>
-        <source>back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
+        <location line="+22"/>
         <source>edit</source>
         <translation>Bearbeiten</translation>
     </message>

@@ -2,45 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CurtainBackUI</name>
+    <message>
+        <location filename="../../scene/curtainbackui.cpp" line="+18"/>
+        <source>back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>edit</source>
+        <translation>编辑</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsScene</name>
     <message>
+        <location filename="../../scene/graphicsscene.cpp" line="+317"/>
+        <location line="+8"/>
+        <location line="+316"/>
         <source>Warnning</source>
         <translation>警告</translation>
     </message>
     <message>
+        <location line="-323"/>
         <source>This page had another item.
 Please create another page!</source>
         <translation>此页面已有其他控件。
 请新建一个页面！</translation>
     </message>
     <message>
+        <location line="+8"/>
+        <source>An RS485 panel cannot store a %1 control.
+Use it on a KNX panel.</source>
+        <translation>RS485 面板无法保存“%1”控件。
+请在 KNX 面板上使用它。</translation>
+    </message>
+    <message>
+        <location line="+209"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Copy</source>
         <translation>复制</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Cut</source>
         <translation>剪切</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>Paste</source>
         <translation>粘贴</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>The copied control was made for %1 panels and cannot be pasted on this %2 panel.</source>
+        <translation>复制的控件属于 %1 面板，无法粘贴到此 %2 面板上。</translation>
     </message>
 </context>
 <context>
     <name>ScreenWid</name>
     <message>
+        <location filename="../../scene/screenwid.cpp" line="+189"/>
         <source>Warnning!</source>
         <translation>警告！</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>There are too many Control-Items!</source>
         <translation>控件太多！</translation>
     </message>
@@ -48,37 +84,32 @@ Please create another page!</source>
 <context>
     <name>SecondUI</name>
     <message>
+        <location filename="../../scene/secondui.cpp" line="+213"/>
         <source>Warnning</source>
         <translation>警告</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The setting dialog of this button is not available yet.</source>
         <translation>此按钮的设置对话框暂不可用。</translation>
     </message>
     <message>
+        <location line="-87"/>
         <source>open</source>
         <translation>打开</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>close</source>
         <translation>关闭</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <source>edit</source>
-        <translation>编辑</translation>
-    </message>
-</context>
-<context>
-    <name>CurtainBackUI</name>
-    <message>
-        <source>back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
+        <location line="+22"/>
         <source>edit</source>
         <translation>编辑</translation>
     </message>
