@@ -31,8 +31,12 @@ int TreeLabels::neededWidth(const QTreeWidget *tree)
     int width = 0;
     for (int column = 0; column < last; ++column)
         width += tree->columnWidth(column);
-    // The header never stretches the last column below its default size.
-    width += qMax(labelWidth(tree, last), tree->header()->defaultSectionSize());
+    // The last column holds values (a property's, an address's length), which may be long
+    // and are not what is measured here, unless it is the only column. The header never
+    // stretches it below its default size.
+    const int lastLabel = last == 0 ? labelWidth(tree, last)
+                                    : (tree->isHeaderHidden() ? 0 : tree->header()->sectionSizeHint(last));
+    width += qMax(lastLabel, tree->header()->defaultSectionSize());
     const QMargins margins = tree->contentsMargins();
     return width + margins.left() + margins.right() + tree->verticalScrollBar()->sizeHint().width();
 }

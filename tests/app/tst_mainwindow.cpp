@@ -97,6 +97,19 @@ public:
     void opened(const QString &file) { emit eSetRecentFile(file); }
 };
 
+// A window with a new project of the panel, shown at the window's own size for the model.
+struct ShownProject
+{
+    ScriptedLifeCycle *life = new ScriptedLifeCycle;
+    MainWindow window {nullptr, life, QStringLiteral(PANELCONFIG_BIN_DIR)};
+
+    explicit ShownProject(const Panel_S &panel)
+    {
+        life->announce(panel);
+        window.show();
+    }
+};
+
 // A switch stored in cell 3 and a scene stored in cell 1 of a pattern: not in the order the
 // page lists them, so re-placing them by list order would move both.
 PageItemLists placedOutOfOrder(const Panel_S &panel, int pattern)
@@ -139,11 +152,12 @@ QList<QPointF> savedPlaces(MainWindow &window)
     return places;
 }
 
-// Whether a tree shows every text whole at its present size: each header label in its
-// section, each row's text in its cell (indentation and icon taken off), and every column
-// inside the visible width.
-void verifyTextsShownWhole(const QTreeWidget *tree, const QString &where)
+// Whether a tree shows every label whole at its present size: each column title in its
+// section, each row's text in its cell (indentation and icon taken off) in every column but
+// the last, which holds values, or in the only one, and every column inside the visible width.
+void verifyLabelsShownWhole(const QTreeWidget *tree, const QString &where)
 {
+    const int labelColumns = qMax(1, tree->columnCount() - 1);
     const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
     const QHeaderView *header = tree->header();
     for (int column = 0; column < tree->columnCount(); ++column) {
@@ -163,7 +177,7 @@ void verifyTextsShownWhole(const QTreeWidget *tree, const QString &where)
         }
         if (!shown)
             continue;
-        for (int column = 0; column < tree->columnCount(); ++column) {
+        for (int column = 0; column < labelColumns; ++column) {
             const QString text = row->text(column);
             if (text.isEmpty())
                 continue;
@@ -843,11 +857,9 @@ void tst_MainWindow::openedProjectKeepsEveryControlWhereItWasSaved_data()
 void tst_MainWindow::openedProjectKeepsEveryControlWhereItWasSaved()
 {
     QFETCH(int, pattern);
-    auto *life = new ScriptedLifeCycle;
-    MainWindow window(nullptr, life, QStringLiteral(PANELCONFIG_BIN_DIR));
     const Panel_S panel{0, QSize(320, 240)};
-    life->announce(panel);
-    window.show();
+    ShownProject shown(panel);
+    MainWindow &window = shown.window;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     Parameter_S record;
@@ -861,7 +873,7 @@ void tst_MainWindow::openedProjectKeepsEveryControlWhereItWasSaved()
     record.page_s.switch_l << PageEntry<Switch_S>{1, stored.switchList.first()};
     record.page_s.scene_l << PageEntry<Scene_S>{1, stored.sceneList.first()};
     record.general_s = window.dataHandler()->generalParameter()->m_general_s;
-    life->open(&record);
+    shown.life->open(&record);
     QCOMPARE(window.layoutBox()->currentIndex(), pattern);
 
     const QList<QPointF> saved = {stored.switchList.first().pos, stored.sceneList.first().pos};
@@ -872,11 +884,9 @@ void tst_MainWindow::openedProjectKeepsEveryControlWhereItWasSaved()
 
 void tst_MainWindow::deletingAPageKeepsTheControlsOfThePageShownNext()
 {
-    auto *life = new ScriptedLifeCycle;
-    MainWindow window(nullptr, life, QStringLiteral(PANELCONFIG_BIN_DIR));
     const Panel_S panel{0, QSize(320, 240)};
-    life->announce(panel);
-    window.show();
+    ShownProject shown(panel);
+    MainWindow &window = shown.window;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     PageEditWidget *editor = window.pageDock()->pageEditor();
     editor->sPageAdd();
@@ -926,12 +936,8 @@ void tst_MainWindow::labelsAreShownWholeInEveryLanguage()
     }
     languageCode = language;
     {
-        auto *life = new ScriptedLifeCycle;
-        MainWindow window(nullptr, life, QStringLiteral(PANELCONFIG_BIN_DIR));
-        const Panel_S panel{panelType, QSize(320, 240)};
-        life->announce(panel);
-        // At the window's own size for the model.
-        window.show();
+        ShownProject shown(Panel_S{panelType, QSize(320, 240)});
+        MainWindow &window = shown.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.groupAddrDock()->eAddGroupAddr(QStringLiteral("15/7/255"), QStringLiteral("2 Byte(float)"),
                                                QStringLiteral("Licht"));
@@ -943,10 +949,12 @@ void tst_MainWindow::labelsAreShownWholeInEveryLanguage()
             GraphicsScene *page = editor->sceneAtRow(editor->pageCount() - 1);
             page->markFocusItem(page->create(*kind, QPointF(10, 60)));
             QCoreApplication::processEvents();
-            verifyTextsShownWhole(window.viewDock()->viewTree(), kind->translatedLabel());
+            verifyLabelsShownWhole(window.viewDock()->viewTree(), kind->translatedLabel());
         }
-        verifyTextsShownWhole(window.controlDock()->controlTree(), QStringLiteral("palette"));
-        verifyTextsShownWhole(window.groupAddrDock()->listWidget(), QStringLiteral("addresses"));
+        // The docks made room within the window's own size; the window did not grow.
+        QCOMPARE(window.size(), PanelParameter::instance()->mainWindowSize());
+        verifyLabelsShownWhole(window.controlDock()->controlTree(), QStringLiteral("palette"));
+        verifyLabelsShownWhole(window.groupAddrDock()->listWidget(), QStringLiteral("addresses"));
     }
     QCoreApplication::removeTranslator(&translator);
     languageCode = 0;

@@ -396,6 +396,9 @@ namespace {
 const char *const knxAddressRow = "telegram setting/swtich addr.";
 const char *const rs485AddressRow = "telegram setting/Address";
 const char *const functionRow = "telegram setting/Function";
+const char *const knxRule = "Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).";
+const char *const rs485Rule = "Group address format must be [0...255]/[0...255].";
+const char *const functionRule = "Function format must be [00~FF]/[00~FF].";
 
 // The row of a switch, or of a custom control for the function code, holding "9/1/9". The
 // tree goes first, so no editor left open commits while the controls go.
@@ -435,14 +438,10 @@ void tst_PropertyEditors::refusedKeyShowsTheRule_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("rule");
-    const QString knxRule =
-        QStringLiteral("Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).");
     QTest::newRow("knx groups too large") << 3 << knxAddressRow << "99/99/9999" << "9/" << knxRule;
     QTest::newRow("knx one above each group") << 3 << knxAddressRow << "16/8/256" << "1/2" << knxRule;
-    QTest::newRow("rs485 byte too large") << 53 << rs485AddressRow << "300/1" << "30/1"
-                                          << "Group address format must be [0...255]/[0...255].";
-    QTest::newRow("function not hex") << 53 << functionRow << "0g/12" << "01"
-                                      << "Function format must be [00~FF]/[00~FF].";
+    QTest::newRow("rs485 byte too large") << 53 << rs485AddressRow << "300/1" << "30/1" << rs485Rule;
+    QTest::newRow("function not hex") << 53 << functionRow << "0g/12" << "01" << functionRule;
 }
 
 void tst_PropertyEditors::refusedKeyShowsTheRule()
@@ -475,14 +474,10 @@ void tst_PropertyEditors::incompleteAddressLeftByFocusLossIsReported_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("message");
-    const QString knxRule =
-        QStringLiteral("Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).");
     QTest::newRow("knx cut short") << 3 << knxAddressRow << "99/99/9999" << "9/1/9" << knxRule;
     QTest::newRow("knx two groups") << 3 << knxAddressRow << "1/2" << "9/1/9" << knxRule;
-    QTest::newRow("rs485 one number") << 53 << rs485AddressRow << "12" << "9/1/9"
-                                      << "Group address format must be [0...255]/[0...255].";
-    QTest::newRow("function one byte") << 53 << functionRow << "0a/" << "9/1/9"
-                                       << "Function format must be [00~FF]/[00~FF].";
+    QTest::newRow("rs485 one number") << 53 << rs485AddressRow << "12" << "9/1/9" << rs485Rule;
+    QTest::newRow("function one byte") << 53 << functionRow << "0a/" << "9/1/9" << functionRule;
     QTest::newRow("knx complete") << 3 << knxAddressRow << "1.2.3" << "1/2/3" << "";
     QTest::newRow("knx emptied") << 3 << knxAddressRow << "" << "" << "";
 }
