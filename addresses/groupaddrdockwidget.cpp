@@ -1,7 +1,6 @@
 #include "addresses/groupaddrdockwidget.h"
 
 #include "addresses/groupaddrlistwidget.h"
-#include "tree/treelabels.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -11,21 +10,15 @@ GroupAddrDockWidget::GroupAddrDockWidget(QWidget *parent, const Panel_S *panel)
     , m_panel(*panel)
 {
     setWindowTitle(tr("Group addr. window"));
+    setAllowedAreas(Qt::NoDockWidgetArea);
     setMinimumWidth(200);
+    m_listWidget = new GroupAddrListWidget(this, m_panel);
     m_content = new QWidget(this);
-    m_listWidget = new GroupAddrListWidget(m_content);
     auto *layout = new QHBoxLayout(m_content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_listWidget);
     setWidget(m_content);
-    // The dock is as wide as the column titles of the language; the columns follow the
-    // addresses listed, and the list scrolls for a name longer than the dock.
-    TreeLabels::fitColumns(m_listWidget);
-    TreeLabels::widenDock(this, m_listWidget);
-    connect(m_listWidget->model(), &QAbstractItemModel::rowsInserted, m_listWidget,
-            [this] { TreeLabels::fitColumns(m_listWidget); });
-    connect(this, &GroupAddrDockWidget::eAddGroupAddr, m_listWidget,
-            &GroupAddrListWidget::sAddGroupAddr);
+    connect(this, &GroupAddrDockWidget::eAddGroupAddr, m_listWidget, &GroupAddrListWidget::sAddGroupAddr);
 }
 
 void GroupAddrDockWidget::clearList()
@@ -36,8 +29,10 @@ void GroupAddrDockWidget::clearList()
 void GroupAddrDockWidget::setListVisible(bool visible)
 {
     m_listWidget->setVisible(visible);
-    if (!visible)
+    if (!visible) {
+        m_listWidget->closeForms();
         m_listWidget->clearRows();
+    }
     m_content->setStyleSheet(visible ? QStringLiteral("border:0px solid #222")
                                      : QStringLiteral("border:1px solid #222"));
 }

@@ -6,7 +6,7 @@
 
 class GroupAddrListWidget;
 
-// The dock of the project's group addresses.
+// The dock of the address list. Without a project the list is hidden and has no rows.
 class GroupAddrDockWidget : public QDockWidget
 {
     Q_OBJECT
@@ -15,7 +15,9 @@ public:
     GroupAddrDockWidget(QWidget *parent, const Panel_S *panel);
 
     GroupAddrListWidget *listWidget() const { return m_listWidget; }
+    // Removes the rows; the recorded addresses stay.
     void clearList();
+    // Hiding also removes the rows and closes the entry forms still open.
     void setListVisible(bool visible);
     void setPanel(Panel_S panel);
     QWidget *content() const { return m_content; }

@@ -1,22 +1,47 @@
 #include "addresses/groupaddrlistwidget.h"
 
+#include "addresses/addresslistfile.h"
+#include "addresses/groupaddrlistaddwidget.h"
+#include "addresses/importaddrleader.h"
+#include "model/busformat.h"
+#include "platform/logging.h"
 #include "platform/platform.h"
 
-GroupAddrListWidget::GroupAddrListWidget(QWidget *parent)
-    : QTreeWidget(parent)
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QDrag>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPersistentModelIndex>
+
+GroupAddrListWidget::GroupAddrListWidget(QWidget *parent, const Panel_S &panel)
+    : QListWidget(parent)
+    , m_panel(panel)
 {
-    setColumnCount(3);
-    setHeaderLabels({tr("Group address"), tr("Name"), tr("Length")});
-    setRootIsDecorated(false);
+    setStyleSheet(QStringLiteral(
+        "QListWidget::item{height:25px}QListWidget{margin:0px;border:2px groove gray;border-radius:10px;"
+        "padding:2px 4px;background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
+        "stop:0 rgba(120, 120, 120, 255), stop:1 rgba(255, 255, 255, 255));}"));
+}
+
+GroupAddrListWidget::~GroupAddrListWidget()
+{
+    for (const QPointer<GroupAddrListAddWidget> &form : std::as_const(m_forms))
+        delete form.data();
 }
 
 void GroupAddrListWidget::setPanel(const Panel_S &panel)
 {
-    // Addresses belong to one panel model; another model starts an empty list.
-    if (m_hasPanel && (panel.panel_type != m_panel.panel_type || panel.panel_size != m_panel.panel_size))
-        m_rows.clear();
+    if (panel != m_panel) {
+        m_list.clear();
+        clear();
+    }
     m_panel = panel;
-    m_hasPanel = true;
+    if (!m_list.isEmpty())
+        fillRows(m_list);
+    update();
 }
 
 void GroupAddrListWidget::clearRows()
@@ -24,30 +49,248 @@ void GroupAddrListWidget::clearRows()
     clear();
 }
 
-QStringList GroupAddrListWidget::addresses() const
+void GroupAddrListWidget::closeForms()
 {
-    QStringList list;
-    for (const Row &row : m_rows)
-        list << row.addr;
-    return list;
+    for (const QPointer<GroupAddrListAddWidget> &form : std::as_const(m_forms)) {
+        if (form)
+            form->close();
+    }
+    m_forms.clear();
 }
 
-void GroupAddrListWidget::sAddGroupAddr(QString address, QString lenth, QString name)
+QStringList GroupAddrListWidget::rowTexts() const
 {
-    if (address.isEmpty() || addresses().contains(address))
+    QStringList texts;
+    for (int row = 0; row < count(); ++row)
+        texts << item(row)->text();
+    return texts;
+}
+
+GroupAddrData GroupAddrListWidget::record(const QString &addr, const QString &length, const QString &name) const
+{
+    // RS485 rows have no length.
+    return GroupAddrData{addr, name, BusFormat::isRs485(m_panel.panel_type) ? QString() : length};
+}
+
+void GroupAddrListWidget::fillRows(const QList<GroupAddrData> &list)
+{
+    m_list = list;
+    clear();
+    for (const GroupAddrData &entry : list)
+        addItem(AddressListFile::rowText(entry, m_panel.panel_type));
+}
+
+void GroupAddrListWidget::editRow(int row, const QString &addr, const QString &length, const QString &name)
+{
+    if (row < 0 || row >= count())
         return;
-    m_rows.append(Row{address, name, lenth});
-    addTopLevelItem(new QTreeWidgetItem(QStringList{address, name, lenth}));
+    const GroupAddrData entry = record(addr, length, name);
+    if (row < m_list.size())
+        m_list[row] = entry;
+    item(row)->setText(AddressListFile::rowText(entry, m_panel.panel_type));
+}
+
+GroupAddrListAddWidget *GroupAddrListWidget::newForm()
+{
+    auto *form = new GroupAddrListAddWidget(nullptr, m_panel);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    m_forms.removeAll(nullptr);
+    m_forms.append(form);
+    return form;
+}
+
+void GroupAddrListWidget::sAddItem()
+{
+    GroupAddrListAddWidget *form = newForm();
+    connect(form, &GroupAddrListAddWidget::eAddGroupAddr, this, &GroupAddrListWidget::sAddGroupAddr);
+    form->show();
+}
+
+void GroupAddrListWidget::sClearAll()
+{
+    clear();
+    m_list.clear();
+}
+
+void GroupAddrListWidget::sEditAddr()
+{
+    QListWidgetItem *row = currentItem();
+    if (!row)
+        return;
+    GroupAddrListAddWidget *form = newForm();
+    form->setEditType(true);
+    form->setEditText(row->text());
+    // The form rewrites the row it was opened for, wherever that row has moved; a row
+    // deleted or cleared meanwhile takes nothing.
+    const QPersistentModelIndex index = indexFromItem(row);
+    connect(form, &GroupAddrListAddWidget::eEditGroupAddr, this,
+            [this, index](const QString &addr, const QString &length, const QString &name) {
+                if (index.isValid())
+                    editRow(index.row(), addr, length, name);
+            });
+    form->show();
+}
+
+void GroupAddrListWidget::sDeleteAddr()
+{
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    delete takeItem(row);
+    if (row < m_list.size())
+        m_list.removeAt(row);
+}
+
+void GroupAddrListWidget::sAddGroupAddr(QString addr, QString lenght, QString name)
+{
+    qCDebug(lcAddresses) << "m_list.isEmpty()" << m_list.isEmpty();
+    if (addr.isEmpty())
+        return;
+    for (const GroupAddrData &entry : std::as_const(m_list)) {
+        if (entry.addr == addr)
+            return;
+    }
+    const GroupAddrData entry = record(addr, lenght, name);
+    m_list.append(entry);
+    addItem(AddressListFile::rowText(entry, m_panel.panel_type));
+    setCurrentRow(count() - 1);
+}
+
+void GroupAddrListWidget::sEditGroupAddr(QString addr, QString lenght, QString name)
+{
+    editRow(currentRow(), addr, lenght, name);
 }
 
 void GroupAddrListWidget::sImportFromFile()
 {
-    Platform::messages().information(this, tr("Group address"),
-                                     tr("Importing group addresses is not available yet."));
+    // Both files hold KNX group addresses.
+    if (!BusFormat::hasKnxMenus(m_panel.panel_type)) {
+        qCDebug(lcAddresses) << "no address import on panel type" << m_panel.panel_type;
+        return;
+    }
+    auto *leader = new ImportAddrLeader(nullptr);
+    connect(leader, &ImportAddrLeader::eSetGroupAddrData, this, &GroupAddrListWidget::sSetAddrDataList);
+    leader->show();
 }
 
 void GroupAddrListWidget::sExportToFile()
 {
-    Platform::messages().information(this, tr("Group address"),
-                                     tr("Exporting group addresses is not available yet."));
+    QString path = Platform::fileDialogs().saveFileName(nullptr, tr("Save project"), tr("untitled.addr"),
+                                                        tr("addr Files (*.addr);; addr Files (*.addr)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1String(".addr");
+    QString error;
+    if (!AddressListFile::writeAddr(path, rowTexts(), &error))
+        Platform::messages().warning(this, tr("Export failed"), error);
+}
+
+void GroupAddrListWidget::sSetAddrDataList(QList<GroupAddrData> list)
+{
+    fillRows(list);
+}
+
+QMenu *GroupAddrListWidget::createContextMenu(bool onRow)
+{
+    auto *menu = new QMenu(this);
+    menu->addAction(tr("Add"), this, &GroupAddrListWidget::sAddItem);
+    if (onRow) {
+        menu->addAction(tr("Eidt"), this, &GroupAddrListWidget::sEditAddr);
+        menu->addAction(tr("Delete"), this, &GroupAddrListWidget::sDeleteAddr);
+    }
+    if (BusFormat::hasKnxMenus(m_panel.panel_type)) {
+        menu->addAction(tr("Import"), this, &GroupAddrListWidget::sImportFromFile);
+        menu->addAction(tr("Export"), this, &GroupAddrListWidget::sExportToFile);
+    }
+    menu->addAction(tr("Clear"), this, &GroupAddrListWidget::sClearAll);
+    return menu;
+}
+
+void GroupAddrListWidget::contextMenuEvent(QContextMenuEvent *)
+{
+    // Also when asked for from the keyboard, the menu belongs to where the mouse is.
+    const QPoint cursor = QCursor::pos();
+    QMenu *menu = createContextMenu(itemAt(viewport()->mapFromGlobal(cursor)) != nullptr);
+    menu->exec(cursor);
+    delete menu;
+}
+
+void GroupAddrListWidget::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_N:
+        sAddItem();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        sEditAddr();
+        break;
+    case Qt::Key_Delete:
+        sDeleteAddr();
+        break;
+    default:
+        break;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void GroupAddrListWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
+    QListWidget::mousePressEvent(event);
+}
+
+void GroupAddrListWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_pressed = false;
+    QListWidget::mouseReleaseEvent(event);
+}
+
+void GroupAddrListWidget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QListWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    if (itemAt(event->position().toPoint()))
+        sEditAddr();
+}
+
+void GroupAddrListWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    QListWidgetItem *row = currentItem();
+    if (!row || !m_pressed)
+        return;
+    auto *drag = new QDrag(this);
+    drag->setMimeData(dragData(row->text()));
+    drag->setPixmap(dragPicture(row->text()));
+    drag->setHotSpot(QPoint(80, 20));
+    // The row stays whatever the target does with the drop.
+    execDrag(drag);
+    // The release that ends the drag reaches the drop target, not the list.
+    m_pressed = false;
+    QListWidget::mouseMoveEvent(event);
+}
+
+Qt::DropAction GroupAddrListWidget::execDrag(QDrag *drag)
+{
+    return drag->exec(Qt::MoveAction);
+}
+
+QMimeData *GroupAddrListWidget::dragData(const QString &rowText)
+{
+    auto *mime = new QMimeData;
+    mime->setText(rowText);
+    return mime;
+}
+
+QPixmap GroupAddrListWidget::dragPicture(const QString &rowText)
+{
+    QPixmap picture(175, 34);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.drawText(QRect(0, 0, 175, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, rowText);
+    return picture;
 }

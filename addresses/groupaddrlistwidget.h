@@ -1,35 +1,77 @@
 #pragma once
 
 #include "model/panelrecord.h"
+#include "model/switchrecords.h"
 
-#include <QTreeWidget>
+#include <QListWidget>
+#include <QPointer>
 
-// The project's group addresses, one row each: address, name, datapoint length. This first
-// form keeps and shows the list; import and export come with the address files.
-class GroupAddrListWidget : public QTreeWidget
+class GroupAddrListAddWidget;
+class QDrag;
+class QMenu;
+class QMimeData;
+
+// The working list of bus addresses of the program run, one row per address: on KNX
+// panels "<group address>;<length>;<name>", on RS485 panels "<device address>;<name>".
+// m_list holds the same addresses as records, row for row, while the list is shown; it
+// outlives a hidden list (a closed project) and comes back as rows when a project of the
+// same panel opens. An address already recorded is not added twice. A row dragged onto a
+// control carries its text, which the control's address selection dialog reads.
+class GroupAddrListWidget : public QListWidget
 {
     Q_OBJECT
 
 public:
-    explicit GroupAddrListWidget(QWidget *parent);
+    GroupAddrListWidget(QWidget *parent, const Panel_S &panel);
+    ~GroupAddrListWidget() override;
 
+    // Another panel model (or bus family) empties the list; the same one shows the recorded
+    // addresses again.
     void setPanel(const Panel_S &panel);
+    // Removes the rows; the recorded addresses stay.
     void clearRows();
-    QStringList addresses() const;
+    // Closes the entry forms still open.
+    void closeForms();
+
+    const QList<GroupAddrData> &addrDataList() const { return m_list; }
+    QStringList rowTexts() const;
+
+    // The context menu for a click on a row or on empty space.
+    QMenu *createContextMenu(bool onRow);
+    // What a dragged row carries and shows: its text as plain text, and that text drawn
+    // word-wrapped on a white 175 x 34 picture.
+    static QMimeData *dragData(const QString &rowText);
+    static QPixmap dragPicture(const QString &rowText);
 
 public slots:
-    void sAddGroupAddr(QString address, QString lenth, QString name);
+    void sAddItem();
+    void sClearAll();
+    void sEditAddr();
+    void sDeleteAddr();
+    void sAddGroupAddr(QString addr, QString lenght, QString name);
+    void sEditGroupAddr(QString addr, QString lenght, QString name);
     void sImportFromFile();
     void sExportToFile();
+    void sSetAddrDataList(QList<GroupAddrData> list);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    // Runs the drag of a row until it is dropped; tests stand in for the drop.
+    virtual Qt::DropAction execDrag(QDrag *drag);
 
 private:
+    GroupAddrData record(const QString &addr, const QString &length, const QString &name) const;
+    void fillRows(const QList<GroupAddrData> &list);
+    void editRow(int row, const QString &addr, const QString &length, const QString &name);
+    GroupAddrListAddWidget *newForm();
+
     Panel_S m_panel;
-    bool m_hasPanel = false;
-    struct Row
-    {
-        QString addr;
-        QString name;
-        QString length;
-    };
-    QList<Row> m_rows;
+    QList<GroupAddrData> m_list;
+    bool m_pressed = false;
+    QList<QPointer<GroupAddrListAddWidget>> m_forms;
 };

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "platform/logging.h"
 #include "project/mydatabase.h"
 
 #include "addresses/groupaddrdockwidget.h"
@@ -28,7 +29,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -107,7 +107,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::init()
 {
-    qDebug() << "init";
+    qCDebug(lcApp) << "init";
     createMenus();
     createToolBars();
     createCentralWidget();
@@ -155,7 +155,7 @@ void MainWindow::createMenus()
             action->setData(QVariant::fromValue(entries.at(i)));
         m_new_project_actions.append(action);
     }
-    qDebug() << names;
+    qCDebug(lcApp) << names;
 
     m_open_action = new QAction(tr("Open Project(&O)"), this);
     m_recent_menu = new QMenu(tr("Recent Projects(&R)"), this);
@@ -490,9 +490,10 @@ void MainWindow::sNew(Panel_S panel)
         m_import_action->setVisible(true);
         m_export_action->setVisible(true);
     } else {
+        // Only RS485 panels have messages to export.
         m_import_action->setVisible(false);
         m_export_action->setVisible(false);
-        m_export_messages_action->setVisible(true);
+        m_export_messages_action->setVisible(false);
     }
 
     m_group_addr_dock->setListVisible(true);
@@ -511,7 +512,7 @@ void MainWindow::sOpen(Parameter_S *para_s)
 {
     m_layout_box->clear();
     m_layout_box->addItems(UiPointSetClass::instance()->layoutNames());
-    qDebug() << "MainWindow::sOpen" << UiPointSetClass::instance()->layoutNames();
+    qCDebug(lcApp) << "MainWindow::sOpen" << UiPointSetClass::instance()->layoutNames();
     Page_S pages = para_s->page_s;
     GeneralParameter *general = m_data_handler->generalParameter();
     general->setParameter(para_s->general_s);
@@ -534,7 +535,7 @@ void MainWindow::sOpen(Parameter_S *para_s)
 
 void MainWindow::sSetAllPagesOver()
 {
-    qDebug() << "MinWindow:set all pages over";
+    qCDebug(lcApp) << "MinWindow:set all pages over";
     emit eOpenOver();
 }
 
@@ -546,7 +547,7 @@ void MainWindow::sClose()
 
 void MainWindow::closeProject()
 {
-    qDebug() << "void MainWindow::closeProject()" << m_panel.panel_type;
+    qCDebug(lcApp) << "void MainWindow::closeProject()" << m_panel.panel_type;
     hideProjectWidgets();
     m_udisk_menu->setEnabled(!m_udisk_list.isEmpty());
     setCanvasTitle(QStringLiteral(" "));
@@ -570,7 +571,7 @@ void MainWindow::sSaveAllSettings()
     parameters.page_s.divideMode = m_style_box->currentIndex();
     parameters.page_s.enableDivide = m_aux_line_box->isChecked();
     setCanvasTitle(QStringLiteral("%1").arg(m_database->projectFilePath()));
-    qDebug() << "parameters.general_s.onekey.onekey_backgound"
+    qCDebug(lcApp) << "parameters.general_s.onekey.onekey_backgound"
              << parameters.general_s.onekey.onekey_backgound;
     m_database->sSaveAllSettings(&parameters);
 }
@@ -655,7 +656,7 @@ void MainWindow::sDriveRemoved(QString root)
 
 void MainWindow::addUdisk(const QString &root, const QString &label)
 {
-    qDebug() << "mFoundSD!!" << root << label;
+    qCDebug(lcApp) << "mFoundSD!!" << root << label;
     for (const UdiskEntry &entry : std::as_const(m_udisk_list)) {
         if (entry.root_path == root)
             return;
@@ -675,7 +676,7 @@ void MainWindow::removeUdisk(const QString &root)
     for (int i = 0; i < m_udisk_list.size(); ++i) {
         if (m_udisk_list.at(i).root_path != root)
             continue;
-        qDebug() << "remove num " << i;
+        qCDebug(lcApp) << "remove num " << i;
         delete m_udisk_list.at(i).action;
         m_udisk_list.removeAt(i);
         m_udisk_menu->setEnabled(!m_udisk_list.isEmpty());
@@ -685,7 +686,7 @@ void MainWindow::removeUdisk(const QString &root)
 
 void MainWindow::sCopyToUdisk()
 {
-    qDebug() << "mainwindow copy slot";
+    qCDebug(lcApp) << "mainwindow copy slot";
     QObject *from = sender();
     for (const UdiskEntry &entry : std::as_const(m_udisk_list)) {
         if (entry.action == from)
@@ -720,7 +721,7 @@ void MainWindow::rebuildRecentMenu()
 void MainWindow::sSetRecentFile(QString str)
 {
     m_database->setNewProjectFlag(false);
-    qDebug() << "add new recent file" << str;
+    qCDebug(lcApp) << "add new recent file" << str;
     m_recent_list->add(str);
     m_recent_files = m_recent_list->entries();
     rebuildRecentMenu();
@@ -742,7 +743,7 @@ void MainWindow::sChangeLanguage()
         return;
     QFile configure(configurePath());
     if (!configure.open(QIODevice::WriteOnly | QIODevice::Truncate) || configure.write(code) != 1) {
-        qDebug() << "cannot write configure.ini" << configure.errorString();
+        qCWarning(lcApp) << "cannot write configure.ini" << configure.errorString();
         // Without the file the restart would come back in the old language: say so, stay.
         Platform::messages().warning(this, tr("Warnning"),
                                      tr("Cannot write %1: %2").arg(configurePath(), configure.errorString()));
@@ -837,7 +838,7 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    qDebug() << "quit";
+    qCDebug(lcApp) << "quit";
     emit eQuitNotRestart();
     event->ignore();
 }

@@ -5,9 +5,9 @@
 #include "items/controlkinds.h"
 #include "model/projectrecords.h"
 #include "model/panelparameter.h"
+#include "platform/logging.h"
 #include "scene/graphicsscene.h"
 
-#include <QDebug>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -84,7 +84,7 @@ PageEditWidget::~PageEditWidget()
     m_listWidget->blockSignals(true);
     qDeleteAll(m_pageList);
     m_pageList.clear();
-    qDebug() << "PageEditWidget::~PageEditWidget()";
+    qCDebug(lcApp) << "PageEditWidget::~PageEditWidget()";
 }
 
 void PageEditWidget::setPanel(const Panel_S &panel)
@@ -116,10 +116,10 @@ GraphicsScene *PageEditWidget::addPage(const QString &name)
     auto *row = new QListWidgetItem(name, m_listWidget, 0);
     row->setFlags(row->flags() | Qt::ItemIsEditable);
     m_listWidget->blockSignals(false);
-    qDebug() << row->flags() << "add itemNew";
+    qCDebug(lcApp) << row->flags() << "add itemNew";
 
     auto *scene = new GraphicsScene(this, m_panel);
-    qDebug() << "new graphics dscene";
+    qCDebug(lcApp) << "new graphics dscene";
     scene->setTextColor(m_textColor);
     scene->setPageName(name);
     scene->setBackground(m_background);
@@ -144,7 +144,7 @@ GraphicsScene *PageEditWidget::addPage(const QString &name)
     m_pageList.append(page);
     m_announcedRows.append(page);
     ++m_pageCount;
-    qDebug() << "append list";
+    qCDebug(lcApp) << "append list";
     return scene;
 }
 
@@ -203,7 +203,7 @@ void PageEditWidget::sPageAdd()
 
 void PageEditWidget::sPageDelete()
 {
-    qDebug() << "delete";
+    qCDebug(lcApp) << "delete";
     PageList *page = pageOfItem(m_listWidget->currentItem());
     if (!page) {
         refreshPages();
@@ -227,9 +227,9 @@ void PageEditWidget::sPageDelete()
     else
         m_listWidget->setCurrentRow(-1);
 
-    qDebug() << m_pageList.count();
+    qCDebug(lcApp) << m_pageList.count();
     for (int i = 0; i < m_pageList.count(); ++i)
-        qDebug() << m_pageList.at(i)->listItem()->text() << i;
+        qCDebug(lcApp) << m_pageList.at(i)->listItem()->text() << i;
 
     --m_pageCount;
     m_addButton->setEnabled(true);
@@ -279,7 +279,7 @@ void PageEditWidget::sRefreshBox()
 
 void PageEditWidget::sShowCurrentPage()
 {
-    qDebug() << "PageEditWidget::sShowCurrentPage";
+    qCDebug(lcApp) << "PageEditWidget::sShowCurrentPage";
     PageList *shown = pageOfScene(sender());
     for (PageList *page : m_pageList) {
         if (page == shown) {
@@ -363,7 +363,7 @@ void PageEditWidget::refreshPages()
 
 void PageEditWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    qDebug() << "PageEditWidget::mouseReleaseEvent(QMouseEvent *event)";
+    qCDebug(lcApp) << "PageEditWidget::mouseReleaseEvent(QMouseEvent *event)";
     refreshPages();
     QWidget::mouseReleaseEvent(event);
 }
@@ -403,7 +403,7 @@ Page_S PageEditWidget::collectPages() const
         if (!kind.fillsPage())
             pages.*kind.pageList = reversed(pages.*kind.pageList);
     });
-    qDebug() << "pages.switch_l" << pages.switch_l.count();
+    qCDebug(lcApp) << "pages.switch_l" << pages.switch_l.count();
     return pages;
 }
 
@@ -451,7 +451,7 @@ void PageEditWidget::sSetAllPages(Page_S *page_s)
         emit ePageNumFlag(true);
     emit eSetAllPagesOk();
     refreshPages();
-    qDebug() << "PageEditWidget::sSetAllPages" << m_pageCount;
+    qCDebug(lcApp) << "PageEditWidget::sSetAllPages" << m_pageCount;
     if (m_pageCount >= 1)
         showRow(0);
 }

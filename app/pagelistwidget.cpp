@@ -1,6 +1,7 @@
 #include "app/pagelistwidget.h"
 
-#include <QDebug>
+#include "platform/logging.h"
+
 #include <QKeyEvent>
 
 PageListWidget::PageListWidget(QWidget *parent)
@@ -10,12 +11,12 @@ PageListWidget::PageListWidget(QWidget *parent)
 
 PageListWidget::~PageListWidget()
 {
-    qDebug() << "PageListWidget::~PageListWidget()";
+    qCDebug(lcApp) << "PageListWidget::~PageListWidget()";
 }
 
 void PageListWidget::keyPressEvent(QKeyEvent *event)
 {
-    qDebug() << event->key() << "page list widget";
+    qCDebug(lcApp) << event->key() << "page list widget";
     if (event->key() == Qt::Key_N)
         emit ePageAdd();
     else if (event->key() == Qt::Key_Delete)

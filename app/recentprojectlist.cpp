@@ -1,6 +1,7 @@
 #include "app/recentprojectlist.h"
 
-#include <QDebug>
+#include "platform/logging.h"
+
 #include <QFile>
 #include <QTextStream>
 
@@ -52,7 +53,7 @@ bool RecentProjectList::save() const
     // the menu is the one the next start must find.
     QFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qDebug() << "recent projects not written" << file.errorString();
+        qCWarning(lcApp) << "recent projects not written" << file.errorString();
         return false;
     }
     const QByteArray bytes = m_entries.join(QLatin1Char('\n')).toUtf8();

@@ -1,9 +1,9 @@
 #include "app/startup.h"
 
 #include "model/languagecode.h"
+#include "platform/logging.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -18,7 +18,7 @@ Startup::Startup(const QString &executableDir, const QString &workingDir)
 void Startup::run(QTranslator &translator, QTranslator &qtTranslator)
 {
     // Qt 6 reads every tr() source text as UTF-8, so there is no codec to set first.
-    qDebug() << (m_executableDir + QStringLiteral("/sources.rcc"));
+    qCDebug(lcApp) << (m_executableDir + QStringLiteral("/sources.rcc"));
     addPluginPath();
     ensureScreensaverDir();
     loadQtTranslator(qtTranslator, loadTranslator(translator));
@@ -38,7 +38,7 @@ void Startup::ensureScreensaverDir() const
     if (working.exists(QStringLiteral("screensaver_dir")))
         return;
     if (!working.mkdir(QStringLiteral("screensaver_dir")))
-        qDebug() << "cannot create" << working.filePath(QStringLiteral("screensaver_dir"));
+        qCWarning(lcApp) << "cannot create" << working.filePath(QStringLiteral("screensaver_dir"));
 }
 
 int Startup::loadTranslator(QTranslator &translator) const
@@ -48,11 +48,11 @@ int Startup::loadTranslator(QTranslator &translator) const
     if (!configure.exists()) {
         // No line end after the code: the language switch writes it the same way.
         if (!configure.open(QIODevice::WriteOnly) || configure.write("0") != 1)
-            qDebug() << "cannot create configure.ini" << configure.errorString();
+            qCWarning(lcApp) << "cannot create configure.ini" << configure.errorString();
         return languageCode;
     }
     if (!configure.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug() << "cannot read configure.ini" << configure.errorString();
+        qCWarning(lcApp) << "cannot read configure.ini" << configure.errorString();
         return languageCode;
     }
     // An empty file or a first line that is no number means English.
@@ -65,7 +65,7 @@ int Startup::loadTranslator(QTranslator &translator) const
     if (translator.load(file))
         languageCode = code;
     else
-        qDebug() << "cannot load translation" << file;
+        qCWarning(lcApp) << "cannot load translation" << file;
     return languageCode;
 }
 
@@ -100,6 +100,6 @@ bool Startup::loadQtTranslator(QTranslator &translator, int code)
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (translator.load(QLocale(language), QStringLiteral("qt"), QStringLiteral("_"), folder))
         return true;
-    qDebug() << "no Qt translation for" << language << "in" << folder;
+    qCWarning(lcApp) << "no Qt translation for" << language << "in" << folder;
     return false;
 }

@@ -1,10 +1,10 @@
 #include "app/viewdockwidget.h"
 
+#include "platform/logging.h"
 #include "tree/treelabels.h"
 #include "tree/viewtree.h"
 
 #include <QCloseEvent>
-#include <QDebug>
 #include <QHBoxLayout>
 
 ViewDockWidget::ViewDockWidget(QWidget *parent, const Panel_S &panel)
@@ -44,7 +44,7 @@ void ViewDockWidget::setContentVisible(bool visible)
 
 void ViewDockWidget::clearTree()
 {
-    qDebug() << "clear all but not use now";
+    qCDebug(lcApp) << "clear all but not use now";
     m_viewTree->clear();
 }
 

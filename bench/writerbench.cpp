@@ -9,6 +9,7 @@
 //
 // With --out, one written project of each family stays in DIR/knx and DIR/rs485.
 
+#include "benchsupport.h"
 #include "export/paneldatabasewriter.h"
 #include "model/panelparameter.h"
 #include "model/projectrecords.h"
@@ -211,18 +212,11 @@ bool findCatalogue(const QString &programDir)
     return false;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    BenchSupport::useOffscreenUnlessSet();
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Times the panel database writer."));
@@ -265,7 +259,7 @@ int main(int argc, char **argv)
             out << QStringLiteral("  %1 %2: %3\n")
                        .arg(QLatin1String(family), -6)
                        .arg(withImages ? QStringLiteral("with images   ") : QStringLiteral("panel.db only "))
-                       .arg(median(times), 0, 'f', 2);
+                       .arg(BenchSupport::median(times), 0, 'f', 2);
             out.flush();
 
             if (!catalogueFound)
@@ -286,7 +280,7 @@ int main(int argc, char **argv)
             readFigures << QStringLiteral("  %1 %2: %3\n")
                                .arg(QLatin1String(family), -6)
                                .arg(withImages ? QStringLiteral("with images   ") : QStringLiteral("panel.db only "))
-                               .arg(median(readTimes), 0, 'f', 2);
+                               .arg(BenchSupport::median(readTimes), 0, 'f', 2);
         }
     }
     if (catalogueFound)

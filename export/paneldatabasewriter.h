@@ -10,6 +10,7 @@
 // as it was, and exportSql returns false with errorString naming what failed. It shows
 // no message itself: the caller decides how to tell the user.
 
+#include <QCoreApplication>
 #include <QSize>
 #include <QSqlDatabase>
 #include <QString>
@@ -19,6 +20,8 @@ struct Parameter_S;
 
 class PanelDatabaseWriter
 {
+    Q_DECLARE_TR_FUNCTIONS(PanelDatabaseWriter)
+
 public:
     // projectDir is the project folder (the one holding "panel.db" and "images").
     explicit PanelDatabaseWriter(const QString &projectDir);

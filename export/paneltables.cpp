@@ -1,432 +1,910 @@
 #include "export/paneltables.h"
 
+#include "model/thermostatrecord.h"
+#include "project/storedvalue.h"
+
+#include <array>
+
+// The field of a row that a column stores.
+#define AT(path) [](auto &row) -> auto & { return row.path; }
+
 namespace PanelTables {
 
-const TableStatements knx_panel_type = {
-    "panel_type",
-    "CREATE TABLE panel_type (type text,protol integer)",
-    "insert into panel_type values (?,?)"};
+namespace {
 
-const TableStatements rs485_panel_type = {
-    "panel_type",
-    "CREATE TABLE panel_type (type integer,protol integer)",
-    "insert into panel_type values ( ?, ?)"};
+const char *const autoId = "integer PRIMARY KEY AUTOINCREMENT";
 
-const TableStatements knx_page_name = {
-    "page_name",
-    "CREATE TABLE page_name (page_number integer PRIMARY KEY AUTOINCREMENT,page_name text)",
-    "insert into page_name values (?, ?)"};
-
-const TableStatements page_layouts = {
-    "page_layouts",
-    "CREATE TABLE page_layouts(page_num integer,page1 integer,page2 integer,page3 integer,page4 integer,"
-    "page5 integer,page6 integer,page7 integer,page8 integer,page9 integer,page10 integer,divideLine1 integer,"
-    "divideLine2 integer,divideLine3 integer,divideLine4 integer,divideLine5 integer,divideLine6 integer,"
-    "divideLine7 integer,divideLine8 integer,divideLine9 integer,divideLine10 integer,divideGrid1 integer,"
-    "divideGrid2 integer,divideGrid3 integer,divideGrid4 integer,divideGrid5 integer,divideGrid6 integer,"
-    "divideGrid7 integer,divideGrid8 integer,divideGrid9 integer,divideGrid10 integer,divideMode integer,"
-    "enableDivide integer,divideCycle1 integer,divideCycle2 integer,divideCycle3 integer,divideCycle4 integer,"
-    "divideCycle5 integer,divideCycle6 integer,divideCycle7 integer,divideCycle8 integer,divideCycle9 integer,"
-    "divideCycle10 integer,divideBlock1 integer,divideBlock2 integer,divideBlock3 integer,divideBlock4 integer,"
-    "divideBlock5 integer,divideBlock6 integer,divideBlock7 integer,divideBlock8 integer,divideBlock9 integer,"
-    "divideBlock10 integer,colorBlock1 integer,colorBlock2 integer,colorBlock3 integer,colorBlock4 integer,"
-    "colorBlock5 integer,colorBlock6 integer,colorBlock7 integer,colorBlock8 integer,colorBlock9 integer,"
-    "colorBlock10 integer )",
-    "insert into page_layouts values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, ?, ?, ?, ?, ?, ?, ?, ?,"
-    " ?, ?,?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, ?, ?, ?, ?, ?, ?, ?, ?,"
-    " ?,?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
-
-const TableStatements knx_language = {
-    "language",
-    "CREATE TABLE language (id integer PRIMARY KEY AUTOINCREMENT,scene_str text,update_str text,"
-    " dimming_str text, fanspeed_str text, temperature_str text, time_setup_str text, time_switch_str text)",
-    "insert into language values (?, ?, ?, ?, ?, ?, ?, ?)"};
-
-const TableStatements knx_general = {
-    "general",
-    "CREATE TABLE general (long_click_time integer, background text, page_count integer, OneSceneFlag integer,"
-    "interval_period integer, language_option integer, font_color text, beeper_flag integer, timeswitch_flag integer,"
-    "password_enable integer,password_type integer,password_str text,operation_enable integer,operation_time integer,"
-    "logic_enable integer,temp_sensor_type integer,temp_sensor_correction integer,temp_group_addr text,"
-    "temp_is_send_to_bus integer,temp_send_period integer,ps_detect_linkage_addr text,ps_length integer,"
-    "ps_value integer,dragDownPageMode integer,backlight_enable integer,backlight_addr text,backlight_length integer,"
-    "backlight_value integer,lock_screen_ctrl_enable integer,lock_screen_addr text,lock_screen_length integer,"
-    "lock_screen_value integer,screenBtn1_addr text,screenBtn1_length integer,screenBtn1_value integer,"
-    "screenBtn2_addr text,screenBtn2_length integer,screenBtn2_value integer,screenBtn3_addr text,"
-    "screenBtn3_length integer,screenBtn3_value integer)",
-    "insert into general values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,"
-    "?,?,?,?,?,?,?,?,?,?)"};
-
-const TableStatements knx_logic_function_list = {
-    "logic_function_list",
-    "CREATE TABLE logic_function_list(id integer PRIMARY KEY AUTOINCREMENT,group_addr_A text,length_A integer,"
-    "value_A integer,group_addr_B text,length_B integer,value_B integer,initial_A integer,initial_B integer,"
-    "initial_C integer,input_1_type integer,input_2_type integer,input_3_type integer,logic_func_1_2 integer,"
-    "logic_func_3_and_1_2 integer,result_true_behaviour integer,group_addr_true_o text,length_true_o integer,"
-    "value_true_o integer,result_false_behaviour integer,group_addr_false_o text,length_false_o integer,"
-    "value_false_o integer,send_condiction integer,send_delay integer)",
-    "insert into logic_function_list values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, ?, ?, ?, ?, ?, ?, ?,"
-    " ?, ?, ?, ?, ?, ?, ?)"};
-
-const TableStatements knx_screen_saver = {
-    "screen_saver",
-    "CREATE TABLE screen_saver (enable integer,interval_time integer,light_level integer,saver_mode integer,"
-    "screensaver_clock_mode integer,isNeed_blackScreen integer)",
-    "insert into screen_saver values (?,?,?,?,?,?)"};
-
-const TableStatements knx_home_page = {
-    "home_page",
-    "CREATE TABLE home_page (id integer PRIMARY KEY AUTOINCREMENT,mode integer,page_icon integer,"
-    "page_name text,page_icon_simple integer)",
-    "insert into home_page values (?,?,?,?,?)"};
-
-const TableStatements knx_system_setting = {
-    "system_setting",
-    "CREATE TABLE system_setting(id integer PRIMARY KEY AUTOINCREMENT,obj_date_addr TEXT,obj_date_length INTEGER,"
-    "obj_time_addr TEXT,obj_time_length INTEGER)",
-    "insert into system_setting values (?, ?, ?, ?, ?)"};
-
-const TableStatements knx_switch = {
-    "switch",
-    "CREATE TABLE switch (id integer PRIMARY KEY AUTOINCREMENT,page integer,name text,x integer,"
-    "y integer,width integer,height integer,icon integer,length integer,group1 text,group2 text,"
-    "status integer DEFAULT 0)",
-    "insert into switch (id,page,name,x,y,width,height,icon,length,group1,group2,status) VALUES (?,"
-    "?,?,?,?,?,?,?,?,?,?,?)"};
-
-const TableStatements knx_light = {
-    "light",
-    "CREATE TABLE light (id integer PRIMARY KEY AUTOINCREMENT,page integer,name text,x integer,"
-    "y integer,width integer,height integer,icon integer,switch_length integer,switch_group text,"
-    "brightness_group text,absolute_group text,brightness integer,switch_status integer,interval_period integer)",
-    "insert into light (id,page,name,x,y,width,height,icon,switch_length,switch_group,brightness_group,"
-    "absolute_group,brightness,switch_status,interval_period) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,"
-    "?,?)"};
-
-const TableStatements knx_curtain = {
-    "curtain",
-    "CREATE TABLE curtain (id integer PRIMARY KEY AUTOINCREMENT,page integer,name text,flag integer,"
-    "type integer,length integer,travel_addr text,stop_addr text,value integer DEFAULT 0,x integer,"
-    "y integer,width integer,height integer,icon integer,x_open integer,y_open integer,width_open integer,"
-    "height_open integer,icon_open integer,x_close integer,y_close integer,width_close integer,"
-    "height_close integer,icon_close integer,x_stop integer,y_stop integer,width_stop integer,height_stop integer,"
-    "icon_stop integer,slide_addr1 text,slide_addr2 text,slide_addr3 text,slide_addr4 text)",
-    "insert into curtain VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,"
-    "?,?)"};
-
-const TableStatements knx_scene = {
-    "scene",
-    "CREATE TABLE scene (id integer PRIMARY KEY AUTOINCREMENT,page integer,name text,x integer,"
-    "y integer,width integer,height integer,icon integer,length integer,group_add text,flag integer,"
-    "value1 integer,value2 integer)",
-    "insert into scene (id,page,name,x,y,width,height,icon,length,group_add,flag,value1,value2) VALUES (?,"
-    "?,?,?,?,?,?,?,?,?,?,?,?)"};
-
-const TableStatements knx_customize = {
-    "customize",
-    "CREATE TABLE customize (id integer PRIMARY KEY AUTOINCREMENT,page integer,name text,x integer,"
-    "y integer,width integer,height integer,icon integer,addr1 text,length1 integer,value1 int,"
-    " addr2 text,length2 integer,value2 int, addr3 text,length3 integer,value3 int,num integer,"
-    "addr4 text,length4 integer,value4 int, addr5 text,length5 integer,value5 int, addr6 text,length6 integer,"
-    "value6 int,period1 integer,period2 integer,period3 integer,period4 integer,period5 integer,"
-    "period6 integer)",
-    "insert into customize (id, page, name, x, y, width, height, icon, addr1,length1,value1,addr2,"
-    "length2,value2,addr3,length3,value3,num,addr4,length4,value4,addr5,length5,value5,addr6,length6,"
-    "value6,period1,period2,period3,period4,period5,period6) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,"
-    "?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"};
-
-const TableStatements knx_ScenarioMode = {
-    "ScenarioMode",
-    "CREATE TABLE ScenarioMode (PageHeader text,background text,enable_flag text,name text,icon text,"
-    "x integer,y integer,width integer,height integer,GroupAddr text, nLength integer)",
-    "insert into ScenarioMode values (?,?,?,?,?,?,?,?,?,?,?)"};
-
-const TableStatements knx_IntelligentScene = {
-    "IntelligentScene",
-    "CREATE TABLE IntelligentScene (id integer PRIMARY KEY AUTOINCREMENT,startTime time,endTime time,"
-    " sceneNumber integer,sceneName text)",
-    "insert into IntelligentScene values (?, ?, ?, ? ,?)"};
-
-const TableStatements knx_DragDownPage_custom = {
-    "DragDownPage_custom",
-    "CREATE TABLE DragDownPage_custom (id integer PRIMARY KEY AUTOINCREMENT,name text,x integer,"
-    "y integer,width integer,height integer,icon integer,length integer,group_add text,flag integer,"
-    "value1 integer,value2 integer,layout integer,divideLine_icon integer,divideGrid_icon integer,"
-    "divideCycle_icon integer,divideBlock_icon integer,divideColor_icon integer)",
-    "insert into DragDownPage_custom values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"};
-
-const TableStatements knx_time_switch_setting = {
-    "time_switch_setting",
-    "CREATE TABLE time_switch_setting (id integer PRIMARY KEY AUTOINCREMENT,switch_mode INTEGER,"
-    "Sun_enable INTEGER,Mon_enable INTEGER,Tue_enable INTEGER,Wed_enable INTEGER,Thu_enable INTEGER,"
-    "Fri_enable INTEGER,Sat_enable INTEGER)",
-    "insert into time_switch_setting values (?,?,?,?,?,?,?,?,?)"};
-
-const TableStatements knx_time_switch_list = {
-    "time_switch_list",
-    "CREATE TABLE time_switch_list (id integer PRIMARY KEY AUTOINCREMENT,send_day INTEGER,send_time TEXT,"
-    "addr TEXT,length INTEGER,value INTEGER,interval_time INTEGER,name TEXT)",
-    "insert into time_switch_list values (?,?,?,?,?,?,?,?)"};
-
-const TableStatements knx_thermostat = {
-    "thermostat",
-    "CREATE TABLE thermostat (id INTEGER PRIMARY KEY AUTOINCREMENT,page INTEGER,x INTEGER,y INTEGER,"
-    "system_control_type INTEGER,heat_cool_share_object INTEGER,init_is_celsius INTEGER,init_timer_enable INTEGER,"
-    "init_timer_period INTEGER,init_show_indoor_oudoor INTEGER,init_mode_temperature INTEGER,init_mode_scene INTEGER,"
-    "temperature_sensor_type INTEGER,temperature_sensor_period INTEGER,temperature_sensor_correction INTEGER,"
-    "humidity_sensor_type INTEGER,humidity_sensor_period INTEGER,humidity_sensor_correction INTEGER,"
-    "setpoint_value_cool_comfort INTEGER,setpoint_value_cool_standby INTEGER,setpoint_value_cool_night INTEGER,"
-    "setpoint_value_cool_protect INTEGER,setpoint_value_heat_comfort INTEGER,setpoint_value_heat_standby INTEGER,"
-    "setpoint_value_heat_night INTEGER,setpoint_value_heat_protect INTEGER,cool_heat_distans INTEGER,"
-    "pi_delay_setpoint INTEGER,fan_mode_auto_enable INTEGER,cool_control_type INTEGER,cool_continuous_control_para_index INTEGER,"
-    "cool_continuous_proportional_range INTEGER,cool_continuous_reset_time INTEGER,cool_continuous_min_value INTEGER,"
-    "cool_continuous_max_value INTEGER,cool_continuous_variation_value INTEGER,cool_continuous_send_period INTEGER,"
-    "cool_pwm_control_para_index INTEGER,cool_pwm_proportional_range INTEGER,cool_pwm_reset_time INTEGER,"
-    "cool_pwm_min_value INTEGER,cool_pwm_max_value INTEGER,cool_pwm_send_period INTEGER,heat_control_type INTEGER,"
-    "heat_continuous_control_para_index INTEGER,heat_continuous_proportional_range INTEGER,heat_continuous_reset_time INTEGER,"
-    "heat_continuous_min_value INTEGER,heat_continuous_max_value INTEGER,heat_continuous_variation_value INTEGER,"
-    "heat_continuous_send_period INTEGER,heat_pwm_control_para_index INTEGER,heat_pwm_proportional_range INTEGER,"
-    "heat_pwm_reset_time INTEGER,heat_pwm_min_value INTEGER,heat_pwm_max_value INTEGER,heat_pwm_send_period INTEGER,"
-    "share_control_type INTEGER,share_continuous_cool_control_para_index INTEGER,share_continuous_cool_proportional_range INTEGER,"
-    "share_continuous_cool_reset_time INTEGER,share_continuous_cool_min_value INTEGER,share_continuous_cool_max_value INTEGER,"
-    "share_continuous_heat_control_para_index INTEGER,share_continuous_heat_proportional_range INTEGER,"
-    "share_continuous_heat_reset_time INTEGER,share_continuous_heat_min_value INTEGER,share_continuous_heat_max_value INTEGER,"
-    "share_continuous_variation_value INTEGER,share_continuous_send_period INTEGER,share_pwm_cool_control_para_index INTEGER,"
-    "share_pwm_cool_proportional_range INTEGER,share_pwm_cool_reset_time INTEGER,share_pwm_cool_min_value INTEGER,"
-    "share_pwm_cool_max_value INTEGER,share_pwm_heat_control_para_index INTEGER,share_pwm_heat_proportional_range INTEGER,"
-    "share_pwm_heat_reset_time INTEGER,share_pwm_heat_min_value INTEGER,share_pwm_heat_max_value INTEGER,"
-    "share_pwm_send_period INTEGER,temperature_indoor_status_addr TEXT,temperature_indoor_status_length INTEGER,"
-    "temperature_indoor_status_value INTEGER,temperature_outdoor_status_addr TEXT,temperature_outdoor_status_length INTEGER,"
-    "temperature_outdoor_status_value INTEGER,humidity_status_addr TEXT,humidity_status_length INTEGER,"
-    "humidity_status_value INTEGER,cool_temperature_set_addr TEXT,cool_temperature_set_length INTEGER,"
-    "cool_temperature_set_value INTEGER,heat_temperature_set_addr TEXT,heat_temperature_set_length INTEGER,"
-    "heat_temperature_set_value INTEGER,share_temperature_set_addr TEXT,share_temperature_set_length INTEGER,"
-    "share_temperature_set_value INTEGER,button_mode_cool_set_addr TEXT,button_mode_cool_set_length INTEGER,"
-    "button_mode_cool_set_value INTEGER,button_mode_cool_status_addr TEXT,button_mode_cool_status_length INTEGER,"
-    "button_mode_cool_status_value INTEGER,button_mode_heat_set_addr TEXT,button_mode_heat_set_length INTEGER,"
-    "button_mode_heat_set_value INTEGER,button_mode_heat_status_addr TEXT,button_mode_heat_status_length INTEGER,"
-    "button_mode_heat_status_value INTEGER,button_mode_comfort_set_addr TEXT,button_mode_comfort_set_length INTEGER,"
-    "button_mode_comfort_set_value INTEGER,button_mode_comfort_status_addr TEXT,button_mode_comfort_status_length INTEGER,"
-    "button_mode_comfort_status_value INTEGER,button_mode_standby_set_addr TEXT,button_mode_standby_set_length INTEGER,"
-    "button_mode_standby_set_value INTEGER,button_mode_standby_status_addr TEXT,button_mode_standby_status_length INTEGER,"
-    "button_mode_standby_status_value INTEGER,button_mode_night_set_addr TEXT,button_mode_night_set_length INTEGER,"
-    "button_mode_night_set_value INTEGER,button_mode_night_status_addr TEXT,button_mode_night_status_length INTEGER,"
-    "button_mode_night_status_value INTEGER,button_mode_protect_set_addr TEXT,button_mode_protect_set_length INTEGER,"
-    "button_mode_protect_set_value INTEGER,button_mode_protect_status_addr TEXT,button_mode_protect_status_length INTEGER,"
-    "button_mode_protect_status_value INTEGER,button_fanspeed_set_addr TEXT,button_fanspeed_set_length INTEGER,"
-    "button_fanspeed_set_value INTEGER,button_fanspeed_status_addr TEXT,button_fanspeed_status_length INTEGER,"
-    "button_fanspeed_status_value INTEGER,button_fan_mode_auto_set_addr TEXT,button_fan_mode_auto_set_length INTEGER,"
-    "button_fan_mode_auto_set_value INTEGER,button_fan_mode_auto_status_addr TEXT,button_fan_mode_auto_status_length INTEGER,"
-    "button_fan_mode_auto_status_value INTEGER,obj_setpoint_status_cool_comfort_addr TEXT,obj_setpoint_status_cool_comfort_length INTEGER,"
-    "obj_setpoint_status_cool_comfort_value INTEGER,obj_setpoint_status_cool_standby_addr TEXT,"
-    "obj_setpoint_status_cool_standby_length INTEGER,obj_setpoint_status_cool_standby_value INTEGER,"
-    "obj_setpoint_status_cool_night_addr TEXT,obj_setpoint_status_cool_night_length INTEGER,obj_setpoint_status_cool_night_value INTEGER,"
-    "obj_setpoint_status_cool_protect_addr TEXT,obj_setpoint_status_cool_protect_length INTEGER,"
-    "obj_setpoint_status_cool_protect_value INTEGER,obj_setpoint_status_heat_comfort_addr TEXT,"
-    "obj_setpoint_status_heat_comfort_length INTEGER,obj_setpoint_status_heat_comfort_value INTEGER,"
-    "obj_setpoint_status_heat_standby_addr TEXT,obj_setpoint_status_heat_standby_length INTEGER,"
-    "obj_setpoint_status_heat_standby_value INTEGER,obj_setpoint_status_heat_night_addr TEXT,obj_setpoint_status_heat_night_length INTEGER,"
-    "obj_setpoint_status_heat_night_value INTEGER,obj_setpoint_status_heat_protect_addr TEXT,obj_setpoint_status_heat_protect_length INTEGER,"
-    "obj_setpoint_status_heat_protect_value INTEGER,obj_pi_cool_continuous_set_addr TEXT,obj_pi_cool_continuous_set_length INTEGER,"
-    "obj_pi_cool_continuous_set_value INTEGER,obj_pi_cool_pwm_set_addr TEXT,obj_pi_cool_pwm_set_length INTEGER,"
-    "obj_pi_cool_pwm_set_value INTEGER,obj_pi_heat_continuous_set_addr TEXT,obj_pi_heat_continuous_set_length INTEGER,"
-    "obj_pi_heat_continuous_set_value INTEGER,obj_pi_heat_pwm_set_addr TEXT,obj_pi_heat_pwm_set_length INTEGER,"
-    "obj_pi_heat_pwm_set_value INTEGER,obj_pi_share_continuous_set_addr TEXT,obj_pi_share_continuous_set_length INTEGER,"
-    "obj_pi_share_continuous_set_value INTEGER,obj_pi_share_pwm_set_addr TEXT,obj_pi_share_pwm_set_length INTEGER,"
-    "obj_pi_share_pwm_set_value INTEGER,obj_fan_mode_manual_set_addr_addr TEXT,obj_fan_mode_manual_set_length INTEGER,"
-    "obj_fan_mode_manual_set_value INTEGER,obj_fan_mode_manual_status_addr_addr TEXT,obj_fan_mode_manual_status_length INTEGER,"
-    "obj_fan_mode_manual_status_value INTEGER,obj_pi_auto_enable_set_addr TEXT,obj_pi_auto_enable_set_length INTEGER,"
-    "obj_pi_auto_enable_set_value INTEGER,obj_pi_auto_enable_status_addr TEXT,obj_pi_auto_enable_status_length INTEGER,"
-    "obj_pi_auto_enable_status_value INTEGER,obj_pi_auto_disable_set_addr TEXT,obj_pi_auto_disable_set_length INTEGER,"
-    "obj_pi_auto_disable_set_value INTEGER,obj_pi_auto_disable_status_addr TEXT,obj_pi_auto_disable_status_length INTEGER,"
-    "obj_pi_auto_disable_status_value INTEGER,fanspeed_worktype INTEGER,obj_fanspeed_lvl0_set_addr TEXT,"
-    "obj_fanspeed_lvl0_set_length INTEGER,obj_fanspeed_lvl0_set_value INTEGER,obj_fanspeed_lvl0_status_addr TEXT,"
-    "obj_fanspeed_lvl0_status_length INTEGER,obj_fanspeed_lvl0_status_value INTEGER,obj_fanspeed_lvl1_set_addr TEXT,"
-    "obj_fanspeed_lvl1_set_length INTEGER,obj_fanspeed_lvl1_set_value INTEGER,obj_fanspeed_lvl1_status_addr TEXT,"
-    "obj_fanspeed_lvl1_status_length INTEGER,obj_fanspeed_lvl1_status_value INTEGER,obj_fanspeed_lvl2_set_addr TEXT,"
-    "obj_fanspeed_lvl2_set_length INTEGER,obj_fanspeed_lvl2_set_value INTEGER,obj_fanspeed_lvl2_status_addr TEXT,"
-    "obj_fanspeed_lvl2_status_length INTEGER,obj_fanspeed_lvl2_status_value INTEGER,obj_fanspeed_lvl3_set_addr TEXT,"
-    "obj_fanspeed_lvl3_set_length INTEGER,obj_fanspeed_lvl3_set_value INTEGER,obj_fanspeed_lvl3_status_addr TEXT,"
-    "obj_fanspeed_lvl3_status_length INTEGER,obj_fanspeed_lvl3_status_value INTEGER,rh_worktype INTEGER,"
-    "fanspeed_value_auto_send_enable INTEGER)",
-    "insert into thermostat VALUES (?,?,?,?,?,?,?,?,?,?, ?,?,?,?,?,?,?,?,?,?, ?,?,?,?,?,?,?,?,?,"
-    "?, ?,?,?,?,?,?,?,?,?,?, ?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?, ?,?,?,?,?,?,?,?,?,?, ?,?,"
-    "?,?,?,?,?,?,?,?, ?,?,?,?,?,?,?,?,?,?, ?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?, ?,?,?,?,?,?,"
-    "?,?,?,?, ?,?,?,?,?,?,?,?,?,?, ?,?,?,?,?,?,?,?,?,?, ?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,"
-    " ?,?,?,?,?,?,?,?,?,?, ?,?,?,?,?,?,?,?,?,?, ?,?,?,?,?,?,?,?,?,?, ?,?,?,?,?,?,?,?,?,?,?,?,?,"
-    "?,?,?,?,  ?,?,?,?,?,?,?,?,?,?, ?,?,?,?,?,?,?,?,?,?, ?,?,?,?,?,?,? )"};
-
-const TableStatements knx_meter_air = {
-    "meter_air",
-    "CREATE TABLE meter_air (id integer PRIMARY KEY AUTOINCREMENT,page integer,x integer,y integer,"
-    "page_count integer,page0_aqi_addr text,page0_aqi_length integer,page0_function0_id integer,"
-    "page0_function0_addr text,page0_function0_length integer,page0_function1_id integer,page0_function1_addr text,"
-    "page0_function1_length integer,page0_function2_id integer,page0_function2_addr text,page0_function2_length integer,"
-    "page0_function3_id integer,page0_function3_addr text,page0_function3_length integer,page1_aqi_addr text,"
-    "page1_aqi_length integer,page1_function0_id integer,page1_function0_addr text,page1_function0_length integer,"
-    "page1_function1_id integer,page1_function1_addr text,page1_function1_length integer,page1_function2_id integer,"
-    "page1_function2_addr text,page1_function2_length integer,page1_function3_id integer,page1_function3_addr text,"
-    "page1_function3_length integer,page2_aqi_addr text,page2_aqi_length integer,page2_function0_id integer,"
-    "page2_function0_addr text,page2_function0_length integer,page2_function1_id integer,page2_function1_addr text,"
-    "page2_function1_length integer,page2_function2_id integer,page2_function2_addr text,page2_function2_length integer,"
-    "page2_function3_id integer,page2_function3_addr text,page2_function3_length integer,page3_aqi_addr text,"
-    "page3_aqi_length integer,page3_function0_id integer,page3_function0_addr text,page3_function0_length integer,"
-    "page3_function1_id integer,page3_function1_addr text,page3_function1_length integer,page3_function2_id integer,"
-    "page3_function2_addr text,page3_function2_length integer,page3_function3_id integer,page3_function3_addr text,"
-    "page3_function3_length integer)",
-    "insert into meter_air values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?,"
-    " ?, ?, ?, ?, ?, ?, ?, ?, ?,?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, ?,"
-    " ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
-
-const TableStatements knx_background_music = {
-    "background_music",
-    "CREATE TABLE background_music (id integer PRIMARY KEY AUTOINCREMENT,page integer,x integer,"
-    "y integer,isOpen integer,isPlay integer,mode integer,voice_source integer,obj_power_setting_value integer,"
-    "obj_set_power_addr text,obj_status_power_addr text,obj_playstop_setting_value integer,obj_set_playstop_addr text,"
-    "obj_stauts_playstop_addr text,obj_prenext_setting_value integer,obj_set_prenext_addr text,"
-    "volum_type integer,obj_volum_setting_value integer,volum_init integer,obj_set_volum_addr text,"
-    "obj_status_volum_addr text,obj_mode_setting_value integer,obj_set_mode_addr text,obj_set_mode_value_0 integer,"
-    "obj_set_mode_value_1 integer,obj_set_mode_value_2 integer,obj_set_mode_value_3 integer,obj_status_mode_addr text,"
-    "obj_status_mode_value_0 integer,obj_status_mode_value_1 integer,obj_status_mode_value_2 integer,"
-    "obj_status_mode_value_3 integer,obj_music_format_setting_value integer,obj_set_music_format_addr text,"
-    "obj_set_music_format_value_0 integer,obj_set_music_format_value_1 integer,obj_set_music_format_value_2 integer,"
-    "obj_set_music_format_value_3 integer,obj_status_music_format_addr text,obj_status_music_format_value_0 integer,"
-    "obj_status_music_format_value_1 integer,obj_status_music_format_value_2 integer,obj_status_music_format_value_3 integer)",
-    "insert into background_music values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, ?, ?, ?, ?, ?, ?, ?, ?,"
-    " ?,?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, ?, ?)"};
-
-const TableStatements knx_ac_page = {
-    "ac_page",
-    "CREATE TABLE ac_page(id integer PRIMARY KEY AUTOINCREMENT,page integer, x integer,y integer,"
-    "is_celsius integer,is_auto_change integer,auto_change_time_value integer,temperature_sensor_mode integer,"
-    "temperature_correction integer,temperature_internal_percent integer,workmode_power integer,"
-    "obj_set_power_addr text,obj_status_power_addr text,workmode_temperature integer,obj_set_settemp_addr text,"
-    "obj_status_indoortemp_addr text,workmode_fanspeed integer,obj_set_fanspeed_addr text,obj_set_fanspeed_value_0 integer,"
-    "obj_set_fanspeed_value_1 integer,obj_set_fanspeed_value_2 integer,obj_set_fanspeed_value_3 integer,"
-    "obj_status_fanspeed_addr text,obj_status_fanspeed_value_0 integer,obj_status_fanspeed_value_1 integer,"
-    "obj_status_fanspeed_value_2 integer,obj_status_fanspeed_value_3 integer,workmode_mode integer,"
-    "obj_set_mode_addr text,obj_set_mode_value_0 integer,obj_set_mode_value_1 integer,obj_set_mode_value_2 integer,"
-    "obj_set_mode_value_3 integer,obj_status_mode_addr text,obj_status_mode_value_0 integer,obj_status_mode_value_1 integer,"
-    "obj_status_mode_value_2 integer,obj_status_mode_value_3 integer,obj_status_settemp_addr text,"
-    "temp_heat_16 integer,temp_heat_17 integer,temp_heat_18 integer,temp_heat_19 integer,temp_heat_20 integer,"
-    "temp_heat_21 integer,temp_heat_22 integer,temp_heat_23 integer,temp_heat_24 integer,temp_heat_25 integer,"
-    "temp_heat_26 integer,temp_heat_27 integer,temp_heat_28 integer,temp_heat_29 integer,temp_heat_30 integer,"
-    "temp_heat_31 integer,temp_cool_16 integer,temp_cool_17 integer,temp_cool_18 integer,temp_cool_19 integer,"
-    "temp_cool_20 integer,temp_cool_21 integer,temp_cool_22 integer,temp_cool_23 integer,temp_cool_24 integer,"
-    "temp_cool_25 integer,temp_cool_26 integer,temp_cool_27 integer,temp_cool_28 integer,temp_cool_29 integer,"
-    "temp_cool_30 integer,temp_cool_31 integer,workmode_temp_updown integer,obj_set_temp_updown_addr text,"
-    "obj_set_mode0_addr text,obj_set_mode0_len integer,obj_set_mode0_val integer,obj_set_mode1_addr text,"
-    "obj_set_mode1_len integer,obj_set_mode1_val integer,obj_set_mode2_addr text,obj_set_mode2_len integer,"
-    "obj_set_mode2_val integer,obj_set_mode3_addr text,obj_set_mode3_len integer,obj_set_mode3_val integer,"
-    "obj_status_mode0_addr text,obj_status_mode0_len integer,obj_status_mode0_val integer,obj_status_mode1_addr text,"
-    "obj_status_mode1_len integer,obj_status_mode1_val integer,obj_status_mode2_addr text,obj_status_mode2_len integer,"
-    "obj_status_mode2_val integer,obj_status_mode3_addr text,obj_status_mode3_len integer,obj_status_mode3_val integer,"
-    "is_active_read_temp integer,period_active_read_temp integer)",
-    "insert into ac_page values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, ?,"
-    " ?, ?, ?, ?, ?, ?, ?, ?,?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, ?, ?,"
-    " ?, ?, ?, ?, ?, ?, ?,?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, ?, ?, ?, ?, ?, ?, ?, ?, ?,?, ?, ?, ?,"
-    " ?, ?, ?, ?, ?, ?,?, ?, ?, ?, ?, ?, ?, ?, ?)"};
-
-const TableStatements knx_rgb_page = {
-    "rgb_page",
-    "CREATE TABLE rgb_page(id integer PRIMARY KEY AUTOINCREMENT,RGB_Page_page integer,RGB_Page_x integer,"
-    "RGB_Page_y integer,RGB_Page_R_Dimming text,RGB_Page_G_Dimming text,RGB_Page_B_Dimming text,"
-    "RGB_Page_R_Status text,RGB_Page_G_Status text,RGB_Page_B_Status text,RGB_obj_type integer,"
-    "RGB_addr_one_obj_set text,RGB_addr_one_obj_status text,RGB_white_channel_enable integer,RGB_addr_white_channel_set text,"
-    "RGB_addr_white_channel_status text)",
-    "insert into rgb_page values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
-
-const TableStatements rs485_panel_setting = {
-    "panel_setting",
-    "CREATE TABLE panel_setting (id integer PRIMARY KEY AUTOINCREMENT,width integer,heigth integer,"
-    "background text,number integer,textcolor text,baud_rate integer,verfy integer)",
-    "insert into panel_setting values (?, ?, ?, ?, ?, ?, ?, ?)"};
-
-const TableStatements rs485_page_setting = {
-    "page_setting",
-    "CREATE TABLE page_setting (id integer PRIMARY KEY AUTOINCREMENT,pageIcon text,panelname text,"
-    "specialpanel text)",
-    "insert into page_setting values (?, ?, ?, ?)"};
-
-const TableStatements rs485_switch = {
-    "switch",
-    "CREATE TABLE switch (id integer PRIMARY KEY AUTOINCREMENT,panelId integer,btnname text,btnbg text,"
-    "width integer,heigth integer,x integer,y integer,addr text,function text,data text,status text)",
-    "insert into switch values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
-
-const TableStatements rs485_dimming = {
-    "dimming",
-    "CREATE TABLE dimming(id integer PRIMARY KEY AUTOINCREMENT,panelId integer,btnname text,btnbg text,"
-    "width integer,heigth integer,x integer,y integer,absolute_dim_x integer,absolute_dim_y integer,"
-    "absolute_width integer,absolute_heigth integer,active_dim_up_x integer,active_dim_up_y integer,"
-    "active_up_width integer,active_up_heigth integer,active_dim_down_x integer,active_dim_down_y integer,"
-    "active_down_width integer,active_down_heigth integer,back_x integer,back_y integer,back_width integer,"
-    "back_heigth integer,absolute_dim_image text,active_dim_up_image text,active_dim_down_image text,"
-    "back_image text,addr text,function text,data integer,status integer,mode integer)",
-    "insert into dimming values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-    " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
-
-const TableStatements rs485_catalogue = {
-    "catalogue",
-    "CREATE TABLE catalogue(pagebg text,page_num integer,page0_icon text,page1_icon text,page2_icon text,"
-    "page3_icon text,page4_icon text,page5_icon text,page6_icon text,page7_icon text,page8_icon text,"
-    "page9_icon text)",
-    "insert into catalogue values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
-
-const TableStatements rs485_curtain = {
-    "curtain",
-    "CREATE TABLE curtain(id integer PRIMARY KEY AUTOINCREMENT,panelId integer,btnname text,btnbg text,"
-    "type intrger,width integer,heigth integer,x integer,y integer,open_x integer,open_y integer,"
-    "open_width integer,open_heigth integer,open_image text,stop_x integer,stop_y integer,stop_width integer,"
-    "stop_heigth integer,stop_image text,close_x integer,close_y integer,close_width integer,close_heigth integer,"
-    "close_image text,back_x integer,back_y integer,back_width integer,back_heigth integer,back_image text,"
-    "addr text,function text,data integer,status integer)",
-    "insert into curtain values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-    " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
-
-const TableStatements rs485_scene = {
-    "scene",
-    "CREATE TABLE scene (id integer PRIMARY KEY AUTOINCREMENT,panelId integer,btnname text,btnbg text,"
-    "width integer,heigth integer,x integer,y integer,addr text,function text,data text,status text)",
-    "insert into scene values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
-
-const TableStatements rs485_customize = {
-    "customize",
-    "CREATE TABLE customize (id integer PRIMARY KEY AUTOINCREMENT,panelId integer,btnname text,"
-    "btnbg text,width integer,heigth integer,x integer,y integer,addr text,function text,data text,"
-    "status text)",
-    "insert into customize values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
-
-const TableStatements rs485_aircondiction = {
-    "aircondiction",
-    "CREATE TABLE aircondiction (id integer PRIMARY KEY AUTOINCREMENT,panelId integer,name text,"
-    "x integer,y integer,mode integer,speed integer,isOpen integer,temperature integer,mode_addr text,"
-    "speed_addr text,temp_up_down_addr text,open_close_addr text)",
-    "insert into aircondiction values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
-
-const TableStatements rs485_background_music = {
-    "background_music",
-    "CREATE TABLE background_music (id integer PRIMARY KEY AUTOINCREMENT,panelId integer,name text,"
-    "x integer,y integer,isOpen integer,isPlay integer,volume integer,mode integer,voice_source integer,"
-    "mode_addr text,source_addr text,open_close_addr text,play_stop_addr text,volume_addr text,"
-    "music_former_next_addr text)",
-    "insert into background_music values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
-
-QList<const TableStatements *> knxTables()
+// An id the panel does not read: the database numbers the row.
+template<typename Row>
+void addNullId(StoredTable<Row> &t, const char *type = autoId)
 {
-    return {&knx_general, &knx_panel_type, &knx_IntelligentScene, &knx_ScenarioMode,
-            &knx_screen_saver, &knx_page_name, &knx_switch, &knx_light, &knx_curtain,
-            &knx_scene, &knx_customize, &knx_ac_page, &knx_background_music, &knx_meter_air,
-            &knx_thermostat, &knx_language, &knx_time_switch_setting, &knx_time_switch_list,
-            &knx_system_setting, &knx_rgb_page, &knx_logic_function_list,
-            &knx_DragDownPage_custom, &knx_home_page, &page_layouts};
+    t.column("id", type, [](const Row &) { return StoredForm::null(); });
 }
 
-QList<const TableStatements *> rs485Tables()
+// An id counted from first in list order.
+template<typename Row>
+void addCountedId(StoredTable<Row> &t, int first)
 {
-    return {&rs485_panel_setting, &rs485_page_setting, &rs485_switch, &rs485_curtain,
-            &rs485_dimming, &rs485_catalogue, &rs485_scene, &rs485_customize,
-            &rs485_aircondiction, &rs485_background_music, &rs485_panel_type, &page_layouts};
+    t.column("id", autoId, [first](const Row &row) { return StoredForm::of(row.index + first); });
+}
+
+// A KNX picture in the order x, y, width, height, name: where it stands, the size of the
+// picture and its name.
+template<typename Row, typename Pos, typename Image>
+void addPicture(StoredTable<Row> &t, const char *x, const char *y, const char *width, const char *height,
+                const char *name, Pos pos, Image image)
+{
+    t.position(x, y, "integer", pos)
+        .writtenSize(width, height, "integer", [image](const Row &row) { return image(row).size; })
+        .field(name, "integer", [image](auto &row) -> auto & { return image(row).name; });
+}
+
+// The columns the KNX tables of switches, lights, scenes and custom controls begin with.
+template<typename Row>
+StoredTable<Row> knxControlTable(const char *name)
+{
+    StoredTable<Row> t(name);
+    addNullId(t);
+    t.field("page", "integer", AT(page)).field("name", "text", AT(record.name));
+    addPicture(t, "x", "y", "width", "height", "icon", AT(record.pos), AT(icon));
+    return t;
+}
+
+// The scene object of a page scene and of a drop-down scene.
+template<typename Row>
+void addSceneObject(StoredTable<Row> &t)
+{
+    t.field("length", "integer", AT(record.length))
+        .field("group_add", "text", AT(record.group_add))
+        .field("flag", "integer", AT(record.flag))
+        .field("value1", "integer", AT(record.value1))
+        .field("value2", "integer", AT(record.value2));
+}
+
+// The columns every RS485 table of controls begins with.
+template<typename Row>
+void addRs485Head(StoredTable<Row> &t)
+{
+    addCountedId(t, 0);
+    t.field("panelId", "integer", AT(page));
+}
+
+// The RS485 switch, scene and custom control tables have the same columns.
+template<typename Record>
+StoredTable<ControlRow<Record>> rs485ButtonTable(const char *name)
+{
+    StoredTable<ControlRow<Record>> t(name);
+    addRs485Head(t);
+    t.field("btnname", "text", AT(record.name))
+        .field("btnbg", "text", AT(icon.name))
+        .writtenSize("width", "heigth", "integer", AT(controlSize))
+        .position("x", "y", "integer", AT(record.pos))
+        .field("addr", "text", AT(record.addr))
+        .field("function", "text", AT(record.function))
+        .field("data", "text", AT(record.data))
+        .field("status", "text", AT(record.status));
+    return t;
+}
+
+QString numbered(const char *form, int n)
+{
+    return QString::fromLatin1(form).arg(n);
+}
+
+QString named(const char *form, const char *object)
+{
+    return QString::fromLatin1(form).arg(QLatin1String(object));
+}
+
+// Address, length and value of custom telegram k, counted from 1.
+StoredTable<CustomTelegram> telegramColumns(int k, const char *addressForm)
+{
+    return StoredTable<CustomTelegram>()
+        .field(numbered(addressForm, k), "text", AT(addr))
+        .field(numbered("length%1", k), "integer", AT(length))
+        .field(numbered("value%1", k), "int", AT(value));
+}
+
+// An air condition's fan-speed or work-mode object.
+StoredTable<AcWorkMode_S> workModeColumns(const char *object)
+{
+    return StoredTable<AcWorkMode_S>()
+        .field(named("workmode_%1", object), "integer", AT(workmode))
+        .field(named("obj_set_%1_addr", object), "text", AT(obj_set_addr))
+        .field(named("obj_set_%1_value_0", object), "integer", AT(obj_set_value_0))
+        .field(named("obj_set_%1_value_1", object), "integer", AT(obj_set_value_1))
+        .field(named("obj_set_%1_value_2", object), "integer", AT(obj_set_value_2))
+        .field(named("obj_set_%1_value_3", object), "integer", AT(obj_set_value_3))
+        .field(named("obj_status_%1_addr", object), "text", AT(obj_status_addr))
+        .field(named("obj_status_%1_value_0", object), "integer", AT(obj_status_value_0))
+        .field(named("obj_status_%1_value_1", object), "integer", AT(obj_status_value_1))
+        .field(named("obj_status_%1_value_2", object), "integer", AT(obj_status_value_2))
+        .field(named("obj_status_%1_value_3", object), "integer", AT(obj_status_value_3));
+}
+
+// The set and the status object of an air condition's own objects for work mode m.
+StoredTable<AcModeObject_S> modeSetColumns(int m)
+{
+    return StoredTable<AcModeObject_S>()
+        .field(numbered("obj_set_mode%1_addr", m), "text", AT(obj_set_addr))
+        .field(numbered("obj_set_mode%1_len", m), "integer", AT(obj_set_len))
+        .field(numbered("obj_set_mode%1_val", m), "integer", AT(obj_set_val));
+}
+
+StoredTable<AcModeObject_S> modeStatusColumns(int m)
+{
+    return StoredTable<AcModeObject_S>()
+        .field(numbered("obj_status_mode%1_addr", m), "text", AT(obj_status_addr))
+        .field(numbered("obj_status_mode%1_len", m), "integer", AT(obj_status_len))
+        .field(numbered("obj_status_mode%1_val", m), "integer", AT(obj_status_val));
+}
+
+// Background music's play-mode or music-source object.
+StoredTable<BgMusicChoice_S> musicChoiceColumns(const char *object)
+{
+    return StoredTable<BgMusicChoice_S>()
+        .field(named("obj_%1_setting_value", object), "integer", AT(setting_value))
+        .field(named("obj_set_%1_addr", object), "text", AT(set_addr))
+        .field(named("obj_set_%1_value_0", object), "integer", AT(set_value[0]))
+        .field(named("obj_set_%1_value_1", object), "integer", AT(set_value[1]))
+        .field(named("obj_set_%1_value_2", object), "integer", AT(set_value[2]))
+        .field(named("obj_set_%1_value_3", object), "integer", AT(set_value[3]))
+        .field(named("obj_status_%1_addr", object), "text", AT(status_addr))
+        .field(named("obj_status_%1_value_0", object), "integer", AT(status_value[0]))
+        .field(named("obj_status_%1_value_1", object), "integer", AT(status_value[1]))
+        .field(named("obj_status_%1_value_2", object), "integer", AT(status_value[2]))
+        .field(named("obj_status_%1_value_3", object), "integer", AT(status_value[3]));
+}
+
+// A function of an air meter's page.
+StoredTable<AirMeterFunction_S> meterFunctionColumns(const QString &function)
+{
+    return StoredTable<AirMeterFunction_S>()
+        .field(function + QStringLiteral("id"), "integer", AT(id))
+        .field(function + QStringLiteral("addr"), "text", AT(addr))
+        .field(function + QStringLiteral("length"), "integer", AT(length));
+}
+
+// Page k of an air meter: its AQI object and its four functions.
+StoredTable<AirMeterPage_S> meterPageColumns(int k)
+{
+    const QString page = QStringLiteral("page%1_").arg(k);
+    StoredTable<AirMeterPage_S> columns;
+    columns.field(page + QStringLiteral("aqi_addr"), "text", AT(aqi_addr))
+        .field(page + QStringLiteral("aqi_length"), "integer", AT(aqi_length));
+    for (int j = 0; j < 4; ++j) {
+        columns.columns(meterFunctionColumns(page + QStringLiteral("function%1_").arg(j)),
+                        [j](auto &row) -> auto & { return row.functions[size_t(j)]; });
+    }
+    return columns;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Both sets
+
+const StoredTable<PanelTypeRow> &knxPanelType()
+{
+    static const StoredTable<PanelTypeRow> table = StoredTable<PanelTypeRow>("panel_type")
+        .field("type", "text", AT(type))
+        .field("protol", "integer", AT(protol));
+    return table;
+}
+
+const StoredTable<PanelTypeRow> &rs485PanelType()
+{
+    static const StoredTable<PanelTypeRow> table = StoredTable<PanelTypeRow>("panel_type")
+        .field("type", "integer", AT(type))
+        .field("protol", "integer", AT(protol));
+    return table;
+}
+
+const StoredTable<PageLayoutsRow> &pageLayouts()
+{
+    static const StoredTable<PageLayoutsRow> table = [] {
+        StoredTable<PageLayoutsRow> t("page_layouts", "(", " )");
+        t.field("page_num", "integer", AT(count));
+        // Room for ten pages; the columns of pages that do not exist hold 0.
+        const auto perPage = [&t](const char *form, int PageInfo_S::*member) {
+            for (int k = 0; k < 10; ++k) {
+                t.column(
+                    numbered(form, k + 1), "integer",
+                    [k, member](const PageLayoutsRow &row) {
+                        return StoredForm::of(k < row.pages.size() ? row.pages.at(k).*member : 0);
+                    },
+                    [k, member](PageLayoutsRow &row, const QVariant &value) {
+                        if (k < row.pages.size())
+                            StoredForm::assign(row.pages[k].*member, value);
+                    });
+            }
+        };
+        perPage("page%1", &PageInfo_S::layout);
+        perPage("divideLine%1", &PageInfo_S::divideLine);
+        perPage("divideGrid%1", &PageInfo_S::divideGrid);
+        t.field("divideMode", "integer", AT(divideMode)).field("enableDivide", "integer", AT(enableDivide));
+        perPage("divideCycle%1", &PageInfo_S::divideCycle);
+        perPage("divideBlock%1", &PageInfo_S::divideBlock);
+        perPage("colorBlock%1", &PageInfo_S::colorBlock);
+        return t;
+    }();
+    return table;
+}
+
+// ---------------------------------------------------------------------------------------
+// KNX set
+
+const StoredTable<GeneralRow> &general()
+{
+    static const StoredTable<GeneralRow> table = [] {
+        StoredTable<GeneralRow> t("general");
+        t.field("long_click_time", "integer", AT(general.long_click_time))
+            .field(" background", "text", AT(background.name))
+            .field(" page_count", "integer", AT(general.page_num))
+            .written(" OneSceneFlag", "integer", AT(oneSceneFlag))
+            .field("interval_period", "integer", AT(general.interval_period))
+            .field(" language_option", "integer", AT(general.language_option))
+            .field(" font_color", "text", AT(general.font_color))
+            .field(" beeper_flag", "integer", AT(general.beeper_flag))
+            .field(" timeswitch_flag", "integer", AT(general.timeswitch_flag))
+            .field("password_enable", "integer", AT(general.screen_lock.password_enable))
+            .field("password_type", "integer", AT(general.screen_lock.password_type))
+            .field("password_str", "text", AT(general.screen_lock.password_str))
+            .field("operation_enable", "integer", AT(general.screen_lock.operation_enable))
+            .field("operation_time", "integer", AT(general.screen_lock.operation_time))
+            .field("logic_enable", "integer", AT(general.logic_enable))
+            .field("temp_sensor_type", "integer", AT(general.temp_sensor_type))
+            .field("temp_sensor_correction", "integer", AT(general.temp_sensor_correction))
+            .field("temp_group_addr", "text", AT(general.temp_group_addr))
+            .field("temp_is_send_to_bus", "integer", AT(general.temp_is_send_to_bus))
+            .field("temp_send_period", "integer", AT(general.temp_send_period))
+            .fixed("ps_detect_linkage_addr", "text", "0")
+            .fixed("ps_length", "integer", "0")
+            .fixed("ps_value", "integer", "0")
+            .field("dragDownPageMode", "integer", AT(general.dragDownPageMode))
+            .fixed("backlight_enable", "integer", "1")
+            .field("backlight_addr", "text", AT(general.backlight_addr))
+            .field("backlight_length", "integer", AT(general.backlight_length))
+            .fixed("backlight_value", "integer", "0")
+            .fixed("lock_screen_ctrl_enable", "integer", "1")
+            .field("lock_screen_addr", "text", AT(general.screen_lock.lock_screen_addr))
+            .fixed("lock_screen_length", "integer", "0")
+            .fixed("lock_screen_value", "integer", "0")
+            .field("screenBtn1_addr", "text", AT(general.screenBtn1_addr))
+            .field("screenBtn1_length", "integer", AT(general.screenBtn1_length))
+            .field("screenBtn1_value", "integer", AT(general.screenBtn1_value))
+            .field("screenBtn2_addr", "text", AT(general.screenBtn2_addr))
+            .field("screenBtn2_length", "integer", AT(general.screenBtn2_length))
+            .field("screenBtn2_value", "integer", AT(general.screenBtn2_value))
+            .field("screenBtn3_addr", "text", AT(general.screenBtn3_addr))
+            .field("screenBtn3_length", "integer", AT(general.screenBtn3_length))
+            .field("screenBtn3_value", "integer", AT(general.screenBtn3_value));
+        return t;
+    }();
+    return table;
+}
+
+const StoredTable<TimeInfo> &intelligentScene()
+{
+    static const StoredTable<TimeInfo> table = [] {
+        StoredTable<TimeInfo> t("IntelligentScene");
+        addNullId(t);
+        const auto time = [&t](const char *name, QTime TimeInfo::*member) {
+            t.column(
+                name, "time",
+                [member](const TimeInfo &row) {
+                    return StoredForm::of((row.*member).toString(QStringLiteral("hh:mm")));
+                },
+                [member](TimeInfo &row, const QVariant &value) {
+                    row.*member = QTime::fromString(StoredValue::toText(value), QStringLiteral("hh:mm"));
+                });
+        };
+        time("startTime", &TimeInfo::startTime);
+        time("endTime", &TimeInfo::endTime);
+        t.field(" sceneNumber", "integer", AT(sceneNumber)).field("sceneName", "text", AT(sceneName));
+        return t;
+    }();
+    return table;
+}
+
+const StoredTable<OneKeyRow> &scenarioMode()
+{
+    static const StoredTable<OneKeyRow> table = [] {
+        StoredTable<OneKeyRow> t("ScenarioMode");
+        t.field("PageHeader", "text", AT(onekey.PageHeader))
+            .field("background", "text", AT(background.name))
+            .field("enable_flag", "text", AT(onekey.enable))
+            .field("name", "text", AT(onekey.name))
+            .field("icon", "text", AT(icon.name))
+            .position("x", "y", "integer", AT(onekey.pos))
+            .writtenSize("width", "height", "integer", AT(icon.size))
+            .field("GroupAddr", "text", AT(onekey.GroupAddr))
+            .field(" nLength", "integer", AT(onekey.nLength));
+        return t;
+    }();
+    return table;
+}
+
+const StoredTable<ScreenSaver_S> &screenSaver()
+{
+    static const StoredTable<ScreenSaver_S> table = StoredTable<ScreenSaver_S>("screen_saver")
+        .field("enable", "integer", AT(enable))
+        .field("interval_time", "integer", AT(interval_time))
+        .field("light_level", "integer", AT(light_level))
+        .field("saver_mode", "integer", AT(saver_mode))
+        .field("screensaver_clock_mode", "integer", AT(screensaver_clock_mode))
+        .field("isNeed_blackScreen", "integer", AT(isNeed_blackScreen));
+    return table;
+}
+
+const StoredTable<PageInfo_S> &pageName()
+{
+    static const StoredTable<PageInfo_S> table = StoredTable<PageInfo_S>("page_name")
+        .field("page_number", autoId, AT(page_number))
+        .field("page_name", "text", AT(page_name));
+    return table;
+}
+
+const StoredTable<ControlRow<Switch_S>> &knxSwitch()
+{
+    static const StoredTable<ControlRow<Switch_S>> table = knxControlTable<ControlRow<Switch_S>>("switch")
+        .field("length", "integer", AT(record.knx.length))
+        .field("group1", "text", AT(record.knx.addr_write))
+        .field("group2", "text", AT(record.knx.addr_read))
+        .fixed("status", "integer DEFAULT 0", "0");
+    return table;
+}
+
+const StoredTable<ControlRow<Dimming_S>> &light()
+{
+    static const StoredTable<ControlRow<Dimming_S>> table = knxControlTable<ControlRow<Dimming_S>>("light")
+        .field("switch_length", "integer", AT(record.knx.switch_length))
+        .field("switch_group", "text", AT(record.knx.switch_addr))
+        .field("brightness_group", "text", AT(record.knx.status_addr))
+        .field("absolute_group", "text", AT(record.knx.dimming_addr))
+        .fixed("brightness", "integer", "0")
+        .fixed("switch_status", "integer", "0")
+        .field("interval_period", "integer", AT(record.interval_period));
+    return table;
+}
+
+const StoredTable<CurtainRow> &knxCurtain()
+{
+    static const StoredTable<CurtainRow> table = [] {
+        StoredTable<CurtainRow> t("curtain");
+        addNullId(t);
+        t.field("page", "integer", AT(page))
+            .field("name", "text", AT(record.base.name))
+            .field("flag", "integer", AT(record.base.long_press))
+            .field("type", "integer", AT(record.part.curtain_type))
+            .field("length", "integer", AT(record.base.length))
+            .field("travel_addr", "text", AT(record.base.travel_addr))
+            .field("stop_addr", "text", AT(record.base.stop_addr))
+            .fixed("value", "integer DEFAULT 0", "0");
+        addPicture(t, "x", "y", "width", "height", "icon", AT(record.base.pos), AT(icon));
+        addPicture(t, "x_open", "y_open", "width_open", "height_open", "icon_open", AT(record.part.open.pos),
+                   AT(open));
+        addPicture(t, "x_close", "y_close", "width_close", "height_close", "icon_close", AT(record.part.close.pos),
+                   AT(close));
+        addPicture(t, "x_stop", "y_stop", "width_stop", "height_stop", "icon_stop", AT(record.part.stop.pos),
+                   AT(stop));
+        t.field("slide_addr1", "text", AT(record.base.slide_addr1))
+            .field("slide_addr2", "text", AT(record.base.slide_addr2))
+            .field("slide_addr3", "text", AT(record.base.slide_addr3))
+            .field("slide_addr4", "text", AT(record.base.slide_addr4));
+        return t;
+    }();
+    return table;
+}
+
+const StoredTable<ControlRow<Scene_S>> &knxScene()
+{
+    static const StoredTable<ControlRow<Scene_S>> table = [] {
+        StoredTable<ControlRow<Scene_S>> t = knxControlTable<ControlRow<Scene_S>>("scene");
+        addSceneObject(t);
+        return t;
+    }();
+    return table;
+}
+
+const StoredTable<CustomizeRow> &knxCustomize()
+{
+    static const StoredTable<CustomizeRow> table = [] {
+        StoredTable<CustomizeRow> t = knxControlTable<CustomizeRow>("customize");
+        const auto telegram = [](int k) { return [k](auto &row) -> auto & { return row.telegrams[size_t(k)]; }; };
+        // The panel's statement has a blank before addr2, addr3, addr5 and addr6.
+        t.columns(telegramColumns(1, "addr%1"), telegram(0))
+            .columns(telegramColumns(2, " addr%1"), telegram(1))
+            .columns(telegramColumns(3, " addr%1"), telegram(2))
+            .field("num", "integer", AT(record.num))
+            .columns(telegramColumns(4, "addr%1"), telegram(3))
+            .columns(telegramColumns(5, " addr%1"), telegram(4))
+            .columns(telegramColumns(6, " addr%1"), telegram(5));
+        for (int k = 0; k < 6; ++k) {
+            t.field(numbered("period%1", k + 1), "integer",
+                    [k](auto &row) -> auto & { return row.telegrams[size_t(k)].period; });
+        }
+        return t;
+    }();
+    return table;
+}
+
+const StoredTable<ListRow<Aircondiction>> &acPage()
+{
+    using Row = ListRow<Aircondiction>;
+    static const StoredTable<Row> table = [] {
+        StoredTable<Row> t("ac_page", "(");
+        addCountedId(t, 0);
+        t.field("page", "integer", AT(page))
+            .position(" x", "y", "integer", AT(record.pos))
+            .field("is_celsius", "integer", AT(record.is_celsius))
+            .field("is_auto_change", "integer", AT(record.is_auto_change))
+            .field("auto_change_time_value", "integer", AT(record.auto_change_time_value))
+            .field("temperature_sensor_mode", "integer", AT(record.temperature_sensor_mode))
+            .field("temperature_correction", "integer", AT(record.temperature_correction))
+            .field("temperature_internal_percent", "integer", AT(record.temperature_internal_percent))
+            .field("workmode_power", "integer", AT(record.power.workmode_power))
+            .field("obj_set_power_addr", "text", AT(record.power.obj_set_power_addr))
+            .field("obj_status_power_addr", "text", AT(record.power.obj_status_power_addr))
+            .field("workmode_temperature", "integer", AT(record.temp_setting.workmode_temperature))
+            .field("obj_set_settemp_addr", "text", AT(record.temp_setting.obj_set_settemp_addr))
+            .field("obj_status_indoortemp_addr", "text", AT(record.temp_setting.obj_status_indoortemp_addr))
+            .columns(workModeColumns("fanspeed"), AT(record.fanspeed_obj))
+            .columns(workModeColumns("mode"), AT(record.mode_obj))
+            .field("obj_status_settemp_addr", "text", AT(record.temp_setting.obj_status_settemp_addr));
+
+        // Sixteen send values per mode, for 16 to 31 degrees. A short list (never made by the
+        // tool) gets 0, and reading keeps the values of a list that is short.
+        const auto sendValues = [&t](const char *form, QList<int> AcTemperature_S::*list) {
+            for (int k = 0; k < 16; ++k) {
+                t.column(
+                    numbered(form, 16 + k), "integer",
+                    [k, list](const Row &row) {
+                        const QList<int> &values = row.record.temp_setting.*list;
+                        return StoredForm::of(k < values.size() ? values.at(k) : 0);
+                    },
+                    [k, list](Row &row, const QVariant &value) {
+                        QList<int> &values = row.record.temp_setting.*list;
+                        if (k < values.size())
+                            StoredForm::assign(values[k], value);
+                    });
+            }
+        };
+        sendValues("temp_heat_%1", &AcTemperature_S::temp_heat);
+        sendValues("temp_cool_%1", &AcTemperature_S::temp_cool);
+        t.field("workmode_temp_updown", "integer", AT(record.temp_setting.workmode_temp_updown))
+            .field("obj_set_temp_updown_addr", "text", AT(record.temp_setting.obj_set_temp_updown_addr));
+
+        // The own objects of the four work modes: all set objects, then all status objects.
+        const auto modeObject = [](int m) {
+            return [m](auto &row) -> auto & { return row.record.mode_objects[size_t(m)]; };
+        };
+        for (int m = 0; m < 4; ++m)
+            t.columns(modeSetColumns(m), modeObject(m));
+        for (int m = 0; m < 4; ++m)
+            t.columns(modeStatusColumns(m), modeObject(m));
+        t.field("is_active_read_temp", "integer", AT(record.is_active_read_temp))
+            .field("period_active_read_temp", "integer", AT(record.period_active_read_temp));
+        return t;
+    }();
+    return table;
+}
+
+const StoredTable<ListRow<Background_Music>> &knxBackgroundMusic()
+{
+    using Row = ListRow<Background_Music>;
+    static const StoredTable<Row> table = [] {
+        StoredTable<Row> t("background_music");
+        addCountedId(t, 1);
+        t.field("page", "integer", AT(page))
+            .position("x", "y", "integer", AT(record.pos))
+            .field("isOpen", "integer", AT(record.isOpen))
+            .field("isPlay", "integer", AT(record.isPlay))
+            .field("mode", "integer", AT(record.mode))
+            .field("voice_source", "integer", AT(record.voice_source))
+            .field("obj_power_setting_value", "integer", AT(record.power.setting_value))
+            .field("obj_set_power_addr", "text", AT(record.power.set_addr))
+            .field("obj_status_power_addr", "text", AT(record.power.status_addr))
+            .field("obj_playstop_setting_value", "integer", AT(record.playstop.setting_value))
+            .field("obj_set_playstop_addr", "text", AT(record.playstop.set_addr))
+            .field("obj_stauts_playstop_addr", "text", AT(record.playstop.status_addr))
+            .field("obj_prenext_setting_value", "integer", AT(record.prenext.obj_prenext_setting_value))
+            .field("obj_set_prenext_addr", "text", AT(record.prenext.obj_set_prenext_addr))
+            .field("volum_type", "integer", AT(record.volume_obj.volum_type))
+            .field("obj_volum_setting_value", "integer", AT(record.volume_obj.obj_volum_setting_value))
+            .field("volum_init", "integer", AT(record.volume_obj.volum_init))
+            .field("obj_set_volum_addr", "text", AT(record.volume_obj.obj_set_volum_addr))
+            .field("obj_status_volum_addr", "text", AT(record.volume_obj.obj_status_volum_addr))
+            .columns(musicChoiceColumns("mode"), AT(record.mode_obj))
+            .columns(musicChoiceColumns("music_format"), AT(record.music_format_obj));
+        return t;
+    }();
+    return table;
+}
+
+const StoredTable<AirMeterRow> &meterAir()
+{
+    static const StoredTable<AirMeterRow> table = [] {
+        StoredTable<AirMeterRow> t("meter_air");
+        addCountedId(t, 1);
+        t.field("page", "integer", AT(page))
+            .position("x", "y", "integer", AT(record.pos))
+            .field("page_count", "integer", AT(record.page_num));
+        for (int k = 0; k < 4; ++k)
+            t.columns(meterPageColumns(k), [k](auto &row) -> auto & { return row.pages[size_t(k)]; });
+        return t;
+    }();
+    return table;
+}
+
+const StoredTable<ThermostatRow> &thermostat()
+{
+    static const StoredTable<ThermostatRow> table = [] {
+        StoredTable<ThermostatRow> t("thermostat");
+        addNullId(t, "INTEGER PRIMARY KEY AUTOINCREMENT");
+        // The record's own column table gives the columns after id in the panel's order.
+        const QList<ThermostatColumn> &columns = thermostatColumns();
+        for (int i = 0; i < columns.size(); ++i) {
+            const ThermostatColumn &column = columns.at(i);
+            StoredTable<ThermostatRow>::Write write;
+            if (column.name == QLatin1String("x"))
+                write = [](const ThermostatRow &row) { return StoredForm::coordinate(row.record.pos.x()); };
+            else if (column.name == QLatin1String("y"))
+                write = [](const ThermostatRow &row) { return StoredForm::coordinate(row.record.pos.y()); };
+            else if (column.isText)
+                write = [i](const ThermostatRow &row) { return StoredForm::of(row.values.at(i).toString()); };
+            else
+                write = [i](const ThermostatRow &row) { return StoredForm::of(row.values.at(i).toInt()); };
+            const bool isText = column.isText;
+            t.column(column.name, isText ? "TEXT" : "INTEGER", write,
+                     [i, isText](ThermostatRow &row, const QVariant &value) {
+                         if (i < row.values.size()) {
+                             row.values[i] = isText ? QVariant(StoredValue::toText(value))
+                                                    : QVariant(StoredValue::toInt(value));
+                         }
+                     });
+        }
+        return t;
+    }();
+    return table;
+}
+
+const StoredTable<GeneralCommon_S> &language()
+{
+    static const StoredTable<GeneralCommon_S> table = StoredTable<GeneralCommon_S>("language")
+        // The panel takes the language option from the id of the one row.
+        .written("id", autoId, AT(language_option))
+        .field("scene_str", "text", AT(language.scene_str))
+        .field("update_str", "text", AT(language.update_str))
+        .field(" dimming_str", "text", AT(language.dimming_str))
+        .field(" fanspeed_str", "text", AT(language.fanspeed_str))
+        .field(" temperature_str", "text", AT(language.temperature_str))
+        .field(" time_setup_str", "text", AT(language.time_setup_str))
+        .field(" time_switch_str", "text", AT(language.time_switch_str));
+    return table;
+}
+
+const StoredTable<DataTimeswitchStru> &timeSwitchSetting()
+{
+    static const StoredTable<DataTimeswitchStru> table = [] {
+        StoredTable<DataTimeswitchStru> t("time_switch_setting");
+        t.fixed("id", autoId, "1").field("switch_mode", "INTEGER", AT(switch_mode));
+        // The table lists the days from Sunday, the record from Monday.
+        const char *const days[] = {"Sun_enable", "Mon_enable", "Tue_enable", "Wed_enable",
+                                    "Thu_enable", "Fri_enable", "Sat_enable"};
+        for (int d = 0; d < 7; ++d) {
+            const size_t day = size_t((d + 6) % 7);
+            t.field(days[d], "INTEGER", [day](auto &row) -> auto & { return row.day_enable[day]; });
+        }
+        return t;
+    }();
+    return table;
+}
+
+const StoredTable<TimeswitchEntry_S> &timeSwitchList()
+{
+    static const StoredTable<TimeswitchEntry_S> table = [] {
+        StoredTable<TimeswitchEntry_S> t("time_switch_list");
+        addNullId(t);
+        t.field("send_day", "INTEGER", AT(send_day))
+            .field("send_time", "TEXT", AT(send_time))
+            .field("addr", "TEXT", AT(addr))
+            .field("length", "INTEGER", AT(length))
+            .field("value", "INTEGER", AT(value))
+            .field("interval_time", "INTEGER", AT(interval_time))
+            .field("name", "TEXT", AT(name));
+        return t;
+    }();
+    return table;
+}
+
+const StoredTable<GeneralCommon_S> &systemSetting()
+{
+    static const StoredTable<GeneralCommon_S> table = StoredTable<GeneralCommon_S>("system_setting", "(")
+        .fixed("id", autoId, "0")
+        .field("obj_date_addr", "TEXT", AT(obj_date_addr))
+        .field("obj_date_length", "INTEGER", AT(obj_date_length))
+        .field("obj_time_addr", "TEXT", AT(obj_time_addr))
+        .field("obj_time_length", "INTEGER", AT(obj_time_length));
+    return table;
+}
+
+const StoredTable<ListRow<Rgb_knx>> &rgbPage()
+{
+    using Row = ListRow<Rgb_knx>;
+    static const StoredTable<Row> table = [] {
+        StoredTable<Row> t("rgb_page", "(");
+        addCountedId(t, 0);
+        t.field("RGB_Page_page", "integer", AT(page))
+            .position("RGB_Page_x", "RGB_Page_y", "integer", AT(record.pos))
+            .field("RGB_Page_R_Dimming", "text", AT(record.RGB_Page_R_Dimming))
+            .field("RGB_Page_G_Dimming", "text", AT(record.RGB_Page_G_Dimming))
+            .field("RGB_Page_B_Dimming", "text", AT(record.RGB_Page_B_Dimming))
+            .field("RGB_Page_R_Status", "text", AT(record.RGB_Page_R_Status))
+            .field("RGB_Page_G_Status", "text", AT(record.RGB_Page_G_Status))
+            .field("RGB_Page_B_Status", "text", AT(record.RGB_Page_B_Status))
+            .field("RGB_obj_type", "integer", AT(record.RGB_obj_type))
+            .field("RGB_addr_one_obj_set", "text", AT(record.RGB_addr_one_obj_set))
+            .field("RGB_addr_one_obj_status", "text", AT(record.RGB_addr_one_obj_status))
+            .field("RGB_white_channel_enable", "integer", AT(record.RGB_white_channel_enable))
+            .field("RGB_addr_white_channel_set", "text", AT(record.RGB_addr_white_channel_set))
+            .field("RGB_addr_white_channel_status", "text", AT(record.RGB_addr_white_channel_status));
+        return t;
+    }();
+    return table;
+}
+
+const StoredTable<ListRow<Logic_Function>> &logicFunctionList()
+{
+    using Row = ListRow<Logic_Function>;
+    static const StoredTable<Row> table = [] {
+        StoredTable<Row> t("logic_function_list", "(");
+        addCountedId(t, 0);
+        t.field("group_addr_A", "text", AT(record.inputs.group_addr_A))
+            .field("length_A", "integer", AT(record.inputs.length_A))
+            .field("value_A", "integer", AT(record.inputs.value_A))
+            .field("group_addr_B", "text", AT(record.inputs.group_addr_B))
+            .field("length_B", "integer", AT(record.inputs.length_B))
+            .field("value_B", "integer", AT(record.inputs.value_B))
+            .field("initial_A", "integer", AT(record.initial_A))
+            .field("initial_B", "integer", AT(record.initial_B))
+            .field("initial_C", "integer", AT(record.initial_C))
+            .field("input_1_type", "integer", AT(record.input_1_type))
+            .field("input_2_type", "integer", AT(record.input_2_type))
+            .field("input_3_type", "integer", AT(record.input_3_type))
+            .field("logic_func_1_2", "integer", AT(record.logic_func_1_2))
+            .field("logic_func_3_and_1_2", "integer", AT(record.logic_func_3_and_1_2))
+            .field("result_true_behaviour", "integer", AT(record.result_true_behaviour))
+            .field("group_addr_true_o", "text", AT(record.group_addr_true_o))
+            .field("length_true_o", "integer", AT(record.length_true_o))
+            .field("value_true_o", "integer", AT(record.value_true_o))
+            .field("result_false_behaviour", "integer", AT(record.result_false_behaviour))
+            .field("group_addr_false_o", "text", AT(record.group_addr_false_o))
+            .field("length_false_o", "integer", AT(record.length_false_o))
+            .field("value_false_o", "integer", AT(record.value_false_o))
+            .field("send_condiction", "integer", AT(record.send_condiction))
+            .field("send_delay", "integer", AT(record.send_delay));
+        return t;
+    }();
+    return table;
+}
+
+const StoredTable<DropDownSceneRow> &dragDownPage()
+{
+    static const StoredTable<DropDownSceneRow> table = [] {
+        StoredTable<DropDownSceneRow> t("DragDownPage_custom");
+        addCountedId(t, 0);
+        t.field("name", "text", AT(record.name));
+        addPicture(t, "x", "y", "width", "height", "icon", AT(record.pos), AT(icon));
+        addSceneObject(t);
+        t.field("layout", "integer", AT(onekey.layout))
+            .field("divideLine_icon", "integer", AT(onekey.divideLine))
+            .field("divideGrid_icon", "integer", AT(onekey.divideGrid))
+            .field("divideCycle_icon", "integer", AT(onekey.divideCycle))
+            .field("divideBlock_icon", "integer", AT(onekey.divideBlock))
+            .field("divideColor_icon", "integer", AT(onekey.divideColor));
+        return t;
+    }();
+    return table;
+}
+
+const StoredTable<HomePageRow> &homePage()
+{
+    static const StoredTable<HomePageRow> table = [] {
+        StoredTable<HomePageRow> t("home_page");
+        addCountedId(t, 0);
+        t.field("mode", "integer", AT(mode))
+            .field("page_icon", "integer", AT(icon))
+            .field("page_name", "text", AT(name))
+            .fixed("page_icon_simple", "integer", "0");
+        return t;
+    }();
+    return table;
+}
+
+// ---------------------------------------------------------------------------------------
+// RS485 set
+
+const StoredTable<PanelSettingRow> &panelSetting()
+{
+    static const StoredTable<PanelSettingRow> table = StoredTable<PanelSettingRow>("panel_setting")
+        .fixed("id", autoId, "0")
+        .size("width", "heigth", "integer", AT(panelSize))
+        .field("background", "text", AT(background.name))
+        .field("number", "integer", AT(general.page_num))
+        .field("textcolor", "text", AT(general.font_color))
+        .field("baud_rate", "integer", AT(general.general_485.baud_rate))
+        .field("verfy", "integer", AT(general.general_485.verfy));
+    return table;
+}
+
+const StoredTable<PageSettingRow> &pageSetting()
+{
+    static const StoredTable<PageSettingRow> table = StoredTable<PageSettingRow>("page_setting")
+        .field("id", autoId, AT(page.page_number))
+        .written("pageIcon", "text", AT(icon.name))
+        .field("panelname", "text", AT(page.page_name))
+        .written("specialpanel", "text", AT(special));
+    return table;
+}
+
+const StoredTable<ControlRow<Switch_S>> &rs485Switch()
+{
+    static const StoredTable<ControlRow<Switch_S>> table = rs485ButtonTable<Switch_S>("switch");
+    return table;
+}
+
+const StoredTable<CurtainRow> &rs485Curtain()
+{
+    static const StoredTable<CurtainRow> table = [] {
+        StoredTable<CurtainRow> t("curtain", "(");
+        addRs485Head(t);
+        t.field("btnname", "text", AT(record.base.name))
+            .field("btnbg", "text", AT(icon.name))
+            .field("type", "intrger", AT(record.part.curtain_type))
+            .writtenSize("width", "heigth", "integer", AT(controlSize))
+            .position("x", "y", "integer", AT(record.base.pos))
+            .position("open_x", "open_y", "integer", AT(record.part.open.pos))
+            .writtenSize("open_width", "open_heigth", "integer", AT(controlSize))
+            .field("open_image", "text", AT(open.name))
+            .position("stop_x", "stop_y", "integer", AT(record.part.stop.pos))
+            .writtenSize("stop_width", "stop_heigth", "integer", AT(controlSize))
+            .field("stop_image", "text", AT(stop.name))
+            .position("close_x", "close_y", "integer", AT(record.part.close.pos))
+            .writtenSize("close_width", "close_heigth", "integer", AT(controlSize))
+            .field("close_image", "text", AT(close.name))
+            .position("back_x", "back_y", "integer", AT(record.part.back.pos))
+            .writtenSize("back_width", "back_heigth", "integer", AT(backSize))
+            // The back button always shows the model's own image.
+            .written("back_image", "text", AT(back.name))
+            .field("addr", "text", AT(record.base.addr))
+            .field("function", "text", AT(record.base.function))
+            .field("data", "integer", AT(record.base.data))
+            .field("status", "integer", AT(record.base.status));
+        return t;
+    }();
+    return table;
+}
+
+const StoredTable<ControlRow<Dimming_S>> &dimming()
+{
+    static const StoredTable<ControlRow<Dimming_S>> table = [] {
+        StoredTable<ControlRow<Dimming_S>> t("dimming", "(");
+        addRs485Head(t);
+        t.field("btnname", "text", AT(record.name))
+            .field("btnbg", "text", AT(icon.name))
+            .writtenSize("width", "heigth", "integer", AT(controlSize))
+            .position("x", "y", "integer", AT(record.pos))
+            .position("absolute_dim_x", "absolute_dim_y", "integer", AT(record.absolute.pos))
+            // The slider is as large as a control of the model.
+            .size("absolute_width", "absolute_heigth", "integer", AT(controlSize), AT(record.absolute.size))
+            .position("active_dim_up_x", "active_dim_up_y", "integer", AT(record.up.pos))
+            .size("active_up_width", "active_up_heigth", "integer", AT(record.up.size))
+            .position("active_dim_down_x", "active_dim_down_y", "integer", AT(record.down.pos))
+            .size("active_down_width", "active_down_heigth", "integer", AT(record.down.size))
+            .position("back_x", "back_y", "integer", AT(record.back.pos))
+            .writtenSize("back_width", "back_heigth", "integer", AT(backSize))
+            .fixed("absolute_dim_image", "text", "slider")
+            .fixed("active_dim_up_image", "text", "up")
+            .fixed("active_dim_down_image", "text", "down")
+            .fixed("back_image", "text", "back")
+            .field("addr", "text", AT(record.addr))
+            .field("function", "text", AT(record.function))
+            .field("data", "integer", AT(record.data))
+            .field("status", "integer", AT(record.status))
+            .field("mode", "integer", AT(record.mode));
+        return t;
+    }();
+    return table;
+}
+
+const StoredTable<CatalogueRow> &catalogue()
+{
+    static const StoredTable<CatalogueRow> table = [] {
+        StoredTable<CatalogueRow> t("catalogue", "(");
+        t.field("pagebg", "text", AT(background.name)).field("page_num", "integer", AT(pageNum));
+        for (int k = 0; k < 10; ++k) {
+            t.field(numbered("page%1_icon", k), "text",
+                    [k](auto &row) -> auto & { return row.icons[size_t(k)].name; });
+        }
+        return t;
+    }();
+    return table;
+}
+
+const StoredTable<ControlRow<Scene_S>> &rs485Scene()
+{
+    static const StoredTable<ControlRow<Scene_S>> table = rs485ButtonTable<Scene_S>("scene");
+    return table;
+}
+
+const StoredTable<ControlRow<Customize_S>> &rs485Customize()
+{
+    static const StoredTable<ControlRow<Customize_S>> table = rs485ButtonTable<Customize_S>("customize");
+    return table;
+}
+
+const StoredTable<ListRow<Aircondiction>> &aircondiction()
+{
+    using Row = ListRow<Aircondiction>;
+    static const StoredTable<Row> table = [] {
+        StoredTable<Row> t("aircondiction");
+        addRs485Head(t);
+        t.field("name", "text", AT(record.name))
+            .position("x", "y", "integer", AT(record.pos))
+            .field("mode", "integer", AT(record.rs485.mode))
+            .field("speed", "integer", AT(record.rs485.speed))
+            .field("isOpen", "integer", AT(record.rs485.isOpen))
+            .field("temperature", "integer", AT(record.rs485.temperature))
+            .field("mode_addr", "text", AT(record.rs485.mode_addr))
+            .field("speed_addr", "text", AT(record.rs485.speed_addr))
+            .field("temp_up_down_addr", "text", AT(record.rs485.temp_up_down_addr))
+            .field("open_close_addr", "text", AT(record.rs485.open_close_addr));
+        return t;
+    }();
+    return table;
+}
+
+const StoredTable<ListRow<Background_Music>> &rs485BackgroundMusic()
+{
+    using Row = ListRow<Background_Music>;
+    static const StoredTable<Row> table = [] {
+        StoredTable<Row> t("background_music");
+        addRs485Head(t);
+        t.field("name", "text", AT(record.name))
+            .position("x", "y", "integer", AT(record.pos))
+            .field("isOpen", "integer", AT(record.isOpen))
+            .field("isPlay", "integer", AT(record.isPlay))
+            .field("volume", "integer", AT(record.volume))
+            .field("mode", "integer", AT(record.mode))
+            .field("voice_source", "integer", AT(record.voice_source))
+            .field("mode_addr", "text", AT(record.rs485_addr.mode_addr))
+            .field("source_addr", "text", AT(record.rs485_addr.source_addr))
+            .field("open_close_addr", "text", AT(record.rs485_addr.open_close_addr))
+            .field("play_stop_addr", "text", AT(record.rs485_addr.play_stop_addr))
+            .field("volume_addr", "text", AT(record.rs485_addr.volume_addr))
+            .field("music_former_next_addr", "text", AT(record.rs485_addr.music_former_next_addr));
+        return t;
+    }();
+    return table;
+}
+
+// ---------------------------------------------------------------------------------------
+
+QList<const TableStatement *> knxTables()
+{
+    return {&general(), &knxPanelType(), &intelligentScene(), &scenarioMode(), &screenSaver(), &pageName(),
+            &knxSwitch(), &light(), &knxCurtain(), &knxScene(), &knxCustomize(), &acPage(),
+            &knxBackgroundMusic(), &meterAir(), &thermostat(), &language(), &timeSwitchSetting(),
+            &timeSwitchList(), &systemSetting(), &rgbPage(), &logicFunctionList(), &dragDownPage(),
+            &homePage(), &pageLayouts()};
+}
+
+QList<const TableStatement *> rs485Tables()
+{
+    return {&panelSetting(), &pageSetting(), &rs485Switch(), &rs485Curtain(), &dimming(), &catalogue(),
+            &rs485Scene(), &rs485Customize(), &aircondiction(), &rs485BackgroundMusic(), &rs485PanelType(),
+            &pageLayouts()};
 }
 
 QList<const char *> allTableNames()
@@ -440,3 +918,5 @@ QList<const char *> allTableNames()
 }
 
 } // namespace PanelTables
+
+#undef AT

@@ -1,62 +1,62 @@
 #pragma once
 
-// The statements of every table of "panel.db", as the panel expects them: table names,
-// column names, order and declared types are the panel's, typos included ("heigth",
-// "intrger", "obj_stauts_playstop_addr"). Names are constants; values are always bound.
+// Every table of "panel.db" as the panel expects it, described once: table names, column
+// names, order and declared types are the panel's, typos included ("heigth", "intrger",
+// "obj_stauts_playstop_addr"), and so are the blanks of its statement texts. The writer
+// creates, fills and binds every table from these descriptions, and the reader reads them
+// back by column name through the same ones. Names are constants; values are always bound.
+
+#include "export/paneltablerows.h"
+#include "export/storedtable.h"
 
 #include <QList>
 
-struct TableStatements
-{
-    const char *name;
-    const char *create;
-    const char *insert;
-};
-
 namespace PanelTables {
 
-extern const TableStatements knx_general;
-extern const TableStatements knx_panel_type;
-extern const TableStatements knx_IntelligentScene;
-extern const TableStatements knx_ScenarioMode;
-extern const TableStatements knx_screen_saver;
-extern const TableStatements knx_page_name;
-extern const TableStatements knx_switch;
-extern const TableStatements knx_light;
-extern const TableStatements knx_curtain;
-extern const TableStatements knx_scene;
-extern const TableStatements knx_customize;
-extern const TableStatements knx_ac_page;
-extern const TableStatements knx_background_music;
-extern const TableStatements knx_meter_air;
-extern const TableStatements knx_thermostat;
-extern const TableStatements knx_language;
-extern const TableStatements knx_time_switch_setting;
-extern const TableStatements knx_time_switch_list;
-extern const TableStatements knx_system_setting;
-extern const TableStatements knx_rgb_page;
-extern const TableStatements knx_logic_function_list;
-extern const TableStatements knx_DragDownPage_custom;
-extern const TableStatements knx_home_page;
+// Both sets
+const StoredTable<PanelTypeRow> &knxPanelType();
+const StoredTable<PanelTypeRow> &rs485PanelType();
+const StoredTable<PageLayoutsRow> &pageLayouts();
 
-extern const TableStatements rs485_panel_setting;
-extern const TableStatements rs485_page_setting;
-extern const TableStatements rs485_switch;
-extern const TableStatements rs485_curtain;
-extern const TableStatements rs485_dimming;
-extern const TableStatements rs485_catalogue;
-extern const TableStatements rs485_scene;
-extern const TableStatements rs485_customize;
-extern const TableStatements rs485_aircondiction;
-extern const TableStatements rs485_background_music;
-extern const TableStatements rs485_panel_type;
+// KNX set
+const StoredTable<GeneralRow> &general();
+const StoredTable<TimeInfo> &intelligentScene();
+const StoredTable<OneKeyRow> &scenarioMode();
+const StoredTable<ScreenSaver_S> &screenSaver();
+const StoredTable<PageInfo_S> &pageName();
+const StoredTable<ControlRow<Switch_S>> &knxSwitch();
+const StoredTable<ControlRow<Dimming_S>> &light();
+const StoredTable<CurtainRow> &knxCurtain();
+const StoredTable<ControlRow<Scene_S>> &knxScene();
+const StoredTable<CustomizeRow> &knxCustomize();
+const StoredTable<ListRow<Aircondiction>> &acPage();
+const StoredTable<ListRow<Background_Music>> &knxBackgroundMusic();
+const StoredTable<AirMeterRow> &meterAir();
+const StoredTable<ThermostatRow> &thermostat();
+const StoredTable<GeneralCommon_S> &language();
+const StoredTable<DataTimeswitchStru> &timeSwitchSetting();
+const StoredTable<TimeswitchEntry_S> &timeSwitchList();
+const StoredTable<GeneralCommon_S> &systemSetting();
+const StoredTable<ListRow<Rgb_knx>> &rgbPage();
+const StoredTable<ListRow<Logic_Function>> &logicFunctionList();
+const StoredTable<DropDownSceneRow> &dragDownPage();
+const StoredTable<HomePageRow> &homePage();
 
-// Both sets end with it.
-extern const TableStatements page_layouts;
+// RS485 set
+const StoredTable<PanelSettingRow> &panelSetting();
+const StoredTable<PageSettingRow> &pageSetting();
+const StoredTable<ControlRow<Switch_S>> &rs485Switch();
+const StoredTable<CurtainRow> &rs485Curtain();
+const StoredTable<ControlRow<Dimming_S>> &dimming();
+const StoredTable<CatalogueRow> &catalogue();
+const StoredTable<ControlRow<Scene_S>> &rs485Scene();
+const StoredTable<ControlRow<Customize_S>> &rs485Customize();
+const StoredTable<ListRow<Aircondiction>> &aircondiction();
+const StoredTable<ListRow<Background_Music>> &rs485BackgroundMusic();
 
 // The tables of each set in the order of their CREATE statements, page_layouts last.
-QList<const TableStatements *> knxTables();
-QList<const TableStatements *> rs485Tables();
+QList<const TableStatement *> knxTables();
+QList<const TableStatement *> rs485Tables();
 
 // Every table name of both sets, and "protol", which saves have always dropped. A save
 // drops all of them, so no table of the other bus family stays behind for the panel to find.

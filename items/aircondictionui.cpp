@@ -4,9 +4,9 @@
 #include "model/busformat.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
+#include "platform/logging.h"
 #include "platform/platform.h"
 
-#include <QDebug>
 #include <QGraphicsSceneHoverEvent>
 #include <QPainter>
 
@@ -184,7 +184,7 @@ void AirCondictionUI::sEditWidShow()
     // AircondictionSettingDialog_knx on KNX pages, AircondictionSettingDialog_rs485 on RS485
     // pages, given the page's panel and filled with mSetParameter and a copy of the record;
     // eSaveSwitchParameter reaches sEditSave and eNeedUpdate sNeedUpdate.
-    qDebug() << "aircondiction set dialog";
+    qCDebug(lcItems) << "aircondiction set dialog";
     reportMissingDialog();
 }
 

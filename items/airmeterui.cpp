@@ -3,8 +3,8 @@
 #include "items/copylist.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
+#include "platform/logging.h"
 
-#include <QDebug>
 #include <QGraphicsSceneHoverEvent>
 #include <QPainter>
 
@@ -79,13 +79,13 @@ QStringList AirMeterUi::toStringList() const
         for (const AirMeterFunction_S &slot : page.functions)
             list << slot.addr << QString::number(slot.id) << QString::number(slot.length);
     }
-    qDebug() << list.count() << "list.count()";
+    qCDebug(lcItems) << list.count() << "list.count()";
     return list;
 }
 
 bool AirMeterUi::fromStringList(const QStringList &list)
 {
-    qDebug() << list;
+    qCDebug(lcItems) << list;
     if (!acceptsCopyList(list, HeadCount + PageCount * PageElements))
         return false;
     m_parameter.panel.panel_type = list.at(0).toInt();
@@ -112,7 +112,7 @@ void AirMeterUi::sEditWidShow()
 {
     // AirMeterSettingDialog, given the page's panel and filled with mSetParameter and a copy of
     // the record; eSaveAirMeterParameter reaches sEditSave and eNeedUpdate sNeedUpdate.
-    qDebug() << "air meter set dialog";
+    qCDebug(lcItems) << "air meter set dialog";
     reportMissingDialog();
 }
 
@@ -178,7 +178,7 @@ QString AirMeterUi::regionToolTip(int index) const
 {
     const int pages = qBound(0, m_parameter.page_num, int(m_parameter.pages.size()));
     if (index == 0) {
-        qDebug() << m_parameter.page_num << "m_parameter.page_num";
+        qCDebug(lcItems) << m_parameter.page_num << "m_parameter.page_num";
         static const char *const aqiFormats[] = {
             QT_TR_NOOP("[AQI]\npage_1:\n addr:%1\n length:%2\n"),
             QT_TR_NOOP("\npage_2:\n addr:%1\n length:%2\n"),
@@ -193,7 +193,7 @@ QString AirMeterUi::regionToolTip(int index) const
         return text;
     }
     if (index == 1) {
-        qDebug() << "flag == Show_Index_rect_pages";
+        qCDebug(lcItems) << "flag == Show_Index_rect_pages";
         return tr("[page number]\ncurrent page number:%1").arg(m_parameter.page_num);
     }
     if (index >= 2 && index <= 5) {
@@ -210,7 +210,7 @@ QString AirMeterUi::regionToolTip(int index) const
             QT_TR_NOOP("\npage_4:\n name:%1\n addr:%2\n length:%3\n"),
         };
         const int slot = index - 2;
-        qDebug() << "flag == Show_Index_rect_func" << slot + 1;
+        qCDebug(lcItems) << "flag == Show_Index_rect_func" << slot + 1;
         QString text;
         for (int p = 0; p < qMax(1, pages) && p < PageCount; ++p) {
             const AirMeterFunction_S function = m_parameter.pages.value(p, defaultPage()).functions[size_t(slot)];
@@ -240,7 +240,7 @@ void AirMeterUi::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
     painter->setRenderHint(QPainter::Antialiasing);
     // The AQI region (0) is the round one.
     paintHover(painter, regions(m_panel.panel_size), tr("Air meter"), [this](int index) {
-        qDebug() << "m_paint_area.show_id" << index;
+        qCDebug(lcItems) << "m_paint_area.show_id" << index;
         return regionToolTip(index);
     }, 0);
 }

@@ -5,9 +5,9 @@
 #include "model/busformat.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
+#include "platform/logging.h"
 #include "platform/platform.h"
 
-#include <QDebug>
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
 #include <QPainter>
@@ -158,7 +158,7 @@ void BgMusicUI::sEditWidShow()
     // bgMusicSettingDialog_rs485 on RS485 pages, bgMusicSettingDialog_Knx on KNX pages, given
     // the page's panel and filled with mSetParameter and a copy of the record;
     // eSaveSwitchParameter reaches sEditSave and eNeedUpdate sNeedUpdate.
-    qDebug() << "background music set dialog";
+    qCDebug(lcItems) << "background music set dialog";
     reportMissingDialog();
 }
 

@@ -1,8 +1,8 @@
 #include "items/catalogueui.h"
 
 #include "model/panelparameter.h"
+#include "platform/logging.h"
 
-#include <QDebug>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -14,7 +14,7 @@ CatalogueUi::CatalogueUi(const Panel_S &panel, int pageIndex)
     , m_ownPanel(panel)
 {
     m_parameter.positions = PanelParameter::instance()->catalogueIconPositions();
-    qDebug() << m_parameter.positions;
+    qCDebug(lcItems) << m_parameter.positions;
 }
 
 QSize CatalogueUi::defaultSize() const
@@ -24,7 +24,7 @@ QSize CatalogueUi::defaultSize() const
 
 void CatalogueUi::mSetParam(const CataloguePage_485 &record)
 {
-    qDebug() << "CatalogueUi::mSetParam";
+    qCDebug(lcItems) << "CatalogueUi::mSetParam";
     m_parameter = record;
     m_parameter.positions = PanelParameter::instance()->catalogueIconPositions();
     m_parameter.panel = m_ownPanel;
@@ -36,17 +36,17 @@ void CatalogueUi::mSetParam(const CataloguePage_485 &record)
         setPos(m_parameter.positions.at(i));
         m_pos = m_parameter.positions.at(i);
         m_parameter.index = i;
-        qDebug() << "1111" << m_parameter.icons.value(i);
+        qCDebug(lcItems) << "1111" << m_parameter.icons.value(i);
         setImage(m_parameter.icons.value(i));
     }
-    qDebug() << "CatalogueUi::mSetParam end";
+    qCDebug(lcItems) << "CatalogueUi::mSetParam end";
 }
 
 void CatalogueUi::sEditWidShow()
 {
     // cataloguesetwid (its RS485 form), given a copy of the record; its
     // eSaveCataloguePageParameter reaches sEditSave and eNeedUpdate sNeedUpdate.
-    qDebug() << "catalogue set dialog" << m_parameter.index;
+    qCDebug(lcItems) << "catalogue set dialog" << m_parameter.index;
     reportMissingDialog();
 }
 

@@ -5,8 +5,8 @@
 #include "model/busformat.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
+#include "platform/logging.h"
 
-#include <QDebug>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QMetaObject>
@@ -132,7 +132,7 @@ void CurtainUI::syncSecondScene(bool retype)
 
 void CurtainUI::mSetParam(Curtain_S p)
 {
-    qDebug() << "curtainui::m_parameter.panel.panel_size" << p.panel.panel_size;
+    qCDebug(lcItems) << "curtainui::m_parameter.panel.panel_size" << p.panel.panel_size;
     PanelParameter *catalogue = PanelParameter::instance();
     repairBasics(p.panel, p.base.name, tr("Curtain"), p.base.icon, catalogue->defaultCurtainIcon(), p.base.pos);
     CopyList::repair<R>(p, {COPY_REPAIR(base.priority, 0, 3, 3), COPY_REPAIR(base.length, 0, 8, 0),
@@ -156,7 +156,7 @@ QStringList CurtainUI::toStringList() const
 
 bool CurtainUI::fromStringList(const QStringList &list)
 {
-    qDebug() << "set curtain list" << list;
+    qCDebug(lcItems) << "set curtain list" << list;
     Curtain_S record = m_parameter;
     if (!readCopyList(record, knxFields(), rs485Fields(), list))
         return false;
@@ -166,7 +166,7 @@ bool CurtainUI::fromStringList(const QStringList &list)
 
 void CurtainUI::sEditWidShow()
 {
-    qDebug() << "CurtainUI edit show" << m_parameter.part.curtain_type;
+    qCDebug(lcItems) << "CurtainUI edit show" << m_parameter.part.curtain_type;
     // CurtainSetWid (one dialog for both bus families, given the record's panel), filled with
     // setParameter and a copy of the record; eSaveSwitchParameter reaches sEditSave.
     reportMissingDialog();
@@ -174,7 +174,7 @@ void CurtainUI::sEditWidShow()
 
 void CurtainUI::sEditSave(Curtain_S stru)
 {
-    qDebug() << "edit save" << stru.base.length << stru.base.travel_addr << stru.base.pos;
+    qCDebug(lcItems) << "edit save" << stru.base.length << stru.base.travel_addr << stru.base.pos;
     m_parameter = stru;
     showRecord(m_parameter.base.name, m_parameter.base.icon, m_parameter.base.pos);
     refreshPos();
@@ -191,7 +191,7 @@ void CurtainUI::sEditSave(Curtain_S stru)
 
 void CurtainUI::sPartParameter(CurtainPart_S stru)
 {
-    qDebug() << "spartParameter";
+    qCDebug(lcItems) << "spartParameter";
     m_parameter.part = stru;
 }
 

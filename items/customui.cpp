@@ -4,8 +4,7 @@
 #include "model/busformat.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
-
-#include <QDebug>
+#include "platform/logging.h"
 
 namespace {
 
@@ -59,7 +58,7 @@ void keepSixTelegrams(Customize_S &record)
 CustomUI::CustomUI(const Panel_S &panel)
     : NodeUI(panel, QStringLiteral("custom"))
 {
-    qDebug() << "customui::panel->panel_size" << panel.panel_size;
+    qCDebug(lcItems) << "customui::panel->panel_size" << panel.panel_size;
 
     m_parameter = RecordDefaults::newCustomize(panel);
     m_parameter.icon = PanelParameter::instance()->defaultCustomizeIcon();
@@ -72,8 +71,8 @@ CustomUI::CustomUI(const Panel_S &panel)
 
 void CustomUI::mSetParam(Customize_S p)
 {
-    qDebug() << "void CustomUI::mSetParam(Customize_S stru)";
-    qDebug() << "CustomUI::m_parameter.panel.panel_size" << m_parameter.panel.panel_size;
+    qCDebug(lcItems) << "void CustomUI::mSetParam(Customize_S stru)";
+    qCDebug(lcItems) << "CustomUI::m_parameter.panel.panel_size" << m_parameter.panel.panel_size;
     keepSixTelegrams(p);
     repairBasics(p.panel, p.name, tr("Customize"), p.icon, PanelParameter::instance()->defaultCustomizeIcon(), p.pos);
     CopyList::repair<R>(p, {COPY_REPAIR(telegram.priority, 0, 3, 3)});
@@ -106,7 +105,7 @@ void CustomUI::sEditWidShow()
 {
     // CustomSettingDialog_RS485 on RS485 pages, CustomSettingDialog_Knx on KNX pages, given the
     // record's panel and filled with a copy of the record; eSaveSwitchParameter reaches sEditSave.
-    qDebug() << "custom set dialog" << m_parameter.name;
+    qCDebug(lcItems) << "custom set dialog" << m_parameter.name;
     reportMissingDialog();
 }
 

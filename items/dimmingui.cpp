@@ -5,8 +5,7 @@
 #include "model/busformat.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
-
-#include <QDebug>
+#include "platform/logging.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ const QList<CopyList::Field<R>> &rs485Fields()
 DimmingUI::DimmingUI(const Panel_S &panel)
     : NodeUI(panel, QStringLiteral("dimming"))
 {
-    qDebug() << "dimmingUI panel type" << panel.panel_type;
+    qCDebug(lcItems) << "dimmingUI panel type" << panel.panel_type;
     m_parameter = RecordDefaults::newDimming(panel);
     m_parameter.icon = PanelParameter::instance()->defaultDimmingIcon();
     m_parameter.pos = QPointF(0, 0);
@@ -102,7 +101,7 @@ bool DimmingUI::fromStringList(const QStringList &list)
 
 void DimmingUI::sEditWidShow()
 {
-    qDebug() << "DimmingSetWid" << m_parameter.name;
+    qCDebug(lcItems) << "DimmingSetWid" << m_parameter.name;
     // DimmingSetWid_Rs485 on RS485 pages, DimmingSetWid_Knx on KNX pages, given the record's
     // panel and filled with a copy of the record; eSaveSwitchParameter reaches sEditSave.
     reportMissingDialog();
@@ -110,7 +109,7 @@ void DimmingUI::sEditWidShow()
 
 void DimmingUI::sEditSave(Dimming_S stru)
 {
-    qDebug() << "edit save" << stru.name << stru.icon << stru.pos;
+    qCDebug(lcItems) << "edit save" << stru.name << stru.icon << stru.pos;
     m_parameter = stru;
     // The function code follows the mode also when the mode was changed in the property
     // tree, so the panel never receives an absolute code for active dimming.

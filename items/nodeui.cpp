@@ -1,11 +1,13 @@
 #include "items/nodeui.h"
 
+#include "addresses/addrselectwid.h"
+#include "addresses/groupaddrselectdialog.h"
 #include "model/busformat.h"
 #include "model/panelparameter.h"
+#include "platform/logging.h"
 #include "platform/platform.h"
 
 #include <QCursor>
-#include <QDebug>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGraphicsScene>
@@ -66,11 +68,12 @@ void NodeUI::setName(const QString &name)
 void NodeUI::setImage(const QString &path)
 {
     m_imagePath = path;
-    // An image that does not load leaves an empty picture; the caption still shows.
-    const QImage image(path);
+    // An image that does not load leaves an empty picture; the caption still shows. No
+    // path is not tried as a file name, which Qt would warn about.
+    const QImage image = path.isEmpty() ? QImage() : QImage(path);
     setPixmap(QPixmap::fromImage(image));
-    qDebug() << "pixmap set" << path;
-    qDebug() << "first::m_panel.panel_size" << m_panel.panel_size;
+    qCDebug(lcItems) << "pixmap set" << path;
+    qCDebug(lcItems) << "first::m_panel.panel_size" << m_panel.panel_size;
 }
 
 QPoint NodeUI::boundedPos() const
@@ -85,16 +88,16 @@ QPoint NodeUI::boundedPos() const
         x = 0;
     } else if (x > W - bounds.width()) {
         x = W - bounds.width();
-        qDebug() << "x = " << W << bounds.width();
+        qCDebug(lcItems) << "x = " << W << bounds.width();
     }
     qreal y = p.y();
     if (y < 0) {
         y = 0;
     } else if (y > H - bounds.height()) {
         y = H - bounds.height();
-        qDebug() << "y = " << H << bounds.height();
+        qCDebug(lcItems) << "y = " << H << bounds.height();
     }
-    qDebug() << "pos()" << p;
+    qCDebug(lcItems) << "pos()" << p;
     // Truncation toward zero: 12.7 stays 12, as the panel stores whole pixels.
     return QPoint(int(x), int(y));
 }
@@ -214,7 +217,7 @@ void NodeUI::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
 
 void NodeUI::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
 {
-    qDebug() << "drag enter event";
+    qCDebug(lcItems) << "drag enter event";
     if (event->mimeData()->hasText()) {
         event->accept();
         update();
@@ -241,12 +244,28 @@ bool NodeUI::isAddressRowOfFamily(const QString &text) const
 
 void NodeUI::openAddressDialog(const QString &text)
 {
-    // The address selection dialogs (GroupAddrSelectDialog on KNX pages, AddrSelectWid on
-    // RS485 pages) open here, application-modal and deleting themselves on close.
-    qDebug() << "open address dialog" << m_panel.panel_type << text;
-    // Until those dialogs exist the installer is told, rather than the drop doing nothing.
-    Platform::messages().information(nullptr, tr("Warnning"),
-                                     tr("Assigning a dropped address is not available yet."));
+    AddrChoiceDialog *dialog = nullptr;
+    if (BusFormat::isKnx(m_panel.panel_type)) {
+        auto *knx = new GroupAddrSelectDialog(this, text);
+        qCDebug(lcAddresses) << "---drop!!!" << knx->getParentType();
+        dialog = knx;
+    } else if (BusFormat::isRs485(m_panel.panel_type)) {
+        dialog = new AddrSelectWid(this, text);
+    } else {
+        return;
+    }
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &AddrChoiceDialog::eSetOver, this, &NodeUI::sAddressSet);
+    dialog->show();
+}
+
+void NodeUI::sAddressSet()
+{
+    // The dialog wrote into the live record: shown, listed again in the property tree and
+    // marked as a change of the project, like a setting dialog's save.
+    update();
+    emit ePressUI();
+    emit eChange();
 }
 
 void NodeUI::reportMissingDialog()
@@ -263,7 +282,7 @@ void NodeUI::dropEvent(QGraphicsSceneDragDropEvent *event)
         event->ignore();
         return;
     }
-    qDebug() << "drop addr. event" << event->pos();
+    qCDebug(lcItems) << "drop addr. event" << event->pos();
     const QString text = event->mimeData()->text();
     // A dropped text is outside input: only an address row of this page's bus family
     // reaches the dialog, which splits it and reads its fields.
@@ -308,11 +327,11 @@ void NodeUI::sNeedUpdate()
 bool NodeUI::acceptsCopyList(const QStringList &list, int expectedCount) const
 {
     if (list.size() != expectedCount) {
-        qDebug() << "copy list refused: length" << list.size() << "expected" << expectedCount;
+        qCDebug(lcItems) << "copy list refused: length" << list.size() << "expected" << expectedCount;
         return false;
     }
     if (!isCopyListOfFamily(list, m_panel.panel_type)) {
-        qDebug() << "copy list refused: made for panel type" << list.at(0) << "on a page of type"
+        qCDebug(lcItems) << "copy list refused: made for panel type" << list.at(0) << "on a page of type"
                  << m_panel.panel_type;
         return false;
     }
@@ -390,7 +409,7 @@ void NodeUI::paintHover(QPainter *painter, const QList<HoverRegion> &regions, co
 
 void NodeUI::leaveHover()
 {
-    qDebug() << "hover leave";
+    qCDebug(lcItems) << "hover leave";
     m_paint_area.is_hover = false;
     update();
 }
@@ -465,7 +484,7 @@ void NodeUI::setRecordPos(const QPointF &pos)
 
 void NodeUI::controlPress(QGraphicsSceneMouseEvent *event)
 {
-    qDebug() << "press " << event->scenePos();
+    qCDebug(lcItems) << "press " << event->scenePos();
     emit ePressUI();
     NodeUI::mousePressEvent(event);
 }
@@ -492,7 +511,7 @@ void NodeUI::controlKeyPress(QKeyEvent *event)
 
 void NodeUI::fullPageRelease(QGraphicsSceneMouseEvent *event, const QPointF &fixedPos)
 {
-    qDebug() << "release mouse";
+    qCDebug(lcItems) << "release mouse";
     updatePos();
     // A full-page control stands where the panel model puts it; a drag only shows it moving.
     setPos(fixedPos);

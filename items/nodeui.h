@@ -112,6 +112,8 @@ public slots:
     void sNeedUpdate();
     // Opens the kind's setting dialog; a plain item has none.
     virtual void sEditWidShow() {}
+    // An address selection dialog has written a dropped address into the record.
+    void sAddressSet();
 
 protected:
     // A control kind: it moves with the pointer, takes dropped group addresses and is known
@@ -127,7 +129,8 @@ protected:
     // Whether a dropped text is an address row of this page's bus family: on KNX pages
     // "group address;length text;name", on RS485 pages "device address;name".
     bool isAddressRowOfFamily(const QString &text) const;
-    // Where the address selection dialog of the bus family opens for a checked row.
+    // Opens the address selection dialog of the bus family for a checked row: application-
+    // modal, deleting itself on close, and telling the item through sAddressSet.
     virtual void openAddressDialog(const QString &text);
     // Where a kind's sEditWidShow lands while its setting dialog does not exist.
     void reportMissingDialog();

@@ -3,8 +3,8 @@
 #include "items/copylist.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
+#include "platform/logging.h"
 
-#include <QDebug>
 #include <QPainter>
 
 namespace {
@@ -79,7 +79,7 @@ void RgbUI::sEditWidShow()
 {
     // RgbSettingDialog, given the record's panel and filled with mSetParameter and a copy of the
     // record; eSaveSwitchParameter reaches sEditSave and eNeedUpdate sNeedUpdate.
-    qDebug() << "rgb set dialog";
+    qCDebug(lcItems) << "rgb set dialog";
     reportMissingDialog();
 }
 

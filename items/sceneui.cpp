@@ -4,8 +4,7 @@
 #include "model/busformat.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
-
-#include <QDebug>
+#include "platform/logging.h"
 
 namespace {
 
@@ -71,7 +70,7 @@ bool SceneUI::fromStringList(const QStringList &list)
 
 void SceneUI::sEditWidShow()
 {
-    qDebug() << "scene set dialog" << m_parameter.name;
+    qCDebug(lcItems) << "scene set dialog" << m_parameter.name;
     // SceneSetWid (one dialog for both bus families, given the record's panel), filled with
     // setParameter and a copy of the record; eSaveSwitchParameter reaches sEditSave.
     reportMissingDialog();
@@ -80,7 +79,7 @@ void SceneUI::sEditWidShow()
 void SceneUI::sEditSave(Scene_S stru)
 {
     m_parameter = stru;
-    qDebug() << "edit save" << m_parameter.name << m_parameter.icon << m_parameter.addr;
+    qCDebug(lcItems) << "edit save" << m_parameter.name << m_parameter.icon << m_parameter.addr;
     showRecord(m_parameter.name, m_parameter.icon, m_parameter.pos);
     finishSave();
 }

@@ -4,8 +4,7 @@
 #include "model/busformat.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
-
-#include <QDebug>
+#include "platform/logging.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ const QList<CopyList::Field<R>> &rs485Fields()
 SwitchUI::SwitchUI(const Panel_S &panel)
     : NodeUI(panel, QStringLiteral("switch"))
 {
-    qDebug() << "switchUI Panel:" << panel.panel_size;
+    qCDebug(lcItems) << "switchUI Panel:" << panel.panel_size;
     // The fields of the other bus family keep the record's defined zeros and empty texts.
     m_parameter = RecordDefaults::newSwitch(panel);
     m_parameter.icon = PanelParameter::instance()->defaultSwitchIcon();
@@ -51,7 +50,7 @@ SwitchUI::SwitchUI(const Panel_S &panel)
 
 void SwitchUI::mSetParam(Switch_S p)
 {
-    qDebug() << "length switch" << m_parameter.knx.length;
+    qCDebug(lcItems) << "length switch" << m_parameter.knx.length;
     repairBasics(p.panel, p.name, tr("Switch"), p.icon, PanelParameter::instance()->defaultSwitchIcon(), p.pos);
     if (BusFormat::isKnx(p.panel.panel_type)) {
         CopyList::repair<R>(p, {COPY_REPAIR(knx.length, 0, 8, 0), COPY_REPAIR(knx.priority, 0, 3, 3)});
@@ -79,7 +78,7 @@ bool SwitchUI::fromStringList(const QStringList &list)
 
 void SwitchUI::sEditWidShow()
 {
-    qDebug() << "switch set dialog" << m_parameter.name;
+    qCDebug(lcItems) << "switch set dialog" << m_parameter.name;
     // SwitchSetWid_Rs485 on RS485 pages, SwitchSetWid_Knx on KNX pages, filled with a copy of
     // the record; its eSaveSwitchParameter reaches sEditSave and eNeedUpdate sNeedUpdate.
     reportMissingDialog();
@@ -87,7 +86,7 @@ void SwitchUI::sEditWidShow()
 
 void SwitchUI::sEditSave(Switch_S stru)
 {
-    qDebug() << "edit save SwitchUI::sEditSave" << stru.name << stru.icon;
+    qCDebug(lcItems) << "edit save SwitchUI::sEditSave" << stru.name << stru.icon;
     m_parameter = stru;
     showRecord(m_parameter.name, m_parameter.icon, m_parameter.pos);
     finishSave();
@@ -110,7 +109,7 @@ void SwitchUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 
 void SwitchUI::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
 {
-    qDebug() << "over";
+    qCDebug(lcItems) << "over";
     QString tip = tr("type:switch") + QStringLiteral("<p>");
     if (!BusFormat::isKnx(m_parameter.panel.panel_type))
         tip += tr("Address:") + m_parameter.addr;

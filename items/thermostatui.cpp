@@ -4,9 +4,10 @@
 #include "model/busformat.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
+#include "platform/logging.h"
+#include "thermostat/thermostatsettingdialog.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QGraphicsSceneHoverEvent>
 #include <QHash>
 #include <QPainter>
@@ -102,11 +103,16 @@ const QList<int> &columnIndexes()
 
 constexpr int HeadCount = 5; // panel type, width, height, x, y
 
-// Length names of the thermostat's displays: codes 0-5, anything else as "1 Bit".
+// Length names of the thermostat's displays: codes 0-5, anything else as "1 Bit". The
+// stored forms of BusFormat, marked here for the context the items translate them in.
 QString lengthName(int code)
 {
-    const QString text = BusFormat::lengthText(code >= 0 && code <= 5 ? code : 0);
-    return QCoreApplication::translate("NodeUI", text.toUtf8().constData());
+    static const char *const names[BusFormat::ButtonLengthCodeCount] = {
+        QT_TRANSLATE_NOOP("NodeUI", "1 Bit"),  QT_TRANSLATE_NOOP("NodeUI", "2 Bit"),
+        QT_TRANSLATE_NOOP("NodeUI", "4 Bit"),  QT_TRANSLATE_NOOP("NodeUI", "6 Bit"),
+        QT_TRANSLATE_NOOP("NodeUI", "1 Byte"), QT_TRANSLATE_NOOP("NodeUI", "2 Byte")};
+    const bool known = code >= 0 && code < BusFormat::ButtonLengthCodeCount;
+    return QCoreApplication::translate("NodeUI", names[known ? code : 0]);
 }
 
 } // namespace
@@ -137,7 +143,7 @@ QRectF ThermostatUI::boundingRect() const
 
 void ThermostatUI::mSetParam(Thermostat_S stru)
 {
-    qDebug() << "void Thermostat::mSetParam(Thermostat_S stru)" << stru.heat_cool_share_object;
+    qCDebug(lcItems) << "void Thermostat::mSetParam(Thermostat_S stru)" << stru.heat_cool_share_object;
     m_parameter = stru;
     setPos(m_parameter.pos);
 }
@@ -184,10 +190,15 @@ bool ThermostatUI::fromStringList(const QStringList &list)
 
 void ThermostatUI::sEditWidShow()
 {
-    // ThermostatSettingDialog (one dialog for every panel), filled with mSetParameter and a copy
-    // of the record; its eSaveParameter reaches sEditSave and eNeedUpdate sNeedUpdate.
-    qDebug() << "thermostat set dialog";
-    reportMissingDialog();
+    // One dialog for every panel; it deletes itself on close and the item keeps no pointer.
+    qCDebug(lcItems) << "thermostat set dialog";
+    auto *dialog = new ThermostatSettingDialog(nullptr);
+    dialog->mSetParameter(m_parameter);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &ThermostatSettingDialog::eSaveParameter, this, &ThermostatUI::sEditSave);
+    connect(dialog, &ThermostatSettingDialog::eNeedUpdate, this, &ThermostatUI::sNeedUpdate);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
 }
 
 void ThermostatUI::sEditSave(Thermostat_S stru)

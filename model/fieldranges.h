@@ -17,10 +17,10 @@ constexpr Range SwitchData {0, 65535};
 constexpr Range DimmingInterval {1, 10};
 // Telegrams in use of a custom control.
 constexpr Range CustomTelegramCount {1, 6};
-// Thermostat setpoints, tenths of a degree Celsius.
-constexpr Range ThermostatSetpoint {0, 400};
-// Thermostat display switching interval, tenths of a second.
-constexpr Range ThermostatInterval {0, 999};
+// Thermostat setpoints, tenths of a degree Celsius: 5.0-40.0 ℃.
+constexpr Range ThermostatSetpoint {50, 400};
+// Thermostat display switching interval, tenths of a second: 5.0-60.0 s.
+constexpr Range ThermostatInterval {50, 600};
 // Air condition: display switching interval in seconds, temperature correction in
 // tenths of a degree, the values sent and fed back for fan speeds and modes.
 constexpr Range AcInterval {10, 300};

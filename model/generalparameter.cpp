@@ -3,9 +3,9 @@
 #include "model/busformat.h"
 #include "model/languagecode.h"
 #include "model/panelparameter.h"
+#include "model/processsettings.h"
 #include "model/toolsettings.h"
-
-#include <QDebug>
+#include "platform/logging.h"
 
 namespace {
 
@@ -30,6 +30,14 @@ QString quoted(const QStringList &names)
     return QLatin1Char('(') + parts.join(QLatin1String(", ")) + QLatin1Char(')');
 }
 
+// The RS485 dialogs read the process-wide check mode when they show a control's messages;
+// it follows the open project's stored one, so a project never shows the telegrams of the
+// project opened before it.
+void followCheckMode(const General_S &general)
+{
+    ProcessSettings::setRs485CheckMode(general.general.general_485.verfy);
+}
+
 } // namespace
 
 GeneralParameter::GeneralParameter(QObject *parent)
@@ -43,7 +51,7 @@ GeneralParameter::GeneralParameter(QObject *parent)
 
 void GeneralParameter::init()
 {
-    qDebug() << "init general parameter";
+    qCDebug(lcModel) << "init general parameter";
     PanelParameter *catalogue = PanelParameter::instance();
 
     // Start from an empty record: a new project must not inherit the addresses, check mode
@@ -135,6 +143,7 @@ void GeneralParameter::init()
     m_general_s.home_page.panel = m_panel;
     m_general_s.home_page.background = catalogue->defaultMainBg();
     m_general_s.home_page.mode = 0;
+    followCheckMode(m_general_s);
 }
 
 void GeneralParameter::reset()
@@ -171,6 +180,7 @@ void GeneralParameter::setPanel(const Panel_S &panel)
     home.mode = 0;
     home.panel = panel;
     home.background = catalogue->defaultMainBg();
+    followCheckMode(m_general_s);
 }
 
 void GeneralParameter::setParameter(General_S para)
@@ -179,15 +189,16 @@ void GeneralParameter::setParameter(General_S para)
     // A project saved by an older tool may hold fewer icons than the pages need.
     growCatalogueIcons(catalogueIconCount);
     growHomePageIcons();
-    qDebug() << "GeneralParameter::setParameter(General_S para)" << m_general_s.general.background;
-    qDebug() << "m_general_s.onekey.pos" << m_general_s.onekey.pos;
+    followCheckMode(m_general_s);
+    qCDebug(lcModel) << "GeneralParameter::setParameter(General_S para)" << m_general_s.general.background;
+    qCDebug(lcModel) << "m_general_s.onekey.pos" << m_general_s.onekey.pos;
 }
 
 void GeneralParameter::setPageName(int index, const QString &text)
 {
     QStringList &names = m_general_s.home_page.page_name;
     if (index < 0 || index >= names.count()) {
-        qDebug() << "GeneralParameter::setPageName: no page at row" << index;
+        qCDebug(lcModel) << "GeneralParameter::setPageName: no page at row" << index;
         return;
     }
     names[index] = text;
@@ -200,7 +211,7 @@ void GeneralParameter::setPageNameList(const QStringList &list)
         return;
 
     CatalogSetWid_KNX &home = m_general_s.home_page;
-    qDebug() << quoted(home.page_name) << "generalParameter";
+    qCDebug(lcModel) << quoted(home.page_name) << "generalParameter";
 
     // Each new name takes the icon of the first old page of that name not yet taken, so a
     // reorder moves every icon with its page, also where names repeat, and the icon list
@@ -232,7 +243,7 @@ void GeneralParameter::pageAdd()
     growHomePageIcons();
     home.page_icon.append(0);
     home.page_name.append(tr("page %1").arg(general.page_num - 1));
-    qDebug() << "m_general_s.general.page_num" << general.page_num << home.page_icon.count()
+    qCDebug(lcModel) << "m_general_s.general.page_num" << general.page_num << home.page_icon.count()
              << home.page_icon << quoted(home.page_name);
 }
 
@@ -255,21 +266,21 @@ void GeneralParameter::pageDelete(int index)
             growCatalogueIcons(catalogueIconCount);
         }
     }
-    qDebug() << "m_general_s.general.page_num" << general.page_num << home.page_icon
+    qCDebug(lcModel) << "m_general_s.general.page_num" << general.page_num << home.page_icon
              << quoted(home.page_name);
 }
 
 void GeneralParameter::setCurrentPageNum(int num)
 {
     m_current_page = num;
-    qDebug() << "GeneralParameter::setCurrentPageNum(int num)" << num;
+    qCDebug(lcModel) << "GeneralParameter::setCurrentPageNum(int num)" << num;
 }
 
 void GeneralParameter::setGeneralCataloguePageIcon(const QString &icon)
 {
-    qDebug() << QString(QLatin1Char('"') + icon + QLatin1Char('"')) << m_current_page;
+    qCDebug(lcModel) << QString(QLatin1Char('"') + icon + QLatin1Char('"')) << m_current_page;
     if (m_current_page < 0) {
-        qDebug() << "GeneralParameter::setGeneralCataloguePageIcon: no current page";
+        qCDebug(lcModel) << "GeneralParameter::setGeneralCataloguePageIcon: no current page";
         return;
     }
     growCatalogueIcons(m_current_page + 1);

@@ -1,10 +1,10 @@
 #include "model/panelparameter.h"
 
 #include "model/defaultconnection.h"
+#include "platform/logging.h"
 #include "platform/platform.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -281,7 +281,7 @@ void PanelParameter::readControlRow(const QSqlQuery &query, const char *family)
         panel_models.sizes.append(QSize(row.number(2), row.number(3)));
         panel_models.names.append(row.text(1));
         panel_models.types.append(type);
-        qDebug() << "panel models" << panel_models.names;
+        qCDebug(lcModel) << "panel models" << panel_models.names;
     }
     if (!rowMatches(query, 2, panel_s.panel_size))
         return;
@@ -289,7 +289,7 @@ void PanelParameter::readControlRow(const QSqlQuery &query, const char *family)
     control_ui_setting.name = row.text(1);
     if (type != panel_s.panel_type)
         return;
-    qDebug() << "panel_s.panel_type" << family << type;
+    qCDebug(lcModel) << "panel_s.panel_type" << family << type;
     control_ui_setting.panel_type = type;
 
     ControlKindSetting kind;

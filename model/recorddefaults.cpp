@@ -7,11 +7,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("RecordDefaults", text);
-}
-
 const int knxPriorityLow = 3;
 
 DimmingNode_S dimmingNode(const QString &name, QPoint pos, const QString &image, QSize size)
@@ -48,7 +43,7 @@ Switch_S newSwitch(const Panel_S &panel)
 {
     Switch_S r;
     r.panel = panel;
-    r.name = tr("Switch");
+    r.name = QCoreApplication::translate("RecordDefaults", "Switch");
     r.knx.length = 0;
     if (BusFormat::isKnx(panel.panel_type)) {
         r.knx.priority = knxPriorityLow;
@@ -65,7 +60,7 @@ Dimming_S newDimming(const Panel_S &panel)
 {
     Dimming_S r;
     r.panel = panel;
-    r.name = tr("Dimming");
+    r.name = QCoreApplication::translate("RecordDefaults", "Dimming");
     r.knx.priority = knxPriorityLow;
     r.knx.switch_length = 0;
     r.knx.dimming_length = 4;
@@ -74,13 +69,13 @@ Dimming_S newDimming(const Panel_S &panel)
     r.data = 100;
     r.function = QStringLiteral("11/03");
     r.status = 0;
-    r.up = dimmingNode(tr("Active dimming up"), QPoint(324, 360),
+    r.up = dimmingNode(QCoreApplication::translate("RecordDefaults", "Active dimming up"), QPoint(324, 360),
                        QStringLiteral(":/images/slider/up.png"), QSize(64, 64));
-    r.down = dimmingNode(tr("Active dimming down"), QPoint(77, 360),
+    r.down = dimmingNode(QCoreApplication::translate("RecordDefaults", "Active dimming down"), QPoint(77, 360),
                          QStringLiteral(":/images/slider/down.png"), QSize(64, 64));
-    r.absolute = dimmingNode(tr("Dimming absolutely"), QPoint(50, 108),
+    r.absolute = dimmingNode(QCoreApplication::translate("RecordDefaults", "Dimming absolutely"), QPoint(50, 108),
                              QStringLiteral(":/images/slider/slider.png"), QSize());
-    r.back = dimmingNode(tr("Back"), QPoint(260, 180),
+    r.back = dimmingNode(QCoreApplication::translate("RecordDefaults", "Back"), QPoint(260, 180),
                          QStringLiteral(":/images/3.5_inch_h/curtain_back/back.png"), QSize());
     r.mode = 0;
     return r;
@@ -90,13 +85,13 @@ Curtain_S newCurtain(const Panel_S &panel)
 {
     Curtain_S r;
     r.panel = panel;
-    r.base.name = tr("Curtain");
+    r.base.name = QCoreApplication::translate("RecordDefaults", "Curtain");
     r.base.length = 0;
     r.base.priority = knxPriorityLow;
     r.base.long_press = 0;
     r.base.function = QStringLiteral("13/01");
     r.part.curtain_type = 1;
-    r.part.back.name = tr("back");
+    r.part.back.name = QCoreApplication::translate("RecordDefaults", "back");
     return r;
 }
 
@@ -104,7 +99,7 @@ Scene_S newScene(const Panel_S &panel)
 {
     Scene_S r;
     r.panel = panel;
-    r.name = tr("Scene");
+    r.name = QCoreApplication::translate("RecordDefaults", "Scene");
     r.length = 4;
     r.priority = knxPriorityLow;
     r.function = QStringLiteral("12/00");
@@ -117,7 +112,7 @@ Customize_S newCustomize(const Panel_S &panel)
 {
     Customize_S r;
     r.panel = panel;
-    r.name = tr("Customize");
+    r.name = QCoreApplication::translate("RecordDefaults", "Customize");
     r.telegram.priority = knxPriorityLow;
     CustomTelegram telegram;
     telegram.period = 2;
@@ -133,7 +128,7 @@ Thermostat_S newThermostat(const Panel_S &panel)
 {
     Thermostat_S r;
     r.panel = panel;
-    r.name = tr("HVAC");
+    r.name = QCoreApplication::translate("RecordDefaults", "HVAC");
     applyThermostatDefaults(r);
     return r;
 }
@@ -141,7 +136,7 @@ Thermostat_S newThermostat(const Panel_S &panel)
 Aircondiction newAircondiction(const Panel_S &panel)
 {
     Aircondiction r;
-    r.name = tr("Aircondiction");
+    r.name = QCoreApplication::translate("RecordDefaults", "Aircondiction");
     r.rs485.temperature = 16;
     r.is_celsius = 1;
     r.is_auto_change = 1;
@@ -165,7 +160,7 @@ Aircondiction newAircondiction(const Panel_S &panel)
 Background_Music newBackgroundMusic(const Panel_S &panel)
 {
     Background_Music r;
-    r.name = tr("background music");
+    r.name = QCoreApplication::translate("RecordDefaults", "background music");
     r.volume = 10;
     r.volume_obj.volum_init = 5;
     for (BgMusicChoice_S *object : { &r.mode_obj, &r.music_format_obj }) {
@@ -180,7 +175,7 @@ AirMeter_S newAirMeter(const Panel_S &panel)
 {
     AirMeter_S r;
     r.panel = panel;
-    r.name = tr("Air meter");
+    r.name = QCoreApplication::translate("RecordDefaults", "Air meter");
     r.page_num = 1;
     AirMeterPage_S page;
     page.aqi_length = 5;
@@ -197,7 +192,7 @@ Rgb_knx newRgb(const Panel_S &panel)
 {
     Rgb_knx r;
     r.panel = panel;
-    r.name = tr("Rgb dimming");
+    r.name = QCoreApplication::translate("RecordDefaults", "Rgb dimming");
     return r;
 }
 

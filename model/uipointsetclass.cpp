@@ -1,8 +1,7 @@
 #include "model/uipointsetclass.h"
 
 #include "model/panelparameter.h"
-
-#include <QDebug>
+#include "platform/logging.h"
 
 UiPointSetClass::UiPointSetClass()
     : m_currentName(QStringLiteral("2*4"))
@@ -44,5 +43,5 @@ void UiPointSetClass::SetCurrentComcoboxIndex(int index)
 
 void UiPointSetClass::UpdateCurrentLayoutPos(int index)
 {
-    qDebug() << "UiPointSetClass::UpdateCurrentLayoutPos" << index << m_currentName;
+    qCDebug(lcModel) << "UiPointSetClass::UpdateCurrentLayoutPos" << index << m_currentName;
 }

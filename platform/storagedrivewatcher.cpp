@@ -1,6 +1,7 @@
 #include "platform/storagedrivewatcher.h"
 
-#include <QDebug>
+#include "platform/logging.h"
+
 #include <algorithm>
 #include <QDir>
 #include <QFile>
@@ -59,7 +60,7 @@ void StorageDriveWatcher::poll()
         if (present) {
             stillHere << seen;
         } else {
-            qDebug() << "drive removed" << seen.rootPath;
+            qCDebug(lcPlatform) << "drive removed" << seen.rootPath;
             emit eDriveRemoved(seen.rootPath);
         }
     }
@@ -77,7 +78,7 @@ void StorageDriveWatcher::poll()
         if (rootTaken)
             continue;
         m_seen << Seen{root, volume.device};
-        qDebug() << "drive arrived" << root << label(volume);
+        qCDebug(lcPlatform) << "drive arrived" << root << label(volume);
         emit eDriveArrived(root, label(volume));
     }
 }

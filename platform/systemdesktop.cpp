@@ -1,7 +1,8 @@
 #include "platform/systemdesktop.h"
 
+#include "platform/logging.h"
+
 #include <QDesktopServices>
-#include <QLoggingCategory>
 #include <QProcess>
 
 namespace Platform {
@@ -24,22 +25,22 @@ QDateTime SystemClock::now() const
 
 void LoggedMessages::information(QWidget *, const QString &title, const QString &text)
 {
-    qInfo().noquote() << title << text;
+    qCInfo(lcPlatform).noquote() << title << text;
 }
 
 void LoggedMessages::warning(QWidget *, const QString &title, const QString &text)
 {
-    qWarning().noquote() << title << text;
+    qCWarning(lcPlatform).noquote() << title << text;
 }
 
 void LoggedMessages::critical(QWidget *, const QString &title, const QString &text)
 {
-    qCritical().noquote() << title << text;
+    qCCritical(lcPlatform).noquote() << title << text;
 }
 
 Answer LoggedMessages::ask(QWidget *, const Question &question)
 {
-    qWarning().noquote() << question.title << question.text << "(no one to ask: cancelled)";
+    qCWarning(lcPlatform).noquote() << question.title << question.text << "(no one to ask: cancelled)";
     return question.choices == Choices::YesNoCancel ? Answer::Cancel : Answer::No;
 }
 

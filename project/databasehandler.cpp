@@ -2,11 +2,11 @@
 
 #include "model/defaultconnection.h"
 #include "model/projectrecords.h"
+#include "platform/logging.h"
 #include "platform/platform.h"
 #include "project/databasereaderlink.h"
 #include "project/databasewriterlink.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,10 +75,10 @@ QString DatabaseHandler::projectDirOf(const QString &headerPath)
 
 void DatabaseHandler::setProjectPath(const QString &headerPath)
 {
-    qDebug() << "get dbname " << headerPath;
+    qCDebug(lcProject) << "get dbname " << headerPath;
     m_prj_dir_name = projectDirOf(headerPath);
-    qDebug() << "base name is" << QFileInfo(m_prj_dir_name).fileName();
-    qDebug() << "pznel_database:" << m_panel.panel_size;
+    qCDebug(lcProject) << "base name is" << QFileInfo(m_prj_dir_name).fileName();
+    qCDebug(lcProject) << "pznel_database:" << m_panel.panel_size;
     const QString root = m_prj_dir_name + QLatin1Char('/');
     m_prj_dir_images = root + QStringLiteral("images");
     m_prj_dir_switch = root + QStringLiteral("images/switch");
@@ -90,7 +90,7 @@ void DatabaseHandler::setProjectPath(const QString &headerPath)
     m_prj_dir_screensaver = root + QStringLiteral("images/screensaver");
     m_prj_dir_general = root + QStringLiteral("images/general");
     m_prj_catalog_name = root + QStringLiteral("images/catalog");
-    qDebug() << "getname";
+    qCDebug(lcProject) << "getname";
 }
 
 bool DatabaseHandler::makeProjectFolders()
@@ -105,7 +105,7 @@ bool DatabaseHandler::makeProjectFolders()
     QDir dir;
     for (const QString &folder : folders) {
         if (!QFileInfo(folder).isDir() && !dir.mkdir(folder)) {
-            qDebug() << "cannot create folder" << folder;
+            qCWarning(lcProject) << "cannot create folder" << folder;
             all = false;
         }
     }
@@ -115,8 +115,8 @@ bool DatabaseHandler::makeProjectFolders()
 bool DatabaseHandler::projectDirExists() const
 {
     const bool exists = QFileInfo::exists(m_prj_dir_name);
-    qDebug() << "m_prj_dir_name" << m_prj_dir_name;
-    qDebug() << "test exist the dir " << (exists ? "true" : "false");
+    qCDebug(lcProject) << "m_prj_dir_name" << m_prj_dir_name;
+    qCDebug(lcProject) << "test exist the dir " << (exists ? "true" : "false");
     return exists;
 }
 
@@ -151,7 +151,7 @@ bool DatabaseHandler::removeFolderRecursive(const QString &folder)
         for (const QFileInfo &entry : entries) {
             if (entry.isSymLink()) {
                 // Unlinks the link itself; whatever it points at stays.
-                qDebug() << "curFi->fileName()" << entry.fileName();
+                qCDebug(lcProject) << "curFi->fileName()" << entry.fileName();
                 if (!QFile::remove(entry.filePath()))
                     return false;
                 continue;
@@ -163,7 +163,7 @@ bool DatabaseHandler::removeFolderRecursive(const QString &folder)
             if (entry.isDir()) {
                 folders.append(entry.filePath());
             } else {
-                qDebug() << "curFi->fileName()" << entry.fileName();
+                qCDebug(lcProject) << "curFi->fileName()" << entry.fileName();
                 if (!QFile::remove(entry.filePath()))
                     return false;
             }
@@ -211,7 +211,7 @@ bool DatabaseHandler::writeProjectHeader(const QString &headerPath, QString *err
 {
     QFile file(headerPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qDebug() << file.errorString();
+        qCWarning(lcProject) << "cannot write" << headerPath << file.errorString();
         *error = file.errorString();
         return false;
     }
@@ -227,7 +227,7 @@ bool DatabaseHandler::writeVersionFile(QString *error) const
 {
     QFile file(m_prj_dir_name + QStringLiteral("/version"));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qDebug() << file.errorString();
+        qCWarning(lcProject) << "cannot write" << file.fileName() << file.errorString();
         *error = file.errorString();
         return false;
     }
@@ -246,7 +246,7 @@ bool DatabaseHandler::copyScreensaverImages()
 
 bool DatabaseHandler::copyScreensaverFolder(const QString &target)
 {
-    qDebug() << "m_prj_dir_screensaver" << target;
+    qCDebug(lcProject) << "m_prj_dir_screensaver" << target;
     const QString sourcePath = screensaverSourceDir();
     QDir source(sourcePath);
     if (!source.exists()) {
@@ -261,11 +261,11 @@ bool DatabaseHandler::copyScreensaverFolder(const QString &target)
             continue;
         const QString destination = targetDir.filePath(entry.fileName());
         if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink()) {
-            qDebug() << "fileInfo.fileName()" << entry.fileName();
+            qCDebug(lcProject) << "fileInfo.fileName()" << entry.fileName();
             QFile::remove(destination);
         }
         if (!QFile::copy(entry.filePath(), destination)) {
-            qDebug() << "cannot copy" << entry.filePath() << "to" << destination;
+            qCWarning(lcProject) << "cannot copy" << entry.filePath() << "to" << destination;
             return false;
         }
     }
@@ -281,7 +281,7 @@ bool DatabaseHandler::openDatabase(const QString &path)
         db.setDatabaseName(path);
         opened = db.open();
         if (!opened)
-            qDebug() << "cannot open" << path << db.lastError().text();
+            qCWarning(lcProject) << "cannot open" << path << db.lastError().text();
     }
     if (!opened) {
         Platform::messages().critical(nullptr, tr("Cannot open database"),
@@ -318,7 +318,7 @@ Panel_S DatabaseHandler::readPanelType(const QList<PanelModel> &models, bool *kn
                 type = query.value(0).toString().trimmed().toInt(&number);
         }
     }
-    qDebug() << "databasehandler::type_num" << type;
+    qCDebug(lcProject) << "databasehandler::type_num" << type;
     m_panel.panel_type = type;
     // The first model of the type decides; a type the catalogue lacks keeps no guessed
     // size, the caller refuses the project instead.
@@ -332,7 +332,7 @@ Panel_S DatabaseHandler::readPanelType(const QList<PanelModel> &models, bool *kn
     }
     if (known)
         *known = found;
-    qDebug() << m_panel.panel_size << m_panel.panel_type;
+    qCDebug(lcProject) << m_panel.panel_size << m_panel.panel_type;
     return m_panel;
 }
 

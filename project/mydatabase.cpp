@@ -2,14 +2,16 @@
 
 #include "model/busformat.h"
 #include "model/projectrecords.h"
+#include "platform/logging.h"
 #include "platform/platform.h"
 #include "project/databasehandler.h"
 #include "project/familyquestion.h"
 #include "project/modelcatalogue.h"
+#include "rs485/messageexport.h"
+#include "rs485/messagelist.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
@@ -38,7 +40,7 @@ MyDatabase::~MyDatabase()
     clearProjectData();
     delete m_para_s;
     delete m_db_handler;
-    qDebug() << "~MyDatabase()";
+    qCDebug(lcProject) << "~MyDatabase()";
 }
 
 QString MyDatabase::projectFilePath() const
@@ -71,17 +73,17 @@ void MyDatabase::clearProjectData()
 
 void MyDatabase::sNewProject()
 {
-    qDebug() << "new project" << sender();
+    qCDebug(lcProject) << "new project" << sender();
     const auto *action = qobject_cast<const QAction *>(sender());
     Panel_S panel;
     if (!action || !findModel(action->text(), action->data(), &panel)) {
         // Entries are built from the catalogue, so this only happens when the catalogue
         // changed under the menu; starting a project of no model would be worse.
-        qDebug() << "no panel model for" << (action ? action->text() : QString());
+        qCDebug(lcProject) << "no panel model for" << (action ? action->text() : QString());
         return;
     }
     m_state = STATE_NEW;
-    qDebug() << "-------panel.panel_size---------" << panel.panel_size;
+    qCDebug(lcProject) << "-------panel.panel_size---------" << panel.panel_size;
     emit setPanelandProtol(panel);
 }
 
@@ -93,7 +95,7 @@ bool MyDatabase::findModel(const QString &entryText, const QVariant &entryData,
         return true;
     }
     const QList<PanelModel> models = m_catalogue->models();
-    qDebug() << entryText << "!!!" << models.size();
+    qCDebug(lcProject) << entryText << "!!!" << models.size();
     for (int i = 0; i < models.size(); ++i) {
         const PanelModel &model = models.at(i);
         const QString size = QStringLiteral("%1*%2").arg(model.size.width()).arg(model.size.height());
@@ -109,7 +111,7 @@ bool MyDatabase::findModel(const QString &entryText, const QVariant &entryData,
 void MyDatabase::eGetPanelandProtol(Panel_S panel)
 {
     if (!m_catalogue->isRs485Size(panel.panel_size)) {
-        qDebug() << "send signal::sSetProtol(panel)";
+        qCDebug(lcProject) << "send signal::sSetProtol(panel)";
         emit sSetProtol(panel);
         return;
     }
@@ -138,7 +140,7 @@ void MyDatabase::eSetProtol(Panel_S panel)
     // Also reached straight from a protocol dialog, so the command is marked here too.
     m_state = STATE_NEW;
     if (!m_project_open) {
-        qDebug() << "New(not open):.emit new;";
+        qCDebug(lcProject) << "New(not open):.emit new;";
         m_db_handler->resetProjectName();
         startNewProject(panel);
         return;
@@ -147,10 +149,10 @@ void MyDatabase::eSetProtol(Panel_S panel)
     // save from the question below still writes it with its own model.
     m_pending_panel = panel;
     if (m_saved) {
-        qDebug() << "New(open,save):emit close;";
+        qCDebug(lcProject) << "New(open,save):emit close;";
         emit eClose();
     } else {
-        qDebug() << "New(open,not save):open save dialog;";
+        qCDebug(lcProject) << "New(open,not save):open save dialog;";
         askSaveChanges();
     }
 }
@@ -174,7 +176,7 @@ void MyDatabase::switchModel(const Panel_S &panel)
 
 void MyDatabase::sOpenProject()
 {
-    qDebug() << "open project" << flagText(m_project_open) << flagText(m_saved);
+    qCDebug(lcProject) << "open project" << flagText(m_project_open) << flagText(m_saved);
     m_state = STATE_OPEN;
     m_open_recent = false;
     if (m_project_open && !m_saved)
@@ -191,7 +193,7 @@ void MyDatabase::sOpenRecentProject()
     // The entry's data holds the path as written; its text may have gained an accelerator.
     const QString path = action->data().toString().isEmpty() ? action->text()
                                                               : action->data().toString();
-    qDebug() << "open recent prj" << path;
+    qCDebug(lcProject) << "open recent prj" << path;
     if (!QFileInfo(path).isFile()) {
         m_open_recent = false;
         Platform::messages().information(nullptr, tr("Project Not Exist"),
@@ -237,14 +239,14 @@ bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel)
     const QString dir = DatabaseHandler::projectDirOf(headerPath);
     const QString database = dir + QStringLiteral("/panel.db");
     if (!QFileInfo(dir).isDir()) {
-        qDebug() << "not exist the dir!";
+        qCDebug(lcProject) << "not exist the dir!";
         Platform::messages().information(
             nullptr, tr("Open project folder error"),
             tr("Can not open folder %1, folder does not exist!").arg(dir));
         return false;
     }
     if (!QFileInfo(database).isFile()) {
-        qDebug() << "not exist the file!";
+        qCDebug(lcProject) << "not exist the file!";
         Platform::messages().information(
             nullptr, tr("Open database error"),
             tr("Can not connect with database %1,database not exist!").arg(database));
@@ -256,9 +258,9 @@ bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel)
             tr("Can not connect with database %1, database error!").arg(database));
         return false;
     }
-    qDebug() << "connection ok";
+    qCDebug(lcProject) << "connection ok";
     if (!m_db_handler->hasPanelType()) {
-        qDebug() << "Error:no panel parameter";
+        qCDebug(lcProject) << "Error:no panel parameter";
         DatabaseHandler::closeDatabase();
         Platform::messages().information(nullptr, tr("Database parameter error"),
                                          tr("no panel parameter!"));
@@ -272,7 +274,7 @@ bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel)
     DatabaseHandler::closeDatabase();
     if (!known) {
         // A size guessed from an earlier project would lay every page out wrongly.
-        qDebug() << "Error:unknown panel type" << panel->panel_type;
+        qCDebug(lcProject) << "Error:unknown panel type" << panel->panel_type;
         Platform::messages().information(
             nullptr, tr("Database parameter error"),
             tr("The panel type %1 of this project is not in the panel catalogue.")
@@ -293,7 +295,7 @@ void MyDatabase::openProjectFile()
         return;
     }
     m_db_handler->setProjectPath(m_open_header);
-    qDebug() << "in panel";
+    qCDebug(lcProject) << "in panel";
     m_db_handler->setPanel(panel);
     // The catalogue takes the default connection; the project database opens after it.
     m_catalogue->setPanel(panel);
@@ -314,7 +316,7 @@ void MyDatabase::openProjectFile()
 
 void MyDatabase::sNewOver()
 {
-    qDebug() << "MyDatabase:new over" << m_state;
+    qCDebug(lcProject) << "MyDatabase:new over" << m_state;
     switch (m_state) {
     case STATE_NONE:
         return;
@@ -330,7 +332,7 @@ void MyDatabase::sNewOver()
     }
 
     m_project_open = true;
-    qDebug() << "db = " << m_db_handler->databasePath();
+    qCDebug(lcProject) << "db = " << m_db_handler->databasePath();
     if (!m_db_handler->importSql(m_para_s)) {
         // The empty project just built must not stand for the stored one: a save of it
         // would overwrite the project with nothing.
@@ -349,7 +351,7 @@ void MyDatabase::sNewOver()
 
 void MyDatabase::sOpenOver()
 {
-    qDebug() << "MyDatabase:open over";
+    qCDebug(lcProject) << "MyDatabase:open over";
     if (m_state == STATE_NONE)
         return;
     emit eSetRecentFile(projectFilePath());
@@ -360,7 +362,7 @@ void MyDatabase::sOpenOver()
 
 void MyDatabase::sCloseOver()
 {
-    qDebug() << "MyDatabase:close over" << m_state;
+    qCDebug(lcProject) << "MyDatabase:close over" << m_state;
     switch (m_state) {
     case STATE_NONE:
         return;
@@ -377,7 +379,7 @@ void MyDatabase::sCloseOver()
         return;
     case STATE_OPEN:
         m_project_open = false;
-        qDebug() << "closeover and new" << m_db_handler->panel().panel_type;
+        qCDebug(lcProject) << "closeover and new" << m_db_handler->panel().panel_type;
         openProjectFile();
         return;
     case STATE_QUIT:
@@ -414,7 +416,7 @@ void MyDatabase::sSetAllSetting(Parameter_S *para_s)
 void MyDatabase::askSaveChanges()
 {
     m_save_to_disk = false;
-    qDebug() << "save close open";
+    qCDebug(lcProject) << "save close open";
     Platform::Question question;
     question.title = tr("Save dialog");
     question.text = tr("Save or not?");
@@ -425,7 +427,7 @@ void MyDatabase::askSaveChanges()
     const Platform::Answer answer = Platform::messages().ask(nullptr, question);
     switch (answer) {
     case Platform::Answer::Yes:
-        qDebug() << "click ok to save current project!";
+        qCDebug(lcProject) << "click ok to save current project!";
         // The same target as Save: in place for a project that has a folder, otherwise
         // the dialog.
         m_save_in_place = !m_db_handler->isDefaultProjectName() && m_db_handler->projectDirExists();
@@ -435,19 +437,19 @@ void MyDatabase::askSaveChanges()
         m_saved = true;
         switch (m_state) {
         case STATE_SAVE:
-            qDebug() << "do not save; do nothing";
+            qCDebug(lcProject) << "do not save; do nothing";
             return;
         case STATE_OPEN:
-            qDebug() << "not save and open";
+            qCDebug(lcProject) << "not save and open";
             openProjectDialog();
             return;
         case STATE_QUIT:
-            qDebug() << "quit not save";
+            qCDebug(lcProject) << "quit not save";
             quitProgram();
             return;
         case STATE_NEW:
         case STATE_CLOSE:
-            qDebug() << "do not save; do close";
+            qCDebug(lcProject) << "do not save; do close";
             emit eClose();
             return;
         case STATE_NONE:
@@ -455,7 +457,7 @@ void MyDatabase::askSaveChanges()
         }
         return;
     case Platform::Answer::Cancel:
-        qDebug() << "open recent project cancel";
+        qCDebug(lcProject) << "open recent project cancel";
         abandonCommand();
         return;
     }
@@ -473,7 +475,7 @@ void MyDatabase::abandonCommand()
 
 void MyDatabase::sCloseProject()
 {
-    qDebug() << "sCloseProject()";
+    qCDebug(lcProject) << "sCloseProject()";
     m_state = STATE_CLOSE;
     if (m_saved)
         emit eClose();
@@ -483,19 +485,19 @@ void MyDatabase::sCloseProject()
 
 void MyDatabase::sQuitProject()
 {
-    qDebug() << "quit project" << flagText(m_project_open) << flagText(m_saved);
+    qCDebug(lcProject) << "quit project" << flagText(m_project_open) << flagText(m_saved);
     m_state = STATE_QUIT;
     if (m_project_open && !m_saved) {
         askSaveChanges();
         return;
     }
-    qDebug() << "quit project not restart";
+    qCDebug(lcProject) << "quit project not restart";
     quitProgram();
 }
 
 void MyDatabase::sCloseProjectNeedRestart()
 {
-    qDebug() << "sCloseProject()";
+    qCDebug(lcProject) << "sCloseProject()";
     m_restart = true;
     m_state = STATE_QUIT;
     if (!m_project_open)
@@ -508,7 +510,7 @@ void MyDatabase::sCloseProjectNeedRestart()
 
 void MyDatabase::quitProgram()
 {
-    qDebug() << "qApp->exit(0)!";
+    qCDebug(lcProject) << "qApp->exit(0)!";
     const bool restart = m_restart;
     m_state = STATE_NONE;
     emit eQuitProgram(restart);
@@ -518,7 +520,7 @@ void MyDatabase::quitProgram()
         // in the same one.
         if (!Platform::desktop().startDetached(QCoreApplication::applicationFilePath(), {},
                                                QDir::currentPath()))
-            qDebug() << "cannot start" << QCoreApplication::applicationFilePath();
+            qCWarning(lcProject) << "cannot start" << QCoreApplication::applicationFilePath();
     }
 }
 
@@ -531,13 +533,13 @@ void MyDatabase::sSaveProject()
     // A project that was never saved has no folder of its own yet, even when a folder of
     // the default name happens to exist: it goes through the dialog.
     m_save_in_place = !m_db_handler->isDefaultProjectName() && m_db_handler->projectDirExists();
-    qDebug() << "fileexist" << flagText(m_save_in_place);
+    qCDebug(lcProject) << "fileexist" << flagText(m_save_in_place);
     saveProjectFiles();
 }
 
 void MyDatabase::sSaveAsProject()
 {
-    qDebug() << "save project!!!";
+    qCDebug(lcProject) << "save project!!!";
     m_state = STATE_SAVE;
     m_save_to_disk = false;
     m_save_in_place = false;
@@ -546,7 +548,7 @@ void MyDatabase::sSaveAsProject()
 
 void MyDatabase::sSaveProjectToDisk(QString disk)
 {
-    qDebug() << "save to disk" << disk;
+    qCDebug(lcProject) << "save to disk" << disk;
     m_state = STATE_SAVE;
     m_save_to_disk = true;
     m_save_in_place = false;
@@ -569,12 +571,12 @@ void MyDatabase::saveProjectFiles()
             return;
         }
         header = QStringLiteral("%1project.prj").arg(root);
-        qDebug() << "m_disk_name is" << m_disk_name << header;
+        qCDebug(lcProject) << "m_disk_name is" << m_disk_name << header;
     } else {
         header = Platform::fileDialogs().saveFileName(nullptr, tr("Save project"),
                                                       m_db_handler->projectFilePath(),
                                                       tr("prj Files (*.prj);; prj Files (*.prj)"));
-        qDebug() << "dialog get disk name" << m_disk_name << header;
+        qCDebug(lcProject) << "dialog get disk name" << m_disk_name << header;
         if (header.isEmpty()) {
             abandonCommand();
             return;
@@ -646,7 +648,7 @@ void MyDatabase::saveProjectFiles()
                      .arg(m_db_handler->screensaverDir()));
         return;
     }
-    qDebug() << "file name!!!" << m_db_handler->databasePath();
+    qCDebug(lcProject) << "file name!!!" << m_db_handler->databasePath();
     if (!m_db_handler->openDatabase(m_db_handler->databasePath())) {
         // The handler has shown why.
         m_db_handler->setProjectDirName(m_path_before_save);
@@ -665,7 +667,7 @@ void MyDatabase::saveProjectFiles()
 
 void MyDatabase::failSave(const QString &text)
 {
-    qDebug() << "save error" << text;
+    qCDebug(lcProject) << "save error" << text;
     if (!m_path_before_save.isEmpty())
         m_db_handler->setProjectDirName(m_path_before_save);
     m_path_before_save.clear();
@@ -675,20 +677,20 @@ void MyDatabase::failSave(const QString &text)
 
 void MyDatabase::emitSaveAllSettings()
 {
-    qDebug() << "begin save send signals";
+    qCDebug(lcProject) << "begin save send signals";
     m_awaiting_record = true;
     emit eSaveAllSettings();
 }
 
 bool MyDatabase::mExportSql(Parameter_S *para_s)
 {
-    qDebug() << "void MyDatabase::mExportSql()";
+    qCDebug(lcProject) << "void MyDatabase::mExportSql()";
     return m_db_handler->exportSql(para_s);
 }
 
 void MyDatabase::sSaveAllSettings(Parameter_S *para_s)
 {
-    qDebug() << "MyDatabase::sSaveAllSettings";
+    qCDebug(lcProject) << "MyDatabase::sSaveAllSettings";
     if (m_state == STATE_NONE || !m_awaiting_record)
         return;
     m_awaiting_record = false;
@@ -705,44 +707,43 @@ void MyDatabase::sSaveAllSettings(Parameter_S *para_s)
     m_saved = true;
     switch (m_state) {
     case STATE_SAVE:
-        qDebug() << "save ok";
+        qCDebug(lcProject) << "save ok";
         m_state = STATE_NONE;
         m_save_to_disk = false;
         Platform::messages().information(nullptr, tr("Save ok"),
                                          tr("Database and project files have been saved."));
         return;
     case STATE_NEW:
-        qDebug() << "save ok and new";
+        qCDebug(lcProject) << "save ok and new";
         emit eClose();
         return;
     case STATE_CLOSE:
-        qDebug() << "save ok and close";
+        qCDebug(lcProject) << "save ok and close";
         emit eClose();
         return;
     case STATE_OPEN:
-        qDebug() << "save ok and new for open";
+        qCDebug(lcProject) << "save ok and new for open";
         openProjectDialog();
         return;
     case STATE_QUIT:
-        qDebug() << "save ok and quit";
+        qCDebug(lcProject) << "save ok and quit";
         quitProgram();
         return;
     case STATE_NONE:
-        qDebug() << "no state" << m_state;
+        qCDebug(lcProject) << "no state" << m_state;
         return;
     }
 }
 
 // ---- RS485 message list ---------------------------------------------------------------------
 
+// The project's own verify mode, never a setting left over from another project.
 QStringList MyDatabase::getAllMessages()
 {
-    // The telegram lines come from the RS485 telegram builder.
-    return {};
+    return MessageList(m_para_s->page_s, m_para_s->general_s.general.general_485.verfy).blocks();
 }
 
 void MyDatabase::exportMessage()
 {
-    Platform::messages().warning(nullptr, tr("Export messages"),
-                                 tr("The message list export is not available."));
+    MessageExport::exportProject(*m_para_s, tr("Save project"));
 }

@@ -1,12 +1,12 @@
 #include "project/projectreader.h"
 
+#include "export/paneltables.h"
 #include "model/generalparameter.h"
 #include "model/processsettings.h"
 #include "model/projectrecords.h"
 #include "project/knxtablereader.h"
 #include "project/readercontext.h"
 #include "project/rs485tablereader.h"
-#include "project/storedrow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -145,46 +145,50 @@ bool ProjectReader::readPages(ReaderContext &context, Parameter_S &project, bool
 {
     Page_S &pages = project.page_s;
     PageLayouts layouts;
-    bool ok = context.forEachRow(QStringLiteral("page_layouts"), [&](const StoredRow &row) {
-        const int count = qBound(0, row.integer(0), maxPages);
-        for (int i = 1; i <= count; ++i) {
-            layouts.layout.append(row.integer(i));
-            layouts.divideLine.append(row.integer(i + 10));
-            layouts.divideGrid.append(row.integer(i + 20));
-            layouts.divideCycle.append(row.integer(i + 32));
-            layouts.divideBlock.append(row.integer(i + 42));
-            layouts.colorBlock.append(row.integer(i + 52));
+    PageLayoutsRow layoutsStart;
+    layoutsStart.divideMode = pages.divideMode;
+    layoutsStart.enableDivide = pages.enableDivide;
+    for (int k = 0; k < maxPages; ++k)
+        layoutsStart.pages.append(PageInfo_S());
+    bool ok = context.readRows(PanelTables::pageLayouts(), layoutsStart, [&](const PageLayoutsRow &row) {
+        const int count = qBound(0, row.count, maxPages);
+        for (int i = 0; i < count; ++i) {
+            const PageInfo_S &page = row.pages.at(i);
+            layouts.layout.append(page.layout);
+            layouts.divideLine.append(page.divideLine);
+            layouts.divideGrid.append(page.divideGrid);
+            layouts.divideCycle.append(page.divideCycle);
+            layouts.divideBlock.append(page.divideBlock);
+            layouts.colorBlock.append(page.colorBlock);
         }
-        row.read(31, pages.divideMode);
-        row.read(32, pages.enableDivide);
+        pages.divideMode = row.divideMode;
+        pages.enableDivide = row.enableDivide;
     });
 
-    // A file without panel_type is read as a KNX project.
-    int protol = 0;
-    ok = ok && context.forEachRow(QStringLiteral("panel_type"), [&](const StoredRow &row) {
-        row.read(1, protol);
+    // A file without panel_type is read as a KNX project. An RS485 file names its own
+    // panel type; the size stays that of the opened model. Both sets name the columns alike.
+    PanelTypeRow panelType{context.panel.panel_type, 0};
+    ok = ok && context.readRows(PanelTables::rs485PanelType(), panelType, [&](const PanelTypeRow &row) {
+        panelType = row;
     });
-    rs485 = protol != 0;
+    rs485 = panelType.protol != 0;
 
     if (!rs485) {
         int index = 0;
-        ok = ok && context.forEachRow(QStringLiteral("page_name"), [&](const StoredRow &row) {
+        ok = ok && context.readRows(PanelTables::pageName(), PageInfo_S(), [&](const PageInfo_S &row) {
             if (index < maxPages)
-                pages.page_l.append(pageOf(layouts, index++, row.integer(0), row.text(1)));
+                pages.page_l.append(pageOf(layouts, index++, row.page_number, row.page_name));
         });
         project.panel_s = context.panel;
         return ok;
     }
 
-    // An RS485 file names its own panel type; the size stays that of the opened model.
-    ok = ok && context.forEachRow(QStringLiteral("panel_type"), [&](const StoredRow &row) {
-        row.read(0, context.panel.panel_type);
-    });
+    context.panel.panel_type = panelType.type;
     project.panel_s = context.panel;
     int index = 0;
-    ok = ok && context.forEachRow(QStringLiteral("page_setting"), [&](const StoredRow &row) {
+    ok = ok && context.readRows(PanelTables::pageSetting(), PageSettingRow(), [&](const PageSettingRow &row) {
         if (index < maxPages)
-            pages.page_l.append(pageOf(layouts, index++, row.integer(0), row.text(2)));
+            pages.page_l.append(pageOf(layouts, index++, row.page.page_number, row.page.page_name));
     });
     return ok;
 }

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 ReaderContext::ReaderContext(const QSqlDatabase &db, const QString &projectDir, const Panel_S &panelRecord)
     : panel(panelRecord)
@@ -32,8 +33,8 @@ bool ReaderContext::hasAnyTable(const QStringList &tables) const
     return false;
 }
 
-bool ReaderContext::forEachRow(const QString &table,
-                               const std::function<void(const StoredRow &)> &reader)
+bool ReaderContext::forEachRow(const QString &table, const QStringList &columns,
+                               const std::function<void(const QVariantList &)> &reader)
 {
     if (!hasTable(table))
         return true;
@@ -46,8 +47,19 @@ bool ReaderContext::forEachRow(const QString &table,
                             .arg(table, query.lastError().text());
         return false;
     }
-    while (query.next())
-        reader(StoredRow(query.record()));
+    // Where each column stands in the file's table, once for all its rows.
+    const QSqlRecord layout = query.record();
+    QList<int> positions;
+    positions.reserve(columns.size());
+    for (const QString &column : columns)
+        positions.append(layout.indexOf(column));
+    QVariantList values;
+    while (query.next()) {
+        values.clear();
+        for (int position : std::as_const(positions))
+            values.append(position < 0 ? QVariant() : query.value(position));
+        reader(values);
+    }
     if (query.lastError().isValid()) {
         if (m_failure.isEmpty())
             m_failure = tr("The table \"%1\" cannot be read: %2")
@@ -55,17 +67,6 @@ bool ReaderContext::forEachRow(const QString &table,
         return false;
     }
     return true;
-}
-
-bool ReaderContext::firstRow(const QString &table,
-                             const std::function<void(const StoredRow &)> &reader)
-{
-    bool first = true;
-    return forEachRow(table, [&](const StoredRow &row) {
-        if (first)
-            reader(row);
-        first = false;
-    });
 }
 
 QString ReaderContext::imageFolder(const QString &subFolder) const

@@ -5,8 +5,8 @@
 // folders, the rules that turn a stored image number back into a path, and the first
 // failure met. Kept for one read only.
 
+#include "export/storedtable.h"
 #include "model/panelrecord.h"
-#include "project/storedrow.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -27,6 +27,15 @@ void appendPageEntry(List &list, int page, const Record &record)
     list.append(entry);
 }
 
+// A row of a kind table that starts from a fresh record of the panel.
+template<typename Row, typename Record>
+Row rowStartingWith(const Record &record)
+{
+    Row row;
+    row.record = record;
+    return row;
+}
+
 class ReaderContext
 {
     Q_DECLARE_TR_FUNCTIONS(ReaderContext)
@@ -39,31 +48,70 @@ public:
     bool hasTable(const QString &table) const;
     bool hasAnyTable(const QStringList &tables) const;
 
-    // Runs "select * from <table>" and hands every row to the reader in row order. A
-    // missing table gives no row and true; a table that exists but cannot be read means
-    // the file is damaged: the failure is kept and the result is false.
-    bool forEachRow(const QString &table, const std::function<void(const StoredRow &)> &reader);
-    // The first row only, for the tables of one row.
-    bool firstRow(const QString &table, const std::function<void(const StoredRow &)> &reader);
+    // Runs "select * from <table>" and hands every row to the reader in row order, as the
+    // values of the named columns in their order: a column the file lacks gives an invalid
+    // value, so the reader leaves what it would fill as it was. A missing table gives no
+    // row and true; a table that exists but cannot be read means the file is damaged: the
+    // failure is kept and the result is false.
+    bool forEachRow(const QString &table, const QStringList &columns,
+                    const std::function<void(const QVariantList &)> &reader);
 
-    // The controls of a kind table: every row is one control of the page its column 1
-    // names, read by read(context, row), appended in row order.
-    template<typename List, typename Read>
-    bool readPageEntries(const QString &table, List &list, Read read)
+    // Every row of a described table, read over a copy of start and handed to done.
+    template<typename Row, typename Done>
+    bool readRows(const StoredTable<Row> &table, const Row &start, Done done)
     {
-        return forEachRow(table, [&](const StoredRow &row) {
-            appendPageEntry(list, row.integer(1), read(*this, row));
+        return forEachRow(table.name(), table.columnNames(), [&](const QVariantList &values) {
+            Row row = start;
+            table.read(values, row);
+            done(row);
         });
     }
 
-    // A list the file holds whole: a file with the table replaces the list (none of the
-    // entries a new project starts with survive), a file without it keeps the list.
-    template<typename List, typename Read>
-    bool readList(const QString &table, List &list, Read read)
+    // A table of one row read over target; where a file holds more rows, the last one wins.
+    template<typename Row>
+    bool readOver(const StoredTable<Row> &table, Row &target)
     {
-        if (hasTable(table))
+        return readRows(table, target, [&](const Row &row) { target = row; });
+    }
+
+    // The first row only, for the tables of one row.
+    template<typename Row, typename Done>
+    bool readFirstRow(const StoredTable<Row> &table, const Row &start, Done done)
+    {
+        bool first = true;
+        return readRows(table, start, [&](Row &row) {
+            if (first)
+                done(row);
+            first = false;
+        });
+    }
+
+    // The controls of a kind table: every row is one control of the page it names, read
+    // over a fresh record, completed by finish(context, row) and appended in row order.
+    template<typename Row, typename List, typename Finish>
+    bool readPageEntries(const StoredTable<Row> &table, const decltype(Row::record) &fresh, List &list,
+                         Finish finish)
+    {
+        return readRows(table, rowStartingWith<Row>(fresh), [&](Row &row) {
+            finish(*this, row);
+            appendPageEntry(list, row.page, row.record);
+        });
+    }
+    template<typename Row, typename List>
+    bool readPageEntries(const StoredTable<Row> &table, const decltype(Row::record) &fresh, List &list)
+    {
+        return readPageEntries(table, fresh, list, [](const ReaderContext &, Row &) {});
+    }
+
+    // A list the file holds whole: a file with the table replaces the list (none of the
+    // entries a new project starts with survive), a file without it keeps the list. Each
+    // row is read over start and take(row) gives the entry.
+    template<typename List, typename Row, typename Take>
+    bool readList(const StoredTable<Row> &table, const Row &start, List &list, Take take)
+    {
+        if (hasTable(table.name()))
             list.clear();
-        return forEachRow(table, [&](const StoredRow &row) { list.append(read(row)); });
+        return readRows(table, start, [&](Row &row) { list.append(take(row)); });
     }
 
     Panel_S panel;                    // the panel each new control record takes

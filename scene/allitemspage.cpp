@@ -1,8 +1,8 @@
 #include "scene/allitemspage.h"
 
 #include "model/panelparameter.h"
+#include "platform/logging.h"
 
-#include <QDebug>
 #include <QGraphicsSceneHoverEvent>
 #include <QPainter>
 
@@ -78,14 +78,14 @@ void AllItemsPage::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
             paint_area.index = -1;
         }
     }
-    qDebug() << "paint_area.current_flg" << (paint_area.current_flg ? "true" : "false")
+    qCDebug(lcScene) << "paint_area.current_flg" << (paint_area.current_flg ? "true" : "false")
              << paint_area.rect;
     SceneBaseUi::hoverMoveEvent(event);
 }
 
 void AllItemsPage::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
 {
-    qDebug() << "hover leave";
+    qCDebug(lcScene) << "hover leave";
     paint_area.show_flg = false;
     update();
     SceneBaseUi::hoverLeaveEvent(event);

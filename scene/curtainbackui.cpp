@@ -1,10 +1,10 @@
 #include "scene/curtainbackui.h"
 
 #include "model/panelparameter.h"
+#include "platform/logging.h"
 #include "scene/secondui.h"
 
 #include <QCursor>
-#include <QDebug>
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
 #include <QMenu>
@@ -62,13 +62,13 @@ void CurtainBackUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, Q
 void CurtainBackUI::mousePressEvent(QGraphicsSceneMouseEvent *)
 {
     // Not handing the press on keeps it accepted, so this button receives the release.
-    qDebug() << "press";
+    qCDebug(lcScene) << "press";
 }
 
 void CurtainBackUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
-        qDebug() << "emit to show current page";
+        qCDebug(lcScene) << "emit to show current page";
         emit eShowCurrentPage();
     } else if (event->button() == Qt::RightButton) {
         QMenu *menu = new QMenu;

@@ -6,6 +6,7 @@
 #include "model/busformat.h"
 #include "model/panelparameter.h"
 #include "model/uipointsetclass.h"
+#include "platform/logging.h"
 #include "platform/platform.h"
 #include "scene/bgmusicsecondscene.h"
 #include "scene/boxgroupitem.h"
@@ -17,7 +18,6 @@
 #include <QColor>
 #include <QCursor>
 #include <QDataStream>
-#include <QDebug>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -120,8 +120,8 @@ GraphicsScene::GraphicsScene(QObject *parent, const Panel_S &panel)
     m_pageDots->setPos(catalogue->pageBottomPos());
 
     m_textColor = QStringLiteral("#ffffff");
-    qDebug() << "add graphicsscene**********************************";
-    qDebug() << "m_Background_file_path:" << m_Background_file_path;
+    qCDebug(lcScene) << "add graphicsscene**********************************";
+    qCDebug(lcScene) << "m_Background_file_path:" << m_Background_file_path;
 }
 
 GraphicsScene::~GraphicsScene()
@@ -363,7 +363,7 @@ void GraphicsScene::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
         event->accept();
         update();
         m_placing = true;
-        qDebug() << "dragEnterEvent" << m_panel.panel_size << m_panel.panel_type;
+        qCDebug(lcScene) << "dragEnterEvent" << m_panel.panel_size << m_panel.panel_type;
     } else {
         event->ignore();
         QGraphicsScene::dragEnterEvent(event);
@@ -380,7 +380,7 @@ void GraphicsScene::dragMoveEvent(QGraphicsSceneDragDropEvent *event)
         UiPointSetClass::instance()->m_location.setCurrentCellAt(QPointF(int(p.x()), int(p.y())));
     } else {
         event->ignore();
-        qDebug() << "GraphicsScene::dragMoveEvent focusItem:" << focusItem();
+        qCDebug(lcScene) << "GraphicsScene::dragMoveEvent focusItem:" << focusItem();
         QGraphicsScene::dragMoveEvent(event);
     }
 }
@@ -388,7 +388,7 @@ void GraphicsScene::dragMoveEvent(QGraphicsSceneDragDropEvent *event)
 void GraphicsScene::dragLeaveEvent(QGraphicsSceneDragDropEvent *event)
 {
     m_placing = false;
-    qDebug() << "GraphicsScene::dragLeaveEvent";
+    qCDebug(lcScene) << "GraphicsScene::dragLeaveEvent";
     update();
     QGraphicsScene::dragLeaveEvent(event);
 }
@@ -414,7 +414,7 @@ void GraphicsScene::dropEvent(QGraphicsSceneDragDropEvent *event)
     stream >> iconPath >> group >> kind >> number;
     group.replace(QLatin1Char('\\'), QLatin1Char('/'));
     kind.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    qDebug() << iconPath << group << kind << number;
+    qCDebug(lcScene) << iconPath << group << kind << number;
 
     const QPixmap icon(iconPath);
     const int w = icon.width();
@@ -454,7 +454,7 @@ void GraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         }
     }
     update();
-    qDebug() << "GraphicsScene::mousePressEvent" << focusItem();
+    qCDebug(lcScene) << "GraphicsScene::mousePressEvent" << focusItem();
     QGraphicsScene::mousePressEvent(event);
 }
 
@@ -487,7 +487,7 @@ void GraphicsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     sUpdate();
     QGraphicsItem *item = focusItem();
-    qDebug() << "GraphicsScene::mousereleaseEvent" << item;
+    qCDebug(lcScene) << "GraphicsScene::mousereleaseEvent" << item;
     if (item) {
         m_pressedItem = item;
         const NodeUI *node = dynamic_cast<NodeUI *>(item);
@@ -502,12 +502,12 @@ void GraphicsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 void GraphicsScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsScene::mouseDoubleClickEvent(event);
-    qDebug() << "GraphicsScene::mousedoubleClickEvent" << focusItem();
+    qCDebug(lcScene) << "GraphicsScene::mousedoubleClickEvent" << focusItem();
 }
 
 void GraphicsScene::sUpdate()
 {
-    qDebug() << m_Background_file_path << m_panel.panel_size;
+    qCDebug(lcScene) << m_Background_file_path << m_panel.panel_size;
     m_pressed = false;
     m_moveRect = noRect;
     update(QRectF(0, 0, m_panel.panel_size.width(), m_panel.panel_size.height()));
@@ -519,11 +519,11 @@ QMenu *GraphicsScene::itemMenu(QGraphicsItem *item)
 {
     if (!item)
         return nullptr;
-    qDebug() << "itemAt(event->scenePos())" << item->type();
+    qCDebug(lcScene) << "itemAt(event->scenePos())" << item->type();
     auto *node = dynamic_cast<NodeUI *>(item);
     if (node && m_items_list.contains(node)) {
         currentItemListIndexValue = node->m_listIndex;
-        qDebug() << "currentItem_ListIndex" << currentItemListIndexValue;
+        qCDebug(lcScene) << "currentItem_ListIndex" << currentItemListIndexValue;
     }
     const ControlKind *kind = ControlKinds::ofType(item->type());
     if (!node || !kind)
@@ -615,7 +615,7 @@ void GraphicsScene::ShiftOut_ItemList()
 {
     const int i = currentItemListIndexValue;
     const int n = int(m_items_list.size());
-    qDebug() << n << "m_items_list.count()" << i << "currentItem_ListIndex";
+    qCDebug(lcScene) << n << "m_items_list.count()" << i << "currentItem_ListIndex";
     for (int k = i + 1; k < n; ++k)
         m_items_list.at(k)->m_listIndex -= 1;
     if (i >= 0 && i < n)
@@ -646,8 +646,8 @@ void GraphicsScene::pasteItem(QStringList list)
     if (!acceptsKind(*kind))
         return;
     const QPointF p = snapPointToLayout(pasterPoint);
-    qDebug() << "pasterPoint" << pasterPoint;
-    qDebug() << "setpos" << p;
+    qCDebug(lcScene) << "pasterPoint" << pasterPoint;
+    qCDebug(lcScene) << "setpos" << p;
     NodeUI *item = create(*kind, p);
 
     const QPointF at = kind->fillsPage() ? item->pos() : p;

@@ -1,6 +1,6 @@
 #include "scene/next.h"
 
-#include <QDebug>
+#include "platform/logging.h"
 
 Next::Next(QObject *parent)
     : PageArrowItem(QStringLiteral(":/images/general/next.png"), "33", parent)
@@ -14,6 +14,6 @@ void Next::announcePress()
 
 void Next::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    qDebug() << "11";
+    qCDebug(lcScene) << "11";
     PageArrowItem::mouseReleaseEvent(event);
 }

@@ -1,7 +1,8 @@
 #include "scene/pagearrowitem.h"
 
+#include "platform/logging.h"
+
 #include <QCursor>
-#include <QDebug>
 #include <QPainter>
 
 PageArrowItem::PageArrowItem(const QString &imagePath, const char *pressLine, QObject *parent)
@@ -42,6 +43,6 @@ void PageArrowItem::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
 void PageArrowItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     announcePress();
-    qDebug() << m_pressLine;
+    qCDebug(lcScene) << m_pressLine;
     QGraphicsPixmapItem::mousePressEvent(event);
 }

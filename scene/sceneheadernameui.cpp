@@ -1,15 +1,15 @@
 #include "scene/sceneheadernameui.h"
 
 #include "model/panelparameter.h"
+#include "platform/logging.h"
 #include "scene/headerpainting.h"
 
-#include <QDebug>
 #include <QPainter>
 
 SceneHeaderNameUI::SceneHeaderNameUI(const QRect &pageRect)
     : QObject(nullptr), m_pageRect(pageRect)
 {
-    qDebug() << "rec.height" << pageRect.height();
+    qCDebug(lcScene) << "rec.height" << pageRect.height();
 }
 
 QRectF SceneHeaderNameUI::boundingRect() const

@@ -3,12 +3,12 @@
 #include "items/nodeui.h"
 #include "model/panelparameter.h"
 #include "model/uipointsetclass.h"
+#include "platform/logging.h"
 #include "platform/platform.h"
 #include "scene/bgmusicsecondscene.h"
 #include "scene/graphicsscene.h"
 #include "scene/secondscene.h"
 
-#include <QDebug>
 #include <QGraphicsView>
 #include <QGridLayout>
 #include <QWheelEvent>
@@ -90,7 +90,7 @@ void ScreenWid::sGraphicsSceneToShow(GraphicsScene *scene)
 
 void ScreenWid::sSecondSceneToShow(SecondScene *scene)
 {
-    qDebug() << "screen second scene";
+    qCDebug(lcScene) << "screen second scene";
     m_view->setScene(scene);
     if (scene) {
         scene->setFocusFrameShown(false);
@@ -101,7 +101,7 @@ void ScreenWid::sSecondSceneToShow(SecondScene *scene)
 
 void ScreenWid::sBgMusicSecondSceneToShow(BgMusicSecondScene *scene)
 {
-    qDebug() << "screen second scene:bgmusic second scene";
+    qCDebug(lcScene) << "screen second scene:bgmusic second scene";
     m_view->setScene(scene);
     if (scene)
         scene->update();
@@ -115,7 +115,7 @@ void ScreenWid::sClearGraphicsScene()
 
 void ScreenWid::sCopyItem(const QStringList &list)
 {
-    qDebug() << "ScreenWid" << "copy data is " << list;
+    qCDebug(lcScene) << "ScreenWid" << "copy data is " << list;
     m_copyList = list;
     emit eSetPasterFlag(true);
 }
@@ -145,8 +145,8 @@ bool ScreenWid::isAllowToChangeLayout(const QList<NodeUI *> &list)
     const QList<int> capacities = PanelParameter::instance()->layoutCapacities();
     const int index = UiPointSetClass::instance()->m_currentIndex;
     const int cap = index >= 0 && index < capacities.size() ? capacities.at(index) : 0;
-    qDebug() << list.size() << "list.count";
-    qDebug() << cap << list.size() << "isAllowToChangeLayout";
+    qCDebug(lcScene) << list.size() << "list.count";
+    qCDebug(lcScene) << cap << list.size() << "isAllowToChangeLayout";
     return list.size() <= cap;
 }
 
@@ -154,10 +154,10 @@ void ScreenWid::sSetCurrentLayout(int index)
 {
     GraphicsScene *scene = mCurrentScene.data();
     if (!scene) {
-        qDebug() << "mCurrentScene is NULL";
+        qCDebug(lcScene) << "mCurrentScene is NULL";
         return;
     }
-    qDebug() << "mCurrentScene" << scene;
+    qCDebug(lcScene) << "mCurrentScene" << scene;
     // The layout box follows the page shown and a refused pattern sets it back, so the box
     // also reports the layout the page already has: that is no change, and re-placing the
     // controls into cells 1, 2, ... in list order would move what the installer placed.
@@ -168,7 +168,7 @@ void ScreenWid::sSetCurrentLayout(int index)
     const int patterns = int(PanelParameter::instance()->layoutNames().size());
     if (index == patterns) {
         scene->setLayoutIndex(index);
-        qDebug() << "Allow change layout to Custom!";
+        qCDebug(lcScene) << "Allow change layout to Custom!";
         return;
     }
     if (isAllowToChangeLayout(items)) {
@@ -183,7 +183,7 @@ void ScreenWid::sSetCurrentLayout(int index)
             }
         }
         scene->setItemsList(items);
-        qDebug() << "Allow to change the layout!";
+        qCDebug(lcScene) << "Allow to change the layout!";
     } else {
         emit eReturnTheFormerLayout(scene->layoutIndex());
         Platform::messages().information(nullptr, tr("Warnning!"),

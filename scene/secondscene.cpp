@@ -1,13 +1,13 @@
 #include "scene/secondscene.h"
 
 #include "model/panelparameter.h"
+#include "platform/logging.h"
 #include "scene/curtainbackui.h"
 #include "scene/curtainclose.h"
 #include "scene/curtainopen.h"
 #include "scene/curtainstop.h"
 #include "scene/sceneheaderui.h"
 
-#include <QDebug>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
@@ -77,7 +77,7 @@ void SecondScene::placeButton(SecondUI *button, CurtainNode_S &node, const QPoin
 
 void SecondScene::setCurtainType(int curtain_type)
 {
-    qDebug() << "set curtainType " << curtain_type;
+    qCDebug(lcScene) << "set curtainType " << curtain_type;
     const PanelParameter *catalogue = PanelParameter::instance();
     CurtainPart_S &part = p_parameter->part;
     // The user's positions stay; only a type change of this same curtain (its record not
@@ -103,7 +103,7 @@ void SecondScene::refreshNodes()
     if (replaced)
         m_knownPart.curtain_type = type; // a replaced record brings its own type along
     setCurtainType(type);
-    qDebug() << "secondscene::p_parameter->part.curtain_type" << p_parameter->part.curtain_type;
+    qCDebug(lcScene) << "secondscene::p_parameter->part.curtain_type" << p_parameter->part.curtain_type;
     m_openUI->refreshNode();
     m_closeUI->refreshNode();
     m_stopUI->refreshNode();

@@ -1,9 +1,9 @@
 #include "scene/secondui.h"
 
+#include "platform/logging.h"
 #include "platform/platform.h"
 
 #include <QCursor>
-#include <QDebug>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
@@ -70,7 +70,7 @@ void SecondUI::refreshNode()
     const CurtainNode_S &n = node();
     m_name = n.name;
     if (m_kind == Open)
-        qDebug() << "p_parameter->part.open.image" << n.image;
+        qCDebug(lcScene) << "p_parameter->part.open.image" << n.image;
     setImage(n.image);
     setPos(n.pos);
 }
@@ -86,7 +86,7 @@ QPoint SecondUI::boundedPos(bool onGrid) const
     if (pos().x() < 0) {
         x = 0;
     } else if (pos().x() > panel.width() - w) {
-        qDebug() << "x = " << panel.width() << w;
+        qCDebug(lcScene) << "x = " << panel.width() << w;
         x = int(panel.width() - w);
     } else {
         x = int(pos().x());
@@ -94,7 +94,7 @@ QPoint SecondUI::boundedPos(bool onGrid) const
     if (pos().y() < 0) {
         y = 0;
     } else if (pos().y() > panel.height() - h) {
-        qDebug() << "y = " << panel.height() << h;
+        qCDebug(lcScene) << "y = " << panel.height() << h;
         y = int(panel.height() - h);
     } else {
         y = int(pos().y());
@@ -140,14 +140,14 @@ void SecondUI::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
     setToolTip(toolTipText());
     setCursor(Qt::OpenHandCursor);
     if (m_kind == Stop)
-        qDebug() << "hover";
+        qCDebug(lcScene) << "hover";
     QGraphicsPixmapItem::hoverEnterEvent(event);
 }
 
 void SecondUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     if (m_kind == Stop)
-        qDebug() << "press " << event->scenePos();
+        qCDebug(lcScene) << "press " << event->scenePos();
     if (event->button() == Qt::RightButton) {
         QMenu *menu = new QMenu;
         QAction *edit = menu->addAction(tr("edit"));
@@ -204,7 +204,7 @@ void SecondUI::sEditWidShow()
     // The part dialog (X, Y, disabled name, icon) comes with the item setting dialogs; its
     // save signal lands in sEditSave, which already stores the node in the record.
     if (m_kind == Stop)
-        qDebug() << "switch set dialog" << m_name;
+        qCDebug(lcScene) << "switch set dialog" << m_name;
     reportMissingPartDialog();
 }
 
@@ -217,7 +217,7 @@ void SecondUI::reportMissingPartDialog()
 void SecondUI::sEditSave(const CurtainNode_S &saved)
 {
     if (m_kind == Stop)
-        qDebug() << "edit save" << saved.name << saved.image;
+        qCDebug(lcScene) << "edit save" << saved.name << saved.image;
     CurtainNode_S &n = node();
     n.name = saved.name;
     n.image = saved.image;
@@ -226,7 +226,7 @@ void SecondUI::sEditSave(const CurtainNode_S &saved)
     setImage(saved.image);
     setPos(saved.pos);
     if (m_kind == Stop)
-        qDebug() << "curtain node set pos " << saved.pos;
+        qCDebug(lcScene) << "curtain node set pos " << saved.pos;
     refreshPos();
     emit eNodeParameter(n);
     emit ePressUI();

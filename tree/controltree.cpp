@@ -3,10 +3,10 @@
 #include "model/languagecode.h"
 #include "model/panelparameter.h"
 #include "model/uipointsetclass.h"
+#include "platform/logging.h"
 
 #include <QApplication>
 #include <QDataStream>
-#include <QDebug>
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -58,7 +58,7 @@ void ControlTree::fill()
     const QList<ControlKindSetting> kinds = PanelParameter::instance()->controlUiSetting().kinds;
     for (const ControlKindSetting &kind : kinds) {
         const QString name = displayName(kind.name, language);
-        qDebug() << "palette kind" << name << language;
+        qCDebug(lcTree) << "palette kind" << name << language;
         auto *group = new QTreeWidgetItem(QStringList(tr("%1 function").arg(name)));
         addTopLevelItem(group);
         auto *entry = new QTreeWidgetItem(QStringList(name));
@@ -120,14 +120,14 @@ void ControlTree::startItemDrag()
     QTreeWidgetItem *item = currentItem();
     if (!item || !item->parent())
         return;
-    qDebug() << "ControlTree currentItem:" << item->text(0);
+    qCDebug(lcTree) << "ControlTree currentItem:" << item->text(0);
     const int kindIndex = indexOfTopLevelItem(item->parent());
     const QList<ControlKindSetting> kinds = PanelParameter::instance()->controlUiSetting().kinds;
     if (kindIndex < 0 || kindIndex >= kinds.size())
         return;
     const ControlKindSetting kind = kinds.at(kindIndex);
     const QString iconPath = kind.dir + QStringLiteral("/0.png");
-    qDebug() << "drag icon" << iconPath;
+    qCDebug(lcTree) << "drag icon" << iconPath;
 
     UiPointSetClass::instance()->m_location.m_standardSize = kind.palette_flag == 0;
 

@@ -1,6 +1,7 @@
 #include "tree/propertydelegate.h"
 
 #include "model/busformat.h"
+#include "platform/logging.h"
 #include "platform/platform.h"
 #include "tree/addressinputvalidator.h"
 #include "tree/roweditor.h"
@@ -8,7 +9,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -48,7 +48,7 @@ QWidget *PropertyDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
                                         const QModelIndex &index) const
 {
     const RowEditor editor = rowEditor(index);
-    qDebug() << "createEditor" << index.siblingAtColumn(0).data().toString() << editor.kind;
+    qCDebug(lcTree) << "createEditor" << index.siblingAtColumn(0).data().toString() << editor.kind;
     QWidget *widget = nullptr;
     switch (editor.kind) {
     case RowEditor::None:
@@ -175,7 +175,7 @@ void PropertyDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
         default:
             break;
         }
-        qDebug() << "commit" << stored;
+        qCDebug(lcTree) << "commit" << stored;
         model->setData(index, stored, Qt::EditRole);
     }
 }
@@ -216,7 +216,7 @@ void PropertyDelegate::refuse(const FormatRule &rule) const
 
 void PropertyDelegate::refuse(const QString &title, const QString &text) const
 {
-    qDebug() << "refused:" << text;
+    qCDebug(lcTree) << "refused:" << text;
     // The commit is still on the stack (and may have come from a focus change): the box
     // waits for the event loop, with the tree as its parent if the tree is still there.
     QPointer<QWidget> owner = qobject_cast<QWidget *>(parent());

@@ -5,7 +5,7 @@ class QTreeWidget;
 
 // Sizes a tree's columns and the dock that holds it to the longest label of the language
 // this run speaks: German labels are longer than the English ones the fixed widths were
-// chosen for ("Automatisch wechs...", "Gruppenadres...").
+// chosen for ("Automatisch wechs...").
 class TreeLabels
 {
 public:

@@ -2,12 +2,12 @@
 
 #include "items/controlkinds.h"
 #include "model/busformat.h"
+#include "platform/logging.h"
 #include "scene/secondui.h"
 #include "tree/propertydelegate.h"
 #include "tree/treelabels.h"
 #include "tree/treewidgetitem.h"
 
-#include <QDebug>
 #include <QHeaderView>
 #include <QSet>
 #include <QSignalBlocker>
@@ -26,43 +26,81 @@ struct OptionSet
 };
 
 const OptionSet Options[] = {
-    {"bg_mode", -1, {"order cycle", "single cycle", "random", "all repeate"}},
-    {"bg_play", -1, {"stop", "start"}},
-    {"open_close", -1, {"close", "open"}},
-    {"bg_source", -1, {"U disk", "SD card", "External audio source", "FM"}},
-    {"aircon_mode", -1, {"cool", "heat", "dehumidity", "fan"}},
-    {"aircon_fanspeed", -1, {"high", "middle", "low", "auto"}},
-    {"en/disable", -1, {"disable", "enable"}},
-    {"stop_open_close", -1, {"close", "stop", "open"}},
-    {"curtain_button_type", -1, {"2 buttons", "3 buttons", "slider"}},
-    {"dim_mode", -1, {"Dimming absolutely", "Dimming actively"}},
-    {"bg_music_power", 1, {"order(on/off=1/0)", "reverse(on/off=0/1)"}},
-    {"bg_music_play_stop", 1, {"order(play/stop=1/0)", "reverse(play/stop=0/1)"}},
-    {"bg_music_custom_default", 1, {"default", "custom"}},
-    {"bg_music_prenext", 1, {"order(next/pre=1/0)", "reverse(next/pre=0/1)"}},
-    {"bg_music_volumn", 1, {"order(turn up/off=1/0)", "reverse(turn up/off=0/1)"}},
-    {"ac_unit", 1, {"Fahrenheit(℉)", "Centigrade(℃)"}},
-    {"yes_no", 1, {"No", "Yes"}},
-    {"ac_temp_getting", 1, {"knx bus", "internal sensor"}},
-    {"ac_power", 1, {"on/off=1/0", "on/off=0/1"}},
-    {"ac_fanspeed", 0, {"Fixed value", "Custom(value)", "Custom(range)"}},
-    {"ac_custom_default", 1, {"custom", "default"}},
-    {"ac_mode_send_value", 2, {"default(1 byte)", "custom(1 byte)", "custom"}},
-    {"ac_temp_mode", -1, {"mode 1", "mode 2", "mode 3"}},
+    {"bg_mode", -1, {QT_TRANSLATE_NOOP("ViewTree", "order cycle"),
+                     QT_TRANSLATE_NOOP("ViewTree", "single cycle"), QT_TRANSLATE_NOOP("ViewTree", "random"),
+                     QT_TRANSLATE_NOOP("ViewTree", "all repeate")}},
+    {"bg_play", -1, {QT_TRANSLATE_NOOP("ViewTree", "stop"), QT_TRANSLATE_NOOP("ViewTree", "start")}},
+    {"open_close", -1, {QT_TRANSLATE_NOOP("ViewTree", "close"), QT_TRANSLATE_NOOP("ViewTree", "open")}},
+    {"bg_source", -1, {QT_TRANSLATE_NOOP("ViewTree", "U disk"), QT_TRANSLATE_NOOP("ViewTree", "SD card"),
+                       QT_TRANSLATE_NOOP("ViewTree", "External audio source"),
+                       QT_TRANSLATE_NOOP("ViewTree", "FM")}},
+    {"aircon_mode", -1, {QT_TRANSLATE_NOOP("ViewTree", "cool"), QT_TRANSLATE_NOOP("ViewTree", "heat"),
+                         QT_TRANSLATE_NOOP("ViewTree", "dehumidity"), QT_TRANSLATE_NOOP("ViewTree", "fan")}},
+    {"aircon_fanspeed", -1, {QT_TRANSLATE_NOOP("ViewTree", "high"), QT_TRANSLATE_NOOP("ViewTree", "middle"),
+                             QT_TRANSLATE_NOOP("ViewTree", "low"), QT_TRANSLATE_NOOP("ViewTree", "auto")}},
+    {"en/disable", -1, {QT_TRANSLATE_NOOP("ViewTree", "disable"), QT_TRANSLATE_NOOP("ViewTree", "enable")}},
+    {"stop_open_close", -1, {QT_TRANSLATE_NOOP("ViewTree", "close"), QT_TRANSLATE_NOOP("ViewTree", "stop"),
+                             QT_TRANSLATE_NOOP("ViewTree", "open")}},
+    {"curtain_button_type", -1, {QT_TRANSLATE_NOOP("ViewTree", "2 buttons"),
+                                 QT_TRANSLATE_NOOP("ViewTree", "3 buttons"),
+                                 QT_TRANSLATE_NOOP("ViewTree", "slider")}},
+    {"dim_mode", -1, {QT_TRANSLATE_NOOP("ViewTree", "Dimming absolutely"),
+                      QT_TRANSLATE_NOOP("ViewTree", "Dimming actively")}},
+    {"bg_music_power", 1, {QT_TRANSLATE_NOOP("ViewTree", "order(on/off=1/0)"),
+                           QT_TRANSLATE_NOOP("ViewTree", "reverse(on/off=0/1)")}},
+    {"bg_music_play_stop", 1, {QT_TRANSLATE_NOOP("ViewTree", "order(play/stop=1/0)"),
+                               QT_TRANSLATE_NOOP("ViewTree", "reverse(play/stop=0/1)")}},
+    {"bg_music_custom_default", 1, {QT_TRANSLATE_NOOP("ViewTree", "default"),
+                                    QT_TRANSLATE_NOOP("ViewTree", "custom")}},
+    {"bg_music_prenext", 1, {QT_TRANSLATE_NOOP("ViewTree", "order(next/pre=1/0)"),
+                             QT_TRANSLATE_NOOP("ViewTree", "reverse(next/pre=0/1)")}},
+    {"bg_music_volumn", 1, {QT_TRANSLATE_NOOP("ViewTree", "order(turn up/off=1/0)"),
+                            QT_TRANSLATE_NOOP("ViewTree", "reverse(turn up/off=0/1)")}},
+    {"ac_unit", 1, {QT_TRANSLATE_NOOP("ViewTree", "Fahrenheit(℉)"),
+                    QT_TRANSLATE_NOOP("ViewTree", "Centigrade(℃)")}},
+    {"yes_no", 1, {QT_TRANSLATE_NOOP("ViewTree", "No"), QT_TRANSLATE_NOOP("ViewTree", "Yes")}},
+    {"ac_temp_getting", 1, {QT_TRANSLATE_NOOP("ViewTree", "knx bus"),
+                            QT_TRANSLATE_NOOP("ViewTree", "internal sensor")}},
+    {"ac_power", 1, {QT_TRANSLATE_NOOP("ViewTree", "on/off=1/0"),
+                     QT_TRANSLATE_NOOP("ViewTree", "on/off=0/1")}},
+    {"ac_fanspeed", 0, {QT_TRANSLATE_NOOP("ViewTree", "Fixed value"),
+                        QT_TRANSLATE_NOOP("ViewTree", "Custom(value)"),
+                        QT_TRANSLATE_NOOP("ViewTree", "Custom(range)")}},
+    {"ac_custom_default", 1, {QT_TRANSLATE_NOOP("ViewTree", "custom"),
+                              QT_TRANSLATE_NOOP("ViewTree", "default")}},
+    {"ac_mode_send_value", 2, {QT_TRANSLATE_NOOP("ViewTree", "default(1 byte)"),
+                               QT_TRANSLATE_NOOP("ViewTree", "custom(1 byte)"),
+                               QT_TRANSLATE_NOOP("ViewTree", "custom")}},
+    {"ac_temp_mode", -1, {QT_TRANSLATE_NOOP("ViewTree", "mode 1"), QT_TRANSLATE_NOOP("ViewTree", "mode 2"),
+                          QT_TRANSLATE_NOOP("ViewTree", "mode 3")}},
     // Lengths, priorities and the remaining choices of the rows.
-    {"length6", 0, {"1 Bit", "2 Bit", "4 Bit", "6 Bit", "1 Byte", "2 Byte"}},
-    {"length9", 0, {"1 Bit", "2 Bit", "4 Bit", "6 Bit", "1 Byte(unsigned)", "2 Byte(unsigned)",
-                    "1 Byte(0...100%)", "2 Byte(signed)", "2 Byte(float)"}},
-    {"priority", 3, {"System", "High", "Alarm", "Low"}},
-    {"meter_function", 1, {"Disable", "Temperature", "RH", "PM2.5", "VOC"}},
-    {"switch_status", 1, {"close", "open"}},
-    {"thermo_system", -1, {"Cooling", "Heating", "Cooling and Heating"}},
-    {"thermo_share", -1, {"No", "Yes"}},
-    {"thermo_unit", 1, {"Fahrenheit(℉)", "Celsius(℃)"}},
-    {"thermo_enable", 1, {"Disable", "Enable"}},
-    {"thermo_show", 1, {"Indoor", "Outdoor"}},
-    {"thermo_state", 1, {"Cooling", "Heating"}},
-    {"thermo_mode", -1, {"Comfort", "Standby", "Night", "Protection"}},
+    {"length6", 0, {QT_TRANSLATE_NOOP("ViewTree", "1 Bit"), QT_TRANSLATE_NOOP("ViewTree", "2 Bit"),
+                    QT_TRANSLATE_NOOP("ViewTree", "4 Bit"), QT_TRANSLATE_NOOP("ViewTree", "6 Bit"),
+                    QT_TRANSLATE_NOOP("ViewTree", "1 Byte"), QT_TRANSLATE_NOOP("ViewTree", "2 Byte")}},
+    {"length9", 0, {QT_TRANSLATE_NOOP("ViewTree", "1 Bit"), QT_TRANSLATE_NOOP("ViewTree", "2 Bit"),
+                    QT_TRANSLATE_NOOP("ViewTree", "4 Bit"), QT_TRANSLATE_NOOP("ViewTree", "6 Bit"),
+                    QT_TRANSLATE_NOOP("ViewTree", "1 Byte(unsigned)"),
+                    QT_TRANSLATE_NOOP("ViewTree", "2 Byte(unsigned)"),
+                    QT_TRANSLATE_NOOP("ViewTree", "1 Byte(0...100%)"),
+                    QT_TRANSLATE_NOOP("ViewTree", "2 Byte(signed)"),
+                    QT_TRANSLATE_NOOP("ViewTree", "2 Byte(float)")}},
+    {"priority", 3, {QT_TRANSLATE_NOOP("ViewTree", "System"), QT_TRANSLATE_NOOP("ViewTree", "High"),
+                     QT_TRANSLATE_NOOP("ViewTree", "Alarm"), QT_TRANSLATE_NOOP("ViewTree", "Low")}},
+    {"meter_function", 1, {QT_TRANSLATE_NOOP("ViewTree", "Disable"),
+                           QT_TRANSLATE_NOOP("ViewTree", "Temperature"), QT_TRANSLATE_NOOP("ViewTree", "RH"),
+                           QT_TRANSLATE_NOOP("ViewTree", "PM2.5"), QT_TRANSLATE_NOOP("ViewTree", "VOC")}},
+    {"switch_status", 1, {QT_TRANSLATE_NOOP("ViewTree", "close"), QT_TRANSLATE_NOOP("ViewTree", "open")}},
+    {"thermo_system", -1, {QT_TRANSLATE_NOOP("ViewTree", "Cooling"), QT_TRANSLATE_NOOP("ViewTree", "Heating"),
+                           QT_TRANSLATE_NOOP("ViewTree", "Cooling and Heating")}},
+    {"thermo_share", -1, {QT_TRANSLATE_NOOP("ViewTree", "No"), QT_TRANSLATE_NOOP("ViewTree", "Yes")}},
+    {"thermo_unit", 1, {QT_TRANSLATE_NOOP("ViewTree", "Fahrenheit(℉)"),
+                        QT_TRANSLATE_NOOP("ViewTree", "Celsius(℃)")}},
+    {"thermo_enable", 1, {QT_TRANSLATE_NOOP("ViewTree", "Disable"), QT_TRANSLATE_NOOP("ViewTree", "Enable")}},
+    {"thermo_show", 1, {QT_TRANSLATE_NOOP("ViewTree", "Indoor"), QT_TRANSLATE_NOOP("ViewTree", "Outdoor")}},
+    {"thermo_state", 1, {QT_TRANSLATE_NOOP("ViewTree", "Cooling"), QT_TRANSLATE_NOOP("ViewTree", "Heating")}},
+    {"thermo_mode", -1, {QT_TRANSLATE_NOOP("ViewTree", "Comfort"), QT_TRANSLATE_NOOP("ViewTree", "Standby"),
+                         QT_TRANSLATE_NOOP("ViewTree", "Night"),
+                         QT_TRANSLATE_NOOP("ViewTree", "Protection")}},
 };
 
 const OptionSet *optionSet(const QString &key)
@@ -164,7 +202,7 @@ void ViewTree::sViewUI(QGraphicsItem *item)
     default:
         break;
     }
-    qDebug() << "ViewTree: no rows for item type" << item->type();
+    qCDebug(lcTree) << "ViewTree: no rows for item type" << item->type();
     display(nullptr, item, {});
 }
 
@@ -236,7 +274,7 @@ void ViewTree::display(QObject *owner, QGraphicsItem *item, const std::function<
     if (m_writingBack) {
         // A rebuild asked for from inside a commit would delete the committing row: it runs
         // once the commit has returned, if the record's owner is still there.
-        qDebug() << "ViewTree: rebuild inside a commit deferred";
+        qCDebug(lcTree) << "ViewTree: rebuild inside a commit deferred";
         QPointer<QObject> guard = owner;
         QMetaObject::invokeMethod(
             this,
@@ -276,7 +314,7 @@ void ViewTree::display(QObject *owner, QGraphicsItem *item, const std::function<
 
 void ViewTree::sClear()
 {
-    qDebug() << "sClear!!!";
+    qCDebug(lcTree) << "sClear!!!";
     // An edit's pending rebuild must not bring the rows back.
     ++m_generation;
     m_building = true;
@@ -288,7 +326,7 @@ void ViewTree::sClear()
 void ViewTree::sOwnerGone()
 {
     // The record went with its owner: no row may point into it any more.
-    qDebug() << "ViewTree: shown item destroyed";
+    qCDebug(lcTree) << "ViewTree: shown item destroyed";
     m_owner = nullptr;
     m_item = nullptr;
     m_build = {};

@@ -4,6 +4,7 @@
 #include "tree/viewtree.h"
 
 #include "model/busformat.h"
+#include "platform/logging.h"
 #include "tree/acpagedelegate.h"
 #include "tree/airmeterdelegate.h"
 #include "tree/aircondictiondelegate.h"
@@ -13,11 +14,9 @@
 #include "tree/treedelegate.h"
 #include "tree/treewidgetitem.h"
 
-#include <QDebug>
-
 void ViewTree::buildSwitch(Switch_S &r)
 {
-    qDebug() << "ViewTree SwitchUI";
+    qCDebug(lcTree) << "ViewTree SwitchUI";
     const bool editable = busEditable();
     // A panel of neither family edits none of these rows in place, the name included.
     addHead(&r.name, QString(), r.pos, editable);
@@ -46,7 +45,7 @@ void ViewTree::buildSwitch(Switch_S &r)
 
 void ViewTree::buildDimming(Dimming_S &r)
 {
-    qDebug() << "ViewTree DimmingUI";
+    qCDebug(lcTree) << "ViewTree DimmingUI";
     const bool editable = busEditable();
     // A panel of neither family edits none of these rows in place, the name included.
     addHead(&r.name, QString(), r.pos, editable);
@@ -81,7 +80,7 @@ void ViewTree::buildDimming(Dimming_S &r)
 
 void ViewTree::buildCurtain(Curtain_S &r)
 {
-    qDebug() << "ViewTree CurtainUI";
+    qCDebug(lcTree) << "ViewTree CurtainUI";
     CurtainBase_S &b = r.base;
     const bool editable = busEditable();
     addHead(&b.name, QString(), b.pos, editable);
@@ -113,7 +112,7 @@ void ViewTree::buildCurtain(Curtain_S &r)
 
 void ViewTree::buildScene(Scene_S &r)
 {
-    qDebug() << "ViewTree SceneUI";
+    qCDebug(lcTree) << "ViewTree SceneUI";
     const bool editable = busEditable();
     // A panel of neither family edits none of these rows in place, the name included.
     addHead(&r.name, QString(), r.pos, editable);
@@ -139,7 +138,7 @@ void ViewTree::buildScene(Scene_S &r)
 
 void ViewTree::buildCustomize(Customize_S &r)
 {
-    qDebug() << "ViewTree CustomUI";
+    qCDebug(lcTree) << "ViewTree CustomUI";
     const bool editable = busEditable();
     // The caption is edited on every panel; the bus rows only on a KNX or RS485 one.
     addHead(&r.name, QString(), r.pos);
@@ -202,7 +201,7 @@ QTreeWidgetItem *ViewTree::addObjectRows(QTreeWidgetItem *parent, ThermostatObjP
 
 void ViewTree::buildThermostat(Thermostat_S &r)
 {
-    qDebug() << "viewTree thermostatUI";
+    qCDebug(lcTree) << "viewTree thermostatUI";
     const int system = r.system_control_type;
     const bool shared = r.heat_cool_share_object != 0;
     ThermostatObjects_S &o = r.objects;
@@ -222,9 +221,9 @@ void ViewTree::buildThermostat(Thermostat_S &r)
         const char *label;
         ThermostatObject_S &object;
     } sensors[] = {
-        {"Humidity", o.measure.humidity_status},
-        {"Indoor temperature", o.measure.temperature_indoor_status},
-        {"Outdoor temperature", o.measure.temperature_outdoor_status},
+        {QT_TRANSLATE_NOOP("ViewTree", "Humidity"), o.measure.humidity_status},
+        {QT_TRANSLATE_NOOP("ViewTree", "Indoor temperature"), o.measure.temperature_indoor_status},
+        {QT_TRANSLATE_NOOP("ViewTree", "Outdoor temperature"), o.measure.temperature_outdoor_status},
     };
     for (const auto &s : sensors)
         addObjectRows(addGroup(sensor, tr(s.label)), s.object, false, false);
@@ -234,7 +233,7 @@ void ViewTree::buildThermostat(Thermostat_S &r)
                           fixed(tr("Y"), QString::number(int(r.pos.y())))});
     addRow(control, choice(tr("System type"), ref(r.system_control_type), "thermo_system"));
     addRow(share, choice(tr("Share object"), ref(r.heat_cool_share_object), "thermo_share"));
-    qDebug() << "share object" << r.heat_cool_share_object;
+    qCDebug(lcTree) << "share object" << r.heat_cool_share_object;
 
     QList<Row> initialRows = {
         choice(tr("Unit"), ref(r.init_is_celsius), "thermo_unit"),
@@ -277,13 +276,13 @@ void ViewTree::buildThermostat(Thermostat_S &r)
         ThermostatObjPair &pair;
         bool withValue;
     } modeGroups[] = {
-        {"Comfort", m.button_mode_comfort, true},
-        {"Standby", m.button_mode_standby, true},
-        {"Night", m.button_mode_night, true},
-        {"Protection", m.button_mode_protect, true},
-        {"Fanspeed", m.button_fanspeed, false},
-        {"Fan mode auto", m.button_fan_mode_auto, true},
-        {"Fan mode manual", m.obj_fan_mode_manual, true},
+        {QT_TRANSLATE_NOOP("ViewTree", "Comfort"), m.button_mode_comfort, true},
+        {QT_TRANSLATE_NOOP("ViewTree", "Standby"), m.button_mode_standby, true},
+        {QT_TRANSLATE_NOOP("ViewTree", "Night"), m.button_mode_night, true},
+        {QT_TRANSLATE_NOOP("ViewTree", "Protection"), m.button_mode_protect, true},
+        {QT_TRANSLATE_NOOP("ViewTree", "Fanspeed"), m.button_fanspeed, false},
+        {QT_TRANSLATE_NOOP("ViewTree", "Fan mode auto"), m.button_fan_mode_auto, true},
+        {QT_TRANSLATE_NOOP("ViewTree", "Fan mode manual"), m.obj_fan_mode_manual, true},
     };
     QList<QTreeWidgetItem *> modeItems;
     for (const auto &g : modeGroups) {
@@ -305,17 +304,17 @@ void ViewTree::buildThermostat(Thermostat_S &r)
         const char *label;
         ThermostatObject_S &object;
     } temperatures[] = {
-        {"Cooling setpoint(setting)", t.cool_temperature_set},
-        {"Heating setpoint(setting)", t.heat_temperature_set},
-        {"Setpoint(setting)", t.share_temperature_set},
-        {"Cooling comfort setpoint(status)", s.obj_setpoint_status_cool_comfort},
-        {"Cooling standby setpoint(status)", s.obj_setpoint_status_cool_standby},
-        {"Cooling night setpoint(status)", s.obj_setpoint_status_cool_night},
-        {"Cooling protection setpoint(status)", s.obj_setpoint_status_cool_protect},
-        {"Heating comfort setpoint(status)", s.obj_setpoint_status_heat_comfort},
-        {"Heating standby setpoint(status)", s.obj_setpoint_status_heat_standby},
-        {"Heating night setpoint(status)", s.obj_setpoint_status_heat_night},
-        {"Heating protection setpoint(status)", s.obj_setpoint_status_heat_protect},
+        {QT_TRANSLATE_NOOP("ViewTree", "Cooling setpoint(setting)"), t.cool_temperature_set},
+        {QT_TRANSLATE_NOOP("ViewTree", "Heating setpoint(setting)"), t.heat_temperature_set},
+        {QT_TRANSLATE_NOOP("ViewTree", "Setpoint(setting)"), t.share_temperature_set},
+        {QT_TRANSLATE_NOOP("ViewTree", "Cooling comfort setpoint(status)"), s.obj_setpoint_status_cool_comfort},
+        {QT_TRANSLATE_NOOP("ViewTree", "Cooling standby setpoint(status)"), s.obj_setpoint_status_cool_standby},
+        {QT_TRANSLATE_NOOP("ViewTree", "Cooling night setpoint(status)"), s.obj_setpoint_status_cool_night},
+        {QT_TRANSLATE_NOOP("ViewTree", "Cooling protection setpoint(status)"), s.obj_setpoint_status_cool_protect},
+        {QT_TRANSLATE_NOOP("ViewTree", "Heating comfort setpoint(status)"), s.obj_setpoint_status_heat_comfort},
+        {QT_TRANSLATE_NOOP("ViewTree", "Heating standby setpoint(status)"), s.obj_setpoint_status_heat_standby},
+        {QT_TRANSLATE_NOOP("ViewTree", "Heating night setpoint(status)"), s.obj_setpoint_status_heat_night},
+        {QT_TRANSLATE_NOOP("ViewTree", "Heating protection setpoint(status)"), s.obj_setpoint_status_heat_protect},
     };
     QList<QTreeWidgetItem *> temperatureItems;
     for (const auto &entry : temperatures) {
@@ -331,12 +330,12 @@ void ViewTree::buildThermostat(Thermostat_S &r)
         const char *label;
         ThermostatObject_S &object;
     } piObjects[] = {
-        {"Cooling continuous", c.obj_pi_cool_continuous_set},
-        {"Cooling pwm", c.obj_pi_cool_pwm_set},
-        {"Heating continuous", c.obj_pi_heat_continuous_set},
-        {"Heating pwm", c.obj_pi_heat_pwm_set},
-        {"Share continuous", c.obj_pi_share_continuous_set},
-        {"Sahre pwm", c.obj_pi_share_pwm_set},
+        {QT_TRANSLATE_NOOP("ViewTree", "Cooling continuous"), c.obj_pi_cool_continuous_set},
+        {QT_TRANSLATE_NOOP("ViewTree", "Cooling pwm"), c.obj_pi_cool_pwm_set},
+        {QT_TRANSLATE_NOOP("ViewTree", "Heating continuous"), c.obj_pi_heat_continuous_set},
+        {QT_TRANSLATE_NOOP("ViewTree", "Heating pwm"), c.obj_pi_heat_pwm_set},
+        {QT_TRANSLATE_NOOP("ViewTree", "Share continuous"), c.obj_pi_share_continuous_set},
+        {QT_TRANSLATE_NOOP("ViewTree", "Sahre pwm"), c.obj_pi_share_pwm_set},
     };
     QList<QTreeWidgetItem *> piItems;
     for (const auto &entry : piObjects) {
@@ -383,7 +382,7 @@ void ViewTree::buildThermostat(Thermostat_S &r)
 
 void ViewTree::buildAircondiction(Aircondiction &r)
 {
-    qDebug() << "ViewTree AirCondictionUI";
+    qCDebug(lcTree) << "ViewTree AirCondictionUI";
     addHead(nullptr, r.name, r.pos);
     if (isKnxPanel()) {
         QTreeWidgetItem *temperature = addTopGroup(tr("Temperature setting"));
@@ -421,15 +420,15 @@ void ViewTree::buildAircondiction(Aircondiction &r)
         addRows(fanspeed, {
             choice(tr("send value setting:"), ref(f.workmode), "ac_fanspeed"),
             knxAddress(tr("setting group addr."), ref(f.obj_set_addr)),
-            value("fanspeed 1 value:", f.obj_set_value_0, first),
-            value("fanspeed 2 value:", f.obj_set_value_1, others),
-            value("fanspeed 3 value:", f.obj_set_value_2, others),
-            value("fanspeed 4 value:", f.obj_set_value_3, others),
+            value(QT_TRANSLATE_NOOP("ViewTree", "fanspeed 1 value:"), f.obj_set_value_0, first),
+            value(QT_TRANSLATE_NOOP("ViewTree", "fanspeed 2 value:"), f.obj_set_value_1, others),
+            value(QT_TRANSLATE_NOOP("ViewTree", "fanspeed 3 value:"), f.obj_set_value_2, others),
+            value(QT_TRANSLATE_NOOP("ViewTree", "fanspeed 4 value:"), f.obj_set_value_3, others),
             knxAddress(tr("feedback group addr:"), ref(f.obj_status_addr)),
-            value("fanspeed 1 feedback value:", f.obj_status_value_0, first),
-            value("fanspeed 2 feedback value:", f.obj_status_value_1, others),
-            value("fanspeed 3 feedback value:", f.obj_status_value_2, others),
-            value("fanspeed 4 feedback value:", f.obj_status_value_3, others),
+            value(QT_TRANSLATE_NOOP("ViewTree", "fanspeed 1 feedback value:"), f.obj_status_value_0, first),
+            value(QT_TRANSLATE_NOOP("ViewTree", "fanspeed 2 feedback value:"), f.obj_status_value_1, others),
+            value(QT_TRANSLATE_NOOP("ViewTree", "fanspeed 3 feedback value:"), f.obj_status_value_2, others),
+            value(QT_TRANSLATE_NOOP("ViewTree", "fanspeed 4 feedback value:"), f.obj_status_value_3, others),
         });
 
         AcWorkMode_S &m = r.mode_obj;
@@ -438,15 +437,15 @@ void ViewTree::buildAircondiction(Aircondiction &r)
             const bool custom = m.workmode == 1;
             addRows(mode, {
                 knxAddress(tr("setting group addr."), ref(m.obj_set_addr)),
-                value("mode 1 value:", m.obj_set_value_0, custom),
-                value("mode 2 value:", m.obj_set_value_1, custom),
-                value("mode 3 value:", m.obj_set_value_2, custom),
-                value("mode 4 value:", m.obj_set_value_3, custom),
+                value(QT_TRANSLATE_NOOP("ViewTree", "mode 1 value:"), m.obj_set_value_0, custom),
+                value(QT_TRANSLATE_NOOP("ViewTree", "mode 2 value:"), m.obj_set_value_1, custom),
+                value(QT_TRANSLATE_NOOP("ViewTree", "mode 3 value:"), m.obj_set_value_2, custom),
+                value(QT_TRANSLATE_NOOP("ViewTree", "mode 4 value:"), m.obj_set_value_3, custom),
                 knxAddress(tr("feedback group addr:"), ref(m.obj_status_addr)),
-                value("mode 1 feedback value:", m.obj_status_value_0, custom),
-                value("mode 2 feedback value:", m.obj_status_value_1, custom),
-                value("mode 3 feedback value:", m.obj_status_value_2, custom),
-                value("mode 4 feedback value:", m.obj_status_value_3, custom),
+                value(QT_TRANSLATE_NOOP("ViewTree", "mode 1 feedback value:"), m.obj_status_value_0, custom),
+                value(QT_TRANSLATE_NOOP("ViewTree", "mode 2 feedback value:"), m.obj_status_value_1, custom),
+                value(QT_TRANSLATE_NOOP("ViewTree", "mode 3 feedback value:"), m.obj_status_value_2, custom),
+                value(QT_TRANSLATE_NOOP("ViewTree", "mode 4 feedback value:"), m.obj_status_value_3, custom),
             });
         } else {
             for (int i = 0; i < int(r.mode_objects.size()); ++i) {
@@ -488,7 +487,7 @@ void ViewTree::buildAircondiction(Aircondiction &r)
 
 void ViewTree::buildBackgroundMusic(Background_Music &r)
 {
-    qDebug() << "ViewTree BgMusicUI";
+    qCDebug(lcTree) << "ViewTree BgMusicUI";
     addHead(nullptr, r.name, r.pos);
     if (isKnxPanel()) {
         const struct
@@ -499,16 +498,17 @@ void ViewTree::buildBackgroundMusic(Background_Music &r)
             QString *set;
             QString *status;
         } groups[] = {
-            {"power setting", "bg_music_power", &r.power.setting_value, &r.power.set_addr, &r.power.status_addr},
-            {"play-stop setting", "bg_music_play_stop", &r.playstop.setting_value, &r.playstop.set_addr,
-             &r.playstop.status_addr},
-            {"mode setting", "bg_music_custom_default", &r.mode_obj.setting_value, &r.mode_obj.set_addr,
-             &r.mode_obj.status_addr},
-            {"music-source setting", "bg_music_custom_default", &r.music_format_obj.setting_value,
-             &r.music_format_obj.set_addr, &r.music_format_obj.status_addr},
-            {"pre-next music setting", "bg_music_prenext", &r.prenext.obj_prenext_setting_value,
-             &r.prenext.obj_set_prenext_addr, nullptr},
-            {"volumn setting", nullptr, nullptr, &r.volume_obj.obj_set_volum_addr,
+            {QT_TRANSLATE_NOOP("ViewTree", "power setting"), "bg_music_power", &r.power.setting_value,
+             &r.power.set_addr, &r.power.status_addr},
+            {QT_TRANSLATE_NOOP("ViewTree", "play-stop setting"), "bg_music_play_stop", &r.playstop.setting_value,
+             &r.playstop.set_addr, &r.playstop.status_addr},
+            {QT_TRANSLATE_NOOP("ViewTree", "mode setting"), "bg_music_custom_default", &r.mode_obj.setting_value,
+             &r.mode_obj.set_addr, &r.mode_obj.status_addr},
+            {QT_TRANSLATE_NOOP("ViewTree", "music-source setting"), "bg_music_custom_default",
+             &r.music_format_obj.setting_value, &r.music_format_obj.set_addr, &r.music_format_obj.status_addr},
+            {QT_TRANSLATE_NOOP("ViewTree", "pre-next music setting"), "bg_music_prenext",
+             &r.prenext.obj_prenext_setting_value, &r.prenext.obj_set_prenext_addr, nullptr},
+            {QT_TRANSLATE_NOOP("ViewTree", "volumn setting"), nullptr, nullptr, &r.volume_obj.obj_set_volum_addr,
              r.volume_obj.volum_type != 0 ? &r.volume_obj.obj_status_volum_addr : nullptr},
         };
         for (const auto &g : groups) {
@@ -542,7 +542,7 @@ void ViewTree::buildBackgroundMusic(Background_Music &r)
 
 void ViewTree::buildAirMeter(AirMeter_S &r)
 {
-    qDebug() << "ViewTree AirMeterUi";
+    qCDebug(lcTree) << "ViewTree AirMeterUi";
     addHead(nullptr, r.name, r.pos);
     QTreeWidgetItem *telegram = addTopGroup(tr("telegram setting"));
     addRow(telegram, number(tr("Page Number"), ref(r.page_num), FieldRanges::AirMeterPages));
@@ -574,7 +574,7 @@ void ViewTree::buildAirMeter(AirMeter_S &r)
 
 void ViewTree::buildRgb(Rgb_knx &r)
 {
-    qDebug() << "ViewTree RgbUI";
+    qCDebug(lcTree) << "ViewTree RgbUI";
     addHead(nullptr, r.name, r.pos);
     QTreeWidgetItem *telegram = addTopGroup(tr("telegram setting"));
     QList<Row> rows;

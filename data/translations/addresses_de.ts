@@ -2,33 +2,1201 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AcPageAddrWidget</name>
+    <message>
+        <location filename="../../addresses/forms/acpageaddrwidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please select object you want to change</source>
+        <translation>Bitte wählen Sie das zu ändernde Objekt</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>-------Temperature setting--------</source>
+        <translation>-------Temperatureinstellung--------</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+140"/>
+        <location line="+88"/>
+        <location line="+99"/>
+        <source>set group addr.</source>
+        <translation>Stell-Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="-314"/>
+        <location line="+140"/>
+        <location line="+88"/>
+        <location line="+99"/>
+        <source>feedback group addr.</source>
+        <translation>Rückmelde-Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="-314"/>
+        <source>indoor group addr.</source>
+        <translation>Innentemperatur-Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>up-down group addr.</source>
+        <translation>Auf/Ab-Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>-------Power setting--------</source>
+        <translation>-------Ein/Aus-Einstellung--------</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>-------Fanspeed setting--------</source>
+        <translation>-------Lüfterstufen-Einstellung--------</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>-------Mode setting--------</source>
+        <translation>-------Modus-Einstellung--------</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>mode 1 set group addr.</source>
+        <translation>Betriebsart 1 Stell-Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>mode 1 feedback group addr.</source>
+        <translation>Betriebsart 1 Rückmelde-Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>mode 2 set group addr.</source>
+        <translation>Betriebsart 2 Stell-Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>mode 2 feedback group addr.</source>
+        <translation>Betriebsart 2 Rückmelde-Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>mode 3 set group addr.</source>
+        <translation>Betriebsart 3 Stell-Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>mode 3 feedback group addr.</source>
+        <translation>Betriebsart 3 Rückmelde-Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>mode 4 set group addr.</source>
+        <translation>Betriebsart 4 Stell-Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>mode 4 feedback group addr.</source>
+        <translation>Betriebsart 4 Rückmelde-Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="+145"/>
+        <location line="+7"/>
+        <source>1 byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <source>1 bit</source>
+        <translation>1 Bit</translation>
+    </message>
+</context>
+<context>
+    <name>AddrChoiceDialog</name>
+    <message>
+        <location filename="../../addresses/addrchoicedialog.cpp" line="+27"/>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AddrSelectWid</name>
+    <message>
+        <location filename="../../addresses/addrselectwid.cpp" line="+25"/>
+        <location line="+11"/>
+        <source>mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>speed</source>
+        <translation>Lüfterstufe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>music select</source>
+        <translation>Titelwahl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>power status</source>
+        <translation>Ein/Aus-Status</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>play status</source>
+        <translation>Wiedergabestatus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>volumn</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>switch</source>
+        <translation>Schalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>dimming</source>
+        <translation>Dimmen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>curtain</source>
+        <translation>Jalousie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>scene</source>
+        <translation>Szene</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>customize</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Addr. select</source>
+        <translation>Adressauswahl</translation>
+    </message>
+</context>
+<context>
+    <name>AddrTarget</name>
+    <message>
+        <location filename="../../addresses/addrtarget.cpp" line="+9"/>
+        <source>1 Bit</source>
+        <translation>1 Bit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Bit</source>
+        <translation>2 Bit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 Bit</source>
+        <translation>4 Bit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>6 Bit</source>
+        <translation>6 Bit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Byte</source>
+        <translation>2 Byte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Byte(0...100%)</source>
+        <translation>1 Byte (0...100 %)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Byte(signed)</source>
+        <translation>2 Byte (mit Vorzeichen)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Byte(float)</source>
+        <translation>2 Byte (Gleitkomma)</translation>
+    </message>
+</context>
+<context>
+    <name>AddressListFile</name>
+    <message>
+        <location filename="../../addresses/addresslistfile.cpp" line="+116"/>
+        <source>The file &quot;%1&quot; cannot be read:
+%2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden:
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file &quot;%1&quot; is larger than 16 MiB and cannot be an address list.</source>
+        <translation>Die Datei „%1“ ist größer als 16 MiB und kann keine Adressliste sein.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The file &quot;%1&quot; holds characters that cannot be read as %2 in line %3.</source>
+        <translation>Die Datei „%1“ enthält in Zeile %3 Zeichen, die nicht als %2 gelesen werden können.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The file &quot;%1&quot; has a malformed line %2:
+%3</source>
+        <translation>Die Datei „%1“ hat eine fehlerhafte Zeile %2:
+%3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The file &quot;%1&quot; holds no group address.</source>
+        <translation>Die Datei „%1“ enthält keine Gruppenadresse.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The address list cannot be written to &quot;%1&quot;:
+%2</source>
+        <translation>Die Adressliste kann nicht in „%1“ geschrieben werden:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>AirMeterAddrWidget</name>
+    <message>
+        <location filename="../../addresses/forms/airmeteraddrwidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please select object you want to change</source>
+        <translation>Bitte wählen Sie das zu ändernde Objekt</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>page 1</source>
+        <translation>Seite 1</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+210"/>
+        <location line="+214"/>
+        <source>aqi addr.</source>
+        <translation>Luftqualitäts-Adresse</translation>
+    </message>
+    <message>
+        <location line="-417"/>
+        <location line="+210"/>
+        <location line="+214"/>
+        <location line="+210"/>
+        <source>function 1 addr.</source>
+        <translation>Funktion 1 Adresse</translation>
+    </message>
+    <message>
+        <location line="-627"/>
+        <location line="+210"/>
+        <location line="+214"/>
+        <location line="+210"/>
+        <source>function 2 addr.</source>
+        <translation>Funktion 2 Adresse</translation>
+    </message>
+    <message>
+        <location line="-627"/>
+        <location line="+210"/>
+        <location line="+214"/>
+        <location line="+210"/>
+        <source>function 3 addr.</source>
+        <translation>Funktion 3 Adresse</translation>
+    </message>
+    <message>
+        <location line="-627"/>
+        <location line="+210"/>
+        <location line="+214"/>
+        <location line="+210"/>
+        <source>function 4 addr.</source>
+        <translation>Funktion 4 Adresse</translation>
+    </message>
+    <message>
+        <location line="-548"/>
+        <location line="+13"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+176"/>
+        <location line="+13"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+180"/>
+        <location line="+13"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+176"/>
+        <location line="+13"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <source>2 Byte</source>
+        <translation>2 Byte</translation>
+    </message>
+    <message>
+        <location line="-598"/>
+        <source>page 2</source>
+        <translation>Seite 2</translation>
+    </message>
+    <message>
+        <location line="+214"/>
+        <source>page 3</source>
+        <translation>Seite 3</translation>
+    </message>
+    <message>
+        <location line="+210"/>
+        <source>page 4</source>
+        <translation>Seite 4</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>aqi addr</source>
+        <translation>Luftqualitäts-Adresse</translation>
+    </message>
+    <message>
+        <location filename="../../addresses/airmeteraddrwidget.cpp" line="+11"/>
+        <source>Disable</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature addr.</source>
+        <translation>Temperatur-Adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RH addr.</source>
+        <translation>Feuchte-Adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PM2.5 addr.</source>
+        <translation>PM2,5-Adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VOC addr.</source>
+        <translation>VOC-Adresse</translation>
+    </message>
+</context>
+<context>
+    <name>BgMusicAddrWidget</name>
+    <message>
+        <location filename="../../addresses/forms/bgmusicaddrwidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please select object you want to change</source>
+        <translation>Bitte wählen Sie das zu ändernde Objekt</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>----------Power setting-----------</source>
+        <translation>----------Ein/Aus-Einstellung-----------</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+102"/>
+        <location line="+102"/>
+        <location line="+102"/>
+        <location line="+102"/>
+        <location line="+69"/>
+        <source>set group addr.</source>
+        <translation>Stell-Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="-464"/>
+        <location line="+102"/>
+        <location line="+102"/>
+        <location line="+102"/>
+        <location line="+171"/>
+        <source>feedback group addr.</source>
+        <translation>Rückmelde-Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="-436"/>
+        <location line="+7"/>
+        <location line="+95"/>
+        <location line="+7"/>
+        <location line="+102"/>
+        <location line="+171"/>
+        <location line="+95"/>
+        <location line="+7"/>
+        <location filename="../../addresses/bgmusicaddrwidget.cpp" line="+75"/>
+        <source>1 bit</source>
+        <translation>1 Bit</translation>
+    </message>
+    <message>
+        <location line="-456"/>
+        <source>----------Play/stop setting-----------</source>
+        <translation>----------Wiedergabe/Stopp-Einstellung-----------</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>----------Mode setting-----------</source>
+        <translation>----------Modus-Einstellung-----------</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <location line="+102"/>
+        <location line="+7"/>
+        <location filename="../../addresses/bgmusicaddrwidget.cpp" line="+0"/>
+        <source>1 byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <location line="-81"/>
+        <source>----------Music-source setting-----------</source>
+        <translation>----------Quellen-Einstellung-----------</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>----------Pre-next music setting-----------</source>
+        <translation>----------Titel zurück/vor-Einstellung-----------</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>----------Volumn setting-----------</source>
+        <translation>----------Lautstärke-Einstellung-----------</translation>
+    </message>
+</context>
+<context>
+    <name>GridAddrWidget</name>
+    <message>
+        <location filename="../../addresses/gridaddrwidget.cpp" line="+21"/>
+        <source>Please select object you want to change</source>
+        <translation>Bitte wählen Sie das zu ändernde Objekt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select to update</source>
+        <translation>Zu aktualisierendes Objekt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>seclet</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>group addr.</source>
+        <translation>Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>data length</source>
+        <translation>Datenlänge</translation>
+    </message>
+</context>
+<context>
     <name>GroupAddrDockWidget</name>
     <message>
+        <location filename="../../addresses/groupaddrdockwidget.cpp" line="+12"/>
         <source>Group addr. window</source>
         <translation>Gruppenadressfenster</translation>
     </message>
 </context>
 <context>
-    <name>GroupAddrListWidget</name>
+    <name>GroupAddrListAddWidget</name>
     <message>
-        <source>Group address</source>
-        <translation>Gruppenadresse</translation>
+        <location filename="../../addresses/forms/groupaddrlistaddwidget.ui" line="+14"/>
+        <source>Add dialog</source>
+        <translation>Adresse hinzufügen</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
+        <location line="+10"/>
+        <source>Addr.</source>
+        <translation>Adr.</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Length</source>
         <translation>Länge</translation>
     </message>
     <message>
-        <source>Importing group addresses is not available yet.</source>
-        <translation>Der Import von Gruppenadressen ist noch nicht verfügbar.</translation>
+        <location line="+10"/>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
     <message>
-        <source>Exporting group addresses is not available yet.</source>
-        <translation>Der Export von Gruppenadressen ist noch nicht verfügbar.</translation>
+        <location line="+30"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+31"/>
+        <source>group addr</source>
+        <translation>Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>addr</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Edit Addr.</source>
+        <translation>Adresse bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <location line="+16"/>
+        <source>Address Blank</source>
+        <translation>Adresse leer</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Group address is blank!</source>
+        <translation>Die Gruppenadresse ist leer!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+16"/>
+        <source>Group address format error</source>
+        <translation>Gruppenadresse im falschen Format</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
+        <translation>Die Gruppenadresse muss das Format [0...15]/[0...7]/[0...255] haben und darf nicht (0/0/0) sein.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Group address setting error</source>
+        <translation>Gruppenadresse nicht zulässig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group address can not be set (0/0/0).</source>
+        <translation>Die Gruppenadresse darf nicht (0/0/0) sein.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Address is blank!</source>
+        <translation>Die Adresse ist leer!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Group address format must be [0...255]/[0...255].</source>
+        <translation>Die Adresse muss das Format [0...255]/[0...255] haben.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Name format error</source>
+        <translation>Name ungültig</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The name can not contain &quot;;&quot;.</source>
+        <translation>Der Name darf kein „;“ enthalten.</translation>
+    </message>
+</context>
+<context>
+    <name>GroupAddrListWidget</name>
+    <message>
+        <location filename="../../addresses/groupaddrlistwidget.cpp" line="+178"/>
+        <source>Save project</source>
+        <translation>Adressliste speichern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>untitled.addr</source>
+        <translation>unbenannt.addr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>addr Files (*.addr);; addr Files (*.addr)</source>
+        <translation>addr-Dateien (*.addr);; addr-Dateien (*.addr)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Export failed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Eidt</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+</context>
+<context>
+    <name>GroupAddrSelectDialog</name>
+    <message>
+        <location filename="../../addresses/groupaddrselectdialog.cpp" line="+41"/>
+        <location line="+11"/>
+        <source>switch</source>
+        <translation>Schalten</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>dimming</source>
+        <translation>Dimmen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>dimming status</source>
+        <translation>Dimmstatus</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>travel</source>
+        <translation>Fahren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>scene</source>
+        <translation>Szene</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>group addr. 1</source>
+        <translation>Gruppenadresse 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>group addr. 2</source>
+        <translation>Gruppenadresse 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>group addr. 3</source>
+        <translation>Gruppenadresse 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>group addr. 4</source>
+        <translation>Gruppenadresse 4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>group addr. 5</source>
+        <translation>Gruppenadresse 5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>group addr. 6</source>
+        <translation>Gruppenadresse 6</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Group addr. select</source>
+        <translation>Gruppenadresse wählen</translation>
+    </message>
+</context>
+<context>
+    <name>ImportAddrLeader</name>
+    <message>
+        <location filename="../../addresses/forms/importaddrleader.ui" line="+17"/>
+        <source>Import Format</source>
+        <translation>Importformat</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import from .esf</source>
+        <translation>Aus .esf importieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import the address from .esf(ETS software) file.</source>
+        <translation>Adressen aus einer .esf-Datei (ETS-Software) importieren.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+35"/>
+        <source>Import...</source>
+        <translation>Importieren...</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Import from .addr</source>
+        <translation>Aus .addr importieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import the address from .addr file.</source>
+        <translation>Adressen aus einer .addr-Datei importieren.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../addresses/importaddrleader.cpp" line="+22"/>
+        <source>Open file (.esf)</source>
+        <translation>Datei öffnen (.esf)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>esf Files (*.esf);; esf Files (*.esf)</source>
+        <translation>esf-Dateien (*.esf);; esf-Dateien (*.esf)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open file (.addr)</source>
+        <translation>Datei öffnen (.addr)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>addr Files (*.addr);; addr Files (*.addr)</source>
+        <translation>addr-Dateien (*.addr);; addr-Dateien (*.addr)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Import failed</source>
+        <translation>Import fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>RgbAddrWidget</name>
+    <message>
+        <location filename="../../addresses/forms/rgbaddrwidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please select object you want to change</source>
+        <translation>Bitte wählen Sie das zu ändernde Objekt</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>R set group addr.</source>
+        <translation>R Stell-Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>R feedback group addr.</source>
+        <translation>R Rückmelde-Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>G set group addr</source>
+        <translation>G Stell-Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>G feedback group addr</source>
+        <translation>G Rückmelde-Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>B set group addr</source>
+        <translation>B Stell-Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>B feedback group addr</source>
+        <translation>B Rückmelde-Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>W set group addr</source>
+        <translation>W Stell-Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>W status group addr</source>
+        <translation>W Status-Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>setting addr</source>
+        <translation>Stell-Adresse</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>status addr</source>
+        <translation>Status-Adresse</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Group addr.</source>
+        <translation>Gruppenadresse</translation>
+    </message>
+</context>
+<context>
+    <name>ThermostatAddrWidget</name>
+    <message>
+        <location filename="../../addresses/forms/thermostataddrwidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Please select object you want to change</source>
+        <translation>Bitte wählen Sie das zu ändernde Objekt</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Measurement Setting</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Indoor temperature</source>
+        <translation>Innentemperatur</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Outdoor temperature</source>
+        <translation>Außentemperatur</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Humidity</source>
+        <translation>Luftfeuchte</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <location line="+13"/>
+        <location line="+7"/>
+        <location line="+583"/>
+        <location line="+13"/>
+        <location line="+13"/>
+        <location line="+675"/>
+        <location line="+13"/>
+        <location line="+13"/>
+        <location line="+13"/>
+        <location line="+13"/>
+        <location line="+13"/>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>2 Byte</source>
+        <translation>2 Byte</translation>
+    </message>
+    <message>
+        <location line="-1352"/>
+        <source>Cooling/Heating</source>
+        <translation>Kühlen/Heizen</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Cooling(setting)</source>
+        <translation>Kühlen (Stellen)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cooling(status)</source>
+        <translation>Kühlen (Status)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Heating(setting)</source>
+        <translation>Heizen (Stellen)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Heating(status)</source>
+        <translation>Heizen (Status)</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <location line="+13"/>
+        <location line="+13"/>
+        <location line="+13"/>
+        <location line="+621"/>
+        <location line="+14"/>
+        <location line="+20"/>
+        <location line="+197"/>
+        <location line="+13"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <source>1 Bit</source>
+        <translation>1 Bit</translation>
+    </message>
+    <message>
+        <location line="-856"/>
+        <source>Mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Comfort(setting)</source>
+        <translation>Komfort (Stellen)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Comfort(status)</source>
+        <translation>Komfort (Status)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Standby(setting)</source>
+        <translation>Standby (Stellen)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Standby(status)</source>
+        <translation>Standby (Status)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Night(setting)</source>
+        <translation>Nacht (Stellen)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Night(status)</source>
+        <translation>Nacht (Status)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Protection(setting)</source>
+        <translation>Schutz (Stellen)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Protection(status)</source>
+        <translation>Schutz (Status)</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <location line="+13"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+336"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <location line="+184"/>
+        <location line="+13"/>
+        <source>1 Byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <location line="-538"/>
+        <source>Temperature setting</source>
+        <translation>Temperatureinstellung</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Cooling temperature</source>
+        <translation>Kühltemperatur</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Heating temperature</source>
+        <translation>Heiztemperatur</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>PI control</source>
+        <translation>PI-Regelung</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Cooling continuous</source>
+        <translation>Kühlen stetig</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cooling pwm</source>
+        <translation>Kühlen PWM</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Heating continuous</source>
+        <translation>Heizen stetig</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Heating pwm</source>
+        <translation>Heizen PWM</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Continuous</source>
+        <translation>Stetig</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Pwm</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <location line="+163"/>
+        <source>Fan</source>
+        <translation>Lüfter</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Fanspeed(setting)</source>
+        <translation>Lüfterstufe (Stellen)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Fanspeed(status)</source>
+        <translation>Lüfterstufe (Status)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Fan auto(setting)</source>
+        <translation>Lüfter Automatik (Stellen)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Fan auto(status)</source>
+        <translation>Lüfter Automatik (Status)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Fan manual(setting)</source>
+        <translation>Lüfter manuell (Stellen)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Fan manual(status)</source>
+        <translation>Lüfter manuell (Status)</translation>
+    </message>
+    <message>
+        <location line="+163"/>
+        <source>Setpoint status</source>
+        <translation>Sollwertstatus</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Cooling comfort</source>
+        <translation>Kühlen Komfort</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cooling standby</source>
+        <translation>Kühlen Standby</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cooling night</source>
+        <translation>Kühlen Nacht</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cooling protection</source>
+        <translation>Kühlen Schutz</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Heating comfort</source>
+        <translation>Heizen Komfort</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Heating standby</source>
+        <translation>Heizen Standby</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Heating night</source>
+        <translation>Heizen Nacht</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Heating protection</source>
+        <translation>Heizen Schutz</translation>
     </message>
 </context>
 </TS>

@@ -2,33 +2,1201 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AcPageAddrWidget</name>
+    <message>
+        <location filename="../../addresses/forms/acpageaddrwidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please select object you want to change</source>
+        <translation>请选择要修改的对象</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>-------Temperature setting--------</source>
+        <translation>-------温度设置--------</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+140"/>
+        <location line="+88"/>
+        <location line="+99"/>
+        <source>set group addr.</source>
+        <translation>设置组地址</translation>
+    </message>
+    <message>
+        <location line="-314"/>
+        <location line="+140"/>
+        <location line="+88"/>
+        <location line="+99"/>
+        <source>feedback group addr.</source>
+        <translation>反馈组地址</translation>
+    </message>
+    <message>
+        <location line="-314"/>
+        <source>indoor group addr.</source>
+        <translation>室内温度组地址</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>up-down group addr.</source>
+        <translation>温度升降组地址</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>-------Power setting--------</source>
+        <translation>-------电源设置--------</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>-------Fanspeed setting--------</source>
+        <translation>-------风速设置--------</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>-------Mode setting--------</source>
+        <translation>-------模式设置--------</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>mode 1 set group addr.</source>
+        <translation>模式1设置组地址</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>mode 1 feedback group addr.</source>
+        <translation>模式1反馈组地址</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>mode 2 set group addr.</source>
+        <translation>模式2设置组地址</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>mode 2 feedback group addr.</source>
+        <translation>模式2反馈组地址</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>mode 3 set group addr.</source>
+        <translation>模式3设置组地址</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>mode 3 feedback group addr.</source>
+        <translation>模式3反馈组地址</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>mode 4 set group addr.</source>
+        <translation>模式4设置组地址</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>mode 4 feedback group addr.</source>
+        <translation>模式4反馈组地址</translation>
+    </message>
+    <message>
+        <location line="+145"/>
+        <location line="+7"/>
+        <source>1 byte</source>
+        <translation>1字节</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <source>1 bit</source>
+        <translation>1位</translation>
+    </message>
+</context>
+<context>
+    <name>AddrChoiceDialog</name>
+    <message>
+        <location filename="../../addresses/addrchoicedialog.cpp" line="+27"/>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AddrSelectWid</name>
+    <message>
+        <location filename="../../addresses/addrselectwid.cpp" line="+25"/>
+        <location line="+11"/>
+        <source>mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>speed</source>
+        <translation>风速</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>music select</source>
+        <translation>选曲</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>power status</source>
+        <translation>电源状态</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>play status</source>
+        <translation>播放状态</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>source</source>
+        <translation>音源</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>volumn</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>switch</source>
+        <translation>开关</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>dimming</source>
+        <translation>调光</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>curtain</source>
+        <translation>窗帘</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>scene</source>
+        <translation>场景</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>customize</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Addr. select</source>
+        <translation>地址选择</translation>
+    </message>
+</context>
+<context>
+    <name>AddrTarget</name>
+    <message>
+        <location filename="../../addresses/addrtarget.cpp" line="+9"/>
+        <source>1 Bit</source>
+        <translation>1位</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Bit</source>
+        <translation>2位</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 Bit</source>
+        <translation>4位</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>6 Bit</source>
+        <translation>6位</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Byte</source>
+        <translation>1字节</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Byte</source>
+        <translation>2字节</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Byte(0...100%)</source>
+        <translation>1字节(0...100%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Byte(signed)</source>
+        <translation>2字节(有符号)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Byte(float)</source>
+        <translation>2字节(浮点)</translation>
+    </message>
+</context>
+<context>
+    <name>AddressListFile</name>
+    <message>
+        <location filename="../../addresses/addresslistfile.cpp" line="+116"/>
+        <source>The file &quot;%1&quot; cannot be read:
+%2</source>
+        <translation>无法读取文件“%1”：
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file &quot;%1&quot; is larger than 16 MiB and cannot be an address list.</source>
+        <translation>文件“%1”大于 16 MiB，不可能是地址列表。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The file &quot;%1&quot; holds characters that cannot be read as %2 in line %3.</source>
+        <translation>文件“%1”第 %3 行含有无法按 %2 读取的字符。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The file &quot;%1&quot; has a malformed line %2:
+%3</source>
+        <translation>文件“%1”第 %2 行格式错误：
+%3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The file &quot;%1&quot; holds no group address.</source>
+        <translation>文件“%1”中没有组地址。</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The address list cannot be written to &quot;%1&quot;:
+%2</source>
+        <translation>无法将地址列表写入“%1”：
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>AirMeterAddrWidget</name>
+    <message>
+        <location filename="../../addresses/forms/airmeteraddrwidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please select object you want to change</source>
+        <translation>请选择要修改的对象</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>page 1</source>
+        <translation>第1页</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+210"/>
+        <location line="+214"/>
+        <source>aqi addr.</source>
+        <translation>空气质量地址</translation>
+    </message>
+    <message>
+        <location line="-417"/>
+        <location line="+210"/>
+        <location line="+214"/>
+        <location line="+210"/>
+        <source>function 1 addr.</source>
+        <translation>功能1地址</translation>
+    </message>
+    <message>
+        <location line="-627"/>
+        <location line="+210"/>
+        <location line="+214"/>
+        <location line="+210"/>
+        <source>function 2 addr.</source>
+        <translation>功能2地址</translation>
+    </message>
+    <message>
+        <location line="-627"/>
+        <location line="+210"/>
+        <location line="+214"/>
+        <location line="+210"/>
+        <source>function 3 addr.</source>
+        <translation>功能3地址</translation>
+    </message>
+    <message>
+        <location line="-627"/>
+        <location line="+210"/>
+        <location line="+214"/>
+        <location line="+210"/>
+        <source>function 4 addr.</source>
+        <translation>功能4地址</translation>
+    </message>
+    <message>
+        <location line="-548"/>
+        <location line="+13"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+176"/>
+        <location line="+13"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+180"/>
+        <location line="+13"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+176"/>
+        <location line="+13"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <source>2 Byte</source>
+        <translation>2字节</translation>
+    </message>
+    <message>
+        <location line="-598"/>
+        <source>page 2</source>
+        <translation>第2页</translation>
+    </message>
+    <message>
+        <location line="+214"/>
+        <source>page 3</source>
+        <translation>第3页</translation>
+    </message>
+    <message>
+        <location line="+210"/>
+        <source>page 4</source>
+        <translation>第4页</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>aqi addr</source>
+        <translation>空气质量地址</translation>
+    </message>
+    <message>
+        <location filename="../../addresses/airmeteraddrwidget.cpp" line="+11"/>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature addr.</source>
+        <translation>温度地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RH addr.</source>
+        <translation>湿度地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PM2.5 addr.</source>
+        <translation>PM2.5地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VOC addr.</source>
+        <translation>VOC地址</translation>
+    </message>
+</context>
+<context>
+    <name>BgMusicAddrWidget</name>
+    <message>
+        <location filename="../../addresses/forms/bgmusicaddrwidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please select object you want to change</source>
+        <translation>请选择要修改的对象</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>----------Power setting-----------</source>
+        <translation>----------电源设置-----------</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+102"/>
+        <location line="+102"/>
+        <location line="+102"/>
+        <location line="+102"/>
+        <location line="+69"/>
+        <source>set group addr.</source>
+        <translation>设置组地址</translation>
+    </message>
+    <message>
+        <location line="-464"/>
+        <location line="+102"/>
+        <location line="+102"/>
+        <location line="+102"/>
+        <location line="+171"/>
+        <source>feedback group addr.</source>
+        <translation>反馈组地址</translation>
+    </message>
+    <message>
+        <location line="-436"/>
+        <location line="+7"/>
+        <location line="+95"/>
+        <location line="+7"/>
+        <location line="+102"/>
+        <location line="+171"/>
+        <location line="+95"/>
+        <location line="+7"/>
+        <location filename="../../addresses/bgmusicaddrwidget.cpp" line="+75"/>
+        <source>1 bit</source>
+        <translation>1位</translation>
+    </message>
+    <message>
+        <location line="-456"/>
+        <source>----------Play/stop setting-----------</source>
+        <translation>----------播放/停止设置-----------</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>----------Mode setting-----------</source>
+        <translation>----------模式设置-----------</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <location line="+102"/>
+        <location line="+7"/>
+        <location filename="../../addresses/bgmusicaddrwidget.cpp" line="+0"/>
+        <source>1 byte</source>
+        <translation>1字节</translation>
+    </message>
+    <message>
+        <location line="-81"/>
+        <source>----------Music-source setting-----------</source>
+        <translation>----------音源设置-----------</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>----------Pre-next music setting-----------</source>
+        <translation>----------上一曲/下一曲设置-----------</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>----------Volumn setting-----------</source>
+        <translation>----------音量设置-----------</translation>
+    </message>
+</context>
+<context>
+    <name>GridAddrWidget</name>
+    <message>
+        <location filename="../../addresses/gridaddrwidget.cpp" line="+21"/>
+        <source>Please select object you want to change</source>
+        <translation>请选择要修改的对象</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select to update</source>
+        <translation>选择要更新的对象</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>seclet</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>group addr.</source>
+        <translation>组地址</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>data length</source>
+        <translation>数据长度</translation>
+    </message>
+</context>
+<context>
     <name>GroupAddrDockWidget</name>
     <message>
+        <location filename="../../addresses/groupaddrdockwidget.cpp" line="+12"/>
         <source>Group addr. window</source>
         <translation>组地址窗口</translation>
     </message>
 </context>
 <context>
-    <name>GroupAddrListWidget</name>
+    <name>GroupAddrListAddWidget</name>
     <message>
-        <source>Group address</source>
-        <translation>组地址</translation>
+        <location filename="../../addresses/forms/groupaddrlistaddwidget.ui" line="+14"/>
+        <source>Add dialog</source>
+        <translation>添加地址</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>名称</translation>
+        <location line="+10"/>
+        <source>Addr.</source>
+        <translation>地址</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Length</source>
         <translation>长度</translation>
     </message>
     <message>
-        <source>Importing group addresses is not available yet.</source>
-        <translation>暂不能导入组地址。</translation>
+        <location line="+10"/>
+        <source>Name</source>
+        <translation>名称</translation>
     </message>
     <message>
-        <source>Exporting group addresses is not available yet.</source>
-        <translation>暂不能导出组地址。</translation>
+        <location line="+30"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+31"/>
+        <source>group addr</source>
+        <translation>组地址</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>addr</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Edit Addr.</source>
+        <translation>编辑地址</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <location line="+16"/>
+        <source>Address Blank</source>
+        <translation>地址为空</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Group address is blank!</source>
+        <translation>组地址为空！</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+16"/>
+        <source>Group address format error</source>
+        <translation>组地址格式错误</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
+        <translation>组地址格式必须为 [0...15]/[0...7]/[0...255]，且不能为 (0/0/0)。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Group address setting error</source>
+        <translation>组地址设置错误</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group address can not be set (0/0/0).</source>
+        <translation>组地址不能设为 (0/0/0)。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Address is blank!</source>
+        <translation>地址为空！</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Group address format must be [0...255]/[0...255].</source>
+        <translation>地址格式必须为 [0...255]/[0...255]。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Name format error</source>
+        <translation>名称格式错误</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The name can not contain &quot;;&quot;.</source>
+        <translation>名称不能包含“;”。</translation>
+    </message>
+</context>
+<context>
+    <name>GroupAddrListWidget</name>
+    <message>
+        <location filename="../../addresses/groupaddrlistwidget.cpp" line="+178"/>
+        <source>Save project</source>
+        <translation>保存地址列表</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>untitled.addr</source>
+        <translation>未命名.addr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>addr Files (*.addr);; addr Files (*.addr)</source>
+        <translation>addr 文件 (*.addr);; addr 文件 (*.addr)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Export failed</source>
+        <translation>导出失败</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Eidt</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+</context>
+<context>
+    <name>GroupAddrSelectDialog</name>
+    <message>
+        <location filename="../../addresses/groupaddrselectdialog.cpp" line="+41"/>
+        <location line="+11"/>
+        <source>switch</source>
+        <translation>开关</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>dimming</source>
+        <translation>调光</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>dimming status</source>
+        <translation>调光状态</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>travel</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>scene</source>
+        <translation>场景</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>group addr. 1</source>
+        <translation>组地址1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>group addr. 2</source>
+        <translation>组地址2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>group addr. 3</source>
+        <translation>组地址3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>group addr. 4</source>
+        <translation>组地址4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>group addr. 5</source>
+        <translation>组地址5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>group addr. 6</source>
+        <translation>组地址6</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Group addr. select</source>
+        <translation>组地址选择</translation>
+    </message>
+</context>
+<context>
+    <name>ImportAddrLeader</name>
+    <message>
+        <location filename="../../addresses/forms/importaddrleader.ui" line="+17"/>
+        <source>Import Format</source>
+        <translation>导入格式</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import from .esf</source>
+        <translation>从 .esf 导入</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import the address from .esf(ETS software) file.</source>
+        <translation>从 .esf（ETS 软件）文件导入地址。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+35"/>
+        <source>Import...</source>
+        <translation>导入...</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Import from .addr</source>
+        <translation>从 .addr 导入</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import the address from .addr file.</source>
+        <translation>从 .addr 文件导入地址。</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../../addresses/importaddrleader.cpp" line="+22"/>
+        <source>Open file (.esf)</source>
+        <translation>打开文件 (.esf)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>esf Files (*.esf);; esf Files (*.esf)</source>
+        <translation>esf 文件 (*.esf);; esf 文件 (*.esf)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open file (.addr)</source>
+        <translation>打开文件 (.addr)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>addr Files (*.addr);; addr Files (*.addr)</source>
+        <translation>addr 文件 (*.addr);; addr 文件 (*.addr)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Import failed</source>
+        <translation>导入失败</translation>
+    </message>
+</context>
+<context>
+    <name>RgbAddrWidget</name>
+    <message>
+        <location filename="../../addresses/forms/rgbaddrwidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please select object you want to change</source>
+        <translation>请选择要修改的对象</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>R set group addr.</source>
+        <translation>R 设置组地址</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>R feedback group addr.</source>
+        <translation>R 反馈组地址</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>G set group addr</source>
+        <translation>G 设置组地址</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>G feedback group addr</source>
+        <translation>G 反馈组地址</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>B set group addr</source>
+        <translation>B 设置组地址</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>B feedback group addr</source>
+        <translation>B 反馈组地址</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>W set group addr</source>
+        <translation>W 设置组地址</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>W status group addr</source>
+        <translation>W 状态组地址</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>setting addr</source>
+        <translation>设置地址</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>status addr</source>
+        <translation>状态地址</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Group addr.</source>
+        <translation>组地址</translation>
+    </message>
+</context>
+<context>
+    <name>ThermostatAddrWidget</name>
+    <message>
+        <location filename="../../addresses/forms/thermostataddrwidget.ui" line="+14"/>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Please select object you want to change</source>
+        <translation>请选择要修改的对象</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Measurement Setting</source>
+        <translation>测量设置</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Indoor temperature</source>
+        <translation>室内温度</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Outdoor temperature</source>
+        <translation>室外温度</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Humidity</source>
+        <translation>湿度</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <location line="+13"/>
+        <location line="+7"/>
+        <location line="+583"/>
+        <location line="+13"/>
+        <location line="+13"/>
+        <location line="+675"/>
+        <location line="+13"/>
+        <location line="+13"/>
+        <location line="+13"/>
+        <location line="+13"/>
+        <location line="+13"/>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>2 Byte</source>
+        <translation>2字节</translation>
+    </message>
+    <message>
+        <location line="-1352"/>
+        <source>Cooling/Heating</source>
+        <translation>制冷/制热</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Cooling(setting)</source>
+        <translation>制冷(设置)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cooling(status)</source>
+        <translation>制冷(状态)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Heating(setting)</source>
+        <translation>制热(设置)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Heating(status)</source>
+        <translation>制热(状态)</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <location line="+13"/>
+        <location line="+13"/>
+        <location line="+13"/>
+        <location line="+621"/>
+        <location line="+14"/>
+        <location line="+20"/>
+        <location line="+197"/>
+        <location line="+13"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <source>1 Bit</source>
+        <translation>1位</translation>
+    </message>
+    <message>
+        <location line="-856"/>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Comfort(setting)</source>
+        <translation>舒适(设置)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Comfort(status)</source>
+        <translation>舒适(状态)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Standby(setting)</source>
+        <translation>待机(设置)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Standby(status)</source>
+        <translation>待机(状态)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Night(setting)</source>
+        <translation>夜间(设置)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Night(status)</source>
+        <translation>夜间(状态)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Protection(setting)</source>
+        <translation>保护(设置)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Protection(status)</source>
+        <translation>保护(状态)</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <location line="+13"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+336"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <location line="+184"/>
+        <location line="+13"/>
+        <source>1 Byte</source>
+        <translation>1字节</translation>
+    </message>
+    <message>
+        <location line="-538"/>
+        <source>Temperature setting</source>
+        <translation>温度设置</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Cooling temperature</source>
+        <translation>制冷温度</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Heating temperature</source>
+        <translation>制热温度</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>PI control</source>
+        <translation>PI 控制</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Cooling continuous</source>
+        <translation>制冷连续控制</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cooling pwm</source>
+        <translation>制冷 PWM</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Heating continuous</source>
+        <translation>制热连续控制</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Heating pwm</source>
+        <translation>制热 PWM</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Continuous</source>
+        <translation>连续控制</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Pwm</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <location line="+163"/>
+        <source>Fan</source>
+        <translation>风机</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Fanspeed(setting)</source>
+        <translation>风速(设置)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Fanspeed(status)</source>
+        <translation>风速(状态)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Fan auto(setting)</source>
+        <translation>风机自动(设置)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Fan auto(status)</source>
+        <translation>风机自动(状态)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Fan manual(setting)</source>
+        <translation>风机手动(设置)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Fan manual(status)</source>
+        <translation>风机手动(状态)</translation>
+    </message>
+    <message>
+        <location line="+163"/>
+        <source>Setpoint status</source>
+        <translation>设定值状态</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Cooling comfort</source>
+        <translation>制冷舒适</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cooling standby</source>
+        <translation>制冷待机</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cooling night</source>
+        <translation>制冷夜间</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cooling protection</source>
+        <translation>制冷保护</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Heating comfort</source>
+        <translation>制热舒适</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Heating standby</source>
+        <translation>制热待机</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Heating night</source>
+        <translation>制热夜间</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Heating protection</source>
+        <translation>制热保护</translation>
     </message>
 </context>
 </TS>

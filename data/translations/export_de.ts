@@ -4,56 +4,65 @@
 <context>
     <name>PanelDatabaseWriter</name>
     <message>
+        <location filename="../../export/customtextsfile.cpp" line="+70"/>
+        <location line="+19"/>
         <source>Cannot write the custom texts file &quot;%1&quot;.</source>
         <translation>Die Datei der eigenen Texte „%1“ kann nicht geschrieben werden.</translation>
     </message>
     <message>
+        <location line="-10"/>
         <source>Cannot read back the custom texts file &quot;%1&quot;.</source>
         <translation>Die Datei der eigenen Texte „%1“ kann nicht zurückgelesen werden.</translation>
     </message>
     <message>
+        <location filename="../../export/imagecopyplan.cpp" line="+19"/>
         <source>Cannot copy the image &quot;%1&quot; to &quot;%2&quot;.</source>
         <translation>Das Bild „%1“ kann nicht nach „%2“ kopiert werden.</translation>
     </message>
     <message>
+        <location line="+94"/>
         <source>Cannot remove the outdated image &quot;%1&quot;.</source>
         <translation>Das veraltete Bild „%1“ kann nicht entfernt werden.</translation>
     </message>
     <message>
+        <location filename="../../export/paneldatabasewriter.cpp" line="+202"/>
         <source>No project to save.</source>
         <translation>Es gibt kein Projekt zum Speichern.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>The project database is not open.</source>
         <translation>Die Projektdatenbank ist nicht geöffnet.</translation>
     </message>
     <message>
+        <location line="+23"/>
+        <source>Cannot remove the old table &quot;%1&quot; from panel.db: %2</source>
+        <translation>Die alte Tabelle „%1“ kann nicht aus panel.db entfernt werden: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Cannot create the table &quot;%1&quot; in panel.db: %2</source>
         <translation>Die Tabelle „%1“ kann in panel.db nicht angelegt werden: %2</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Cannot write the table &quot;%1&quot; in panel.db: %2</source>
         <translation>Die Tabelle „%1“ in panel.db kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>row %1 has %2 values for %3 columns</source>
-        <translation>Zeile %1 hat %2 Werte für %3 Spalten</translation>
-    </message>
-    <message>
+        <location line="+6"/>
         <source>Cannot write row %1 of the table &quot;%2&quot; in panel.db: %3</source>
         <translation>Zeile %1 der Tabelle „%2“ in panel.db kann nicht geschrieben werden: %3</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Cannot start writing panel.db: %1</source>
         <translation>Das Schreiben von panel.db kann nicht beginnen: %1</translation>
     </message>
     <message>
+        <location line="+28"/>
         <source>Cannot finish writing panel.db: %1</source>
         <translation>Das Schreiben von panel.db kann nicht abgeschlossen werden: %1</translation>
-    </message>
-    <message>
-        <source>Cannot remove the old table &quot;%1&quot; from panel.db: %2</source>
-        <translation>Die alte Tabelle „%1“ kann nicht aus panel.db entfernt werden: %2</translation>
     </message>
 </context>
 </TS>

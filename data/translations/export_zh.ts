@@ -4,56 +4,65 @@
 <context>
     <name>PanelDatabaseWriter</name>
     <message>
+        <location filename="../../export/customtextsfile.cpp" line="+70"/>
+        <location line="+19"/>
         <source>Cannot write the custom texts file &quot;%1&quot;.</source>
         <translation>无法写入自定义文本文件“%1”。</translation>
     </message>
     <message>
+        <location line="-10"/>
         <source>Cannot read back the custom texts file &quot;%1&quot;.</source>
         <translation>无法读回自定义文本文件“%1”。</translation>
     </message>
     <message>
+        <location filename="../../export/imagecopyplan.cpp" line="+19"/>
         <source>Cannot copy the image &quot;%1&quot; to &quot;%2&quot;.</source>
         <translation>无法将图片“%1”复制到“%2”。</translation>
     </message>
     <message>
+        <location line="+94"/>
         <source>Cannot remove the outdated image &quot;%1&quot;.</source>
         <translation>无法删除过期的图片“%1”。</translation>
     </message>
     <message>
+        <location filename="../../export/paneldatabasewriter.cpp" line="+202"/>
         <source>No project to save.</source>
         <translation>没有可保存的工程。</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>The project database is not open.</source>
         <translation>工程数据库未打开。</translation>
     </message>
     <message>
+        <location line="+23"/>
+        <source>Cannot remove the old table &quot;%1&quot; from panel.db: %2</source>
+        <translation>无法从 panel.db 删除旧表“%1”：%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Cannot create the table &quot;%1&quot; in panel.db: %2</source>
         <translation>无法在 panel.db 中创建表“%1”：%2</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Cannot write the table &quot;%1&quot; in panel.db: %2</source>
         <translation>无法写入 panel.db 中的表“%1”：%2</translation>
     </message>
     <message>
-        <source>row %1 has %2 values for %3 columns</source>
-        <translation>第 %1 行有 %2 个值，但有 %3 列</translation>
-    </message>
-    <message>
+        <location line="+6"/>
         <source>Cannot write row %1 of the table &quot;%2&quot; in panel.db: %3</source>
         <translation>无法写入 panel.db 中表“%2”的第 %1 行：%3</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Cannot start writing panel.db: %1</source>
         <translation>无法开始写入 panel.db：%1</translation>
     </message>
     <message>
+        <location line="+28"/>
         <source>Cannot finish writing panel.db: %1</source>
         <translation>无法完成 panel.db 的写入：%1</translation>
-    </message>
-    <message>
-        <source>Cannot remove the old table &quot;%1&quot; from panel.db: %2</source>
-        <translation>无法从 panel.db 删除旧表“%1”：%2</translation>
     </message>
 </context>
 </TS>

@@ -1,698 +1,961 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
-    <context>
-        <name>AirCondictionUI</name>
-        <message>
-            <source>Aircondiction</source>
-            <translation>Klimaanlage</translation>
-        </message>
-        <message>
-            <source>Warnning</source>
-            <translation>Warnung</translation>
-        </message>
-        <message>
-            <source>Mode send data must be setting differently!</source>
-            <translation>Die Sendewerte der Betriebsarten müssen verschieden sein!</translation>
-        </message>
-        <message>
-            <source>Fanspeed send data must be setting differently!</source>
-            <translation>Die Sendewerte der Lüfterstufen müssen verschieden sein!</translation>
-        </message>
-        <message>
-            <source>Fanspeed send data must be setting from small to large!</source>
-            <translation>Die Sendewerte der Lüfterstufen müssen von klein nach groß steigen!</translation>
-        </message>
-        <message>
-            <source>mode 1:
+<context>
+    <name>AirCondictionUI</name>
+    <message>
+        <location filename="../../items/aircondictionui.cpp" line="+111"/>
+        <location line="+210"/>
+        <source>Aircondiction</source>
+        <translation>Klimaanlage</translation>
+    </message>
+    <message>
+        <location line="-161"/>
+        <location line="+10"/>
+        <location line="+5"/>
+        <source>Warnning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Mode send data must be setting differently!</source>
+        <translation>Die Sendewerte der Betriebsarten müssen verschieden sein!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Fanspeed send data must be setting differently!</source>
+        <translation>Die Sendewerte der Lüfterstufen müssen verschieden sein!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Fanspeed send data must be setting from small to large!</source>
+        <translation>Die Sendewerte der Lüfterstufen müssen von klein nach groß steigen!</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>mode 1:
 send value:%1
 feedback value:%2</source>
-            <translation>Modus 1:
+        <translation>Modus 1:
 Sendewert:%1
 Rückmeldewert:%2</translation>
-        </message>
-        <message>
-            <source>mode 2:
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mode 2:
 send value:%1
 feedback value:%2</source>
-            <translation>Modus 2:
+        <translation>Modus 2:
 Sendewert:%1
 Rückmeldewert:%2</translation>
-        </message>
-        <message>
-            <source>mode 3:
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mode 3:
 send value:%1
 feedback value:%2</source>
-            <translation>Modus 3:
+        <translation>Modus 3:
 Sendewert:%1
 Rückmeldewert:%2</translation>
-        </message>
-        <message>
-            <source>mode 4:
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mode 4:
 send value:%1
 feedback value:%2</source>
-            <translation>Modus 4:
+        <translation>Modus 4:
 Sendewert:%1
 Rückmeldewert:%2</translation>
-        </message>
-        <message>
-            <source>fanspeed:
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>fanspeed:
 send value 1:%1
 feedback value 1:%2
 </source>
-            <translation>Lüfterstufe:
+        <translation>Lüfterstufe:
 Sendewert 1:%1
 Rückmeldewert 1:%2
 </translation>
-        </message>
-        <message>
-            <source>fanspeed:
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fanspeed:
 send value 2:%1
 feedback value 2:%2
 </source>
-            <translation>Lüfterstufe:
+        <translation>Lüfterstufe:
 Sendewert 2:%1
 Rückmeldewert 2:%2
 </translation>
-        </message>
-        <message>
-            <source>fanspeed:
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fanspeed:
 send value 3:%1
 feedback value 3:%2
 </source>
-            <translation>Lüfterstufe:
+        <translation>Lüfterstufe:
 Sendewert 3:%1
 Rückmeldewert 3:%2
 </translation>
-        </message>
-        <message>
-            <source>fanspeed:
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fanspeed:
 send value 4:%1
 feedback value 4:%2
 </source>
-            <translation>Lüfterstufe:
+        <translation>Lüfterstufe:
 Sendewert 4:%1
 Rückmeldewert 4:%2
 </translation>
-        </message>
-        <message>
-            <source>setting group addr:%1
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>setting group addr:%1
 </source>
-            <translation>Gruppenadr. Setzen:%1
+        <translation>Gruppenadr. Setzen:%1
 </translation>
-        </message>
-        <message>
-            <source>feedback group addr:%1</source>
-            <translation>Gruppenadr. Rückmeldung:%1</translation>
-        </message>
-        <message>
-            <source>Power:
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>feedback group addr:%1</source>
+        <translation>Gruppenadr. Rückmeldung:%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Power:
 setting group addr:%1
 feedback group addr:%2</source>
-            <translation>Ein/Aus:
+        <translation>Ein/Aus:
 Gruppenadr. Setzen:%1
 Gruppenadr. Rückmeldung:%2</translation>
-        </message>
-        <message>
-            <source>Cold:Enable
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Cold:Enable
 Addr:%1</source>
-            <translation>Kühlen:Aktiv
+        <translation>Kühlen:Aktiv
 Adr.:%1</translation>
-        </message>
-        <message>
-            <source>Disable</source>
-            <translation>Deaktiviert</translation>
-        </message>
-        <message>
-            <source>Heat:Enable
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Disable</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Heat:Enable
 Addr:%1</source>
-            <translation>Heizen:Aktiv
+        <translation>Heizen:Aktiv
 Adr.:%1</translation>
-        </message>
-        <message>
-            <source>Dehumidity:Enable
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dehumidity:Enable
 Addr:%1</source>
-            <translation>Entfeuchten:Aktiv
+        <translation>Entfeuchten:Aktiv
 Adr.:%1</translation>
-        </message>
-        <message>
-            <source>Fan:Enable
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fan:Enable
 Addr:%1</source>
-            <translation>Lüften:Aktiv
+        <translation>Lüften:Aktiv
 Adr.:%1</translation>
-        </message>
-        <message>
-            <source>Fan speed:High
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fan speed:High
 Addr:%1</source>
-            <translation>Lüfterstufe:Hoch
+        <translation>Lüfterstufe:Hoch
 Adr.:%1</translation>
-        </message>
-        <message>
-            <source>Fan speed:Middle
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fan speed:Middle
 Addr:%1</source>
-            <translation>Lüfterstufe:Mittel
+        <translation>Lüfterstufe:Mittel
 Adr.:%1</translation>
-        </message>
-        <message>
-            <source>Fan speed:Low
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fan speed:Low
 Addr:%1</source>
-            <translation>Lüfterstufe:Niedrig
+        <translation>Lüfterstufe:Niedrig
 Adr.:%1</translation>
-        </message>
-        <message>
-            <source>Fan speed:Auto
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fan speed:Auto
 Addr:%1</source>
-            <translation>Lüfterstufe:Auto
+        <translation>Lüfterstufe:Auto
 Adr.:%1</translation>
-        </message>
-        <message>
-            <source>Cooling Key</source>
-            <translation>Taste kühler</translation>
-        </message>
-        <message>
-            <source>Warming Key</source>
-            <translation>Taste wärmer</translation>
-        </message>
-        <message>
-            <source>Status:Open
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cooling Key</source>
+        <translation>Taste kühler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warming Key</source>
+        <translation>Taste wärmer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Status:Open
 Addr:%1</source>
-            <translation>Status:Offen
+        <translation>Status:Offen
 Adr.:%1</translation>
-        </message>
-        <message>
-            <source>Status:Close
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status:Close
 Addr:%1</source>
-            <translation>Status:Geschlossen
+        <translation>Status:Geschlossen
 Adr.:%1</translation>
-        </message>
-    </context>
-    <context>
-        <name>AirMeterUi</name>
-        <message>
-            <source>Air meter</source>
-            <translation>Luftgütemesser</translation>
-        </message>
-        <message>
-            <source>Temperature</source>
-            <translation>Temperatur</translation>
-        </message>
-        <message>
-            <source>RH</source>
-            <translation>rel. Feuchte</translation>
-        </message>
-        <message>
-            <source>PM2.5</source>
-            <translation>PM2,5</translation>
-        </message>
-        <message>
-            <source>VOC</source>
-            <translation>VOC</translation>
-        </message>
-        <message>
-            <source>Disable</source>
-            <translation>Deaktiviert</translation>
-        </message>
-        <message>
-            <source>[AQI]
+    </message>
+</context>
+<context>
+    <name>AirMeterUi</name>
+    <message>
+        <location filename="../../items/airmeterui.cpp" line="+33"/>
+        <location line="+209"/>
+        <source>Air meter</source>
+        <translation>Luftgütemesser</translation>
+    </message>
+    <message>
+        <location line="-79"/>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RH</source>
+        <translation>rel. Feuchte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PM2.5</source>
+        <translation>PM2,5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VOC</source>
+        <translation>VOC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>[AQI]
 page_1:
  addr:%1
  length:%2
 </source>
-            <translation>[AQI]
+        <translation>[AQI]
 Seite_1:
  Adr.:%1
  Länge:%2
 </translation>
-        </message>
-        <message>
-            <source>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>
 page_2:
  addr:%1
  length:%2
 </source>
-            <translation>
+        <translation>
 Seite_2:
  Adr.:%1
  Länge:%2
 </translation>
-        </message>
-        <message>
-            <source>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>
 page_3:
  addr:%1
  length:%2
 </source>
-            <translation>
+        <translation>
 Seite_3:
  Adr.:%1
  Länge:%2
 </translation>
-        </message>
-        <message>
-            <source>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>
 page_4:
  addr:%1
  length:%2</source>
-            <translation>
+        <translation>
 Seite_4:
  Adr.:%1
  Länge:%2</translation>
-        </message>
-        <message>
-            <source>[page number]
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>[page number]
 current page number:%1</source>
-            <translation>[Seitenzahl]
+        <translation>[Seitenzahl]
 aktuelle Seitenzahl:%1</translation>
-        </message>
-        <message>
-            <source>[function 1]
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>[function 1]
 page_1:
  name:%1
  addr:%2
  length:%3
 </source>
-            <translation>[Funktion 1]
+        <translation>[Funktion 1]
 Seite_1:
  Name:%1
  Adr.:%2
  Länge:%3
 </translation>
-        </message>
-        <message>
-            <source>[function 2]
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[function 2]
 page_1:
  name:%1
  addr:%2
  length:%3
 </source>
-            <translation>[Funktion 2]
+        <translation>[Funktion 2]
 Seite_1:
  Name:%1
  Adr.:%2
  Länge:%3
 </translation>
-        </message>
-        <message>
-            <source>[function 3]
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[function 3]
 page_1:
  name:%1
  addr:%2
  length:%3
 </source>
-            <translation>[Funktion 3]
+        <translation>[Funktion 3]
 Seite_1:
  Name:%1
  Adr.:%2
  Länge:%3
 </translation>
-        </message>
-        <message>
-            <source>[function 4]
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[function 4]
 page_1:
  name:%1
  addr:%2
  length:%3
 </source>
-            <translation>[Funktion 4]
+        <translation>[Funktion 4]
 Seite_1:
  Name:%1
  Adr.:%2
  Länge:%3
 </translation>
-        </message>
-        <message>
-            <source>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>
 page_2:
  name:%1
  addr:%2
  length:%3
 </source>
-            <translation>
+        <translation>
 Seite_2:
  Name:%1
  Adr.:%2
  Länge:%3
 </translation>
-        </message>
-        <message>
-            <source>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>
 page_3:
  name:%1
  addr:%2
  length:%3
 </source>
-            <translation>
+        <translation>
 Seite_3:
  Name:%1
  Adr.:%2
  Länge:%3
 </translation>
-        </message>
-        <message>
-            <source>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>
 page_4:
  name:%1
  addr:%2
  length:%3
 </source>
-            <translation>
+        <translation>
 Seite_4:
  Name:%1
  Adr.:%2
  Länge:%3
 </translation>
-        </message>
-    </context>
-    <context>
-        <name>BgMusicUI</name>
-        <message>
-            <source>background music</source>
-            <translation>Hintergrundmusik</translation>
-        </message>
-        <message>
-            <source>Send data format error</source>
-            <translation>Fehler in den Sendewerten</translation>
-        </message>
-        <message>
-            <source>Send data must be different value!</source>
-            <translation>Die Sendewerte müssen verschieden sein!</translation>
-        </message>
-        <message>
-            <source>single cycle</source>
-            <translation>Titel wiederholen</translation>
-        </message>
-        <message>
-            <source>random</source>
-            <translation>Zufällig</translation>
-        </message>
-        <message>
-            <source>all repeate</source>
-            <translation>Alle wiederholen</translation>
-        </message>
-        <message>
-            <source>order cycle</source>
-            <translation>Der Reihe nach</translation>
-        </message>
-        <message>
-            <source>SD card</source>
-            <translation>SD-Karte</translation>
-        </message>
-        <message>
-            <source>External audio source</source>
-            <translation>Externe Audioquelle</translation>
-        </message>
-        <message>
-            <source>FM</source>
-            <translation>UKW</translation>
-        </message>
-        <message>
-            <source>U disk</source>
-            <translation>USB-Stick</translation>
-        </message>
-        <message>
-            <source>List key:
+    </message>
+</context>
+<context>
+    <name>BgMusicUI</name>
+    <message>
+        <location filename="../../items/bgmusicui.cpp" line="+80"/>
+        <source>background music</source>
+        <translation>Hintergrundmusik</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Send data format error</source>
+        <translation>Fehler in den Sendewerten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send data must be different value!</source>
+        <translation>Die Sendewerte müssen verschieden sein!</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>single cycle</source>
+        <translation>Titel wiederholen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>random</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>all repeate</source>
+        <translation>Alle wiederholen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>order cycle</source>
+        <translation>Der Reihe nach</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>SD card</source>
+        <translation>SD-Karte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>External audio source</source>
+        <translation>Externe Audioquelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FM</source>
+        <translation>UKW</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>U disk</source>
+        <translation>USB-Stick</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>List key:
 mode status set addr:%1
 mode feedback status addr:%2
 music source status set addr:%3
 music source feedback status addr:%4</source>
-            <translation>Listentaste:
+        <translation>Listentaste:
 Modus Setzadr.:%1
 Modus Rückmeldeadr.:%2
 Quelle Setzadr.:%3
 Quelle Rückmeldeadr.:%4</translation>
-        </message>
-        <message>
-            <source>power setting:
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>power setting:
 status set addr:%1
 feedback status addr:%2</source>
-            <translation>Ein/Aus:
+        <translation>Ein/Aus:
 Setzadr.:%1
 Rückmeldeadr.:%2</translation>
-        </message>
-        <message>
-            <source>pre-next music setting:
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>pre-next music setting:
 status set addr:%1</source>
-            <translation>Titel vor/zurück:
+        <translation>Titel vor/zurück:
 Setzadr.:%1</translation>
-        </message>
-        <message>
-            <source>play-stop setting:
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>play-stop setting:
 status set addr:%1
 feedback status addr:%2</source>
-            <translation>Wiedergabe/Stopp:
+        <translation>Wiedergabe/Stopp:
 Setzadr.:%1
 Rückmeldeadr.:%2</translation>
-        </message>
-        <message>
-            <source>volumn setting:
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>volumn setting:
 status set addr:%1
 feedback status addr:%2</source>
-            <translation>Lautstärke:
+        <translation>Lautstärke:
 Setzadr.:%1
 Rückmeldeadr.:%2</translation>
-        </message>
-        <message>
-            <source>List key
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>List key
 Play mode:%1
 Audio source:%2
 Play mode addr:%3
 Audio source addr:%4</source>
-            <translation>Listentaste
+        <translation>Listentaste
 Wiedergabemodus:%1
 Audioquelle:%2
 Wiedergabemodus Adr.:%3
 Audioquelle Adr.:%4</translation>
-        </message>
-        <message>
-            <source>Status:close
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Status:close
 Addr:%1</source>
-            <translation>Status:aus
+        <translation>Status:aus
 Adr.:%1</translation>
-        </message>
-        <message>
-            <source>Status:open
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status:open
 Addr:%1</source>
-            <translation>Status:ein
+        <translation>Status:ein
 Adr.:%1</translation>
-        </message>
-        <message>
-            <source>Previous track</source>
-            <translation>Vorheriger Titel</translation>
-        </message>
-        <message>
-            <source>Next track</source>
-            <translation>Nächster Titel</translation>
-        </message>
-        <message>
-            <source>Play status:stop
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous track</source>
+        <translation>Vorheriger Titel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next track</source>
+        <translation>Nächster Titel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play status:stop
 Addr:%1</source>
-            <translation>Wiedergabe:gestoppt
+        <translation>Wiedergabe:gestoppt
 Adr.:%1</translation>
-        </message>
-        <message>
-            <source>Play status:play
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play status:play
 Addr:%1</source>
-            <translation>Wiedergabe:läuft
+        <translation>Wiedergabe:läuft
 Adr.:%1</translation>
-        </message>
-        <message>
-            <source>Volumn down</source>
-            <translation>Leiser</translation>
-        </message>
-        <message>
-            <source>Volumn up</source>
-            <translation>Lauter</translation>
-        </message>
-        <message>
-            <source>Background Music</source>
-            <translation>Hintergrundmusik</translation>
-        </message>
-    </context>
-    <context>
-        <name>CatalogueUi</name>
-        <message>
-            <source>Page %1</source>
-            <translation>Seite %1</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Bearbeiten</translation>
-        </message>
-    </context>
-    <context>
-        <name>CurtainUI</name>
-        <message>
-            <source>Curtain</source>
-            <translation>Vorhang</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <translation>Offen</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Geschlossen</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Stopp</translation>
-        </message>
-        <message>
-            <source>type:curtain</source>
-            <translation>Typ: Vorhang</translation>
-        </message>
-        <message>
-            <source>Address:</source>
-            <translation>Adresse:</translation>
-        </message>
-        <message>
-            <source>travel addr.:</source>
-            <translation>Fahr-Adr.:</translation>
-        </message>
-        <message>
-            <source>stop addr.:</source>
-            <translation>Stopp-Adr.:</translation>
-        </message>
-    </context>
-    <context>
-        <name>CustomUI</name>
-        <message>
-            <source>Customize</source>
-            <translation>Benutzerdefiniert</translation>
-        </message>
-        <message>
-            <source>type:customize</source>
-            <translation>Typ: Benutzerdefiniert</translation>
-        </message>
-        <message>
-            <source>Address:</source>
-            <translation>Adresse:</translation>
-        </message>
-        <message>
-            <source>telegram 1 addr.:</source>
-            <translation>Telegramm 1 Adr.:</translation>
-        </message>
-        <message>
-            <source>telegram %1 addr.:</source>
-            <translation>Telegramm %1 Adr.:</translation>
-        </message>
-    </context>
-    <context>
-        <name>DimmingUI</name>
-        <message>
-            <source>Dimming</source>
-            <translation>Dimmer</translation>
-        </message>
-        <message>
-            <source>type:dimming</source>
-            <translation>Typ: Dimmer</translation>
-        </message>
-        <message>
-            <source>Address:</source>
-            <translation>Adresse:</translation>
-        </message>
-        <message>
-            <source>switch addr.:</source>
-            <translation>Schalt-Adr.:</translation>
-        </message>
-        <message>
-            <source>dimming addr.:</source>
-            <translation>Dimm-Adr.:</translation>
-        </message>
-        <message>
-            <source>status addr.:</source>
-            <translation>Status-Adr.:</translation>
-        </message>
-    </context>
-    <context>
-        <name>RgbUI</name>
-        <message>
-            <source>Rgb dimming</source>
-            <translation>RGB-Dimmer</translation>
-        </message>
-    </context>
-    <context>
-        <name>SceneUI</name>
-        <message>
-            <source>Scene</source>
-            <translation>Szene</translation>
-        </message>
-        <message>
-            <source>type:scene</source>
-            <translation>Typ: Szene</translation>
-        </message>
-        <message>
-            <source>Address:</source>
-            <translation>Adresse:</translation>
-        </message>
-        <message>
-            <source>group addr.:</source>
-            <translation>Gruppenadr.:</translation>
-        </message>
-    </context>
-    <context>
-        <name>SwitchUI</name>
-        <message>
-            <source>Switch</source>
-            <translation>Schalter</translation>
-        </message>
-        <message>
-            <source>type:switch</source>
-            <translation>Typ: Schalter</translation>
-        </message>
-        <message>
-            <source>Address:</source>
-            <translation>Adresse:</translation>
-        </message>
-        <message>
-            <source>switch addr.:</source>
-            <translation>Schalt-Adr.:</translation>
-        </message>
-        <message>
-            <source>status addr.:</source>
-            <translation>Status-Adr.:</translation>
-        </message>
-    </context>
-    <context>
-        <name>ThermostatUI</name>
-        <message>
-            <source>HVAC</source>
-            <translation>Thermostat</translation>
-        </message>
-        <message>
-            <source>[Cool]</source>
-            <translation>[Kühlen]</translation>
-        </message>
-        <message>
-            <source>[Heat]</source>
-            <translation>[Heizen]</translation>
-        </message>
-        <message>
-            <source>[Fanspeed]</source>
-            <translation>[Lüfterstufe]</translation>
-        </message>
-        <message>
-            <source>[Fan auto]</source>
-            <translation>[Lüfter Auto]</translation>
-        </message>
-        <message>
-            <source>[Comfort]</source>
-            <translation>[Komfort]</translation>
-        </message>
-        <message>
-            <source>[Standby]</source>
-            <translation>[Standby]</translation>
-        </message>
-        <message>
-            <source>[Night]</source>
-            <translation>[Nacht]</translation>
-        </message>
-        <message>
-            <source>[Protection]</source>
-            <translation>[Schutz]</translation>
-        </message>
-        <message>
-            <source>%1
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Volumn down</source>
+        <translation>Leiser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Volumn up</source>
+        <translation>Lauter</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Background Music</source>
+        <translation>Hintergrundmusik</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueUi</name>
+    <message>
+        <location filename="../../items/catalogueui.cpp" line="+13"/>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>CurtainUI</name>
+    <message>
+        <location filename="../../items/curtainui.cpp" line="+137"/>
+        <source>Curtain</source>
+        <translation>Vorhang</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Geschlossen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>type:curtain</source>
+        <translation>Typ: Vorhang</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>travel addr.:</source>
+        <translation>Fahr-Adr.:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>stop addr.:</source>
+        <translation>Stopp-Adr.:</translation>
+    </message>
+</context>
+<context>
+    <name>CustomUI</name>
+    <message>
+        <location filename="../../items/customui.cpp" line="+74"/>
+        <source>Customize</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>type:customize</source>
+        <translation>Typ: Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>telegram 1 addr.:</source>
+        <translation>Telegramm 1 Adr.:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>telegram %1 addr.:</source>
+        <translation>Telegramm %1 Adr.:</translation>
+    </message>
+</context>
+<context>
+    <name>DimmingUI</name>
+    <message>
+        <location filename="../../items/dimmingui.cpp" line="+72"/>
+        <source>Dimming</source>
+        <translation>Dimmer</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>type:dimming</source>
+        <translation>Typ: Dimmer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>switch addr.:</source>
+        <translation>Schalt-Adr.:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>dimming addr.:</source>
+        <translation>Dimm-Adr.:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>status addr.:</source>
+        <translation>Status-Adr.:</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsScene</name>
+    <message>
+        <location filename="../../items/controlkinds.h" line="+98"/>
+        <source>switch function</source>
+        <translation>Funktion: Schalter</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>switch</source>
+        <translation>Schalter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>dimming function</source>
+        <translation>Funktion: Dimmer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>dimming</source>
+        <translation>Dimmer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>curtain function</source>
+        <translation>Funktion: Jalousie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>curtain</source>
+        <translation>Jalousie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>scene function</source>
+        <translation>Funktion: Szene</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>scene</source>
+        <translation>Szene</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>customize function</source>
+        <translation>Funktion: Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>customize</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>HVAC function</source>
+        <translation>Funktion: Thermostat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>HVAC</source>
+        <translation>Thermostat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>aircondiction function</source>
+        <translation>Funktion: Klimaanlage</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>aircondiction</source>
+        <translation>Klimaanlage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>bgMusic</source>
+        <translation>Hintergrund-Musik</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>airMeter function</source>
+        <translation>Funktion: Luftqualität</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>airMeter</source>
+        <translation>Luftqualität</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>RGB function</source>
+        <translation>Funktion: RGB-Dimmer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>RGB</source>
+        <translation>RGB-Dimmer</translation>
+    </message>
+</context>
+<context>
+    <name>NodeUI</name>
+    <message>
+        <location filename="../../items/nodeui.cpp" line="+275"/>
+        <source>Warnning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The setting dialog of this control is not available yet.</source>
+        <translation>Der Einstellungsdialog dieses Steuerelements ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../../items/thermostatui.cpp" line="+111"/>
+        <source>1 Bit</source>
+        <translation>1 Bit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Bit</source>
+        <translation>2 Bit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 Bit</source>
+        <translation>4 Bit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>6 Bit</source>
+        <translation>6 Bit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Byte</source>
+        <translation>2 Byte</translation>
+    </message>
+</context>
+<context>
+    <name>RgbUI</name>
+    <message>
+        <location filename="../../items/rgbui.cpp" line="+38"/>
+        <source>Rgb dimming</source>
+        <translation>RGB-Dimmer</translation>
+    </message>
+</context>
+<context>
+    <name>SceneUI</name>
+    <message>
+        <location filename="../../items/sceneui.cpp" line="+48"/>
+        <source>Scene</source>
+        <translation>Szene</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>type:scene</source>
+        <translation>Typ: Szene</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>group addr.:</source>
+        <translation>Gruppenadr.:</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchUI</name>
+    <message>
+        <location filename="../../items/switchui.cpp" line="+54"/>
+        <source>Switch</source>
+        <translation>Schalter</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>type:switch</source>
+        <translation>Typ: Schalter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>switch addr.:</source>
+        <translation>Schalt-Adr.:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>status addr.:</source>
+        <translation>Status-Adr.:</translation>
+    </message>
+</context>
+<context>
+    <name>ThermostatUI</name>
+    <message>
+        <location filename="../../items/thermostatui.cpp" line="+12"/>
+        <location line="+222"/>
+        <source>HVAC</source>
+        <translation>Thermostat</translation>
+    </message>
+    <message>
+        <location line="-94"/>
+        <source>[Cool]</source>
+        <translation>[Kühlen]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[Heat]</source>
+        <translation>[Heizen]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[Fanspeed]</source>
+        <translation>[Lüfterstufe]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[Fan auto]</source>
+        <translation>[Lüfter Auto]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[Comfort]</source>
+        <translation>[Komfort]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[Standby]</source>
+        <translation>[Standby]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[Night]</source>
+        <translation>[Nacht]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[Protection]</source>
+        <translation>[Schutz]</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1
 Send:
 Addr.=%2
 Length=%3
@@ -701,7 +964,7 @@ Status:
 Addr.=%5
 Length=%6
 Value=%7</source>
-            <translation>%1
+        <translation>%1
 Senden:
 Adr.=%2
 Länge=%3
@@ -710,97 +973,67 @@ Status:
 Adr.=%5
 Länge=%6
 Wert=%7</translation>
-        </message>
-        <message>
-            <source>%1
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1
 Send:
 Addr.=%2
 Length=%3
 Value=%4</source>
-            <translation>%1
+        <translation>%1
 Senden:
 Adr.=%2
 Länge=%3
 Wert=%4</translation>
-        </message>
-        <message>
-            <source>%1
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1
 Send:
 Addr.=%2
 Length=%3
 Status:
 Addr.=%4
 Length=%5</source>
-            <translation>%1
+        <translation>%1
 Senden:
 Adr.=%2
 Länge=%3
 Status:
 Adr.=%4
 Länge=%5</translation>
-        </message>
-        <message>
-            <source>Indoor temperature
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Indoor temperature
 </source>
-            <translation>Innentemperatur
+        <translation>Innentemperatur
 </translation>
-        </message>
-        <message>
-            <source>Addr.=%1
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>Addr.=%1
 Length=%2
 </source>
-            <translation>Adr.=%1
+        <translation>Adr.=%1
 Länge=%2
 </translation>
-        </message>
-        <message>
-            <source>Outdoor temperature
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Outdoor temperature
 </source>
-            <translation>Außentemperatur
+        <translation>Außentemperatur
 </translation>
-        </message>
-        <message>
-            <source>Disable</source>
-            <translation>Deaktiviert</translation>
-        </message>
-    </context>
-    <context>
-        <name>NodeUI</name>
-        <message>
-            <source>Warnning</source>
-            <translation>Warnung</translation>
-        </message>
-        <message>
-            <source>Assigning a dropped address is not available yet.</source>
-            <translation>Das Zuweisen einer abgelegten Adresse ist noch nicht verfügbar.</translation>
-        </message>
-        <message>
-            <source>The setting dialog of this control is not available yet.</source>
-            <translation>Der Einstellungsdialog dieses Steuerelements ist noch nicht verfügbar.</translation>
-        </message>
-        <message>
-            <source>1 Bit</source>
-            <translation>1 Bit</translation>
-        </message>
-        <message>
-            <source>2 Bit</source>
-            <translation>2 Bit</translation>
-        </message>
-        <message>
-            <source>4 Bit</source>
-            <translation>4 Bit</translation>
-        </message>
-        <message>
-            <source>6 Bit</source>
-            <translation>6 Bit</translation>
-        </message>
-        <message>
-            <source>1 Byte</source>
-            <translation>1 Byte</translation>
-        </message>
-        <message>
-            <source>2 Byte</source>
-            <translation>2 Byte</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+5"/>
+        <location line="+5"/>
+        <source>Disable</source>
+        <translation>Deaktiviert</translation>
+    </message>
+</context>
 </TS>

@@ -2,141 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>ControlTree</name>
-    <message>
-        <source>%1 function</source>
-        <translation>%1功能</translation>
-    </message>
-</context>
-<context>
     <name>GeneralParameter</name>
     <message>
+        <location filename="../../model/generalparameter.cpp" line="+76"/>
         <source>save scene ?</source>
         <translation>保存场景 ?</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Update data now ?</source>
         <translation>现在更新数据 ?</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Current Brightness Value:</source>
         <translation>当前亮度值:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Current Fan Speed Value:</source>
         <translation>当前风速值:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Setpoint Temperature:</source>
         <translation>设定温度:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Time Setup</source>
         <translation>时间设置</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Time Switch</source>
         <translation>定时开关</translation>
     </message>
     <message>
+        <location line="+163"/>
         <source>page %1</source>
         <translation>页面 %1</translation>
     </message>
 </context>
 <context>
-    <name>GraphicsScene</name>
-    <message>
-        <source>switch function</source>
-        <translation>开关功能</translation>
-    </message>
-    <message>
-        <source>switch</source>
-        <translation>开关</translation>
-    </message>
-    <message>
-        <source>dimming function</source>
-        <translation>调光功能</translation>
-    </message>
-    <message>
-        <source>dimming</source>
-        <translation>调光</translation>
-    </message>
-    <message>
-        <source>curtain function</source>
-        <translation>窗帘功能</translation>
-    </message>
-    <message>
-        <source>curtain</source>
-        <translation>窗帘</translation>
-    </message>
-    <message>
-        <source>scene function</source>
-        <translation>场景功能</translation>
-    </message>
-    <message>
-        <source>scene</source>
-        <translation>场景</translation>
-    </message>
-    <message>
-        <source>customize function</source>
-        <translation>自定义功能</translation>
-    </message>
-    <message>
-        <source>customize</source>
-        <translation>自定义</translation>
-    </message>
-    <message>
-        <source>HVAC function</source>
-        <translation>温控器功能</translation>
-    </message>
-    <message>
-        <source>HVAC</source>
-        <translation>温控器</translation>
-    </message>
-    <message>
-        <source>aircondiction function</source>
-        <translation>空调功能</translation>
-    </message>
-    <message>
-        <source>aircondiction</source>
-        <translation>空调</translation>
-    </message>
-    <message>
-        <source>bgMusic</source>
-        <translation>背景音乐</translation>
-    </message>
-    <message>
-        <source>airMeter function</source>
-        <translation>空气质量功能</translation>
-    </message>
-    <message>
-        <source>airMeter</source>
-        <translation>空气质量</translation>
-    </message>
-    <message>
-        <source>RGB function</source>
-        <translation>RGB调光功能</translation>
-    </message>
-    <message>
-        <source>RGB</source>
-        <translation>RGB调光</translation>
-    </message>
-</context>
-<context>
     <name>PanelParameter</name>
     <message>
+        <location filename="../../model/panelparameter.cpp" line="+271"/>
         <source>Cannot open database</source>
         <translation>无法打开数据库</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Unable to establish a database connection.</source>
         <translation>无法建立数据库连接。</translation>
     </message>
     <message>
+        <location line="+164"/>
         <source> Inch(%1*%2)</source>
         <translation> 英寸(%1*%2)</translation>
     </message>
     <message>
+        <location line="+132"/>
         <source>Music</source>
         <translation>音乐</translation>
     </message>
@@ -144,62 +70,77 @@
 <context>
     <name>RecordDefaults</name>
     <message>
+        <location filename="../../model/recorddefaults.cpp" line="+46"/>
         <source>Switch</source>
         <translation>开关</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>Dimming</source>
         <translation>调光</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Active dimming up</source>
         <translation>主动调亮</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Active dimming down</source>
         <translation>主动调暗</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Dimming absolutely</source>
         <translation>绝对调光</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Back</source>
         <translation>返回</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Curtain</source>
         <translation>窗帘</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>back</source>
         <translation>返回</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Scene</source>
         <translation>场景</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>Customize</source>
         <translation>自定义</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>HVAC</source>
         <translation>温控器</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Aircondiction</source>
         <translation>空调</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>background music</source>
         <translation>背景音乐</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>Air meter</source>
         <translation>空气质量</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>Rgb dimming</source>
         <translation>RGB调光</translation>
     </message>
@@ -207,6 +148,9 @@
 <context>
     <name>UiPointSetClass</name>
     <message>
+        <location filename="../../model/uipointsetclass.cpp" line="+11"/>
+        <location line="+17"/>
+        <location line="+13"/>
         <source>custom</source>
         <translation>自定义</translation>
     </message>

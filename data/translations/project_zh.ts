@@ -4,175 +4,301 @@
 <context>
     <name>DatabaseHandler</name>
     <message>
+        <location filename="../../project/databasehandler.cpp" line="+287"/>
         <source>Cannot open database</source>
         <translation>无法打开数据库</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Unable to establish a database connection.</source>
         <translation>无法建立数据库连接。</translation>
     </message>
     <message>
+        <location line="+55"/>
         <source>No project to save.</source>
         <translation>没有可保存的工程。</translation>
+    </message>
+    <message>
+        <location filename="../../project/knxtablereader.cpp" line="+66"/>
+        <source>open</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>close</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stop</source>
+        <translation>停</translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <source>Rgb Dimming</source>
+        <translation>RGB调光</translation>
+    </message>
+    <message>
+        <location filename="../../project/rs485tablereader.cpp" line="+55"/>
+        <source>Dimming absolutely</source>
+        <translation>绝对调光</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active dimming down</source>
+        <translation>主动调暗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active dimming up</source>
+        <translation>主动调亮</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back</source>
+        <translation>返回</translation>
     </message>
 </context>
 <context>
     <name>MyDatabase</name>
     <message>
+        <location filename="../../project/mydatabase.cpp" line="+199"/>
         <source>Project Not Exist</source>
         <translation>工程不存在</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Cannot find and open project %1.</source>
         <translation>找不到并无法打开工程 %1。</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>Open project</source>
         <translation>打开工程</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+360"/>
         <source>prj Files (*.prj);; prj Files (*.prj)</source>
         <translation>prj 文件 (*.prj);; prj 文件 (*.prj)</translation>
     </message>
     <message>
+        <location line="-334"/>
         <source>Open project folder error</source>
         <translation>打开工程文件夹错误</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Can not open folder %1, folder does not exist!</source>
         <translation>无法打开文件夹 %1，文件夹不存在！</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Open database error</source>
         <translation>打开数据库错误</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Can not connect with database %1,database not exist!</source>
         <translation>无法连接数据库 %1，数据库不存在！</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <location line="+47"/>
         <source>Can not connect with database</source>
         <translation>无法连接数据库</translation>
     </message>
     <message>
+        <location line="-46"/>
+        <location line="+47"/>
         <source>Can not connect with database %1, database error!</source>
         <translation>无法连接数据库 %1，数据库错误！</translation>
     </message>
     <message>
+        <location line="-40"/>
+        <location line="+14"/>
         <source>Database parameter error</source>
         <translation>数据库参数错误</translation>
     </message>
     <message>
+        <location line="-13"/>
         <source>no panel parameter!</source>
         <translation>没有面板参数！</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>The panel type %1 of this project is not in the panel catalogue.</source>
         <translation>此工程的面板类型 %1 不在面板目录中。</translation>
     </message>
     <message>
+        <location line="+61"/>
         <source>Open project error</source>
         <translation>打开工程错误</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Cannot read project %1: %2</source>
         <translation>无法读取工程 %1：%2</translation>
     </message>
     <message>
+        <location line="+79"/>
         <source>Save dialog</source>
         <translation>保存对话框</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Save or not?</source>
         <translation>是否保存？</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>yes</source>
         <translation>是</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>no</source>
         <translation>否</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>cancel</source>
         <translation>取消</translation>
     </message>
     <message>
+        <location line="+146"/>
         <source>The drive %1 is not available.</source>
         <translation>驱动器 %1 不可用。</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <location line="+15"/>
+        <location line="+22"/>
+        <location line="+135"/>
         <source>Save project</source>
         <translation>保存工程</translation>
     </message>
     <message>
+        <location line="-156"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 已存在。是否替换？</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>The folder %1 already exists and is not a project folder. It was left as it is; please choose another name.</source>
         <translation>文件夹 %1 已存在且不是工程文件夹。它保持不变；请选择其他名称。</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>The folder %1 holds another project. Delete it and save this project in its place?</source>
         <translation>文件夹 %1 中有另一个工程。是否删除它并在该位置保存此工程？</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>The folder %1 could not be removed completely.</source>
         <translation>无法完全删除文件夹 %1。</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 已存在且不是文件夹。</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Cannot create the project folder %1.</source>
         <translation>无法创建工程文件夹 %1。</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Cannot write the project file %1: %2</source>
         <translation>无法写入工程文件 %1：%2</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Cannot write the version file in %1: %2</source>
         <translation>无法在 %1 中写入版本文件：%2</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Cannot copy the screen-saver pictures into %1.</source>
         <translation>无法将屏保图片复制到 %1。</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>The project could not be gathered for saving.</source>
         <translation>无法收集工程数据以进行保存。</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Save error</source>
         <translation>保存错误</translation>
     </message>
     <message>
+        <location line="+26"/>
         <source>The project database could not be written: %1</source>
         <translation>无法写入工程数据库：%1</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>Save ok</source>
         <translation>保存成功</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Database and project files have been saved.</source>
         <translation>数据库和工程文件已保存。</translation>
     </message>
+</context>
+<context>
+    <name>ProjectReader</name>
     <message>
-        <source>Export messages</source>
-        <translation>导出报文</translation>
+        <location filename="../../project/projectreader.cpp" line="+66"/>
+        <source>The project database &quot;%1&quot; does not exist.</source>
+        <translation>项目数据库“%1”不存在。</translation>
     </message>
     <message>
-        <source>The message list export is not available.</source>
-        <translation>报文列表导出不可用。</translation>
+        <location line="+15"/>
+        <source>The project database &quot;%1&quot; cannot be opened: %2</source>
+        <translation>无法打开项目数据库“%1”：%2</translation>
     </message>
     <message>
-        <source>Protocol setting</source>
-        <translation>协议设置</translation>
+        <location line="+16"/>
+        <source>&quot;%1&quot; is not a project database: %2</source>
+        <translation>“%1”不是项目数据库：%2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;%1&quot; holds no project.</source>
+        <translation>“%1”中没有项目。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The project database &quot;%1&quot; is damaged. %2</source>
+        <translation>项目数据库“%1”已损坏。%2</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderContext</name>
+    <message>
+        <location filename="../../project/readercontext.cpp" line="+46"/>
+        <location line="+19"/>
+        <source>The table &quot;%1&quot; cannot be read: %2</source>
+        <translation>无法读取表“%1”：%2</translation>
     </message>
 </context>
 </TS>

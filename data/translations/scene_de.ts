@@ -84,17 +84,7 @@ Verwenden Sie es auf einem KNX-Panel.</translation>
 <context>
     <name>SecondUI</name>
     <message>
-        <location filename="../../scene/secondui.cpp" line="+213"/>
-        <source>Warnning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The setting dialog of this button is not available yet.</source>
-        <translation>Der Einstellungsdialog dieser Schaltfläche ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <location line="-87"/>
+        <location filename="../../scene/secondui.cpp" line="+127"/>
         <source>open</source>
         <translation>Öffnen</translation>
     </message>
@@ -112,6 +102,16 @@ Verwenden Sie es auf einem KNX-Panel.</translation>
         <location line="+22"/>
         <source>edit</source>
         <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Warnning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The setting dialog of this button is not available yet.</source>
+        <translation>Der Einstellungsdialog dieser Schaltfläche ist noch nicht verfügbar.</translation>
     </message>
 </context>
 </TS>

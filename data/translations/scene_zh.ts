@@ -84,17 +84,7 @@ Use it on a KNX panel.</source>
 <context>
     <name>SecondUI</name>
     <message>
-        <location filename="../../scene/secondui.cpp" line="+213"/>
-        <source>Warnning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The setting dialog of this button is not available yet.</source>
-        <translation>此按钮的设置对话框暂不可用。</translation>
-    </message>
-    <message>
-        <location line="-87"/>
+        <location filename="../../scene/secondui.cpp" line="+127"/>
         <source>open</source>
         <translation>打开</translation>
     </message>
@@ -112,6 +102,16 @@ Use it on a KNX panel.</source>
         <location line="+22"/>
         <source>edit</source>
         <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Warnning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The setting dialog of this button is not available yet.</source>
+        <translation>此按钮的设置对话框暂不可用。</translation>
     </message>
 </context>
 </TS>

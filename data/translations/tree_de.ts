@@ -4,19 +4,1378 @@
 <context>
     <name>ControlTree</name>
     <message>
+        <location filename="../../tree/controltree.cpp" line="+62"/>
         <source>%1 function</source>
         <translation>Funktion: %1</translation>
     </message>
 </context>
 <context>
+    <name>PropertyDelegate</name>
+    <message>
+        <location filename="../../tree/propertydelegate.cpp" line="+157"/>
+        <source>Group address can not be set (0/0/0).</source>
+        <translation>Die Gruppenadresse darf nicht (0/0/0) sein.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Group address setting error</source>
+        <translation>Fehler bei der Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+10"/>
+        <source>Group address format error</source>
+        <translation>Fehler im Gruppenadressformat</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
+        <translation>Die Gruppenadresse muss das Format [0...15]/[0...7]/[0...255] haben und darf nicht (0/0/0) sein.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Group address format must be [0...255]/[0...255].</source>
+        <translation>Die Adresse muss das Format [0...255]/[0...255] haben.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Function format error</source>
+        <translation>Fehler im Funktionscode-Format</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Function format must be [00~FF]/[00~FF].</source>
+        <translation>Der Funktionscode muss das Format [00~FF]/[00~FF] haben.</translation>
+    </message>
+</context>
+<context>
     <name>ViewTree</name>
     <message>
+        <location filename="../../tree/viewtree.cpp" line="+28"/>
+        <source>order cycle</source>
+        <translation>Der Reihe nach</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>random</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>single cycle</source>
+        <translation>Einzeltitel wiederholen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>all repeate</source>
+        <translation>Alle wiederholen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+10"/>
+        <source>stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <location line="+9"/>
+        <location line="+50"/>
+        <source>close</source>
+        <translation>Zu</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+10"/>
+        <location line="+49"/>
+        <source>open</source>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <location line="-58"/>
+        <source>SD card</source>
+        <translation>SD-Karte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>U disk</source>
+        <translation>USB-Stick</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>External audio source</source>
+        <translation>Externe Audioquelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FM</source>
+        <translation>UKW</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cool</source>
+        <translation>Kühlen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>heat</source>
+        <translation>Heizen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dehumidity</source>
+        <translation>Entfeuchten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>fan</source>
+        <translation>Lüften</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>high</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>middle</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>disable</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>enable</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>2 buttons</source>
+        <translation>2 Tasten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 buttons</source>
+        <translation>3 Tasten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>slider</source>
+        <translation>Schieberegler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dimming absolutely</source>
+        <translation>Absolut dimmen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dimming actively</source>
+        <translation>Relativ dimmen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>order(on/off=1/0)</source>
+        <translation>Normal (ein/aus=1/0)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>reverse(on/off=0/1)</source>
+        <translation>Umgekehrt (ein/aus=0/1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>order(play/stop=1/0)</source>
+        <translation>Normal (Wiedergabe/Stopp=1/0)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>reverse(play/stop=0/1)</source>
+        <translation>Umgekehrt (Wiedergabe/Stopp=0/1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+17"/>
+        <source>default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location line="+15"/>
+        <location line="+4"/>
+        <source>custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>order(next/pre=1/0)</source>
+        <translation>Normal (nächster/vorheriger=1/0)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>reverse(next/pre=0/1)</source>
+        <translation>Umgekehrt (nächster/vorheriger=0/1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>order(turn up/off=1/0)</source>
+        <translation>Normal (lauter/leiser=1/0)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>reverse(turn up/off=0/1)</source>
+        <translation>Umgekehrt (lauter/leiser=0/1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+37"/>
+        <source>Fahrenheit(℉)</source>
+        <translation>Fahrenheit(℉)</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>Centigrade(℃)</source>
+        <translation>Celsius(℃)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+34"/>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <location line="+34"/>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>knx bus</source>
+        <translation>KNX-Bus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>internal sensor</source>
+        <translation>Interner Sensor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>on/off=1/0</source>
+        <translation>Ein/Aus=1/0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>on/off=0/1</source>
+        <translation>Ein/Aus=0/1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fixed value</source>
+        <translation>Festwert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom(value)</source>
+        <translation>Benutzerdefiniert (Wert)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom(range)</source>
+        <translation>Benutzerdefiniert (Bereich)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>default(1 byte)</source>
+        <translation>Standard (1 Byte)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>custom(1 byte)</source>
+        <translation>Benutzerdefiniert (1 Byte)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>mode 1</source>
+        <translation>Modus 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>mode 2</source>
+        <translation>Modus 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mode 3</source>
+        <translation>Modus 3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+3"/>
+        <source>1 Bit</source>
+        <translation>1 Bit</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+3"/>
+        <source>2 Bit</source>
+        <translation>2 Bit</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <location line="+3"/>
+        <source>4 Bit</source>
+        <translation>4 Bit</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+3"/>
+        <source>6 Bit</source>
+        <translation>6 Bit</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>1 Byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Byte</source>
+        <translation>2 Byte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 Byte(unsigned)</source>
+        <translation>1 Byte(vorzeichenlos)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Byte(unsigned)</source>
+        <translation>2 Byte(vorzeichenlos)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Byte(0...100%)</source>
+        <translation>1 Byte(0...100%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Byte(signed)</source>
+        <translation>2 Byte(vorzeichenbehaftet)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Byte(float)</source>
+        <translation>2 Byte(Gleitkomma)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>Disable</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>RH</source>
+        <translation>rF</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PM2.5</source>
+        <translation>PM2.5</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>VOC</source>
+        <translation>VOC</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+7"/>
+        <location filename="../../tree/viewtreerows.cpp" line="+263"/>
+        <source>Cooling</source>
+        <translation>Kühlen</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <location line="+7"/>
+        <location filename="../../tree/viewtreerows.cpp" line="+1"/>
+        <source>Heating</source>
+        <translation>Heizen</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Cooling and Heating</source>
+        <translation>Kühlen und Heizen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Celsius(℃)</source>
+        <translation>Celsius(℃)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enable</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Indoor</source>
+        <translation>Innen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Outdoor</source>
+        <translation>Außen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../tree/viewtreerows.cpp" line="+15"/>
+        <source>Comfort</source>
+        <translation>Komfort</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../tree/viewtreerows.cpp" line="+1"/>
+        <source>Standby</source>
+        <translation>Standby</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../tree/viewtreerows.cpp" line="+1"/>
+        <source>Night</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../tree/viewtreerows.cpp" line="+1"/>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>properties</source>
         <translation>Eigenschaften</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <location filename="../../tree/viewtreerows.cpp" line="-160"/>
         <source>value</source>
         <translation>Wert</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <location line="+393"/>
+        <location line="+7"/>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="-399"/>
+        <location line="+401"/>
+        <source>coordinates</source>
+        <translation>Koordinaten</translation>
+    </message>
+    <message>
+        <location line="-400"/>
+        <location line="+401"/>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <location line="-400"/>
+        <location line="+401"/>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <location filename="../../tree/viewtreerows.cpp" line="-99"/>
+        <location line="+29"/>
+        <location line="+35"/>
+        <location line="+32"/>
+        <location line="+26"/>
+        <location line="+402"/>
+        <location line="+32"/>
+        <source>telegram setting</source>
+        <translation>Telegramme</translation>
+    </message>
+    <message>
+        <location line="-551"/>
+        <location line="+63"/>
+        <location line="+34"/>
+        <location line="+432"/>
+        <location line="+10"/>
+        <source>length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <location line="-537"/>
+        <location line="+27"/>
+        <location line="+35"/>
+        <location line="+34"/>
+        <location line="+24"/>
+        <source>priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <location line="-119"/>
+        <source>swtich addr.</source>
+        <translation>Schaltadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+30"/>
+        <source>status addr.</source>
+        <translation>Statusadr.</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <location line="+34"/>
+        <location line="+33"/>
+        <location line="+29"/>
+        <location line="+41"/>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <location line="+160"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="-159"/>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>switch addr.</source>
+        <translation>Schaltadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>switch length</source>
+        <translation>Schaltlänge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dimming addr.</source>
+        <translation>Dimmadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dimming length</source>
+        <translation>Dimmlänge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>status length</source>
+        <translation>Statuslänge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>interval time(*0.1s)</source>
+        <translation>Intervallzeit (*0,1 s)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>travel addr.</source>
+        <translation>Fahradr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stop(adjust) addr.</source>
+        <translation>Stopp (Lamellen)-Adr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>long press function</source>
+        <translation>Langer Tastendruck</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+8"/>
+        <source>button type</source>
+        <translation>Tastenart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>curtain status</source>
+        <translation>Vorhangstatus</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>group address</source>
+        <translation>Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>save scene</source>
+        <translation>Szene speichern</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>parameter setting</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>number of telegram</source>
+        <translation>Anzahl der Telegramme</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>telegram %1</source>
+        <translation>Telegramm %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>value %1</source>
+        <translation>Wert %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>group addr. %1</source>
+        <translation>Gruppenadr. %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>length %1</source>
+        <translation>Länge %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Addr.</source>
+        <translation>Adr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+71"/>
+        <location line="+2"/>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <source>Coordinates</source>
+        <translation>Koordinaten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Control system</source>
+        <translation>Regelsystem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share object setting</source>
+        <translation>Gemeinsame Objekte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Initial</source>
+        <translation>Anfangszustand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Object sensor</source>
+        <translation>Sensorobjekte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Setpoint temperature</source>
+        <translation>Solltemperatur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Object button setting</source>
+        <translation>Tastenobjekte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Object temperature setting</source>
+        <translation>Temperaturobjekte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Object pi control</source>
+        <translation>PI-Regelobjekte</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Humidity</source>
+        <translation>Feuchte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Indoor temperature</source>
+        <translation>Innentemperatur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outdoor temperature</source>
+        <translation>Außentemperatur</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System type</source>
+        <translation>Systemart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share object</source>
+        <translation>Gemeinsame Objekte</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto switching</source>
+        <translation>Automatisch wechseln</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Interval time</source>
+        <translation>Intervallzeit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type to show</source>
+        <translation>Angezeigter Wert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling/Heating state</source>
+        <translation>Zustand Kühlen/Heizen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode state</source>
+        <translation>Moduszustand</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(℃)</source>
+        <translation>(℃)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cooling comfort</source>
+        <translation>Kühlen Komfort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling standby</source>
+        <translation>Kühlen Standby</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling night</source>
+        <translation>Kühlen Nacht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling protection</source>
+        <translation>Kühlen Schutz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating comfort</source>
+        <translation>Heizen Komfort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating standby</source>
+        <translation>Heizen Standby</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating night</source>
+        <translation>Heizen Nacht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating protection</source>
+        <translation>Heizen Schutz</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Fanspeed</source>
+        <translation>Lüfterstufe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fan mode auto</source>
+        <translation>Lüftermodus automatisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fan mode manual</source>
+        <translation>Lüftermodus manuell</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Cooling setpoint(setting)</source>
+        <translation>Sollwert Kühlen (Einstellung)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating setpoint(setting)</source>
+        <translation>Sollwert Heizen (Einstellung)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Setpoint(setting)</source>
+        <translation>Sollwert (Einstellung)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling comfort setpoint(status)</source>
+        <translation>Sollwert Kühlen Komfort (Status)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling standby setpoint(status)</source>
+        <translation>Sollwert Kühlen Standby (Status)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling night setpoint(status)</source>
+        <translation>Sollwert Kühlen Nacht (Status)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling protection setpoint(status)</source>
+        <translation>Sollwert Kühlen Schutz (Status)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating comfort setpoint(status)</source>
+        <translation>Sollwert Heizen Komfort (Status)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating standby setpoint(status)</source>
+        <translation>Sollwert Heizen Standby (Status)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating night setpoint(status)</source>
+        <translation>Sollwert Heizen Nacht (Status)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating protection setpoint(status)</source>
+        <translation>Sollwert Heizen Schutz (Status)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cooling continuous</source>
+        <translation>Kühlen stetig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling pwm</source>
+        <translation>Kühlen PWM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating continuous</source>
+        <translation>Heizen stetig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating pwm</source>
+        <translation>Heizen PWM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share continuous</source>
+        <translation>Gemeinsam stetig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sahre pwm</source>
+        <translation>Gemeinsam PWM</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Temperature setting</source>
+        <translation>Temperatur-Einstellung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power setting</source>
+        <translation>Ein/Aus-Einstellung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fanspeed setting</source>
+        <translation>Lüfterstufen-Einstellung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode setting</source>
+        <translation>Modus-Einstellung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>unit:</source>
+        <translation>Einheit:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>auto switching:</source>
+        <translation>Automatisch wechseln:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>interval time:</source>
+        <translation>Intervallzeit:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>temperature value getting:</source>
+        <translation>Temperaturquelle:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>correction:</source>
+        <translation>Korrektur:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>mode:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mode %1</source>
+        <translation>Modus %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <location line="+14"/>
+        <location line="+17"/>
+        <source>setting group addr.</source>
+        <translation>Einstellungs-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <source>indoor-temperature group addr.</source>
+        <translation>Innentemperatur-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <location line="+82"/>
+        <source>send value setting:</source>
+        <translation>Sendewerte:</translation>
+    </message>
+    <message>
+        <location line="-108"/>
+        <location line="+55"/>
+        <source>feedback group addr.</source>
+        <translation>Rückmelde-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <source>fanspeed 1 value:</source>
+        <translation>Lüfterstufe 1 Wert:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fanspeed 2 value:</source>
+        <translation>Lüfterstufe 2 Wert:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fanspeed 3 value:</source>
+        <translation>Lüfterstufe 3 Wert:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fanspeed 4 value:</source>
+        <translation>Lüfterstufe 4 Wert:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+17"/>
+        <source>feedback group addr:</source>
+        <translation>Rückmelde-Gruppenadr.:</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>fanspeed 1 feedback value:</source>
+        <translation>Lüfterstufe 1 Rückmeldewert:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fanspeed 2 feedback value:</source>
+        <translation>Lüfterstufe 2 Rückmeldewert:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fanspeed 3 feedback value:</source>
+        <translation>Lüfterstufe 3 Rückmeldewert:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fanspeed 4 feedback value:</source>
+        <translation>Lüfterstufe 4 Rückmeldewert:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>mode 1 value:</source>
+        <translation>Modus 1 Wert:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mode 2 value:</source>
+        <translation>Modus 2 Wert:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mode 3 value:</source>
+        <translation>Modus 3 Wert:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mode 4 value:</source>
+        <translation>Modus 4 Wert:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>mode 1 feedback value:</source>
+        <translation>Modus 1 Rückmeldewert:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mode 2 feedback value:</source>
+        <translation>Modus 2 Rückmeldewert:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mode 3 feedback value:</source>
+        <translation>Modus 3 Rückmeldewert:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mode 4 feedback value:</source>
+        <translation>Modus 4 Rückmeldewert:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Mode %1 setting</source>
+        <translation>Modus %1 Einstellung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>value:</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>feedback value:</source>
+        <translation>Rückmeldewert:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>group addr.</source>
+        <translation>Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>length:</source>
+        <translation>Länge:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>feedback length:</source>
+        <translation>Rückmeldelänge:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+50"/>
+        <source>setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <location line="+50"/>
+        <source>mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>Fan speed</source>
+        <translation>Lüfterstufe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+49"/>
+        <source>status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <location line="+53"/>
+        <source>addr setting</source>
+        <translation>Adresseinstellung</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <location line="+53"/>
+        <source>mode addr</source>
+        <translation>Modus-Adr.</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <source>speed addr</source>
+        <translation>Lüfterstufen-Adr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+52"/>
+        <source>status addr</source>
+        <translation>Status-Adr.</translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <source>temperature addr</source>
+        <translation>Temperatur-Adr.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>power setting</source>
+        <translation>Ein/Aus-Einstellung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>play-stop setting</source>
+        <translation>Wiedergabe/Stopp-Einstellung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>mode setting</source>
+        <translation>Modus-Einstellung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>music-source setting</source>
+        <translation>Audioquellen-Einstellung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>pre-next music setting</source>
+        <translation>Titel vor/zurück-Einstellung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>volumn setting</source>
+        <translation>Lautstärke-Einstellung</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>status setting group addr.</source>
+        <translation>Status-Einstellungsadr.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>feedback status group addr.</source>
+        <translation>Rückmelde-Statusadr.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>play status</source>
+        <translation>Wiedergabestatus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>audio source</source>
+        <translation>Audioquelle</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>volume addr</source>
+        <translation>Lautstärke-Adr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>play addr</source>
+        <translation>Wiedergabe-Adr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>audio source addr</source>
+        <translation>Audioquellen-Adr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>music changed addr</source>
+        <translation>Titelwechsel-Adr.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Page Number</source>
+        <translation>Seitenzahl</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>page %1 setting</source>
+        <translation>Seite %1 Einstellung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>AQI group addr.</source>
+        <translation>AQI-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>function %1</source>
+        <translation>Funktion %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>addr.</source>
+        <translation>Adr.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>R group addr.</source>
+        <translation>R-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>G group addr.</source>
+        <translation>G-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B group addr.</source>
+        <translation>B-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R feedback group addr.</source>
+        <translation>R-Rückmeldeadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>G feedback group addr.</source>
+        <translation>G-Rückmeldeadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B feedback group addr.</source>
+        <translation>B-Rückmeldeadr.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>setting  addr.</source>
+        <translation>Einstellungs-  Adr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>status  addr.</source>
+        <translation>Status-  Adr.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>W group addr.</source>
+        <translation>W-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W feedback group addr.</source>
+        <translation>W-Rückmeldeadr.</translation>
     </message>
 </context>
 </TS>

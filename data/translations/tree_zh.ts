@@ -4,19 +4,1378 @@
 <context>
     <name>ControlTree</name>
     <message>
+        <location filename="../../tree/controltree.cpp" line="+62"/>
         <source>%1 function</source>
         <translation>%1功能</translation>
     </message>
 </context>
 <context>
+    <name>PropertyDelegate</name>
+    <message>
+        <location filename="../../tree/propertydelegate.cpp" line="+157"/>
+        <source>Group address can not be set (0/0/0).</source>
+        <translation>组地址不能设为 (0/0/0)。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Group address setting error</source>
+        <translation>组地址设置错误</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+10"/>
+        <source>Group address format error</source>
+        <translation>组地址格式错误</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
+        <translation>组地址格式必须为 [0...15]/[0...7]/[0...255]，且不能为 (0/0/0)。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Group address format must be [0...255]/[0...255].</source>
+        <translation>地址格式必须为 [0...255]/[0...255]。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Function format error</source>
+        <translation>功能码格式错误</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Function format must be [00~FF]/[00~FF].</source>
+        <translation>功能码格式必须为 [00~FF]/[00~FF]。</translation>
+    </message>
+</context>
+<context>
     <name>ViewTree</name>
     <message>
+        <location filename="../../tree/viewtreerows.cpp" line="+23"/>
+        <location line="+29"/>
+        <location line="+35"/>
+        <location line="+32"/>
+        <location line="+26"/>
+        <location line="+402"/>
+        <location line="+32"/>
+        <source>telegram setting</source>
+        <translation>报文设置</translation>
+    </message>
+    <message>
+        <location line="-551"/>
+        <location line="+63"/>
+        <location line="+34"/>
+        <location line="+432"/>
+        <location line="+10"/>
+        <source>length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <location line="-537"/>
+        <location line="+27"/>
+        <location line="+35"/>
+        <location line="+34"/>
+        <location line="+24"/>
+        <source>priority</source>
+        <translation>优先级</translation>
+    </message>
+    <message>
+        <location line="-119"/>
+        <source>swtich addr.</source>
+        <translation>开关地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+30"/>
+        <source>status addr.</source>
+        <translation>状态地址</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <location line="+34"/>
+        <location line="+33"/>
+        <location line="+29"/>
+        <location line="+41"/>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <location line="+160"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="-159"/>
+        <source>Data</source>
+        <translation>数据</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>switch addr.</source>
+        <translation>开关地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>switch length</source>
+        <translation>开关长度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dimming addr.</source>
+        <translation>调光地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dimming length</source>
+        <translation>调光长度</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>status length</source>
+        <translation>状态长度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>interval time(*0.1s)</source>
+        <translation>间隔时间(*0.1s)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>travel addr.</source>
+        <translation>运行地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stop(adjust) addr.</source>
+        <translation>停止(调节)地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>long press function</source>
+        <translation>长按功能</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+8"/>
+        <source>button type</source>
+        <translation>按键类型</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>curtain status</source>
+        <translation>窗帘状态</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>group address</source>
+        <translation>组地址</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>save scene</source>
+        <translation>保存场景</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>parameter setting</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>number of telegram</source>
+        <translation>报文数量</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>telegram %1</source>
+        <translation>报文 %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>value %1</source>
+        <translation>值 %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>group addr. %1</source>
+        <translation>组地址 %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>length %1</source>
+        <translation>长度 %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Function</source>
+        <translation>功能码</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Addr.</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+71"/>
+        <location line="+2"/>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <source>Coordinates</source>
+        <translation>坐标</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Control system</source>
+        <translation>控制系统</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share object setting</source>
+        <translation>共用对象设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Initial</source>
+        <translation>初始</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Object sensor</source>
+        <translation>传感器对象</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Setpoint temperature</source>
+        <translation>设定温度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Object button setting</source>
+        <translation>按键对象设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Object temperature setting</source>
+        <translation>温度对象设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Object pi control</source>
+        <translation>PI 控制对象</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Humidity</source>
+        <translation>湿度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Indoor temperature</source>
+        <translation>室内温度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outdoor temperature</source>
+        <translation>室外温度</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System type</source>
+        <translation>系统类型</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share object</source>
+        <translation>共用对象</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto switching</source>
+        <translation>自动切换</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Interval time</source>
+        <translation>间隔时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type to show</source>
+        <translation>显示类型</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling/Heating state</source>
+        <translation>制冷/制热状态</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode state</source>
+        <translation>模式状态</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(℃)</source>
+        <translation>(℃)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cooling comfort</source>
+        <translation>制冷舒适</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling standby</source>
+        <translation>制冷待机</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling night</source>
+        <translation>制冷夜间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling protection</source>
+        <translation>制冷保护</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating comfort</source>
+        <translation>制热舒适</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating standby</source>
+        <translation>制热待机</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating night</source>
+        <translation>制热夜间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating protection</source>
+        <translation>制热保护</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Fanspeed</source>
+        <translation>风速</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fan mode auto</source>
+        <translation>风机自动模式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fan mode manual</source>
+        <translation>风机手动模式</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Cooling setpoint(setting)</source>
+        <translation>制冷设定值(设置)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating setpoint(setting)</source>
+        <translation>制热设定值(设置)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Setpoint(setting)</source>
+        <translation>设定值(设置)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling comfort setpoint(status)</source>
+        <translation>制冷舒适设定值(状态)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling standby setpoint(status)</source>
+        <translation>制冷待机设定值(状态)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling night setpoint(status)</source>
+        <translation>制冷夜间设定值(状态)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling protection setpoint(status)</source>
+        <translation>制冷保护设定值(状态)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating comfort setpoint(status)</source>
+        <translation>制热舒适设定值(状态)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating standby setpoint(status)</source>
+        <translation>制热待机设定值(状态)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating night setpoint(status)</source>
+        <translation>制热夜间设定值(状态)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating protection setpoint(status)</source>
+        <translation>制热保护设定值(状态)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cooling continuous</source>
+        <translation>制冷连续</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling pwm</source>
+        <translation>制冷 PWM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating continuous</source>
+        <translation>制热连续</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating pwm</source>
+        <translation>制热 PWM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share continuous</source>
+        <translation>共用连续</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sahre pwm</source>
+        <translation>共用 PWM</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Temperature setting</source>
+        <translation>温度设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power setting</source>
+        <translation>电源设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fanspeed setting</source>
+        <translation>风速设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode setting</source>
+        <translation>模式设置</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>unit:</source>
+        <translation>单位：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>auto switching:</source>
+        <translation>自动切换：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>interval time:</source>
+        <translation>间隔时间：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>temperature value getting:</source>
+        <translation>温度值获取：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>correction:</source>
+        <translation>校正：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>mode:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mode %1</source>
+        <translation>模式 %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <location line="+14"/>
+        <location line="+17"/>
+        <source>setting group addr.</source>
+        <translation>设置组地址</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <source>indoor-temperature group addr.</source>
+        <translation>室内温度组地址</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <location line="+82"/>
+        <source>send value setting:</source>
+        <translation>发送值设置：</translation>
+    </message>
+    <message>
+        <location line="-108"/>
+        <location line="+55"/>
+        <source>feedback group addr.</source>
+        <translation>反馈组地址</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <source>fanspeed 1 value:</source>
+        <translation>风速 1 值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fanspeed 2 value:</source>
+        <translation>风速 2 值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fanspeed 3 value:</source>
+        <translation>风速 3 值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fanspeed 4 value:</source>
+        <translation>风速 4 值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+17"/>
+        <source>feedback group addr:</source>
+        <translation>反馈组地址：</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>fanspeed 1 feedback value:</source>
+        <translation>风速 1 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fanspeed 2 feedback value:</source>
+        <translation>风速 2 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fanspeed 3 feedback value:</source>
+        <translation>风速 3 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fanspeed 4 feedback value:</source>
+        <translation>风速 4 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>mode 1 value:</source>
+        <translation>模式 1 值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mode 2 value:</source>
+        <translation>模式 2 值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mode 3 value:</source>
+        <translation>模式 3 值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mode 4 value:</source>
+        <translation>模式 4 值：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>mode 1 feedback value:</source>
+        <translation>模式 1 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mode 2 feedback value:</source>
+        <translation>模式 2 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mode 3 feedback value:</source>
+        <translation>模式 3 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mode 4 feedback value:</source>
+        <translation>模式 4 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Mode %1 setting</source>
+        <translation>模式 %1 设置</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>value:</source>
+        <translation>值：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>feedback value:</source>
+        <translation>反馈值：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>group addr.</source>
+        <translation>组地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>length:</source>
+        <translation>长度：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>feedback length:</source>
+        <translation>反馈长度：</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+50"/>
+        <source>setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <location line="+50"/>
+        <source>mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>Fan speed</source>
+        <translation>风速</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+49"/>
+        <source>status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <location line="+53"/>
+        <source>addr setting</source>
+        <translation>地址设置</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <location line="+53"/>
+        <source>mode addr</source>
+        <translation>模式地址</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <source>speed addr</source>
+        <translation>风速地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+52"/>
+        <source>status addr</source>
+        <translation>状态地址</translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <source>temperature addr</source>
+        <translation>温度地址</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>power setting</source>
+        <translation>电源设置</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>play-stop setting</source>
+        <translation>播放/停止设置</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>mode setting</source>
+        <translation>模式设置</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>music-source setting</source>
+        <translation>音源设置</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>pre-next music setting</source>
+        <translation>上一首/下一首设置</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>volumn setting</source>
+        <translation>音量设置</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>status setting group addr.</source>
+        <translation>状态设置组地址</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>feedback status group addr.</source>
+        <translation>反馈状态组地址</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>play status</source>
+        <translation>播放状态</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>audio source</source>
+        <translation>音源</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>volume addr</source>
+        <translation>音量地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>play addr</source>
+        <translation>播放地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>audio source addr</source>
+        <translation>音源地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>music changed addr</source>
+        <translation>切歌地址</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Page Number</source>
+        <translation>页数</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>page %1 setting</source>
+        <translation>第 %1 页设置</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>AQI group addr.</source>
+        <translation>AQI 组地址</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>function %1</source>
+        <translation>功能 %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>addr.</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>R group addr.</source>
+        <translation>R 组地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>G group addr.</source>
+        <translation>G 组地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B group addr.</source>
+        <translation>B 组地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R feedback group addr.</source>
+        <translation>R 反馈组地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>G feedback group addr.</source>
+        <translation>G 反馈组地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B feedback group addr.</source>
+        <translation>B 反馈组地址</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>setting  addr.</source>
+        <translation>设置  地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>status  addr.</source>
+        <translation>状态  地址</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>W group addr.</source>
+        <translation>W 组地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W feedback group addr.</source>
+        <translation>W 反馈组地址</translation>
+    </message>
+    <message>
+        <location filename="../../tree/viewtree.cpp" line="+28"/>
+        <source>order cycle</source>
+        <translation>顺序循环</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>random</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>single cycle</source>
+        <translation>单曲循环</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>all repeate</source>
+        <translation>全部重复</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>start</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+10"/>
+        <source>stop</source>
+        <translation>停</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <location line="+9"/>
+        <location line="+50"/>
+        <source>close</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+10"/>
+        <location line="+49"/>
+        <source>open</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <location line="-58"/>
+        <source>SD card</source>
+        <translation>SD 卡</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>U disk</source>
+        <translation>U 盘</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>External audio source</source>
+        <translation>外部音源</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cool</source>
+        <translation>制冷</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>heat</source>
+        <translation>制热</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dehumidity</source>
+        <translation>除湿</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>fan</source>
+        <translation>送风</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>high</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>2 buttons</source>
+        <translation>2 键</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 buttons</source>
+        <translation>3 键</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>slider</source>
+        <translation>滑条</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dimming absolutely</source>
+        <translation>绝对调光</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dimming actively</source>
+        <translation>相对调光</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>order(on/off=1/0)</source>
+        <translation>正序(开/关=1/0)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>reverse(on/off=0/1)</source>
+        <translation>反序(开/关=0/1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>order(play/stop=1/0)</source>
+        <translation>正序(播放/停止=1/0)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>reverse(play/stop=0/1)</source>
+        <translation>反序(播放/停止=0/1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+17"/>
+        <source>default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location line="+15"/>
+        <location line="+4"/>
+        <source>custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>order(next/pre=1/0)</source>
+        <translation>正序(下一首/上一首=1/0)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>reverse(next/pre=0/1)</source>
+        <translation>反序(下一首/上一首=0/1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>order(turn up/off=1/0)</source>
+        <translation>正序(增大/减小=1/0)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>reverse(turn up/off=0/1)</source>
+        <translation>反序(增大/减小=0/1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+37"/>
+        <source>Fahrenheit(℉)</source>
+        <translation>华氏(℉)</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>Centigrade(℃)</source>
+        <translation>摄氏(℃)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+34"/>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <location line="+34"/>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>knx bus</source>
+        <translation>KNX 总线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>internal sensor</source>
+        <translation>内部传感器</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>on/off=1/0</source>
+        <translation>开/关=1/0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>on/off=0/1</source>
+        <translation>开/关=0/1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fixed value</source>
+        <translation>固定值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom(value)</source>
+        <translation>自定义(值)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom(range)</source>
+        <translation>自定义(范围)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>default(1 byte)</source>
+        <translation>默认(1 字节)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>custom(1 byte)</source>
+        <translation>自定义(1 字节)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>mode 1</source>
+        <translation>模式 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>mode 2</source>
+        <translation>模式 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mode 3</source>
+        <translation>模式 3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+3"/>
+        <source>1 Bit</source>
+        <translation>1 Bit</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+3"/>
+        <source>2 Bit</source>
+        <translation>2 Bit</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <location line="+3"/>
+        <source>4 Bit</source>
+        <translation>4 Bit</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+3"/>
+        <source>6 Bit</source>
+        <translation>6 Bit</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>1 Byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Byte</source>
+        <translation>2 Byte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 Byte(unsigned)</source>
+        <translation>1 Byte(无符号)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Byte(unsigned)</source>
+        <translation>2 Byte(无符号)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Byte(0...100%)</source>
+        <translation>1 Byte(0...100%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Byte(signed)</source>
+        <translation>2 Byte(有符号)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Byte(float)</source>
+        <translation>2 Byte(浮点)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>RH</source>
+        <translation>湿度</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PM2.5</source>
+        <translation>PM2.5</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>VOC</source>
+        <translation>VOC</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+7"/>
+        <location filename="../../tree/viewtreerows.cpp" line="-335"/>
+        <source>Cooling</source>
+        <translation>制冷</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <location line="+7"/>
+        <location filename="../../tree/viewtreerows.cpp" line="+1"/>
+        <source>Heating</source>
+        <translation>制热</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Cooling and Heating</source>
+        <translation>制冷和制热</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Celsius(℃)</source>
+        <translation>摄氏(℃)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Indoor</source>
+        <translation>室内</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Outdoor</source>
+        <translation>室外</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../tree/viewtreerows.cpp" line="+15"/>
+        <source>Comfort</source>
+        <translation>舒适</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../tree/viewtreerows.cpp" line="+1"/>
+        <source>Standby</source>
+        <translation>待机</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../tree/viewtreerows.cpp" line="+1"/>
+        <source>Night</source>
+        <translation>夜间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../tree/viewtreerows.cpp" line="+1"/>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>properties</source>
         <translation>属性</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <location filename="../../tree/viewtreerows.cpp" line="-160"/>
         <source>value</source>
         <translation>值</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <location line="+393"/>
+        <location line="+7"/>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="-399"/>
+        <location line="+401"/>
+        <source>coordinates</source>
+        <translation>坐标</translation>
+    </message>
+    <message>
+        <location line="-400"/>
+        <location line="+401"/>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <location line="-400"/>
+        <location line="+401"/>
+        <source>y</source>
+        <translation>y</translation>
     </message>
 </context>
 </TS>

@@ -127,16 +127,16 @@ void tst_Docks::addressListRefusesEmptyAndRepeatedAddresses()
     emit dock.eAddGroupAddr(QStringLiteral("1/2/3"), QStringLiteral("1 Bit"), QString());
     emit dock.eAddGroupAddr(QStringLiteral("1/2/3"), QStringLiteral("1 Bit"), QString());
     emit dock.eAddGroupAddr(QString(), QStringLiteral("1 Bit"), QString());
-    QCOMPARE(dock.listWidget()->addresses(), QStringList{QStringLiteral("1/2/3")});
-    QCOMPARE(dock.listWidget()->topLevelItemCount(), 1);
+    QCOMPARE(dock.listWidget()->rowTexts(), QStringList{QStringLiteral("1/2/3;1 Bit;")});
     dock.setListVisible(false);
-    QCOMPARE(dock.listWidget()->topLevelItemCount(), 0);
-    QCOMPARE(dock.listWidget()->addresses(), QStringList{QStringLiteral("1/2/3")});
+    QCOMPARE(dock.listWidget()->count(), 0);
+    QCOMPARE(dock.listWidget()->addrDataList().size(), 1);
+    QCOMPARE(dock.listWidget()->addrDataList().first().addr, QStringLiteral("1/2/3"));
 
     // Another panel model starts an empty list.
     dock.setPanel(m_panel);
     dock.setPanel(Panel_S{50, QSize(320, 240)});
-    QVERIFY(dock.listWidget()->addresses().isEmpty());
+    QVERIFY(dock.listWidget()->addrDataList().isEmpty());
 }
 
 QTEST_MAIN(tst_Docks)

@@ -1,5 +1,4 @@
 #include "addresses/groupaddrdockwidget.h"
-#include "addresses/groupaddrlistwidget.h"
 #include "app/controldockwidget.h"
 #include "inmemorylifecycle.h"
 #include "app/mainwindow.h"
@@ -391,10 +390,14 @@ void tst_MainWindow::menusFollowThePanelType_data()
     QTest::addColumn<bool>("addresses");
     QTest::addColumn<QString>("addrTitle");
     QTest::addColumn<bool>("auxLines");
-    QTest::newRow("knx") << 0 << true << "Group addr. window" << true;
-    QTest::newRow("rs485") << 50 << false << "Addr. window" << false;
+    QTest::addColumn<bool>("messages");
+    QTest::newRow("knx") << 0 << true << "Group addr. window" << true << false;
+    QTest::newRow("rs485") << 50 << false << "Addr. window" << false << true;
+    QTest::newRow("rs485, last type") << 99 << false << "Addr. window" << false << true;
     // 200 leaves the divide controls as they were.
-    QTest::newRow("200 like knx") << 200 << true << "Addr. window" << true;
+    QTest::newRow("200 like knx") << 200 << true << "Addr. window" << true << false;
+    // Neither family: no addresses to import and no messages to export.
+    QTest::newRow("150") << 150 << false << "Addr. window" << true << false;
 }
 
 void tst_MainWindow::menusFollowThePanelType()
@@ -403,6 +406,7 @@ void tst_MainWindow::menusFollowThePanelType()
     QFETCH(bool, addresses);
     QFETCH(QString, addrTitle);
     QFETCH(bool, auxLines);
+    QFETCH(bool, messages);
     auto *life = new ScriptedLifeCycle;
     MainWindow window(nullptr, life);
     life->announce(Panel_S{type, QSize(320, 240)});
@@ -410,7 +414,7 @@ void tst_MainWindow::menusFollowThePanelType()
     QCOMPARE(life->calls.last(), QStringLiteral("sNewOver"));
     QCOMPARE(window.importAction()->isVisible(), addresses);
     QCOMPARE(window.exportAction()->isVisible(), addresses);
-    QCOMPARE(window.exportMessagesAction()->isVisible(), !addresses);
+    QCOMPARE(window.exportMessagesAction()->isVisible(), messages);
     QVERIFY(window.saveAction()->isVisible());
     QVERIFY(!window.saveAction()->isEnabled());
     QVERIFY(window.closeAction()->isVisible());
@@ -939,8 +943,6 @@ void tst_MainWindow::labelsAreShownWholeInEveryLanguage()
         ShownProject shown(Panel_S{panelType, QSize(320, 240)});
         MainWindow &window = shown.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.groupAddrDock()->eAddGroupAddr(QStringLiteral("15/7/255"), QStringLiteral("2 Byte(float)"),
-                                               QStringLiteral("Licht"));
         PageEditWidget *editor = window.pageDock()->pageEditor();
         for (const ControlKind *kind : ControlKinds::all()) {
             if (!kind->storedFor(panelType))
@@ -954,7 +956,6 @@ void tst_MainWindow::labelsAreShownWholeInEveryLanguage()
         // The docks made room within the window's own size; the window did not grow.
         QCOMPARE(window.size(), PanelParameter::instance()->mainWindowSize());
         verifyLabelsShownWhole(window.controlDock()->controlTree(), QStringLiteral("palette"));
-        verifyLabelsShownWhole(window.groupAddrDock()->listWidget(), QStringLiteral("addresses"));
     }
     QCoreApplication::removeTranslator(&translator);
     languageCode = 0;

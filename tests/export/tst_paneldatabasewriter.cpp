@@ -1,5 +1,7 @@
 #include "writerfixture.h"
 
+#include "../project/panelschemas.h"
+
 #include "model/processsettings.h"
 
 #include <QSettings>
@@ -17,6 +19,8 @@ private slots:
     void cleanupTestCase() { qDeleteAll(m_written); }
     void storedValues_data();
     void storedValues();
+    void statementsAreThePanelsOwnText_data();
+    void statementsAreThePanelsOwnText();
     void projectWithoutControlsWritesEmptyTables();
 
     void userImagesAreCopiedUnderTheirNumbers();
@@ -36,6 +40,9 @@ private slots:
     void readOnlyProjectFolderFails();
 
 private:
+    // One written project per family serves all rows of a data-driven check.
+    WriterFixture *writtenProject(int panelType, QString *error);
+
     QMap<int, WriterFixture *> m_written;
 };
 
@@ -195,14 +202,51 @@ void tst_PanelDatabaseWriter::storedValues()
     QFETCH(int, panelType);
     QFETCH(QString, sql);
     QFETCH(QString, expected);
-    // One written project per family serves all rows.
+    QString error;
+    WriterFixture *fixture = writtenProject(panelType, &error);
+    QVERIFY2(fixture, qPrintable(error));
+    QCOMPARE(fixture->scalar(sql), expected);
+}
+
+WriterFixture *tst_PanelDatabaseWriter::writtenProject(int panelType, QString *error)
+{
     if (!m_written.contains(panelType)) {
         auto *fixture = new WriterFixture;
         m_written.insert(panelType, fixture);
-        QString error;
-        QVERIFY2(fixture->write(fixture->fullProject(panelType), &error), qPrintable(error));
+        if (!fixture->write(fixture->fullProject(panelType), error))
+            return nullptr;
     }
-    QCOMPARE(m_written.value(panelType)->scalar(sql), expected);
+    return m_written.value(panelType);
+}
+
+void tst_PanelDatabaseWriter::statementsAreThePanelsOwnText_data()
+{
+    QTest::addColumn<int>("panelType");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("statement");
+    for (int panelType : {7, 57}) {
+        const QHash<QString, QString> &schemas = panelType == 7 ? PanelSchemas::knx() : PanelSchemas::rs485();
+        for (auto it = schemas.cbegin(); it != schemas.cend(); ++it) {
+            const QString tag = QString(panelType == 7 ? "knx " : "rs485 ") + it.key();
+            QTest::newRow(qPrintable(tag)) << panelType << it.key() << it.value();
+        }
+    }
+}
+
+void tst_PanelDatabaseWriter::statementsAreThePanelsOwnText()
+{
+    // The schema a saved panel.db carries is the panel's statement text to the blank.
+    QFETCH(int, panelType);
+    QFETCH(QString, table);
+    QFETCH(QString, statement);
+    QString error;
+    WriterFixture *fixture = writtenProject(panelType, &error);
+    QVERIFY2(fixture, qPrintable(error));
+    QSqlQuery query(fixture->db());
+    QVERIFY(query.prepare("select sql from sqlite_master where type = 'table' and name = ?"));
+    query.addBindValue(table);
+    QVERIFY(query.exec() && query.next());
+    QCOMPARE(query.value(0).toString(), statement);
 }
 
 void tst_PanelDatabaseWriter::projectWithoutControlsWritesEmptyTables()

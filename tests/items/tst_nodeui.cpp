@@ -277,7 +277,6 @@ void tst_NodeUI::missingDialogsAreReportedNotSilent_data()
     QTest::newRow("curtain") << ItemMaker([](const Panel_S &p) { return new CurtainUI(p); });
     QTest::newRow("scene") << ItemMaker([](const Panel_S &p) { return new SceneUI(p); });
     QTest::newRow("custom") << ItemMaker([](const Panel_S &p) { return new CustomUI(p); });
-    QTest::newRow("thermostat") << ItemMaker([](const Panel_S &p) { return new ThermostatUI(p); });
     QTest::newRow("air condition") << ItemMaker([](const Panel_S &p) { return new AirCondictionUI(p); });
     QTest::newRow("music") << ItemMaker([](const Panel_S &p) { return new BgMusicUI(p); });
     QTest::newRow("air meter") << ItemMaker([](const Panel_S &p) { return new AirMeterUi(p); });
@@ -285,8 +284,8 @@ void tst_NodeUI::missingDialogsAreReportedNotSilent_data()
     QTest::newRow("catalogue") << ItemMaker([](const Panel_S &p) { return new CatalogueUi(p, 0); });
 }
 
-// The setting and address dialogs are not built yet: asking for one must tell the installer
-// so instead of doing nothing.
+// The setting dialogs are not built yet: asking for one must tell the installer so instead
+// of doing nothing.
 void tst_NodeUI::missingDialogsAreReportedNotSilent()
 {
     QFETCH(ItemMaker, make);
@@ -298,14 +297,6 @@ void tst_NodeUI::missingDialogsAreReportedNotSilent()
     item->sEditWidShow();
     QCOMPARE(messages.count(Testing::ShownMessage::Information), 1);
     QCOMPARE(messages.lastText(), QStringLiteral("The setting dialog of this control is not available yet."));
-
-    QMimeData data;
-    data.setText(QStringLiteral("1/2/3;1 Bit;Hall"));
-    QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
-    drop.setMimeData(&data);
-    scene.sendEvent(item, &drop);
-    QCOMPARE(messages.count(Testing::ShownMessage::Information), 2);
-    QCOMPARE(messages.lastText(), QStringLiteral("Assigning a dropped address is not available yet."));
 }
 
 void tst_NodeUI::cutCopiesBeforeTheItemGoes()

@@ -2,10 +2,12 @@
 #include "model/generalparameter.h"
 #include "model/languagecode.h"
 #include "model/panelparameter.h"
+#include "model/processsettings.h"
 #include "model/toolsettings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -38,6 +40,7 @@ private slots:
     void catalogueIconListIsGrownWhereTooShort_data();
     void catalogueIconListIsGrownWhereTooShort();
     void dataHandlerRelaysThePageList();
+    void checkModeFollowsTheOpenProject();
 
 private:
     General_S expectedDefaults(const Panel_S &panel, int panelLanguage) const;
@@ -238,6 +241,9 @@ void tst_GeneralParameter::passwordComesFromTheSettingsFileAndIsNeverLogged()
     file.close();
 
     g_log.clear();
+    // The debug lines are off by default; the password must stay out of them when a
+    // developer switches them on.
+    QLoggingCategory::setFilterRules(QStringLiteral("panelconfig.*.debug=true"));
     const QtMessageHandler previous = qInstallMessageHandler(captureLog);
     GeneralParameter holder;
     holder.reset();
@@ -245,6 +251,7 @@ void tst_GeneralParameter::passwordComesFromTheSettingsFileAndIsNeverLogged()
     holder.setParameter(holder.m_general_s);
     holder.pageAdd();
     qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
 
     QCOMPARE(holder.m_general_s.general.screen_lock.password_str, QStringLiteral("5931"));
     QVERIFY(!g_log.isEmpty());
@@ -461,6 +468,28 @@ void tst_GeneralParameter::dataHandlerRelaysThePageList()
     handler.setPanel(panel);
     QCOMPARE(holder->panel(), panel);
     QCOMPARE(holder->currentPage(), 0);
+}
+
+// The RS485 dialogs show telegrams with the process-wide check mode: it must be the open
+// project's, never the one of the project before.
+void tst_GeneralParameter::checkModeFollowsTheOpenProject()
+{
+    GeneralParameter holder;
+    General_S stored = holder.m_general_s;
+    stored.general.general_485.verfy = ProcessSettings::ModbusRtuCrc;
+    holder.setParameter(stored);  // a project saved with "Modbus RTU CRC" is opened
+    QCOMPARE(ProcessSettings::rs485CheckMode(), int(ProcessSettings::ModbusRtuCrc));
+
+    holder.reset();  // a new project
+    QCOMPARE(ProcessSettings::rs485CheckMode(), int(ProcessSettings::Crc));
+
+    stored.general.general_485.verfy = ProcessSettings::Xor;
+    holder.setParameter(stored);  // OK in the general settings
+    QCOMPARE(ProcessSettings::rs485CheckMode(), int(ProcessSettings::Xor));
+
+    holder.setPanel(Panel_S{50, QSize(480, 272)});  // the panel of a new project
+    QCOMPARE(holder.m_general_s.general.general_485.verfy, 0);
+    QCOMPARE(ProcessSettings::rs485CheckMode(), int(ProcessSettings::Crc));
 }
 
 QTEST_MAIN(tst_GeneralParameter)

@@ -51,6 +51,7 @@ private slots:
     void damagedDatabasesOpenWithDefaultsOrAClearError();
     void knxPagesTakeTheirLayoutsByRow();
     void rs485PanelTypeAndSizeComeFromTheFile();
+    void columnsAreFoundByNameInAnyOrder();
     void readingStartsFromAFreshProject();
     void failedReadLeavesTheProjectAsItWas();
     void customTelegramValuesReadBackAsWritten();
@@ -244,6 +245,41 @@ void tst_ProjectReader::rs485PanelTypeAndSizeComeFromTheFile()
     QCOMPARE(entry.node.function, QStringLiteral("11/01"));
     QCOMPARE(entry.node.data, 1);
     QCOMPARE(entry.node.status, 0);
+}
+
+void tst_ProjectReader::columnsAreFoundByNameInAnyOrder()
+{
+    // A hand-edited file whose tables hold the panel's columns in an order of their own,
+    // some of them missing: every value still reaches its own field.
+    ProjectFixture fixture;
+    QVERIFY(fixture.exec("create table panel_type (protol integer, type text)"));
+    QVERIFY(fixture.exec("insert into panel_type values (0, '3')"));
+    QVERIFY(fixture.exec("create table page_name (page_name text, page_number integer)"));
+    QVERIFY(fixture.exec("insert into page_name values ('Hall', 4)"));
+    QVERIFY(fixture.exec("create table switch (group2 text, y integer, name text, length integer, page integer, "
+                         "x integer, group1 text)"));
+    QVERIFY(fixture.exec("insert into switch values ('1/1/2', 60, 'Lamp', 1, 4, 30, '1/1/1')"));
+    QVERIFY(fixture.exec("create table screen_saver (saver_mode integer, enable integer)"));
+    QVERIFY(fixture.exec("insert into screen_saver values (2, 1)"));
+
+    Parameter_S project;
+    QVERIFY2(fixture.read(project, knxPanel()), qPrintable(fixture.errorText));
+    QCOMPARE(project.page_s.page_l.size(), 1);
+    QCOMPARE(project.page_s.page_l.first().page_number, 4);
+    QCOMPARE(project.page_s.page_l.first().page_name, QStringLiteral("Hall"));
+    QCOMPARE(project.page_s.switch_l.size(), 1);
+    const PageEntry<Switch_S> &entry = project.page_s.switch_l.first();
+    QCOMPARE(entry.page, 4);
+    QCOMPARE(entry.node.name, QStringLiteral("Lamp"));
+    QCOMPARE(entry.node.pos, QPointF(30, 60));
+    QCOMPARE(entry.node.knx.length, 1);
+    QCOMPARE(entry.node.knx.addr_write, QStringLiteral("1/1/1"));
+    QCOMPARE(entry.node.knx.addr_read, QStringLiteral("1/1/2"));
+    // The file holds no icon column: the switch shows the default icon.
+    QCOMPARE(entry.node.icon, catalogue().defaultSwitchIcon());
+    const ScreenSaver_S &saver = project.general_s.general.screen_saver;
+    QCOMPARE(saver.enable, 1);
+    QCOMPARE(saver.saver_mode, 2);
 }
 
 void tst_ProjectReader::readingStartsFromAFreshProject()

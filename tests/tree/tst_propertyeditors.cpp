@@ -676,8 +676,13 @@ void tst_PropertyEditors::editorRanges_data()
                rec<AirCondictionUI>(i).mode_objects[1].obj_status_len = 4;
            })
         << "Mode setting/Mode 2 setting/feedback value:" << 0.0 << 255.0;
+    // The thermostat's setting dialog offers the same ranges, so neither editor clamps what
+    // the other stored.
     QTest::newRow("setpoint in degrees") << int(ThermostatUI::Type) << 3 << none
-        << "Setpoint temperature/Cooling night" << 0.0 << 40.0;
+        << "Setpoint temperature/Cooling night" << 5.0 << 40.0;
+    QTest::newRow("thermostat interval in seconds") << int(ThermostatUI::Type) << 3
+        << Setup([](QGraphicsItem *i) { rec<ThermostatUI>(i).init_timer_enable = 1; })
+        << "Initial/Interval time" << 5.0 << 60.0;
     QTest::newRow("ac interval") << int(AirCondictionUI::Type) << 3 << none << "Temperature setting/interval time:"
         << 10.0 << 300.0;
     QTest::newRow("music volume") << int(BgMusicUI::Type) << 53 << none << "setting/volume" << 0.0 << 100.0;

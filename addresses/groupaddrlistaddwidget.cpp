@@ -1,0 +1,160 @@
+#include "addresses/groupaddrlistaddwidget.h"
+#include "ui_groupaddrlistaddwidget.h"
+
+#include "addresses/addrtarget.h"
+#include "model/busformat.h"
+#include "platform/logging.h"
+#include "platform/platform.h"
+
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+const QLatin1Char Separator(';');
+
+} // namespace
+
+GroupAddrListAddWidget::GroupAddrListAddWidget(QWidget *parent, const Panel_S &panel)
+    : QWidget(parent)
+    , ui(new Ui::GroupAddrListAddWidget)
+    , m_panel(panel)
+{
+    ui->setupUi(this);
+    // The list stores the untranslated length texts, which the selection dialogs read back.
+    for (int code = 0; code < BusFormat::ButtonLengthCodeCount; ++code)
+        ui->comboBox_length->addItem(AddrTarget::lengthName(code), BusFormat::lengthText(code));
+    qCDebug(lcAddresses) << "panel type" << m_panel.panel_type;
+    switch (BusFormat::family(m_panel.panel_type)) {
+    case BusFormat::Family::Knx:
+        ui->lineEdit_addr->setValidator(new QRegularExpressionValidator(BusFormat::knxAddressInput(), this));
+        ui->label->setText(tr("group addr"));
+        break;
+    case BusFormat::Family::Rs485:
+        ui->lineEdit_addr->setValidator(new QRegularExpressionValidator(BusFormat::rs485AddressInput(), this));
+        ui->label_2->hide();
+        ui->comboBox_length->hide();
+        ui->label->setText(tr("addr"));
+        break;
+    case BusFormat::Family::Other:
+        break;
+    }
+}
+
+GroupAddrListAddWidget::~GroupAddrListAddWidget()
+{
+    delete ui;
+}
+
+void GroupAddrListAddWidget::setEditType(bool edit)
+{
+    is_edit_type = edit;
+    qCDebug(lcAddresses) << "is_edit_type" << edit;
+}
+
+void GroupAddrListAddWidget::setEditText(const QString &row)
+{
+    qCDebug(lcAddresses) << "edit addr" << row;
+    setWindowTitle(tr("Edit Addr."));
+    const QStringList pieces = row.split(Separator);
+    if (BusFormat::isRs485(m_panel.panel_type)) {
+        if (pieces.size() < 2)
+            return;
+        ui->lineEdit_addr->setText(pieces.at(0));
+        ui->lineEdit_name->setText(pieces.at(1));
+        return;
+    }
+    if (BusFormat::isKnx(m_panel.panel_type) && pieces.size() >= 3) {
+        ui->lineEdit_addr->setText(pieces.at(0));
+        // An imported length such as "2 Byte(float)" stays the row's length unless another
+        // one is picked.
+        int index = ui->comboBox_length->findData(pieces.at(1));
+        if (index < 0) {
+            ui->comboBox_length->addItem(pieces.at(1), pieces.at(1));
+            index = ui->comboBox_length->count() - 1;
+        }
+        ui->comboBox_length->setCurrentIndex(index);
+        ui->lineEdit_name->setText(pieces.at(2));
+    }
+}
+
+bool GroupAddrListAddWidget::checkGroupAddress(const QString &address)
+{
+    QString title;
+    QString text;
+    switch (BusFormat::family(m_panel.panel_type)) {
+    case BusFormat::Family::Knx:
+        switch (BusFormat::checkKnxAddress(address)) {
+        case BusFormat::AddressCheck::Valid:
+            return true;
+        case BusFormat::AddressCheck::Empty:
+            qCDebug(lcAddresses) << "blank";
+            title = tr("Address Blank");
+            text = tr("Group address is blank!");
+            break;
+        case BusFormat::AddressCheck::BadFormat:
+            title = tr("Group address format error");
+            text = tr("Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).");
+            break;
+        case BusFormat::AddressCheck::AllZero:
+            title = tr("Group address setting error");
+            text = tr("Group address can not be set (0/0/0).");
+            break;
+        }
+        break;
+    case BusFormat::Family::Rs485:
+        if (address.isEmpty()) {
+            qCDebug(lcAddresses) << "blank";
+            title = tr("Address Blank");
+            text = tr("Address is blank!");
+        } else if (BusFormat::storedRs485Address(address) != address) {
+            // Only "/" separates the two numbers here; "." was replaced before.
+            title = tr("Group address format error");
+            text = tr("Group address format must be [0...255]/[0...255].");
+        } else {
+            return true;
+        }
+        break;
+    case BusFormat::Family::Other:
+        return true;
+    }
+    Platform::messages().information(this, title, text);
+    return false;
+}
+
+bool GroupAddrListAddWidget::checkName(const QString &name)
+{
+    // The row text, the drag text and the .addr line separate their fields with ";".
+    if (!name.contains(Separator))
+        return true;
+    Platform::messages().information(this, tr("Name format error"), tr("The name can not contain \";\"."));
+    return false;
+}
+
+void GroupAddrListAddWidget::on_pushButton_ok_clicked()
+{
+    const QString addr = QString(ui->lineEdit_addr->text()).replace(QLatin1Char('.'), QLatin1Char('/'));
+    qCDebug(lcAddresses) << "ui->lineEdit_addr->text()" << addr << is_edit_type;
+    const QString name = ui->lineEdit_name->text();
+    if (!checkGroupAddress(addr) || !checkName(name))
+        return;
+    const QString length = ui->comboBox_length->currentData().toString();
+    if (is_edit_type)
+        emit eEditGroupAddr(addr, length, name);
+    else
+        emit eAddGroupAddr(addr, length, name);
+    close();
+}
+
+void GroupAddrListAddWidget::on_pushButton_cancel_clicked()
+{
+    close();
+}
+
+void GroupAddrListAddWidget::keyPressEvent(QKeyEvent *event)
+{
+    qCDebug(lcAddresses) << event->key() << "GroupAddrListAddWidget keyPressEvent";
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        on_pushButton_ok_clicked();
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/panelrecord.h"
+
+#include <QWidget>
+
+namespace Ui {
+class GroupAddrListAddWidget;
+}
+
+// The small window in which one address of the address list is typed: a new one, or a
+// changed version of a row (edit mode). On KNX panels it asks for a group address, a
+// datapoint length and a name, on RS485 panels for a device address and a name. OK checks
+// the address and the name, sends them and closes; Return and Enter act as OK.
+class GroupAddrListAddWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    GroupAddrListAddWidget(QWidget *parent, const Panel_S &panel);
+    ~GroupAddrListAddWidget() override;
+
+    void setEditType(bool edit);
+    // Fills the fields from a row text of the list; a row's length that is none of the
+    // offered six is offered as well, so that an edit keeps it.
+    void setEditText(const QString &row);
+    // Shows the message for an address the panel cannot use; true when it can.
+    bool checkGroupAddress(const QString &address);
+
+signals:
+    void eAddGroupAddr(QString addr, QString length, QString name);
+    void eEditGroupAddr(QString addr, QString length, QString name);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private slots:
+    void on_pushButton_ok_clicked();
+    void on_pushButton_cancel_clicked();
+
+private:
+    bool checkName(const QString &name);
+
+    Ui::GroupAddrListAddWidget *ui;
+    Panel_S m_panel;
+    bool is_edit_type = false;
+};

@@ -1,0 +1,164 @@
+#include "addresses/thermostataddrwidget.h"
+#include "ui_thermostataddrwidget.h"
+
+#include "items/thermostatui.h"
+
+namespace {
+
+enum class Length {
+    Form,    // the form's length text stays
+    Stored,  // the object's stored length is shown, the address taken alone
+    Dropped, // the dropped length is stored with the address
+};
+
+struct Row
+{
+    const char *stem; // radioButton_<stem>, label_addr_<stem>, label_type_<stem>
+    const char *object;
+    Length length;
+};
+
+// Slot order: the index the dialog writes by.
+const Row Rows[] = {
+    {"indoor_temperature", "temperature_indoor_status", Length::Stored},
+    {"outdoor_temperature", "temperature_outdoor_status", Length::Stored},
+    {"humidity", "humidity_status", Length::Stored},
+    {"cool_set", "button_mode_cool_set", Length::Dropped},
+    {"cool_status", "button_mode_cool_status", Length::Dropped},
+    {"heat_set", "button_mode_heat_set", Length::Dropped},
+    {"heat_status", "button_mode_heat_status", Length::Dropped},
+    {"comfort_set", "button_mode_comfort_set", Length::Dropped},
+    {"comfort_status", "button_mode_comfort_status", Length::Dropped},
+    {"standby_set", "button_mode_standby_set", Length::Dropped},
+    {"standby_status", "button_mode_standby_status", Length::Dropped},
+    {"night_set", "button_mode_night_set", Length::Dropped},
+    {"night_status", "button_mode_night_status", Length::Dropped},
+    {"protect_set", "button_mode_protect_set", Length::Dropped},
+    {"protect_status", "button_mode_protect_status", Length::Dropped},
+    {"cool_temperature_set", "cool_temperature_set", Length::Stored},
+    {"heat_temperature_set", "heat_temperature_set", Length::Stored},
+    {"temperature_set", "share_temperature_set", Length::Stored},
+    {"cool_continuous", "obj_pi_cool_continuous_set", Length::Stored},
+    {"cool_pwm", "obj_pi_cool_pwm_set", Length::Stored},
+    {"heat_continuous", "obj_pi_heat_continuous_set", Length::Stored},
+    {"heat_pwm", "obj_pi_heat_pwm_set", Length::Stored},
+    {"continuous", "obj_pi_share_continuous_set", Length::Stored},
+    {"pwm", "obj_pi_share_pwm_set", Length::Stored},
+    {"fanspeed_set", "button_fanspeed_set", Length::Stored},
+    {"fanspeed_status", "button_fanspeed_status", Length::Stored},
+    {"fan_auto_set", "button_fan_mode_auto_set", Length::Dropped},
+    {"fan_auto_status", "button_fan_mode_auto_status", Length::Dropped},
+    {"cool_comfort_status", "obj_setpoint_status_cool_comfort", Length::Form},
+    {"cool_standby_status", "obj_setpoint_status_cool_standby", Length::Form},
+    {"cool_night_status", "obj_setpoint_status_cool_night", Length::Form},
+    {"cool_protect_status", "obj_setpoint_status_cool_protect", Length::Form},
+    {"heat_comfort_status", "obj_setpoint_status_heat_comfort", Length::Form},
+    {"heat_standby_status", "obj_setpoint_status_heat_standby", Length::Form},
+    {"heat_night_status", "obj_setpoint_status_heat_night", Length::Form},
+    {"heat_protect_status", "obj_setpoint_status_heat_protect", Length::Form},
+    {"fan_manual_set", "obj_fan_mode_manual_set", Length::Dropped},
+    {"fan_manual_status", "obj_fan_mode_manual_status", Length::Dropped},
+};
+
+// Rows by section, for hiding what the configuration does not use.
+enum : int {
+    CoolSet = 3, CoolStatus = 4, HeatSet = 5, HeatStatus = 6,
+    CoolTemperature = 15, HeatTemperature = 16, SharedTemperature = 17,
+    CoolContinuous = 18, CoolPwm = 19, HeatContinuous = 20, HeatPwm = 21,
+    SharedContinuous = 22, SharedPwm = 23,
+    FanAutoSet = 26, FanAutoStatus = 27,
+    CoolSetpoints = 28, HeatSetpoints = 32,
+    FanManualSet = 36, FanManualStatus = 37,
+};
+// Comfort, standby, night and protection.
+constexpr int SetpointsPerSide = 4;
+
+QString formObject(const char *prefix, const char *stem)
+{
+    return QLatin1String(prefix) + QLatin1String(stem);
+}
+
+} // namespace
+
+ThermostatAddrWidget::ThermostatAddrWidget(QWidget *parent)
+    : AddrSlotWidget(parent)
+    , ui(new Ui::ThermostatAddrWidget)
+{
+    ui->setupUi(this);
+    for (const Row &row : Rows) {
+        addSlot(formObject("radioButton_", row.stem), formObject("label_addr_", row.stem),
+                formObject("label_type_", row.stem));
+    }
+}
+
+ThermostatAddrWidget::~ThermostatAddrWidget()
+{
+    delete ui;
+}
+
+void ThermostatAddrWidget::setThermostat(ThermostatUI *item)
+{
+    m_item = item;
+    if (!item)
+        return;
+    const Thermostat_S &r = item->m_parameter;
+    // 0 cooling only, 1 heating only, anything else cooling and heating.
+    const bool cool = r.system_control_type != 1;
+    const bool heat = r.system_control_type != 0;
+    const bool shared = cool && heat && r.heat_cool_share_object == 1;
+    QList<int> hidden;
+    if (!cool || shared)
+        hidden << CoolTemperature;
+    if (!heat || shared)
+        hidden << HeatTemperature;
+    if (!shared)
+        hidden << SharedTemperature;
+    if (!cool || !heat)
+        hidden << CoolStatus << HeatStatus << (cool ? HeatSet : CoolSet);
+    // A PI control type of 0 is continuous control, anything else switching (PWM).
+    const auto controlRows = [&hidden](bool used, int continuous, int pwm, int type) {
+        if (!used)
+            hidden << continuous << pwm;
+        else
+            hidden << (type == 0 ? pwm : continuous);
+    };
+    controlRows(cool && !shared, CoolContinuous, CoolPwm, r.cool_control_type);
+    controlRows(heat && !shared, HeatContinuous, HeatPwm, r.heat_control_type);
+    controlRows(shared, SharedContinuous, SharedPwm, r.share_control_type);
+    for (int i = 0; i < SetpointsPerSide; ++i) {
+        if (!cool)
+            hidden << CoolSetpoints + i;
+        if (!heat)
+            hidden << HeatSetpoints + i;
+    }
+    if (r.fan_mode_auto_enable == 0)
+        hidden << FanAutoSet << FanAutoStatus << FanManualSet << FanManualStatus;
+    for (int row : std::as_const(hidden))
+        setSlotVisible(row, false);
+    refreshLabels();
+}
+
+QList<AddrTarget> ThermostatAddrWidget::targets() const
+{
+    if (!m_item)
+        return {};
+    Thermostat_S &record = m_item->m_parameter;
+    QList<AddrTarget> objects;
+    for (const Row &row : Rows) {
+        ThermostatObject_S *object = thermostatObject(record, QLatin1String(row.object));
+        switch (row.length) {
+        case Length::Form:
+            objects << AddrTarget::address(nullptr, &object->addr);
+            break;
+        case Length::Stored:
+            objects << AddrTarget::address(nullptr, &object->addr, &object->length);
+            break;
+        case Length::Dropped:
+            // The panel's thermostat objects take the six button lengths.
+            objects << AddrTarget::code(nullptr, &object->addr, &object->length,
+                                        BusFormat::ButtonLengthCodeCount);
+            break;
+        }
+    }
+    return objects;
+}

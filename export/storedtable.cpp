@@ -1,0 +1,98 @@
+#include "export/storedtable.h"
+
+#include "export/panelvalues.h"
+#include "project/storedvalue.h"
+
+namespace StoredForm {
+
+QVariant of(int value)
+{
+    return QVariant(PanelValues::integerText(value));
+}
+
+QVariant of(bool value)
+{
+    return of(value ? 1 : 0);
+}
+
+QVariant of(const QString &value)
+{
+    // Qt 6 binds a QVariant holding a null QString as an empty text, not as NULL.
+    return value.isNull() ? null() : QVariant(value);
+}
+
+QVariant of(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QString ? of(value.toString()) : value;
+}
+
+QVariant coordinate(double value)
+{
+    return QVariant(PanelValues::coordinateText(value));
+}
+
+QVariant null()
+{
+    return QVariant(QMetaType::fromType<QString>());
+}
+
+void assign(int &field, const QVariant &value)
+{
+    field = StoredValue::toInt(value);
+}
+
+void assign(bool &field, const QVariant &value)
+{
+    field = StoredValue::toBool(value);
+}
+
+void assign(QString &field, const QVariant &value)
+{
+    field = StoredValue::toText(value);
+}
+
+void assign(QVariant &field, const QVariant &value)
+{
+    field = value;
+}
+
+int wholeNumber(const QVariant &value)
+{
+    return StoredValue::toInt(value);
+}
+
+} // namespace StoredForm
+
+TableStatement::TableStatement(const char *name, const char *opening, const char *closing)
+    : m_name(QString::fromLatin1(name))
+    , m_opening(QString::fromLatin1(opening))
+    , m_closing(QString::fromLatin1(closing))
+{
+}
+
+void TableStatement::addDeclaration(const QString &declaredName, const QString &type)
+{
+    m_names.append(declaredName.trimmed());
+    m_declaredNames.append(declaredName);
+    m_types.append(type);
+}
+
+QString TableStatement::createStatement() const
+{
+    QStringList declarations;
+    for (int c = 0; c < columnCount(); ++c)
+        declarations << m_declaredNames.at(c) + QLatin1Char(' ') + m_types.at(c);
+    return QStringLiteral("CREATE TABLE ") + m_name + m_opening + declarations.join(QLatin1Char(',')) + m_closing;
+}
+
+QString TableStatement::insertStatement() const
+{
+    QStringList names;
+    QStringList marks;
+    for (const QString &column : m_names) {
+        names << QLatin1Char('"') + column + QLatin1Char('"');
+        marks << QStringLiteral("?");
+    }
+    return QStringLiteral("insert into ") + m_name + QStringLiteral(" (") + names.join(QLatin1Char(','))
+        + QStringLiteral(") values (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+}

@@ -1,0 +1,189 @@
+#include "rs485/messageshow.h"
+
+#include "model/busformat.h"
+#include "platform/logging.h"
+#include "platform/platform.h"
+#include "rs485/crc_check.h"
+#include "rs485/rs485telegrams.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using Rs485Telegrams::Telegram;
+
+// The windows of the controls with one device address.
+struct ButtonMessageKind
+{
+    const char *type;      // the dialogs' kind word; nullptr for the custom window
+    const char *title;
+    int minimumWidth;
+    int minimumHeight;
+    const QList<Telegram> &(*telegrams)();
+    const char *function;  // nullptr: the rows' own codes, or the custom control's
+};
+
+namespace {
+
+// A switch is shown with "11/01" whatever function code the switch itself holds.
+const ButtonMessageKind ButtonKinds[] = {
+    {"switch", QT_TRANSLATE_NOOP("MessageShow", "Switch-Message display window"), 420, 150,
+     &Rs485Telegrams::onOffTelegrams, "11/01"},
+    {"dimming", QT_TRANSLATE_NOOP("MessageShow", "Dimming-Message display window"), 500, 270,
+     &Rs485Telegrams::dimmingTelegrams, nullptr},
+    {"curtain", QT_TRANSLATE_NOOP("MessageShow", "Curtain-Message display window"), 340, 120,
+     &Rs485Telegrams::curtainTelegrams, nullptr},
+    {"scene", QT_TRANSLATE_NOOP("MessageShow", "Scene-Message display window"), 420, 150,
+     &Rs485Telegrams::onOffTelegrams, Rs485Telegrams::SceneFunction},
+};
+
+const ButtonMessageKind CustomKind = {
+    nullptr, QT_TRANSLATE_NOOP("MessageShow", "Custom-Message display window"), 420, 150,
+    &Rs485Telegrams::onOffTelegrams, nullptr};
+
+const ButtonMessageKind &buttonKind(const QString &type)
+{
+    for (const ButtonMessageKind &kind : ButtonKinds) {
+        if (type == QLatin1String(kind.type))
+            return kind;
+    }
+    return CustomKind;
+}
+
+} // namespace
+
+// The frame of every window: its first title, the OK button and the grid.
+MessageShow::MessageShow(QWidget *parent)
+    : QDialog(parent)
+    , m_ok_button(new QPushButton(tr("OK"), this))
+    , m_grid(new QGridLayout(this))
+{
+    setWindowTitle(tr("Message display window"));
+}
+
+MessageShow::MessageShow(QWidget *parent, const QString &address, const QString &type,
+                         int /*value*/, int verifyMode)
+    : MessageShow(parent)
+{
+    const ButtonMessageKind &kind = buttonKind(type);
+    if (!kind.type)
+        qCDebug(lcRs485) << "custom";
+    showButtonMessages(kind, address, kind.type ? QString() : type, verifyMode);
+    finish();
+}
+
+MessageShow::MessageShow(QWidget *parent, const Aircondiction &record, int verifyMode)
+    : MessageShow(parent)
+{
+    setWindowTitle(tr("Aircondiction-Message display window"));
+    setMinimumSize(870, 380);
+    showGroupMessages(Rs485Telegrams::airConditionGroups(), record.rs485, verifyMode);
+    finish();
+}
+
+MessageShow::MessageShow(QWidget *parent, const Background_Music &record, int verifyMode)
+    : MessageShow(parent)
+{
+    setWindowTitle(tr("Bgmusic-Message display window"));
+    setMinimumSize(870, 450);
+    showGroupMessages(Rs485Telegrams::backgroundMusicGroups(), record.rs485_addr, verifyMode);
+    finish();
+}
+
+MessageShow::~MessageShow() = default;
+
+bool MessageShow::checkAddress(const QString &address)
+{
+    if (address.isEmpty() || BusFormat::isRs485Address(address))
+        return true;
+    Platform::messages().information(this, tr("Group address format error"),
+                                     tr("Group address format must be [0...255]/[0...255]."));
+    return false;
+}
+
+bool MessageShow::checkFunction(const QString &function)
+{
+    if (function.isEmpty()) {
+        qCDebug(lcRs485) << "blank";
+        return true;
+    }
+    if (BusFormat::isRs485Function(function))
+        return true;
+    Platform::messages().information(this, tr("Function format error"),
+                                     tr("Function format must be [00~FF]/[00~FF]."));
+    return false;
+}
+
+void MessageShow::btn_ok_clicked()
+{
+    accept();
+}
+
+void MessageShow::showButtonMessages(const ButtonMessageKind &kind, const QString &address,
+                                     const QString &customFunction, int verifyMode)
+{
+    setWindowTitle(tr(kind.title));
+    setMinimumSize(kind.minimumWidth, kind.minimumHeight);
+    if (!checkAddress(address))
+        return;
+    const bool custom = !kind.type;
+    if (custom && !checkFunction(customFunction))
+        return;
+
+    const QString storedAddress = BusFormat::storedRs485Address(address);
+    const QString function = kind.function ? QString::fromLatin1(kind.function)
+                                           : BusFormat::storedRs485Function(customFunction);
+    const CRC_check *builder = new CRC_check(this);
+    int row = 0;
+    for (const Telegram &telegram : kind.telegrams()) {
+        auto *edit = new QLineEdit(this);
+        m_grid->addWidget(new QLabel(tr(telegram.windowLabel)), row, 0);
+        m_grid->addWidget(edit, row, 1);
+        edit->setText(Rs485Telegrams::message(*builder, telegram, storedAddress, function,
+                                              verifyMode));
+        ++row;
+    }
+}
+
+// Every row is placed first; then each function's own address is checked on its own, so a
+// refused address leaves only its own rows empty.
+template<typename Addresses>
+void MessageShow::showGroupMessages(const Rs485Telegrams::GroupTable<Addresses> &table,
+                                    const Addresses &addresses, int verifyMode)
+{
+    QList<QList<QLineEdit *>> edits;
+    for (const auto &group : table.groups) {
+        QList<QLineEdit *> groupEdits;
+        int row = group.windowRow;
+        for (const Telegram &telegram : group.telegrams) {
+            auto *edit = new QLineEdit(this);
+            m_grid->addWidget(new QLabel(tr(telegram.windowLabel)), row, group.windowColumn);
+            m_grid->addWidget(edit, row, group.windowColumn + 1);
+            groupEdits << edit;
+            ++row;
+        }
+        edits << groupEdits;
+    }
+
+    const CRC_check *builder = new CRC_check(this);
+    for (int index : table.windowWalk) {
+        const auto &group = table.groups.at(index);
+        const QString &typed = addresses.*(group.address);
+        if (!checkAddress(typed))
+            continue;
+        const QString address = BusFormat::storedRs485Address(typed);
+        for (int i = 0; i < group.telegrams.size(); ++i) {
+            edits[index][i]->setText(Rs485Telegrams::message(*builder, group.telegrams.at(i),
+                                                             address, QString(), verifyMode));
+        }
+    }
+}
+
+// The OK button stands below the rows, at the right, also in a window left empty.
+void MessageShow::finish()
+{
+    const int row = m_grid->count() > 0 ? m_grid->rowCount() : 0;
+    m_grid->addWidget(m_ok_button, row, qMax(1, m_grid->columnCount() - 1), Qt::AlignRight);
+    connect(m_ok_button, &QPushButton::clicked, this, &MessageShow::btn_ok_clicked);
+}

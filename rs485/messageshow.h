@@ -1,0 +1,58 @@
+#pragma once
+
+// The telegrams of one RS485 control, shown to the installer as the panel will send them
+// and expects them back, check bytes included. The RS485 setting dialogs open it from
+// their "show messages" button with the addresses typed at that moment and the project's
+// verify mode; they set delete-on-close and application modality and show it.
+//
+// Everything is built in the constructor: a typed address or function code in the wrong
+// form is reported in a box before the window shows, and its rows stay empty.
+
+#include "model/climaterecords.h"
+
+#include <QDialog>
+#include <QString>
+
+class QGridLayout;
+class QPushButton;
+struct ButtonMessageKind;
+
+namespace Rs485Telegrams {
+template<typename Addresses>
+struct GroupTable;
+}
+
+class MessageShow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // type: "switch", "dimming", "curtain" or "scene" (compared exactly); any other text is
+    // a custom control's function code. value is given by the dialogs but every row carries
+    // its own fixed value.
+    MessageShow(QWidget *parent, const QString &address, const QString &type, int value,
+                int verifyMode);
+    MessageShow(QWidget *parent, const Aircondiction &record, int verifyMode);
+    MessageShow(QWidget *parent, const Background_Music &record, int verifyMode);
+    ~MessageShow() override;
+
+    // "a/b" or "a.b" with numbers 0-255 without leading zeros; empty passes.
+    bool checkAddress(const QString &address);
+    // "xx/xx" or "xx.xx" with two hex digits each; empty passes.
+    bool checkFunction(const QString &function);
+
+public slots:
+    void btn_ok_clicked();
+
+private:
+    explicit MessageShow(QWidget *parent);
+    void showButtonMessages(const ButtonMessageKind &kind, const QString &address,
+                            const QString &customFunction, int verifyMode);
+    template<typename Addresses>
+    void showGroupMessages(const Rs485Telegrams::GroupTable<Addresses> &table,
+                           const Addresses &addresses, int verifyMode);
+    void finish();
+
+    QPushButton *m_ok_button;
+    QGridLayout *m_grid;
+};

@@ -1,0 +1,933 @@
+#include "thermostat/thermostatsettingdialog.h"
+#include "ui_thermostatsettingdialog.h"
+
+#include "model/busformat.h"
+#include "model/fieldranges.h"
+#include "platform/logging.h"
+#include "platform/platform.h"
+
+#include <QRegularExpressionValidator>
+
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+// System types as comboBox_system_type lists them; any other index means both.
+enum SystemType { Cooling = 0, Heating = 1, CoolingAndHeating = 2 };
+
+// The last parameter set of each list is the user-defined one, whose rows can be edited.
+constexpr int CoolUserParameters = 2;
+constexpr int HeatUserParameters = 4;
+
+// Rows of the page list that the system type shows and hides.
+enum ListRow { CoolControlRow = 5, HeatControlRow = 6, ShareControlRow = 7 };
+
+// Which control side a system type and share choice use: cooling, heating, or the shared one.
+struct ControlSides
+{
+    bool cool;
+    bool heat;
+    bool share;
+};
+
+ControlSides controlSides(int systemType, int shareIndex)
+{
+    if (systemType == Cooling)
+        return {true, false, false};
+    if (systemType == Heating)
+        return {false, true, false};
+    const bool shared = shareIndex != 0;
+    return {!shared, !shared, shared};
+}
+
+void setWidgetsVisible(std::initializer_list<QWidget *> widgets, bool visible)
+{
+    for (QWidget *widget : widgets)
+        widget->setVisible(visible);
+}
+
+// The steps of the fill in which a group of settings is shown. The order of the steps, and of
+// the settings within one, is the order in which their rules run.
+enum FillStep { SystemStep, ShareStep, MeasurementStep, InitialStep, ControlStep, FanStep };
+
+// A plain setting and the widget that edits it: a combo box holds the index, a spin box the
+// value, a decimal spin box the tenths.
+struct Setting
+{
+    FillStep step;
+    const char *widget;
+    int Thermostat_S::*field;
+};
+
+const Setting settings[] = {
+    {SystemStep, "comboBox_system_type", &Thermostat_S::system_control_type},
+    {ShareStep, "comboBox_share_object", &Thermostat_S::heat_cool_share_object},
+
+    {MeasurementStep, "comboBox_temperature_sensor_type", &Thermostat_S::temperature_sensor_type},
+    {MeasurementStep, "spinBox_indoor_temperature_sensor_period", &Thermostat_S::temperature_sensor_period},
+    {MeasurementStep, "doubleSpinBox_indoor_temperature_correction", &Thermostat_S::temperature_sensor_correction},
+    {MeasurementStep, "comboBox_humidity_sensor_type", &Thermostat_S::humidity_sensor_type},
+    {MeasurementStep, "spinBox_humidity_sensor_period", &Thermostat_S::humidity_sensor_period},
+    {MeasurementStep, "spinBox_humidity_sensor_correction", &Thermostat_S::humidity_sensor_correction},
+
+    {InitialStep, "comboBox_isCelsius", &Thermostat_S::init_is_celsius},
+    {InitialStep, "comboBox_switch_enable", &Thermostat_S::init_timer_enable},
+    {InitialStep, "doubleSpinBox_interva_time", &Thermostat_S::init_timer_period},
+    {InitialStep, "comboBox_init_indoor_outdoor_show", &Thermostat_S::init_show_indoor_oudoor},
+    {InitialStep, "comboBox_init_mode_temperature", &Thermostat_S::init_mode_temperature},
+    {InitialStep, "comboBox_init_mode_scene", &Thermostat_S::init_mode_scene},
+    {InitialStep, "doubleSpinBox_comfort_cool", &Thermostat_S::setpoint_value_cool_comfort},
+    {InitialStep, "doubleSpinBox_standby_cool", &Thermostat_S::setpoint_value_cool_standby},
+    {InitialStep, "doubleSpinBox_night_cool", &Thermostat_S::setpoint_value_cool_night},
+    {InitialStep, "doubleSpinBox_protect_cool", &Thermostat_S::setpoint_value_cool_protect},
+    {InitialStep, "doubleSpinBox_comfort_heat", &Thermostat_S::setpoint_value_heat_comfort},
+    {InitialStep, "doubleSpinBox_standby_heat", &Thermostat_S::setpoint_value_heat_standby},
+    {InitialStep, "doubleSpinBox_night_heat", &Thermostat_S::setpoint_value_heat_night},
+    {InitialStep, "doubleSpinBox_protect_heat", &Thermostat_S::setpoint_value_heat_protect},
+
+    {ControlStep, "comboBox_heat_pi_control_type", &Thermostat_S::heat_control_type},
+    {ControlStep, "comboBox_heat_continuous_index", &Thermostat_S::heat_continuous_control_para_index},
+    {ControlStep, "spinBox_heat_continuous_range", &Thermostat_S::heat_continuous_proportional_range},
+    {ControlStep, "spinBox_heat_continuous_time", &Thermostat_S::heat_continuous_reset_time},
+    {ControlStep, "spinBox_heat_continuous_min_value", &Thermostat_S::heat_continuous_min_value},
+    {ControlStep, "spinBox_heat_continuous_max_value", &Thermostat_S::heat_continuous_max_value},
+    {ControlStep, "spinBox_heat_continuous_variation", &Thermostat_S::heat_continuous_variation_value},
+    {ControlStep, "spinBox_heat_continuous_period", &Thermostat_S::heat_continuous_send_period},
+    {ControlStep, "comboBox_heat_pwm_index", &Thermostat_S::heat_pwm_control_para_index},
+    {ControlStep, "spinBox_heat_pwm_range", &Thermostat_S::heat_pwm_proportional_range},
+    {ControlStep, "spinBox_heat_pwm_time", &Thermostat_S::heat_pwm_reset_time},
+    {ControlStep, "spinBox_heat_pwm_min_value", &Thermostat_S::heat_pwm_min_value},
+    {ControlStep, "spinBox_heat_pwm_max_value", &Thermostat_S::heat_pwm_max_value},
+    {ControlStep, "spinBox_heat_pwm_period", &Thermostat_S::heat_pwm_send_period},
+
+    {ControlStep, "comboBox_cool_pi_control_type", &Thermostat_S::cool_control_type},
+    {ControlStep, "comboBox_cool_continuous_index", &Thermostat_S::cool_continuous_control_para_index},
+    {ControlStep, "spinBox_cool_continuous_range", &Thermostat_S::cool_continuous_proportional_range},
+    {ControlStep, "spinBox_cool_continuous_time", &Thermostat_S::cool_continuous_reset_time},
+    {ControlStep, "spinBox_cool_continuous_min_value", &Thermostat_S::cool_continuous_min_value},
+    {ControlStep, "spinBox_cool_continuous_max_value", &Thermostat_S::cool_continuous_max_value},
+    {ControlStep, "spinBox_cool_continuous_variation", &Thermostat_S::cool_continuous_variation_value},
+    {ControlStep, "spinBox_cool_continuous_period", &Thermostat_S::cool_continuous_send_period},
+    {ControlStep, "comboBox_cool_pwm_index", &Thermostat_S::cool_pwm_control_para_index},
+    {ControlStep, "spinBox_cool_pwm_range", &Thermostat_S::cool_pwm_proportional_range},
+    {ControlStep, "spinBox_cool_pwm_time", &Thermostat_S::cool_pwm_reset_time},
+    {ControlStep, "spinBox_cool_pwm_min_value", &Thermostat_S::cool_pwm_min_value},
+    {ControlStep, "spinBox_cool_pwm_max_value", &Thermostat_S::cool_pwm_max_value},
+    {ControlStep, "spinBox_cool_pwm_period", &Thermostat_S::cool_pwm_send_period},
+
+    {ControlStep, "comboBox_coolheat_pi_control_type", &Thermostat_S::share_control_type},
+    {ControlStep, "spinBox_coolheat_continuous_variation", &Thermostat_S::share_continuous_variation_value},
+    {ControlStep, "spinBox_coolheat_continuous_period", &Thermostat_S::share_continuous_send_period},
+    {ControlStep, "comboBox_coolheat_heat_continuous_index", &Thermostat_S::share_continuous_heat_control_para_index},
+    {ControlStep, "spinBox_coolheat_heat_continuous_range", &Thermostat_S::share_continuous_heat_proportional_range},
+    {ControlStep, "spinBox_coolheat_heat_continuous_time", &Thermostat_S::share_continuous_heat_reset_time},
+    {ControlStep, "spinBox_coolheat_heat_continuous_min_value", &Thermostat_S::share_continuous_heat_min_value},
+    {ControlStep, "spinBox_coolheat_heat_continuous_max_value", &Thermostat_S::share_continuous_heat_max_value},
+    {ControlStep, "comboBox_coolheat_cool_continuous_index", &Thermostat_S::share_continuous_cool_control_para_index},
+    {ControlStep, "spinBox_coolheat_cool_continuous_range", &Thermostat_S::share_continuous_cool_proportional_range},
+    {ControlStep, "spinBox_coolheat_cool_continuous_time", &Thermostat_S::share_continuous_cool_reset_time},
+    {ControlStep, "spinBox_coolheat_cool_continuous_min_value", &Thermostat_S::share_continuous_cool_min_value},
+    {ControlStep, "spinBox_coolheat_cool_continuous_max_value", &Thermostat_S::share_continuous_cool_max_value},
+    {ControlStep, "spinBox_coolheat_pwm_period", &Thermostat_S::share_pwm_send_period},
+    {ControlStep, "comboBox_coolheat_heat_pwm_index", &Thermostat_S::share_pwm_heat_control_para_index},
+    {ControlStep, "spinBox_coolheat_heat_pwm_range", &Thermostat_S::share_pwm_heat_proportional_range},
+    {ControlStep, "spinBox_coolheat_heat_pwm_time", &Thermostat_S::share_pwm_heat_reset_time},
+    {ControlStep, "spinBox_coolheat_heat_pwm_min_value", &Thermostat_S::share_pwm_heat_min_value},
+    {ControlStep, "spinBox_coolheat_heat_pwm_max_value", &Thermostat_S::share_pwm_heat_max_value},
+    {ControlStep, "comboBox_coolheat_cool_pwm_index", &Thermostat_S::share_pwm_cool_control_para_index},
+    {ControlStep, "spinBox_coolheat_cool_pwm_range", &Thermostat_S::share_pwm_cool_proportional_range},
+    {ControlStep, "spinBox_coolheat_cool_pwm_time", &Thermostat_S::share_pwm_cool_reset_time},
+    {ControlStep, "spinBox_coolheat_cool_pwm_min_value", &Thermostat_S::share_pwm_cool_min_value},
+    {ControlStep, "spinBox_coolheat_cool_pwm_max_value", &Thermostat_S::share_pwm_cool_max_value},
+
+    {FanStep, "doubleSpinBox_minimum_distance_temperature", &Thermostat_S::cool_heat_distans},
+    {FanStep, "spinBox_control_after_delay", &Thermostat_S::pi_delay_setpoint},
+    {FanStep, "comboBox_fan_auto_enable", &Thermostat_S::fan_mode_auto_enable},
+    {FanStep, "comboBox_fanspee_mode", &Thermostat_S::fanspeed_worktype},
+    {FanStep, "comboBox", &Thermostat_S::rh_worktype},
+};
+
+// When the fill shows a group of objects: the PI control switches first, the fixed fan speeds
+// last, every other object in between.
+enum ObjectStep { PiSwitchObjects, MainObjects, FanSpeedObjects };
+
+// A bus object and its widgets: the address edit lineEdit_<widgets>_addr and, where the
+// object carries a value, the length combo comboBox_<widgets>_length and the value spin box
+// spinBox_<widgets>_value. The other objects show a fixed length and keep length and value.
+struct ObjectWidgets
+{
+    ObjectStep step;
+    const char *object;
+    const char *widgets;
+    bool withValue;
+};
+
+const ObjectWidgets objectWidgets[] = {
+    {PiSwitchObjects, "obj_pi_auto_enable_set", "pi_ctrl_en", true},
+    {PiSwitchObjects, "obj_pi_auto_enable_status", "pi_ctrl_en_status", true},
+    {PiSwitchObjects, "obj_pi_auto_disable_set", "pi_ctrl_disable", true},
+    {PiSwitchObjects, "obj_pi_auto_disable_status", "pi_ctrl_disable_status", true},
+
+    {MainObjects, "temperature_indoor_status", "object_indoor_temperature", false},
+    {MainObjects, "temperature_outdoor_status", "object_outdoor_temperature", false},
+    {MainObjects, "humidity_status", "object_humidity", false},
+    {MainObjects, "cool_temperature_set", "cool_temperature_set", false},
+    {MainObjects, "heat_temperature_set", "heat_temperature_set", false},
+    {MainObjects, "share_temperature_set", "coolheat_share_temperature_set", false},
+    {MainObjects, "button_mode_cool_set", "cool_set", true},
+    {MainObjects, "button_mode_cool_status", "cool_status", true},
+    {MainObjects, "button_mode_heat_set", "heat_set", true},
+    {MainObjects, "button_mode_heat_status", "heat_status", true},
+    {MainObjects, "button_mode_comfort_set", "comfort_set", true},
+    {MainObjects, "button_mode_comfort_status", "comfort_status", true},
+    {MainObjects, "button_mode_standby_set", "standby_set", true},
+    {MainObjects, "button_mode_standby_status", "standby_status", true},
+    {MainObjects, "button_mode_night_set", "night_set", true},
+    {MainObjects, "button_mode_night_status", "night_status", true},
+    {MainObjects, "button_mode_protect_set", "protect_set", true},
+    {MainObjects, "button_mode_protect_status", "protect_status", true},
+    {MainObjects, "button_fanspeed_set", "fanspeed_set", false},
+    {MainObjects, "button_fanspeed_status", "fanspeed_status", false},
+    {MainObjects, "button_fan_mode_auto_set", "fanmode_auto_set", true},
+    {MainObjects, "button_fan_mode_auto_status", "fanmode_auto_status", true},
+    {MainObjects, "obj_fan_mode_manual_set", "fanmode_manual_set", true},
+    {MainObjects, "obj_fan_mode_manual_status", "fanmode_manual_status", true},
+    {MainObjects, "obj_setpoint_status_cool_comfort", "cool_comfort", false},
+    {MainObjects, "obj_setpoint_status_cool_standby", "cool_standby", false},
+    {MainObjects, "obj_setpoint_status_cool_night", "cool_night", false},
+    {MainObjects, "obj_setpoint_status_cool_protect", "cool_protect", false},
+    {MainObjects, "obj_setpoint_status_heat_comfort", "heat_comfort", false},
+    {MainObjects, "obj_setpoint_status_heat_standby", "heat_standby", false},
+    {MainObjects, "obj_setpoint_status_heat_night", "heat_night", false},
+    {MainObjects, "obj_setpoint_status_heat_protect", "heat_protect", false},
+    {MainObjects, "obj_pi_cool_continuous_set", "cool_continuous", false},
+    {MainObjects, "obj_pi_cool_pwm_set", "cool_pwm", false},
+    {MainObjects, "obj_pi_heat_continuous_set", "heat_continuous", false},
+    {MainObjects, "obj_pi_heat_pwm_set", "heat_pwm", false},
+    {MainObjects, "obj_pi_share_continuous_set", "share_continuous", false},
+    {MainObjects, "obj_pi_share_pwm_set", "share_pwm", false},
+
+    {FanSpeedObjects, "obj_fanspeed_lvl1_set", "fanspeed_1_set", true},
+    {FanSpeedObjects, "obj_fanspeed_lvl1_status", "fanspeed_1_status", true},
+    {FanSpeedObjects, "obj_fanspeed_lvl2_set", "fanspeed_2_set", true},
+    {FanSpeedObjects, "obj_fanspeed_lvl2_status", "fanspeed_2_status", true},
+    {FanSpeedObjects, "obj_fanspeed_lvl3_set", "fanspeed_3_set", true},
+    {FanSpeedObjects, "obj_fanspeed_lvl3_status", "fanspeed_3_status", true},
+    {FanSpeedObjects, "obj_fanspeed_lvl0_set", "fanspeed_off_set", true},
+    {FanSpeedObjects, "obj_fanspeed_lvl0_status", "fanspeed_off_status", true},
+};
+
+const ObjectWidgets &widgetsOf(const char *object)
+{
+    for (const ObjectWidgets &entry : objectWidgets) {
+        if (qstrcmp(entry.object, object) == 0)
+            return entry;
+    }
+    Q_UNREACHABLE();
+}
+
+QString addrEditName(const ObjectWidgets &entry)
+{
+    return QStringLiteral("lineEdit_%1_addr").arg(QLatin1String(entry.widgets));
+}
+
+QString lengthBoxName(const ObjectWidgets &entry)
+{
+    return QStringLiteral("comboBox_%1_length").arg(QLatin1String(entry.widgets));
+}
+
+QString valueBoxName(const ObjectWidgets &entry)
+{
+    return QStringLiteral("spinBox_%1_value").arg(QLatin1String(entry.widgets));
+}
+
+// The order in which OK checks and stores the objects in use. Objects of another system type
+// or share choice are not checked and keep what they hold.
+const char *const measurementObjects[] = {
+    "temperature_indoor_status", "temperature_outdoor_status", "humidity_status",
+};
+// The cooling status object belongs to no cooling-only thermostat.
+const char *const coolingObjects[] = {
+    "cool_temperature_set", "button_mode_cool_set",
+    "obj_setpoint_status_cool_comfort", "obj_setpoint_status_cool_standby",
+    "obj_setpoint_status_cool_night", "obj_setpoint_status_cool_protect",
+    "obj_pi_cool_continuous_set", "obj_pi_cool_pwm_set",
+};
+// The heating status object is checked although its row is hidden: the panel reads it.
+const char *const heatingObjects[] = {
+    "heat_temperature_set", "button_mode_heat_set", "button_mode_heat_status",
+    "obj_setpoint_status_heat_comfort", "obj_setpoint_status_heat_standby",
+    "obj_setpoint_status_heat_night", "obj_setpoint_status_heat_protect",
+    "obj_pi_heat_continuous_set", "obj_pi_heat_pwm_set",
+};
+const char *const separateObjects[] = {
+    "cool_temperature_set", "heat_temperature_set",
+    "obj_pi_cool_continuous_set", "obj_pi_cool_pwm_set",
+    "obj_pi_heat_continuous_set", "obj_pi_heat_pwm_set",
+};
+const char *const sharedObjects[] = {
+    "share_temperature_set", "obj_pi_share_continuous_set", "obj_pi_share_pwm_set",
+};
+const char *const bothSidesObjects[] = {
+    "button_mode_cool_set", "button_mode_cool_status", "button_mode_heat_set", "button_mode_heat_status",
+    "obj_setpoint_status_cool_comfort", "obj_setpoint_status_cool_standby",
+    "obj_setpoint_status_cool_night", "obj_setpoint_status_cool_protect",
+    "obj_setpoint_status_heat_comfort", "obj_setpoint_status_heat_standby",
+    "obj_setpoint_status_heat_night", "obj_setpoint_status_heat_protect",
+};
+const char *const modeObjects[] = {
+    "button_mode_comfort_set", "button_mode_comfort_status", "button_mode_standby_set",
+    "button_mode_standby_status", "button_mode_night_set", "button_mode_night_status",
+    "button_mode_protect_set", "button_mode_protect_status", "button_fanspeed_set", "button_fanspeed_status",
+};
+const char *const fanModeObjects[] = {
+    "button_fan_mode_auto_set", "button_fan_mode_auto_status",
+    "obj_fan_mode_manual_set", "obj_fan_mode_manual_status",
+};
+const char *const closingObjects[] = {
+    "obj_pi_auto_enable_set", "obj_pi_auto_enable_status", "obj_pi_auto_disable_set", "obj_pi_auto_disable_status",
+    "obj_fanspeed_lvl1_set", "obj_fanspeed_lvl1_status", "obj_fanspeed_lvl2_set", "obj_fanspeed_lvl2_status",
+    "obj_fanspeed_lvl3_set", "obj_fanspeed_lvl3_status", "obj_fanspeed_lvl0_set", "obj_fanspeed_lvl0_status",
+};
+
+QList<const char *> checkOrder(const Thermostat_S &record)
+{
+    QList<const char *> order;
+    auto add = [&order](const auto &objects) {
+        for (const char *object : objects)
+            order << object;
+    };
+    add(measurementObjects);
+    if (record.system_control_type == Cooling) {
+        add(coolingObjects);
+    } else if (record.system_control_type == Heating) {
+        add(heatingObjects);
+    } else {
+        if (record.heat_cool_share_object == 0)
+            add(separateObjects);
+        else
+            add(sharedObjects);
+        add(bothSidesObjects);
+    }
+    add(modeObjects);
+    if (record.fan_mode_auto_enable != 0)
+        add(fanModeObjects);
+    add(closingObjects);
+    return order;
+}
+
+void setTenthsRange(QDoubleSpinBox *box, FieldRanges::Range range)
+{
+    box->setRange(range.minimum / 10.0, range.maximum / 10.0);
+}
+
+} // namespace
+
+template <class T>
+T *ThermostatSettingDialog::formWidget(const QString &objectName) const
+{
+    T *widget = findChild<T *>(objectName);
+    Q_ASSERT_X(widget, "ThermostatSettingDialog", qPrintable(objectName));
+    return widget;
+}
+
+ThermostatSettingDialog::ThermostatSettingDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::ThermostatSettingDialog)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+
+    // The property tree edits the same fields; both editors take their range from one place,
+    // so neither clamps what the other stored.
+    for (QDoubleSpinBox *setpoint : {ui->doubleSpinBox_comfort_cool, ui->doubleSpinBox_standby_cool,
+                                     ui->doubleSpinBox_night_cool, ui->doubleSpinBox_protect_cool,
+                                     ui->doubleSpinBox_comfort_heat, ui->doubleSpinBox_standby_heat,
+                                     ui->doubleSpinBox_night_heat, ui->doubleSpinBox_protect_heat})
+        setTenthsRange(setpoint, FieldRanges::ThermostatSetpoint);
+    setTenthsRange(ui->doubleSpinBox_interva_time, FieldRanges::ThermostatInterval);
+
+    auto *validator = new QRegularExpressionValidator(BusFormat::knxAddressInput(), this);
+    for (const ObjectWidgets &entry : objectWidgets)
+        formWidget<QLineEdit>(addrEditName(entry))->setValidator(validator);
+
+    // The form starts as the rules show its initial choices: "Cooling", both sensors
+    // "External", auto fan mode off, no user-defined control parameters.
+    showSystemType(ui->comboBox_system_type->currentIndex());
+    using Dialog = ThermostatSettingDialog;
+    const std::pair<QComboBox *, void (Dialog::*)(int)> rules[] = {
+        {ui->comboBox_temperature_sensor_type, &Dialog::on_comboBox_temperature_sensor_type_currentIndexChanged},
+        {ui->comboBox_humidity_sensor_type, &Dialog::on_comboBox_humidity_sensor_type_currentIndexChanged},
+        {ui->comboBox_fan_auto_enable, &Dialog::on_comboBox_fan_auto_enable_currentIndexChanged},
+        {ui->comboBox_cool_continuous_index, &Dialog::on_comboBox_cool_continuous_index_currentIndexChanged},
+        {ui->comboBox_cool_pwm_index, &Dialog::on_comboBox_cool_pwm_index_currentIndexChanged},
+        {ui->comboBox_heat_continuous_index, &Dialog::on_comboBox_heat_continuous_index_currentIndexChanged},
+        {ui->comboBox_heat_pwm_index, &Dialog::on_comboBox_heat_pwm_index_currentIndexChanged},
+        {ui->comboBox_coolheat_cool_continuous_index,
+         &Dialog::on_comboBox_coolheat_cool_continuous_index_currentIndexChanged},
+        {ui->comboBox_coolheat_cool_pwm_index, &Dialog::on_comboBox_coolheat_cool_pwm_index_currentIndexChanged},
+        {ui->comboBox_coolheat_heat_continuous_index,
+         &Dialog::on_comboBox_coolheat_heat_continuous_index_currentIndexChanged},
+        {ui->comboBox_coolheat_heat_pwm_index, &Dialog::on_comboBox_coolheat_heat_pwm_index_currentIndexChanged},
+    };
+    for (const auto &[combo, rule] : rules)
+        (this->*rule)(combo->currentIndex());
+    for (const PiControl &pi : piControls())
+        pi.pages->setCurrentIndex(pi.type->currentIndex());
+    // The humidity sensor type is shown, never edited here.
+    ui->comboBox_humidity_sensor_type->setEnabled(false);
+}
+
+ThermostatSettingDialog::~ThermostatSettingDialog()
+{
+    delete ui;
+    qCDebug(lcThermostat) << "~ThermostatSettingDialog()";
+}
+
+std::array<ThermostatSettingDialog::PiControl, 3> ThermostatSettingDialog::piControls() const
+{
+    return {{
+        {ui->comboBox_cool_pi_control_type, ui->stackedWidget_pi_cool, ui->groupBox_object_cool_continuous,
+         ui->groupBox_object_cool_pwm},
+        {ui->comboBox_heat_pi_control_type, ui->stackedWidget_pi_heat, ui->groupBox_object_heat_continuous,
+         ui->groupBox_object_heat_pwm},
+        {ui->comboBox_coolheat_pi_control_type, ui->stackedWidget_pi_coolheat, ui->groupBox_object_share_continuous,
+         ui->groupBox_object_share_pwm},
+    }};
+}
+
+// ---- Fill, OK, Cancel -----------------------------------------------------------------------
+
+void ThermostatSettingDialog::mSetParameter(Thermostat_S para)
+{
+    qCDebug(lcThermostat) << "test node";
+    m_parameter = para;
+
+    // Shown only: the item keeps its fixed place on the page.
+    ui->spinBox_x->setRange(0, para.panel.panel_size.width());
+    ui->spinBox_x->setValue(int(para.pos.x()));
+    ui->spinBox_y->setRange(0, para.panel.panel_size.height());
+    ui->spinBox_y->setValue(int(para.pos.y()));
+    ui->spinBox_x->setEnabled(false);
+    ui->spinBox_y->setEnabled(false);
+
+    showSettings(SystemStep);
+    lockInitialMode(para.system_control_type);
+    showSettings(ShareStep);
+    on_comboBox_switch_enable_currentIndexChanged(para.init_timer_enable);
+    showObjects(PiSwitchObjects);
+    showSettings(MeasurementStep);
+    on_comboBox_temperature_sensor_type_currentIndexChanged(para.temperature_sensor_type);
+    on_comboBox_humidity_sensor_type_currentIndexChanged(para.humidity_sensor_type);
+    showSettings(InitialStep);
+    // A cooling-only or heating-only thermostat starts in its own mode whatever the record
+    // held, so OK never stores the other mode for it.
+    lockInitialMode(para.system_control_type);
+    showSettings(ControlStep);
+    showObjects(MainObjects);
+    showSettings(FanStep);
+
+    showObjects(FanSpeedObjects);
+
+    ui->comboBox_fanspeed_auto_send->setCurrentIndex(para.fanspeed_value_auto_send_enable ? 1 : 0);
+    showFanSpeedObjects(para.fanspeed_worktype);
+    showControlObjects(para.system_control_type, para.heat_cool_share_object);
+}
+
+void ThermostatSettingDialog::showSettings(int fillStep)
+{
+    for (const Setting &setting : settings) {
+        if (setting.step != fillStep)
+            continue;
+        const int value = m_parameter.*setting.field;
+        QWidget *widget = formWidget<QWidget>(QLatin1String(setting.widget));
+        if (auto *choice = qobject_cast<QComboBox *>(widget))
+            choice->setCurrentIndex(value);
+        else if (auto *tenths = qobject_cast<QDoubleSpinBox *>(widget))
+            tenths->setValue(value / 10.0);
+        else if (auto *number = qobject_cast<QSpinBox *>(widget))
+            number->setValue(value);
+    }
+}
+
+void ThermostatSettingDialog::readSettings(Thermostat_S &record) const
+{
+    for (const Setting &setting : settings) {
+        const QWidget *widget = formWidget<QWidget>(QLatin1String(setting.widget));
+        int &field = record.*setting.field;
+        if (auto *choice = qobject_cast<const QComboBox *>(widget))
+            field = choice->currentIndex();
+        else if (auto *tenths = qobject_cast<const QDoubleSpinBox *>(widget))
+            field = qRound(tenths->value() * 10);
+        else if (auto *number = qobject_cast<const QSpinBox *>(widget))
+            field = number->value();
+    }
+    record.fanspeed_value_auto_send_enable = ui->comboBox_fanspeed_auto_send->currentIndex() != 0;
+    // The position is not read back: the item keeps its fixed place on the page.
+}
+
+void ThermostatSettingDialog::showObjects(int objectStep)
+{
+    QList<const ObjectWidgets *> entries;
+    for (const ObjectWidgets &entry : objectWidgets) {
+        if (entry.step == objectStep)
+            entries << &entry;
+    }
+    const auto stored = [this](const ObjectWidgets *entry) {
+        return *thermostatObject(m_parameter, QLatin1String(entry->object));
+    };
+    for (const ObjectWidgets *entry : entries)
+        formWidget<QLineEdit>(addrEditName(*entry))->setText(stored(entry).addr);
+    // Every length before any value: a length's rule sets the range its value must fit.
+    for (const ObjectWidgets *entry : entries) {
+        if (entry->withValue)
+            formWidget<QComboBox>(lengthBoxName(*entry))->setCurrentIndex(stored(entry).length);
+    }
+    for (const ObjectWidgets *entry : entries) {
+        if (entry->withValue)
+            formWidget<QSpinBox>(valueBoxName(*entry))->setValue(stored(entry).value);
+    }
+}
+
+bool ThermostatSettingDialog::storeObject(Thermostat_S &record, const char *objectName)
+{
+    const ObjectWidgets &entry = widgetsOf(objectName);
+    ThermostatObject_S &object = *thermostatObject(record, QLatin1String(objectName));
+    if (!checkGroupAddress(formWidget<QLineEdit>(addrEditName(entry)), &object.addr))
+        return false;
+    if (entry.withValue) {
+        object.length = formWidget<QComboBox>(lengthBoxName(entry))->currentIndex();
+        object.value = formWidget<QSpinBox>(valueBoxName(entry))->value();
+    }
+    return true;
+}
+
+bool ThermostatSettingDialog::checkGroupAddress(QLineEdit *edit, QString *field)
+{
+    const QString typed = edit->text();
+    switch (BusFormat::checkTypedKnxAddress(typed)) {
+    case BusFormat::AddressCheck::Empty:
+        // Stored as the empty text, never a null one: the panel database gets '' and not NULL.
+        *field = QLatin1String("");
+        return true;
+    case BusFormat::AddressCheck::Valid:
+        *field = BusFormat::storedKnxAddress(typed);
+        return true;
+    case BusFormat::AddressCheck::AllZero:
+    case BusFormat::AddressCheck::BadFormat:
+        break;
+    }
+    QString boxTitle;
+    for (QWidget *holder = edit->parentWidget(); holder && boxTitle.isEmpty(); holder = holder->parentWidget()) {
+        if (auto *box = qobject_cast<QGroupBox *>(holder))
+            boxTitle = box->title();
+    }
+    Platform::messages().information(
+        this, tr("Group address format error"),
+        tr("Group address (<font color=red>%1</font>) format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).")
+            .arg(boxTitle));
+    return false;
+}
+
+void ThermostatSettingDialog::on_pushButton_ok_clicked()
+{
+    qCDebug(lcThermostat) << "ok button click";
+    // A scratch copy: a check that fails leaves the record as the dialog received it, so
+    // nothing of a refused attempt reaches the item later.
+    Thermostat_S edited = m_parameter;
+    readSettings(edited);
+    for (const char *object : checkOrder(edited)) {
+        if (!storeObject(edited, object))
+            return;
+    }
+    m_parameter = edited;
+    emit eSaveParameter(m_parameter);
+    emit eNeedUpdate();
+    accept();
+}
+
+void ThermostatSettingDialog::on_pushButton_cancel_clicked()
+{
+    reject();
+}
+
+// ---- Rules of the pages ---------------------------------------------------------------------
+
+void ThermostatSettingDialog::on_listWidget_currentRowChanged(int currentRow)
+{
+    qCDebug(lcThermostat) << currentRow << "currentRow Change";
+    ui->stackedWidget->setCurrentIndex(currentRow);
+}
+
+void ThermostatSettingDialog::on_comboBox_system_type_currentIndexChanged(int index)
+{
+    qCDebug(lcThermostat) << "system type change!";
+    lockInitialMode(index);
+    showSystemType(index);
+}
+
+void ThermostatSettingDialog::lockInitialMode(int systemType)
+{
+    // A single-mode system starts in its own mode; set before the choice is locked.
+    if (systemType == Cooling || systemType == Heating)
+        ui->comboBox_init_mode_temperature->setCurrentIndex(systemType);
+    ui->comboBox_init_mode_temperature->setEnabled(systemType != Cooling && systemType != Heating);
+}
+
+void ThermostatSettingDialog::showSystemType(int systemType)
+{
+    const bool cooling = systemType != Heating;
+    const bool heating = systemType != Cooling;
+    const bool both = cooling && heating;
+    const int share = ui->comboBox_share_object->currentIndex();
+
+    // The share choice is hidden, not reset: it counts again once both sides are in use.
+    setWidgetsVisible({ui->label_share_object, ui->comboBox_share_object, ui->group_minimum_distance}, both);
+    setWidgetsVisible({ui->label_comfort_cool, ui->doubleSpinBox_comfort_cool, ui->label_standby_cool,
+                       ui->doubleSpinBox_standby_cool, ui->label_night_cool, ui->doubleSpinBox_night_cool,
+                       ui->label_protect_cool, ui->doubleSpinBox_protect_cool, ui->groupBox_object_cooling,
+                       ui->groupBox_object_cool_comfort_temperature, ui->groupBox_object_cool_standby_temperature,
+                       ui->groupBox_object_cool_night_temperature, ui->groupBox_object_cool_protect_temperature},
+                      cooling);
+    setWidgetsVisible({ui->label_comfort_heat, ui->doubleSpinBox_comfort_heat, ui->label_standby_heat,
+                       ui->doubleSpinBox_standby_heat, ui->label_night_heat, ui->doubleSpinBox_night_heat,
+                       ui->label_protect_heat, ui->doubleSpinBox_protect_heat, ui->groupBox_object_heating,
+                       ui->groupBox_object_heat_comfort_temperature, ui->groupBox_object_heat_standby_temperature,
+                       ui->groupBox_object_heat_night_temperature, ui->groupBox_object_heat_protect_temperature},
+                      heating);
+    // A status half only shows where both sides are in use; a single-side system hides its
+    // own and leaves the other side's, whose group box is hidden anyway.
+    if (systemType == Cooling || both)
+        setCoolStatusVisible(both);
+    if (systemType == Heating || both)
+        setHeatStatusVisible(both);
+    showControlRows(systemType, share);
+    showTemperatureSetObjects(systemType, share);
+    showControlObjects(systemType, share);
+}
+
+void ThermostatSettingDialog::on_comboBox_share_object_currentIndexChanged(int index)
+{
+    qCDebug(lcThermostat) << "share object change!";
+    const int systemType = ui->comboBox_system_type->currentIndex();
+    showTemperatureSetObjects(systemType, index);
+    if (systemType != Cooling && systemType != Heating)
+        showControlRows(systemType, index);
+    // The control objects follow the share choice alone.
+    showControlObjects(CoolingAndHeating, index);
+}
+
+void ThermostatSettingDialog::showControlRows(int systemType, int shareIndex)
+{
+    const ControlSides sides = controlSides(systemType, shareIndex);
+    ui->listWidget->item(CoolControlRow)->setHidden(!sides.cool);
+    ui->listWidget->item(HeatControlRow)->setHidden(!sides.heat);
+    ui->listWidget->item(ShareControlRow)->setHidden(!sides.share);
+}
+
+void ThermostatSettingDialog::showTemperatureSetObjects(int systemType, int shareIndex)
+{
+    const ControlSides sides = controlSides(systemType, shareIndex);
+    ui->groupBox_object_cool_temperature_set->setVisible(sides.cool);
+    ui->groupBox_object_heat_temperature_set->setVisible(sides.heat);
+    ui->groupBox_object_coolheat_share_temperature_set->setVisible(sides.share);
+}
+
+void ThermostatSettingDialog::showControlObjects(int systemType, int shareIndex)
+{
+    const ControlSides sides = controlSides(systemType, shareIndex);
+    const std::array<PiControl, 3> pis = piControls();
+    showPiObjects(pis[CoolPi], sides.cool);
+    showPiObjects(pis[HeatPi], sides.heat);
+    showPiObjects(pis[SharePi], sides.share);
+}
+
+void ThermostatSettingDialog::showPiObjects(const PiControl &pi, bool inUse)
+{
+    const bool continuous = pi.type->currentIndex() == 0;
+    pi.continuousObject->setVisible(inUse && continuous);
+    pi.pwmObject->setVisible(inUse && !continuous);
+}
+
+void ThermostatSettingDialog::showPiControlType(const PiControl &pi, int index)
+{
+    pi.pages->setCurrentIndex(index);
+    showPiObjects(pi, true);
+}
+
+void ThermostatSettingDialog::on_comboBox_cool_pi_control_type_currentIndexChanged(int index)
+{
+    showPiControlType(piControls()[CoolPi], index);
+}
+
+void ThermostatSettingDialog::on_comboBox_heat_pi_control_type_currentIndexChanged(int index)
+{
+    showPiControlType(piControls()[HeatPi], index);
+}
+
+void ThermostatSettingDialog::on_comboBox_coolheat_pi_control_type_currentIndexChanged(int index)
+{
+    showPiControlType(piControls()[SharePi], index);
+}
+
+void ThermostatSettingDialog::on_comboBox_cool_continuous_index_currentIndexChanged(int index)
+{
+    setWidgetsVisible({ui->label_cool_continuous_range, ui->spinBox_cool_continuous_range,
+                       ui->label_cool_continuous_time, ui->spinBox_cool_continuous_time},
+                      index == CoolUserParameters);
+}
+
+void ThermostatSettingDialog::on_comboBox_cool_pwm_index_currentIndexChanged(int index)
+{
+    setWidgetsVisible({ui->label_cool_pwm_range, ui->spinBox_cool_pwm_range, ui->label_cool_pwm_time,
+                       ui->spinBox_cool_pwm_time},
+                      index == CoolUserParameters);
+}
+
+void ThermostatSettingDialog::on_comboBox_heat_continuous_index_currentIndexChanged(int index)
+{
+    setWidgetsVisible({ui->label_heat_continuous_range, ui->spinBox_heat_continuous_range,
+                       ui->label_heat_continuous_time, ui->spinBox_heat_continuous_time},
+                      index == HeatUserParameters);
+}
+
+void ThermostatSettingDialog::on_comboBox_heat_pwm_index_currentIndexChanged(int index)
+{
+    setWidgetsVisible({ui->label_heat_pwm_range, ui->spinBox_heat_pwm_range, ui->label_heat_pwm_time,
+                       ui->spinBox_heat_pwm_time},
+                      index == HeatUserParameters);
+}
+
+void ThermostatSettingDialog::on_comboBox_coolheat_cool_continuous_index_currentIndexChanged(int index)
+{
+    setWidgetsVisible({ui->label_coolheat_cool_continuous_range, ui->spinBox_coolheat_cool_continuous_range,
+                       ui->label_coolheat_cool_continuous_time, ui->spinBox_coolheat_cool_continuous_time},
+                      index == CoolUserParameters);
+}
+
+void ThermostatSettingDialog::on_comboBox_coolheat_cool_pwm_index_currentIndexChanged(int index)
+{
+    setWidgetsVisible({ui->label_coolheat_cool_pwm_range, ui->spinBox_coolheat_cool_pwm_range,
+                       ui->label_coolheat_cool_pwm_time, ui->spinBox_coolheat_cool_pwm_time},
+                      index == CoolUserParameters);
+}
+
+void ThermostatSettingDialog::on_comboBox_coolheat_heat_continuous_index_currentIndexChanged(int index)
+{
+    setWidgetsVisible({ui->label_coolheat_heat_continuous_range, ui->spinBox_coolheat_heat_continuous_range,
+                       ui->label_coolheat_heat_continuous_time, ui->spinBox_coolheat_heat_continuous_time},
+                      index == HeatUserParameters);
+}
+
+void ThermostatSettingDialog::on_comboBox_coolheat_heat_pwm_index_currentIndexChanged(int index)
+{
+    setWidgetsVisible({ui->label_coolheat_heat_pwm_range, ui->spinBox_coolheat_heat_pwm_range,
+                       ui->label_coolheat_heat_pwm_time, ui->spinBox_coolheat_heat_pwm_time},
+                      index == HeatUserParameters);
+}
+
+void ThermostatSettingDialog::on_comboBox_temperature_sensor_type_currentIndexChanged(int index)
+{
+    // An external sensor measures on its own schedule; its correction still applies.
+    setWidgetsVisible({ui->label_indoor_temperature_sensor, ui->spinBox_indoor_temperature_sensor_period}, index == 0);
+}
+
+void ThermostatSettingDialog::on_comboBox_humidity_sensor_type_currentIndexChanged(int index)
+{
+    setWidgetsVisible({ui->label_humidity_sensor, ui->spinBox_humidity_sensor_period,
+                       ui->label_humidity_sensor_correction, ui->spinBox_humidity_sensor_correction},
+                      index == 0);
+}
+
+void ThermostatSettingDialog::on_comboBox_switch_enable_currentIndexChanged(int index)
+{
+    setWidgetsVisible({ui->label_interval_time, ui->doubleSpinBox_interva_time}, index != 0);
+}
+
+void ThermostatSettingDialog::on_comboBox_fanspee_mode_currentIndexChanged(int index)
+{
+    showFanSpeedObjects(index);
+}
+
+void ThermostatSettingDialog::on_comboBox_fan_auto_enable_currentIndexChanged(int index)
+{
+    setWidgetsVisible({ui->groupBox_object_fan_auto, ui->groupBox_object_fan_manual}, index != 0);
+}
+
+void ThermostatSettingDialog::setCoolStatusVisible(bool visible)
+{
+    setWidgetsVisible({ui->label_cool_status_title, ui->label_cool_status_addr, ui->lineEdit_cool_status_addr,
+                       ui->label_cool_status_length, ui->comboBox_cool_status_length, ui->label_cool_status_value,
+                       ui->spinBox_cool_status_value},
+                      visible);
+}
+
+void ThermostatSettingDialog::setHeatStatusVisible(bool visible)
+{
+    setWidgetsVisible({ui->label_heat_status_title, ui->label_heat_status_addr, ui->lineEdit_heat_status_addr,
+                       ui->label_heat_status_length, ui->comboBox_heat_status_length, ui->label_heat_status_value,
+                       ui->spinBox_heat_status_value},
+                      visible);
+}
+
+void ThermostatSettingDialog::showFanSpeedObjects(int mode)
+{
+    // Mode 0: one object whose value is the speed; otherwise one object per speed.
+    const bool oneObject = mode == 0;
+    setWidgetsVisible({ui->label_36, ui->label_37, ui->lineEdit_fanspeed_set_addr, ui->label_38,
+                       ui->comboBox_fanspeed_set_length, ui->label_40, ui->label_41, ui->lineEdit_fanspeed_status_addr,
+                       ui->label_42, ui->comboBox_fanspeed_status_length},
+                      oneObject);
+    setWidgetsVisible({ui->groupBox_fanspeed_off, ui->groupBox_fanspeed_1, ui->groupBox_fanspeed_2,
+                       ui->groupBox_fanspeed_3},
+                      !oneObject);
+}
+
+void ThermostatSettingDialog::lengthValueMaximum(QSpinBox *value, int length)
+{
+    // Narrowing the range clamps the value into it; the value is not reset otherwise.
+    const FieldRanges::Range range = FieldRanges::objectValue(length);
+    value->setRange(range.minimum, range.maximum);
+}
+
+void ThermostatSettingDialog::on_comboBox_cool_set_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_cool_set_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_cool_status_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_cool_status_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_heat_set_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_heat_set_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_heat_status_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_heat_status_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_comfort_set_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_comfort_set_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_comfort_status_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_comfort_status_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_standby_set_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_standby_set_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_standby_status_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_standby_status_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_night_set_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_night_set_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_night_status_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_night_status_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_protect_set_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_protect_set_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_protect_status_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_protect_status_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_pi_ctrl_en_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_pi_ctrl_en_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_pi_ctrl_en_status_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_pi_ctrl_en_status_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_pi_ctrl_disable_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_pi_ctrl_disable_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_pi_ctrl_disable_status_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_pi_ctrl_disable_status_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_fanspeed_off_set_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_fanspeed_off_set_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_fanspeed_off_status_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_fanspeed_off_status_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_fanspeed_1_set_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_fanspeed_1_set_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_fanspeed_1_status_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_fanspeed_1_status_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_fanspeed_2_set_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_fanspeed_2_set_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_fanspeed_2_status_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_fanspeed_2_status_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_fanspeed_3_set_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_fanspeed_3_set_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_fanspeed_3_status_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_fanspeed_3_status_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_fanmode_manual_set_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_fanmode_manual_set_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_fanmode_manual_status_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_fanmode_manual_status_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_fanmode_auto_set_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_fanmode_auto_set_value, index);
+}
+
+void ThermostatSettingDialog::on_comboBox_fanmode_auto_status_length_currentIndexChanged(int index)
+{
+    lengthValueMaximum(ui->spinBox_fanmode_auto_status_value, index);
+}
