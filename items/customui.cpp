@@ -1,5 +1,6 @@
 #include "items/customui.h"
 
+#include "dialogs/customsetwid.h"
 #include "items/copylist.h"
 #include "model/busformat.h"
 #include "model/panelparameter.h"
@@ -37,22 +38,6 @@ const QList<CopyList::Field<R>> &rs485Fields()
     return fields;
 }
 
-// Every reader of the record indexes the six telegrams; a record from elsewhere with fewer
-// (or more) is brought to six, new ones with the default interval. The count in use stays
-// within them at the nearest end: a stored count above six (up to ten are found) means all
-// six are in use, so no telegram the installer set up drops out of use.
-void keepSixTelegrams(Customize_S &record)
-{
-    const int count = PanelParameter::instance()->customTelegramMax();
-    while (record.telegram.list.size() > count)
-        record.telegram.list.removeLast();
-    CustomTelegram telegram;
-    telegram.period = 2;
-    while (record.telegram.list.size() < count)
-        record.telegram.list.append(telegram);
-    record.num = qBound(1, record.num, count);
-}
-
 } // namespace
 
 CustomUI::CustomUI(const Panel_S &panel)
@@ -65,7 +50,7 @@ CustomUI::CustomUI(const Panel_S &panel)
     m_parameter.pos = QPointF(0, 0);
     m_parameter.addr = QLatin1String("");
     m_parameter.function = QLatin1String("");
-    keepSixTelegrams(m_parameter);
+    RecordDefaults::keepCustomTelegrams(m_parameter);
     mSetParam(m_parameter);
 }
 
@@ -73,7 +58,7 @@ void CustomUI::mSetParam(Customize_S p)
 {
     qCDebug(lcItems) << "void CustomUI::mSetParam(Customize_S stru)";
     qCDebug(lcItems) << "CustomUI::m_parameter.panel.panel_size" << m_parameter.panel.panel_size;
-    keepSixTelegrams(p);
+    RecordDefaults::keepCustomTelegrams(p);
     repairBasics(p.panel, p.name, tr("Customize"), p.icon, PanelParameter::instance()->defaultCustomizeIcon(), p.pos);
     CopyList::repair<R>(p, {COPY_REPAIR(telegram.priority, 0, 3, 3)});
     if (BusFormat::isKnx(m_panel.panel_type)) {
@@ -94,7 +79,7 @@ QStringList CustomUI::toStringList() const
 bool CustomUI::fromStringList(const QStringList &list)
 {
     Customize_S record = m_parameter;
-    keepSixTelegrams(record);
+    RecordDefaults::keepCustomTelegrams(record);
     if (!readCopyList(record, knxFields(), rs485Fields(), list))
         return false;
     mSetParam(record);
@@ -103,17 +88,17 @@ bool CustomUI::fromStringList(const QStringList &list)
 
 void CustomUI::sEditWidShow()
 {
-    // CustomSettingDialog_RS485 on RS485 pages, CustomSettingDialog_Knx on KNX pages, given the
-    // record's panel and filled with a copy of the record; eSaveSwitchParameter reaches sEditSave.
     qCDebug(lcItems) << "custom set dialog" << m_parameter.name;
-    reportMissingDialog();
+    CustomSetWid *dialog = CustomSetWid::open(m_parameter);
+    connect(dialog, &CustomSetWid::eSaveSwitchParameter, this, &CustomUI::sEditSave);
+    connect(dialog, &MySettingWidget::eNeedUpdate, this, &NodeUI::sNeedUpdate);
 }
 
 void CustomUI::sEditSave(Customize_S stru)
 {
     m_parameter = stru;
     // The telegram count stays within the six telegrams that exist, whoever set it.
-    keepSixTelegrams(m_parameter);
+    RecordDefaults::keepCustomTelegrams(m_parameter);
     showRecord(m_parameter.name, m_parameter.icon, m_parameter.pos);
     finishSave();
 }

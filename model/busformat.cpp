@@ -187,4 +187,16 @@ QString rs485FunctionPlaceholder()
     return QStringLiteral("xx/xx");
 }
 
+QString dimmingFunction(int mode)
+{
+    switch (mode) {
+    case 0:
+        return QStringLiteral("11/03");
+    case 1:
+        return QStringLiteral("11/02");
+    default:
+        return QString();
+    }
+}
+
 } // namespace BusFormat

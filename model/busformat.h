@@ -99,4 +99,8 @@ QString storedRs485Function(const QString &typed);
 // The function code field's placeholder text.
 QString rs485FunctionPlaceholder();
 
+// The function code by which the panel tells an RS485 dimming control's mode: "11/03" for
+// absolute (0), "11/02" for active dimming (1); the empty text for any other mode.
+QString dimmingFunction(int mode);
+
 } // namespace BusFormat

@@ -30,6 +30,8 @@ constexpr Range AcSendValue {0, 255};
 constexpr Range BgMusicVolume {0, 100};
 // Air-meter sub-pages in use.
 constexpr Range AirMeterPages {1, 4};
+// RS485 curtain position, percent.
+constexpr Range CurtainData {0, 100};
 
 // Scene value by the scene object's length code: "1 Byte" and "2 Byte" stay at 63, the
 // highest scene number the panel sends; a code outside 0-5 allows 0-63.

@@ -114,14 +114,26 @@ Customize_S newCustomize(const Panel_S &panel)
     r.panel = panel;
     r.name = QCoreApplication::translate("RecordDefaults", "Customize");
     r.telegram.priority = knxPriorityLow;
-    CustomTelegram telegram;
-    telegram.period = 2;
-    for (int i = 0; i < customTelegramCount; ++i)
-        r.telegram.list.append(telegram);
+    keepCustomTelegrams(r);
     r.num = 1;
     r.data = 1;
     r.status = 0;
     return r;
+}
+
+void keepCustomTelegrams(Customize_S &record)
+{
+    QList<CustomTelegram> &list = record.telegram.list;
+    while (list.size() > customTelegramCount)
+        list.removeLast();
+    CustomTelegram telegram;
+    telegram.period = 2;
+    while (list.size() < customTelegramCount)
+        list.append(telegram);
+    // The count in use stays within the telegrams that exist, at the nearest end: a stored
+    // count above six (up to ten are found) means all six are in use, so no telegram the
+    // installer set up drops out of use.
+    record.num = qBound(1, record.num, customTelegramCount);
 }
 
 Thermostat_S newThermostat(const Panel_S &panel)

@@ -44,4 +44,10 @@ Rgb_knx newRgb(const Panel_S &panel, const PanelParameter &catalogue);
 // A custom control always carries this many telegrams; its num says how many are used.
 constexpr int customTelegramCount = 6;
 
+// Brings a custom control's telegram list to customTelegramCount entries, as every reader
+// of the record indexes all of them: surplus ones go, missing ones are added with the
+// defaults of a new control; the count in use is kept within 1 and customTelegramCount.
+// For records read from a file or a paste.
+void keepCustomTelegrams(Customize_S &record);
+
 } // namespace RecordDefaults
