@@ -131,8 +131,8 @@ void keepCustomTelegrams(Customize_S &record)
     while (list.size() < customTelegramCount)
         list.append(telegram);
     // The count in use stays within the telegrams that exist, at the nearest end: a stored
-    // count above six (up to ten are found) means all six are in use, so no telegram the
-    // installer set up drops out of use.
+    // count above six means all six are in use, so no telegram the installer set up drops
+    // out of use.
     record.num = qBound(1, record.num, customTelegramCount);
 }
 

@@ -34,6 +34,10 @@ public:
 
     Panel_S panel() const { return m_panel; }
 
+protected:
+    Panel_S m_panel;
+
+private:
     // The message that says what form an address or code editor takes; empty for others.
     struct FormatRule
     {
@@ -41,11 +45,6 @@ public:
         QString text;
     };
     static FormatRule formatRule(RowEditor::Kind kind);
-
-protected:
-    Panel_S m_panel;
-
-private:
     static QLineEdit *addressEdit(QWidget *parent, const QRegularExpression &form, RowEditor::Kind kind);
     void refuse(const FormatRule &rule) const;
     void refuse(const QString &title, const QString &text) const;
