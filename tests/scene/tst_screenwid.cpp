@@ -37,7 +37,6 @@ private slots:
     void exactlyFullPatternIsAllowedAndRenumbersCells();
     void customLayoutMovesNothing();
     void pageShownWithOtherPatternKeepsItsItems();
-    void refusedPatternMovesNothing();
 };
 
 void TestScreenWid::viewSizeFollowsPanel_data()
@@ -200,12 +199,24 @@ void TestScreenWid::tooManyItemsRefuseThePattern()
     GraphicsScene page(nullptr, panel(0, 320, 240));
     useLayout(0);
     screen.sGraphicsSceneToShow(&page);
+    // The main window's layout box: set back by the refusal, it reports the page's own
+    // layout at once.
+    connect(&screen, &ScreenWid::eReturnTheFormerLayout, &screen, [&](int index) {
+        useLayout(index);
+        screen.sSetCurrentLayout(index);
+    });
     const QList<int> capacities = PanelParameter::instance()->layoutCapacities();
     const int smallest = int(std::min_element(capacities.begin(), capacities.end()) - capacities.begin());
+    const int count = capacities.at(smallest) + 1;
+    const QStringList anchors = PanelParameter::instance()->layoutPositionList().at(0).split(QLatin1Char(','));
+    // Placed by the installer in cells 3, 1, 2, ... of the page's pattern, not in list order.
     QList<NodeUI *> created;
-    for (int i = 0; i <= capacities.at(smallest); ++i)
-        created << page.create<SwitchUI>(QPointF(0, 0));
+    for (int i = 0; i < count; ++i)
+        created << page.create<SwitchUI>(GraphicsScene::pointFromText(anchors.at((i + 2) % count)));
     page.setItemsList(created);
+    QList<QPointF> before;
+    for (NodeUI *item : created)
+        before << static_cast<SwitchUI *>(item)->m_parameter.pos;
     QSignalSpy back(&screen, &ScreenWid::eReturnTheFormerLayout);
     useLayout(smallest);
     screen.sSetCurrentLayout(smallest);
@@ -213,6 +224,11 @@ void TestScreenWid::tooManyItemsRefuseThePattern()
     QCOMPARE(back.first().first().toInt(), 0);
     QCOMPARE(page.layoutIndex(), 0);
     QCOMPARE(messages.lastText(), QStringLiteral("There are too many Control-Items!"));
+    // A refused pattern changes nothing: every control stays in its cell.
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(static_cast<SwitchUI *>(created.at(i))->m_parameter.pos, before.at(i));
+        QCOMPARE(created.at(i)->pos(), before.at(i));
+    }
     ScreenWid::clearCurrentScene();
     useLayout(0);
 }
@@ -286,43 +302,6 @@ void TestScreenWid::pageShownWithOtherPatternKeepsItsItems()
     screen.sSetCurrentLayout(0);
     QCOMPARE(item->pos(), GraphicsScene::pointFromText(
                               PanelParameter::instance()->layoutPositionList().at(0).split(QLatin1Char(',')).first()));
-    ScreenWid::clearCurrentScene();
-    useLayout(0);
-}
-
-void TestScreenWid::refusedPatternMovesNothing()
-{
-    Testing::ScriptedMessages messages;
-    ScreenWid screen(nullptr, panel(0, 320, 240));
-    GraphicsScene page(nullptr, panel(0, 320, 240));
-    useLayout(0);
-    screen.sGraphicsSceneToShow(&page);
-    // The main window's layout box: set back by the refusal, it reports the page's own
-    // layout at once.
-    connect(&screen, &ScreenWid::eReturnTheFormerLayout, &screen, [&](int index) {
-        useLayout(index);
-        screen.sSetCurrentLayout(index);
-    });
-    const QList<int> capacities = PanelParameter::instance()->layoutCapacities();
-    const int smallest = int(std::min_element(capacities.begin(), capacities.end()) - capacities.begin());
-    const QStringList anchors = PanelParameter::instance()->layoutPositionList().at(0).split(QLatin1Char(','));
-    // Placed by the installer in cells 3, 1, 2, ... of the page's pattern, not in list order.
-    QList<NodeUI *> created;
-    for (int i = 0; i <= capacities.at(smallest); ++i)
-        created << page.create<SwitchUI>(GraphicsScene::pointFromText(anchors.at((i + 2) % (capacities.at(smallest) + 1))));
-    page.setItemsList(created);
-    QList<QPointF> before;
-    for (NodeUI *item : created)
-        before << static_cast<SwitchUI *>(item)->m_parameter.pos;
-
-    useLayout(smallest);
-    screen.sSetCurrentLayout(smallest);
-    QCOMPARE(messages.lastText(), QStringLiteral("There are too many Control-Items!"));
-    QCOMPARE(page.layoutIndex(), 0);
-    for (int i = 0; i < created.size(); ++i) {
-        QCOMPARE(static_cast<SwitchUI *>(created.at(i))->m_parameter.pos, before.at(i));
-        QCOMPARE(created.at(i)->pos(), before.at(i));
-    }
     ScreenWid::clearCurrentScene();
     useLayout(0);
 }
