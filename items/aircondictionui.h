@@ -25,7 +25,7 @@ public:
     bool fromStringList(const QStringList &list) override;
 
     Q_INVOKABLE Aircondiction getPara() const { return m_parameter; }
-    Q_INVOKABLE void itemClickedUpdate();
+    void itemClickedUpdate() override;
 
     // The send-value checks of a save; each shows its own message when it fails.
     static bool checkModeSendData(const Aircondiction &record);

@@ -84,7 +84,7 @@ BgMusicUI::BgMusicUI(const Panel_S &panel)
     m_secondScene = createSecondScene();
     if (m_secondScene) {
         m_hasSecondScene = true;
-        connect(m_secondScene, SIGNAL(eShowCurrentPage()), this, SIGNAL(eShowCurrentPage()));
+        connect(m_secondScene, &SubPage::eShowCurrentPage, this, &BgMusicUI::eShowCurrentPage);
     }
     setImage(PanelParameter::instance()->defaultBgMusicIcon());
 }
@@ -101,7 +101,7 @@ void BgMusicUI::connectPage(PageRequests *page)
     connect(this, &BgMusicUI::DoubleClickListUI, page, &PageRequests::eShowSubPage);
 }
 
-QGraphicsScene *BgMusicUI::createSecondScene()
+SubPage *BgMusicUI::createSecondScene()
 {
     const SubPageFactory &factory = subPageFactory();
     if (!factory || !panelHasListPage())

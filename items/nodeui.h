@@ -62,6 +62,10 @@ public:
     // type's bus family: its first element is the panel type it was copied with.
     static bool isCopyListOfFamily(const QStringList &list, int panelType);
 
+    // Shows the record again after it was edited outside the item (the property rows); a
+    // plain item has nothing to show.
+    virtual void itemClickedUpdate() {}
+
     // Keep the item inside the panel and store the place in the kind's record. The scene calls
     // updatePos after a drop or a paste, refreshPos after a record was applied; both behave
     // the same.

@@ -37,7 +37,7 @@
         <translation>Konfigurationswerkzeug </translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>File(&amp;F)</source>
         <translation>Datei(&amp;F)</translation>
     </message>
@@ -142,19 +142,19 @@
         <translation>Benutzerhandbuch(&amp;U)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+52"/>
         <source>ToolBar</source>
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+1"/>
-        <location line="+370"/>
+        <location line="+376"/>
         <source>General Setting</source>
         <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
-        <location line="-367"/>
+        <location line="-373"/>
         <source>   Layout:</source>
         <translation>   Layout:</translation>
     </message>
@@ -189,7 +189,7 @@
         <translation>Farbblock</translation>
     </message>
     <message>
-        <location line="+249"/>
+        <location line="+250"/>
         <source>Addr. window</source>
         <translation>Adressfenster</translation>
     </message>
@@ -199,7 +199,7 @@
         <translation>Gruppenadressfenster</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+108"/>
         <source>The general settings are not available yet.</source>
         <translation>Die allgemeinen Einstellungen sind noch nicht verfügbar.</translation>
     </message>

@@ -37,7 +37,7 @@
         <translation>配置工具 </translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>File(&amp;F)</source>
         <translation>文件(&amp;F)</translation>
     </message>
@@ -142,19 +142,19 @@
         <translation>用户手册(&amp;U)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+52"/>
         <source>ToolBar</source>
         <translation>工具栏</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+1"/>
-        <location line="+370"/>
+        <location line="+376"/>
         <source>General Setting</source>
         <translation>通用设置</translation>
     </message>
     <message>
-        <location line="-367"/>
+        <location line="-373"/>
         <source>   Layout:</source>
         <translation>   布局:</translation>
     </message>
@@ -189,7 +189,7 @@
         <translation>色块</translation>
     </message>
     <message>
-        <location line="+249"/>
+        <location line="+250"/>
         <source>Addr. window</source>
         <translation>地址窗口</translation>
     </message>
@@ -199,7 +199,7 @@
         <translation>组地址窗口</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+108"/>
         <source>The general settings are not available yet.</source>
         <translation>通用设置暂不可用。</translation>
     </message>

@@ -604,7 +604,7 @@ Adr.:%1</translation>
 <context>
     <name>CurtainUI</name>
     <message>
-        <location filename="../../items/curtainui.cpp" line="+138"/>
+        <location filename="../../items/curtainui.cpp" line="+137"/>
         <source>Curtain</source>
         <translation>Vorhang</translation>
     </message>

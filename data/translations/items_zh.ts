@@ -604,7 +604,7 @@ Addr:%1</source>
 <context>
     <name>CurtainUI</name>
     <message>
-        <location filename="../../items/curtainui.cpp" line="+138"/>
+        <location filename="../../items/curtainui.cpp" line="+137"/>
         <source>Curtain</source>
         <translation>窗帘</translation>
     </message>

@@ -16,11 +16,9 @@ using namespace ItemFixture;
 
 namespace {
 
-class FakeMusicPage : public QGraphicsScene
+class FakeMusicPage : public SubPage
 {
     Q_OBJECT
-signals:
-    void eShowCurrentPage();
 };
 
 // Puts a full-page item on a page with a picture of the page's size, hovers it at a point,

@@ -700,5 +700,5 @@ void tst_ProjectRoundTrip::rs485ProjectReadsBackWhole()
     QCOMPARE(read, e);
 }
 
-QTEST_MAIN(tst_ProjectRoundTrip)
+QTEST_GUILESS_MAIN(tst_ProjectRoundTrip)
 #include "tst_projectroundtrip.moc"
