@@ -898,7 +898,7 @@ void tst_MainWindow::openedProjectKeepsEveryControlWhereItWasSaved()
     record.page_s.scene_l << PageEntry<Scene_S>{1, stored.sceneList.first()};
     record.general_s = window.dataHandler()->generalParameter()->m_general_s;
     shown.life->open(&record);
-    QCOMPARE(window.layoutBox()->currentIndex(), pattern);
+    QCOMPARE(named<QComboBox>(window, "comboBox_layout")->currentIndex(), pattern);
 
     const QList<QPointF> saved = {stored.switchList.first().pos, stored.sceneList.first().pos};
     QCOMPARE(savedPlaces(window), saved);
@@ -920,14 +920,14 @@ void tst_MainWindow::deletingAPageKeepsTheControlsOfThePageShownNext()
     const PageItemLists stored = placedOutOfOrder(panel, 1);
     next->buildItems(stored);
     QCOMPARE(ScreenWid::currentScene(), editor->sceneAtRow(0));
-    QCOMPARE(window.layoutBox()->currentIndex(), 0);
+    QCOMPARE(named<QComboBox>(window, "comboBox_layout")->currentIndex(), 0);
 
     // The page shown is deleted with its button; the page after it, of another pattern,
     // is shown in its place.
     QTest::mouseClick(editor->deleteButton(), Qt::LeftButton);
     QCOMPARE(editor->pageCount(), 1);
     QCOMPARE(ScreenWid::currentScene(), next);
-    QCOMPARE(window.layoutBox()->currentIndex(), 1);
+    QCOMPARE(named<QComboBox>(window, "comboBox_layout")->currentIndex(), 1);
 
     const QList<QPointF> saved = {stored.switchList.first().pos, stored.sceneList.first().pos};
     QCOMPARE(savedPlaces(window), saved);
