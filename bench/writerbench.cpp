@@ -241,7 +241,7 @@ int main(int argc, char **argv)
     out << "panel database writer, median of " << runs << " saves (ms)\n";
     QStringList readFigures;
     const bool catalogueFound = findCatalogue(app.applicationDirPath());
-    for (const auto &[family, type] : {std::pair<const char *, int>{"knx", 3}, {"rs485", 53}}) {
+    for (const auto &[family, type] : {std::pair<const char *, int>{"knx", 3}, {"rs485", 51}}) {
         for (bool withImages : {false, true}) {
             const Parameter_S project = largestProject(type, withImages ? pictures : QString());
             QList<double> times;
@@ -291,7 +291,7 @@ int main(int argc, char **argv)
 
     if (parser.isSet(outOption)) {
         const QString outDir = parser.value(outOption);
-        for (const auto &[family, type] : {std::pair<const char *, int>{"knx", 3}, {"rs485", 53}}) {
+        for (const auto &[family, type] : {std::pair<const char *, int>{"knx", 3}, {"rs485", 51}}) {
             const QString dir = outDir + QLatin1Char('/') + QLatin1String(family);
             QDir(dir).removeRecursively();
             QString error;
