@@ -29,4 +29,9 @@ Range objectValue(int lengthCode)
     return isButtonLength(lengthCode) ? BusFormat::valueRange(lengthCode) : Range {0, 1};
 }
 
+Range timeSwitchValue(int lengthCode)
+{
+    return isButtonLength(lengthCode) ? BusFormat::valueRange(lengthCode) : Range {0, 0};
+}
+
 } // namespace FieldRanges

@@ -1,0 +1,76 @@
+#pragma once
+
+// Helpers of the scene time and time switch tests: plans written as text, and the windows
+// the pages open, found among the application's top-level widgets.
+
+#include "model/generalrecords.h"
+
+#include <QApplication>
+#include <QList>
+#include <QStringList>
+#include <QTime>
+#include <QWidget>
+
+namespace TimingTesting {
+
+inline QTime at(const char *text)
+{
+    return QTime::fromString(QString::fromLatin1(text), QStringLiteral("hh:mm"));
+}
+
+inline TimeInfo period(const char *start, const char *end, int scene = 0, const char *name = "")
+{
+    return TimeInfo{at(start), at(end), scene, QString::fromUtf8(name)};
+}
+
+// A plan written as "hh:mm-hh:mm" texts, scene 0 and no name.
+inline QList<TimeInfo> plan(const QStringList &periods)
+{
+    QList<TimeInfo> result;
+    for (const QString &text : periods) {
+        const QStringList ends = text.split(QLatin1Char('-'));
+        result << TimeInfo{QTime::fromString(ends.value(0), QStringLiteral("hh:mm")),
+                           QTime::fromString(ends.value(1), QStringLiteral("hh:mm")), 0, QString()};
+    }
+    return result;
+}
+
+// The visible top-level windows of a class the code under test opened.
+template <class T>
+QList<T *> openedWindows()
+{
+    QList<T *> found;
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *typed = qobject_cast<T *>(window); typed && typed->isVisible())
+            found << typed;
+    }
+    return found;
+}
+
+template <class T>
+T *openedWindow()
+{
+    const QList<T *> found = openedWindows<T>();
+    return found.size() == 1 ? found.first() : nullptr;
+}
+
+inline void closeAllWindows()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace TimingTesting
+
+// Failure messages of QCOMPARE show the period.
+inline char *toString(const TimeInfo &p)
+{
+    return qstrdup(QStringLiteral("[%1-%2 scene %3 \"%4\"]")
+                       .arg(p.startTime.toString(QStringLiteral("hh:mm:ss")),
+                            p.endTime.toString(QStringLiteral("hh:mm:ss")))
+                       .arg(p.sceneNumber)
+                       .arg(p.sceneName)
+                       .toUtf8()
+                       .constData());
+}
