@@ -12,9 +12,13 @@
 #include "project/projectlifecycle.h"
 #include "app/recentprojectlist.h"
 #include "app/viewdockwidget.h"
+#include "general/generalsettingwid_knx.h"
+#include "general/generalsettingwid_rs485.h"
+#include "model/busformat.h"
 #include "model/datahandler.h"
 #include "model/generalparameter.h"
 #include "model/languagecode.h"
+#include "model/processsettings.h"
 #include "model/projectrecords.h"
 #include "model/panelparameter.h"
 #include "model/uipointsetclass.h"
@@ -445,6 +449,9 @@ void MainWindow::sNew(Panel_S panel)
     m_layout_box->addItems(grid->layoutNames());
     m_tool_bar->show();
     m_data_handler->generalParameter()->reset();
+    // The custom panel texts belong to the project: a new one starts without any, an opened
+    // one gets those of its own "custom.ini" once it is read.
+    ProcessSettings::setCustomLanguageList({});
 
     m_save_action->setVisible(true);
     m_save_as_action->setVisible(true);
@@ -549,6 +556,7 @@ void MainWindow::closeProject()
 {
     qCDebug(lcApp) << "void MainWindow::closeProject()" << m_panel.panel_type;
     hideProjectWidgets();
+    ProcessSettings::setCustomLanguageList({});
     m_udisk_menu->setEnabled(!m_udisk_list.isEmpty());
     setCanvasTitle(QStringLiteral(" "));
     ScreenWid::clearCurrentScene();
@@ -603,11 +611,20 @@ void MainWindow::sChangePageNumFlg(bool state)
 void MainWindow::sGeneralSet()
 {
     GraphicsScene::setSceneRefreshFlag(false);
-    // The general-settings window comes with the general settings; until then the entry
-    // says so instead of doing nothing.
-    Platform::messages().information(this, tr("General Setting"),
-                                     tr("The general settings are not available yet."));
-    GraphicsScene::setSceneRefreshFlag(true);
+    GeneralConfig *window = BusFormat::isKnx(m_panel.panel_type)
+                                ? static_cast<GeneralConfig *>(new GeneralSettingWid_knx(nullptr, m_panel))
+                                : new GeneralSettingWid_rs485(nullptr, m_panel);
+    window->importParameter(m_data_handler->generalParameter()->m_general_s);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &GeneralConfig::eSaveParameter, this, &MainWindow::sEditGeneralSave);
+    // The pages repaint again however the window goes, Cancel and the title bar included.
+    connect(window, &QObject::destroyed, this, []() { GraphicsScene::setSceneRefreshFlag(true); });
+    window->setWindowModality(Qt::ApplicationModal);
+    window->adjustSize();
+    const QRect desktop = screen()->availableGeometry();
+    window->move(desktop.x() + (desktop.width() - window->width()) / 2,
+                 desktop.y() + (desktop.height() - window->height()) / 3);
+    window->show();
 }
 
 void MainWindow::sEditGeneralSave(General_S stru)

@@ -1,5 +1,6 @@
 #include "items/catalogueui.h"
 
+#include "dialogs/cataloguesetwid.h"
 #include "model/panelparameter.h"
 #include "platform/logging.h"
 
@@ -44,10 +45,11 @@ void CatalogueUi::mSetParam(const CataloguePage_485 &record)
 
 void CatalogueUi::sEditWidShow()
 {
-    // cataloguesetwid (its RS485 form), given a copy of the record; its
-    // eSaveCataloguePageParameter reaches sEditSave and eNeedUpdate sNeedUpdate.
     qCDebug(lcItems) << "catalogue set dialog" << m_parameter.index;
-    reportMissingDialog();
+    auto *dialog = new cataloguesetwid(m_parameter);
+    connect(dialog, &cataloguesetwid::eSaveCataloguePageParameter, this, &CatalogueUi::sEditSave);
+    connect(dialog, &MySettingWidget::eNeedUpdate, this, &NodeUI::sNeedUpdate);
+    dialog->showModal();
 }
 
 void CatalogueUi::sEditSave(CataloguePage_485 stru)

@@ -1,5 +1,6 @@
 #include "items/curtainui.h"
 
+#include "dialogs/curtainsetwid.h"
 #include "items/copylist.h"
 #include "items/pagerequests.h"
 #include "model/busformat.h"
@@ -167,9 +168,9 @@ bool CurtainUI::fromStringList(const QStringList &list)
 void CurtainUI::sEditWidShow()
 {
     qCDebug(lcItems) << "CurtainUI edit show" << m_parameter.part.curtain_type;
-    // CurtainSetWid (one dialog for both bus families, given the record's panel), filled with
-    // setParameter and a copy of the record; eSaveSwitchParameter reaches sEditSave.
-    reportMissingDialog();
+    CurtainSetWid *dialog = CurtainSetWid::open(m_parameter);
+    connect(dialog, &CurtainSetWid::eSaveSwitchParameter, this, &CurtainUI::sEditSave);
+    connect(dialog, &MySettingWidget::eNeedUpdate, this, &NodeUI::sNeedUpdate);
 }
 
 void CurtainUI::sEditSave(Curtain_S stru)

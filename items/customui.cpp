@@ -1,5 +1,6 @@
 #include "items/customui.h"
 
+#include "dialogs/customsetwid.h"
 #include "items/copylist.h"
 #include "model/busformat.h"
 #include "model/panelparameter.h"
@@ -37,19 +38,6 @@ const QList<CopyList::Field<R>> &rs485Fields()
     return fields;
 }
 
-// Every reader of the record indexes the six telegrams; a record from elsewhere with fewer
-// (or more) is brought to six, new ones with the default interval.
-void keepSixTelegrams(Customize_S &record)
-{
-    const int count = PanelParameter::instance()->customTelegramMax();
-    while (record.telegram.list.size() > count)
-        record.telegram.list.removeLast();
-    CustomTelegram telegram;
-    telegram.period = 2;
-    while (record.telegram.list.size() < count)
-        record.telegram.list.append(telegram);
-}
-
 } // namespace
 
 CustomUI::CustomUI(const Panel_S &panel)
@@ -62,7 +50,7 @@ CustomUI::CustomUI(const Panel_S &panel)
     m_parameter.pos = QPointF(0, 0);
     m_parameter.addr = QLatin1String("");
     m_parameter.function = QLatin1String("");
-    keepSixTelegrams(m_parameter);
+    RecordDefaults::keepCustomTelegrams(m_parameter);
     mSetParam(m_parameter);
 }
 
@@ -70,7 +58,7 @@ void CustomUI::mSetParam(Customize_S p)
 {
     qCDebug(lcItems) << "void CustomUI::mSetParam(Customize_S stru)";
     qCDebug(lcItems) << "CustomUI::m_parameter.panel.panel_size" << m_parameter.panel.panel_size;
-    keepSixTelegrams(p);
+    RecordDefaults::keepCustomTelegrams(p);
     repairBasics(p.panel, p.name, tr("Customize"), p.icon, PanelParameter::instance()->defaultCustomizeIcon(), p.pos);
     // Only six telegrams exist, so at most six can be in use.
     CopyList::repair<R>(p, {COPY_REPAIR(telegram.priority, 0, 3, 3),
@@ -93,7 +81,7 @@ QStringList CustomUI::toStringList() const
 bool CustomUI::fromStringList(const QStringList &list)
 {
     Customize_S record = m_parameter;
-    keepSixTelegrams(record);
+    RecordDefaults::keepCustomTelegrams(record);
     if (!readCopyList(record, knxFields(), rs485Fields(), list))
         return false;
     mSetParam(record);
@@ -102,17 +90,17 @@ bool CustomUI::fromStringList(const QStringList &list)
 
 void CustomUI::sEditWidShow()
 {
-    // CustomSettingDialog_RS485 on RS485 pages, CustomSettingDialog_Knx on KNX pages, given the
-    // record's panel and filled with a copy of the record; eSaveSwitchParameter reaches sEditSave.
     qCDebug(lcItems) << "custom set dialog" << m_parameter.name;
-    reportMissingDialog();
+    CustomSetWid *dialog = CustomSetWid::open(m_parameter);
+    connect(dialog, &CustomSetWid::eSaveSwitchParameter, this, &CustomUI::sEditSave);
+    connect(dialog, &MySettingWidget::eNeedUpdate, this, &NodeUI::sNeedUpdate);
 }
 
 void CustomUI::sEditSave(Customize_S stru)
 {
     m_parameter = stru;
     // The telegram count stays within the six telegrams that exist, whoever set it.
-    keepSixTelegrams(m_parameter);
+    RecordDefaults::keepCustomTelegrams(m_parameter);
     CopyList::repair<R>(m_parameter, {COPY_REPAIR(num, 1, PanelParameter::instance()->customTelegramMax(), 1)});
     showRecord(m_parameter.name, m_parameter.icon, m_parameter.pos);
     finishSave();

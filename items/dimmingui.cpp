@@ -1,5 +1,6 @@
 #include "items/dimmingui.h"
 
+#include "dialogs/dimmingsetwid.h"
 #include "items/copylist.h"
 #include "items/pagerequests.h"
 #include "model/busformat.h"
@@ -61,10 +62,9 @@ void DimmingUI::connectPage(PageRequests *page)
 
 void DimmingUI::applyModeFunction(Dimming_S &record)
 {
-    if (record.mode == 0)
-        record.function = QStringLiteral("11/03");
-    else if (record.mode == 1)
-        record.function = QStringLiteral("11/02");
+    const QString function = BusFormat::dimmingFunction(record.mode);
+    if (!function.isEmpty())
+        record.function = function;
 }
 
 void DimmingUI::mSetParam(Dimming_S p)
@@ -102,9 +102,9 @@ bool DimmingUI::fromStringList(const QStringList &list)
 void DimmingUI::sEditWidShow()
 {
     qCDebug(lcItems) << "DimmingSetWid" << m_parameter.name;
-    // DimmingSetWid_Rs485 on RS485 pages, DimmingSetWid_Knx on KNX pages, given the record's
-    // panel and filled with a copy of the record; eSaveSwitchParameter reaches sEditSave.
-    reportMissingDialog();
+    DimmingSetWid *dialog = DimmingSetWid::open(m_parameter);
+    connect(dialog, &DimmingSetWid::eSaveSwitchParameter, this, &DimmingUI::sEditSave);
+    connect(dialog, &MySettingWidget::eNeedUpdate, this, &NodeUI::sNeedUpdate);
 }
 
 void DimmingUI::sEditSave(Dimming_S stru)

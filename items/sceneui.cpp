@@ -1,5 +1,6 @@
 #include "items/sceneui.h"
 
+#include "dialogs/scenesetwid.h"
 #include "items/copylist.h"
 #include "model/busformat.h"
 #include "model/panelparameter.h"
@@ -71,9 +72,9 @@ bool SceneUI::fromStringList(const QStringList &list)
 void SceneUI::sEditWidShow()
 {
     qCDebug(lcItems) << "scene set dialog" << m_parameter.name;
-    // SceneSetWid (one dialog for both bus families, given the record's panel), filled with
-    // setParameter and a copy of the record; eSaveSwitchParameter reaches sEditSave.
-    reportMissingDialog();
+    SceneSetWid *dialog = SceneSetWid::open(m_parameter.panel, m_parameter);
+    connect(dialog, &SceneSetWid::eSaveSwitchParameter, this, &SceneUI::sEditSave);
+    connect(dialog, &MySettingWidget::eNeedUpdate, this, &NodeUI::sNeedUpdate);
 }
 
 void SceneUI::sEditSave(Scene_S stru)

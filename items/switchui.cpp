@@ -1,5 +1,6 @@
 #include "items/switchui.h"
 
+#include "dialogs/switchsetwid.h"
 #include "items/copylist.h"
 #include "model/busformat.h"
 #include "model/panelparameter.h"
@@ -79,9 +80,9 @@ bool SwitchUI::fromStringList(const QStringList &list)
 void SwitchUI::sEditWidShow()
 {
     qCDebug(lcItems) << "switch set dialog" << m_parameter.name;
-    // SwitchSetWid_Rs485 on RS485 pages, SwitchSetWid_Knx on KNX pages, filled with a copy of
-    // the record; its eSaveSwitchParameter reaches sEditSave and eNeedUpdate sNeedUpdate.
-    reportMissingDialog();
+    SwitchSetWid *dialog = SwitchSetWid::open(m_parameter);
+    connect(dialog, &SwitchSetWid::eSaveSwitchParameter, this, &SwitchUI::sEditSave);
+    connect(dialog, &MySettingWidget::eNeedUpdate, this, &NodeUI::sNeedUpdate);
 }
 
 void SwitchUI::sEditSave(Switch_S stru)

@@ -122,6 +122,11 @@ QRegularExpression knxAddressInput()
     return whole(QStringLiteral(MAIN_GROUP ANY_SEPARATOR MIDDLE_GROUP ANY_SEPARATOR BYTE_GROUP));
 }
 
+QRegularExpression knxGeneralAddressInput()
+{
+    return whole(QStringLiteral(MAIN_GROUP "[./|]" MIDDLE_GROUP "[./|]" BYTE_GROUP));
+}
+
 QRegularExpression knxAddressForm()
 {
     return whole(QStringLiteral(MAIN_GROUP "/" MIDDLE_GROUP "/" BYTE_GROUP));
@@ -185,6 +190,18 @@ QString storedRs485Function(const QString &typed)
 QString rs485FunctionPlaceholder()
 {
     return QStringLiteral("xx/xx");
+}
+
+QString dimmingFunction(int mode)
+{
+    switch (mode) {
+    case 0:
+        return QStringLiteral("11/03");
+    case 1:
+        return QStringLiteral("11/02");
+    default:
+        return QString();
+    }
 }
 
 } // namespace BusFormat

@@ -72,6 +72,9 @@ enum class AddressCheck {
 
 // What an address editor lets through while typing: "." or "/" between the groups.
 QRegularExpression knxAddressInput();
+// What the address editors of the general settings let through while typing: "|" too,
+// which their windows' check on Ok then refuses.
+QRegularExpression knxGeneralAddressInput();
 // The stored form: "/" between the groups.
 QRegularExpression knxAddressForm();
 
@@ -98,5 +101,9 @@ QString storedRs485Function(const QString &typed);
 
 // The function code field's placeholder text.
 QString rs485FunctionPlaceholder();
+
+// The function code by which the panel tells an RS485 dimming control's mode: "11/03" for
+// absolute (0), "11/02" for active dimming (1); the empty text for any other mode.
+QString dimmingFunction(int mode);
 
 } // namespace BusFormat

@@ -29,6 +29,13 @@ Range objectValue(int lengthCode)
     return isButtonLength(lengthCode) ? BusFormat::valueRange(lengthCode) : Range {0, 1};
 }
 
+Range generalObjectValue(int lengthCode)
+{
+    if (lengthCode == 6)
+        return {0, 16777215};
+    return objectValue(lengthCode);
+}
+
 Range timeSwitchValue(int lengthCode)
 {
     return isButtonLength(lengthCode) ? BusFormat::valueRange(lengthCode) : Range {0, 0};

@@ -30,6 +30,8 @@ constexpr Range AcSendValue {0, 255};
 constexpr Range BgMusicVolume {0, 100};
 // Air-meter sub-pages in use.
 constexpr Range AirMeterPages {1, 4};
+// RS485 curtain position, percent.
+constexpr Range CurtainData {0, 100};
 
 // Scene value by the scene object's length code: "1 Byte" and "2 Byte" stay at 63, the
 // highest scene number the panel sends; a code outside 0-5 allows 0-63.
@@ -42,5 +44,10 @@ Range objectValue(int lengthCode);
 // Value of a telegram of the time switch by its length code (0-5); a code the time switch
 // does not offer allows only 0.
 Range timeSwitchValue(int lengthCode);
+
+// Value of a bus object of the general settings (screen buttons, logic functions) by its
+// length code: the button lengths as objectValue, "3 Byte" (6), which the system time and
+// date objects offer, up to 2^24 - 1; any other code allows 0-1.
+Range generalObjectValue(int lengthCode);
 
 } // namespace FieldRanges

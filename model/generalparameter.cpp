@@ -4,6 +4,7 @@
 #include "model/languagecode.h"
 #include "model/panelparameter.h"
 #include "model/processsettings.h"
+#include "model/recorddefaults.h"
 #include "model/toolsettings.h"
 #include "platform/logging.h"
 
@@ -103,20 +104,7 @@ void GeneralParameter::init()
     general.screen_lock.password_str = ToolSettings::defaultPanelPassword();
 
     general.logic_enable = 0;
-    Logic_Function logic;
-    logic.initial_A = 1;
-    logic.initial_B = 1;
-    logic.initial_C = 0;
-    logic.input_1_type = 1;
-    logic.input_2_type = 3;
-    logic.input_3_type = 0;
-    logic.logic_func_1_2 = 0;
-    logic.logic_func_3_and_1_2 = 0;
-    logic.result_true_behaviour = 1;
-    logic.result_false_behaviour = 1;
-    logic.send_condiction = 0;
-    logic.send_delay = 0;
-    general.logic_function_list.append(logic);
+    general.logic_function_list.append(RecordDefaults::newLogicFunction());
 
     general.temp_sensor_type = 0;
     general.temp_sensor_correction = 0;

@@ -169,6 +169,18 @@ struct CatalogSetWid_KNX
     QStringList page_name;
 };
 
+// One page button of the KNX catalogue (home) page, as its setting dialog edits it: the page
+// scene describes the clicked button and stores the icon it gets back at page_index.
+struct CatalogPageButton_KNX
+{
+    Panel_S panel;
+    QString name;        // page name shown on the button
+    int icon = 0;        // number N of the home page icon N.png
+    int page_index = 0;  // the page button, 0 to 9
+    int x = 0;           // button position, whole pixels
+    int y = 0;
+};
+
 struct GeneralCommon_S
 {
     int long_click_time = 0;
@@ -241,6 +253,7 @@ PANEL_RECORD_EQ(DataTimeswitchStru, r.switch_mode, r.entry_list, r.day_enable)
 PANEL_RECORD_EQ(TimeswitchDataNode, r.name, r.addr, r.length, r.value, r.interval_time)
 PANEL_RECORD_EQ(CatalogSetWid_KNX, r.panel, r.background, r.positions, r.mode, r.page_icon,
                 r.page_name)
+PANEL_RECORD_EQ(CatalogPageButton_KNX, r.panel, r.name, r.icon, r.page_index, r.x, r.y)
 PANEL_RECORD_EQ(GeneralCommon_S, r.long_click_time, r.background, r.screen_saver,
                 r.backlight_length, r.backlight_addr, r.interval_period, r.dragDownPageMode,
                 r.font_color, r.beeper_flag, r.language_option, r.language, r.timeswitch_flag,
@@ -259,3 +272,4 @@ Q_DECLARE_METATYPE(TimeInfo)
 Q_DECLARE_METATYPE(TimeswitchDataNode)
 Q_DECLARE_METATYPE(DataTimeswitchStru)
 Q_DECLARE_METATYPE(CatalogSetWid_KNX)
+Q_DECLARE_METATYPE(CatalogPageButton_KNX)

@@ -6,8 +6,32 @@
 #include <QList>
 #include <QObject>
 #include <QRectF>
+#include <QString>
 
 class UiPointSetClass;
+
+// The rows-by-columns grid of a layout pattern ("2*4"), between the page header and the page
+// bottom of the panel model: the page scenes and the drop-down page share its cells.
+struct LayoutGrid
+{
+    int rows = 0;
+    int columns = 0;
+    int top = 0;     // first pixel row below the header
+    int height = 0;  // down to four pixels above the page bottom
+    int width = 0;   // the panel width
+
+    int rowHeight() const { return height / rows; }
+    int columnWidth() const { return width / columns; }
+    // Row by row, left to right.
+    QList<QRectF> cells() const;
+
+    // A pattern name that is not "rows*columns" with two positive numbers gives no grid, so
+    // nothing that uses one ever divides by zero.
+    static bool fromPattern(const QString &name, int panelWidth, int headerHeight, qreal pageBottomY,
+                            LayoutGrid *grid);
+    // The same with the header and page bottom of the current panel model.
+    static bool ofModel(const QString &name, int panelWidth, LayoutGrid *grid);
+};
 
 class LoactionClass : public QObject
 {
@@ -26,17 +50,8 @@ public:
     bool m_standardSize = false;
 
 private:
-    struct Grid
-    {
-        int rows = 0;
-        int columns = 0;
-        int top = 0;
-        int height = 0;
-        int rowHeight = 0;
-        int columnWidth = 0;
-    };
     bool isCustom() const;
-    bool currentGrid(Grid *grid) const;
+    bool currentGrid(LayoutGrid *grid) const;
 
     const UiPointSetClass *m_owner;
 };

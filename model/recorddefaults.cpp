@@ -114,14 +114,22 @@ Customize_S newCustomize(const Panel_S &panel)
     r.panel = panel;
     r.name = QCoreApplication::translate("RecordDefaults", "Customize");
     r.telegram.priority = knxPriorityLow;
-    CustomTelegram telegram;
-    telegram.period = 2;
-    for (int i = 0; i < customTelegramCount; ++i)
-        r.telegram.list.append(telegram);
+    keepCustomTelegrams(r);
     r.num = 1;
     r.data = 1;
     r.status = 0;
     return r;
+}
+
+void keepCustomTelegrams(Customize_S &record)
+{
+    QList<CustomTelegram> &list = record.telegram.list;
+    while (list.size() > customTelegramCount)
+        list.removeLast();
+    CustomTelegram telegram;
+    telegram.period = 2;
+    while (list.size() < customTelegramCount)
+        list.append(telegram);
 }
 
 Thermostat_S newThermostat(const Panel_S &panel)
@@ -253,6 +261,18 @@ AirMeter_S newAirMeter(const Panel_S &panel, const PanelParameter &catalogue)
 Rgb_knx newRgb(const Panel_S &panel, const PanelParameter &catalogue)
 {
     return withPos(newRgb(panel), catalogue.rgbPos());
+}
+
+Logic_Function newLogicFunction()
+{
+    Logic_Function logic;
+    logic.initial_A = 1;
+    logic.initial_B = 1;
+    logic.input_1_type = 1;
+    logic.input_2_type = 3;
+    logic.result_true_behaviour = 1;
+    logic.result_false_behaviour = 1;
+    return logic;
 }
 
 } // namespace RecordDefaults

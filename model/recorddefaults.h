@@ -10,6 +10,7 @@
 // current model; a page item passes *PanelParameter::instance().
 
 #include "model/climaterecords.h"
+#include "model/generalrecords.h"
 #include "model/panelrecord.h"
 #include "model/switchrecords.h"
 #include "model/thermostatrecord.h"
@@ -43,5 +44,15 @@ Rgb_knx newRgb(const Panel_S &panel, const PanelParameter &catalogue);
 
 // A custom control always carries this many telegrams; its num says how many are used.
 constexpr int customTelegramCount = 6;
+
+// Brings a custom control's telegram list to customTelegramCount entries, as every reader
+// of the record indexes all of them: surplus ones go, missing ones are added with the
+// defaults of a new control. For records read from a file or a paste.
+void keepCustomTelegrams(Customize_S &record);
+
+// A logic function as a new project holds it and as the logic functions dialog adds it:
+// inputs A and B, both initially true, feed gate inputs 1 and 2 through AND, and either
+// result is sent once.
+Logic_Function newLogicFunction();
 
 } // namespace RecordDefaults

@@ -41,6 +41,12 @@ Slot<FileDialogs, NoFileDialogs> &fileDialogSlot()
     return slot;
 }
 
+Slot<ColorPicker, NoColorPicker> &colorPickerSlot()
+{
+    static Slot<ColorPicker, NoColorPicker> slot;
+    return slot;
+}
+
 Slot<Desktop, SystemDesktop> &desktopSlot()
 {
     static Slot<Desktop, SystemDesktop> slot;
@@ -71,6 +77,7 @@ DriveWatcher *&driveWatcherReplacement()
 
 Messages &messages() { return messageSlot().get(); }
 FileDialogs &fileDialogs() { return fileDialogSlot().get(); }
+ColorPicker &colorPicker() { return colorPickerSlot().get(); }
 Desktop &desktop() { return desktopSlot().get(); }
 Clock &clock() { return clockSlot().get(); }
 
@@ -86,9 +93,11 @@ DriveWatcher &driveWatcher()
 
 void setDefaultMessages(Messages *real) { messageSlot().setDefault(real); }
 void setDefaultFileDialogs(FileDialogs *real) { fileDialogSlot().setDefault(real); }
+void setDefaultColorPicker(ColorPicker *real) { colorPickerSlot().setDefault(real); }
 
 void setMessages(Messages *replacement) { messageSlot().set(replacement); }
 void setFileDialogs(FileDialogs *replacement) { fileDialogSlot().set(replacement); }
+void setColorPicker(ColorPicker *replacement) { colorPickerSlot().set(replacement); }
 void setDesktop(Desktop *replacement) { desktopSlot().set(replacement); }
 void setClock(Clock *replacement) { clockSlot().set(replacement); }
 void setDriveWatcher(DriveWatcher *replacement) { driveWatcherReplacement() = replacement; }

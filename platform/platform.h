@@ -5,6 +5,7 @@
 // ever blocks on a modal window, a real clock or a real drive. This header includes no
 // widget header, so the data side may call it.
 
+#include <QColor>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -63,6 +64,14 @@ public:
     virtual QString existingDirectory(QWidget *parent, const QString &caption, const QString &dir) = 0;
 };
 
+// The colour dialog: an invalid colour means the user cancelled.
+class ColorPicker
+{
+public:
+    virtual ~ColorPicker() = default;
+    virtual QColor color(QWidget *parent, const QColor &initial, const QString &title) = 0;
+};
+
 // The desktop: documents opened in their viewer, the program started again.
 class Desktop
 {
@@ -83,20 +92,23 @@ public:
 
 Messages &messages();
 FileDialogs &fileDialogs();
+ColorPicker &colorPicker();
 Desktop &desktop();
 Clock &clock();
 // Removable drives coming and going. The real watcher is made on first use as a child of
 // the application object and lives until the application goes.
 DriveWatcher &driveWatcher();
 
-// The editor's message boxes and file dialogs (platform/qtdesktop.h installs them); until
-// then messages are logged and every question and file dialog counts as cancelled.
+// The editor's message boxes, file dialogs and colour dialog (platform/qtdesktop.h installs
+// them); until then messages are logged and every question and dialog counts as cancelled.
 void setDefaultMessages(Messages *real);
 void setDefaultFileDialogs(FileDialogs *real);
+void setDefaultColorPicker(ColorPicker *real);
 
 // Installs a replacement (owned by the caller); nullptr brings the real one back.
 void setMessages(Messages *replacement);
 void setFileDialogs(FileDialogs *replacement);
+void setColorPicker(ColorPicker *replacement);
 void setDesktop(Desktop *replacement);
 void setClock(Clock *replacement);
 void setDriveWatcher(DriveWatcher *replacement);

@@ -1,5 +1,6 @@
 #include "platform/qtdesktop.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QIcon>
 #include <QMessageBox>
@@ -71,12 +72,19 @@ QString QtFileDialogs::existingDirectory(QWidget *parent, const QString &caption
     return QFileDialog::getExistingDirectory(parent, caption, dir);
 }
 
+QColor QtColorPicker::color(QWidget *parent, const QColor &initial, const QString &title)
+{
+    return QColorDialog::getColor(initial, parent, title, QColorDialog::DontUseNativeDialog);
+}
+
 void installWidgetSeams()
 {
     static QtMessages messages;
     static QtFileDialogs fileDialogs;
+    static QtColorPicker colorPicker;
     setDefaultMessages(&messages);
     setDefaultFileDialogs(&fileDialogs);
+    setDefaultColorPicker(&colorPicker);
 }
 
 } // namespace Platform

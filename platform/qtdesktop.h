@@ -1,6 +1,6 @@
 #pragma once
 
-// The editor's seams: Qt's message boxes and file dialogs.
+// The editor's seams: Qt's message boxes, file dialogs and colour dialog.
 
 #include "platform/platform.h"
 
@@ -27,7 +27,14 @@ public:
     QString existingDirectory(QWidget *parent, const QString &caption, const QString &dir) override;
 };
 
-// Puts the message boxes and file dialogs above in place of the quiet stand-ins the core
+// Qt's own colour dialog, never the platform's: it looks the same on every desktop.
+class QtColorPicker : public ColorPicker
+{
+public:
+    QColor color(QWidget *parent, const QColor &initial, const QString &title) override;
+};
+
+// Puts the message boxes, file dialogs and colour dialog above in place of the quiet stand-ins the core
 // library answers with when no editor is linked.
 void installWidgetSeams();
 

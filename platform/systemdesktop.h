@@ -49,4 +49,10 @@ public:
     QString existingDirectory(QWidget *, const QString &, const QString &) override { return {}; }
 };
 
+class NoColorPicker : public ColorPicker
+{
+public:
+    QColor color(QWidget *, const QColor &, const QString &) override { return {}; }
+};
+
 } // namespace Platform

@@ -1,5 +1,6 @@
 #include "scene/curtainbackui.h"
 
+#include "dialogs/curtainpartsetwid.h"
 #include "model/panelparameter.h"
 #include "platform/logging.h"
 #include "scene/secondui.h"
@@ -83,9 +84,9 @@ void CurtainBackUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 
 void CurtainBackUI::sEditWidShow()
 {
-    // The part dialog (with X and Y disabled for the back button) comes with the item
-    // setting dialogs; its save signal lands in sEditSave.
-    SecondUI::reportMissingPartDialog();
+    CurtainPartSetWid *dialog =
+        CurtainPartSetWid::open(CurtainPartSetWid::Back, p_parameter->panel, p_parameter->part.back);
+    connect(dialog, &CurtainPartSetWid::eSaveCurtainPartParameter, this, &CurtainBackUI::sEditSave);
 }
 
 void CurtainBackUI::sEditSave(const CurtainNode_S &saved)

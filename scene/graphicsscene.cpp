@@ -42,16 +42,6 @@ const QRect noRect(QPoint(0, 0), QPoint(-1, -1));
 
 } // namespace
 
-const QPixmap &GraphicsScene::CachedPixmap::get(const QString &wanted)
-{
-    if (!loaded || wanted != path) {
-        path = wanted;
-        pixmap = wanted.isEmpty() ? QPixmap() : QPixmap(wanted);
-        loaded = true;
-    }
-    return pixmap;
-}
-
 // The curtain and music items own sub-pages that this editor builds; they learn how before
 // the first page exists.
 static void installSubPageFactories()
@@ -776,15 +766,19 @@ int GraphicsScene::currentItemListIndex()
 
 QString GraphicsScene::divideOverlayPath() const
 {
+    return divideOverlayPath(divideStyleValue, divideOption(divideStyleValue));
+}
+
+QString GraphicsScene::divideOverlayPath(int style, int option)
+{
     static const char *const folders[] = {"divideLine", "divideGrid", "divideCycle", "divideBlock",
                                           "divideColorBlock"};
-    const int style = divideStyleValue;
     if (style < 0 || style > 4)
         return QString();
     const PanelParameter *catalogue = PanelParameter::instance();
     return QStringLiteral(":/images/%1_inch%2/background/%3/%4.png")
         .arg(catalogue->panelInch(), catalogue->orientationSuffix(), QLatin1String(folders[style]),
-             QString::number(divideOption(style)));
+             QString::number(option));
 }
 
 void GraphicsScene::drawBackground(QPainter *painter, const QRectF &)

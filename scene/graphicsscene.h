@@ -2,6 +2,7 @@
 
 #include "model/panelrecord.h"
 #include "model/projectrecords.h"
+#include "scene/cachedpixmap.h"
 
 #include <QGraphicsScene>
 #include <QHash>
@@ -105,6 +106,9 @@ public:
     BoxGroupItem *pageDots() const { return m_pageDots; }
     // The divide overlay path for the current style, empty when the style has none.
     QString divideOverlayPath() const;
+    // The overlay image of a divide style (0 line .. 4 colour block) with an option number
+    // on the current panel model; empty for any other style.
+    static QString divideOverlayPath(int style, int option);
 
     static void setDivideEnabled(bool on);
     static bool isDivideEnabled();
@@ -157,14 +161,6 @@ protected:
     void drawForeground(QPainter *painter, const QRectF &rect) override;
 
 private:
-    struct CachedPixmap
-    {
-        QString path;
-        QPixmap pixmap;
-        bool loaded = false;
-        const QPixmap &get(const QString &wanted);
-    };
-
     NodeUI *createOfType(int type, const QPointF &pos);
     void wireItem(NodeUI *item, const QPointF &pos);
     void appendItem(NodeUI *item);

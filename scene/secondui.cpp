@@ -1,7 +1,7 @@
 #include "scene/secondui.h"
 
+#include "dialogs/curtainpartsetwid.h"
 #include "platform/logging.h"
-#include "platform/platform.h"
 
 #include <QCursor>
 #include <QGraphicsScene>
@@ -201,17 +201,10 @@ void SecondUI::keyPressEvent(QKeyEvent *event)
 
 void SecondUI::sEditWidShow()
 {
-    // The part dialog (X, Y, disabled name, icon) comes with the item setting dialogs; its
-    // save signal lands in sEditSave, which already stores the node in the record.
     if (m_kind == Stop)
         qCDebug(lcScene) << "switch set dialog" << m_name;
-    reportMissingPartDialog();
-}
-
-void SecondUI::reportMissingPartDialog()
-{
-    Platform::messages().information(nullptr, tr("Warnning"),
-                                     tr("The setting dialog of this button is not available yet."));
+    CurtainPartSetWid *dialog = CurtainPartSetWid::open(m_kind, p_parameter->panel, node());
+    connect(dialog, &CurtainPartSetWid::eSaveCurtainPartParameter, this, &SecondUI::sEditSave);
 }
 
 void SecondUI::sEditSave(const CurtainNode_S &saved)

@@ -43,11 +43,6 @@ signals:
     void eChange();
     void eUpdate();
 
-public:
-    // Tells the installer that the part dialog of the curtain sub-page buttons (this one and
-    // the back button) is not available yet, instead of the edit entry doing nothing.
-    static void reportMissingPartDialog();
-
 public slots:
     void sEditWidShow();
     void sEditSave(const CurtainNode_S &node);

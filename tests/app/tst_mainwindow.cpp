@@ -8,6 +8,8 @@
 #include "project/projectlifecycle.h"
 #include "app/protolsetting.h"
 #include "app/viewdockwidget.h"
+#include "dialogs/switchsetwid.h"
+#include "items/switchui.h"
 #include "model/datahandler.h"
 #include "model/generalparameter.h"
 #include "model/languagecode.h"
@@ -15,12 +17,15 @@
 #include "model/projectrecords.h"
 #include "scene/graphicsscene.h"
 #include "scene/screenwid.h"
+#include "openedwindows.h"
 #include "scriptedseams.h"
+#include "tree/viewtree.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMenu>
@@ -29,6 +34,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTreeWidgetItemIterator>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -128,6 +135,8 @@ private slots:
     void openedProjectRebuildsPagesAndAuxiliaryLines_data();
     void openedProjectRebuildsPagesAndAuxiliaryLines();
     void newProjectAsksForTheFamilyOnlyWhenBothAreOffered();
+    void editEntryOpensTheSettingDialogAndOkStoresTheEdit_data();
+    void editEntryOpensTheSettingDialogAndOkStoresTheEdit();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -739,6 +748,78 @@ void tst_MainWindow::newProjectAsksForTheFamilyOnlyWhenBothAreOffered()
     question->okButton()->click();
     QCOMPARE(created.count(), 1);
     QCOMPARE(created.first().first().value<Panel_S>().panel_type, both + 50);
+}
+
+void tst_MainWindow::editEntryOpensTheSettingDialogAndOkStoresTheEdit_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<int>("panelType");
+    QTest::addColumn<QString>("dialogClass");
+    QTest::newRow("english, knx") << QString() << 0 << "SwitchSetWid_Knx";
+    QTest::newRow("chinese, knx") << "tr_SC.qm" << 0 << "SwitchSetWid_Knx";
+    QTest::newRow("german, rs485") << "tr_de.qm" << 50 << "SwitchSetWid_Rs485";
+}
+
+// In the window as the installer uses it: the Edit entry of a control on the page opens the
+// control's setting dialog; its OK reaches the control, the property tree, the page title's
+// change mark and the project handed over for saving.
+void tst_MainWindow::editEntryOpensTheSettingDialogAndOkStoresTheEdit()
+{
+    QFETCH(QString, translation);
+    QFETCH(int, panelType);
+    QFETCH(QString, dialogClass);
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/") + translation));
+        QCoreApplication::installTranslator(&translator);
+    }
+    auto *life = new ScriptedLifeCycle;
+    MainWindow window(nullptr, life);
+    life->announce(Panel_S{panelType, QSize(320, 240)});
+    PageEditWidget *editor = window.pageDock()->pageEditor();
+    editor->sPageAdd();
+    life->askForSave();
+    GraphicsScene *page = editor->sceneAtRow(0);
+    SwitchUI *item = page->create<SwitchUI>(QPointF(60, 60));
+    QVERIFY(item);
+
+    QMenu *menu = page->itemMenu(item);
+    QVERIFY(menu);
+    QAction *edit = menu->actions().value(0);
+    QCOMPARE(edit->text(), QCoreApplication::translate("GraphicsScene", "Edit"));
+    edit->trigger();
+    delete menu;
+    auto *dialog = Testing::openedWindow<SwitchSetWid>();
+    QVERIFY(dialog);
+    QCOMPARE(QString::fromLatin1(dialog->metaObject()->className()), dialogClass);
+    QCOMPARE(dialog->windowTitle(), QCoreApplication::translate("MySettingWidget", "Setting"));
+    if (!translation.isEmpty())
+        QVERIFY(dialog->windowTitle() != QStringLiteral("Setting"));
+
+    const QString name = QString::fromUtf8("Küche 厨房");
+    dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_name"))->setText(name);
+    const bool knx = panelType == 0;
+    dialog->findChild<QLineEdit *>(knx ? QStringLiteral("lineEdit_switch_addr") : QStringLiteral("lineEdit_addr"))
+        ->setText(knx ? QStringLiteral("1.2.3") : QStringLiteral("4.5"));
+    dialog->okButton()->click();
+    const QString address = knx ? QStringLiteral("1/2/3") : QStringLiteral("4/5");
+    QCOMPARE(item->m_parameter.name, name);
+    QCOMPARE(knx ? item->m_parameter.knx.addr_write : item->m_parameter.addr, address);
+
+    // The property tree shows the saved control.
+    QStringList shown;
+    for (QTreeWidgetItemIterator row(window.viewDock()->viewTree()); *row; ++row)
+        shown << (*row)->text(1);
+    QVERIFY(shown.contains(name));
+    QVERIFY(shown.contains(address));
+    QVERIFY(window.canvasWindow()->windowTitle().endsWith(QStringLiteral(" *")));
+
+    life->askForSave();
+    const QList<PageEntry<Switch_S>> switches = life->saved.last().page_s.switch_l;
+    QCOMPARE(switches.size(), 1);
+    QCOMPARE(switches.first().node.name, name);
+    Testing::closeAllWindows();
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(tst_MainWindow)

@@ -13,8 +13,10 @@
 #include "items/sceneui.h"
 #include "items/switchui.h"
 #include "items/thermostatui.h"
+#include "openedwindows.h"
 #include "scriptedseams.h"
 
+#include <QDialog>
 #include <QGraphicsSceneDragDropEvent>
 #include <QMimeData>
 #include <QPointer>
@@ -58,8 +60,8 @@ private slots:
     void longCaptionShrinksToItsBox();
     void addressDropReachesDialogOnlyForOwnFamily_data();
     void addressDropReachesDialogOnlyForOwnFamily();
-    void missingDialogsAreReportedNotSilent_data();
-    void missingDialogsAreReportedNotSilent();
+    void editEntryOpensTheKindsDialog_data();
+    void editEntryOpensTheKindsDialog();
     void cutCopiesBeforeTheItemGoes();
     void releaseWithoutMoveStillReportsChange();
     void copyListCoordinatesKeepFractions_data();
@@ -269,34 +271,71 @@ void tst_NodeUI::addressDropReachesDialogOnlyForOwnFamily()
 
 
 
-void tst_NodeUI::missingDialogsAreReportedNotSilent_data()
+void tst_NodeUI::editEntryOpensTheKindsDialog_data()
 {
     QTest::addColumn<ItemMaker>("make");
-    QTest::newRow("switch") << ItemMaker([](const Panel_S &p) { return new SwitchUI(p); });
-    QTest::newRow("dimming") << ItemMaker([](const Panel_S &p) { return new DimmingUI(p); });
-    QTest::newRow("curtain") << ItemMaker([](const Panel_S &p) { return new CurtainUI(p); });
-    QTest::newRow("scene") << ItemMaker([](const Panel_S &p) { return new SceneUI(p); });
-    QTest::newRow("custom") << ItemMaker([](const Panel_S &p) { return new CustomUI(p); });
-    QTest::newRow("air condition") << ItemMaker([](const Panel_S &p) { return new AirCondictionUI(p); });
-    QTest::newRow("music") << ItemMaker([](const Panel_S &p) { return new BgMusicUI(p); });
-    QTest::newRow("air meter") << ItemMaker([](const Panel_S &p) { return new AirMeterUi(p); });
-    QTest::newRow("rgb") << ItemMaker([](const Panel_S &p) { return new RgbUI(p); });
-    QTest::newRow("catalogue") << ItemMaker([](const Panel_S &p) { return new CatalogueUi(p, 0); });
+    QTest::addColumn<int>("panelType");
+    QTest::addColumn<QString>("dialogClass");
+    const auto row = [](const char *name, int type, const char *dialog, ItemMaker make) {
+        QTest::newRow(name) << make << type << QString::fromLatin1(dialog);
+    };
+    const ItemMaker switchItem = [](const Panel_S &p) { return new SwitchUI(p); };
+    const ItemMaker dimming = [](const Panel_S &p) { return new DimmingUI(p); };
+    const ItemMaker curtain = [](const Panel_S &p) { return new CurtainUI(p); };
+    const ItemMaker sceneItem = [](const Panel_S &p) { return new SceneUI(p); };
+    const ItemMaker custom = [](const Panel_S &p) { return new CustomUI(p); };
+    row("switch knx", 0, "SwitchSetWid_Knx", switchItem);
+    row("switch rs485", 50, "SwitchSetWid_Rs485", switchItem);
+    row("dimming knx", 0, "DimmingSetWid_Knx", dimming);
+    row("dimming rs485", 50, "DimmingSetWid_Rs485", dimming);
+    row("curtain knx", 0, "CurtainSetWid", curtain);
+    row("curtain rs485", 50, "CurtainSetWid", curtain);
+    row("scene knx", 0, "SceneSetWid", sceneItem);
+    row("scene rs485", 50, "SceneSetWid", sceneItem);
+    row("custom knx", 0, "CustomSettingDialog_Knx", custom);
+    row("custom rs485", 50, "CustomSettingDialog_RS485", custom);
+    row("catalogue", 50, "cataloguesetwid", [](const Panel_S &p) { return new CatalogueUi(p, 0); });
+    // Their own dialogs come later; until then the installer is told.
+    row("air condition", 0, "", [](const Panel_S &p) { return new AirCondictionUI(p); });
+    row("music", 0, "", [](const Panel_S &p) { return new BgMusicUI(p); });
+    row("air meter", 0, "", [](const Panel_S &p) { return new AirMeterUi(p); });
+    row("rgb", 0, "", [](const Panel_S &p) { return new RgbUI(p); });
 }
 
-// The setting dialogs are not built yet: asking for one must tell the installer so instead
-// of doing nothing.
-void tst_NodeUI::missingDialogsAreReportedNotSilent()
+// The Edit entry opens the kind's setting dialog of the page's bus family, application-modal
+// and without blocking; a kind without its dialog yet says so instead of doing nothing. The
+// address dialogs are not built yet either.
+void tst_NodeUI::editEntryOpensTheKindsDialog()
 {
     QFETCH(ItemMaker, make);
+    QFETCH(int, panelType);
+    QFETCH(QString, dialogClass);
     Testing::ScriptedMessages messages;
     QGraphicsScene scene(0, 0, 320, 240);
-    NodeUI *item = make(panel(0));
+    NodeUI *item = make(panel(panelType));
     scene.addItem(item);
 
     item->sEditWidShow();
-    QCOMPARE(messages.count(Testing::ShownMessage::Information), 1);
-    QCOMPARE(messages.lastText(), QStringLiteral("The setting dialog of this control is not available yet."));
+    const QList<QDialog *> opened = Testing::openedWindows<QDialog>();
+    if (dialogClass.isEmpty()) {
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(messages.count(Testing::ShownMessage::Information), 1);
+        QCOMPARE(messages.lastText(), QStringLiteral("The setting dialog of this control is not available yet."));
+    } else {
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(QString::fromLatin1(opened.first()->metaObject()->className()), dialogClass);
+        QCOMPARE(opened.first()->windowModality(), Qt::ApplicationModal);
+        QVERIFY(opened.first()->testAttribute(Qt::WA_DeleteOnClose));
+        QCOMPARE(messages.shown.size(), 0);
+        Testing::closeAllWindows();
+    }
+
+    QMimeData data;
+    data.setText(panelType == 0 ? QStringLiteral("1/2/3;1 Bit;Hall") : QStringLiteral("1/2;Hall"));
+    QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
+    drop.setMimeData(&data);
+    scene.sendEvent(item, &drop);
+    QCOMPARE(messages.lastText(), QStringLiteral("Assigning a dropped address is not available yet."));
 }
 
 void tst_NodeUI::cutCopiesBeforeTheItemGoes()

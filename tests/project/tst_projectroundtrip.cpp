@@ -1,11 +1,24 @@
 #include "../export/writerfixture.h"
+#include "scriptedseams.h"
+
+#include "dialogs/imagelabel.h"
+#include "general/catalog_scene_knx.h"
+#include "general/catalogpage_knx.h"
+#include "general/generalsetpagers485.h"
+#include "general/generalsettingwid_knx.h"
+#include "general/generalsettingwid_rs485.h"
+#include "general/generalwidget.h"
 #include "model/generalparameter.h"
 #include "model/panelparameter.h"
 #include "model/projectrecords.h"
 #include "model/recorddefaults.h"
 #include "project/projectreader.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QResource>
+#include <QSpinBox>
 #include <QtTest>
 
 // A project written by the panel database writer and read back must be the project that
@@ -35,6 +48,10 @@
 //   "Stop", "Back"), the back image (the model's);
 // - general: everything but background, font_color, page_num, baud_rate, verfy and the
 //   catalogue page's background and icons, whose positions and panel are the model's.
+//
+// The general settings made in their window come back the same way: in the KNX set every
+// field of general, screen_saver, language, system_setting, logic_function_list and
+// home_page but those named above; in the RS485 set the fields named above.
 
 namespace {
 
@@ -82,6 +99,8 @@ private slots:
     void initTestCase();
     void knxProjectReadsBackWhole();
     void rs485ProjectReadsBackWhole();
+    void knxGeneralSettingsMadeInTheWindowReadBack();
+    void rs485GeneralSettingsMadeInTheWindowReadBack();
 };
 
 void tst_ProjectRoundTrip::initTestCase()
@@ -698,6 +717,155 @@ void tst_ProjectRoundTrip::rs485ProjectReadsBackWhole()
     QCOMPARE(read.page_s.bgmusic_l, e.page_s.bgmusic_l);
     QCOMPARE(read.general_s.general, e.general_s.general);
     QCOMPARE(read, e);
+}
+
+void tst_ProjectRoundTrip::knxGeneralSettingsMadeInTheWindowReadBack()
+{
+    const Panel_S panel{0, QSize(320, 240)};
+    catalogue().setPanel(panel);
+    RoundTripFixture fixture;
+    Parameter_S project = fullProject(panel, fixture.pictures());
+    General_S imported = freshGeneral(panel);
+    // What the window passes through as imported, off its default.
+    GeneralCommon_S &in = imported.general;
+    in.dragDownPageMode = 1;
+    in.timeswitch_flag = 0;
+    in.screen_saver.screensaver_clock_mode = 0;
+    in.screen_saver.isNeed_blackScreen = 0;
+    in.backlight_addr = QStringLiteral("3/3/3");
+    in.backlight_length = 4;
+    in.screen_lock.lock_screen_addr = QStringLiteral("3/3/4");
+    in.page_num = int(project.page_s.page_l.size());
+    for (int i = 0; i < in.page_num; ++i) {
+        imported.home_page.page_name << QStringLiteral("page %1").arg(i);
+        imported.home_page.page_icon << 0;
+    }
+
+    Testing::ScriptedMessages messages;
+    Testing::ScriptedColorPicker picker;
+    picker.results.enqueue(QColor(0x12, 0xab, 0x34));
+    GeneralSettingWid_knx window(nullptr, panel);
+    window.importParameter(imported);
+    GeneralWidget *page = window.generalWidget();
+    page->m_longPressSpin->setValue(25);
+    page->m_intervalSpin->setValue(7);
+    page->m_lightLevelSpin->setValue(80);
+    page->m_soundCombo->setCurrentIndex(0);
+    page->sSetColor();
+    page->m_backgroundLabel->sIconSave(catalogue().mainBgDir() + QStringLiteral("/3.png"));
+    qobject_cast<QSpinBox *>(page->m_saverTimeRow.field)->setValue(120);
+    qobject_cast<QComboBox *>(page->m_saverModeRow.field)->setCurrentIndex(2);
+    page->m_saverEnableCombo->setCurrentIndex(0);
+    page->m_languageCombo->setCurrentIndex(2);
+    for (int i = 0; i < 7; ++i)
+        page->m_languageEdits[i]->setText(QString::fromUtf8("Text %1 ä").arg(i));
+    page->m_passwordFunctionCombo->setCurrentIndex(1);
+    page->m_passwordTypeCombo->setCurrentIndex(1);
+    page->m_passwordEdit->setText(QStringLiteral("2468"));
+    qobject_cast<QComboBox *>(page->m_screenLockFunctionRow.field)->setCurrentIndex(1);
+    qobject_cast<QSpinBox *>(page->m_screenLockTimeRow.field)->setValue(100);
+    page->m_logicEnableCombo->setCurrentIndex(1);
+    Logic_Function logic = RecordDefaults::newLogicFunction();
+    logic.inputs = {QStringLiteral("1/1/1"), 1, 2, QStringLiteral("1/1/2"), 4, 200};
+    logic.initial_A = 0;
+    logic.initial_B = 0;
+    logic.initial_C = 1;
+    logic.input_1_type = 2;
+    logic.input_2_type = 4;
+    logic.input_3_type = 1;
+    logic.logic_func_1_2 = 2;
+    logic.logic_func_3_and_1_2 = 1;
+    logic.result_true_behaviour = 0;
+    logic.group_addr_true_o = QStringLiteral("1/1/3");
+    logic.length_true_o = 5;
+    logic.value_true_o = 65535;
+    logic.result_false_behaviour = 0;
+    logic.group_addr_false_o = QStringLiteral("1/1/4");
+    logic.length_false_o = 3;
+    logic.value_false_o = 63;
+    logic.send_condiction = 2;
+    logic.send_delay = 600;
+    page->sSaveLogicFuncPageList({logic, RecordDefaults::newLogicFunction()});
+    page->m_sensorTypeCombo->setCurrentIndex(1);
+    page->m_correctionSpin->setValue(-12);
+    page->m_tempAddrEdit->setText(QStringLiteral("1.2.3"));
+    qobject_cast<QComboBox *>(page->m_sendToBusRow.field)->setCurrentIndex(1);
+    qobject_cast<QSpinBox *>(page->m_periodRow.field)->setValue(60);
+    for (int i = 0; i < 3; ++i) {
+        page->m_screenButtons[i].addr->setText(QStringLiteral("4/5/%1").arg(i + 1));
+        page->m_screenButtons[i].length->setCurrentIndex(i + 3);
+        page->m_screenButtons[i].value->setValue(50 + i);
+    }
+    page->m_timeAddrEdit->setText(QStringLiteral("2/3/4"));
+    page->m_dateAddrEdit->setText(QStringLiteral("2/3/5"));
+    window.catalogPage()->styleCombo()->setCurrentIndex(1);
+    CatalogPageButton_KNX icon;
+    icon.page_index = 1;
+    icon.icon = 7;
+    icon.name = QStringLiteral("Kitchen");
+    window.catalogPage()->scene()->sEditSave(icon);
+
+    QSignalSpy saved(&window, &GeneralConfig::eSaveParameter);
+    window.okButton()->click();
+    QCOMPARE(messages.shown.size(), 0);
+    QCOMPARE(saved.count(), 1);
+    project.general_s = saved.first().first().value<General_S>();
+    QString error;
+    QVERIFY2(fixture.write(project, &error), qPrintable(error));
+    ProjectReader reader(fixture.projectDir, panel);
+    Parameter_S read;
+    QVERIFY2(reader.readFile(&read), qPrintable(reader.errorText()));
+
+    General_S e = project.general_s;
+    QCOMPARE(e.general.font_color, QStringLiteral("#12ab34"));
+    QCOMPARE(e.general.temp_group_addr, QStringLiteral("1/2/3"));
+    QCOMPARE(e.home_page.page_icon.at(1), 7);
+    e.general.general_485 = freshGeneral(panel).general.general_485;
+    e.home_page.positions.clear();
+    e.home_page.background = e.general.background;
+    e.home_page.panel = panel;
+    QCOMPARE(read.general_s.general, e.general);
+    QCOMPARE(read.general_s.home_page, e.home_page);
+}
+
+void tst_ProjectRoundTrip::rs485GeneralSettingsMadeInTheWindowReadBack()
+{
+    const Panel_S panel{50, QSize(320, 240)};
+    catalogue().setPanel(panel);
+    RoundTripFixture fixture;
+    Parameter_S project = fullProject(panel, fixture.pictures());
+    General_S imported = freshGeneral(panel);
+    imported.general.page_num = int(project.page_s.page_l.size());
+
+    Testing::ScriptedColorPicker picker;
+    picker.results.enqueue(QColor(0x56, 0x78, 0x9a));
+    GeneralSettingWid_rs485 window(nullptr, panel);
+    window.importParameter(imported);
+    generalSetPageRS485 *page = window.commonPage();
+    page->sSetColor();
+    page->m_backgroundLabel->sIconSave(catalogue().mainBgDir() + QStringLiteral("/2.png"));
+    page->m_baudRateCombo->setCurrentIndex(4);
+    page->m_verfyCombo->setCurrentIndex(2);
+    QSignalSpy saved(&window, &GeneralConfig::eSaveParameter);
+    window.okButton()->click();
+    QCOMPARE(saved.count(), 1);
+    project.general_s = saved.first().first().value<General_S>();
+    QString error;
+    QVERIFY2(fixture.write(project, &error), qPrintable(error));
+    ProjectReader reader(fixture.projectDir, panel);
+    Parameter_S read;
+    QVERIFY2(reader.readFile(&read), qPrintable(reader.errorText()));
+
+    const GeneralCommon_S &w = project.general_s.general;
+    QCOMPARE(w.general_485.baud_rate, 115200);
+    QCOMPARE(w.general_485.verfy, 2);
+    GeneralCommon_S e = freshGeneral(panel).general;
+    e.background = w.background;
+    e.font_color = w.font_color;
+    e.page_num = w.page_num;
+    e.general_485.baud_rate = w.general_485.baud_rate;
+    e.general_485.verfy = w.general_485.verfy;
+    QCOMPARE(read.general_s.general, e);
 }
 
 QTEST_MAIN(tst_ProjectRoundTrip)

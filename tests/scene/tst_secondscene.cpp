@@ -3,7 +3,10 @@
 // drags kept inside the panel, and the focus handles.
 
 #include "scenetesting.h"
+#include "openedwindows.h"
 #include "scriptedseams.h"
+
+#include "dialogs/curtainpartsetwid.h"
 
 #include "model/recorddefaults.h"
 #include "scene/curtainbackui.h"
@@ -13,6 +16,9 @@
 #include "scene/secondscene.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,7 +79,7 @@ private slots:
     void subPageEditsAreStoredAndMarkProjectChanged();
     void backButtonPictureIsStoredInCurtainRecord();
     void backButtonLeftReleaseReturnsToPage();
-    void missingPartDialogIsReportedNotSilent();
+    void editEntryOpensThePartDialog();
     void arrowKeysMoveOnGridInsidePanel_data();
     void arrowKeysMoveOnGridInsidePanel();
     void dialogPositionIsClampedButNotGridded();
@@ -202,17 +208,34 @@ void TestSecondScene::backButtonPictureIsStoredInCurtainRecord()
     QCOMPARE(rebuilt.backUI()->node().image, node.image);
 }
 
-// The part dialog is not built yet: each button's edit entry tells the installer so.
-void TestSecondScene::missingPartDialogIsReportedNotSilent()
+// Each button's edit entry opens the part dialog of its own kind, filled with its node, and
+// the dialog's OK lands in the curtain's record.
+void TestSecondScene::editEntryOpensThePartDialog()
 {
     Testing::ScriptedMessages messages;
     Curtain_S record = newCurtain();
+    record.part.close.pos = QPointF(30, 40);
     SecondScene scene(&record);
-    scene.openUI()->sEditWidShow();
+
     scene.closeUI()->sEditWidShow();
+    auto *dialog = Testing::openedWindow<CurtainPartSetWid>();
+    QVERIFY(dialog);
+    auto *x = dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_x"));
+    QVERIFY(x->isEnabled());
+    QCOMPARE(x->value(), 30);
+    x->setValue(60);
+    dialog->okButton()->click();
+    QCOMPARE(record.part.close.pos, QPointF(60, 40));
+    Testing::closeAllWindows();
+
     scene.backUI()->sEditWidShow();
-    QCOMPARE(messages.count(Testing::ShownMessage::Information), 3);
-    QCOMPARE(messages.lastText(), QStringLiteral("The setting dialog of this button is not available yet."));
+    dialog = Testing::openedWindow<CurtainPartSetWid>();
+    QVERIFY(dialog);
+    // The back button stands where the panel model puts it.
+    QVERIFY(!dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_x"))->isEnabled());
+    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_name"))->text(), record.part.back.name);
+    Testing::closeAllWindows();
+    QCOMPARE(messages.shown.size(), 0);
 }
 
 void TestSecondScene::backButtonLeftReleaseReturnsToPage()

@@ -65,6 +65,16 @@ QString ScriptedFileDialogs::existingDirectory(QWidget *, const QString &caption
     return results.isEmpty() ? QString() : results.dequeue();
 }
 
+ScriptedColorPicker::ScriptedColorPicker() { Platform::setColorPicker(this); }
+ScriptedColorPicker::~ScriptedColorPicker() { Platform::setColorPicker(nullptr); }
+
+QColor ScriptedColorPicker::color(QWidget *, const QColor &initial, const QString &title)
+{
+    initials << initial;
+    titles << title;
+    return results.isEmpty() ? QColor() : results.dequeue();
+}
+
 ScriptedDesktop::ScriptedDesktop() { Platform::setDesktop(this); }
 ScriptedDesktop::~ScriptedDesktop() { Platform::setDesktop(nullptr); }
 

@@ -58,6 +58,22 @@ public:
     QString existingDirectory(QWidget *, const QString &caption, const QString &) override;
 };
 
+// The colour dialog: each call takes the next queued colour; an empty queue answers
+// "cancelled" (an invalid colour).
+class ScriptedColorPicker : public Platform::ColorPicker
+{
+public:
+    ScriptedColorPicker();
+    ~ScriptedColorPicker() override;
+
+    QQueue<QColor> results;
+    // What each call was given, in order.
+    QList<QColor> initials;
+    QStringList titles;
+
+    QColor color(QWidget *, const QColor &initial, const QString &title) override;
+};
+
 struct StartedProcess
 {
     QString program;

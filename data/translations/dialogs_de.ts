@@ -1,0 +1,680 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CurtainSetWid</name>
+    <message>
+        <location filename="../../dialogs/curtainsetwid.cpp" line="+55"/>
+        <source>telegram setting</source>
+        <translation>Telegramme</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>disable</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>enable</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 buttons</source>
+        <translation>2 Tasten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>3 buttons</source>
+        <translation>3 Tasten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>close</source>
+        <translation>Zu</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+76"/>
+        <source>stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <location line="-76"/>
+        <source>open</source>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>show message</source>
+        <translation>Telegramme anzeigen</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+7"/>
+        <source>travel group addr.</source>
+        <translation>Fahr-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>stop(adjust) group addr.</source>
+        <translation>Stopp (Lamellen)-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>long press function</source>
+        <translation>Langer Tastendruck</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Addr</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>button type</source>
+        <translation>Tastenart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data(%)</source>
+        <translation>Daten (%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>travel status group addr.</source>
+        <translation>Fahrstatus-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>angle set group addr.</source>
+        <translation>Lamellenwinkel-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>angle status group addr.</source>
+        <translation>Lamellenwinkelstatus-Gruppenadr.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSettingDialog_Knx</name>
+    <message>
+        <location filename="../../dialogs/customsettingdialog_knx.cpp" line="+21"/>
+        <source>1 Bit</source>
+        <translation>1 Bit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Bit</source>
+        <translation>2 Bit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 Bit</source>
+        <translation>4 Bit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>6 Bit</source>
+        <translation>6 Bit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Byte(unsigned)</source>
+        <translation>1 Byte(vorzeichenlos)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Byte(unsigned)</source>
+        <translation>2 Byte(vorzeichenlos)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Byte(0...100%)</source>
+        <translation>1 Byte(0...100%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Byte(signed)</source>
+        <translation>2 Byte(vorzeichenbehaftet)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Byte(float)</source>
+        <translation>2 Byte(Gleitkomma)</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>parameter setting</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>number of telegram</source>
+        <translation>Anzahl der Telegramme</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>telegram setting</source>
+        <translation>Telegramme</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>group addr. </source>
+        <translation>Gruppenadr. </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>length </source>
+        <translation>Länge </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>value </source>
+        <translation>Wert </translation>
+    </message>
+</context>
+<context>
+    <name>CustomSettingDialog_RS485</name>
+    <message>
+        <location filename="../../dialogs/customsettingdialog_rs485.cpp" line="+33"/>
+        <source>telegram setting</source>
+        <translation>Telegramme</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Addr</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>show message</source>
+        <translation>Telegramme anzeigen</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Function format error</source>
+        <translation>Fehler im Funktionscode-Format</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Function format must be [00~FF]/[00~FF].</source>
+        <translation>Der Funktionscode muss das Format [00~FF]/[00~FF] haben.</translation>
+    </message>
+</context>
+<context>
+    <name>DimmingSetWid_Knx</name>
+    <message>
+        <location filename="../../dialogs/dimmingsetwid_knx.cpp" line="+25"/>
+        <source>telegram setting</source>
+        <translation>Telegramme</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>switch length</source>
+        <translation>Schaltlänge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>switch addr.</source>
+        <translation>Schaltadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dimming length</source>
+        <translation>Dimmlänge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dimming addr.</source>
+        <translation>Dimmadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>status length</source>
+        <translation>Statuslänge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>status addr.</source>
+        <translation>Statusadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>interval time(*0.1s)</source>
+        <translation>Intervallzeit (*0,1 s)</translation>
+    </message>
+</context>
+<context>
+    <name>DimmingSetWid_Rs485</name>
+    <message>
+        <location filename="../../dialogs/dimmingsetwid_rs485.cpp" line="+21"/>
+        <source>telegram setting</source>
+        <translation>Telegramme</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>show message</source>
+        <translation>Telegramme anzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dimming absolutely</source>
+        <translation>Absolut dimmen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dimming actively</source>
+        <translation>Relativ dimmen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>addr</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>mode</source>
+        <translation>Modus</translation>
+    </message>
+</context>
+<context>
+    <name>IconBtnSelDialog</name>
+    <message>
+        <location filename="../../dialogs/forms/iconbtnseldialog.ui" line="+17"/>
+        <source>IconBtnSelDialog</source>
+        <translation>Symbolauswahl</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>select</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>first</source>
+        <translation>Erstes</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>second</source>
+        <translation>Zweites</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>third</source>
+        <translation>Drittes</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>forth</source>
+        <translation>Viertes</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/iconbtnseldialog.cpp" line="+42"/>
+        <source>on</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>icon</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>disactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Icon select dialog</source>
+        <translation>Symbolauswahl</translation>
+    </message>
+    <message>
+        <location line="+172"/>
+        <source>Image Empty</source>
+        <translation>Bild fehlt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Image is empty!</source>
+        <translation>Das Bild fehlt!</translation>
+    </message>
+</context>
+<context>
+    <name>MySettingWidget</name>
+    <message>
+        <location filename="../../dialogs/mysettingwidget.cpp" line="+28"/>
+        <source>1 Bit</source>
+        <translation>1 Bit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Bit</source>
+        <translation>2 Bit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 Bit</source>
+        <translation>4 Bit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>6 Bit</source>
+        <translation>6 Bit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Byte</source>
+        <translation>2 Byte</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Group address setting error</source>
+        <translation>Fehler bei der Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group address can not be set (0/0/0).</source>
+        <translation>Die Gruppenadresse darf nicht (0/0/0) sein.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+7"/>
+        <source>Group address format error</source>
+        <translation>Fehler im Gruppenadressformat</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
+        <translation>Die Gruppenadresse muss das Format [0...15]/[0...7]/[0...255] haben und darf nicht (0/0/0) sein.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Group address format must be [0...255]/[0...255].</source>
+        <translation>Die Adresse muss das Format [0...255]/[0...255] haben.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>canel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>show messages</source>
+        <translation>Telegramme anzeigen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>button setting</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>icon</source>
+        <translation>Symbol</translation>
+    </message>
+</context>
+<context>
+    <name>SceneSetWid</name>
+    <message>
+        <location filename="../../dialogs/scenesetwid.cpp" line="+37"/>
+        <source>telegram setting</source>
+        <translation>Telegramme</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>disable</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>enable</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>show message</source>
+        <translation>Telegramme anzeigen</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>group addr.</source>
+        <translation>Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>save scene</source>
+        <translation>Szene speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>addr</source>
+        <translation>Adresse</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchSetWid_Knx</name>
+    <message>
+        <location filename="../../dialogs/switchsetwid_knx.cpp" line="+18"/>
+        <source>telegram setting</source>
+        <translation>Telegramme</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>switch addr.</source>
+        <translation>Schaltadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>status addr.</source>
+        <translation>Statusadr.</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchSetWid_Rs485</name>
+    <message>
+        <location filename="../../dialogs/switchsetwid_rs485.cpp" line="+22"/>
+        <source>telegram setting</source>
+        <translation>Telegramme</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Addr</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>close</source>
+        <translation>Zu</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>open</source>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show Message</source>
+        <translation>Telegramme anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>cataloguesetwid</name>
+    <message>
+        <location filename="../../dialogs/cataloguesetwid.cpp" line="+104"/>
+        <source>Warnning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The home page takes only its numbered icons: choose an image named 0.png to 11.png.</source>
+        <translation>Die Startseite nimmt nur ihre nummerierten Symbole: Wählen Sie ein Bild namens 0.png bis 11.png.</translation>
+    </message>
+</context>
+</TS>

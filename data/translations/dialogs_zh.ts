@@ -1,0 +1,680 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CurtainSetWid</name>
+    <message>
+        <location filename="../../dialogs/curtainsetwid.cpp" line="+55"/>
+        <source>telegram setting</source>
+        <translation>报文设置</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 buttons</source>
+        <translation>2 键</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>3 buttons</source>
+        <translation>3 键</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>close</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+76"/>
+        <source>stop</source>
+        <translation>停</translation>
+    </message>
+    <message>
+        <location line="-76"/>
+        <source>open</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>show message</source>
+        <translation>显示报文</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>priority</source>
+        <translation>优先级</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+7"/>
+        <source>travel group addr.</source>
+        <translation>运行组地址</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>stop(adjust) group addr.</source>
+        <translation>停止(调节)组地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>long press function</source>
+        <translation>长按功能</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Addr</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>button type</source>
+        <translation>按键类型</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data(%)</source>
+        <translation>数据(%)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>travel status group addr.</source>
+        <translation>运行状态组地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>angle set group addr.</source>
+        <translation>角度设置组地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>angle status group addr.</source>
+        <translation>角度状态组地址</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSettingDialog_Knx</name>
+    <message>
+        <location filename="../../dialogs/customsettingdialog_knx.cpp" line="+21"/>
+        <source>1 Bit</source>
+        <translation>1 Bit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Bit</source>
+        <translation>2 Bit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 Bit</source>
+        <translation>4 Bit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>6 Bit</source>
+        <translation>6 Bit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Byte(unsigned)</source>
+        <translation>1 Byte(无符号)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Byte(unsigned)</source>
+        <translation>2 Byte(无符号)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Byte(0...100%)</source>
+        <translation>1 Byte(0...100%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Byte(signed)</source>
+        <translation>2 Byte(有符号)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Byte(float)</source>
+        <translation>2 Byte(浮点)</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>parameter setting</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>priority</source>
+        <translation>优先级</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>number of telegram</source>
+        <translation>报文数量</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>telegram setting</source>
+        <translation>报文设置</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>group addr. </source>
+        <translation>组地址 </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>length </source>
+        <translation>长度 </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>value </source>
+        <translation>值 </translation>
+    </message>
+</context>
+<context>
+    <name>CustomSettingDialog_RS485</name>
+    <message>
+        <location filename="../../dialogs/customsettingdialog_rs485.cpp" line="+33"/>
+        <source>telegram setting</source>
+        <translation>报文设置</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Addr</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Function</source>
+        <translation>功能码</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>show message</source>
+        <translation>显示报文</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Function format error</source>
+        <translation>功能码格式错误</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Function format must be [00~FF]/[00~FF].</source>
+        <translation>功能码格式必须为 [00~FF]/[00~FF]。</translation>
+    </message>
+</context>
+<context>
+    <name>DimmingSetWid_Knx</name>
+    <message>
+        <location filename="../../dialogs/dimmingsetwid_knx.cpp" line="+25"/>
+        <source>telegram setting</source>
+        <translation>报文设置</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>priority</source>
+        <translation>优先级</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>switch length</source>
+        <translation>开关长度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>switch addr.</source>
+        <translation>开关地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dimming length</source>
+        <translation>调光长度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dimming addr.</source>
+        <translation>调光地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>status length</source>
+        <translation>状态长度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>status addr.</source>
+        <translation>状态地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>interval time(*0.1s)</source>
+        <translation>间隔时间(*0.1s)</translation>
+    </message>
+</context>
+<context>
+    <name>DimmingSetWid_Rs485</name>
+    <message>
+        <location filename="../../dialogs/dimmingsetwid_rs485.cpp" line="+21"/>
+        <source>telegram setting</source>
+        <translation>报文设置</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>show message</source>
+        <translation>显示报文</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dimming absolutely</source>
+        <translation>绝对调光</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dimming actively</source>
+        <translation>相对调光</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>addr</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>mode</source>
+        <translation>模式</translation>
+    </message>
+</context>
+<context>
+    <name>IconBtnSelDialog</name>
+    <message>
+        <location filename="../../dialogs/forms/iconbtnseldialog.ui" line="+17"/>
+        <source>IconBtnSelDialog</source>
+        <translation>图标选择</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>first</source>
+        <translation>第一</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>second</source>
+        <translation>第二</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>third</source>
+        <translation>第三</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>forth</source>
+        <translation>第四</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/iconbtnseldialog.cpp" line="+42"/>
+        <source>on</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>icon</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>active</source>
+        <translation>激活</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>disactive</source>
+        <translation>未激活</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Icon select dialog</source>
+        <translation>图标选择</translation>
+    </message>
+    <message>
+        <location line="+172"/>
+        <source>Image Empty</source>
+        <translation>图片为空</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Image is empty!</source>
+        <translation>图片为空！</translation>
+    </message>
+</context>
+<context>
+    <name>MySettingWidget</name>
+    <message>
+        <location filename="../../dialogs/mysettingwidget.cpp" line="+28"/>
+        <source>1 Bit</source>
+        <translation>1 Bit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Bit</source>
+        <translation>2 Bit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 Bit</source>
+        <translation>4 Bit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>6 Bit</source>
+        <translation>6 Bit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Byte</source>
+        <translation>2 Byte</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Group address setting error</source>
+        <translation>组地址设置错误</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group address can not be set (0/0/0).</source>
+        <translation>组地址不能设为 (0/0/0)。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+7"/>
+        <source>Group address format error</source>
+        <translation>组地址格式错误</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
+        <translation>组地址格式必须为 [0...15]/[0...7]/[0...255]，且不能为 (0/0/0)。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Group address format must be [0...255]/[0...255].</source>
+        <translation>地址格式必须为 [0...255]/[0...255]。</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>canel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>show messages</source>
+        <translation>显示报文</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>button setting</source>
+        <translation>按键设置</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>icon</source>
+        <translation>图标</translation>
+    </message>
+</context>
+<context>
+    <name>SceneSetWid</name>
+    <message>
+        <location filename="../../dialogs/scenesetwid.cpp" line="+37"/>
+        <source>telegram setting</source>
+        <translation>报文设置</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>show message</source>
+        <translation>显示报文</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>priority</source>
+        <translation>优先级</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>group addr.</source>
+        <translation>组地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>save scene</source>
+        <translation>保存场景</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>addr</source>
+        <translation>地址</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchSetWid_Knx</name>
+    <message>
+        <location filename="../../dialogs/switchsetwid_knx.cpp" line="+18"/>
+        <source>telegram setting</source>
+        <translation>报文设置</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>priority</source>
+        <translation>优先级</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>switch addr.</source>
+        <translation>开关地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>status addr.</source>
+        <translation>状态地址</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchSetWid_Rs485</name>
+    <message>
+        <location filename="../../dialogs/switchsetwid_rs485.cpp" line="+22"/>
+        <source>telegram setting</source>
+        <translation>报文设置</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Addr</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Data</source>
+        <translation>数据</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>close</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>open</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show Message</source>
+        <translation>显示报文</translation>
+    </message>
+</context>
+<context>
+    <name>cataloguesetwid</name>
+    <message>
+        <location filename="../../dialogs/cataloguesetwid.cpp" line="+104"/>
+        <source>Warnning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The home page takes only its numbered icons: choose an image named 0.png to 11.png.</source>
+        <translation>主页只能使用其编号图标：请选择名为 0.png 到 11.png 的图片。</translation>
+    </message>
+</context>
+</TS>

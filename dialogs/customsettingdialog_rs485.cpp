@@ -1,0 +1,81 @@
+#include "dialogs/customsettingdialog_rs485.h"
+
+#include "model/busformat.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+CustomSettingDialog_RS485::CustomSettingDialog_RS485(const Panel_S &panel)
+    : CustomSetWid(panel)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(buildButtonSettingBox());
+    row->addWidget(buildTelegramBox());
+    row->addStretch();
+    auto *grid = new QGridLayout;
+    grid->addLayout(row, 0, 0);
+    grid->addLayout(buildButtonRow(), 1, 0);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    setLayout(grid);
+    m_okButton->setFocus(Qt::OtherFocusReason);
+    connect(m_iconButton, &QPushButton::clicked, this, &CustomSetWid::sBtnIconClicked);
+    connect(m_okButton, &QPushButton::clicked, this, &CustomSettingDialog_RS485::sEditSaveAndQuit);
+    connect(m_showMessageButton, &QPushButton::clicked, this, &CustomSettingDialog_RS485::showMessage);
+}
+
+QWidget *CustomSettingDialog_RS485::buildTelegramBox()
+{
+    auto *box = new QGroupBox(tr("telegram setting"));
+    box->setObjectName(QStringLiteral("groupBox_telegram_setting"));
+    m_panelWidget = new QWidget;
+    m_addrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_addr"));
+    m_functionEdit = new QLineEdit(this);
+    m_functionEdit->setObjectName(QStringLiteral("lineEdit_function"));
+    m_functionEdit->setValidator(new QRegularExpressionValidator(BusFormat::rs485FunctionInput(), this));
+    m_functionEdit->setPlaceholderText(BusFormat::rs485FunctionPlaceholder());
+    m_showMessageButton = newButton(tr("show message"), QStringLiteral("pushButton_show_message"));
+
+    auto *grid = new QGridLayout(m_panelWidget);
+    addRows(grid, {{tr("Addr"), m_addrEdit}, {tr("Function"), m_functionEdit}});
+    grid->addWidget(m_showMessageButton, 0, 2);
+    auto *column = new QVBoxLayout(box);
+    column->addWidget(m_panelWidget);
+    return box;
+}
+
+void CustomSettingDialog_RS485::mSetParameter(Customize_S record)
+{
+    m_parameter = record;
+    showCommonFields();
+    m_addrEdit->setText(m_parameter.addr);
+    m_functionEdit->setText(m_parameter.function);
+}
+
+bool CustomSettingDialog_RS485::checkFunctionFormat(const QString &function)
+{
+    return acceptTyped(function, BusFormat::isRs485Function(function), tr("Function format error"),
+                       tr("Function format must be [00~FF]/[00~FF]."));
+}
+
+void CustomSettingDialog_RS485::sEditSaveAndQuit()
+{
+    readCommonFields();
+    m_parameter.addr = storedText(m_addrEdit);
+    m_parameter.function = storedText(m_functionEdit);
+    if (!checkRs485Address(m_parameter.addr) || !checkFunctionFormat(m_parameter.function))
+        return;
+    emit eSaveSwitchParameter(m_parameter);
+    closeSaved();
+}
+
+void CustomSettingDialog_RS485::showMessage()
+{
+    if (m_functionEdit->text().isEmpty())
+        return;
+    openMessagePreview(m_addrEdit->text(), m_functionEdit->text(), 0);
+}

@@ -1,0 +1,362 @@
+#include "dialogs/mysettingwidget.h"
+
+#include "dialogs/iconbtnseldialog.h"
+#include "model/busformat.h"
+#include "model/processsettings.h"
+#include "model/uipointsetclass.h"
+#include "platform/logging.h"
+#include "platform/platform.h"
+#include "rs485/messageshow.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+
+#include <iterator>
+
+namespace {
+
+// The stored lengths and priorities of the button kinds, in value order.
+const char *const LengthTexts[] = {
+    QT_TRANSLATE_NOOP("MySettingWidget", "1 Bit"),  QT_TRANSLATE_NOOP("MySettingWidget", "2 Bit"),
+    QT_TRANSLATE_NOOP("MySettingWidget", "4 Bit"),  QT_TRANSLATE_NOOP("MySettingWidget", "6 Bit"),
+    QT_TRANSLATE_NOOP("MySettingWidget", "1 Byte"), QT_TRANSLATE_NOOP("MySettingWidget", "2 Byte"),
+};
+static_assert(std::size(LengthTexts) == BusFormat::ButtonLengthCodeCount, "one text per button length");
+
+const char *const PriorityTexts[] = {
+    QT_TRANSLATE_NOOP("MySettingWidget", "System"),
+    QT_TRANSLATE_NOOP("MySettingWidget", "High"),
+    QT_TRANSLATE_NOOP("MySettingWidget", "Alarm"),
+    QT_TRANSLATE_NOOP("MySettingWidget", "Low"),
+};
+
+template <size_t N>
+QStringList translated(const char *const (&texts)[N])
+{
+    QStringList list;
+    for (const char *text : texts)
+        list << MySettingWidget::tr(text);
+    return list;
+}
+
+} // namespace
+
+MySettingWidget::MySettingWidget(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowIcon(QIcon(QStringLiteral(":/images/icons/button_set.png")));
+    setWindowTitle(tr("Setting"));
+    setWindowFlags(Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+}
+
+MySettingWidget::~MySettingWidget()
+{
+    qCDebug(lcDialogs) << "MySettingWidget::~MySettingWidget";
+}
+
+void MySettingWidget::setIcon(const QString &path)
+{
+    m_iconPath = path;
+    if (m_iconButton)
+        m_iconButton->setIcon(QIcon(QPixmap(path)));
+}
+
+bool MySettingWidget::checkGroupAddress(const QString &address, const Panel_S &panel)
+{
+    if (BusFormat::hasKnxMenus(panel.panel_type))
+        return checkKnxAddress(address);
+    return checkRs485Address(address);
+}
+
+bool MySettingWidget::checkKnxAddress(const QString &typed)
+{
+    switch (BusFormat::checkTypedKnxAddress(typed)) {
+    case BusFormat::AddressCheck::Empty:
+        qCDebug(lcDialogs) << "blank";
+        return true;
+    case BusFormat::AddressCheck::Valid:
+        return true;
+    case BusFormat::AddressCheck::AllZero:
+        Platform::messages().information(this, tr("Group address setting error"),
+                                         tr("Group address can not be set (0/0/0)."));
+        return false;
+    case BusFormat::AddressCheck::BadFormat:
+        break;
+    }
+    Platform::messages().information(
+        this, tr("Group address format error"),
+        tr("Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0)."));
+    return false;
+}
+
+bool MySettingWidget::checkRs485Address(const QString &typed)
+{
+    return acceptTyped(typed, BusFormat::isRs485Address(typed), tr("Group address format error"),
+                       tr("Group address format must be [0...255]/[0...255]."));
+}
+
+bool MySettingWidget::acceptTyped(const QString &typed, bool wellFormed, const QString &title,
+                                  const QString &text)
+{
+    if (typed.isEmpty()) {
+        qCDebug(lcDialogs) << "blank";
+        return true;
+    }
+    if (wellFormed)
+        return true;
+    Platform::messages().information(this, title, text);
+    return false;
+}
+
+void MySettingWidget::showModal()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+}
+
+bool MySettingWidget::isPositionEditable()
+{
+    const int pattern = UiPointSetClass::instance()->m_currentIndex;
+    return pattern != 0 && pattern != 1;
+}
+
+void MySettingWidget::sEditCancelAndQuit()
+{
+    emit eNeedUpdate();
+    reject();
+}
+
+void MySettingWidget::sIconSave(QString image)
+{
+    qCDebug(lcDialogs) << "save icon" << m_iconPath << "->" << image;
+    setIcon(image);
+}
+
+void MySettingWidget::Row::setShown(bool shown) const
+{
+    for (QWidget *widget : {static_cast<QWidget *>(label), editor, extra}) {
+        if (widget)
+            widget->setVisible(shown);
+    }
+}
+
+bool MySettingWidget::Row::isShown() const
+{
+    return editor && !editor->isHidden();
+}
+
+QHBoxLayout *MySettingWidget::buildButtonRow()
+{
+    m_cancelButton = new QPushButton(tr("canel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("pushButton_cancel"));
+    m_okButton = new QPushButton(tr("ok"), this);
+    m_okButton->setObjectName(QStringLiteral("pushButton_ok"));
+    m_messagesButton = new QPushButton(tr("show messages"), this);
+    m_messagesButton->setObjectName(QStringLiteral("pushButton_show_messages"));
+    m_messagesButton->setVisible(false);
+
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(m_messagesButton);
+    row->addWidget(m_okButton);
+    row->addWidget(m_cancelButton);
+    connect(m_cancelButton, &QPushButton::clicked, this, &MySettingWidget::sEditCancelAndQuit);
+    return row;
+}
+
+QGroupBox *MySettingWidget::buildButtonSettingBox()
+{
+    auto *box = new QGroupBox(tr("button setting"), this);
+    box->setObjectName(QStringLiteral("groupBox_button_setting"));
+    m_xLabel = new QLabel(tr("X"), this);
+    m_yLabel = new QLabel(tr("Y"), this);
+    m_nameLabel = new QLabel(tr("name"), this);
+    m_iconLabel = new QLabel(tr("icon"), this);
+    m_xSpinBox = new QSpinBox(this);
+    m_xSpinBox->setObjectName(QStringLiteral("spinBox_x"));
+    m_ySpinBox = new QSpinBox(this);
+    m_ySpinBox->setObjectName(QStringLiteral("spinBox_y"));
+    m_nameEdit = new QLineEdit(this);
+    m_nameEdit->setObjectName(QStringLiteral("lineEdit_name"));
+    m_iconButton = new QPushButton(this);
+    m_iconButton->setObjectName(QStringLiteral("pushButton_icon"));
+    m_iconButton->setIconSize(QSize(25, 25));
+    m_iconButton->setFixedSize(30, 30);
+    m_iconButton->setStyleSheet(QStringLiteral("QWidget{background-color: rgb(203, 203, 203);}"));
+    setIcon(m_iconPath);
+
+    auto *grid = new QGridLayout(box);
+    grid->addWidget(m_iconLabel, 0, 0);
+    grid->addWidget(m_iconButton, 0, 1);
+    grid->addWidget(m_xLabel, 1, 0);
+    grid->addWidget(m_xSpinBox, 1, 1);
+    grid->addWidget(m_yLabel, 2, 0);
+    grid->addWidget(m_ySpinBox, 2, 1);
+    grid->addWidget(m_nameLabel, 3, 0);
+    grid->addWidget(m_nameEdit, 3, 1);
+    return box;
+}
+
+void MySettingWidget::layOutButtonWindow(QWidget *telegramBox)
+{
+    auto *grid = new QGridLayout;
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->addWidget(buildButtonSettingBox(), 0, 0, Qt::AlignTop);
+    grid->addWidget(telegramBox, 0, 1);
+    grid->addLayout(buildButtonRow(), 1, 1, Qt::AlignRight);
+    setLayout(grid);
+    m_okButton->setFocus(Qt::OtherFocusReason);
+}
+
+void MySettingWidget::showButtonSetting(const Panel_S &panel, const QString &name, const QString &icon,
+                                        const QPointF &pos)
+{
+    m_xSpinBox->setRange(0, panel.panel_size.width());
+    m_ySpinBox->setRange(0, panel.panel_size.height());
+    // Whole pixels, truncated toward zero: the panel stores whole pixels.
+    m_xSpinBox->setValue(int(pos.x()));
+    m_ySpinBox->setValue(int(pos.y()));
+    const bool editable = isPositionEditable();
+    m_xSpinBox->setEnabled(editable);
+    m_ySpinBox->setEnabled(editable);
+    m_nameEdit->setText(name);
+    setIcon(icon);
+}
+
+void MySettingWidget::readButtonSetting(QString &name, QString &icon, QPointF &pos) const
+{
+    name = m_nameEdit->text();
+    icon = m_iconPath;
+    pos = shownPosition();
+}
+
+QPointF MySettingWidget::shownPosition() const
+{
+    return QPointF(m_xSpinBox->value(), m_ySpinBox->value());
+}
+
+QLineEdit *MySettingWidget::newKnxAddressEdit(const QString &objectName)
+{
+    return newAddressEdit(objectName, m_knxValidator, BusFormat::knxAddressInput());
+}
+
+QLineEdit *MySettingWidget::newRs485AddressEdit(const QString &objectName)
+{
+    return newAddressEdit(objectName, m_rs485Validator, BusFormat::rs485AddressInput());
+}
+
+QLineEdit *MySettingWidget::newAddressEdit(const QString &objectName, QRegularExpressionValidator *&validator,
+                                           const QRegularExpression &form)
+{
+    // One validator a family serves every address edit of the dialog.
+    if (!validator)
+        validator = new QRegularExpressionValidator(form, this);
+    auto *edit = new QLineEdit(this);
+    edit->setObjectName(objectName);
+    edit->setValidator(validator);
+    return edit;
+}
+
+QSpinBox *MySettingWidget::newNumberBox(const QString &objectName, FieldRanges::Range range)
+{
+    auto *box = new QSpinBox(this);
+    box->setObjectName(objectName);
+    box->setRange(range.minimum, range.maximum);
+    return box;
+}
+
+QPushButton *MySettingWidget::newButton(const QString &text, const QString &objectName)
+{
+    auto *button = new QPushButton(text, this);
+    button->setObjectName(objectName);
+    return button;
+}
+
+QList<MySettingWidget::Row> MySettingWidget::addRows(QGridLayout *grid,
+                                                     const QList<QPair<QString, QWidget *>> &rows)
+{
+    QList<Row> added;
+    for (int at = 0; at < rows.size(); ++at) {
+        Row entry;
+        entry.editor = rows.at(at).second;
+        if (entry.editor) {
+            entry.label = new QLabel(rows.at(at).first);
+            grid->addWidget(entry.label, at, 0);
+            grid->addWidget(entry.editor, at, 1);
+        }
+        added << entry;
+    }
+    return added;
+}
+
+QString MySettingWidget::storedText(const QLineEdit *edit)
+{
+    QString text = edit->text();
+    return text.replace(QLatin1Char('.'), QLatin1Char('/'));
+}
+
+QComboBox *MySettingWidget::newChoiceBox(const QStringList &texts, const QString &objectName)
+{
+    auto *box = new QComboBox(this);
+    box->setObjectName(objectName);
+    box->addItems(texts);
+    return box;
+}
+
+QComboBox *MySettingWidget::newLengthBox(const QString &objectName)
+{
+    return newChoiceBox(translated(LengthTexts), objectName);
+}
+
+QComboBox *MySettingWidget::newPriorityBox()
+{
+    QComboBox *box = newChoiceBox(translated(PriorityTexts), QStringLiteral("comboBox_priority"));
+    box->setCurrentIndex(BusFormat::DefaultPriority);
+    box->setEnabled(false);
+    return box;
+}
+
+void MySettingWidget::showChoice(QComboBox *box, int value)
+{
+    box->setCurrentIndex(value >= 0 && value < box->count() ? value : -1);
+}
+
+int MySettingWidget::chosen(const QComboBox *box, int stored)
+{
+    const int index = box->currentIndex();
+    return index < 0 ? stored : index;
+}
+
+void MySettingWidget::openIconPicker(int iconSet, const Panel_S &panel)
+{
+    auto *picker = new IconBtnSelDialog(this, iconSet, panel);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &IconBtnSelDialog::eSaveImage, this, &MySettingWidget::sIconSave);
+    picker->show();
+}
+
+void MySettingWidget::openMessagePreview(const QString &typedAddress, const QString &kind, int value)
+{
+    if (typedAddress.isEmpty())
+        return;
+    auto *preview = new MessageShow(this, typedAddress, kind, value, ProcessSettings::rs485CheckMode());
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->setWindowModality(Qt::ApplicationModal);
+    preview->show();
+}
+
+void MySettingWidget::closeSaved()
+{
+    emit eNeedUpdate();
+    accept();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+// The text-colour swatch of the common settings pages: a sunken label that reports every
+// mouse-button release as onClicked().
+class ColorLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit ColorLabel(QWidget *parent = nullptr);
+
+    // Shows a colour: its name as text over a background of the colour. An invalid colour
+    // leaves the swatch as it was.
+    void showColor(const QColor &color);
+    // The colour dialog, opened on green for the page: the chosen colour shown and its name
+    // ("#" and six lower-case hex digits) returned; empty when the user cancelled.
+    QString chooseColor(QWidget *page);
+
+signals:
+    void onClicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};

@@ -1,0 +1,139 @@
+#include "general/generalconfig.h"
+
+#include "model/busformat.h"
+#include "platform/logging.h"
+#include "platform/platform.h"
+
+#include <QBoxLayout>
+#include <QIcon>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+
+GeneralConfig::GeneralConfig(QWidget *parent, const Panel_S &panel)
+    : QWidget(parent), m_panel(panel)
+{
+    setWindowTitle(tr("General configure"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/icons/general_setting.png")));
+    setWindowFlags(Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    m_pageList = new QListWidget(this);
+    m_pageList->setViewMode(QListView::IconMode);
+    m_pageList->setIconSize(QSize(50, 50));
+    m_pageList->setMovement(QListView::Static);
+    m_pageList->setMaximumWidth(150);
+    m_pageList->setSpacing(15);
+    m_pageList->setStyleSheet(QStringLiteral(
+        "QListWidget::item{height:25px}QListWidget{margin:0px;border:2px groove gray;"
+        "border-radius:10px;padding:2px 4px;background-color: qlineargradient(spread:pad, x1:0, "
+        "y1:0, x2:1, y2:0, stop:0 rgba(120, 120, 120, 255), stop:1 rgba(255, 255, 255, 255));}"));
+
+    m_pageStack = new QStackedWidget(this);
+    m_pageStack->setMinimumWidth(600);
+
+    m_okButton = new QPushButton(tr("Ok"));
+    m_cancelButton = new QPushButton(tr("Cancel"));
+}
+
+void GeneralConfig::importParameter(General_S)
+{
+}
+
+void GeneralConfig::buildPageList()
+{
+}
+
+QListWidgetItem *GeneralConfig::addPageEntry(const QString &text, const QString &icon)
+{
+    auto *entry = new QListWidgetItem(m_pageList);
+    entry->setText(text);
+    entry->setTextAlignment(Qt::AlignHCenter);
+    entry->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    entry->setIcon(QIcon(icon));
+    entry->setSizeHint(QSize(100, 80));
+    return entry;
+}
+
+void GeneralConfig::finishWindow()
+{
+    buildPageList();
+    m_pageList->setCurrentRow(1);
+    m_pageList->setCurrentRow(0);
+
+    auto *pages = new QHBoxLayout;
+    pages->addWidget(m_pageList, 0);
+    pages->addWidget(m_pageStack, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
+    auto *window = new QVBoxLayout(this);
+    window->addLayout(pages);
+    window->addStretch(1);
+    window->addSpacing(12);
+    window->addLayout(buttons);
+    window->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_okButton, &QPushButton::clicked, this, &GeneralConfig::sSaveAndQuit);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void GeneralConfig::changePage(QListWidgetItem *current, QListWidgetItem *previous)
+{
+    QListWidgetItem *shown = current ? current : previous;
+    if (shown)
+        m_pageStack->setCurrentIndex(m_pageList->row(shown));
+}
+
+void GeneralConfig::sSaveAndQuit()
+{
+}
+
+void GeneralConfig::sSetTimePageHidden(bool)
+{
+}
+
+void GeneralConfig::sChangeTimeswitchEnable(int)
+{
+}
+
+void GeneralConfig::catalogueBgChanged(QString image)
+{
+    m_setting.general.general_485.catalogue_page.pageBg = image;
+    qCDebug(lcGeneral) << "m_setting.general.general_485.catalogue_page.pageBg 3" << image;
+}
+
+void GeneralConfig::catalogueIconChanged(CataloguePage_Icon)
+{
+}
+
+bool GeneralConfig::checkPassword(const QString &password)
+{
+    static const QRegularExpression fourDigits(QStringLiteral("^[0-9][0-9][0-9][0-9]$"));
+    if (fourDigits.match(password).hasMatch())
+        return true;
+    Platform::messages().information(this, tr("Password format error"),
+                                     tr("Password format must be consisted of four number!"));
+    return false;
+}
+
+bool GeneralConfig::checkGroupAddress(QWidget *parent, const QString &address)
+{
+    switch (BusFormat::checkKnxAddress(address)) {
+    case BusFormat::AddressCheck::Empty:
+    case BusFormat::AddressCheck::Valid:
+        return true;
+    case BusFormat::AddressCheck::AllZero:
+        Platform::messages().information(parent, tr("Group address setting error"),
+                                         tr("Group address can not be set (0/0/0)."));
+        return false;
+    case BusFormat::AddressCheck::BadFormat:
+        break;
+    }
+    Platform::messages().information(
+        parent, tr("Group address format error"),
+        tr("Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0)."));
+    return false;
+}

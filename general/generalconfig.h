@@ -1,0 +1,69 @@
+#pragma once
+
+// The frame both general-settings windows share: the page entries on the left, the pages on
+// the right, Ok and Cancel below, the record being edited and the two checks a window runs
+// on Ok. The main window builds the variant of the panel's bus family, hands it a copy of the
+// project's General_S with importParameter and takes the edited record from eSaveParameter;
+// nothing else leaves the window.
+
+#include "model/generalrecords.h"
+#include "model/panelrecord.h"
+#include "model/switchrecords.h"
+
+#include <QWidget>
+
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QStackedWidget;
+
+class GeneralConfig : public QWidget
+{
+    Q_OBJECT
+
+public:
+    GeneralConfig(QWidget *parent, const Panel_S &panel);
+
+    virtual void importParameter(General_S setting);
+
+    // The password the panel asks for: exactly four decimal digits. Anything else is
+    // reported in a message box and gives false.
+    bool checkPassword(const QString &password);
+    // The strict KNX group address of a stored field: main/middle/sub with "/" only; the
+    // empty address (an object not used) passes, "0/0/0" does not. A refusal is reported in
+    // a message box and gives false.
+    static bool checkGroupAddress(QWidget *parent, const QString &address);
+    bool checkGroupAddress(const QString &address) { return checkGroupAddress(this, address); }
+
+    General_S setting() const { return m_setting; }
+    QListWidget *pageList() const { return m_pageList; }
+    QStackedWidget *pageStack() const { return m_pageStack; }
+    QPushButton *okButton() const { return m_okButton; }
+    QPushButton *cancelButton() const { return m_cancelButton; }
+
+signals:
+    void eSaveParameter(General_S setting);
+
+public slots:
+    void changePage(QListWidgetItem *current, QListWidgetItem *previous);
+    virtual void sSaveAndQuit();
+    virtual void sSetTimePageHidden(bool state);
+    virtual void sChangeTimeswitchEnable(int value);
+    virtual void catalogueBgChanged(QString image);
+    virtual void catalogueIconChanged(CataloguePage_Icon icons);
+
+protected:
+    virtual void buildPageList();
+    // One page entry as both windows make them: centred, selectable, 100 x 80.
+    QListWidgetItem *addPageEntry(const QString &text, const QString &icon);
+    // What both variants do once their pages are on the stack: the entries, the first page
+    // current, the fixed-size layout and the Ok and Cancel buttons.
+    void finishWindow();
+
+    QPushButton *m_okButton;
+    QPushButton *m_cancelButton;
+    Panel_S m_panel;
+    General_S m_setting;
+    QListWidget *m_pageList;
+    QStackedWidget *m_pageStack;
+};

@@ -1,0 +1,97 @@
+#include "general/generalsettingwid_knx.h"
+
+#include "general/catalogpage_knx.h"
+#include "general/generalwidget.h"
+
+#include <QListWidget>
+#include <QStackedWidget>
+
+GeneralSettingWid_knx::GeneralSettingWid_knx(QWidget *parent, const Panel_S &panel)
+    : GeneralConfig(parent, panel)
+{
+    m_generalWidget = new GeneralWidget(m_pageStack, panel);
+    m_onekeyPage = new QWidget(m_pageStack);
+    m_sceneTimePage = new QWidget(m_pageStack);
+    m_timeswitchPage = new QWidget(m_pageStack);
+    m_catalogPage = new CatalogPage_Knx(m_pageStack, panel);
+    m_pageStack->addWidget(m_generalWidget);
+    m_pageStack->addWidget(m_onekeyPage);
+    m_pageStack->addWidget(m_sceneTimePage);
+    m_pageStack->addWidget(m_catalogPage);
+    m_pageStack->addWidget(m_timeswitchPage);
+    finishWindow();
+
+    connect(m_generalWidget, &GeneralWidget::eChangeTimeswitchEnable, this,
+            &GeneralSettingWid_knx::sChangeTimeswitchEnable);
+    connect(m_generalWidget, &GeneralWidget::eBackgroundChanged, m_catalogPage,
+            &CatalogPage_Knx::s_backgroundChanged);
+    connect(m_generalWidget, &GeneralWidget::eSetDragDownPageMode, this,
+            &GeneralSettingWid_knx::sSetDragDownPageMode);
+}
+
+void GeneralSettingWid_knx::buildPageList()
+{
+    const QString switchIcon = QStringLiteral(":/images/icons/time_switch.png");
+    m_commonItem = addPageEntry(tr("Common setting"), QStringLiteral(":/images/icons/common_setting.png"));
+    m_dragDownItem = addPageEntry(tr("Drag-Down page"), QStringLiteral(":/images/icons/onescene_setting.png"));
+    m_sceneTimeItem = addPageEntry(tr("Scene time"), QStringLiteral(":/images/icons/time_setting.png"));
+    m_catalogueItem = addPageEntry(tr("Catalogue"), switchIcon);
+    m_timeswitchItem = addPageEntry(tr("Time switch"), switchIcon);
+    connect(m_pageList, &QListWidget::currentItemChanged, this, &GeneralConfig::changePage);
+}
+
+void GeneralSettingWid_knx::importParameter(General_S setting)
+{
+    m_setting = setting;
+    m_generalWidget->importParameter(setting.general);
+    sSetTimePageHidden(setting.onekey.enable != 0);
+    m_catalogPage->importParameter(setting.home_page);
+    sSetDragDownPageMode(setting.general.dragDownPageMode);
+}
+
+void GeneralSettingWid_knx::sChangeTimeswitchEnable(int value)
+{
+    m_timeswitchItem->setHidden(value == 0);
+}
+
+void GeneralSettingWid_knx::sSetTimePageHidden(bool state)
+{
+    m_sceneTimeItem->setHidden(!state);
+}
+
+void GeneralSettingWid_knx::sSetDragDownPageMode(int index)
+{
+    const bool sceneMode = index == 0;
+    m_dragDownItem->setHidden(!sceneMode);
+    m_sceneTimeItem->setHidden(!sceneMode || m_setting.onekey.enable == 0);
+    m_catalogueItem->setHidden(sceneMode);
+    m_generalWidget->m_general.dragDownPageMode = index;
+}
+
+bool GeneralSettingWid_knx::checkAddresses()
+{
+    const GeneralCommon_S &g = m_setting.general;
+    if (m_setting.onekey.enable != 0 && !checkGroupAddress(m_setting.onekey.GroupAddr))
+        return false;
+    if (!checkGroupAddress(g.obj_date_addr) || !checkGroupAddress(g.obj_time_addr))
+        return false;
+    if (g.screen_lock.password_type != 0 && !checkPassword(g.screen_lock.password_str))
+        return false;
+    // The common page lets "|" and unfinished addresses through while typing; none of them
+    // may reach the panel.
+    for (const QString &address : {g.temp_group_addr, g.screenBtn1_addr, g.screenBtn2_addr, g.screenBtn3_addr}) {
+        if (!checkGroupAddress(address))
+            return false;
+    }
+    return true;
+}
+
+void GeneralSettingWid_knx::sSaveAndQuit()
+{
+    m_setting.general = m_generalWidget->m_general;
+    m_setting.home_page = m_catalogPage->m_catalogPara;
+    if (!checkAddresses())
+        return;
+    emit eSaveParameter(m_setting);
+    close();
+}

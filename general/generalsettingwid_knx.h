@@ -1,0 +1,49 @@
+#pragma once
+
+// The general settings of a KNX panel: the common settings, the one-key button with its
+// drop-down page, the scenes by time of day, the catalogue (home) page and the time switches.
+// The drop-down page, the scene time plan and the time switches travel through this window
+// as they were imported until their pages exist; their entries are there already.
+
+#include "general/generalconfig.h"
+
+class CatalogPage_Knx;
+class GeneralWidget;
+
+class GeneralSettingWid_knx : public GeneralConfig
+{
+    Q_OBJECT
+
+public:
+    GeneralSettingWid_knx(QWidget *parent, const Panel_S &panel);
+
+    void importParameter(General_S setting) override;
+
+    GeneralWidget *generalWidget() const { return m_generalWidget; }
+    CatalogPage_Knx *catalogPage() const { return m_catalogPage; }
+
+    QListWidgetItem *m_commonItem = nullptr;
+    QListWidgetItem *m_dragDownItem = nullptr;
+    QListWidgetItem *m_sceneTimeItem = nullptr;
+    QListWidgetItem *m_catalogueItem = nullptr;
+    QListWidgetItem *m_timeswitchItem = nullptr;
+
+public slots:
+    void sSaveAndQuit() override;
+    void sSetTimePageHidden(bool state) override;
+    void sChangeTimeswitchEnable(int value) override;
+    void sSetDragDownPageMode(int index);
+
+protected:
+    void buildPageList() override;
+
+private:
+    // Every address field the window shows, in the order the user meets the messages.
+    bool checkAddresses();
+
+    GeneralWidget *m_generalWidget = nullptr;
+    QWidget *m_onekeyPage = nullptr;
+    QWidget *m_sceneTimePage = nullptr;
+    QWidget *m_timeswitchPage = nullptr;
+    CatalogPage_Knx *m_catalogPage = nullptr;
+};

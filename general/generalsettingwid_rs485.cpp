@@ -1,0 +1,70 @@
+#include "general/generalsettingwid_rs485.h"
+
+#include "general/cataloguewidget.h"
+#include "general/generalsetpagers485.h"
+#include "model/processsettings.h"
+#include "platform/logging.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QStackedWidget>
+
+GeneralSettingWid_rs485::GeneralSettingWid_rs485(QWidget *parent, const Panel_S &panel)
+    : GeneralConfig(parent, panel)
+{
+    m_generalPage485 = new generalSetPageRS485(m_pageStack, panel);
+    m_catalogueWidget = new catalogueWidget(m_pageStack, panel);
+    m_pageStack->addWidget(m_generalPage485);
+    m_pageStack->addWidget(m_catalogueWidget);
+    finishWindow();
+
+    connect(m_catalogueWidget, &catalogueWidget::backgroundChanged, this,
+            &GeneralSettingWid_rs485::catalogueBgChanged);
+    connect(m_catalogueWidget, &catalogueWidget::eCatalogueIconChanged, this,
+            &GeneralSettingWid_rs485::catalogueIconChanged);
+}
+
+void GeneralSettingWid_rs485::buildPageList()
+{
+    m_commonItem = addPageEntry(tr("Common setting"), QStringLiteral(":/images/icons/common_setting.png"));
+    m_quickNavItem = addPageEntry(tr("Quick navigation"), QStringLiteral(":/images/icons/quick_navigation.png"));
+    connect(m_pageList, &QListWidget::currentItemChanged, this, &GeneralConfig::changePage);
+}
+
+void GeneralSettingWid_rs485::importParameter(General_S setting)
+{
+    qCDebug(lcGeneral) << "import general";
+    m_checkModeAtOpen = ProcessSettings::rs485CheckMode();
+    m_setting = setting;
+    m_generalPage485->importParameter(setting.general);
+    m_catalogueWidget->importParameter(setting.general);
+}
+
+void GeneralSettingWid_rs485::catalogueIconChanged(CataloguePage_Icon icons)
+{
+    CataloguePage_485 &page = m_setting.general.general_485.catalogue_page;
+    const int k = icons.index;
+    if (k < 0 || k >= icons.icons.size())
+        return;
+    page.index = k;
+    while (page.icons.size() <= k)
+        page.icons.append(QString());
+    page.icons[k] = icons.icons.at(k);
+}
+
+void GeneralSettingWid_rs485::sSaveAndQuit()
+{
+    m_setting.general = m_generalPage485->m_general;
+    m_setting.general.general_485.catalogue_page =
+        m_catalogueWidget->parameter.general.general_485.catalogue_page;
+    m_saved = true;
+    emit eSaveParameter(m_setting);
+    close();
+}
+
+void GeneralSettingWid_rs485::closeEvent(QCloseEvent *event)
+{
+    if (!m_saved)
+        ProcessSettings::setRs485CheckMode(m_checkModeAtOpen);
+    GeneralConfig::closeEvent(event);
+}

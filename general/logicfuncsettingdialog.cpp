@@ -1,0 +1,276 @@
+#include "general/logicfuncsettingdialog.h"
+#include "ui_logicfuncsettingdialog.h"
+
+#include "general/generalconfig.h"
+#include "general/logicobjlistshowdialog.h"
+#include "model/busformat.h"
+#include "model/fieldranges.h"
+#include "model/recorddefaults.h"
+#include "platform/platform.h"
+
+#include <QRegularExpressionValidator>
+
+namespace {
+
+QString withSlashes(QString text)
+{
+    return text.replace(QLatin1Char('.'), QLatin1Char('/'));
+}
+
+} // namespace
+
+LogicFuncSettingDialog::LogicFuncSettingDialog(QWidget *parent)
+    : QDialog(parent), ui(new Ui::LogicFuncSettingDialog)
+{
+    ui->setupUi(this);
+    setWindowTitle(tr("Logic function setting dialog"));
+    auto *validator = new QRegularExpressionValidator(BusFormat::knxGeneralAddressInput(), this);
+    for (QLineEdit *edit : {ui->lineEdit_input_A_group_addr, ui->lineEdit_input_B_group_addr,
+                            ui->lineEdit_result_is_false_group_addr, ui->lineEdit_result_true_group_addr})
+        edit->setValidator(validator);
+    ui->pushButton_ok->setFocus();
+
+    connect(ui->pushButton_ok, &QPushButton::clicked, this, &LogicFuncSettingDialog::pushbutton_ok_clicked);
+    connect(ui->pushButton_cancel, &QPushButton::clicked, this, &LogicFuncSettingDialog::pushbutton_cancel_clicked);
+    connect(ui->pushButton_add, &QPushButton::clicked, this, &LogicFuncSettingDialog::pushbutton_add_clicked);
+    connect(ui->pushButton_delete, &QPushButton::clicked, this, &LogicFuncSettingDialog::pushbutton_delete_clicked);
+    connect(ui->pushButton_logic_obj_list, &QPushButton::clicked, this,
+            &LogicFuncSettingDialog::pushbtn_show_logic_object_list);
+    connect(ui->comboBox_logic_func_list, &QComboBox::currentIndexChanged, this,
+            &LogicFuncSettingDialog::combobox_logic_index_changed);
+    for (QComboBox *length : {ui->comboBox_inpu_A_length, ui->comboBox_input_B_length,
+                              ui->comboBox_result_is_false_length, ui->comboBox_result_true_length})
+        connect(length, &QComboBox::currentIndexChanged, this, &LogicFuncSettingDialog::combobox_length_changed);
+}
+
+LogicFuncSettingDialog::~LogicFuncSettingDialog()
+{
+    delete ui;
+}
+
+void LogicFuncSettingDialog::setLogicFuncList(QList<Logic_Function> list)
+{
+    // The form's first item stands for an entry; a list without one gets a new entry.
+    if (list.isEmpty())
+        list.append(RecordDefaults::newLogicFunction());
+    m_list = list;
+    for (int i = 1; i < m_list.size(); ++i)
+        ui->comboBox_logic_func_list->addItem(tr("Logic %1").arg(i + 1));
+    m_current = 0;
+    loadEntry(0);
+    updateButtons();
+}
+
+void LogicFuncSettingDialog::updateButtons()
+{
+    const qsizetype n = m_list.size();
+    ui->pushButton_add->setEnabled(n < MaxEntries);
+    ui->pushButton_delete->setEnabled(n >= 2);
+}
+
+void LogicFuncSettingDialog::loadEntry(int index)
+{
+    if (index < 0 || index >= m_list.size())
+        return;
+    const Logic_Function &e = m_list.at(index);
+    ui->lineEdit_input_A_group_addr->setText(e.inputs.group_addr_A);
+    ui->comboBox_inpu_A_length->setCurrentIndex(e.inputs.length_A);
+    ui->spinBox_input_A_value->setValue(e.inputs.value_A);
+    ui->lineEdit_input_B_group_addr->setText(e.inputs.group_addr_B);
+    ui->comboBox_input_B_length->setCurrentIndex(e.inputs.length_B);
+    ui->spinBox_input_B_value->setValue(e.inputs.value_B);
+    ui->comboBox_initial_A->setCurrentIndex(e.initial_A);
+    ui->comboBox_initial_B->setCurrentIndex(e.initial_B);
+    ui->comboBox_input_1->setCurrentIndex(e.input_1_type);
+    ui->comboBox_input_2->setCurrentIndex(e.input_2_type);
+    ui->comboBox_logic_type_A_and_B->setCurrentIndex(e.logic_func_1_2);
+    ui->comboBox_operate_result_is_false->setCurrentIndex(e.result_false_behaviour);
+    ui->lineEdit_result_is_false_group_addr->setText(e.group_addr_false_o);
+    ui->comboBox_result_is_false_length->setCurrentIndex(e.length_false_o);
+    ui->spinBox_result_is_false_value->setValue(e.value_false_o);
+    ui->comboBox_operate_result_true->setCurrentIndex(e.result_true_behaviour);
+    ui->lineEdit_result_true_group_addr->setText(e.group_addr_true_o);
+    ui->comboBox_result_true_length->setCurrentIndex(e.length_true_o);
+    ui->spinBox_result_true_value->setValue(e.value_true_o);
+    ui->comboBox_send_optput_object->setCurrentIndex(e.send_condiction);
+    ui->spinBox_delay_output->setValue(e.send_delay);
+}
+
+void LogicFuncSettingDialog::saveCurrentEntry()
+{
+    if (m_current < 0 || m_current >= m_list.size())
+        return;
+    Logic_Function &e = m_list[m_current];
+    e.inputs.group_addr_A = withSlashes(ui->lineEdit_input_A_group_addr->text());
+    e.inputs.length_A = ui->comboBox_inpu_A_length->currentIndex();
+    e.inputs.value_A = ui->spinBox_input_A_value->value();
+    e.inputs.group_addr_B = withSlashes(ui->lineEdit_input_B_group_addr->text());
+    e.inputs.length_B = ui->comboBox_input_B_length->currentIndex();
+    e.inputs.value_B = ui->spinBox_input_B_value->value();
+    e.initial_A = ui->comboBox_initial_A->currentIndex();
+    e.initial_B = ui->comboBox_initial_B->currentIndex();
+    e.input_1_type = ui->comboBox_input_1->currentIndex();
+    e.input_2_type = ui->comboBox_input_2->currentIndex();
+    e.logic_func_1_2 = ui->comboBox_logic_type_A_and_B->currentIndex();
+    e.result_false_behaviour = ui->comboBox_operate_result_is_false->currentIndex();
+    e.group_addr_false_o = withSlashes(ui->lineEdit_result_is_false_group_addr->text());
+    e.length_false_o = ui->comboBox_result_is_false_length->currentIndex();
+    e.value_false_o = ui->spinBox_result_is_false_value->value();
+    e.result_true_behaviour = ui->comboBox_operate_result_true->currentIndex();
+    e.group_addr_true_o = withSlashes(ui->lineEdit_result_true_group_addr->text());
+    e.length_true_o = ui->comboBox_result_true_length->currentIndex();
+    e.value_true_o = ui->spinBox_result_true_value->value();
+    e.send_condiction = ui->comboBox_send_optput_object->currentIndex();
+    e.send_delay = ui->spinBox_delay_output->value();
+}
+
+bool LogicFuncSettingDialog::checkGroupAddress(const QString &text)
+{
+    return GeneralConfig::checkGroupAddress(this, withSlashes(text));
+}
+
+bool LogicFuncSettingDialog::checkInputNotOutput(const QString &input, const QString &output)
+{
+    if (input.isEmpty() || input != output)
+        return true;
+    Platform::messages().information(this, tr("Group address setting error"),
+                                     tr("Input group address can not the same width output group address!"));
+    return false;
+}
+
+bool LogicFuncSettingDialog::checkEntry(int index)
+{
+    const Logic_Function e = m_list.at(index);
+    const QString &a = e.inputs.group_addr_A;
+    const QString &b = e.inputs.group_addr_B;
+    return checkGroupAddress(a) && checkGroupAddress(b) && checkGroupAddress(e.group_addr_false_o)
+        && checkGroupAddress(e.group_addr_true_o) && checkInputNotOutput(a, e.group_addr_false_o)
+        && checkInputNotOutput(a, e.group_addr_true_o) && checkInputNotOutput(b, e.group_addr_false_o)
+        && checkInputNotOutput(b, e.group_addr_true_o);
+}
+
+void LogicFuncSettingDialog::returnTo(int index)
+{
+    m_returning = true;
+    ui->comboBox_logic_func_list->setCurrentIndex(index);
+    m_returning = false;
+}
+
+void LogicFuncSettingDialog::combobox_logic_index_changed(int index)
+{
+    const int leaving = m_current;
+    bool refused = false;
+    if (!m_deleting && leaving >= 0 && leaving < m_list.size()) {
+        saveCurrentEntry();
+        // Going back to a refused entry only stores and loads: checking the entry that was
+        // refused on the way there could refuse the way back too, without end.
+        refused = !m_returning && !checkEntry(leaving);
+    }
+    if (index >= 0 && index < m_list.size()) {
+        loadEntry(index);
+        m_current = index;
+    }
+    if (refused) {
+        returnTo(leaving);
+        if (m_adding) {
+            m_list.removeLast();
+            ui->comboBox_logic_func_list->removeItem(ui->comboBox_logic_func_list->count() - 1);
+            m_adding = false;
+        }
+    }
+    m_deleting = false;
+}
+
+void LogicFuncSettingDialog::combobox_length_changed(int index)
+{
+    QSpinBox *value = nullptr;
+    if (sender() == ui->comboBox_inpu_A_length)
+        value = ui->spinBox_input_A_value;
+    else if (sender() == ui->comboBox_input_B_length)
+        value = ui->spinBox_input_B_value;
+    else if (sender() == ui->comboBox_result_is_false_length)
+        value = ui->spinBox_result_is_false_value;
+    else if (sender() == ui->comboBox_result_true_length)
+        value = ui->spinBox_result_true_value;
+    if (!value || index < 0 || index >= BusFormat::ButtonLengthCodeCount)
+        return;
+    value->setRange(0, FieldRanges::generalObjectValue(index).maximum);
+}
+
+void LogicFuncSettingDialog::pushbutton_add_clicked()
+{
+    const int n = int(m_list.size());
+    // The panel takes no 33rd logic function.
+    if (n >= MaxEntries)
+        return;
+    m_adding = true;
+    ui->comboBox_logic_func_list->addItem(tr("Logic %1").arg(n + 1));
+    m_list.append(RecordDefaults::newLogicFunction());
+    ui->comboBox_logic_func_list->setCurrentIndex(n);
+    m_adding = false;
+    updateButtons();
+}
+
+void LogicFuncSettingDialog::pushbutton_delete_clicked()
+{
+    if (m_list.size() < 2)
+        return;
+    m_deleting = true;
+    const int removed = m_current;
+    m_list.removeAt(removed);
+    ui->comboBox_logic_func_list->removeItem(removed);
+    if (m_deleting) {
+        // The list did not report a new selection: load the entry it shows now.
+        m_current = ui->comboBox_logic_func_list->currentIndex();
+        loadEntry(m_current);
+        m_deleting = false;
+    }
+    ui->comboBox_logic_func_list->setCurrentIndex(0);
+    updateButtons();
+    for (int i = 0; i < ui->comboBox_logic_func_list->count(); ++i)
+        ui->comboBox_logic_func_list->setItemText(i, tr("Logic %1").arg(i + 1));
+}
+
+void LogicFuncSettingDialog::pushbutton_ok_clicked()
+{
+    saveCurrentEntry();
+    // Every entry, not only the one on show: a list read from a project may hold faulty
+    // entries that were never left here.
+    for (int i = 0; i < m_list.size(); ++i) {
+        if (!checkEntry(i)) {
+            if (i != m_current)
+                returnTo(i);
+            return;
+        }
+    }
+    emit sSendLogicFuncList(m_list);
+    accept();
+}
+
+void LogicFuncSettingDialog::pushbutton_cancel_clicked()
+{
+    reject();
+}
+
+QString LogicFuncSettingDialog::lengthName(int code)
+{
+    static const char *const names[] = {"1 bit", "2 bit", "4 bit", "6 bit", "1 byte", "2 byte"};
+    return QString::fromLatin1(names[code >= 0 && code < 6 ? code : 0]);
+}
+
+void LogicFuncSettingDialog::pushbtn_show_logic_object_list()
+{
+    saveCurrentEntry();
+    auto *list = new LogicObjListShowDialog(this);
+    for (int i = 0; i < m_list.size(); ++i) {
+        const Logic_Function &e = m_list.at(i);
+        const QList<QStringList> rows = {
+            {tr("input A"), e.inputs.group_addr_A, lengthName(e.inputs.length_A), QString::number(e.inputs.value_A)},
+            {tr("input B"), e.inputs.group_addr_B, lengthName(e.inputs.length_B), QString::number(e.inputs.value_B)},
+            {tr("output(false)"), e.group_addr_false_o, lengthName(e.length_false_o), QString::number(e.value_false_o)},
+            {tr("output(true)"), e.group_addr_true_o, lengthName(e.length_true_o), QString::number(e.value_true_o)},
+        };
+        list->addObjectRow({tr("Logic %1").arg(i + 1)}, rows);
+    }
+    list->show();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+// The logic functions of a KNX panel, edited one entry at a time: two input objects, how
+// they feed the gate, and what is sent on a true and on a false result. The common settings
+// page hands the dialog a copy of its list and takes the whole edited list back through
+// sSendLogicFuncList; Cancel sends nothing. An entry is checked when it is left and on Ok;
+// a faulty entry cannot be left.
+
+#include "model/generalrecords.h"
+
+#include <QDialog>
+
+namespace Ui {
+class LogicFuncSettingDialog;
+}
+
+class LogicFuncSettingDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit LogicFuncSettingDialog(QWidget *parent = nullptr);
+    ~LogicFuncSettingDialog() override;
+
+    // The panel holds at most this many logic functions.
+    static constexpr int MaxEntries = 32;
+
+    void setLogicFuncList(QList<Logic_Function> list);
+    QList<Logic_Function> logicFuncList() const { return m_list; }
+    int currentEntry() const { return m_current; }
+
+    // Stores what the widgets show into the current entry; checks nothing.
+    void saveCurrentEntry();
+    // One address as the panel takes it ("." read as "/"); a refusal is reported.
+    bool checkGroupAddress(const QString &text);
+    // An input must not be sent back to itself as an output; a clash is reported.
+    bool checkInputNotOutput(const QString &input, const QString &output);
+    // The length texts of the object list, which stay untranslated.
+    static QString lengthName(int code);
+
+    Ui::LogicFuncSettingDialog *ui;
+
+signals:
+    void sSendLogicFuncList(QList<Logic_Function> list);
+
+public slots:
+    void pushbutton_ok_clicked();
+    void pushbutton_cancel_clicked();
+    void pushbutton_add_clicked();
+    void pushbutton_delete_clicked();
+    void combobox_logic_index_changed(int index);
+    void combobox_length_changed(int index);
+    void pushbtn_show_logic_object_list();
+
+private:
+    void loadEntry(int index);
+    // Addresses first, then the input/output pairs; at most one message.
+    bool checkEntry(int index);
+    // Selects an entry without checking the one on show, which is stored first.
+    void returnTo(int index);
+    void updateButtons();
+
+    QList<Logic_Function> m_list;
+    int m_current = 0;
+    bool m_adding = false;
+    bool m_deleting = false;
+    bool m_returning = false;
+};

@@ -1,0 +1,353 @@
+// The two general-settings windows: their entries, the checks on Ok in their order, what Ok
+// and Cancel hand back, and the RS485 check mode that follows the project.
+
+#include "generaltesting.h"
+#include "scriptedseams.h"
+
+#include "general/cataloguewidget.h"
+#include "general/generalsetpagers485.h"
+#include "general/generalsettingwid_knx.h"
+#include "general/generalsettingwid_rs485.h"
+#include "general/generalwidget.h"
+#include "model/processsettings.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace GeneralTesting;
+
+namespace {
+
+const Panel_S knx = panel(0, 320, 240);
+const Panel_S rs485 = panel(50, 320, 240);
+
+QStringList shownEntries(const GeneralConfig &window)
+{
+    QStringList texts;
+    for (int row = 0; row < window.pageList()->count(); ++row) {
+        if (!window.pageList()->item(row)->isHidden())
+            texts << window.pageList()->item(row)->text();
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestGeneralWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ProcessSettings::setRs485CheckMode(0); }
+
+    void checkGroupAddress_data();
+    void checkGroupAddress();
+    void checkPassword_data();
+    void checkPassword();
+    void entriesFollowModeAndOnekey_data();
+    void entriesFollowModeAndOnekey();
+    void okChecksInOrder_data();
+    void okChecksInOrder();
+    void okRefusesWhatTheCommonPageLetThrough_data();
+    void okRefusesWhatTheCommonPageLetThrough();
+    void okHandsBackTheEditedRecord();
+    void cancelEmitsNothing();
+    void rs485OkKeepsTheOtherParts();
+    void rs485BaudRateOutsideTheListIsKept();
+    void rs485CheckModeFollowsTheListAndCancelRestoresIt();
+    void rs485CheckCodeOutsideTheListIsCrc();
+    void rs485IconChangeOutsideTheListIsIgnored();
+};
+
+void TestGeneralWindow::checkGroupAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("passes");
+    QTest::addColumn<QString>("title");
+    const QString format = QStringLiteral("Group address format error");
+    QTest::newRow("empty") << "" << true << "";
+    QTest::newRow("15/7/255") << "15/7/255" << true << "";
+    QTest::newRow("0/0/1") << "0/0/1" << true << "";
+    QTest::newRow("0/0/0") << "0/0/0" << false << "Group address setting error";
+    QTest::newRow("16/0/0") << "16/0/0" << false << format;
+    QTest::newRow("1/8/0") << "1/8/0" << false << format;
+    QTest::newRow("1/2/256") << "1/2/256" << false << format;
+    QTest::newRow("01/2/3") << "01/2/3" << false << format;
+    QTest::newRow("1/2/03") << "1/2/03" << false << format;
+    QTest::newRow("1.2.3") << "1.2.3" << false << format;
+    QTest::newRow("1|2|3") << "1|2|3" << false << format;
+    QTest::newRow("1/2") << "1/2" << false << format;
+    QTest::newRow("leading blank") << " 1/2/3" << false << format;
+}
+
+void TestGeneralWindow::checkGroupAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, passes);
+    QFETCH(QString, title);
+    Testing::ScriptedMessages messages;
+    QCOMPARE(GeneralConfig::checkGroupAddress(nullptr, address), passes);
+    QCOMPARE(messages.shown.size(), passes ? 0 : 1);
+    if (!passes)
+        QCOMPARE(messages.shown.first().title, title);
+}
+
+void TestGeneralWindow::checkPassword_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("passes");
+    QTest::newRow("four digits") << "0815" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("three digits") << "123" << false;
+    QTest::newRow("five digits") << "12345" << false;
+    QTest::newRow("a letter") << "12a4" << false;
+}
+
+void TestGeneralWindow::checkPassword()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, passes);
+    Testing::ScriptedMessages messages;
+    GeneralSettingWid_knx window(nullptr, knx);
+    QCOMPARE(window.checkPassword(password), passes);
+    if (!passes) {
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown.first().title, QStringLiteral("Password format error"));
+        QCOMPARE(messages.shown.first().text, QStringLiteral("Password format must be consisted of four number!"));
+    }
+}
+
+void TestGeneralWindow::entriesFollowModeAndOnekey_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("onekey");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("scene mode, intelligent scene")
+        << 0 << 1 << QStringList{"Common setting", "Drag-Down page", "Scene time", "Time switch"};
+    QTest::newRow("scene mode, customize scene")
+        << 0 << 0 << QStringList{"Common setting", "Drag-Down page", "Time switch"};
+    QTest::newRow("catalogue mode, intelligent scene")
+        << 1 << 1 << QStringList{"Common setting", "Catalogue", "Time switch"};
+    QTest::newRow("catalogue mode, customize scene")
+        << 1 << 0 << QStringList{"Common setting", "Catalogue", "Time switch"};
+}
+
+void TestGeneralWindow::entriesFollowModeAndOnekey()
+{
+    QFETCH(int, mode);
+    QFETCH(int, onekey);
+    QFETCH(QStringList, entries);
+    General_S setting = newProjectSettings(knx);
+    setting.general.dragDownPageMode = mode;
+    setting.onekey.enable = onekey;
+    setting.general.timeswitch_flag = 0; // the time switch entry is there all the same
+    GeneralSettingWid_knx window(nullptr, knx);
+    window.importParameter(setting);
+    QCOMPARE(shownEntries(window), entries);
+    QCOMPARE(window.pageList()->currentRow(), 0);
+}
+
+void TestGeneralWindow::okChecksInOrder_data()
+{
+    QTest::addColumn<QString>("onekeyAddr");
+    QTest::addColumn<int>("onekeyEnable");
+    QTest::addColumn<QString>("dateAddr");
+    QTest::addColumn<QString>("timeAddr");
+    QTest::addColumn<int>("passwordType");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one-key first") << "0/0/0" << 1 << "1/2" << "1/2" << 1 << "1" << "Group address can not be set (0/0/0).";
+    QTest::newRow("one-key off is not checked") << "0/0/0" << 0 << "" << "" << 0 << "" << "";
+    QTest::newRow("date before time") << "" << 1 << "0/0/0" << "1/2" << 0 << "" << "Group address can not be set (0/0/0).";
+    QTest::newRow("time") << "" << 1 << "" << "1|2|3" << 1 << "1" << "Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).";
+    QTest::newRow("password last") << "" << 1 << "" << "" << 1 << "123" << "Password format must be consisted of four number!";
+    QTest::newRow("type None skips the password") << "" << 1 << "" << "" << 0 << "123" << "";
+}
+
+void TestGeneralWindow::okChecksInOrder()
+{
+    QFETCH(QString, onekeyAddr);
+    QFETCH(int, onekeyEnable);
+    QFETCH(QString, dateAddr);
+    QFETCH(QString, timeAddr);
+    QFETCH(int, passwordType);
+    QFETCH(QString, password);
+    QFETCH(QString, message);
+    Testing::ScriptedMessages messages;
+    General_S setting = newProjectSettings(knx);
+    setting.onekey.GroupAddr = onekeyAddr;
+    setting.onekey.enable = onekeyEnable;
+    GeneralSettingWid_knx window(nullptr, knx);
+    window.importParameter(setting);
+    GeneralCommon_S &page = window.generalWidget()->m_general;
+    page.obj_date_addr = dateAddr;
+    page.obj_time_addr = timeAddr;
+    page.screen_lock.password_type = passwordType;
+    page.screen_lock.password_str = password;
+    QSignalSpy saved(&window, &GeneralConfig::eSaveParameter);
+    window.sSaveAndQuit();
+    if (message.isEmpty()) {
+        QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(saved.count(), 1);
+    } else {
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown.first().text, message);
+        QCOMPARE(saved.count(), 0);
+    }
+}
+
+void TestGeneralWindow::okRefusesWhatTheCommonPageLetThrough_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("temperature, bar") << "lineEdit_temp_group_addr" << "1|2|3";
+    QTest::newRow("button 1, unfinished") << "lineEdit_screenBtn1_addr" << "1/2";
+    QTest::newRow("button 2, all zero") << "lineEdit_screenBtn2_addr" << "0/0/0";
+    QTest::newRow("button 3, bar") << "lineEdit_screenBtn3_addr" << "4|5|6";
+}
+
+void TestGeneralWindow::okRefusesWhatTheCommonPageLetThrough()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, typed);
+    Testing::ScriptedMessages messages;
+    General_S setting = newProjectSettings(knx);
+    GeneralSettingWid_knx window(nullptr, knx);
+    window.importParameter(setting);
+    auto *field = window.findChild<QLineEdit *>(edit);
+    QVERIFY(field);
+    field->setText(typed);
+    QSignalSpy saved(&window, &GeneralConfig::eSaveParameter);
+    window.sSaveAndQuit();
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(messages.shown.size(), 1);
+}
+
+void TestGeneralWindow::okHandsBackTheEditedRecord()
+{
+    Testing::ScriptedMessages messages;
+    General_S setting = newProjectSettings(knx);
+    setting.general.dragDownPageMode = 1;
+    setting.scene_time_list.first().sceneName = QStringLiteral("evening");
+    GeneralSettingWid_knx window(nullptr, knx);
+    window.importParameter(setting);
+    window.generalWidget()->m_longPressSpin->setValue(25);
+    QSignalSpy saved(&window, &GeneralConfig::eSaveParameter);
+    window.sSaveAndQuit();
+    QCOMPARE(saved.count(), 1);
+    const General_S result = saved.first().first().value<General_S>();
+    QCOMPARE(result.general.long_click_time, 25);
+    QCOMPARE(result.general.dragDownPageMode, 1);
+    QCOMPARE(result.onekey, setting.onekey);
+    QCOMPARE(result.scene_time_list, setting.scene_time_list);
+    QCOMPARE(result.timeswitch, setting.timeswitch);
+}
+
+void TestGeneralWindow::cancelEmitsNothing()
+{
+    General_S setting = newProjectSettings(knx);
+    GeneralSettingWid_knx window(nullptr, knx);
+    window.importParameter(setting);
+    window.generalWidget()->m_longPressSpin->setValue(25);
+    QSignalSpy saved(&window, &GeneralConfig::eSaveParameter);
+    window.show();
+    window.cancelButton()->click();
+    QVERIFY(!window.isVisible());
+    QCOMPARE(saved.count(), 0);
+}
+
+void TestGeneralWindow::rs485OkKeepsTheOtherParts()
+{
+    General_S setting = newProjectSettings(rs485);
+    setting.onekey.GroupAddr = QStringLiteral("1/2/3");
+    setting.scene_time_list.first().sceneNumber = 7;
+    setting.home_page.page_name = QStringList{QStringLiteral("a")};
+    setting.home_page.page_icon = {3};
+    GeneralSettingWid_rs485 window(nullptr, rs485);
+    window.importParameter(setting);
+    window.commonPage()->m_baudRateCombo->setCurrentIndex(3);
+    CataloguePage_Icon icon{1, QStringList{QString(), QStringLiteral(":/icon/new.png")}};
+    window.quickNavigationPage()->sCatalogueIconChanged(icon);
+    QSignalSpy saved(&window, &GeneralConfig::eSaveParameter);
+    window.okButton()->click();
+    const General_S result = saved.first().first().value<General_S>();
+    QCOMPARE(result.onekey, setting.onekey);
+    QCOMPARE(result.scene_time_list, setting.scene_time_list);
+    QCOMPARE(result.timeswitch, setting.timeswitch);
+    QCOMPARE(result.home_page, setting.home_page);
+    QCOMPARE(result.general.general_485.baud_rate, 57600);
+    QCOMPARE(result.general.general_485.catalogue_page.icons.at(1), QStringLiteral(":/icon/new.png"));
+    QCOMPARE(result.general.general_485.catalogue_page.icons.at(0),
+             setting.general.general_485.catalogue_page.icons.at(0));
+}
+
+void TestGeneralWindow::rs485BaudRateOutsideTheListIsKept()
+{
+    General_S setting = newProjectSettings(rs485);
+    setting.general.general_485.baud_rate = 4800;
+    GeneralSettingWid_rs485 window(nullptr, rs485);
+    window.importParameter(setting);
+    QCOMPARE(window.commonPage()->m_baudRateCombo->currentText(), QStringLiteral("9600"));
+    QSignalSpy saved(&window, &GeneralConfig::eSaveParameter);
+    window.sSaveAndQuit();
+    QCOMPARE(saved.first().first().value<General_S>().general.general_485.baud_rate, 4800);
+}
+
+void TestGeneralWindow::rs485CheckModeFollowsTheListAndCancelRestoresIt()
+{
+    General_S setting = newProjectSettings(rs485);
+    setting.general.general_485.verfy = 2;
+    ProcessSettings::setRs485CheckMode(2);
+    {
+        GeneralSettingWid_rs485 window(nullptr, rs485);
+        window.importParameter(setting);
+        QCOMPARE(window.commonPage()->m_verfyCombo->currentText(), QStringLiteral("Modbus RTU CRC"));
+        window.show();
+        window.commonPage()->m_verfyCombo->setCurrentIndex(1);
+        QCOMPARE(window.commonPage()->m_general.general_485.verfy, 1);
+        QCOMPARE(ProcessSettings::rs485CheckMode(), 1);
+        window.cancelButton()->click();
+    }
+    QCOMPARE(ProcessSettings::rs485CheckMode(), 2);
+
+    // Ok keeps the new one.
+    GeneralSettingWid_rs485 window(nullptr, rs485);
+    window.importParameter(setting);
+    window.show();
+    window.commonPage()->m_verfyCombo->setCurrentIndex(1);
+    window.okButton()->click();
+    QCOMPARE(ProcessSettings::rs485CheckMode(), 1);
+}
+
+void TestGeneralWindow::rs485CheckCodeOutsideTheListIsCrc()
+{
+    General_S setting = newProjectSettings(rs485);
+    setting.general.general_485.verfy = -1;
+    ProcessSettings::setRs485CheckMode(2);
+    GeneralSettingWid_rs485 window(nullptr, rs485);
+    window.importParameter(setting);
+    QCOMPARE(window.commonPage()->m_verfyCombo->currentText(), QStringLiteral("CRC"));
+    QCOMPARE(ProcessSettings::rs485CheckMode(), 0);
+    QSignalSpy saved(&window, &GeneralConfig::eSaveParameter);
+    window.sSaveAndQuit();
+    QCOMPARE(saved.first().first().value<General_S>().general.general_485.verfy, 0);
+}
+
+void TestGeneralWindow::rs485IconChangeOutsideTheListIsIgnored()
+{
+    General_S setting = newProjectSettings(rs485);
+    GeneralSettingWid_rs485 window(nullptr, rs485);
+    window.importParameter(setting);
+    window.catalogueIconChanged(CataloguePage_Icon{12, QStringList{QStringLiteral("x")}});
+    window.quickNavigationPage()->sCatalogueIconChanged(CataloguePage_Icon{12, QStringList{QStringLiteral("x")}});
+    QCOMPARE(window.setting().general.general_485.catalogue_page, setting.general.general_485.catalogue_page);
+    QCOMPARE(window.quickNavigationPage()->parameter.general.general_485.catalogue_page,
+             setting.general.general_485.catalogue_page);
+}
+
+QTEST_MAIN(TestGeneralWindow)
+#include "tst_generalwindow.moc"

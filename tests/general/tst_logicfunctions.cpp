@@ -1,0 +1,308 @@
+// The logic functions dialog and its object list, and the custom panel texts editor.
+
+#include "openedwindows.h"
+#include "scriptedseams.h"
+
+#include "general/customlanguageeditdialog.h"
+#include "general/logicfuncsettingdialog.h"
+#include "general/logicobjlistshowdialog.h"
+#include "model/processsettings.h"
+#include "model/recorddefaults.h"
+#include "ui_logicfuncsettingdialog.h"
+#include "ui_logicobjlistshowdialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QList<Logic_Function> entries(int count)
+{
+    QList<Logic_Function> list;
+    for (int i = 0; i < count; ++i) {
+        Logic_Function e = RecordDefaults::newLogicFunction();
+        e.inputs.group_addr_A = QStringLiteral("1/1/%1").arg(i + 1);
+        list << e;
+    }
+    return list;
+}
+
+QStringList itemTexts(const QComboBox *box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+} // namespace
+
+class TestLogicFunctions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { Testing::closeAllWindows(); }
+
+    void buttonsFollowTheListLength_data();
+    void buttonsFollowTheListLength();
+    void newStopsAtThirtyTwo();
+    void deleteRenumbersAndShowsTheFirst();
+    void addressesAsTyped_data();
+    void addressesAsTyped();
+    void inputSentAsOutputIsRefused();
+    void faultyEntryCannotBeLeftAndReturnChecksNothing();
+    void newWhileFaultyKeepsTheList();
+    void okChecksEveryEntry();
+    void valueRangeFollowsLength();
+    void thirdInputPassesThrough();
+    void objectListShowsEveryEntry();
+    void emptyTextsListGivesFortySixOnYes();
+    void hiddenAndSurplusTextsSurviveYes();
+};
+
+void TestLogicFunctions::buttonsFollowTheListLength_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("newEnabled");
+    QTest::addColumn<bool>("deleteEnabled");
+    QTest::newRow("1") << 1 << true << false;
+    QTest::newRow("2") << 2 << true << true;
+    QTest::newRow("31") << 31 << true << true;
+    QTest::newRow("32") << 32 << false << true;
+}
+
+void TestLogicFunctions::buttonsFollowTheListLength()
+{
+    QFETCH(int, count);
+    QFETCH(bool, newEnabled);
+    QFETCH(bool, deleteEnabled);
+    LogicFuncSettingDialog dialog;
+    dialog.setLogicFuncList(entries(count));
+    QCOMPARE(dialog.ui->pushButton_add->isEnabled(), newEnabled);
+    QCOMPARE(dialog.ui->pushButton_delete->isEnabled(), deleteEnabled);
+    QCOMPARE(dialog.ui->comboBox_logic_func_list->count(), count);
+    QCOMPARE(dialog.ui->lineEdit_input_A_group_addr->text(), QStringLiteral("1/1/1"));
+}
+
+void TestLogicFunctions::newStopsAtThirtyTwo()
+{
+    Testing::ScriptedMessages messages;
+    LogicFuncSettingDialog dialog;
+    dialog.setLogicFuncList(entries(31));
+    dialog.pushbutton_add_clicked();
+    QCOMPARE(dialog.logicFuncList().size(), 32);
+    QCOMPARE(dialog.ui->comboBox_logic_func_list->itemText(31), QStringLiteral("Logic 32"));
+    QCOMPARE(dialog.currentEntry(), 31);
+    QVERIFY(!dialog.ui->pushButton_add->isEnabled());
+    // Even called directly, no 33rd entry.
+    dialog.pushbutton_add_clicked();
+    QCOMPARE(dialog.logicFuncList().size(), 32);
+    QVERIFY(messages.shown.isEmpty());
+}
+
+void TestLogicFunctions::deleteRenumbersAndShowsTheFirst()
+{
+    LogicFuncSettingDialog dialog;
+    dialog.setLogicFuncList(entries(5));
+    dialog.ui->comboBox_logic_func_list->setCurrentIndex(2);
+    dialog.pushbutton_delete_clicked();
+    QCOMPARE(dialog.logicFuncList().size(), 4);
+    QCOMPARE(itemTexts(dialog.ui->comboBox_logic_func_list),
+             (QStringList{"Logic 1", "Logic 2", "Logic 3", "Logic 4"}));
+    QCOMPARE(dialog.currentEntry(), 0);
+    QCOMPARE(dialog.ui->lineEdit_input_A_group_addr->text(), QStringLiteral("1/1/1"));
+    QCOMPARE(dialog.logicFuncList().at(2).inputs.group_addr_A, QStringLiteral("1/1/4"));
+}
+
+void TestLogicFunctions::addressesAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("dots") << "1.2.3" << true << "1/2/3";
+    QTest::newRow("bar") << "1|2|3" << false << "1|2|3";
+    QTest::newRow("all zero") << "0.0.0" << false << "0/0/0";
+    QTest::newRow("empty") << "" << true << "";
+}
+
+void TestLogicFunctions::addressesAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(QString, stored);
+    Testing::ScriptedMessages messages;
+    LogicFuncSettingDialog dialog;
+    dialog.setLogicFuncList(entries(1));
+    QSignalSpy sent(&dialog, &LogicFuncSettingDialog::sSendLogicFuncList);
+    QTest::keyClicks(dialog.ui->lineEdit_result_true_group_addr, typed);
+    QCOMPARE(dialog.ui->lineEdit_result_true_group_addr->text(), typed);
+    dialog.pushbutton_ok_clicked();
+    QCOMPARE(sent.count(), accepted ? 1 : 0);
+    QCOMPARE(dialog.logicFuncList().first().group_addr_true_o, stored);
+    QCOMPARE(messages.shown.size(), accepted ? 0 : 1);
+    if (typed == QLatin1String("0.0.0"))
+        QCOMPARE(messages.lastText(), QStringLiteral("Group address can not be set (0/0/0)."));
+    // Groups out of range cannot be typed at all.
+    dialog.ui->lineEdit_input_B_group_addr->clear();
+    QTest::keyClicks(dialog.ui->lineEdit_input_B_group_addr, QStringLiteral("16/0/0"));
+    QVERIFY(dialog.ui->lineEdit_input_B_group_addr->text() != QLatin1String("16/0/0"));
+}
+
+void TestLogicFunctions::inputSentAsOutputIsRefused()
+{
+    Testing::ScriptedMessages messages;
+    LogicFuncSettingDialog dialog;
+    dialog.setLogicFuncList(entries(2));
+    dialog.ui->lineEdit_result_true_group_addr->setText(QStringLiteral("1/1/1"));
+    dialog.ui->comboBox_logic_func_list->setCurrentIndex(1);
+    QCOMPARE(dialog.currentEntry(), 0);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown.first().text, QStringLiteral("Input group address can not the same width output group address!"));
+    QCOMPARE(dialog.ui->comboBox_logic_func_list->currentIndex(), 0);
+}
+
+void TestLogicFunctions::faultyEntryCannotBeLeftAndReturnChecksNothing()
+{
+    // Two entries read from a project, both faulty: leaving the first is refused once,
+    // and going back to it does not check the second and refuse again.
+    QList<Logic_Function> list = entries(2);
+    list[0].group_addr_true_o = QStringLiteral("1/1/1");
+    list[1].group_addr_false_o = QStringLiteral("1/1/2");
+    Testing::ScriptedMessages messages;
+    LogicFuncSettingDialog dialog;
+    dialog.setLogicFuncList(list);
+    dialog.ui->comboBox_logic_func_list->setCurrentIndex(1);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(dialog.currentEntry(), 0);
+    QCOMPARE(dialog.logicFuncList(), list);
+}
+
+void TestLogicFunctions::newWhileFaultyKeepsTheList()
+{
+    Testing::ScriptedMessages messages;
+    LogicFuncSettingDialog dialog;
+    dialog.setLogicFuncList(entries(2));
+    dialog.ui->lineEdit_result_is_false_group_addr->setText(QStringLiteral("1/1/1"));
+    dialog.pushbutton_add_clicked();
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(dialog.logicFuncList().size(), 2);
+    QCOMPARE(dialog.ui->comboBox_logic_func_list->count(), 2);
+    QCOMPARE(dialog.currentEntry(), 0);
+    // Correct it: New works.
+    dialog.ui->lineEdit_result_is_false_group_addr->setText(QStringLiteral("2/2/2"));
+    dialog.pushbutton_add_clicked();
+    QCOMPARE(dialog.logicFuncList().size(), 3);
+    QCOMPARE(dialog.currentEntry(), 2);
+}
+
+void TestLogicFunctions::okChecksEveryEntry()
+{
+    QList<Logic_Function> list = entries(4);
+    list[2].inputs.group_addr_B = QStringLiteral("1/2"); // from a hand-made project
+    Testing::ScriptedMessages messages;
+    LogicFuncSettingDialog dialog;
+    dialog.setLogicFuncList(list);
+    QSignalSpy sent(&dialog, &LogicFuncSettingDialog::sSendLogicFuncList);
+    dialog.pushbutton_ok_clicked();
+    QCOMPARE(sent.count(), 0);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(dialog.currentEntry(), 2);
+    QCOMPARE(dialog.ui->comboBox_logic_func_list->currentIndex(), 2);
+    QCOMPARE(dialog.ui->lineEdit_input_B_group_addr->text(), QStringLiteral("1/2"));
+}
+
+void TestLogicFunctions::valueRangeFollowsLength()
+{
+    QList<Logic_Function> list = entries(1);
+    list[0].inputs.length_A = 0;
+    list[0].inputs.value_A = 5;
+    LogicFuncSettingDialog dialog;
+    dialog.setLogicFuncList(list);
+    QCOMPARE(dialog.ui->spinBox_input_A_value->value(), 1);
+    dialog.ui->comboBox_inpu_A_length->setCurrentIndex(3);
+    QCOMPARE(dialog.ui->spinBox_input_A_value->maximum(), 63);
+    dialog.ui->spinBox_input_A_value->setValue(40);
+    dialog.ui->comboBox_inpu_A_length->setCurrentIndex(0);
+    QCOMPARE(dialog.ui->spinBox_input_A_value->value(), 1);
+    dialog.ui->comboBox_result_true_length->setCurrentIndex(5);
+    QCOMPARE(dialog.ui->spinBox_result_true_value->maximum(), 65535);
+    QCOMPARE(dialog.ui->spinBox_input_A_value->maximum(), 1);
+}
+
+void TestLogicFunctions::thirdInputPassesThrough()
+{
+    QList<Logic_Function> list = entries(1);
+    list[0].initial_C = 1;
+    list[0].input_3_type = 4;
+    list[0].logic_func_3_and_1_2 = 2;
+    LogicFuncSettingDialog dialog;
+    dialog.setLogicFuncList(list);
+    QSignalSpy sent(&dialog, &LogicFuncSettingDialog::sSendLogicFuncList);
+    dialog.pushbutton_ok_clicked();
+    const Logic_Function back = sent.first().first().value<QList<Logic_Function>>().first();
+    QCOMPARE(back.initial_C, 1);
+    QCOMPARE(back.input_3_type, 4);
+    QCOMPARE(back.logic_func_3_and_1_2, 2);
+}
+
+void TestLogicFunctions::objectListShowsEveryEntry()
+{
+    QList<Logic_Function> list = entries(3);
+    list[1].length_true_o = 5;
+    list[1].value_true_o = 65535;
+    auto *dialog = new LogicFuncSettingDialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setLogicFuncList(list);
+    dialog->show();
+    dialog->pushbtn_show_logic_object_list();
+    auto *objects = Testing::openedWindow<LogicObjListShowDialog>();
+    QVERIFY(objects);
+    QTreeWidget *tree = objects->ui->treeWidget;
+    QCOMPARE(tree->topLevelItemCount(), 3);
+    QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("Logic 2"));
+    QTreeWidgetItem *group = tree->topLevelItem(1);
+    QCOMPARE(group->childCount(), 4);
+    QCOMPARE(group->child(3)->text(0), QStringLiteral("output(true)"));
+    QCOMPARE(group->child(3)->text(2), QStringLiteral("2 byte"));
+    QCOMPARE(group->child(3)->text(3), QStringLiteral("65535"));
+    QVERIFY(!(group->child(0)->flags() & Qt::ItemIsEditable));
+    QVERIFY(group->isExpanded());
+}
+
+void TestLogicFunctions::emptyTextsListGivesFortySixOnYes()
+{
+    ProcessSettings::setCustomLanguageList({});
+    auto *dialog = new CustomLanguageEditDialog;
+    QCOMPARE(dialog->lineEdits().size(), 46);
+    int shown = 0;
+    for (QLineEdit *edit : dialog->lineEdits()) {
+        QVERIFY(edit->text().isEmpty());
+        shown += edit->isHidden() ? 0 : 1;
+    }
+    QCOMPARE(shown, 32);
+    QCOMPARE(dialog->labels().at(44)->text(), QStringLiteral("%1 o/clock"));
+    dialog->s_button_clicked_ok();
+    QCOMPARE(ProcessSettings::customLanguageList(), QStringList(46, QString()));
+    ProcessSettings::setCustomLanguageList({});
+}
+
+void TestLogicFunctions::hiddenAndSurplusTextsSurviveYes()
+{
+    QStringList texts;
+    for (int i = 0; i < 48; ++i)
+        texts << QStringLiteral("text %1").arg(i);
+    ProcessSettings::setCustomLanguageList(texts);
+    auto *dialog = new CustomLanguageEditDialog;
+    QVERIFY(dialog->lineEdits().at(24)->isHidden());
+    dialog->lineEdits().at(0)->setText(QStringLiteral("Szene?"));
+    dialog->s_button_clicked_ok();
+    QStringList expected = texts;
+    expected[0] = QStringLiteral("Szene?");
+    QCOMPARE(ProcessSettings::customLanguageList(), expected);
+    ProcessSettings::setCustomLanguageList({});
+}
+
+QTEST_MAIN(TestLogicFunctions)
+#include "tst_logicfunctions.moc"

@@ -1,0 +1,304 @@
+// The previews of the general settings: the KNX catalogue page with its scene, and the RS485
+// quick-navigation pages.
+
+#include "generaltesting.h"
+#include "openedwindows.h"
+#include "scriptedseams.h"
+
+#include "dialogs/imagelabel.h"
+#include "general/catalog_scene_knx.h"
+#include "general/catalogpage_knx.h"
+#include "general/cataloguewidget.h"
+#include "items/catalogueui.h"
+#include "items/nodeui.h"
+#include "model/languagecode.h"
+#include "timing/onekeyscene.h"
+
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace GeneralTesting;
+
+namespace {
+
+CatalogSetWid_KNX homePage(const Panel_S &model, int pages)
+{
+    CatalogSetWid_KNX home = newProjectSettings(model).home_page;
+    for (int i = 0; i < pages; ++i) {
+        home.page_name << QStringLiteral("page %1").arg(i);
+        home.page_icon << i;
+    }
+    return home;
+}
+
+GeneralCommon_S quickNavigation(const Panel_S &model, int pages)
+{
+    GeneralCommon_S general = newProjectSettings(model).general;
+    general.page_num = pages;
+    return general;
+}
+
+} // namespace
+
+class TestPreviews : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        languageCode = 0;
+        Testing::closeAllWindows();
+    }
+
+    void catalogueViewSize_data();
+    void catalogueViewSize();
+    void iconsFollowTheStyle_data();
+    void iconsFollowTheStyle();
+    void iconsBeyondTheStylesPositionsStandAtTheCorner();
+    void unknownStyleUsesNoFolder();
+    void editedIconChangesItsPageOnly();
+    void clockTicksOnATimerNotFromPainting();
+    void weekdayFollowsTheLanguage_data();
+    void weekdayFollowsTheLanguage();
+    void quickNavigationViewSize_data();
+    void quickNavigationViewSize();
+    void iconsFillThePagesInTurn();
+    void missingPageSpecGivesOnePage();
+    void pageTurningStopsAtBothEnds();
+    void backgroundChangeShowsTheFirstPage();
+};
+
+void TestPreviews::catalogueViewSize_data()
+{
+    QTest::addColumn<Panel_S>("model");
+    QTest::addColumn<QSize>("view");
+    QTest::newRow("320 x 240") << panel(0, 320, 240) << QSize(323, 243);
+    QTest::newRow("800 x 480") << panel(2, 800, 480) << QSize(403, 243);
+    QTest::newRow("480 x 800") << panel(1, 480, 800) << QSize(243, 403);
+    QTest::newRow("1024 x 600") << panel(3, 1024, 600) << QSize(403, 237);
+}
+
+void TestPreviews::catalogueViewSize()
+{
+    QFETCH(Panel_S, model);
+    QFETCH(QSize, view);
+    const CatalogSetWid_KNX home = homePage(model, 3);
+    CatalogPage_Knx page(nullptr, model);
+    page.importParameter(home);
+    QCOMPARE(page.view()->size(), view);
+}
+
+void TestPreviews::iconsFollowTheStyle_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QPointF>("position");
+    QTest::addColumn<bool>("scrollable");
+    QTest::newRow("mode0") << 0 << ":/images/7_inch_h/catalog_ui/mode0/2.png" << QPointF(350, 90) << false;
+    QTest::newRow("mode1") << 1 << ":/images/7_inch_h/catalog_ui/mode1/2.png" << QPointF(344, 182) << true;
+    QTest::newRow("win8") << 2 << ":/images/7_inch_h/catalog_ui/win8/2.png" << QPointF(188, 62) << false;
+}
+
+void TestPreviews::iconsFollowTheStyle()
+{
+    QFETCH(int, style);
+    QFETCH(QString, icon);
+    QFETCH(QPointF, position);
+    QFETCH(bool, scrollable);
+    const Panel_S model = panel(2, 800, 480);
+    const CatalogSetWid_KNX home = homePage(model, 4);
+    CatalogPage_Knx page(nullptr, model);
+    page.importParameter(home);
+    page.styleCombo()->setCurrentIndex(style);
+    QCOMPARE(page.m_catalogPara.mode, style);
+    QCOMPARE(page.items().at(2)->imagePath(), icon);
+    QCOMPARE(page.items().at(2)->pos(), position);
+    QCOMPARE(page.items().at(2)->name(), QStringLiteral("page 2"));
+    QCOMPARE(page.scene()->isScrollable(), scrollable);
+    QCOMPARE(page.scene()->backdrop().contains(QLatin1String("win8")), style == 2);
+}
+
+void TestPreviews::iconsBeyondTheStylesPositionsStandAtTheCorner()
+{
+    const Panel_S model = panel(2, 800, 480);
+    const CatalogSetWid_KNX home = homePage(model, 3);
+    PanelParameter::instance()->catalog_knx.icon_names[0] = QStringList{QStringLiteral("30/90")};
+    CatalogPage_Knx page(nullptr, model);
+    page.importParameter(home);
+    QCOMPARE(page.items().at(0)->pos(), QPointF(30, 90));
+    QCOMPARE(page.items().at(2)->pos(), QPointF(0, 0));
+}
+
+void TestPreviews::unknownStyleUsesNoFolder()
+{
+    const Panel_S model = panel(2, 800, 480);
+    CatalogSetWid_KNX home = homePage(model, 2);
+    home.mode = 7;
+    CatalogPage_Knx page(nullptr, model);
+    page.importParameter(home);
+    QVERIFY(page.iconPath(0).isEmpty());
+    QVERIFY(page.items().at(0)->imagePath().isEmpty());
+}
+
+void TestPreviews::editedIconChangesItsPageOnly()
+{
+    const Panel_S model = panel(2, 800, 480);
+    const CatalogSetWid_KNX home = homePage(model, 5);
+    CatalogPage_Knx page(nullptr, model);
+    page.importParameter(home);
+    Catalog_scene_knx *scene = page.scene();
+    const QPointF onIcon = page.items().at(3)->pos() + QPointF(5, 5);
+    SceneTesting::mouse(scene, QEvent::GraphicsSceneMousePress, onIcon, onIcon, Qt::RightButton);
+    QMenu *menu = scene->contextMenuAt(onIcon);
+    QVERIFY(menu);
+    QCOMPARE(scene->currentIndex(), 3);
+    delete menu;
+    CatalogPageButton_KNX edited;
+    edited.page_index = 3;
+    edited.icon = 9;
+    edited.name = QStringLiteral("Kitchen");
+    scene->sEditSave(edited);
+    QCOMPARE(page.m_catalogPara.page_icon, (QList<int>{0, 1, 2, 9, 4}));
+    QCOMPARE(page.m_catalogPara.page_name.at(3), QStringLiteral("Kitchen"));
+    QCOMPARE(page.m_catalogPara.page_name.at(2), QStringLiteral("page 2"));
+    QCOMPARE(page.items().at(3)->name(), QStringLiteral("Kitchen"));
+    QCOMPARE(page.items().at(3)->imagePath(), QStringLiteral(":/images/7_inch_h/catalog_ui/mode0/9.png"));
+}
+
+void TestPreviews::clockTicksOnATimerNotFromPainting()
+{
+    const Panel_S model = panel(2, 800, 480);
+    const CatalogSetWid_KNX home = homePage(model, 2);
+    CatalogPage_Knx page(nullptr, model);
+    page.importParameter(home);
+    QVERIFY(page.scene()->clockTimer()->isActive());
+    QCOMPARE(page.scene()->clockTimer()->interval(), 1000);
+    // A paint asks for no further paint: with nothing changed the scene stays quiet.
+    page.scene()->clockTimer()->stop();
+    QCoreApplication::processEvents();
+    QSignalSpy changed(page.scene(), &QGraphicsScene::changed);
+    SceneTesting::render(page.scene());
+    QCoreApplication::processEvents();
+    QCOMPARE(changed.count(), 0);
+}
+
+void TestPreviews::weekdayFollowsTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("weekday");
+    QTest::newRow("English") << 0 << "Wed";
+    QTest::newRow("Chinese") << 1 << QString::fromUtf8("周三");
+    QTest::newRow("German") << 2 << "Wed";
+}
+
+void TestPreviews::weekdayFollowsTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, weekday);
+    languageCode = language;
+    QCOMPARE(Catalog_scene_knx::weekdayName(3), weekday);
+    // The preview draws it over the page with the clock seam's time.
+    Testing::FixedClock clock(QDateTime(QDate(2024, 5, 15), QTime(18, 30)));
+    const Panel_S model = panel(2, 800, 480);
+    const CatalogSetWid_KNX home = homePage(model, 0); // no icon under the texts
+    CatalogPage_Knx page(nullptr, model);
+    page.importParameter(home);
+    page.scene()->setScrollable(false);
+    const QImage drawn = SceneTesting::render(page.scene());
+    // White text in the weekday's box (468, 338, 180, 50) of style 0.
+    bool white = false;
+    for (int y = 338; y < 388 && !white; ++y) {
+        for (int x = 468; x < 648 && !white; ++x)
+            white = drawn.pixelColor(x, y) == QColor(Qt::white);
+    }
+    QVERIFY(white);
+}
+
+void TestPreviews::quickNavigationViewSize_data()
+{
+    QTest::addColumn<Panel_S>("model");
+    QTest::addColumn<QSize>("view");
+    QTest::newRow("320 x 240") << panel(50, 320, 240) << QSize(322, 242);
+    QTest::newRow("800 x 480") << panel(52, 800, 480) << QSize(402, 242);
+    QTest::newRow("1024 x 600") << panel(53, 1024, 600) << QSize(402, 236);
+}
+
+void TestPreviews::quickNavigationViewSize()
+{
+    QFETCH(Panel_S, model);
+    QFETCH(QSize, view);
+    SceneTesting::useModel(model);
+    catalogueWidget page(nullptr, model);
+    QCOMPARE(page.view()->size(), view);
+}
+
+void TestPreviews::iconsFillThePagesInTurn()
+{
+    const Panel_S model = panel(50, 320, 240); // "2/6/4"
+    GeneralCommon_S general = quickNavigation(model, 8);
+    catalogueWidget page(nullptr, model);
+    QCOMPARE(page.scenes().size(), 2);
+    page.importParameter(general);
+    QCOMPARE(page.pageOfIcon(6), 0);
+    for (int n = 7; n <= 10; ++n)
+        QCOMPARE(page.pageOfIcon(n), 1);
+    QCOMPARE(page.pageOfIcon(11), 0);
+    int onSecond = 0;
+    for (QGraphicsItem *item : page.scenes().at(1)->items())
+        onSecond += item->type() == CatalogueUi::Type ? 1 : 0;
+    QCOMPARE(onSecond, 2);
+}
+
+void TestPreviews::missingPageSpecGivesOnePage()
+{
+    const Panel_S model = panel(50, 320, 240);
+    SceneTesting::useModel(model);
+    PanelParameter::instance()->ui_setting.rs485_catalogue.page_spec.clear();
+    catalogueWidget page(nullptr, model);
+    QCOMPARE(page.scenes().size(), 1);
+    page.importParameter(quickNavigation(model, 3));
+    QCOMPARE(page.pageOfIcon(3), 0);
+    page.sPageNext();
+    QCOMPARE(page.currentPage(), 0);
+}
+
+void TestPreviews::pageTurningStopsAtBothEnds()
+{
+    const Panel_S model = panel(50, 320, 240);
+    const GeneralCommon_S general = quickNavigation(model, 8);
+    catalogueWidget page(nullptr, model);
+    page.importParameter(general);
+    page.sPageFormer();
+    QCOMPARE(page.currentPage(), 0);
+    page.sPageNext();
+    QCOMPARE(page.currentPage(), 1);
+    QCOMPARE(page.view()->scene(), page.scenes().at(1));
+    page.sPageNext();
+    QCOMPARE(page.currentPage(), 1);
+}
+
+void TestPreviews::backgroundChangeShowsTheFirstPage()
+{
+    const Panel_S model = panel(50, 320, 240);
+    const GeneralCommon_S general = quickNavigation(model, 8);
+    catalogueWidget page(nullptr, model);
+    page.importParameter(general);
+    page.sPageNext();
+    QSignalSpy changed(&page, &catalogueWidget::backgroundChanged);
+    page.sChangeBackground(QStringLiteral(":/bg/new.png"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(page.parameter.general.general_485.catalogue_page.pageBg, QStringLiteral(":/bg/new.png"));
+    QCOMPARE(page.scenes().at(1)->background(), QStringLiteral(":/bg/new.png"));
+    QCOMPARE(page.view()->scene(), page.scenes().first());
+    QCOMPARE(page.currentPage(), 0);
+    // Turning on goes to the second page, the one after the page on view.
+    page.sPageNext();
+    QCOMPARE(page.view()->scene(), page.scenes().at(1));
+}
+
+QTEST_MAIN(TestPreviews)
+#include "tst_previews.moc"

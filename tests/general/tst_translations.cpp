@@ -1,0 +1,97 @@
+// The shipped Chinese and German translations cover every text of the general settings and
+// the drop-down page, and the layout chooser's "custom" reads alike in the scene and in the
+// pattern list it is compared with.
+
+#include "generaltesting.h"
+
+#include "general/generalsettingwid_knx.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct Message
+{
+    QString context;
+    QString source;
+};
+
+QList<Message> messagesOf(const QString &tsFile)
+{
+    QList<Message> found;
+    QFile file(tsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return found;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            found.append({context, xml.readElementText()});
+    }
+    return found;
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyTextIsTranslated_data();
+    void everyTextIsTranslated();
+    void windowSpeaksTheLanguage();
+};
+
+void TestTranslations::everyTextIsTranslated_data()
+{
+    QTest::addColumn<QString>("qm");
+    QTest::addColumn<QString>("ts");
+    const QString sources = QStringLiteral(PANELCONFIG_SOURCE_DIR "/data/translations/");
+    const QString zh = QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_SC.qm");
+    const QString de = QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_de.qm");
+    QTest::newRow("general, Chinese") << zh << sources + QStringLiteral("general_zh.ts");
+    QTest::newRow("general, German") << de << sources + QStringLiteral("general_de.ts");
+    QTest::newRow("timing, Chinese") << zh << sources + QStringLiteral("timing_zh.ts");
+    QTest::newRow("timing, German") << de << sources + QStringLiteral("timing_de.ts");
+}
+
+void TestTranslations::everyTextIsTranslated()
+{
+    QFETCH(QString, qm);
+    QFETCH(QString, ts);
+    QTranslator translator;
+    QVERIFY(translator.load(qm));
+    const QList<Message> messages = messagesOf(ts);
+    QVERIFY(messages.size() > 5);
+    for (const Message &m : messages) {
+        const QString translated = translator.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData());
+        QVERIFY2(!translated.isEmpty(), qPrintable(m.context + QLatin1String(": ") + m.source));
+    }
+    QCOMPARE(translator.translate("OnekeyScene", "custom"), translator.translate("UiPointSetClass", "custom"));
+}
+
+void TestTranslations::windowSpeaksTheLanguage()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_de.qm")));
+    QCoreApplication::installTranslator(&translator);
+    const Panel_S knx = GeneralTesting::panel(0, 320, 240);
+    const General_S setting = GeneralTesting::newProjectSettings(knx);
+    GeneralSettingWid_knx window(nullptr, knx);
+    window.importParameter(setting);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Allgemeine Konfiguration"));
+    QCOMPARE(window.pageList()->item(0)->text(), QStringLiteral("Allgemein"));
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
