@@ -1,9 +1,9 @@
 #include "timing/timeswitchalterwidget.h"
 
+#include "general/generalconfig.h"
 #include "model/busformat.h"
 #include "model/fieldranges.h"
 #include "platform/logging.h"
-#include "platform/platform.h"
 #include "timing/timeswitchwidget.h"
 #include "ui_timeswitchalterwidget.h"
 
@@ -27,7 +27,7 @@ TimeswitchAlterWidget::TimeswitchAlterWidget(QWidget *parent)
     for (int length = 0; length < LengthCount; ++length)
         ui->comboBox_length->addItem(TimeSwitchWidget::lengthText(length));
     ui->lineEdit_addr->setValidator(
-        new QRegularExpressionValidator(BusFormat::knxAddressInput(), ui->lineEdit_addr));
+        new QRegularExpressionValidator(BusFormat::knxGeneralAddressInput(), ui->lineEdit_addr));
     ui->listWidget_node->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->listWidget_node->setDragDropMode(QAbstractItemView::InternalMove);
     ui->listWidget_node->setDefaultDropAction(Qt::MoveAction);
@@ -127,20 +127,12 @@ bool TimeswitchAlterWidget::updateCurrentNode()
     node.name = ui->lineEdit_name->text();
     item->row->setText(node.name);
 
-    const QString typed = ui->lineEdit_addr->text();
-    const BusFormat::AddressCheck check = BusFormat::checkTypedKnxAddress(typed);
-    const bool addressTaken = check == BusFormat::AddressCheck::Empty || check == BusFormat::AddressCheck::Valid;
-    if (addressTaken) {
-        node.addr = BusFormat::storedKnxAddress(typed);
-    } else if (check == BusFormat::AddressCheck::AllZero) {
-        // The node keeps the address it had: a typing slip must not silently wipe it.
-        Platform::messages().information(this, tr("Group address setting error"),
-                                         tr("Group address can not be set (0/0/0)."));
-    } else {
-        Platform::messages().information(
-            this, tr("Group address format error"),
-            tr("Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0)."));
-    }
+    // A refused address keeps the node's own, with the window's message saying why: a typing
+    // slip must not silently wipe it.
+    const QString address = ui->lineEdit_addr->text().replace(QLatin1Char('.'), QLatin1Char('/'));
+    const bool addressTaken = GeneralConfig::checkGroupAddress(this, address);
+    if (addressTaken)
+        node.addr = address;
 
     // A length the editor does not offer stays as it was loaded until one is chosen.
     if (ui->comboBox_length->currentIndex() >= 0)

@@ -1,15 +1,14 @@
 #pragma once
 
 // Helpers of the scene time and time switch tests: plans written as text, and the windows
-// the pages open, found among the application's top-level widgets.
+// the pages open.
 
 #include "model/generalrecords.h"
+#include "openedwindows.h"
 
-#include <QApplication>
 #include <QList>
 #include <QStringList>
 #include <QTime>
-#include <QWidget>
 
 namespace TimingTesting {
 
@@ -35,31 +34,9 @@ inline QList<TimeInfo> plan(const QStringList &periods)
     return result;
 }
 
-// The visible top-level windows of a class the code under test opened.
-template <class T>
-QList<T *> openedWindows()
-{
-    QList<T *> found;
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (auto *typed = qobject_cast<T *>(window); typed && typed->isVisible())
-            found << typed;
-    }
-    return found;
-}
-
-template <class T>
-T *openedWindow()
-{
-    const QList<T *> found = openedWindows<T>();
-    return found.size() == 1 ? found.first() : nullptr;
-}
-
-inline void closeAllWindows()
-{
-    QApplication::closeAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using Testing::closeAllWindows;
+using Testing::openedWindow;
+using Testing::openedWindows;
 
 } // namespace TimingTesting
 
