@@ -16,8 +16,7 @@ namespace {
 
 constexpr int MaxSceneNumber = 63;
 
-QTextEdit *newBlock(QSplitter *splitter, const QString &text, QSizePolicy::Policy policy,
-                    const QString &styleSheet)
+QTextEdit *newBlock(QSplitter *splitter, const QString &text, const QString &styleSheet)
 {
     auto *block = new QTextEdit(splitter);
     block->setText(text);
@@ -25,7 +24,7 @@ QTextEdit *newBlock(QSplitter *splitter, const QString &text, QSizePolicy::Polic
     block->setEnabled(false);
     block->setMinimumWidth(1);
     block->setAlignment(Qt::AlignCenter);
-    block->setSizePolicy(policy, policy);
+    block->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     block->setStyleSheet(styleSheet);
     return block;
 }
@@ -54,16 +53,20 @@ SetTimeDialog::SetTimeDialog(QWidget *parent)
     m_splitter->setObjectName(QStringLiteral("splitter"));
 
     m_splitter->setFixedWidth(480);
+    // The look is given to the two blocks: a border on the splitter itself would take two
+    // pixels from the 475 that stand for the period's length.
     m_splitter->setStyleSheet(QStringLiteral(
-        "background-color: #eee;margin-bottom: 10px;color: #990099;border-radius: 5px;"
-        "border: 1px solid #abc;"));
+        "QTextEdit {background-color: #eee;margin-bottom: 10px;color: #990099;border-radius: 5px;"
+        "border: 1px solid #abc;}"));
     m_splitter->setEnabled(true);
     m_splitter->setHandleWidth(5);
-    newBlock(m_splitter, QObject::tr("1"), QSizePolicy::Minimum,
+    newBlock(m_splitter, QObject::tr("1"),
              QStringLiteral("padding-top:20px; background-color: #eee; color: #990099;"));
-    m_splitter->setStretchFactor(1, 1);
-    newBlock(m_splitter, QObject::tr("2"), QSizePolicy::Maximum,
+    // Qt 6 holds a block of policy Maximum to its size hint, so the second block could not
+    // take the whole width: both blocks may grow.
+    newBlock(m_splitter, QObject::tr("2"),
              QStringLiteral("padding-top:20px; background-color: #ccc; color: #990099;"));
+    m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({0, 1});
 
     m_table->setMaximumWidth(480);

@@ -62,12 +62,13 @@ TimeswitchSetWidget::TimeswitchSetWidget(QWidget *parent)
     connect(m_overviewButton, &QPushButton::clicked, this, &TimeswitchSetWidget::sOverViewPageShow);
 }
 
-void TimeswitchSetWidget::importParameter(const DataTimeswitchStru &data)
+void TimeswitchSetWidget::importParameter(const DataTimeswitchStru &timeswitch)
 {
-    m_data = data;
+    m_data = timeswitch;
+    // The rows offer 0 and 1 only; any other stored value counts as enabled.
     for (int day = 0; day < int(m_dayCombos.size()); ++day)
         m_dayCombos[size_t(day)]->setCurrentIndex(
-            m_data.day_enable[size_t(DataTimeswitchStru::enableIndex(day))]);
+            m_data.day_enable[size_t(DataTimeswitchStru::enableIndex(day))] != 0 ? 1 : 0);
 }
 
 DataTimeswitchStru *TimeswitchSetWidget::getPara()

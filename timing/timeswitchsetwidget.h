@@ -20,7 +20,7 @@ class TimeswitchSetWidget : public QWidget
 public:
     explicit TimeswitchSetWidget(QWidget *parent = nullptr);
 
-    void importParameter(const DataTimeswitchStru &data);
+    void importParameter(const DataTimeswitchStru &timeswitch);
     // Valid while the page exists.
     DataTimeswitchStru *getPara();
 

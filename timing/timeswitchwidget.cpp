@@ -77,15 +77,15 @@ TimeSwitchWidget::TimeswitchTimeNode &TimeSwitchWidget::appendTime(int slot, con
     return m_days[size_t(slot)].times.last();
 }
 
-void TimeSwitchWidget::importData(const DataTimeswitchStru &data)
+void TimeSwitchWidget::importData(const DataTimeswitchStru &timeswitch)
 {
     qCDebug(lcTiming) << "TimeSwitchWidget::importData";
-    ui->comboBox_mode->setCurrentIndex(data.switch_mode == 1 ? 1 : 0);
+    ui->comboBox_mode->setCurrentIndex(timeswitch.switch_mode == 1 ? 1 : 0);
 
     // A day code without a slot would have nowhere to go; such entries are left out rather
     // than read past the slots.
     QList<TimeswitchEntry_S> entries;
-    for (const TimeswitchEntry_S &entry : data.entry_list) {
+    for (const TimeswitchEntry_S &entry : timeswitch.entry_list) {
         if (entry.send_day >= 0 && entry.send_day < SlotCount)
             entries.append(entry);
         else
@@ -223,10 +223,10 @@ void TimeSwitchWidget::sSavePara(int day, const QString &time, const QList<Times
 void TimeSwitchWidget::on_pushButton_ok_clicked()
 {
     qCDebug(lcTiming) << "ok click";
-    DataTimeswitchStru data;
-    data.switch_mode = ui->comboBox_mode->currentIndex();
-    const int first = data.switch_mode == 1 ? EveryDay : 0;
-    const int last = data.switch_mode == 1 ? EveryDay : EveryDay - 1;
+    DataTimeswitchStru result;
+    result.switch_mode = ui->comboBox_mode->currentIndex();
+    const int first = result.switch_mode == 1 ? EveryDay : 0;
+    const int last = result.switch_mode == 1 ? EveryDay : EveryDay - 1;
     for (int slot = first; slot <= last; ++slot) {
         const QListWidget *list = m_lists[size_t(slot)];
         for (int row = 0; row < list->count(); ++row) {
@@ -236,11 +236,11 @@ void TimeSwitchWidget::on_pushButton_ok_clicked()
                                                node.interval_time};
                 qCDebug(lcTiming) << entry.send_day << entry.send_time << entry.name << entry.addr
                                   << entry.length << entry.value << entry.interval_time;
-                data.entry_list.append(entry);
+                result.entry_list.append(entry);
             }
         }
     }
-    emit eSaveData(&data);
+    emit eSaveData(&result);
     close();
 }
 

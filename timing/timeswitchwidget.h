@@ -29,7 +29,7 @@ public:
     explicit TimeSwitchWidget(QWidget *parent = nullptr);
     ~TimeSwitchWidget() override;
 
-    void importData(const DataTimeswitchStru &data);
+    void importData(const DataTimeswitchStru &timeswitch);
     void updateTelegramPreview();
 
     // The preview text of a length code; codes the editor does not offer read "1 Bit".
@@ -37,7 +37,7 @@ public:
 
 signals:
     // The record lives only while the signal is delivered.
-    void eSaveData(DataTimeswitchStru *data);
+    void eSaveData(DataTimeswitchStru *timeswitch);
 
 public slots:
     void sSavePara(int day, const QString &time, const QList<TimeswitchDataNode> &list);

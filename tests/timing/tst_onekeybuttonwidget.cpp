@@ -313,6 +313,7 @@ void TestOnekeyButtonWidget::sceneListChangesReachTheRecord()
     k.enable = 0;
     k.custom_scenes = scenes(1);
     auto widget = page(k);
+    delete widget->scene()->contextMenuAt(QPointF(250, 150));
     widget->scene()->sAddSceneUI();
     QCOMPARE(widget->m_onekey_struct.custom_scenes.size(), 2);
     Scene_S edited = widget->m_onekey_struct.custom_scenes.at(0);

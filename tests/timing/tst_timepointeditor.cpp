@@ -111,13 +111,12 @@ void tst_TimePointEditor::newNodesAreNumberedOnFromTheLoadedCount()
 
 void tst_TimePointEditor::newNodeSendsEveryTenthOfASecond()
 {
-    open({});
+    open({node("a")});
     press("pushButton_add");
-    select(0);
-    QCOMPARE(child<QDoubleSpinBox>("doubleSpinBox_time")->value(), 0.1);
+    // Never shown, never updated: the node is handed back as it was made.
     const auto emitted = ok();
     QVERIFY(emitted);
-    QCOMPARE(*emitted, QList<TimeswitchDataNode>{node("item 0", "", 0, 0, 1)});
+    QCOMPARE(*emitted, (QList<TimeswitchDataNode>{node("a"), node("item 1", "", 0, 0, 1)}));
 }
 
 void tst_TimePointEditor::updateStoresTheFields()

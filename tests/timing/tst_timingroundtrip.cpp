@@ -3,9 +3,11 @@
 // DragDownPage_custom, IntelligentScene, time_switch_setting and time_switch_list) and comes
 // back the same when the project is opened again and the window is opened on it.
 //
-// Not carried by panel.db, so set to what the reader gives before comparing: the one-key
-// record's panel (the project's), fractions of positions, seconds of the plan's times, and
-// the RS485 fields of the drop-down page's scenes (those of a new scene).
+// Everything these pages can make is carried. What panel.db drops (seconds of the plan's
+// times, fractions of positions, the RS485 fields of the drop-down page's scenes, a one-key
+// panel other than the project's; see the project round trip) they never produce: the time
+// edits hold whole minutes, the position fields whole pixels, and the page's scenes are new
+// KNX scenes of the project's panel.
 
 #include "../export/writerfixture.h"
 #include "../scene/scenetesting.h"
@@ -13,11 +15,13 @@
 #include "scriptedseams.h"
 
 #include "general/generalsettingwid_knx.h"
+#include "general/generalwidget.h"
 #include "items/sceneui.h"
 #include "model/generalparameter.h"
 #include "model/uipointsetclass.h"
 #include "project/projectreader.h"
 #include "scene/graphicsscene.h"
+#include "scene/sceneheadernameui.h"
 #include "timing/graphicsscenetime.h"
 #include "timing/myitem.h"
 #include "timing/onekeybuttonwidget.h"
@@ -34,6 +38,8 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QStackedWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -117,6 +123,9 @@ private slots:
     void cleanup() { Testing::closeAllWindows(); }
     void madeInTheWindowReadsBackAndReopens_data();
     void madeInTheWindowReadsBackAndReopens();
+    void windowWiresThePages();
+    void okChecksTheOnekeyAddressOfTheIntelligentScene_data();
+    void okChecksTheOnekeyAddressOfTheIntelligentScene();
 
 private:
     static General_S okResult(GeneralSettingWid_knx &window);
@@ -244,6 +253,59 @@ void TestTimingRoundTrip::madeInTheWindowReadsBackAndReopens()
     QCOMPARE(again.onekey, read.general_s.onekey);
     QCOMPARE(again.scene_time_list, read.general_s.scene_time_list);
     QCOMPARE(again.timeswitch, read.general_s.timeswitch);
+}
+
+void TestTimingRoundTrip::windowWiresThePages()
+{
+    General_S imported = freshGeneral(knxPanel);
+    imported.onekey.enable = 0;
+    imported.general.font_color = QStringLiteral("#123456");
+    GeneralSettingWid_knx window(nullptr, knxPanel);
+    window.importParameter(imported);
+    OnekeyButtonWidget *onekey = window.onekeyButtonWidget();
+    QVERIFY(window.m_sceneTimeItem->isHidden());
+    QCOMPARE(onekey->scene()->headerName()->textColor(), QStringLiteral("#123456"));
+    QCOMPARE(window.pageList()->row(window.m_dragDownItem), 1);
+    QCOMPARE(window.pageStack()->widget(1), static_cast<QWidget *>(onekey));
+    QCOMPARE(window.pageStack()->widget(2), static_cast<QWidget *>(window.oneKeyWidget()));
+    QCOMPARE(window.pageStack()->widget(4), static_cast<QWidget *>(window.timeswitchSetWidget()));
+
+    // Going over to the intelligent scene offers its time plan at once.
+    child<QCheckBox>(onekey, "intelligentCheck")->click();
+    QVERIFY(!window.m_sceneTimeItem->isHidden());
+
+    // A text colour chosen on the common page reaches the drop-down page's header.
+    emit window.generalWidget()->eSetColor(QStringLiteral("#ff0000"));
+    QCOMPARE(onekey->scene()->headerName()->textColor(), QStringLiteral("#ff0000"));
+}
+
+void TestTimingRoundTrip::okChecksTheOnekeyAddressOfTheIntelligentScene_data()
+{
+    QTest::addColumn<int>("enable");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<int>("saved");
+    QTest::newRow("intelligent scene") << 1 << 1 << 0;
+    QTest::newRow("customize scene") << 0 << 0 << 1;
+}
+
+void TestTimingRoundTrip::okChecksTheOnekeyAddressOfTheIntelligentScene()
+{
+    QFETCH(int, enable);
+    QFETCH(int, messages);
+    QFETCH(int, saved);
+    Testing::ScriptedMessages shown;
+    General_S imported = freshGeneral(knxPanel);
+    imported.onekey.enable = enable;
+    GeneralSettingWid_knx window(nullptr, knxPanel);
+    window.importParameter(imported);
+    // Typed on the page, not imported: Ok checks what the page holds.
+    QTest::keyClicks(child<QLineEdit>(window.onekeyButtonWidget(), "groupAddrEdit"), QStringLiteral("0.0.0"));
+    QSignalSpy emitted(&window, &GeneralConfig::eSaveParameter);
+    window.okButton()->click();
+    QCOMPARE(shown.shown.size(), messages);
+    if (messages)
+        QCOMPARE(shown.shown.first().title, QStringLiteral("Group address setting error"));
+    QCOMPARE(emitted.size(), saved);
 }
 
 QTEST_MAIN(TestTimingRoundTrip)
