@@ -32,7 +32,6 @@ public:
     void setStyleIndex(int index);
     void setScrollable(bool scrollable);
     void setPara(const CatalogSetWid_KNX &para);
-    CatalogSetWid_KNX para() const { return m_para; }
     bool isScrollable() const { return m_scrollable; }
     int currentIndex() const { return m_currentIndex; }
     QTimer *clockTimer() const { return m_clockTimer; }

@@ -31,7 +31,6 @@ public:
     QGraphicsView *view() const { return m_view; }
     QList<OnekeyScene *> scenes() const { return m_sceneList; }
     int currentPage() const { return currentPageNum; }
-    ImageLabel *backgroundPicker() const { return m_backgroundLabel; }
 
     General_S parameter;
 

@@ -37,7 +37,6 @@ public:
 
     General_S setting() const { return m_setting; }
     QListWidget *pageList() const { return m_pageList; }
-    QStackedWidget *pageStack() const { return m_pageStack; }
     QPushButton *okButton() const { return m_okButton; }
     QPushButton *cancelButton() const { return m_cancelButton; }
 

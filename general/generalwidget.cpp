@@ -92,11 +92,6 @@ void GeneralWidget::Row::setShown(bool shown) const
     field->setVisible(shown);
 }
 
-bool GeneralWidget::Row::isShown() const
-{
-    return !label->isHidden() && !field->isHidden();
-}
-
 GeneralWidget::GeneralWidget(QWidget *parent, const Panel_S &panel)
     : QWidget(parent), m_panel(panel)
 {

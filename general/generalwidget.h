@@ -101,7 +101,6 @@ private:
         QLabel *label = nullptr;
         QWidget *field = nullptr;
         void setShown(bool shown) const;
-        bool isShown() const;
     };
     // One screen button's three controls and its three fields of m_general.
     struct ScreenButton

@@ -43,13 +43,10 @@ public:
     void addPageButtons(bool show);
     void setFormerHovered(bool hovered);
     void setNextHovered(bool hovered);
-    Next *nextArrow() const { return m_next; }
-    Former *formerArrow() const { return m_former; }
 
     void setBackground(const QString &path);
     QString background() const { return m_backgroundPath; }
     void setDivideOption(int option) { m_divideOption = option; update(); }
-    int divideOption() const { return m_divideOption; }
     // The overlay image painted under the current divide style, whether or not it is shown.
     QString divideOverlayPath() const;
 
@@ -66,13 +63,11 @@ public:
     QList<QRectF> dividerRects() const { return m_dividerRects; }
     QList<QRectF> cellRects() const { return m_cellRects; }
 
-    bool isOnekeyMode() const { return m_onekeyMode; }
     bool isDragging() const { return m_dragging; }
     // The cell under the dragged scene at the last move, -1 over no cell.
     int hoverCell() const { return m_hoverCell; }
 
     SceneHeaderNameUI *headerName() const { return m_headerName; }
-    SceneHeaderTimeOnekeyUI *headerTime() const { return m_headerTime; }
 
     // The menu of a right click at a scene position, built apart from showing it so that
     // its entries can be triggered without a modal loop: Edit and Delete over a custom scene,
