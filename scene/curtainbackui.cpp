@@ -1,7 +1,7 @@
 #include "scene/curtainbackui.h"
 
-#include "dialogs/curtainpartsetwid.h"
 #include "model/panelparameter.h"
+#include "dialogs/curtainpartsetwid.h"
 #include "platform/logging.h"
 #include "scene/secondui.h"
 

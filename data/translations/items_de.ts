@@ -591,12 +591,12 @@ Adr.:%1</translation>
 <context>
     <name>CatalogueUi</name>
     <message>
-        <location filename="../../items/catalogueui.cpp" line="+13"/>
+        <location filename="../../items/catalogueui.cpp" line="+14"/>
         <source>Page %1</source>
         <translation>Seite %1</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -604,7 +604,7 @@ Adr.:%1</translation>
 <context>
     <name>CurtainUI</name>
     <message>
-        <location filename="../../items/curtainui.cpp" line="+137"/>
+        <location filename="../../items/curtainui.cpp" line="+138"/>
         <source>Curtain</source>
         <translation>Vorhang</translation>
     </message>
@@ -647,7 +647,7 @@ Adr.:%1</translation>
 <context>
     <name>CustomUI</name>
     <message>
-        <location filename="../../items/customui.cpp" line="+74"/>
+        <location filename="../../items/customui.cpp" line="+62"/>
         <source>Customize</source>
         <translation>Benutzerdefiniert</translation>
     </message>
@@ -857,7 +857,7 @@ Adr.:%1</translation>
 <context>
     <name>SceneUI</name>
     <message>
-        <location filename="../../items/sceneui.cpp" line="+48"/>
+        <location filename="../../items/sceneui.cpp" line="+49"/>
         <source>Scene</source>
         <translation>Szene</translation>
     </message>
@@ -880,7 +880,7 @@ Adr.:%1</translation>
 <context>
     <name>SwitchUI</name>
     <message>
-        <location filename="../../items/switchui.cpp" line="+54"/>
+        <location filename="../../items/switchui.cpp" line="+55"/>
         <source>Switch</source>
         <translation>Schalter</translation>
     </message>

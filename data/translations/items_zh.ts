@@ -591,12 +591,12 @@ Addr:%1</source>
 <context>
     <name>CatalogueUi</name>
     <message>
-        <location filename="../../items/catalogueui.cpp" line="+13"/>
+        <location filename="../../items/catalogueui.cpp" line="+14"/>
         <source>Page %1</source>
         <translation>页面 %1</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
@@ -604,7 +604,7 @@ Addr:%1</source>
 <context>
     <name>CurtainUI</name>
     <message>
-        <location filename="../../items/curtainui.cpp" line="+137"/>
+        <location filename="../../items/curtainui.cpp" line="+138"/>
         <source>Curtain</source>
         <translation>窗帘</translation>
     </message>
@@ -647,7 +647,7 @@ Addr:%1</source>
 <context>
     <name>CustomUI</name>
     <message>
-        <location filename="../../items/customui.cpp" line="+74"/>
+        <location filename="../../items/customui.cpp" line="+62"/>
         <source>Customize</source>
         <translation>自定义</translation>
     </message>
@@ -857,7 +857,7 @@ Addr:%1</source>
 <context>
     <name>SceneUI</name>
     <message>
-        <location filename="../../items/sceneui.cpp" line="+48"/>
+        <location filename="../../items/sceneui.cpp" line="+49"/>
         <source>Scene</source>
         <translation>场景</translation>
     </message>
@@ -880,7 +880,7 @@ Addr:%1</source>
 <context>
     <name>SwitchUI</name>
     <message>
-        <location filename="../../items/switchui.cpp" line="+54"/>
+        <location filename="../../items/switchui.cpp" line="+55"/>
         <source>Switch</source>
         <translation>开关</translation>
     </message>

@@ -120,7 +120,7 @@
         <translation>Benutzerdefiniert</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+24"/>
         <source>HVAC</source>
         <translation>HLK</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CurtainBackUI</name>
     <message>
-        <location filename="../../scene/curtainbackui.cpp" line="+18"/>
+        <location filename="../../scene/curtainbackui.cpp" line="+19"/>
         <source>back</source>
         <translation>Zurück</translation>
     </message>
@@ -88,16 +88,6 @@ Bitte legen Sie eine neue Seite an!</translation>
         <location line="+22"/>
         <source>edit</source>
         <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <location line="+60"/>
-        <source>Warnning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The setting dialog of this button is not available yet.</source>
-        <translation>Der Einstellungsdialog dieser Schaltfläche ist noch nicht verfügbar.</translation>
     </message>
 </context>
 </TS>

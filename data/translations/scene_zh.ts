@@ -4,7 +4,7 @@
 <context>
     <name>CurtainBackUI</name>
     <message>
-        <location filename="../../scene/curtainbackui.cpp" line="+18"/>
+        <location filename="../../scene/curtainbackui.cpp" line="+19"/>
         <source>back</source>
         <translation>返回</translation>
     </message>
@@ -88,16 +88,6 @@ Please create another page!</source>
         <location line="+22"/>
         <source>edit</source>
         <translation>编辑</translation>
-    </message>
-    <message>
-        <location line="+60"/>
-        <source>Warnning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The setting dialog of this button is not available yet.</source>
-        <translation>此按钮的设置对话框暂不可用。</translation>
     </message>
 </context>
 </TS>

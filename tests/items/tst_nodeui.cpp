@@ -303,8 +303,7 @@ void tst_NodeUI::editEntryOpensTheKindsDialog_data()
 }
 
 // The Edit entry opens the kind's setting dialog of the page's bus family, application-modal
-// and without blocking; a kind without its dialog yet says so instead of doing nothing. The
-// address dialogs are not built yet either.
+// and without blocking; a kind without its dialog yet says so instead of doing nothing.
 void tst_NodeUI::editEntryOpensTheKindsDialog()
 {
     QFETCH(ItemMaker, make);
@@ -329,13 +328,6 @@ void tst_NodeUI::editEntryOpensTheKindsDialog()
         QCOMPARE(messages.shown.size(), 0);
         Testing::closeAllWindows();
     }
-
-    QMimeData data;
-    data.setText(panelType == 0 ? QStringLiteral("1/2/3;1 Bit;Hall") : QStringLiteral("1/2;Hall"));
-    QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
-    drop.setMimeData(&data);
-    scene.sendEvent(item, &drop);
-    QCOMPARE(messages.lastText(), QStringLiteral("Assigning a dropped address is not available yet."));
 }
 
 void tst_NodeUI::cutCopiesBeforeTheItemGoes()
