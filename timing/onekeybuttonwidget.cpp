@@ -25,8 +25,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace {
 
 // The one-key button's object is a scene number: "1 Byte".
@@ -172,23 +170,23 @@ void OnekeyButtonWidget::importParameter(const Onekey_S &onekey)
     m_scene->setCustomScenes(k.custom_scenes);
     m_scene->setLayoutIndex(k.layout);
 
-    m_layoutCombo->blockSignals(true);
-    m_divideOptionCombo->blockSignals(true);
-    m_layoutCombo->setCurrentIndex(k.layout);
-    fillDivideOptions(k.layout);
-    if (int *field = currentDivideField()) {
-        const int found = m_divideOptionCombo->findText(QString::number(*field));
-        if (found >= 0) {
-            m_divideOptionCombo->setCurrentIndex(found);
-        } else {
-            // Only the field of the style in force is unknown to the list: the other styles
-            // keep the options the installer chose for them.
-            *field = m_divideOptionCombo->currentText().toInt();
+    {
+        const QSignalBlocker layoutBlocker(m_layoutCombo);
+        const QSignalBlocker optionBlocker(m_divideOptionCombo);
+        m_layoutCombo->setCurrentIndex(k.layout);
+        fillDivideOptions(k.layout);
+        if (int *field = currentDivideField()) {
+            const int found = m_divideOptionCombo->findText(QString::number(*field));
+            if (found >= 0) {
+                m_divideOptionCombo->setCurrentIndex(found);
+            } else {
+                // Only the field of the style in force is unknown to the list: the other
+                // styles keep the options the installer chose for them.
+                *field = m_divideOptionCombo->currentText().toInt();
+            }
+            m_scene->setDivideOption(*field);
         }
-        m_scene->setDivideOption(*field);
     }
-    m_layoutCombo->blockSignals(false);
-    m_divideOptionCombo->blockSignals(false);
 
     applyScale();
     applyMode(k.enable != 0);
@@ -250,27 +248,20 @@ void OnekeyButtonWidget::sChangedCustomSceneLayout(int)
 
 void OnekeyButtonWidget::sReturnToLayout(int index)
 {
-    // The pattern in force stays applied as it is: going back neither moves the scenes nor
-    // checks them against it again, so the refusal is told once.
-    Onekey_S &k = m_onekey_struct;
-    const Onekey_S &before = m_beforeLayoutChoice;
-    k.layout = before.layout;
-    k.divideLine = before.divideLine;
-    k.divideGrid = before.divideGrid;
-    k.divideCycle = before.divideCycle;
-    k.divideBlock = before.divideBlock;
-    k.divideColor = before.divideColor;
-    m_layoutCombo->blockSignals(true);
-    m_divideOptionCombo->blockSignals(true);
+    // The refusal comes while the chooser still reports the choice, so the record differs from
+    // the one before only in the layout and divide fields. The pattern in force stays applied
+    // as it is: going back neither moves the scenes nor checks them again, so the refusal is
+    // told once.
+    m_onekey_struct = m_beforeLayoutChoice;
+    const QSignalBlocker layoutBlocker(m_layoutCombo);
+    const QSignalBlocker optionBlocker(m_divideOptionCombo);
     m_layoutCombo->setCurrentIndex(index);
     m_divideOptionCombo->clear();
-    fillDivideOptions(k.layout);
+    fillDivideOptions(m_onekey_struct.layout);
     if (const int *field = currentDivideField()) {
         m_divideOptionCombo->setCurrentIndex(qMax(0, m_divideOptionCombo->findText(QString::number(*field))));
         m_scene->setDivideOption(*field);
     }
-    m_layoutCombo->blockSignals(false);
-    m_divideOptionCombo->blockSignals(false);
 }
 
 void OnekeyButtonWidget::sChangedCustomSceneDivideOption(int)

@@ -82,6 +82,6 @@ private:
     QSpinBox *m_ySpin = nullptr;
     QComboBox *m_lengthCombo = nullptr;
     QLineEdit *m_groupAddrEdit = nullptr;
-    // Layout and divide fields as they stood before the last layout choice, for a refusal.
+    // The record as it stood before the last layout choice, for a refusal.
     Onekey_S m_beforeLayoutChoice;
 };

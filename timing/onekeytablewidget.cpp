@@ -1,15 +1,8 @@
 #include "timing/onekeytablewidget.h"
 
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTimeEdit>
-
-namespace {
-
-constexpr int MaxSceneNumber = 63;
-
-} // namespace
 
 OneKeyTableWidget::OneKeyTableWidget(QWidget *parent)
     : QTableWidget(parent)
@@ -36,17 +29,7 @@ void OneKeyTableWidget::setTimeList(QList<TimeInfo> *timeList)
 
 void OneKeyTableWidget::addRow(int row, const TimeInfo &period)
 {
-    RowWidgets widgets;
-    widgets.start = new QTimeEdit(period.startTime, this);
-    widgets.end = new QTimeEdit(period.endTime, this);
-    for (QTimeEdit *edit : {widgets.start, widgets.end})
-        edit->setDisplayFormat(QStringLiteral("hh:mm"));
-    widgets.sceneNumber = new QSpinBox(this);
-    // The range comes after the value, so a stored number above 63 shows as 63.
-    widgets.sceneNumber->setValue(period.sceneNumber);
-    widgets.sceneNumber->setRange(0, MaxSceneNumber);
-    widgets.sceneName = new QLineEdit(period.sceneName, this);
-
+    const TimeRowWidgets widgets = TimeRowWidgets::create(this, row, period);
     // The first period always starts at 00:00; every end follows the next start.
     widgets.end->setEnabled(false);
     if (row == 0) {
@@ -55,10 +38,6 @@ void OneKeyTableWidget::addRow(int row, const TimeInfo &period)
         widgets.start->setTimeRange(m_timeList.at(row - 1).startTime.addSecs(60), period.endTime);
     }
 
-    setCellWidget(row, 0, widgets.start);
-    setCellWidget(row, 1, widgets.end);
-    setCellWidget(row, 2, widgets.sceneNumber);
-    setCellWidget(row, 3, widgets.sceneName);
     m_rows.append(widgets);
 
     connect(widgets.start, &QTimeEdit::timeChanged, this, &OneKeyTableWidget::sTimeChange);
@@ -70,7 +49,7 @@ int OneKeyTableWidget::senderRow() const
 {
     const QObject *from = sender();
     for (int row = 0; row < m_rows.size(); ++row) {
-        const RowWidgets &widgets = m_rows.at(row);
+        const TimeRowWidgets &widgets = m_rows.at(row);
         if (from == widgets.start || from == widgets.sceneNumber || from == widgets.sceneName)
             return row;
     }
@@ -89,9 +68,8 @@ void OneKeyTableWidget::sTimeChange(const QTime &time)
     m_rows.at(row - 1).end->setTime(previousEnd);
 
     m_timeList.clear();
-    for (const RowWidgets &widgets : std::as_const(m_rows))
-        m_timeList.append(TimeInfo{widgets.start->time(), widgets.end->time(),
-                                   widgets.sceneNumber->value(), widgets.sceneName->text()});
+    for (const TimeRowWidgets &widgets : std::as_const(m_rows))
+        m_timeList.append(widgets.period());
     emit eSaveAndSendTimeList(&m_timeList);
 }
 

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "model/generalrecords.h"
+#include "timing/timerowwidgets.h"
 
 #include <QList>
 #include <QTableWidget>
-
-class QLineEdit;
-class QSpinBox;
-class QTimeEdit;
 
 // The "Time table" of the scene time plan: one row per period. The user edits the start of
 // every period but the first (the end of the period before follows it), every scene number
@@ -22,14 +19,7 @@ public:
     void setTimeList(QList<TimeInfo> *timeList);
     void addRow(int row, const TimeInfo &period);
 
-    struct RowWidgets
-    {
-        QTimeEdit *start = nullptr;
-        QTimeEdit *end = nullptr;
-        QSpinBox *sceneNumber = nullptr;
-        QLineEdit *sceneName = nullptr;
-    };
-    RowWidgets rowWidgets(int row) const { return m_rows.value(row); }
+    TimeRowWidgets rowWidgets(int row) const { return m_rows.value(row); }
 
 signals:
     void eSaveAndSendTimeList(QList<TimeInfo> *timeList);
@@ -44,5 +34,5 @@ private:
     int senderRow() const;
 
     QList<TimeInfo> m_timeList;
-    QList<RowWidgets> m_rows;
+    QList<TimeRowWidgets> m_rows;
 };

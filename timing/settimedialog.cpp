@@ -1,7 +1,6 @@
 #include "timing/settimedialog.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,8 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int MaxSceneNumber = 63;
 
 QTextEdit *newBlock(QSplitter *splitter, const QString &text, const QString &styleSheet)
 {
@@ -102,22 +99,13 @@ SetTimeDialog::SetTimeDialog(QWidget *parent)
 
 void SetTimeDialog::addRow(int row, const QString &name)
 {
-    Row &widgets = m_rows[row];
-    widgets.start = new QTimeEdit(m_table);
-    widgets.end = new QTimeEdit(m_table);
-    widgets.sceneNumber = new QSpinBox(m_table);
-    widgets.sceneName = new QLineEdit(m_table);
+    TimeRowWidgets &widgets = m_rows[row];
+    widgets = TimeRowWidgets::create(m_table, row, TimeInfo{});
+    // The names the rows' widgets are found by.
     widgets.start->setObjectName(name + QStringLiteral("_start"));
     widgets.end->setObjectName(name + QStringLiteral("_end"));
     widgets.sceneNumber->setObjectName(name + QStringLiteral("_sceneNumber"));
     widgets.sceneName->setObjectName(name + QStringLiteral("_sceneName"));
-    for (QTimeEdit *edit : {widgets.start, widgets.end})
-        edit->setDisplayFormat(QStringLiteral("hh:mm"));
-    widgets.sceneNumber->setRange(0, MaxSceneNumber);
-    m_table->setCellWidget(row, 0, widgets.start);
-    m_table->setCellWidget(row, 1, widgets.end);
-    m_table->setCellWidget(row, 2, widgets.sceneNumber);
-    m_table->setCellWidget(row, 3, widgets.sceneName);
 }
 
 void SetTimeDialog::setTimeInfo(const TimeInfo &period)
@@ -181,15 +169,8 @@ void SetTimeDialog::sChange(int, int)
     m_rows[1].start->setTime(split);
 }
 
-TimeInfo SetTimeDialog::rowPeriod(int row) const
-{
-    const Row &widgets = m_rows[row];
-    return TimeInfo{widgets.start->time(), widgets.end->time(), widgets.sceneNumber->value(),
-                    widgets.sceneName->text()};
-}
-
 void SetTimeDialog::sPartTime()
 {
-    m_result = {rowPeriod(0), rowPeriod(1)};
+    m_result = {m_rows[0].period(), m_rows[1].period()};
     accept();
 }

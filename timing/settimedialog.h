@@ -1,16 +1,14 @@
 #pragma once
 
 #include "model/generalrecords.h"
+#include "timing/timerowwidgets.h"
 
 #include <QDialog>
 #include <QList>
 
-class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QSplitter;
 class QTableWidget;
-class QTimeEdit;
 
 // "time setting": splits one period [S, E] of the scene time plan at a whole minute P into
 // [S, P - 1 min] and [P, E]. Row 1's start is P; the splitter's two blocks stand for the
@@ -32,18 +30,9 @@ public slots:
     void sPartTime();
 
 private:
-    struct Row
-    {
-        QTimeEdit *start = nullptr;
-        QTimeEdit *end = nullptr;
-        QSpinBox *sceneNumber = nullptr;
-        QLineEdit *sceneName = nullptr;
-    };
-
     void addRow(int row, const QString &name);
     // Length of the period in whole minutes, its last minute included.
     int periodMinutes() const;
-    TimeInfo rowPeriod(int row) const;
 
     QList<TimeInfo> m_result;
     TimeInfo m_period;
@@ -51,5 +40,5 @@ private:
     QPushButton *m_cancelButton;
     QSplitter *m_splitter;
     QTableWidget *m_table;
-    Row m_rows[2];
+    TimeRowWidgets m_rows[2];
 };

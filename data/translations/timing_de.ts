@@ -172,12 +172,12 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../timing/settimedialog.cpp" line="+62"/>
+        <location filename="../../timing/settimedialog.cpp" line="+63"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>2</source>
         <translation>2</translation>
     </message>
@@ -185,7 +185,7 @@
 <context>
     <name>SetTimeDialog</name>
     <message>
-        <location line="-23"/>
+        <location line="-26"/>
         <source>ok</source>
         <translation>OK</translation>
     </message>
@@ -200,7 +200,7 @@
         <translation>Zeiteinstellung</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>start time</source>
         <translation>Startzeit</translation>
     </message>

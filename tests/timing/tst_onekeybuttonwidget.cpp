@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QMenu>
@@ -47,6 +48,12 @@ QList<Scene_S> scenes(int count)
         list << s;
     }
     return list;
+}
+
+// The option number the drop-down page draws its divide overlay with.
+int overlayOption(const OnekeyScene *scene)
+{
+    return QFileInfo(scene->divideOverlayPath()).baseName().toInt();
 }
 
 int layoutIndex(const char *name)
@@ -142,10 +149,11 @@ void TestOnekeyButtonWidget::modeIsReportedOnImportAndEveryClick()
     QSignalSpy mode(&widget, &OnekeyButtonWidget::eChangeOnekeyEnabel);
     Onekey_S k = record();
     k.enable = 0;
+    k.custom_scenes = scenes(1);
     widget.importParameter(k);
     QCOMPARE(mode.count(), 1);
     QCOMPARE(mode.last().at(0).toBool(), false);
-    QVERIFY(!widget.scene()->isOnekeyMode());
+    QVERIFY(widget.scene()->customItems().at(0)->isVisible());
 
     auto *intelligent = child<QCheckBox>(&widget, "intelligentCheck");
     intelligent->click();
@@ -157,7 +165,7 @@ void TestOnekeyButtonWidget::modeIsReportedOnImportAndEveryClick()
     QVERIFY(intelligent->isChecked());
     QCOMPARE(mode.count(), 3);
     QCOMPARE(mode.last().at(0).toBool(), true);
-    QVERIFY(widget.scene()->isOnekeyMode());
+    QVERIFY(!widget.scene()->customItems().at(0)->isVisible());
 }
 
 void TestOnekeyButtonWidget::modeShowsItsRows()
@@ -229,7 +237,7 @@ void TestOnekeyButtonWidget::unknownDivideOptionChangesOnlyTheStyleInForce()
     const Onekey_S &kept = widget->m_onekey_struct;
     // "2*3" offers options 2 and 3.
     QCOMPARE(kept.divideGrid, 2);
-    QCOMPARE(widget->scene()->divideOption(), 2);
+    QCOMPARE(overlayOption(widget->scene()), 2);
     QCOMPARE(kept.divideLine, 7);
     QCOMPARE(kept.divideCycle, 8);
     QCOMPARE(kept.divideBlock, 9);
@@ -254,13 +262,13 @@ void TestOnekeyButtonWidget::layoutChoiceMovesTheScenesAndTakesItsOptions()
     const Onekey_S &kept = widget->m_onekey_struct;
     QCOMPARE(kept.layout, layoutIndex("2*3"));
     QCOMPARE(kept.divideLine, 2);
-    QCOMPARE(widget->scene()->divideOption(), 2);
+    QCOMPARE(overlayOption(widget->scene()), 2);
     QCOMPARE(kept.custom_scenes.size(), 3);
     QCOMPARE(kept.custom_scenes.at(1).pos, QPointF(349, 90));
 
     child<QComboBox>(widget.get(), "divideOptionCombo")->setCurrentIndex(1);
     QCOMPARE(kept.divideLine, 3);
-    QCOMPARE(widget->scene()->divideOption(), 3);
+    QCOMPARE(overlayOption(widget->scene()), 3);
 }
 
 void TestOnekeyButtonWidget::refusedLayoutIsToldOnceAndChangesNothing()
@@ -280,7 +288,7 @@ void TestOnekeyButtonWidget::refusedLayoutIsToldOnceAndChangesNothing()
     const Onekey_S &kept = widget->m_onekey_struct;
     QCOMPARE(kept.layout, 0);
     QCOMPARE(kept.divideLine, 1);
-    QCOMPARE(widget->scene()->divideOption(), 1);
+    QCOMPARE(overlayOption(widget->scene()), 1);
     QCOMPARE(child<QComboBox>(widget.get(), "divideOptionCombo")->currentText(), QStringLiteral("1"));
     QCOMPARE(kept.custom_scenes, k.custom_scenes);
 }

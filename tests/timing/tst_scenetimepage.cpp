@@ -44,7 +44,7 @@ void tst_SceneTimePage::newPageShowsTheWholeDay()
     OneKeyWidget page;
     QCOMPARE(page.getPara(), QList<TimeInfo>{period("00:00", "23:59")});
     QCOMPARE(page.table()->rowCount(), 1);
-    const OneKeyTableWidget::RowWidgets row = page.table()->rowWidgets(0);
+    const TimeRowWidgets row = page.table()->rowWidgets(0);
     QCOMPARE(row.start->time(), at("00:00"));
     QCOMPARE(row.end->time(), at("23:59"));
     QCOMPARE(row.sceneNumber->value(), 0);
@@ -59,8 +59,8 @@ void tst_SceneTimePage::startTimeEditMovesThePreviousEnd()
     OneKeyWidget page;
     QList<TimeInfo> stored {period("00:00", "11:59", 1, "A"), period("12:00", "23:59", 2, "B")};
     page.importParameter(&stored);
-    const OneKeyTableWidget::RowWidgets first = page.table()->rowWidgets(0);
-    const OneKeyTableWidget::RowWidgets second = page.table()->rowWidgets(1);
+    const TimeRowWidgets first = page.table()->rowWidgets(0);
+    const TimeRowWidgets second = page.table()->rowWidgets(1);
     QCOMPARE(second.start->minimumTime(), at("00:01"));
     QCOMPARE(second.start->maximumTime(), at("23:59"));
     QVERIFY(second.start->isEnabled());

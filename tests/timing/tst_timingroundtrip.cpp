@@ -266,9 +266,10 @@ void TestTimingRoundTrip::windowWiresThePages()
     QVERIFY(window.m_sceneTimeItem->isHidden());
     QCOMPARE(onekey->scene()->headerName()->textColor(), QStringLiteral("#123456"));
     QCOMPARE(window.pageList()->row(window.m_dragDownItem), 1);
-    QCOMPARE(window.pageStack()->widget(1), static_cast<QWidget *>(onekey));
-    QCOMPARE(window.pageStack()->widget(2), static_cast<QWidget *>(window.oneKeyWidget()));
-    QCOMPARE(window.pageStack()->widget(4), static_cast<QWidget *>(window.timeswitchSetWidget()));
+    const QStackedWidget *stack = window.findChild<QStackedWidget *>();
+    QCOMPARE(stack->widget(1), static_cast<QWidget *>(onekey));
+    QCOMPARE(stack->widget(2), static_cast<QWidget *>(window.oneKeyWidget()));
+    QCOMPARE(stack->widget(4), static_cast<QWidget *>(window.timeswitchSetWidget()));
 
     // Going over to the intelligent scene offers its time plan at once.
     child<QCheckBox>(onekey, "intelligentCheck")->click();
