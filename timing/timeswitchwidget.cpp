@@ -68,13 +68,12 @@ TimeSwitchWidget::TimeswitchTimeNode *TimeSwitchWidget::currentTime()
     return nullptr;
 }
 
-TimeSwitchWidget::TimeswitchTimeNode &TimeSwitchWidget::appendTime(int slot, const QString &text)
+void TimeSwitchWidget::appendTime(int slot, const QString &text)
 {
     QListWidget *list = m_lists[size_t(slot)];
     auto *row = new QListWidgetItem(text, list);
     m_days[size_t(slot)].times.append(TimeswitchTimeNode{row, {}});
     list->setCurrentItem(row);
-    return m_days[size_t(slot)].times.last();
 }
 
 void TimeSwitchWidget::importData(const DataTimeswitchStru &timeswitch)
@@ -184,16 +183,16 @@ void TimeSwitchWidget::on_pushButton_update_clicked()
 
 void TimeSwitchWidget::on_pushButton_delete_clicked()
 {
-    TimeswitchTimeNode *time = currentTime();
+    const TimeswitchTimeNode *time = currentTime();
     if (!time)
         return;
-    const int slot = currentSlot();
     QListWidgetItem *row = time->row;
     qCDebug(lcTiming) << "delete" << row->text();
-    QList<TimeswitchTimeNode> &times = m_days[size_t(slot)].times;
-    times.removeAt(time - times.data());
+    QListWidget *list = m_lists[size_t(currentSlot())];
+    m_days[size_t(currentSlot())].times.removeIf(
+        [row](const TimeswitchTimeNode &node) { return node.row == row; });
     // Taking the row out makes the list report its new current row.
-    delete m_lists[size_t(slot)]->takeItem(m_lists[size_t(slot)]->row(row));
+    delete list->takeItem(list->row(row));
 }
 
 void TimeSwitchWidget::on_pushButton_time_alter_clicked()

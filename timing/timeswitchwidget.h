@@ -78,7 +78,7 @@ private:
     int currentSlot() const;
     TimeswitchTimeNode *findTime(int slot, const QString &text);
     TimeswitchTimeNode *currentTime();
-    TimeswitchTimeNode &appendTime(int slot, const QString &text);
+    void appendTime(int slot, const QString &text);
     // The time field follows the current row of the slot's list, if it has one.
     void showCurrentTimeOf(int slot);
     void currentRowChanged(int slot, int currentRow);

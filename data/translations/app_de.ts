@@ -12,7 +12,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+48"/>
+        <location filename="../../app/mainwindow.cpp" line="+52"/>
         <source>Control window(&amp;C)</source>
         <translation>Steuerelementfenster(&amp;C)</translation>
     </message>
@@ -149,12 +149,11 @@
     <message>
         <location line="+10"/>
         <location line="+1"/>
-        <location line="+370"/>
         <source>General Setting</source>
         <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
-        <location line="-367"/>
+        <location line="+3"/>
         <source>   Layout:</source>
         <translation>   Layout:</translation>
     </message>
@@ -189,7 +188,7 @@
         <translation>Farbblock</translation>
     </message>
     <message>
-        <location line="+249"/>
+        <location line="+252"/>
         <source>Addr. window</source>
         <translation>Adressfenster</translation>
     </message>
@@ -199,12 +198,7 @@
         <translation>Gruppenadressfenster</translation>
     </message>
     <message>
-        <location line="+103"/>
-        <source>The general settings are not available yet.</source>
-        <translation>Die allgemeinen Einstellungen sind noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <location line="+139"/>
+        <location line="+252"/>
         <location line="+32"/>
         <source>Warnning</source>
         <translation>Warnung</translation>

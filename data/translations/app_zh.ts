@@ -12,7 +12,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+48"/>
+        <location filename="../../app/mainwindow.cpp" line="+52"/>
         <source>Control window(&amp;C)</source>
         <translation>控件窗口(&amp;C)</translation>
     </message>
@@ -149,12 +149,11 @@
     <message>
         <location line="+10"/>
         <location line="+1"/>
-        <location line="+370"/>
         <source>General Setting</source>
         <translation>通用设置</translation>
     </message>
     <message>
-        <location line="-367"/>
+        <location line="+3"/>
         <source>   Layout:</source>
         <translation>   布局:</translation>
     </message>
@@ -189,7 +188,7 @@
         <translation>色块</translation>
     </message>
     <message>
-        <location line="+249"/>
+        <location line="+252"/>
         <source>Addr. window</source>
         <translation>地址窗口</translation>
     </message>
@@ -199,12 +198,7 @@
         <translation>组地址窗口</translation>
     </message>
     <message>
-        <location line="+103"/>
-        <source>The general settings are not available yet.</source>
-        <translation>通用设置暂不可用。</translation>
-    </message>
-    <message>
-        <location line="+139"/>
+        <location line="+252"/>
         <location line="+32"/>
         <source>Warnning</source>
         <translation>警告</translation>

@@ -32,7 +32,7 @@
 <context>
     <name>OneKeyTableWidget</name>
     <message>
-        <location filename="../../timing/onekeytablewidget.cpp" line="+31"/>
+        <location filename="../../timing/onekeytablewidget.cpp" line="+24"/>
         <source>start time</source>
         <translation>Startzeit</translation>
     </message>
@@ -68,7 +68,7 @@
 <context>
     <name>OnekeyButtonWidget</name>
     <message>
-        <location filename="../../timing/onekeybuttonwidget.cpp" line="+86"/>
+        <location filename="../../timing/onekeybuttonwidget.cpp" line="+84"/>
         <source>Drop-down page setting</source>
         <translation>Einstellungen der Ausklappseite</translation>
     </message>
@@ -172,7 +172,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../timing/settimedialog.cpp" line="+63"/>
+        <location filename="../../timing/settimedialog.cpp" line="+60"/>
         <source>1</source>
         <translation>1</translation>
     </message>

@@ -32,7 +32,7 @@
 <context>
     <name>OneKeyTableWidget</name>
     <message>
-        <location filename="../../timing/onekeytablewidget.cpp" line="+31"/>
+        <location filename="../../timing/onekeytablewidget.cpp" line="+24"/>
         <source>start time</source>
         <translation>开始时间</translation>
     </message>
@@ -68,7 +68,7 @@
 <context>
     <name>OnekeyButtonWidget</name>
     <message>
-        <location filename="../../timing/onekeybuttonwidget.cpp" line="+86"/>
+        <location filename="../../timing/onekeybuttonwidget.cpp" line="+84"/>
         <source>Drop-down page setting</source>
         <translation>下拉页设置</translation>
     </message>
@@ -172,7 +172,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../timing/settimedialog.cpp" line="+63"/>
+        <location filename="../../timing/settimedialog.cpp" line="+60"/>
         <source>1</source>
         <translation>1</translation>
     </message>
