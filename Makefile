@@ -24,7 +24,7 @@ run: build
 	cd $(RUN_DIR) && ../$(RELEASE_DIR)/bin/panelconfig
 
 build-test: deps
-	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DPANELCONFIG_SANITIZE=ON -DPANELCONFIG_TESTS=ON
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DPANELCONFIG_SANITIZE=ON -DPANELCONFIG_TESTS=ON -DPANELCONFIG_SHARED=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 test: build-test

@@ -114,6 +114,7 @@ void MainWindow::init()
     qCDebug(lcApp) << "init";
     createMenus();
     createToolBars();
+    setObjectNames();
     createCentralWidget();
     createControlDock();
     createGroupAddrDock();
@@ -215,6 +216,43 @@ void MainWindow::createMenus()
 
     m_manual_action = new QAction(tr("User Manual(&U)"), this);
     m_help_menu->addAction(m_manual_action);
+}
+
+void MainWindow::setObjectNames()
+{
+    const std::pair<QObject *, const char *> names[] = {
+        {m_file_menu, "menu_file"},
+        {m_new_project_menu, "menu_new_project"},
+        {m_recent_menu, "menu_recent"},
+        {m_udisk_menu, "menu_udisk"},
+        {m_edit_menu, "menu_edit"},
+        {m_view_menu, "menu_view"},
+        {m_language_menu, "menu_language"},
+        {m_help_menu, "menu_help"},
+        {m_open_action, "action_open"},
+        {m_close_action, "action_close"},
+        {m_save_action, "action_save"},
+        {m_save_as_action, "action_save_as"},
+        {m_import_action, "action_import"},
+        {m_export_action, "action_export"},
+        {m_export_messages_action, "action_export_messages"},
+        {m_quit_action, "action_quit"},
+        {m_manual_action, "action_manual"},
+        {m_chinese_action, "action_chinese"},
+        {m_english_action, "action_english"},
+        {m_german_action, "action_german"},
+        {m_control_window_action, "action_control_window"},
+        {m_addr_window_action, "action_addr_window"},
+        {m_edit_window_action, "action_edit_window"},
+        {m_property_window_action, "action_property_window"},
+        {m_general_action, "action_general"},
+        // QMainWindow also keeps its tool bars' places by these names.
+        {m_tool_bar, "toolBar"},
+        {m_divider_bar, "toolBar_divider"},
+        {m_layout_box, "comboBox_layout"},
+    };
+    for (const auto &[object, name] : names)
+        object->setObjectName(QLatin1String(name));
 }
 
 QWidget *MainWindow::createSeparatorLabel()
@@ -363,6 +401,7 @@ void MainWindow::createConnections()
     connect(this, &MainWindow::eSaveToDisk, db, &ProjectLifeCycle::sSaveProjectToDisk);
     connect(m_page_dock, &PageDockWidget::eChange, this, &MainWindow::sChangeNeedSave);
     connect(db, &ProjectLifeCycle::eSaveAllSettings, this, &MainWindow::sSaveAllSettings);
+    db->setGatherer([this] { return gatherProject(); });
     connect(m_screen_wid, &ScreenWid::eSetPasterFlag, m_page_dock, &PageDockWidget::eSetPasterFlag);
     connect(this, &MainWindow::eSetAllPages, m_page_dock, &PageDockWidget::eSetAllPages);
     connect(m_page_dock, &PageDockWidget::eSetAllPagesOk, this, &MainWindow::sSetAllPagesOver);
@@ -573,15 +612,20 @@ Parameter_S MainWindow::assembleParameters() const
     return parameters;
 }
 
-void MainWindow::sSaveAllSettings()
+Parameter_S MainWindow::gatherProject() const
 {
     Parameter_S parameters = assembleParameters();
     parameters.page_s.divideMode = m_style_box->currentIndex();
     parameters.page_s.enableDivide = m_aux_line_box->isChecked();
-    setCanvasTitle(QStringLiteral("%1").arg(m_database->projectFilePath()));
     qCDebug(lcApp) << "parameters.general_s.onekey.onekey_backgound"
              << parameters.general_s.onekey.onekey_backgound;
-    m_database->sSaveAllSettings(&parameters);
+    return parameters;
+}
+
+void MainWindow::sSaveAllSettings()
+{
+    // Only a save that wrote everything takes the unsaved mark away.
+    setCanvasTitle(QStringLiteral("%1").arg(m_database->projectFilePath()));
 }
 
 void MainWindow::sGetAllSetting()

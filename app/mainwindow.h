@@ -48,36 +48,10 @@ public:
     static QStringList getDivideOptionList(const QString &inch, const Panel_S &panel, int style,
                                            int layout);
 
-    // Read access for the parts that look at the window from outside (and for tests).
-    QMenu *fileMenu() const { return m_file_menu; }
-    QMenu *newProjectMenu() const { return m_new_project_menu; }
-    QMenu *recentMenu() const { return m_recent_menu; }
-    QMenu *udiskMenu() const { return m_udisk_menu; }
-    QMenu *editMenu() const { return m_edit_menu; }
-    QMenu *viewMenu() const { return m_view_menu; }
-    QMenu *languageMenu() const { return m_language_menu; }
-    QMenu *helpMenu() const { return m_help_menu; }
-    QList<QAction *> newProjectActions() const { return m_new_project_actions; }
-    QAction *openAction() const { return m_open_action; }
-    QAction *closeAction() const { return m_close_action; }
-    QAction *saveAction() const { return m_save_action; }
-    QAction *saveAsAction() const { return m_save_as_action; }
-    QAction *importAction() const { return m_import_action; }
-    QAction *exportAction() const { return m_export_action; }
-    QAction *exportMessagesAction() const { return m_export_messages_action; }
-    QAction *quitAction() const { return m_quit_action; }
-    QAction *manualAction() const { return m_manual_action; }
-    QAction *chineseAction() const { return m_chinese_action; }
-    QAction *englishAction() const { return m_english_action; }
-    QAction *germanAction() const { return m_german_action; }
-    QAction *controlWindowAction() const { return m_control_window_action; }
-    QAction *addrWindowAction() const { return m_addr_window_action; }
-    QAction *editWindowAction() const { return m_edit_window_action; }
-    QAction *propertyWindowAction() const { return m_property_window_action; }
-    QAction *generalAction() const { return m_general_action; }
-    QToolBar *toolBar() const { return m_tool_bar; }
-    QToolBar *dividerBar() const { return m_divider_bar; }
-    QComboBox *layoutBox() const { return m_layout_box; }
+    // The menus, their entries, the tool bars and the layout box carry object names
+    // ("menu_file", "action_save", "toolBar_divider", "comboBox_layout", ...) by which tests
+    // find them. These are reached directly: the divide boxes have no parent to be found
+    // through, the docks and holders are used by their own interfaces.
     QComboBox *styleBox() const { return m_style_box; }
     QComboBox *optionBox() const { return m_option_box; }
     QCheckBox *auxLineBox() const { return m_aux_line_box; }
@@ -147,6 +121,8 @@ private:
     void init();
     void createMenus();
     void createToolBars();
+    // The names by which the menus, entries, tool bars and layout box are found.
+    void setObjectNames();
     QWidget *createSeparatorLabel();
     void createCentralWidget();
     void createControlDock();
@@ -165,6 +141,8 @@ private:
     void fillDivideOptions();
     void setCanvasTitle(const QString &title);
     Parameter_S assembleParameters() const;
+    // The shown project as a save writes it: with the divide style and auxiliary lines.
+    Parameter_S gatherProject() const;
     void toggleDock(QWidget *dock, QAction *entry, const char *name);
 
     QMenu *m_file_menu = nullptr;

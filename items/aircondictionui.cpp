@@ -1,5 +1,6 @@
 #include "items/aircondictionui.h"
 
+#include "climate/aircondictionsettingdialog.h"
 #include "items/copylist.h"
 #include "model/busformat.h"
 #include "model/panelparameter.h"
@@ -148,7 +149,7 @@ bool AirCondictionUI::fromStringList(const QStringList &list)
     return true;
 }
 
-bool AirCondictionUI::checkModeSendData(const Aircondiction &record)
+bool AirCondictionUI::checkModeSendData(const Aircondiction &record, QWidget *parent)
 {
     if (record.mode_obj.workmode != 1)
         return true;
@@ -157,22 +158,22 @@ bool AirCondictionUI::checkModeSendData(const Aircondiction &record)
     setValues(record.mode_obj, set, status);
     if (allDifferent(set) && allDifferent(status))
         return true;
-    Platform::messages().information(nullptr, tr("Warnning"), tr("Mode send data must be setting differently!"));
+    Platform::messages().information(parent, tr("Warnning"), tr("Mode send data must be setting differently!"));
     return false;
 }
 
-bool AirCondictionUI::checkFanspeedSendData(const Aircondiction &record)
+bool AirCondictionUI::checkFanspeedSendData(const Aircondiction &record, QWidget *parent)
 {
     int set[4];
     int status[4];
     setValues(record.fanspeed_obj, set, status);
     if (record.fanspeed_obj.workmode == 1 && !(allDifferent(set) && allDifferent(status))) {
-        Platform::messages().information(nullptr, tr("Warnning"),
+        Platform::messages().information(parent, tr("Warnning"),
                                          tr("Fanspeed send data must be setting differently!"));
         return false;
     }
     if (record.fanspeed_obj.workmode == 2 && !(rising(set) && rising(status))) {
-        Platform::messages().information(nullptr, tr("Warnning"),
+        Platform::messages().information(parent, tr("Warnning"),
                                          tr("Fanspeed send data must be setting from small to large!"));
         return false;
     }
@@ -181,11 +182,10 @@ bool AirCondictionUI::checkFanspeedSendData(const Aircondiction &record)
 
 void AirCondictionUI::sEditWidShow()
 {
-    // AircondictionSettingDialog_knx on KNX pages, AircondictionSettingDialog_rs485 on RS485
-    // pages, given the page's panel and filled with mSetParameter and a copy of the record;
-    // eSaveSwitchParameter reaches sEditSave and eNeedUpdate sNeedUpdate.
     qCDebug(lcItems) << "aircondiction set dialog";
-    reportMissingDialog();
+    AircondictionSettingDialog *dialog = AircondictionSettingDialog::open(m_panel, m_parameter);
+    connect(dialog, &AircondictionSettingDialog::eSaveSwitchParameter, this, &AirCondictionUI::sEditSave);
+    connect(dialog, &MySettingWidget::eNeedUpdate, this, &NodeUI::sNeedUpdate);
 }
 
 void AirCondictionUI::sEditSave(Aircondiction stru)

@@ -25,11 +25,12 @@ public:
     bool fromStringList(const QStringList &list) override;
 
     Q_INVOKABLE Aircondiction getPara() const { return m_parameter; }
-    Q_INVOKABLE void itemClickedUpdate();
+    void itemClickedUpdate() override;
 
-    // The send-value checks of a save; each shows its own message when it fails.
-    static bool checkModeSendData(const Aircondiction &record);
-    static bool checkFanspeedSendData(const Aircondiction &record);
+    // The send-value checks of a save, here and in the KNX setting dialog; each shows its own
+    // message, over parent, when it fails.
+    static bool checkModeSendData(const Aircondiction &record, QWidget *parent = nullptr);
+    static bool checkFanspeedSendData(const Aircondiction &record, QWidget *parent = nullptr);
 
     static QList<HoverRegion> regions(const QSize &panelSize);
     QString regionToolTip(int index) const;

@@ -1,5 +1,6 @@
 #include "items/airmeterui.h"
 
+#include "climate/airmetersettingdialog.h"
 #include "items/copylist.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
@@ -110,10 +111,10 @@ bool AirMeterUi::fromStringList(const QStringList &list)
 
 void AirMeterUi::sEditWidShow()
 {
-    // AirMeterSettingDialog, given the page's panel and filled with mSetParameter and a copy of
-    // the record; eSaveAirMeterParameter reaches sEditSave and eNeedUpdate sNeedUpdate.
     qCDebug(lcItems) << "air meter set dialog";
-    reportMissingDialog();
+    AirMeterSettingDialog *dialog = AirMeterSettingDialog::open(m_panel, m_parameter);
+    connect(dialog, &AirMeterSettingDialog::eSaveAirMeterParameter, this, &AirMeterUi::sEditSave);
+    connect(dialog, &MySettingWidget::eNeedUpdate, this, &NodeUI::sNeedUpdate);
 }
 
 void AirMeterUi::sEditSave(AirMeter_S para)

@@ -25,7 +25,7 @@ public:
     bool fromStringList(const QStringList &list) override;
 
     Q_INVOKABLE AirMeter_S getPara() const { return m_parameter; }
-    Q_INVOKABLE void itemClickedUpdate();
+    void itemClickedUpdate() override;
 
     static QList<HoverRegion> regions(const QSize &panelSize);
     QString regionToolTip(int index) const;

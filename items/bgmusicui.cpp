@@ -1,5 +1,6 @@
 #include "items/bgmusicui.h"
 
+#include "climate/bgmusicsettingdialog.h"
 #include "items/copylist.h"
 #include "items/pagerequests.h"
 #include "model/busformat.h"
@@ -83,7 +84,7 @@ BgMusicUI::BgMusicUI(const Panel_S &panel)
     m_secondScene = createSecondScene();
     if (m_secondScene) {
         m_hasSecondScene = true;
-        connect(m_secondScene, SIGNAL(eShowCurrentPage()), this, SIGNAL(eShowCurrentPage()));
+        connect(m_secondScene, &SubPage::eShowCurrentPage, this, &BgMusicUI::eShowCurrentPage);
     }
     setImage(PanelParameter::instance()->defaultBgMusicIcon());
 }
@@ -100,7 +101,7 @@ void BgMusicUI::connectPage(PageRequests *page)
     connect(this, &BgMusicUI::DoubleClickListUI, page, &PageRequests::eShowSubPage);
 }
 
-QGraphicsScene *BgMusicUI::createSecondScene()
+SubPage *BgMusicUI::createSecondScene()
 {
     const SubPageFactory &factory = subPageFactory();
     if (!factory || !panelHasListPage())
@@ -134,14 +135,20 @@ bool BgMusicUI::fromStringList(const QStringList &list)
     return readCopyList(m_parameter, knxFields(), rs485Fields(), list);
 }
 
-bool BgMusicUI::checkSendValues(const int *values, int count)
+bool BgMusicUI::checkSendData(const Background_Music &record, QWidget *parent)
 {
-    for (int i = 0; i < count; ++i) {
-        for (int j = i + 1; j < count; ++j) {
-            if (values[i] == values[j]) {
-                Platform::messages().information(nullptr, tr("Send data format error"),
-                                                 tr("Send data must be different value!"));
-                return false;
+    for (const BgMusicChoice_S *object : {&record.mode_obj, &record.music_format_obj}) {
+        if (object->setting_value == 0)
+            continue;
+        for (const std::array<int, 4> &values : {object->set_value, object->status_value}) {
+            for (size_t i = 0; i < values.size(); ++i) {
+                for (size_t j = i + 1; j < values.size(); ++j) {
+                    if (values[i] == values[j]) {
+                        Platform::messages().information(parent, tr("Send data format error"),
+                                                         tr("Send data must be different value!"));
+                        return false;
+                    }
+                }
             }
         }
     }
@@ -150,18 +157,15 @@ bool BgMusicUI::checkSendValues(const int *values, int count)
 
 void BgMusicUI::sEditWidShow()
 {
-    // bgMusicSettingDialog_rs485 on RS485 pages, bgMusicSettingDialog_Knx on KNX pages, given
-    // the page's panel and filled with mSetParameter and a copy of the record;
-    // eSaveSwitchParameter reaches sEditSave and eNeedUpdate sNeedUpdate.
     qCDebug(lcItems) << "background music set dialog";
-    reportMissingDialog();
+    BgMusicSettingDialog *dialog = BgMusicSettingDialog::open(m_panel, m_parameter);
+    connect(dialog, &BgMusicSettingDialog::eSaveSwitchParameter, this, &BgMusicUI::sEditSave);
+    connect(dialog, &MySettingWidget::eNeedUpdate, this, &NodeUI::sNeedUpdate);
 }
 
 void BgMusicUI::sEditSave(Background_Music stru)
 {
-    if (checkSendValues(stru.mode_obj.set_value.data(), 4) && checkSendValues(stru.mode_obj.status_value.data(), 4)
-        && checkSendValues(stru.music_format_obj.set_value.data(), 4)
-        && checkSendValues(stru.music_format_obj.status_value.data(), 4)) {
+    if (checkSendData(stru)) {
         m_parameter = stru;
         setPos(m_parameter.pos);
         refreshPos();

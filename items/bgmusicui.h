@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/nodeui.h"
+#include "items/subpage.h"
 #include "model/climaterecords.h"
 
 #include <functional>
@@ -20,7 +21,7 @@ public:
 
     // Builds the music list sub-page from a record. The page scene editor installs it;
     // without one no item has a sub-page.
-    using SubPageFactory = std::function<QGraphicsScene *(const Background_Music &record)>;
+    using SubPageFactory = std::function<SubPage *(const Background_Music &record)>;
     static void setSubPageFactory(SubPageFactory factory);
     // Whether the current panel model has a music list sub-page: its music kind, found by the
     // kind's key "bgMusic" (never by a translated word), has sub-items.
@@ -39,10 +40,13 @@ public:
     bool fromStringList(const QStringList &list) override;
 
     Q_INVOKABLE Background_Music getPara() const { return m_parameter; }
-    Q_INVOKABLE void itemClickedUpdate();
+    void itemClickedUpdate() override;
 
-    // True when the count values differ pairwise; else the message and false.
-    static bool checkSendValues(const int *values, int count);
+    // The send values of the play-mode and music-source objects set to "custom" differ
+    // pairwise, set and feedback apart; else the message, over parent, and false. An object left
+    // at "default" is never checked: the panel sends 0 to 3 for it whatever values the record
+    // holds. Here and in the KNX setting dialog.
+    static bool checkSendData(const Background_Music &record, QWidget *parent = nullptr);
 
     static QList<HoverRegion> regions(const QSize &panelSize);
     QString regionToolTip(int index) const;
@@ -72,9 +76,9 @@ protected:
 
 private:
     // The ownership point of the sub-page: built once, deleted with the item.
-    QGraphicsScene *createSecondScene();
+    SubPage *createSecondScene();
 
-    QGraphicsScene *m_secondScene = nullptr;
+    SubPage *m_secondScene = nullptr;
     bool m_hasSecondScene = false;
     // The pointer rests on the list key; the double-click that follows opens the sub-page.
     bool m_listKeyHovered = false;

@@ -10,7 +10,6 @@
 
 #include <QFileInfo>
 #include <QGraphicsScene>
-#include <QMetaObject>
 
 namespace {
 
@@ -88,10 +87,10 @@ CurtainUI::CurtainUI(const Panel_S &panel)
     mSetParam(m_parameter);
     if (m_secondScene) {
         // The sub-page's requests travel on through the item to the page scene.
-        connect(m_secondScene, SIGNAL(eShowCurrentPage()), this, SIGNAL(eShowCurrentPage()));
-        connect(m_secondScene, SIGNAL(ePartParameter(CurtainPart_S)), this, SLOT(sPartParameter(CurtainPart_S)));
-        connect(m_secondScene, SIGNAL(ePressUI(QGraphicsItem*)), this, SIGNAL(ePressUI(QGraphicsItem*)));
-        connect(m_secondScene, SIGNAL(eClearFocus()), this, SIGNAL(eClearFocus()));
+        connect(m_secondScene, &SubPage::eShowCurrentPage, this, &CurtainUI::eShowCurrentPage);
+        connect(m_secondScene, &CurtainSubPage::ePartParameter, this, &CurtainUI::sPartParameter);
+        connect(m_secondScene, &CurtainSubPage::ePressUI, this, &CurtainUI::ePressUI);
+        connect(m_secondScene, &CurtainSubPage::eClearFocus, this, &CurtainUI::eClearFocus);
     }
 }
 
@@ -116,7 +115,7 @@ void CurtainUI::connectPage(PageRequests *page)
     connect(this, &CurtainUI::eClearFocus, page, &PageRequests::eClearFocus);
 }
 
-QGraphicsScene *CurtainUI::createSecondScene()
+CurtainSubPage *CurtainUI::createSecondScene()
 {
     const SubPageFactory &factory = subPageFactory();
     return factory ? factory(&m_parameter) : nullptr;
@@ -127,8 +126,8 @@ void CurtainUI::syncSecondScene(bool retype)
     if (!m_secondScene)
         return;
     if (retype)
-        QMetaObject::invokeMethod(m_secondScene, "setCurtainType", Q_ARG(int, m_parameter.part.curtain_type));
-    QMetaObject::invokeMethod(m_secondScene, "refreshNodes");
+        m_secondScene->setCurtainType(m_parameter.part.curtain_type);
+    m_secondScene->refreshNodes();
 }
 
 void CurtainUI::mSetParam(Curtain_S p)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/curtainsubpage.h"
 #include "items/nodeui.h"
 #include "model/switchrecords.h"
 
@@ -21,7 +22,7 @@ public:
 
     // Builds the sub-page of a curtain from a pointer to its live record. The page scene
     // editor installs it; without one a curtain has no sub-page.
-    using SubPageFactory = std::function<QGraphicsScene *(Curtain_S *record)>;
+    using SubPageFactory = std::function<CurtainSubPage *(Curtain_S *record)>;
     static void setSubPageFactory(SubPageFactory factory);
 
     explicit CurtainUI(const Panel_S &panel);
@@ -34,7 +35,7 @@ public:
     bool fromStringList(const QStringList &list) override;
 
     Q_INVOKABLE Curtain_S getPara() const { return m_parameter; }
-    Q_INVOKABLE void itemClickedUpdate();
+    void itemClickedUpdate() override;
 
     QGraphicsScene *secondScene() const override { return m_secondScene; }
     void setPaletteDefaults() override;
@@ -63,11 +64,11 @@ protected:
 
 private:
     // The ownership point of the sub-page: built once, deleted with the item.
-    QGraphicsScene *createSecondScene();
+    CurtainSubPage *createSecondScene();
     // The sub-page re-reads the record; with retype it first re-applies the button type,
     // which places the buttons for that type.
     void syncSecondScene(bool retype);
 
-    QGraphicsScene *m_secondScene = nullptr;
+    CurtainSubPage *m_secondScene = nullptr;
     bool m_doubleClicked = false;
 };

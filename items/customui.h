@@ -21,7 +21,7 @@ public:
     bool fromStringList(const QStringList &list) override;
 
     Q_INVOKABLE Customize_S getPara() const { return m_parameter; }
-    Q_INVOKABLE void itemClickedUpdate();
+    void itemClickedUpdate() override;
 
     Customize_S m_parameter;
 

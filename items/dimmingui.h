@@ -22,7 +22,7 @@ public:
     bool fromStringList(const QStringList &list) override;
 
     Q_INVOKABLE Dimming_S getPara() const { return m_parameter; }
-    Q_INVOKABLE void itemClickedUpdate();
+    void itemClickedUpdate() override;
 
     // The RS485 function code of a dimming mode: 0 absolute "11/03", 1 active "11/02"; any
     // other mode keeps the code it has.

@@ -268,14 +268,6 @@ void NodeUI::sAddressSet()
     emit eChange();
 }
 
-void NodeUI::reportMissingDialog()
-{
-    // Until the kind's setting dialog exists the installer is told so, rather than the Edit
-    // entry or the double click doing nothing.
-    Platform::messages().information(nullptr, tr("Warnning"),
-                                     tr("The setting dialog of this control is not available yet."));
-}
-
 void NodeUI::dropEvent(QGraphicsSceneDragDropEvent *event)
 {
     if (!event->mimeData()->hasText()) {

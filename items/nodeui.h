@@ -59,6 +59,10 @@ public:
     virtual QStringList toStringList() const { return {}; }
     virtual bool fromStringList(const QStringList &) { return false; }
 
+    // Shows the record again after it was edited outside the item (the property rows); a
+    // plain item has nothing to show.
+    virtual void itemClickedUpdate() {}
+
     // Keep the item inside the panel and store the place in the kind's record. The scene calls
     // updatePos after a drop or a paste, refreshPos after a record was applied; both behave
     // the same.
@@ -129,8 +133,6 @@ protected:
     // Opens the address selection dialog of the bus family for a checked row: application-
     // modal, deleting itself on close, and telling the item through sAddressSet.
     virtual void openAddressDialog(const QString &text);
-    // Where a kind's sEditWidShow lands while its setting dialog does not exist.
-    void reportMissingDialog();
 
     // Steps shared by the kinds: the picture with its tint, and the caption under it.
     void paintPicture(QPainter *painter);

@@ -1,5 +1,6 @@
 #include "items/rgbui.h"
 
+#include "climate/rgbsettingdialog.h"
 #include "items/copylist.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
@@ -77,10 +78,10 @@ bool RgbUI::fromStringList(const QStringList &list)
 
 void RgbUI::sEditWidShow()
 {
-    // RgbSettingDialog, given the record's panel and filled with mSetParameter and a copy of the
-    // record; eSaveSwitchParameter reaches sEditSave and eNeedUpdate sNeedUpdate.
     qCDebug(lcItems) << "rgb set dialog";
-    reportMissingDialog();
+    RgbSettingDialog *dialog = RgbSettingDialog::open(m_panel, m_parameter);
+    connect(dialog, &RgbSettingDialog::eSaveSwitchParameter, this, &RgbUI::sEditSave);
+    connect(dialog, &MySettingWidget::eNeedUpdate, this, &NodeUI::sNeedUpdate);
 }
 
 void RgbUI::sEditSave(Rgb_knx stru)

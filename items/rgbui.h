@@ -26,7 +26,7 @@ public:
     bool fromStringList(const QStringList &list) override;
 
     Q_INVOKABLE Rgb_knx getPara() const { return m_parameter; }
-    Q_INVOKABLE void itemClickedUpdate();
+    void itemClickedUpdate() override;
 
     Rgb_knx m_parameter;
 

@@ -21,7 +21,7 @@ public:
     bool fromStringList(const QStringList &list) override;
 
     Q_INVOKABLE Scene_S getPara() const { return m_parameter; }
-    Q_INVOKABLE void itemClickedUpdate();
+    void itemClickedUpdate() override;
 
     Scene_S m_parameter;
 

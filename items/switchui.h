@@ -21,7 +21,7 @@ public:
     bool fromStringList(const QStringList &list) override;
 
     Q_INVOKABLE Switch_S getPara() const { return m_parameter; }
-    Q_INVOKABLE void itemClickedUpdate();
+    void itemClickedUpdate() override;
 
     Switch_S m_parameter;
 

@@ -26,7 +26,7 @@ public:
     bool fromStringList(const QStringList &list) override;
 
     Q_INVOKABLE Thermostat_S getPara() const { return m_parameter; }
-    Q_INVOKABLE void itemClickedUpdate();
+    void itemClickedUpdate() override;
 
     // The touch areas of the thermostat page for a panel type; none for types without them.
     static QList<HoverRegion> regions(int panelType);

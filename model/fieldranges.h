@@ -32,6 +32,12 @@ constexpr Range BgMusicVolume {0, 100};
 constexpr Range AirMeterPages {1, 4};
 // RS485 curtain position, percent.
 constexpr Range CurtainData {0, 100};
+// Air condition: the one-byte value temperature mode 3 sends for a set temperature, and the
+// RS485 control's initial set temperature in degrees.
+constexpr Range AcTemperatureValue {0, 255};
+constexpr Range AcRs485Temperature {16, 30};
+// KNX background music: the values sent and fed back for play modes and music sources.
+constexpr Range BgMusicSendValue {0, 255};
 
 // Scene value by the scene object's length code: "1 Byte" and "2 Byte" stay at 63, the
 // highest scene number the panel sends; a code outside 0-5 allows 0-63.

@@ -157,8 +157,10 @@ bool DatabaseHandler::removeFolderRecursive(const QString &folder)
                 continue;
             }
             // Entries that are not both readable and writable stay, and so does their
-            // folder: a write-protected file is not removed behind the user's back.
-            if (!entry.isReadable() || !entry.isWritable())
+            // folder: a write-protected file is not removed behind the user's back. The
+            // owner's own mark counts as well, which the superuser could otherwise ignore.
+            if (!entry.isReadable() || !entry.isWritable()
+                || !entry.permission(QFileDevice::WriteOwner))
                 continue;
             if (entry.isDir()) {
                 folders.append(entry.filePath());

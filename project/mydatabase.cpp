@@ -7,6 +7,7 @@
 #include "project/databasehandler.h"
 #include "project/familyquestion.h"
 #include "project/modelcatalogue.h"
+#include "project/projectsaver.h"
 #include "rs485/messageexport.h"
 #include "rs485/messagelist.h"
 
@@ -558,7 +559,16 @@ void MyDatabase::sSaveProjectToDisk(QString disk)
 
 void MyDatabase::saveProjectFiles()
 {
-    m_path_before_save.clear();
+    bool replaceFolder = false;
+    SaveResult result;
+    const QString header = saveTarget(&replaceFolder, &result);
+    if (!header.isEmpty())
+        result = ProjectSaver(m_db_handler, gatherer()).save(header, replaceFolder);
+    finishSave(result);
+}
+
+QString MyDatabase::saveTarget(bool *replaceFolder, SaveResult *ended)
+{
     QString header;
     if (m_save_in_place) {
         header = m_db_handler->projectFilePath();
@@ -567,8 +577,8 @@ void MyDatabase::saveProjectFiles()
         if (!root.endsWith(QLatin1Char('/')))
             root += QLatin1Char('/');
         if (!QFileInfo(root).isDir()) {
-            failSave(tr("The drive %1 is not available.").arg(m_disk_name));
-            return;
+            *ended = SaveResult::failed(tr("The drive %1 is not available.").arg(m_disk_name));
+            return QString();
         }
         header = QStringLiteral("%1project.prj").arg(root);
         qCDebug(lcProject) << "m_disk_name is" << m_disk_name << header;
@@ -578,8 +588,8 @@ void MyDatabase::saveProjectFiles()
                                                       tr("prj Files (*.prj);; prj Files (*.prj)"));
         qCDebug(lcProject) << "dialog get disk name" << m_disk_name << header;
         if (header.isEmpty()) {
-            abandonCommand();
-            return;
+            *ended = SaveResult::cancelled();
+            return QString();
         }
         // Desktop dialogs on Linux hand back the name as typed; the project is found by
         // its ".prj" file, so the extension is added, asking before a file is replaced
@@ -591,119 +601,55 @@ void MyDatabase::saveProjectFiles()
                        nullptr, tr("Save project"),
                        tr("%1 already exists. Do you want to replace it?").arg(header))
                        != Platform::Answer::Yes) {
-                abandonCommand();
-                return;
+                *ended = SaveResult::cancelled();
+                return QString();
             }
         }
     }
 
     const QString dir = DatabaseHandler::projectDirOf(header);
     const QFileInfo dirInfo(dir);
-    if (dirInfo.exists() || dirInfo.isSymLink()) {
-        if (m_new_project) {
-            // A new project replaces a folder of its name only when that folder is a
-            // project of this tool and the user agrees; anything else stays untouched.
-            if (!DatabaseHandler::isProjectFolder(dir)) {
-                failSave(tr("The folder %1 already exists and is not a project folder. "
-                            "It was left as it is; please choose another name.")
-                             .arg(dir));
-                return;
-            }
-            if (Platform::messages().question(
-                    nullptr, tr("Save project"),
-                    tr("The folder %1 holds another project. Delete it and save this project "
-                       "in its place?")
-                        .arg(dir))
-                != Platform::Answer::Yes) {
-                abandonCommand();
-                return;
-            }
-            if (!DatabaseHandler::removeFolderRecursive(dir)) {
-                failSave(tr("The folder %1 could not be removed completely.").arg(dir));
-                return;
-            }
-        } else if (!dirInfo.isDir()) {
-            failSave(tr("%1 exists and is not a folder.").arg(dir));
-            return;
-        }
+    if (!dirInfo.exists() && !dirInfo.isSymLink())
+        return header;
+    if (!m_new_project) {
+        if (dirInfo.isDir())
+            return header;
+        *ended = SaveResult::failed(tr("%1 exists and is not a folder.").arg(dir));
+        return QString();
     }
+    // A new project replaces a folder of its name only when that folder is a project of
+    // this tool and the user agrees; anything else stays untouched.
+    if (!DatabaseHandler::isProjectFolder(dir)) {
+        *ended = SaveResult::failed(tr("The folder %1 already exists and is not a project folder. "
+                                       "It was left as it is; please choose another name.")
+                                        .arg(dir));
+        return QString();
+    }
+    if (Platform::messages().question(
+            nullptr, tr("Save project"),
+            tr("The folder %1 holds another project. Delete it and save this project "
+               "in its place?")
+                .arg(dir))
+        != Platform::Answer::Yes) {
+        *ended = SaveResult::cancelled();
+        return QString();
+    }
+    *replaceFolder = true;
+    return header;
+}
 
-    m_path_before_save = m_db_handler->projectDir();
-    m_db_handler->setProjectPath(header);
-    QString error;
-    if (!m_db_handler->makeProjectFolders()) {
-        failSave(tr("Cannot create the project folder %1.").arg(dir));
-        return;
-    }
-    if (!m_db_handler->writeProjectHeader(header, &error)) {
-        failSave(tr("Cannot write the project file %1: %2").arg(header, error));
-        return;
-    }
-    if (!m_db_handler->writeVersionFile(&error)) {
-        failSave(tr("Cannot write the version file in %1: %2").arg(dir, error));
-        return;
-    }
-    if (!m_db_handler->copyScreensaverImages()) {
-        failSave(tr("Cannot copy the screen-saver pictures into %1.")
-                     .arg(m_db_handler->screensaverDir()));
-        return;
-    }
-    qCDebug(lcProject) << "file name!!!" << m_db_handler->databasePath();
-    if (!m_db_handler->openDatabase(m_db_handler->databasePath())) {
-        // The handler has shown why.
-        m_db_handler->setProjectDirName(m_path_before_save);
-        m_path_before_save.clear();
+void MyDatabase::finishSave(const SaveResult &result)
+{
+    if (result.outcome != SaveResult::Saved) {
+        qCDebug(lcProject) << "save error" << result.error;
+        if (!result.error.isEmpty())
+            Platform::messages().warning(nullptr, tr("Save error"), result.error);
         abandonCommand();
         return;
     }
-    emitSaveAllSettings();
-    if (m_awaiting_record) {
-        // Nobody gathered the project: nothing was written to the database.
-        m_awaiting_record = false;
-        DatabaseHandler::closeDatabase();
-        failSave(tr("The project could not be gathered for saving."));
-    }
-}
-
-void MyDatabase::failSave(const QString &text)
-{
-    qCDebug(lcProject) << "save error" << text;
-    if (!m_path_before_save.isEmpty())
-        m_db_handler->setProjectDirName(m_path_before_save);
-    m_path_before_save.clear();
-    Platform::messages().warning(nullptr, tr("Save error"), text);
-    abandonCommand();
-}
-
-void MyDatabase::emitSaveAllSettings()
-{
-    qCDebug(lcProject) << "begin save send signals";
-    m_awaiting_record = true;
     emit eSaveAllSettings();
-}
-
-bool MyDatabase::mExportSql(Parameter_S *para_s)
-{
-    qCDebug(lcProject) << "void MyDatabase::mExportSql()";
-    return m_db_handler->exportSql(para_s);
-}
-
-void MyDatabase::sSaveAllSettings(Parameter_S *para_s)
-{
-    qCDebug(lcProject) << "MyDatabase::sSaveAllSettings";
-    if (m_state == STATE_NONE || !m_awaiting_record)
-        return;
-    m_awaiting_record = false;
-    if (!mExportSql(para_s)) {
-        // The writer rolled back: the previous "panel.db" is as it was.
-        DatabaseHandler::closeDatabase();
-        failSave(tr("The project database could not be written: %1").arg(m_db_handler->lastError()));
-        return;
-    }
-    m_path_before_save.clear();
     emit eSetRecentFile(projectFilePath());
     m_new_project = false;
-    DatabaseHandler::closeDatabase();
     m_saved = true;
     switch (m_state) {
     case STATE_SAVE:

@@ -4,10 +4,11 @@
 // save, save as, copy to a drive, close, quit and quit-and-restart.
 //
 // The main window sends its menu actions to the slots and answers the signals over direct
-// connections: eNew with eNewOver (sNewOver), eOpen with eOpenOver (sOpenOver), eClose with
-// eCloseOver (sCloseOver), and eSaveAllSettings with a direct call of sSaveAllSettings. A
-// whole command therefore runs nested within the one call from the menu; m_state says which
-// command is pending while the main window builds, gathers or removes the project.
+// connections: eNew with eNewOver (sNewOver), eOpen with eOpenOver (sOpenOver) and eClose
+// with eCloseOver (sCloseOver). A whole command therefore runs nested within the one call
+// from the menu; m_state says which command is pending while the main window builds or
+// removes the project. A save is one pass that takes the shown project from the gatherer
+// the main window installed (ProjectSaver) and then continues the pending command.
 //
 // Every question and message goes through the platform seams, the bus family question
 // through FamilyQuestion, so each path runs in a test without a window.
@@ -19,6 +20,7 @@
 #include <QStringList>
 
 struct Parameter_S;
+struct SaveResult;
 class DatabaseHandler;
 class ModelCatalogue;
 
@@ -63,8 +65,6 @@ public slots:
     void sSaveProject() override;
     void sSaveAsProject() override;
     void sSaveProjectToDisk(QString disk) override;
-    // Called directly by the main window with a record on its stack, read during the call.
-    void sSaveAllSettings(Parameter_S *para_s) override;
     void sCloseProject() override;
     void sQuitProject() override;
     void sCloseProjectNeedRestart() override;
@@ -85,11 +85,14 @@ private:
     void openProjectFile();
     // The folder, database and panel type checks of an open; tells the user what failed.
     bool checkProject(const QString &headerPath, Panel_S *panel);
+    // Saves to the target of the flags, then continues the pending command.
     void saveProjectFiles();
-    // The first half of a save stopped: say what failed and give up the pending command.
-    void failSave(const QString &text);
-    void emitSaveAllSettings();
-    bool mExportSql(Parameter_S *para_s);
+    // The header path the save goes to, after the user's questions; replaceFolder tells that
+    // the folder there holds a project to replace. Empty when the save ends here, *ended
+    // then saying why.
+    QString saveTarget(bool *replaceFolder, SaveResult *ended);
+    // Tells the user what failed, or marks the project saved and continues the command.
+    void finishSave(const SaveResult &result);
     void startNewProject(const Panel_S &panel);
     void switchModel(const Panel_S &panel);
     // Gives up the pending command: the project stays as it is shown.
@@ -114,8 +117,4 @@ private:
     Panel_S m_pending_panel;
     // The header file an Open command goes to, waiting until the shown project is closed.
     QString m_open_header;
-    // The project path before the running save, brought back when the save fails.
-    QString m_path_before_save;
-    // Set while eSaveAllSettings waits for the main window's record.
-    bool m_awaiting_record = false;
 };

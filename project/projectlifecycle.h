@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 
 // What the main window needs of the project life cycle (new, open, save, close, quit and
 // restart). The main window sends menu actions to these slots and answers the signals;
@@ -16,6 +17,9 @@ class ProjectLifeCycle : public QObject
     Q_OBJECT
 
 public:
+    // The shown project gathered into one record, as a save writes it.
+    using Gatherer = std::function<Parameter_S()>;
+
     using QObject::QObject;
     ~ProjectLifeCycle() override = default;
 
@@ -23,15 +27,19 @@ public:
     virtual QString projectFilePath() const = 0;
     virtual void setPanel(Panel_S panel) = 0;
     virtual void setNewProjectFlag(bool flag) = 0;
-    // Called directly with a record on the caller's stack: read during the call only.
-    virtual void sSaveAllSettings(Parameter_S *parameters) = 0;
     virtual void sSetAllSetting(Parameter_S *parameters) = 0;
+
+    // The editor gives the save its gatherer once; a save without one writes nothing and
+    // says so.
+    void setGatherer(Gatherer gatherer) { m_gatherer = std::move(gatherer); }
+    const Gatherer &gatherer() const { return m_gatherer; }
 
 signals:
     void eNew(Panel_S panel);
     void eOpen(Parameter_S *para_s);
     void eClose();
     void eSetRecentFile(QString path);
+    // The shown project was gathered and written in full: it now counts as saved.
     void eSaveAllSettings();
 
 public slots:
@@ -53,4 +61,7 @@ public slots:
     virtual void sChangeNeedSave() = 0;
     virtual void sChangePageNumFlg(bool state) = 0;
     virtual void exportMessage() = 0;
+
+private:
+    Gatherer m_gatherer;
 };

@@ -71,7 +71,9 @@ QString MessageExport::writeFile(const QString &path, const QString &text)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
+    // A full disk takes part of the bytes without an error, and commit does not flush with
+    // a check: it would replace the previous file with that part. The flush tells.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString error = file.errorString();
         file.cancelWriting();
         return error;

@@ -4,7 +4,7 @@
 #include "scene/allitemspage.h"
 
 BgMusicSecondScene::BgMusicSecondScene(const Background_Music &record)
-    : QGraphicsScene(nullptr), m_parameter(record)
+    : SubPage(nullptr), m_parameter(record)
 {
     const QSize size = record.panel.panel_size;
     setSceneRect(0, 0, size.width(), size.height());

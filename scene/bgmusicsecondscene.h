@@ -1,22 +1,18 @@
 #pragma once
 
+#include "items/subpage.h"
 #include "model/climaterecords.h"
-
-#include <QGraphicsScene>
 
 class AllItemsPage;
 
 // The music sub-page: a fixed preview of the panel's player page, nothing to edit.
-class BgMusicSecondScene : public QGraphicsScene
+class BgMusicSecondScene : public SubPage
 {
     Q_OBJECT
 public:
     explicit BgMusicSecondScene(const Background_Music &record);
 
     AllItemsPage *page() const { return m_page; }
-
-signals:
-    void eShowCurrentPage();
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;

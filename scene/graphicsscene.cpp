@@ -50,10 +50,10 @@ static void installSubPageFactories()
     if (installed)
         return;
     installed = true;
-    CurtainUI::setSubPageFactory([](Curtain_S *record) -> QGraphicsScene * {
+    CurtainUI::setSubPageFactory([](Curtain_S *record) -> CurtainSubPage * {
         return new SecondScene(record);
     });
-    BgMusicUI::setSubPageFactory([](const Background_Music &record) -> QGraphicsScene * {
+    BgMusicUI::setSubPageFactory([](const Background_Music &record) -> SubPage * {
         return new BgMusicSecondScene(record);
     });
 }
@@ -173,13 +173,13 @@ void GraphicsScene::wireItem(NodeUI *item, const QPointF &pos)
     item->setTextColor(m_textColor);
     addItem(item);
     item->setFocus(Qt::OtherFocusReason);
-    // By name: the curtain declares its own parameterless ePressUI(), and that is the one
-    // its handlers emit.
-    connect(item, SIGNAL(ePressUI()), this, SLOT(sPressUI()));
-    connect(item, SIGNAL(eCopyUI()), this, SLOT(sCopyUI()));
-    connect(item, SIGNAL(eChange()), this, SIGNAL(eChange()));
-    connect(this, SIGNAL(eChangeTextColor(QString)), item, SLOT(sChangeTextColor(QString)));
-    connect(item, SIGNAL(eUpdate()), this, SLOT(sUpdate()));
+    // Through NodeUI: the curtain's own ePressUI(QGraphicsItem *) hides the parameterless
+    // one its handlers emit.
+    connect(item, &NodeUI::ePressUI, this, &GraphicsScene::sPressUI);
+    connect(item, &NodeUI::eCopyUI, this, &GraphicsScene::sCopyUI);
+    connect(item, &NodeUI::eChange, this, &GraphicsScene::eChange);
+    connect(this, &GraphicsScene::eChangeTextColor, item, &NodeUI::sChangeTextColor);
+    connect(item, &NodeUI::eUpdate, this, &GraphicsScene::sUpdate);
     item->connectPage(m_requests);
     // Edits on a curtain's sub-page change the curtain's record: the project changed.
     if (auto *sub = qobject_cast<SecondScene *>(item->secondScene()))
@@ -510,17 +510,17 @@ QMenu *GraphicsScene::itemMenu(QGraphicsItem *item)
     QAction *copy = menu->addAction(tr("Copy"));
     QAction *cut = menu->addAction(tr("Cut"));
     QAction *remove = menu->addAction(tr("Delete"));
-    connect(edit, SIGNAL(triggered()), node, SLOT(sEditWidShow()));
-    connect(copy, SIGNAL(triggered()), node, SIGNAL(eCopyUI()));
+    connect(edit, &QAction::triggered, node, &NodeUI::sEditWidShow);
+    connect(copy, &QAction::triggered, node, &NodeUI::eCopyUI);
     // Cut copies first, then clears the focus frame and the property rows before the item
     // goes, as Delete does, so no view keeps showing an item about to be deleted.
-    connect(cut, SIGNAL(triggered()), node, SLOT(sCut()));
+    connect(cut, &QAction::triggered, node, &NodeUI::sCut);
     connect(cut, &QAction::triggered, this, &GraphicsScene::sClearFocus);
     if (!simple)
         connect(cut, &QAction::triggered, this, &GraphicsScene::sClearLargeIconFlag);
     connect(cut, &QAction::triggered, this, &GraphicsScene::ShiftOut_ItemList);
     connect(remove, &QAction::triggered, this, &GraphicsScene::sClearFocus);
-    connect(remove, SIGNAL(triggered()), node, SLOT(sDelete()));
+    connect(remove, &QAction::triggered, node, &NodeUI::sDelete);
     if (!simple)
         connect(remove, &QAction::triggered, this, &GraphicsScene::sClearLargeIconFlag);
     connect(remove, &QAction::triggered, this, &GraphicsScene::ShiftOut_ItemList);
@@ -550,10 +550,10 @@ void GraphicsScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
             return;
         m_menu = menu;
         // The item may be gone after the menu (Cut, Delete); ask through a guarded pointer.
-        QPointer<QObject> alive = dynamic_cast<QObject *>(item);
+        QPointer<NodeUI> alive = dynamic_cast<NodeUI *>(item);
         menu->exec(QCursor::pos());
         if (alive)
-            QMetaObject::invokeMethod(alive, "sNeedUpdate");
+            alive->sNeedUpdate();
         delete menu;
         m_menu = nullptr;
     } else {

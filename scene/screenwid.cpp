@@ -139,8 +139,8 @@ void ScreenWid::eItemChanged()
     QGraphicsItem *item = page->pressedItem();
     if (!item)
         return;
-    if (auto *object = dynamic_cast<QObject *>(item))
-        QMetaObject::invokeMethod(object, "itemClickedUpdate");
+    if (auto *node = dynamic_cast<NodeUI *>(item))
+        node->itemClickedUpdate();
 }
 
 bool ScreenWid::isAllowToChangeLayout(const QList<NodeUI *> &list)

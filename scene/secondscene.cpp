@@ -14,7 +14,7 @@
 static const QRect noRect(QPoint(0, 0), QPoint(-1, -1));
 
 SecondScene::SecondScene(Curtain_S *parameter)
-    : QGraphicsScene(nullptr), p_parameter(parameter), m_moveRect(noRect), m_focusRect(noRect)
+    : CurtainSubPage(nullptr), p_parameter(parameter), m_moveRect(noRect), m_focusRect(noRect)
 {
     const QSize size = p_parameter->panel.panel_size;
     setSceneRect(0, 0, size.width(), size.height());

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "items/curtainsubpage.h"
 #include "model/switchrecords.h"
 
-#include <QGraphicsScene>
 #include <QRect>
 
 class CurtainBackUI;
@@ -15,7 +15,7 @@ class SecondUI;
 // The sub-page of a curtain control: header, back button and the open, close and (for a
 // three-button curtain) stop buttons. It works on the owning curtain item's live record: the
 // buttons' positions, images and the curtain type are written straight into its part.
-class SecondScene : public QGraphicsScene
+class SecondScene : public CurtainSubPage
 {
     Q_OBJECT
 public:
@@ -25,9 +25,9 @@ public:
     // Shows the buttons of the type and stores the type. A button takes its catalogue
     // position when its node holds none, or when the type of this same curtain changed;
     // otherwise it keeps the position the user gave it.
-    Q_INVOKABLE void setCurtainType(int curtain_type);
+    void setCurtainType(int curtain_type) override;
     // Applies the record again (after paste, rebuild or the curtain's dialog).
-    Q_INVOKABLE void refreshNodes();
+    void refreshNodes() override;
 
     void markFocusItem(QGraphicsItem *item);
     void setFocusFrameShown(bool shown);
@@ -43,11 +43,7 @@ public:
     CurtainStop *stopUI() const { return m_stopUI; }
 
 signals:
-    void ePartParameter(const CurtainPart_S &part);
     void eDoubleClickUI(SecondScene *scene);
-    void ePressUI(QGraphicsItem *item);
-    void eShowCurrentPage();
-    void eClearFocus();
     // An edit on the sub-page (a moved button, a new picture) changed the curtain's record.
     void eChange();
 

@@ -405,12 +405,13 @@ void ViewTree::sAfterEdit()
         // The edit was committed by the focus moving to another item, which is shown now:
         // the edited item redraws from its record without taking the selection back, and
         // the project still learns of the change.
-        if (edited->metaObject()->indexOfMethod("itemClickedUpdate()") >= 0) {
-            const QSignalBlocker blocker(edited);
-            QMetaObject::invokeMethod(edited, "itemClickedUpdate");
-        }
-        if (auto *node = qobject_cast<NodeUI *>(edited))
+        if (auto *node = qobject_cast<NodeUI *>(edited)) {
+            {
+                const QSignalBlocker blocker(node);
+                node->itemClickedUpdate();
+            }
             emit node->eChange();
+        }
         return;
     }
     const int generation = m_generation;

@@ -37,7 +37,7 @@
         <translation>Konfigurationswerkzeug </translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>File(&amp;F)</source>
         <translation>Datei(&amp;F)</translation>
     </message>
@@ -142,7 +142,7 @@
         <translation>Benutzerhandbuch(&amp;U)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+52"/>
         <source>ToolBar</source>
         <translation>Werkzeugleiste</translation>
     </message>
@@ -188,7 +188,7 @@
         <translation>Farbblock</translation>
     </message>
     <message>
-        <location line="+252"/>
+        <location line="+253"/>
         <source>Addr. window</source>
         <translation>Adressfenster</translation>
     </message>
@@ -198,7 +198,7 @@
         <translation>Gruppenadressfenster</translation>
     </message>
     <message>
-        <location line="+252"/>
+        <location line="+257"/>
         <location line="+32"/>
         <source>Warnning</source>
         <translation>Warnung</translation>

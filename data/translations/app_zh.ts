@@ -37,7 +37,7 @@
         <translation>配置工具 </translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>File(&amp;F)</source>
         <translation>文件(&amp;F)</translation>
     </message>
@@ -142,7 +142,7 @@
         <translation>用户手册(&amp;U)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+52"/>
         <source>ToolBar</source>
         <translation>工具栏</translation>
     </message>
@@ -188,7 +188,7 @@
         <translation>色块</translation>
     </message>
     <message>
-        <location line="+252"/>
+        <location line="+253"/>
         <source>Addr. window</source>
         <translation>地址窗口</translation>
     </message>
@@ -198,7 +198,7 @@
         <translation>组地址窗口</translation>
     </message>
     <message>
-        <location line="+252"/>
+        <location line="+257"/>
         <location line="+32"/>
         <source>Warnning</source>
         <translation>警告</translation>

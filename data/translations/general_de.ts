@@ -427,7 +427,7 @@
         <translation>3 Byte</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+166"/>
         <source>language setting</source>
         <translation>Spracheinstellung</translation>
     </message>

@@ -427,7 +427,7 @@
         <translation>3 字节</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+166"/>
         <source>language setting</source>
         <translation>语言设置</translation>
     </message>

@@ -4,13 +4,13 @@
 <context>
     <name>AirCondictionUI</name>
     <message>
-        <location filename="../../items/aircondictionui.cpp" line="+111"/>
-        <location line="+210"/>
+        <location filename="../../items/aircondictionui.cpp" line="+112"/>
+        <location line="+209"/>
         <source>Aircondiction</source>
         <translation>Klimaanlage</translation>
     </message>
     <message>
-        <location line="-161"/>
+        <location line="-160"/>
         <location line="+10"/>
         <location line="+5"/>
         <source>Warnning</source>
@@ -32,7 +32,7 @@
         <translation>Die Sendewerte der Lüfterstufen müssen von klein nach groß steigen!</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+70"/>
         <source>mode 1:
 send value:%1
 feedback value:%2</source>
@@ -224,7 +224,7 @@ Adr.:%1</translation>
 <context>
     <name>AirMeterUi</name>
     <message>
-        <location filename="../../items/airmeterui.cpp" line="+33"/>
+        <location filename="../../items/airmeterui.cpp" line="+34"/>
         <location line="+209"/>
         <source>Air meter</source>
         <translation>Luftgütemesser</translation>
@@ -420,12 +420,12 @@ Seite_4:
 <context>
     <name>BgMusicUI</name>
     <message>
-        <location filename="../../items/bgmusicui.cpp" line="+80"/>
+        <location filename="../../items/bgmusicui.cpp" line="+81"/>
         <source>background music</source>
         <translation>Hintergrundmusik</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+66"/>
         <source>Send data format error</source>
         <translation>Fehler in den Sendewerten</translation>
     </message>
@@ -435,7 +435,7 @@ Seite_4:
         <translation>Die Sendewerte müssen verschieden sein!</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+74"/>
         <source>single cycle</source>
         <translation>Titel wiederholen</translation>
     </message>
@@ -604,7 +604,7 @@ Adr.:%1</translation>
 <context>
     <name>CurtainUI</name>
     <message>
-        <location filename="../../items/curtainui.cpp" line="+138"/>
+        <location filename="../../items/curtainui.cpp" line="+137"/>
         <source>Curtain</source>
         <translation>Vorhang</translation>
     </message>
@@ -806,16 +806,6 @@ Adr.:%1</translation>
 <context>
     <name>NodeUI</name>
     <message>
-        <location filename="../../items/nodeui.cpp" line="+275"/>
-        <source>Warnning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The setting dialog of this control is not available yet.</source>
-        <translation>Der Einstellungsdialog dieses Steuerelements ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
         <location filename="../../items/thermostatui.cpp" line="+111"/>
         <source>1 Bit</source>
         <translation>1 Bit</translation>
@@ -849,7 +839,7 @@ Adr.:%1</translation>
 <context>
     <name>RgbUI</name>
     <message>
-        <location filename="../../items/rgbui.cpp" line="+38"/>
+        <location filename="../../items/rgbui.cpp" line="+39"/>
         <source>Rgb dimming</source>
         <translation>RGB-Dimmer</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>GeneralParameter</name>
     <message>
-        <location filename="../../model/generalparameter.cpp" line="+76"/>
+        <location filename="../../model/generalparameter.cpp" line="+77"/>
         <source>save scene ?</source>
         <translation>Szene speichern ?</translation>
     </message>
@@ -39,7 +39,7 @@
         <translation>Zeitschaltuhr</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+150"/>
         <source>page %1</source>
         <translation>Seite %1</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>DatabaseHandler</name>
     <message>
-        <location filename="../../project/databasehandler.cpp" line="+287"/>
+        <location filename="../../project/databasehandler.cpp" line="+289"/>
         <source>Cannot open database</source>
         <translation>Datenbank kann nicht geöffnet werden</translation>
     </message>
@@ -77,7 +77,7 @@
 <context>
     <name>MyDatabase</name>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+199"/>
+        <location filename="../../project/mydatabase.cpp" line="+200"/>
         <source>Project Not Exist</source>
         <translation>Projekt existiert nicht</translation>
     </message>
@@ -93,12 +93,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+360"/>
+        <location line="+369"/>
         <source>prj Files (*.prj);; prj Files (*.prj)</source>
         <translation>prj-Dateien (*.prj);; prj-Dateien (*.prj)</translation>
     </message>
     <message>
-        <location line="-334"/>
+        <location line="-343"/>
         <source>Open project folder error</source>
         <translation>Fehler beim Öffnen des Projektordners</translation>
     </message>
@@ -181,25 +181,25 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+155"/>
         <source>The drive %1 is not available.</source>
         <translation>Das Laufwerk %1 ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+15"/>
-        <location line="+22"/>
-        <location line="+135"/>
+        <location line="+28"/>
+        <location line="+65"/>
         <source>Save project</source>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location line="-156"/>
+        <location line="-92"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 existiert bereits. Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>The folder %1 already exists and is not a project folder. It was left as it is; please choose another name.</source>
         <translation>Der Ordner %1 existiert bereits und ist kein Projektordner. Er bleibt unverändert; bitte wählen Sie einen anderen Namen.</translation>
     </message>
@@ -209,52 +209,52 @@
         <translation>Der Ordner %1 enthält ein anderes Projekt. Soll es gelöscht und dieses Projekt an seiner Stelle gespeichert werden?</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../project/projectsaver.cpp" line="+33"/>
         <source>The folder %1 could not be removed completely.</source>
         <translation>Der Ordner %1 konnte nicht vollständig entfernt werden.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../project/mydatabase.cpp" line="-13"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 existiert und ist kein Ordner.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../../project/projectsaver.cpp" line="+3"/>
         <source>Cannot create the project folder %1.</source>
         <translation>Der Projektordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Cannot write the project file %1: %2</source>
         <translation>Die Projektdatei %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Cannot write the version file in %1: %2</source>
         <translation>Die Versionsdatei in %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Cannot copy the screen-saver pictures into %1.</source>
         <translation>Die Bildschirmschonerbilder können nicht nach %1 kopiert werden.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-15"/>
         <source>The project could not be gathered for saving.</source>
         <translation>Das Projekt konnte zum Speichern nicht zusammengestellt werden.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../project/mydatabase.cpp" line="+29"/>
         <source>Save error</source>
         <translation>Fehler beim Speichern</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../../project/projectsaver.cpp" line="+26"/>
         <source>The project database could not be written: %1</source>
         <translation>Die Projektdatenbank konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../project/mydatabase.cpp" line="+13"/>
         <source>Save ok</source>
         <translation>Speichern erfolgreich</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>DatabaseHandler</name>
     <message>
-        <location filename="../../project/databasehandler.cpp" line="+287"/>
+        <location filename="../../project/databasehandler.cpp" line="+289"/>
         <source>Cannot open database</source>
         <translation>无法打开数据库</translation>
     </message>
@@ -77,7 +77,7 @@
 <context>
     <name>MyDatabase</name>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+199"/>
+        <location filename="../../project/mydatabase.cpp" line="+200"/>
         <source>Project Not Exist</source>
         <translation>工程不存在</translation>
     </message>
@@ -93,12 +93,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+360"/>
+        <location line="+369"/>
         <source>prj Files (*.prj);; prj Files (*.prj)</source>
         <translation>prj 文件 (*.prj);; prj 文件 (*.prj)</translation>
     </message>
     <message>
-        <location line="-334"/>
+        <location line="-343"/>
         <source>Open project folder error</source>
         <translation>打开工程文件夹错误</translation>
     </message>
@@ -181,25 +181,25 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+155"/>
         <source>The drive %1 is not available.</source>
         <translation>驱动器 %1 不可用。</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+15"/>
-        <location line="+22"/>
-        <location line="+135"/>
+        <location line="+28"/>
+        <location line="+65"/>
         <source>Save project</source>
         <translation>保存工程</translation>
     </message>
     <message>
-        <location line="-156"/>
+        <location line="-92"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 已存在。是否替换？</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>The folder %1 already exists and is not a project folder. It was left as it is; please choose another name.</source>
         <translation>文件夹 %1 已存在且不是工程文件夹。它保持不变；请选择其他名称。</translation>
     </message>
@@ -209,52 +209,52 @@
         <translation>文件夹 %1 中有另一个工程。是否删除它并在该位置保存此工程？</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../project/projectsaver.cpp" line="+33"/>
         <source>The folder %1 could not be removed completely.</source>
         <translation>无法完全删除文件夹 %1。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../project/mydatabase.cpp" line="-13"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 已存在且不是文件夹。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../../project/projectsaver.cpp" line="+3"/>
         <source>Cannot create the project folder %1.</source>
         <translation>无法创建工程文件夹 %1。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Cannot write the project file %1: %2</source>
         <translation>无法写入工程文件 %1：%2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Cannot write the version file in %1: %2</source>
         <translation>无法在 %1 中写入版本文件：%2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Cannot copy the screen-saver pictures into %1.</source>
         <translation>无法将屏保图片复制到 %1。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-15"/>
         <source>The project could not be gathered for saving.</source>
         <translation>无法收集工程数据以进行保存。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../project/mydatabase.cpp" line="+29"/>
         <source>Save error</source>
         <translation>保存错误</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../../project/projectsaver.cpp" line="+26"/>
         <source>The project database could not be written: %1</source>
         <translation>无法写入工程数据库：%1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../../project/mydatabase.cpp" line="+13"/>
         <source>Save ok</source>
         <translation>保存成功</translation>
     </message>

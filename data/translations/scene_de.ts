@@ -17,7 +17,7 @@
 <context>
     <name>GraphicsScene</name>
     <message>
-        <location filename="../../scene/graphicsscene.cpp" line="+317"/>
+        <location filename="../../scene/graphicsscene.cpp" line="+307"/>
         <source>Warnning</source>
         <translation>Warnung</translation>
     </message>

@@ -507,26 +507,26 @@
     </message>
     <message>
         <location line="+107"/>
-        <location line="+393"/>
+        <location line="+394"/>
         <location line="+7"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-399"/>
-        <location line="+401"/>
+        <location line="-400"/>
+        <location line="+402"/>
         <source>coordinates</source>
         <translation>Koordinaten</translation>
     </message>
     <message>
-        <location line="-400"/>
-        <location line="+401"/>
+        <location line="-401"/>
+        <location line="+402"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location line="-400"/>
-        <location line="+401"/>
+        <location line="-401"/>
+        <location line="+402"/>
         <source>y</source>
         <translation>y</translation>
     </message>

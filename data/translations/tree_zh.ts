@@ -1354,26 +1354,26 @@
     </message>
     <message>
         <location line="+107"/>
-        <location line="+393"/>
+        <location line="+394"/>
         <location line="+7"/>
         <source>name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="-399"/>
-        <location line="+401"/>
+        <location line="-400"/>
+        <location line="+402"/>
         <source>coordinates</source>
         <translation>坐标</translation>
     </message>
     <message>
-        <location line="-400"/>
-        <location line="+401"/>
+        <location line="-401"/>
+        <location line="+402"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location line="-400"/>
-        <location line="+401"/>
+        <location line="-401"/>
+        <location line="+402"/>
         <source>y</source>
         <translation>y</translation>
     </message>

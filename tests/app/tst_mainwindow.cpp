@@ -18,6 +18,7 @@
 #include "scene/graphicsscene.h"
 #include "scene/screenwid.h"
 #include "openedwindows.h"
+#include "named.h"
 #include "scriptedseams.h"
 #include "tree/viewtree.h"
 
@@ -38,6 +39,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+using Testing::named;
+
 namespace {
 
 // The project life cycle as the window sees it, scripted: it records what reaches it and
@@ -54,7 +57,6 @@ public:
     QString projectFilePath() const override { return path; }
     void setPanel(Panel_S) override { calls << QStringLiteral("setPanel"); }
     void setNewProjectFlag(bool) override { calls << QStringLiteral("setNewProjectFlag"); }
-    void sSaveAllSettings(Parameter_S *p) override { saved << *p; }
     void sSetAllSetting(Parameter_S *) override { calls << QStringLiteral("sSetAllSetting"); }
 
     void sNewProject() override
@@ -90,7 +92,12 @@ public:
     }
     void close() { emit eClose(); }
     void open(Parameter_S *record) { emit eOpen(record); }
-    void askForSave() { emit eSaveAllSettings(); }
+    // Saves the way the life cycle does: gathers the shown project, then reports it saved.
+    void askForSave()
+    {
+        saved << gatherer()();
+        emit eSaveAllSettings();
+    }
     void opened(const QString &file) { emit eSetRecentFile(file); }
 };
 
@@ -189,21 +196,21 @@ void tst_MainWindow::startsWithoutAProject()
     QCOMPARE(readAll(QStringLiteral("configure.ini")), QByteArray("0"));
 
     QStringList shown;
-    for (QAction *action : window.fileMenu()->actions()) {
+    for (QAction *action : named<QMenu>(window, "menu_file")->actions()) {
         if (action->isVisible())
             shown << action->text();
     }
     QCOMPARE(shown, QStringList({"New Project(&N)", "Open Project(&O)", "Recent Projects(&R)",
                                  "Quit(&Q)"}));
-    QVERIFY(!window.recentMenu()->isEnabled());
-    QVERIFY(!window.editMenu()->menuAction()->isVisible());
-    QVERIFY(!window.saveAction()->isEnabled());
-    QVERIFY(window.toolBar()->isHidden());
-    QVERIFY(window.dividerBar()->isHidden());
+    QVERIFY(!named<QMenu>(window, "menu_recent")->isEnabled());
+    QVERIFY(!named<QMenu>(window, "menu_edit")->menuAction()->isVisible());
+    QVERIFY(!named<QAction>(window, "action_save")->isEnabled());
+    QVERIFY(named<QToolBar>(window, "toolBar")->isHidden());
+    QVERIFY(named<QToolBar>(window, "toolBar_divider")->isHidden());
     QVERIFY(window.canvasWindow()->isHidden());
-    QVERIFY(!window.englishAction()->isEnabled());
-    QVERIFY(window.chineseAction()->isEnabled());
-    QVERIFY(window.germanAction()->isEnabled());
+    QVERIFY(!named<QAction>(window, "action_english")->isEnabled());
+    QVERIFY(named<QAction>(window, "action_chinese")->isEnabled());
+    QVERIFY(named<QAction>(window, "action_german")->isEnabled());
     QVERIFY(m_drives->started);
 }
 
@@ -219,7 +226,7 @@ void tst_MainWindow::menuAndToolBarTablesKeepTheirOrder()
     QCOMPARE(menus, QStringList({"File(&F)", "Edit(&E)", "View(&V)", "Language(&L)", "Help(&H)"}));
 
     QStringList file;
-    for (QAction *action : window.fileMenu()->actions())
+    for (QAction *action : named<QMenu>(window, "menu_file")->actions())
         file << action->text();
     QCOMPARE(file, QStringList({"New Project(&N)", "Open Project(&O)", "Recent Projects(&R)",
                                 "Import Group Addr.(&I)", "Export Group Addr.(&E)",
@@ -227,17 +234,19 @@ void tst_MainWindow::menuAndToolBarTablesKeepTheirOrder()
                                 "Copy to Udisk(&U)", "Close Project(&C)", "Quit(&Q)"}));
 
     QStringList view;
-    for (QAction *action : window.viewMenu()->actions())
+    for (QAction *action : named<QMenu>(window, "menu_view")->actions())
         view << action->text();
     QCOMPARE(view, QStringList({"* Control window(&C)", "* Addr window(&A)", "* Edit window(&E)",
                                 "* Property window(&P)"}));
 
     QStringList languages;
-    for (QAction *action : window.languageMenu()->actions())
+    for (QAction *action : named<QMenu>(window, "menu_language")->actions())
         languages << action->text();
     QCOMPARE(languages, QStringList({"Chinese", "English", "German"}));
-    QCOMPARE(window.editMenu()->actions(), QList<QAction *>({window.generalAction()}));
-    QCOMPARE(window.helpMenu()->actions(), QList<QAction *>({window.manualAction()}));
+    QCOMPARE(named<QMenu>(window, "menu_edit")->actions(),
+             QList<QAction *>({named<QAction>(window, "action_general")}));
+    QCOMPARE(named<QMenu>(window, "menu_help")->actions(),
+             QList<QAction *>({named<QAction>(window, "action_manual")}));
 
     // Ctrl+S is the window's own key handling; no entry carries a shortcut or separator.
     QList<QAction *> entries = window.menuBar()->actions();
@@ -251,15 +260,16 @@ void tst_MainWindow::menuAndToolBarTablesKeepTheirOrder()
     QVERIFY(entries.size() > 20);
 
     QStringList labels;
-    for (QLabel *label : window.toolBar()->findChildren<QLabel *>())
+    for (QLabel *label : named<QToolBar>(window, "toolBar")->findChildren<QLabel *>())
         if (!label->text().isEmpty())
             labels << label->text();
     QCOMPARE(labels, QStringList({"   Layout:", "   "}));
-    QCOMPARE(window.toolBar()->windowTitle(), QStringLiteral("ToolBar"));
-    QCOMPARE(window.dividerBar()->windowTitle(), QStringLiteral("ToolBar_divider"));
-    QCOMPARE(window.toolBarArea(window.toolBar()), Qt::TopToolBarArea);
-    QCOMPARE(window.toolBar()->allowedAreas(), Qt::TopToolBarArea);
-    QCOMPARE(window.dividerBar()->allowedAreas(), Qt::TopToolBarArea);
+    QCOMPARE(named<QToolBar>(window, "toolBar")->windowTitle(), QStringLiteral("ToolBar"));
+    QCOMPARE(named<QToolBar>(window, "toolBar_divider")->windowTitle(),
+             QStringLiteral("ToolBar_divider"));
+    QCOMPARE(window.toolBarArea(named<QToolBar>(window, "toolBar")), Qt::TopToolBarArea);
+    QCOMPARE(named<QToolBar>(window, "toolBar")->allowedAreas(), Qt::TopToolBarArea);
+    QCOMPARE(named<QToolBar>(window, "toolBar_divider")->allowedAreas(), Qt::TopToolBarArea);
 }
 
 void tst_MainWindow::newProjectEntriesCarryTheirModel()
@@ -267,10 +277,11 @@ void tst_MainWindow::newProjectEntriesCarryTheirModel()
     auto *life = new ScriptedLifeCycle;
     MainWindow window(nullptr, life);
     const QStringList names = PanelParameter::instance()->panelModelNames();
-    QCOMPARE(window.newProjectActions().size(), names.size());
+    const QList<QAction *> entries = named<QMenu>(window, "menu_new_project")->actions();
+    QCOMPARE(entries.size(), names.size());
     QVERIFY(!names.isEmpty());
     const PanelModelList models = PanelParameter::instance()->panelModels();
-    for (QAction *action : window.newProjectActions()) {
+    for (QAction *action : entries) {
         QVERIFY(action->data().canConvert<Panel_S>());
         const Panel_S panel = action->data().value<Panel_S>();
         const int at = models.types.indexOf(panel.panel_type);
@@ -278,10 +289,10 @@ void tst_MainWindow::newProjectEntriesCarryTheirModel()
         QCOMPARE(models.sizes.at(at), panel.panel_size);
         QVERIFY(action->text().startsWith(models.names.at(at)));
     }
-    window.newProjectActions().last()->trigger();
+    entries.last()->trigger();
     QCOMPARE(life->newPanels.size(), 1);
     QCOMPARE(life->newPanels.first().panel_type,
-             window.newProjectActions().last()->data().value<Panel_S>().panel_type);
+             entries.last()->data().value<Panel_S>().panel_type);
 }
 
 void tst_MainWindow::menusFollowThePanelType_data()
@@ -312,26 +323,26 @@ void tst_MainWindow::menusFollowThePanelType()
     life->announce(Panel_S{type, QSize(320, 240)});
 
     QCOMPARE(life->calls.last(), QStringLiteral("sNewOver"));
-    QCOMPARE(window.importAction()->isVisible(), addresses);
-    QCOMPARE(window.exportAction()->isVisible(), addresses);
-    QCOMPARE(window.exportMessagesAction()->isVisible(), messages);
-    QVERIFY(window.saveAction()->isVisible());
-    QVERIFY(!window.saveAction()->isEnabled());
-    QVERIFY(window.closeAction()->isVisible());
-    QVERIFY(window.editMenu()->menuAction()->isVisible());
-    QVERIFY(window.udiskMenu()->menuAction()->isVisible());
-    QVERIFY(!window.udiskMenu()->isEnabled());
-    QVERIFY(!window.toolBar()->isHidden());
+    QCOMPARE(named<QAction>(window, "action_import")->isVisible(), addresses);
+    QCOMPARE(named<QAction>(window, "action_export")->isVisible(), addresses);
+    QCOMPARE(named<QAction>(window, "action_export_messages")->isVisible(), messages);
+    QVERIFY(named<QAction>(window, "action_save")->isVisible());
+    QVERIFY(!named<QAction>(window, "action_save")->isEnabled());
+    QVERIFY(named<QAction>(window, "action_close")->isVisible());
+    QVERIFY(named<QMenu>(window, "menu_edit")->menuAction()->isVisible());
+    QVERIFY(named<QMenu>(window, "menu_udisk")->menuAction()->isVisible());
+    QVERIFY(!named<QMenu>(window, "menu_udisk")->isEnabled());
+    QVERIFY(!named<QToolBar>(window, "toolBar")->isHidden());
     QVERIFY(!window.canvasWindow()->isHidden());
     QCOMPARE(window.groupAddrDock()->windowTitle(), addrTitle);
     QCOMPARE(window.auxLineBox()->isEnabled(), auxLines);
 
     life->close();
     QCOMPARE(life->calls.last(), QStringLiteral("sCloseOver"));
-    QVERIFY(!window.importAction()->isVisible());
-    QVERIFY(!window.exportMessagesAction()->isVisible());
-    QVERIFY(!window.saveAction()->isVisible());
-    QVERIFY(window.toolBar()->isHidden());
+    QVERIFY(!named<QAction>(window, "action_import")->isVisible());
+    QVERIFY(!named<QAction>(window, "action_export_messages")->isVisible());
+    QVERIFY(!named<QAction>(window, "action_save")->isVisible());
+    QVERIFY(named<QToolBar>(window, "toolBar")->isHidden());
     QVERIFY(window.canvasWindow()->isHidden());
 }
 
@@ -365,7 +376,7 @@ void tst_MainWindow::saveAssemblesTheProjectAndCtrlSWorksOnlyWhenEnabled()
 
     window.pageDock()->pageEditor()->sPageAdd();
     window.pageDock()->pageEditor()->sPageAdd();
-    QVERIFY(window.saveAction()->isEnabled());
+    QVERIFY(named<QAction>(window, "action_save")->isEnabled());
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(!life->calls.contains(QStringLiteral("sSaveProject")));
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
@@ -392,14 +403,14 @@ void tst_MainWindow::recentProjectsKeepFiveNewestFirst()
                              QStringLiteral("/e.prj"), unicode})
         life->opened(p);
     QStringList texts;
-    for (QAction *action : window.recentMenu()->actions())
+    for (QAction *action : named<QMenu>(window, "menu_recent")->actions())
         texts << action->text();
     QCOMPARE(texts, QStringList({unicode, "/e.prj", "/d.prj", "/c.prj", "/b.prj"}));
-    QVERIFY(window.recentMenu()->isEnabled());
+    QVERIFY(named<QMenu>(window, "menu_recent")->isEnabled());
     QCOMPARE(readAll(QStringLiteral("project.rcp")),
              (unicode + QStringLiteral("\n/e.prj\n/d.prj\n/c.prj\n/b.prj")).toUtf8());
 
-    window.recentMenu()->actions().at(2)->trigger();
+    named<QMenu>(window, "menu_recent")->actions().at(2)->trigger();
     QCOMPARE(life->calls.last(), QStringLiteral("sOpenRecentProject:/d.prj"));
     QVERIFY(life->calls.contains(QStringLiteral("setNewProjectFlag")));
 }
@@ -419,9 +430,10 @@ void tst_MainWindow::languageSwitchWritesConfigureAndAsksForRestart()
     QFETCH(QByteArray, code);
     auto *life = new ScriptedLifeCycle;
     MainWindow window(nullptr, life);
-    QAction *action = entry == QLatin1String("chinese") ? window.chineseAction()
-                      : entry == QLatin1String("german") ? window.germanAction()
-                                                          : window.englishAction();
+    const char *name = entry == QLatin1String("chinese")  ? "action_chinese"
+                       : entry == QLatin1String("german") ? "action_german"
+                                                          : "action_english";
+    QAction *action = named<QAction>(window, name);
     action->setEnabled(true);
     action->trigger();
     QCOMPARE(readAll(QStringLiteral("configure.ini")), code);
@@ -429,9 +441,7 @@ void tst_MainWindow::languageSwitchWritesConfigureAndAsksForRestart()
 
     // The next start disables the entry of the language it speaks.
     MainWindow next(nullptr, new ScriptedLifeCycle);
-    const QAction *again = entry == QLatin1String("chinese") ? next.chineseAction()
-                           : entry == QLatin1String("german") ? next.germanAction()
-                                                               : next.englishAction();
+    const QAction *again = named<QAction>(next, name);
     QVERIFY(!again->isEnabled());
 }
 
@@ -441,7 +451,7 @@ void tst_MainWindow::restartGoesThroughTheDesktopSeam()
     int quits = 0;
     life->setQuitFunction([&quits] { ++quits; });
     MainWindow window(nullptr, life);
-    window.germanAction()->trigger();
+    named<QAction>(window, "action_german")->trigger();
     QCOMPARE(quits, 1);
     QCOMPARE(m_desktop->started.size(), 1);
     QCOMPARE(m_desktop->started.first().program, QCoreApplication::applicationFilePath());
@@ -456,16 +466,17 @@ void tst_MainWindow::cancelledSaveQuestionClearsThePendingRestart()
     int quits = 0;
     life->setQuitFunction([&quits] { ++quits; });
     MainWindow window(nullptr, life);
-    window.newProjectActions().first()->trigger();
+    QAction *first = named<QMenu>(window, "menu_new_project")->actions().first();
+    first->trigger();
     if (!life->isProjectOpen()) {
         // The first model asks for the bus family: answer it as the dialog would.
-        life->eSetProtol(window.newProjectActions().first()->data().value<Panel_S>());
+        life->eSetProtol(first->data().value<Panel_S>());
     }
     QVERIFY(life->isProjectOpen());
     window.pageDock()->pageEditor()->sPageAdd();
 
     m_messages->answers << Platform::Answer::No;
-    window.chineseAction()->trigger();
+    named<QAction>(window, "action_chinese")->trigger();
     QCOMPARE(quits, 0);
     QVERIFY(!life->isRestartPending());
     QVERIFY(m_desktop->started.isEmpty());
@@ -473,7 +484,7 @@ void tst_MainWindow::cancelledSaveQuestionClearsThePendingRestart()
 
     // Quitting later does not start the program again.
     m_messages->answers << Platform::Answer::Yes;
-    window.quitAction()->trigger();
+    named<QAction>(window, "action_quit")->trigger();
     QCOMPARE(quits, 1);
     QVERIFY(m_desktop->started.isEmpty());
 }
@@ -484,24 +495,24 @@ void tst_MainWindow::drivesComeAndGoByVolumeLabel()
     MainWindow window(nullptr, life);
     m_drives->plugIn(QStringLiteral("/media/stick/"), QStringLiteral("STICK"));
     life->announce(Panel_S{0, QSize(320, 240)});
-    QVERIFY(window.udiskMenu()->isEnabled());
+    QVERIFY(named<QMenu>(window, "menu_udisk")->isEnabled());
     m_drives->plugIn(QStringLiteral("/media/stick/"), QStringLiteral("STICK"));
     m_drives->plugIn(QStringLiteral("/media/other/"), QStringLiteral("BACKUP"));
     QStringList texts;
-    for (QAction *action : window.udiskMenu()->actions())
+    for (QAction *action : named<QMenu>(window, "menu_udisk")->actions())
         texts << action->text();
     QCOMPARE(texts, QStringList({"STICK", "BACKUP"}));
 
-    window.udiskMenu()->actions().at(1)->trigger();
+    named<QMenu>(window, "menu_udisk")->actions().at(1)->trigger();
     QCOMPARE(life->diskRoots, QStringList{QStringLiteral("/media/other/")});
 
     m_drives->pullOut(QStringLiteral("/media/stick/"));
-    QCOMPARE(window.udiskMenu()->actions().size(), 1);
-    QVERIFY(window.udiskMenu()->isEnabled());
+    QCOMPARE(named<QMenu>(window, "menu_udisk")->actions().size(), 1);
+    QVERIFY(named<QMenu>(window, "menu_udisk")->isEnabled());
     m_drives->pullOut(QStringLiteral("/media/nowhere/"));
     m_drives->pullOut(QStringLiteral("/media/other/"));
-    QVERIFY(window.udiskMenu()->actions().isEmpty());
-    QVERIFY(!window.udiskMenu()->isEnabled());
+    QVERIFY(named<QMenu>(window, "menu_udisk")->actions().isEmpty());
+    QVERIFY(!named<QMenu>(window, "menu_udisk")->isEnabled());
 }
 
 void tst_MainWindow::closedDockTurnsItsViewEntryAndComesBack()
@@ -512,16 +523,18 @@ void tst_MainWindow::closedDockTurnsItsViewEntryAndComesBack()
     window.pageDock()->pageEditor()->addPage(QStringLiteral("kept"));
     window.pageDock()->close();
     QVERIFY(window.pageDock()->isHidden());
-    QCOMPARE(window.editWindowAction()->text(), QStringLiteral("  Edit window(&E)"));
+    QAction *editWindow = named<QAction>(window, "action_edit_window");
+    QCOMPARE(editWindow->text(), QStringLiteral("  Edit window(&E)"));
     QCOMPARE(window.pageDock()->pageEditor()->pageCount(), 1);
 
-    window.editWindowAction()->trigger();
+    editWindow->trigger();
     QVERIFY(!window.pageDock()->isHidden());
-    QCOMPARE(window.editWindowAction()->text(), QStringLiteral("* Edit window(&E)"));
+    QCOMPARE(editWindow->text(), QStringLiteral("* Edit window(&E)"));
 
-    window.controlWindowAction()->trigger();
+    named<QAction>(window, "action_control_window")->trigger();
     QVERIFY(window.controlDock()->isHidden());
-    QCOMPARE(window.controlWindowAction()->text(), QStringLiteral("  Control window(&C)"));
+    QCOMPARE(named<QAction>(window, "action_control_window")->text(),
+             QStringLiteral("  Control window(&C)"));
 }
 
 void tst_MainWindow::manualFollowsTheLanguage_data()
@@ -539,7 +552,7 @@ void tst_MainWindow::manualFollowsTheLanguage()
     QFETCH(QString, file);
     MainWindow window(nullptr, new ScriptedLifeCycle, QStringLiteral(PANELCONFIG_BIN_DIR));
     languageCode = language;
-    window.manualAction()->trigger();
+    named<QAction>(window, "action_manual")->trigger();
     QCOMPARE(m_desktop->openedUrls.size(), 1);
     const QString path = m_desktop->openedUrls.first().toLocalFile();
     QCOMPARE(path, QStringLiteral(PANELCONFIG_BIN_DIR "/") + file);
@@ -554,14 +567,14 @@ void tst_MainWindow::failedLanguageOrManualIsReported()
     MainWindow window(nullptr, life, QStringLiteral(PANELCONFIG_BIN_DIR));
     QFile::remove(QStringLiteral("configure.ini"));
     QVERIFY(QDir::current().mkdir(QStringLiteral("configure.ini")));
-    window.chineseAction()->setEnabled(true);
-    window.chineseAction()->trigger();
+    named<QAction>(window, "action_chinese")->setEnabled(true);
+    named<QAction>(window, "action_chinese")->trigger();
     QCOMPARE(life->calls.count(QStringLiteral("restart")), 0);
     QCOMPARE(m_messages->count(Testing::ShownMessage::Warning), 1);
     QVERIFY(m_messages->lastText().contains(QStringLiteral("configure.ini")));
 
     m_desktop->succeed = false;
-    window.manualAction()->trigger();
+    named<QAction>(window, "action_manual")->trigger();
     QCOMPARE(m_messages->count(Testing::ShownMessage::Warning), 2);
     QVERIFY(m_messages->lastText().contains(QStringLiteral("User Manual_en.pdf")));
 }
@@ -624,21 +637,21 @@ void tst_MainWindow::divideOptionsChangeOnlyWithTheUsersLayout()
 
     // Viewing pages of other layouts and coming back changes nothing on the page.
     emit editor->listWidget()->itemClicked(editor->listWidget()->item(1));
-    QCOMPARE(window.layoutBox()->currentIndex(), 1);
+    QCOMPARE(named<QComboBox>(window, "comboBox_layout")->currentIndex(), 1);
     emit editor->listWidget()->itemClicked(editor->listWidget()->item(0));
-    QCOMPARE(window.layoutBox()->currentIndex(), 0);
+    QCOMPARE(named<QComboBox>(window, "comboBox_layout")->currentIndex(), 0);
     QCOMPARE(a->layoutIndex(), 0);
     QCOMPARE(a->divideLineOption(), 1);
     QCOMPARE(a->divideGridOption(), 1);
     QCOMPARE(a->divideColorBlockOption(), 1);
 
     // Picking the layout the page already has changes nothing either.
-    emit window.layoutBox()->activated(0);
+    emit named<QComboBox>(window, "comboBox_layout")->activated(0);
     QCOMPARE(a->divideLineOption(), 1);
 
     // The user's new layout starts every style at its own first option.
-    window.layoutBox()->setCurrentIndex(2);
-    emit window.layoutBox()->activated(2);
+    named<QComboBox>(window, "comboBox_layout")->setCurrentIndex(2);
+    emit named<QComboBox>(window, "comboBox_layout")->activated(2);
     QCOMPARE(a->layoutIndex(), 2);
     for (int style = 0; style <= 4; ++style) {
         const QStringList options = MainWindow::getDivideOptionList(QString(), Panel_S(), style, 2);
@@ -692,7 +705,7 @@ void tst_MainWindow::openedProjectRebuildsPagesAndAuxiliaryLines()
     QCOMPARE(editor->pageCount(), 2);
     QCOMPARE(editor->listWidget()->item(0)->text(), QStringLiteral("Living"));
     QCOMPARE(editor->textColor(), QStringLiteral("#123456"));
-    QVERIFY(window.saveAction()->isEnabled());
+    QVERIFY(named<QAction>(window, "action_save")->isEnabled());
     QCOMPARE(window.auxLineBox()->isChecked(), linesOn);
     QCOMPARE(window.styleBox()->isEnabled(), linesOn);
     QCOMPARE(GraphicsScene::isDivideEnabled(), linesOn);
@@ -706,8 +719,9 @@ void tst_MainWindow::newProjectAsksForTheFamilyOnlyWhenBothAreOffered()
     life->setQuitFunction([] {});
     MainWindow window(nullptr, life);
     const QList<PanelUseEntry> uses = PanelParameter::instance()->panel_use_list;
+    const QList<QAction *> entries = named<QMenu>(window, "menu_new_project")->actions();
     int oneFamily = -1;
-    for (int i = 0; i < uses.size() && i < window.newProjectActions().size(); ++i) {
+    for (int i = 0; i < uses.size() && i < entries.size(); ++i) {
         if ((uses.at(i).knx != 0) != (uses.at(i).rs485 != 0)) {
             oneFamily = i;
             break;
@@ -717,7 +731,7 @@ void tst_MainWindow::newProjectAsksForTheFamilyOnlyWhenBothAreOffered()
         QSKIP("the shipped catalogue offers every model for both families");
 
     QSignalSpy created(life, &ProjectLifeCycle::eNew);
-    window.newProjectActions().at(oneFamily)->trigger();
+    entries.at(oneFamily)->trigger();
     QCOMPARE(created.count(), 1);
     const Panel_S panel = created.first().first().value<Panel_S>();
     QCOMPARE(panel.panel_type, uses.at(oneFamily).knx != 0 ? oneFamily : oneFamily + 50);
@@ -728,14 +742,14 @@ void tst_MainWindow::newProjectAsksForTheFamilyOnlyWhenBothAreOffered()
 
     // A model offered for both families asks, modally, before anything happens.
     int both = -1;
-    for (int i = 0; i < uses.size() && i < window.newProjectActions().size(); ++i) {
+    for (int i = 0; i < uses.size() && i < entries.size(); ++i) {
         if (uses.at(i).knx != 0 && uses.at(i).rs485 != 0)
             both = i;
     }
     if (both < 0)
         return;
     created.clear();
-    window.newProjectActions().at(both)->trigger();
+    entries.at(both)->trigger();
     QCOMPARE(created.count(), 0);
     ProtolSetting *question = nullptr;
     for (QWidget *top : QApplication::topLevelWidgets()) {

@@ -6,8 +6,6 @@
 
 #include <QSettings>
 
-#include <unistd.h>
-
 // What the panel finds in "panel.db" and the image folders after a save: representative
 // values with their SQLite storage class, image numbers and copies, the custom texts file,
 // and the failures that must leave the previous file as it was.
@@ -37,7 +35,7 @@ private slots:
     void otherTableSetIsDropped();
     void failureLeavesThePreviousFileIntact_data();
     void failureLeavesThePreviousFileIntact();
-    void readOnlyProjectFolderFails();
+    void projectFolderRefusingTheJournalFails();
 
 private:
     // One written project per family serves all rows of a data-driven check.
@@ -545,24 +543,26 @@ void tst_PanelDatabaseWriter::failureLeavesThePreviousFileIntact()
     QVERIFY(QDir(fixture.image("scene")).entryList({"*.saving"}, QDir::Files).isEmpty());
 }
 
-void tst_PanelDatabaseWriter::readOnlyProjectFolderFails()
+void tst_PanelDatabaseWriter::projectFolderRefusingTheJournalFails()
 {
-    if (geteuid() == 0)
-        QSKIP("File permissions do not bind the superuser.");
     WriterFixture fixture;
     QString error;
     QVERIFY2(fixture.write(fixture.fullProject(7), &error), qPrintable(error));
     const QString before = snapshot(fixture);
-    QFile::setPermissions(fixture.projectDir, QFile::ReadOwner | QFile::ExeOwner);
+    // SQLite keeps the rollback journal beside the database; a folder in its place makes
+    // the first change fail as a read-only project folder does, also for the superuser,
+    // whom folder permissions do not stop.
+    const QString journal = fixture.projectDir + "/panel.db-journal";
+    QVERIFY(QDir().mkpath(journal + "/keep"));
     Parameter_S next = fixture.fullProject(7);
     next.page_s.switch_l.clear();
     const bool ok = fixture.write(next, &error);
-    QFile::setPermissions(fixture.projectDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(QDir(journal).removeRecursively());
     QVERIFY(!ok);
     QVERIFY(!error.isEmpty());
     fixture.open();
     QCOMPARE(snapshot(fixture), before);
 }
 
-QTEST_MAIN(tst_PanelDatabaseWriter)
+QTEST_GUILESS_MAIN(tst_PanelDatabaseWriter)
 #include "tst_paneldatabasewriter.moc"

@@ -516,5 +516,5 @@ void tst_PanelRows::everyColumnHoldsItsField()
     }
 }
 
-QTEST_MAIN(tst_PanelRows)
+QTEST_GUILESS_MAIN(tst_PanelRows)
 #include "tst_panelrows.moc"

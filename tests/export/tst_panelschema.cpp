@@ -418,5 +418,5 @@ void tst_PanelSchema::eachSetHasExactlyItsTables()
     QCOMPARE(fixture.tables(), expected);
 }
 
-QTEST_MAIN(tst_PanelSchema)
+QTEST_GUILESS_MAIN(tst_PanelSchema)
 #include "tst_panelschema.moc"

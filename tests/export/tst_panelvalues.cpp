@@ -312,5 +312,5 @@ void tst_PanelValues::copyPlanFailureChangesNothing()
     QVERIFY(!QFile::exists(target + ".saving"));
 }
 
-QTEST_MAIN(tst_PanelValues)
+QTEST_GUILESS_MAIN(tst_PanelValues)
 #include "tst_panelvalues.moc"

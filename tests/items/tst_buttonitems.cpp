@@ -15,7 +15,7 @@ using namespace ItemFixture;
 namespace {
 
 // A stand-in for the curtain sub-page: it records what the item asks of it.
-class FakeCurtainPage : public QGraphicsScene
+class FakeCurtainPage : public CurtainSubPage
 {
     Q_OBJECT
 
@@ -25,15 +25,8 @@ public:
     QList<int> types;
     int refreshes = 0;
 
-public slots:
-    void setCurtainType(int type) { types << type; }
-    void refreshNodes() { ++refreshes; }
-
-signals:
-    void eShowCurrentPage();
-    void ePartParameter(CurtainPart_S part);
-    void ePressUI(QGraphicsItem *item);
-    void eClearFocus();
+    void setCurtainType(int type) override { types << type; }
+    void refreshNodes() override { ++refreshes; }
 };
 
 // Copies an item of one kind, pastes the list onto a fresh item of the same page family and

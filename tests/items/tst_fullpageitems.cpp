@@ -16,11 +16,9 @@ using namespace ItemFixture;
 
 namespace {
 
-class FakeMusicPage : public QGraphicsScene
+class FakeMusicPage : public SubPage
 {
     Q_OBJECT
-signals:
-    void eShowCurrentPage();
 };
 
 // Puts a full-page item on a page with a picture of the page's size, hovers it at a point,
@@ -132,7 +130,8 @@ private slots:
     void airConditionTooltips();
 
     void musicLists();
-    void musicSaveRefusesEqualValues();
+    void musicSaveRefusesEqualCustomValues_data();
+    void musicSaveRefusesEqualCustomValues();
     void musicTooltips_data();
     void musicTooltips();
     void musicListKeyOpensOwnedSubPage();
@@ -552,25 +551,52 @@ void tst_FullPageItems::musicLists()
     QCOMPARE(pastedRs485.m_parameter, rs485.m_parameter);
 }
 
-void tst_FullPageItems::musicSaveRefusesEqualValues()
+// Equal values refuse a save only in an object set to "custom": the panel sends 0 to 3 for
+// an object left at "default", whatever values the record holds.
+void tst_FullPageItems::musicSaveRefusesEqualCustomValues_data()
 {
+    QTest::addColumn<bool>("source");        // the music-source object, else the play-mode one
+    QTest::addColumn<int>("sendData");       // 0 default, 1 custom
+    QTest::addColumn<bool>("feedback");      // the equal values on the feedback side
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("custom mode, set") << false << 1 << false << true;
+    QTest::newRow("custom mode, feedback") << false << 1 << true << true;
+    QTest::newRow("custom source, set") << true << 1 << false << true;
+    QTest::newRow("default mode") << false << 0 << false << false;
+    QTest::newRow("default source, feedback") << true << 0 << true << false;
+}
+
+void tst_FullPageItems::musicSaveRefusesEqualCustomValues()
+{
+    QFETCH(bool, source);
+    QFETCH(int, sendData);
+    QFETCH(bool, feedback);
+    QFETCH(bool, refused);
+
     Testing::ScriptedMessages messages;
     BgMusicUI item(panel(0));
     QSignalSpy change(&item, &NodeUI::eChange);
     Background_Music r = item.m_parameter;
-    r.mode_obj.set_value = {1, 2, 2, 4};
+    BgMusicChoice_S &object = source ? r.music_format_obj : r.mode_obj;
+    object.setting_value = sendData;
+    (feedback ? object.status_value : object.set_value) = {1, 2, 2, 4};
     r.name = QStringLiteral("changed");
     item.sEditSave(r);
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown.at(0).title, QStringLiteral("Send data format error"));
-    QCOMPARE(messages.lastText(), QStringLiteral("Send data must be different value!"));
-    QCOMPARE(item.m_parameter.name, QStringLiteral("background music"));
     QCOMPARE(change.count(), 1);
+    if (refused) {
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown.at(0).title, QStringLiteral("Send data format error"));
+        QCOMPARE(messages.lastText(), QStringLiteral("Send data must be different value!"));
+        QCOMPARE(item.m_parameter.name, QStringLiteral("background music"));
 
-    r.mode_obj.set_value = {1, 2, 3, 4};
-    item.sEditSave(r);
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(item.m_parameter.name, QStringLiteral("changed"));
+        (feedback ? object.status_value : object.set_value) = {1, 2, 3, 4};
+        item.sEditSave(r);
+        QCOMPARE(messages.shown.size(), 1);
+    } else {
+        QCOMPARE(messages.shown.size(), 0);
+    }
+    QCOMPARE(item.m_parameter, r);
 }
 
 void tst_FullPageItems::musicTooltips_data()

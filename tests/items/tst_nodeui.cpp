@@ -295,15 +295,18 @@ void tst_NodeUI::editEntryOpensTheKindsDialog_data()
     row("custom knx", 0, "CustomSettingDialog_Knx", custom);
     row("custom rs485", 50, "CustomSettingDialog_RS485", custom);
     row("catalogue", 50, "cataloguesetwid", [](const Panel_S &p) { return new CatalogueUi(p, 0); });
-    // Their own dialogs come later; until then the installer is told.
-    row("air condition", 0, "", [](const Panel_S &p) { return new AirCondictionUI(p); });
-    row("music", 0, "", [](const Panel_S &p) { return new BgMusicUI(p); });
-    row("air meter", 0, "", [](const Panel_S &p) { return new AirMeterUi(p); });
-    row("rgb", 0, "", [](const Panel_S &p) { return new RgbUI(p); });
+    const ItemMaker airCondition = [](const Panel_S &p) { return new AirCondictionUI(p); };
+    const ItemMaker music = [](const Panel_S &p) { return new BgMusicUI(p); };
+    row("air condition knx", 0, "AircondictionSettingDialog_knx", airCondition);
+    row("air condition rs485", 50, "AircondictionSettingDialog_rs485", airCondition);
+    row("music knx", 0, "bgMusicSettingDialog_Knx", music);
+    row("music rs485", 50, "bgMusicSettingDialog_rs485", music);
+    row("air meter", 0, "AirMeterSettingDialog", [](const Panel_S &p) { return new AirMeterUi(p); });
+    row("rgb", 0, "RgbSettingDialog", [](const Panel_S &p) { return new RgbUI(p); });
 }
 
 // The Edit entry opens the kind's setting dialog of the page's bus family, application-modal
-// and without blocking; a kind without its dialog yet says so instead of doing nothing.
+// and without blocking.
 void tst_NodeUI::editEntryOpensTheKindsDialog()
 {
     QFETCH(ItemMaker, make);
@@ -316,18 +319,12 @@ void tst_NodeUI::editEntryOpensTheKindsDialog()
 
     item->sEditWidShow();
     const QList<QDialog *> opened = Testing::openedWindows<QDialog>();
-    if (dialogClass.isEmpty()) {
-        QVERIFY(opened.isEmpty());
-        QCOMPARE(messages.count(Testing::ShownMessage::Information), 1);
-        QCOMPARE(messages.lastText(), QStringLiteral("The setting dialog of this control is not available yet."));
-    } else {
-        QCOMPARE(opened.size(), 1);
-        QCOMPARE(QString::fromLatin1(opened.first()->metaObject()->className()), dialogClass);
-        QCOMPARE(opened.first()->windowModality(), Qt::ApplicationModal);
-        QVERIFY(opened.first()->testAttribute(Qt::WA_DeleteOnClose));
-        QCOMPARE(messages.shown.size(), 0);
-        Testing::closeAllWindows();
-    }
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(QString::fromLatin1(opened.first()->metaObject()->className()), dialogClass);
+    QCOMPARE(opened.first()->windowModality(), Qt::ApplicationModal);
+    QVERIFY(opened.first()->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(messages.shown.size(), 0);
+    Testing::closeAllWindows();
 }
 
 void tst_NodeUI::cutCopiesBeforeTheItemGoes()

@@ -48,5 +48,5 @@ void tst_FieldRanges::byLengthCode()
     QCOMPARE(range.maximum, maximum);
 }
 
-QTEST_MAIN(tst_FieldRanges)
+QTEST_GUILESS_MAIN(tst_FieldRanges)
 #include "tst_fieldranges.moc"

@@ -472,5 +472,5 @@ void tst_GeneralParameter::checkModeFollowsTheOpenProject()
     QCOMPARE(ProcessSettings::rs485CheckMode(), int(ProcessSettings::Crc));
 }
 
-QTEST_MAIN(tst_GeneralParameter)
+QTEST_GUILESS_MAIN(tst_GeneralParameter)
 #include "tst_generalparameter.moc"

@@ -179,5 +179,5 @@ void tst_LayoutGrid::badPatternNameDividesByNothing()
     QVERIFY(location.m_cells.isEmpty());
 }
 
-QTEST_MAIN(tst_LayoutGrid)
+QTEST_GUILESS_MAIN(tst_LayoutGrid)
 #include "tst_layoutgrid.moc"

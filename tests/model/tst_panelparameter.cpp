@@ -538,5 +538,5 @@ void tst_PanelParameter::catalogueReplacesProjectConnectionQuietly()
     QCOMPARE(PanelParameter::instance()->software_version, QStringLiteral("2.0.4"));
 }
 
-QTEST_MAIN(tst_PanelParameter)
+QTEST_GUILESS_MAIN(tst_PanelParameter)
 #include "tst_panelparameter.moc"

@@ -334,5 +334,5 @@ void tst_RecordDefaults::formsWithoutCatalogueLeaveItsFieldsEmpty()
     QVERIFY(RecordDefaults::newThermostat(knxPanel) == thermostat);
 }
 
-QTEST_MAIN(tst_RecordDefaults)
+QTEST_GUILESS_MAIN(tst_RecordDefaults)
 #include "tst_recorddefaults.moc"

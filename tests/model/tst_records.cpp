@@ -376,5 +376,5 @@ void tst_Records::recordsTravelThroughQueuedSignals()
     QCOMPARE(received.panel, (Panel_S { 3, QSize(800, 480) }));
 }
 
-QTEST_MAIN(tst_Records)
+QTEST_GUILESS_MAIN(tst_Records)
 #include "tst_records.moc"

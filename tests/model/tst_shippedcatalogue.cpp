@@ -442,5 +442,5 @@ void tst_ShippedCatalogue::sharedImagesExist()
     QVERIFY(!imageSize(path).isEmpty());
 }
 
-QTEST_MAIN(tst_ShippedCatalogue)
+QTEST_GUILESS_MAIN(tst_ShippedCatalogue)
 #include "tst_shippedcatalogue.moc"

@@ -63,5 +63,5 @@ void tst_ToolSettings::defaultPanelPassword()
     QCOMPARE(QFile::exists(ToolSettings::fileName()), !fileText.isEmpty());
 }
 
-QTEST_MAIN(tst_ToolSettings)
+QTEST_GUILESS_MAIN(tst_ToolSettings)
 #include "tst_toolsettings.moc"

@@ -31,5 +31,5 @@ void tst_Seams::realSeamComesBackWhenScriptGoes()
     QCOMPARE(&Platform::messages(), real);
 }
 
-QTEST_MAIN(tst_Seams)
+QTEST_GUILESS_MAIN(tst_Seams)
 #include "tst_seams.moc"

@@ -141,7 +141,8 @@ private:
     ScriptedCatalogue *m_catalogue;
 };
 
-// Answers MyDatabase the way the main window does, nested inside each signal.
+// Answers MyDatabase the way the main window does, nested inside each signal, and gathers
+// the shown project for a save.
 class ScriptedWindow : public QObject
 {
 public:
@@ -166,12 +167,9 @@ public:
             m_db->sChangePageNumFlg(false);
             m_db->sCloseOver();
         });
-        connect(db, &MyDatabase::eSaveAllSettings, this, [this]() {
+        db->setGatherer([this]() {
             m_events->append(QStringLiteral("gather"));
-            if (!answerSave)
-                return;
-            Parameter_S record = shown;
-            m_db->sSaveAllSettings(&record);
+            return shown;
         });
         connect(db, &MyDatabase::eSetRecentFile, this, [this](QString path) {
             m_events->append(QStringLiteral("recent:") + path);
@@ -210,7 +208,6 @@ public:
     }
 
     Parameter_S shown;
-    bool answerSave = true;
 
 private:
     MyDatabase *m_db;

@@ -275,8 +275,6 @@ void TestDatabaseHandler::removalStopsAtAWriteProtectedFile()
     writeFile(m_dir->filePath("plan/images/locked.png"), "png");
     writeFile(m_dir->filePath("plan/other.txt"), "x");
     QFile::setPermissions(m_dir->filePath("plan/images/locked.png"), QFile::ReadOwner);
-    if (QFileInfo(m_dir->filePath("plan/images/locked.png")).isWritable())
-        QSKIP("the file stays writable for this user (root)");
 
     QVERIFY(!DatabaseHandler::removeFolderRecursive(m_dir->filePath("plan")));
     QVERIFY(!QFileInfo::exists(m_dir->filePath("plan/other.txt")));

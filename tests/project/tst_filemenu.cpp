@@ -8,11 +8,13 @@
 #include "model/panelparameter.h"
 #include "project/familyquestion.h"
 #include "project/mydatabase.h"
+#include "named.h"
 #include "scriptedseams.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,6 +22,7 @@
 #include <memory>
 
 using Platform::Answer;
+using Testing::named;
 
 class TestFileMenu : public QObject
 {
@@ -33,6 +36,7 @@ private slots:
     void projectGoesThroughEveryFileCommand();
     void unsavedProjectAsksBeforeItIsClosed_data();
     void unsavedProjectAsksBeforeItIsClosed();
+    void failedSaveKeepsTheUnsavedMark();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -92,13 +96,14 @@ QStringList TestFileMenu::titles() const
 
 void TestFileMenu::startProject(MainWindow &window)
 {
-    QVERIFY(!window.newProjectActions().isEmpty());
-    window.newProjectActions().first()->trigger();
+    const QList<QAction *> entries = named<QMenu>(window, "menu_new_project")->actions();
+    QVERIFY(!entries.isEmpty());
+    entries.first()->trigger();
     auto *db = static_cast<MyDatabase *>(window.database());
     QVERIFY(db->isProjectOpen());
     window.pageDock()->pageEditor()->sPageAdd();
     window.pageDock()->pageEditor()->sPageAdd();
-    QVERIFY(window.saveAction()->isEnabled());
+    QVERIFY(named<QAction>(window, "action_save")->isEnabled());
     QVERIFY(!db->isSaved());
 }
 
@@ -109,18 +114,18 @@ void TestFileMenu::projectGoesThroughEveryFileCommand()
     startProject(window);
 
     m_dialogs->results.enqueue(path("plan"));
-    window.saveAction()->trigger();
+    named<QAction>(window, "action_save")->trigger();
     QCOMPARE(titles(), QStringList{"Save ok"});
     QVERIFY(QFileInfo(path("plan/panel.db")).isFile());
     QCOMPARE(window.recentFiles(), QStringList{path("plan.prj")});
     QVERIFY(db->isSaved());
 
-    window.closeAction()->trigger();
+    named<QAction>(window, "action_close")->trigger();
     QVERIFY(!db->isProjectOpen());
     QCOMPARE(window.pageDock()->collectPages().page_l.size(), 0);
 
-    QCOMPARE(window.recentMenu()->actions().size(), 1);
-    window.recentMenu()->actions().first()->trigger();
+    QCOMPARE(named<QMenu>(window, "menu_recent")->actions().size(), 1);
+    named<QMenu>(window, "menu_recent")->actions().first()->trigger();
     QVERIFY(db->isProjectOpen());
     QCOMPARE(window.pageDock()->collectPages().page_l.size(), 2);
     QCOMPARE(window.panel().panel_type, 0);
@@ -128,14 +133,14 @@ void TestFileMenu::projectGoesThroughEveryFileCommand()
     QVERIFY(db->isSaved());
 
     m_dialogs->results.enqueue(path("other.prj"));
-    window.saveAsAction()->trigger();
+    named<QAction>(window, "action_save_as")->trigger();
     QVERIFY(QFileInfo(path("other/panel.db")).isFile());
     QCOMPARE(db->projectFilePath(), path("other.prj"));
 
     QVERIFY(QDir(m_dir->path()).mkdir("stick"));
     m_drives->plugIn(path("stick") + "/", QStringLiteral("STICK"));
-    QCOMPARE(window.udiskMenu()->actions().size(), 1);
-    window.udiskMenu()->actions().first()->trigger();
+    QCOMPARE(named<QMenu>(window, "menu_udisk")->actions().size(), 1);
+    named<QMenu>(window, "menu_udisk")->actions().first()->trigger();
     QVERIFY(QFileInfo(path("stick/project.prj")).isFile());
     QVERIFY(QFileInfo(path("stick/project/panel.db")).isFile());
     QCOMPARE(db->projectFilePath(), path("stick/project.prj"));
@@ -144,7 +149,7 @@ void TestFileMenu::projectGoesThroughEveryFileCommand()
 
     // A saved project quits without a question.
     QSignalSpy quit(db, &MyDatabase::eQuitProgram);
-    window.quitAction()->trigger();
+    named<QAction>(window, "action_quit")->trigger();
     QCOMPARE(quit.size(), 1);
     QCOMPARE(m_messages->count(Testing::ShownMessage::Question), 0);
 }
@@ -172,12 +177,35 @@ void TestFileMenu::unsavedProjectAsksBeforeItIsClosed()
     m_messages->answers.enqueue(Answer(answer));
     m_dialogs->results.enqueue(path("plan.prj"));
 
-    window.closeAction()->trigger();
+    named<QAction>(window, "action_close")->trigger();
 
     QCOMPARE(titles(), QStringList{"Save dialog"});
     QCOMPARE(db->isProjectOpen(), !closed);
     QCOMPARE(QFileInfo(path("plan/panel.db")).isFile(), written);
     QCOMPARE(window.pageDock()->collectPages().page_l.size(), closed ? 0 : 2);
+}
+
+void TestFileMenu::failedSaveKeepsTheUnsavedMark()
+{
+    auto *db = new MyDatabase;
+    MainWindow window(nullptr, db, QStringLiteral(PANELCONFIG_BIN_DIR));
+    startProject(window);
+    QCOMPARE(window.canvasWindow()->windowTitle(), QStringLiteral("untitled.prj *"));
+
+    // No folder can be made below a folder that does not exist.
+    m_dialogs->results.enqueue(path("no/such/plan.prj"));
+    named<QAction>(window, "action_save")->trigger();
+    QCOMPARE(titles(), QStringList{"Save error"});
+    QCOMPARE(window.canvasWindow()->windowTitle(), QStringLiteral("untitled.prj *"));
+    QVERIFY(window.recentFiles().isEmpty());
+    QVERIFY(!db->isSaved());
+
+    m_dialogs->results.enqueue(path("plan.prj"));
+    named<QAction>(window, "action_save")->trigger();
+    QCOMPARE(titles(), (QStringList{"Save error", "Save ok"}));
+    QCOMPARE(window.canvasWindow()->windowTitle(), path("plan.prj"));
+    QCOMPARE(window.recentFiles(), QStringList{path("plan.prj")});
+    QVERIFY(db->isSaved());
 }
 
 QTEST_MAIN(TestFileMenu)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QQueue>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -64,6 +65,8 @@ private slots:
     void newProjectOverAnExistingFolder();
     void saveFailureIsReportedAndKeepsTheProject_data();
     void saveFailureIsReportedAndKeepsTheProject();
+    void onlyAFullSaveCountsAsSaved_data();
+    void onlyAFullSaveCountsAsSaved();
     void copyToDriveMakesTheDriveCopyTheProject();
     void copyOfANewProjectAsksBeforeReplacingTheDrivesProject();
     void copyToAMissingDriveIsReported();
@@ -499,7 +502,8 @@ void TestMyDatabase::saveFailureIsReportedAndKeepsTheProject()
     const QByteArray database = readFile(path("plan/panel.db"));
     m_window->addPage("Kitchen");
     m_store->failWrite = failure == "writer";
-    m_window->answerSave = failure != "gather";
+    if (failure == "gather")
+        m_db->setGatherer({});
     if (failure == "file")
         writeFile(path("other"), "a file");
     if (failure == "header")
@@ -529,6 +533,53 @@ void TestMyDatabase::saveFailureIsReportedAndKeepsTheProject()
     QVERIFY(!m_events.join(',').contains("recent:"));
     if (failure != "writer" && failure != "gather")
         QCOMPARE(m_store->writtenTo, writtenBefore);
+    QVERIFY(!QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen());
+}
+
+void TestMyDatabase::onlyAFullSaveCountsAsSaved_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QStringList>("titles");
+
+    QTest::newRow("everything written") << "" << QStringList{"Save ok"};
+    QTest::newRow("writer fails") << "writer" << QStringList{"Save error"};
+    QTest::newRow("nobody gathers") << "gather" << QStringList{"Save error"};
+    QTest::newRow("database cannot be opened") << "database" << QStringList{"Cannot open database"};
+}
+
+void TestMyDatabase::onlyAFullSaveCountsAsSaved()
+{
+    QFETCH(QString, failure);
+    QFETCH(QStringList, titles);
+
+    makeSavedProject("plan");
+    const QByteArray header = readFile(path("plan.prj"));
+    m_window->addPage("Kitchen");
+    m_clock->time = m_clock->time.addDays(1);
+    m_store->failWrite = failure == "writer";
+    if (failure == "gather")
+        m_db->setGatherer({});
+    if (failure == "database") {
+        // SQLite cannot open a database where a folder of that name stands.
+        QVERIFY(QFile::remove(path("plan/panel.db")));
+        QVERIFY(QDir(m_dir->path()).mkpath("plan/panel.db/keep"));
+    }
+    QSignalSpy saved(m_db.get(), &ProjectLifeCycle::eSaveAllSettings);
+    QSignalSpy recent(m_db.get(), &ProjectLifeCycle::eSetRecentFile);
+
+    m_db->sSaveProject();
+
+    const bool ok = failure.isEmpty();
+    QCOMPARE(messageTitles(), titles);
+    QCOMPARE(saved.count(), ok ? 1 : 0);
+    QCOMPARE(recent.count(), ok ? 1 : 0);
+    QCOMPARE(m_db->isSaved(), ok);
+    QCOMPARE(m_db->projectFilePath(), path("plan.prj"));
+    QCOMPARE(m_db->state(), MyDatabase::STATE_NONE);
+    // The record is asked for once, before anything is written: without it nothing is.
+    QCOMPARE(m_events.count("gather"), failure == "gather" ? 0 : 1);
+    if (failure == "gather")
+        QCOMPARE(readFile(path("plan.prj")), header);
     QVERIFY(!QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen());
 }
 

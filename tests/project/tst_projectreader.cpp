@@ -693,5 +693,5 @@ void tst_ProjectReader::shortAirConditionRowKeepsSixteenSendValues()
     QCOMPARE(cut.temp_setting.temp_cool, fresh.temp_setting.temp_cool);
 }
 
-QTEST_MAIN(tst_ProjectReader)
+QTEST_GUILESS_MAIN(tst_ProjectReader)
 #include "tst_projectreader.moc"

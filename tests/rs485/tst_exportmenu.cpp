@@ -9,15 +9,19 @@
 #include "model/processsettings.h"
 #include "project/familyquestion.h"
 #include "project/mydatabase.h"
+#include "named.h"
 #include "scriptedseams.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+
+using Testing::named;
 
 class TestExportMenu : public QObject
 {
@@ -77,7 +81,7 @@ void TestExportMenu::cleanup()
 QByteArray TestExportMenu::exported(MainWindow &window, const QString &name)
 {
     m_dialogs->results.enqueue(path(name));
-    window.exportMessagesAction()->trigger();
+    named<QAction>(window, "action_export_messages")->trigger();
     QFile file(path(name + ".mes"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -85,9 +89,9 @@ QByteArray TestExportMenu::exported(MainWindow &window, const QString &name)
 void TestExportMenu::exportFollowsTheVerifyModeOfTheShownProject()
 {
     MainWindow window(nullptr, new MyDatabase, QStringLiteral(PANELCONFIG_BIN_DIR));
-    window.newProjectActions().first()->trigger();
+    named<QMenu>(window, "menu_new_project")->actions().first()->trigger();
     QCOMPARE(window.panel().panel_type, 50);
-    QVERIFY(window.exportMessagesAction()->isVisible());
+    QVERIFY(named<QAction>(window, "action_export_messages")->isVisible());
     QCOMPARE(exported(window, "first"), QByteArray("\t\t\tVerify mode of message: CRC\r\n"));
 
     // OK in the general settings with "Modbus RTU CRC": the dialogs' message windows and
@@ -101,8 +105,8 @@ void TestExportMenu::exportFollowsTheVerifyModeOfTheShownProject()
 
     // The next new project starts at "CRC" again.
     m_messages->defaultAnswer = Platform::Answer::No;  // do not save the changed project
-    window.closeAction()->trigger();
-    window.newProjectActions().first()->trigger();
+    named<QAction>(window, "action_close")->trigger();
+    named<QMenu>(window, "menu_new_project")->actions().first()->trigger();
     QCOMPARE(ProcessSettings::rs485CheckMode(), int(ProcessSettings::Crc));
     QCOMPARE(exported(window, "second"), QByteArray("\t\t\tVerify mode of message: CRC\r\n"));
     QCOMPARE(m_messages->count(Testing::ShownMessage::Warning), 0);

@@ -10,8 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <unistd.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <memory>
 
 using namespace Testing;
@@ -42,6 +43,30 @@ public:
         filters << filter;
         return ScriptedFileDialogs::saveFileName(parent, caption, dir, filter);
     }
+};
+
+// Lets no file grow beyond `bytes` while it lives, as a full disk would: a longer write
+// fails for every user, the superuser included, whom folder permissions do not stop.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        // The write fails with EFBIG instead of ending the program.
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_previous.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
 };
 
 } // namespace
@@ -207,8 +232,8 @@ void TestMessageExport::unknownVerifyModeIsReportedAndWritesNothing()
 void TestMessageExport::failedWriteIsReportedAndKeepsThePreviousFile_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("readOnlyFolder");
-    QTest::newRow("read-only folder") << "old.mes" << true;
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("disk full") << "old.mes" << true;
     // The name fits, but the temporary file beside it would not.
     QTest::newRow("temporary name too long") << QString(250, 'm') + ".mes" << false;
 }
@@ -216,22 +241,21 @@ void TestMessageExport::failedWriteIsReportedAndKeepsThePreviousFile_data()
 void TestMessageExport::failedWriteIsReportedAndKeepsThePreviousFile()
 {
     QFETCH(QString, name);
-    QFETCH(bool, readOnlyFolder);
-    if (readOnlyFolder && geteuid() == 0)
-        QSKIP("File permissions do not bind the superuser.");
+    QFETCH(bool, diskFull);
     const QString target = path(name);
     {
         QFile old(target);
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("previous export\r\n");
     }
-    if (readOnlyFolder)
-        QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner);
 
     m_dialogs->results.enqueue(target);
-    exportProject(hallAndOffice());
-    if (readOnlyFolder)
-        QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    {
+        std::unique_ptr<FileSizeLimit> full;
+        if (diskFull)
+            full = std::make_unique<FileSizeLimit>(8);
+        exportProject(hallAndOffice());
+    }
 
     QCOMPARE(readFile(target), QByteArray("previous export\r\n"));
     QCOMPARE(m_messages->count(ShownMessage::Warning), 1);
@@ -266,5 +290,5 @@ void TestMessageExport::controlsWithRefusedTextsAreNamedAfterWriting()
     QVERIFY(!text.contains("Hall"));
 }
 
-QTEST_MAIN(TestMessageExport)
+QTEST_GUILESS_MAIN(TestMessageExport)
 #include "tst_messageexport.moc"

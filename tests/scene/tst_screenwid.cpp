@@ -126,7 +126,7 @@ void TestScreenWid::propertyEditOnSubPageDoesNothing()
     activate(&page);
     SwitchUI *item = page.create<SwitchUI>(QPointF(10, 60));
     page.markFocusItem(item);
-    QSignalSpy pressed(item, SIGNAL(ePressUI()));
+    QSignalSpy pressed(item, &NodeUI::ePressUI);
     screen.sGraphicsSceneToShow(&page);
 
     Curtain_S record = RecordDefaults::newCurtain(panel(0, 320, 240));
@@ -152,7 +152,7 @@ void TestScreenWid::propertyEditRefreshesPressedItemOfPage()
     screen.sGraphicsSceneToShow(&page);
 
     item->m_parameter.name = QStringLiteral("Hall");
-    QSignalSpy changed(item, SIGNAL(eChange()));
+    QSignalSpy changed(item, &NodeUI::eChange);
     screen.eItemChanged();
     QCOMPARE(changed.count(), 1);
     ScreenWid::clearCurrentScene();

@@ -30,10 +30,6 @@ void InMemoryLifeCycle::setNewProjectFlag(bool flag)
     m_newProject = flag;
 }
 
-void InMemoryLifeCycle::sSaveAllSettings(Parameter_S *)
-{
-}
-
 void InMemoryLifeCycle::sSetAllSetting(Parameter_S *)
 {
 }

@@ -17,7 +17,6 @@ public:
     QString projectFilePath() const override;
     void setPanel(Panel_S panel) override;
     void setNewProjectFlag(bool flag) override;
-    void sSaveAllSettings(Parameter_S *parameters) override;
     void sSetAllSetting(Parameter_S *parameters) override;
 
     // How the program ends; tests replace it, since quitting ends their own event loop.

@@ -96,7 +96,7 @@ Edit type(const QString &text)
 void wire(ViewTree &tree, NodeUI *item)
 {
     QObject::connect(&tree, &ViewTree::sChangeItem, item,
-                     [item] { QMetaObject::invokeMethod(item, "itemClickedUpdate"); });
+                     [item] { item->itemClickedUpdate(); });
     QObject::connect(item, &NodeUI::ePressUI, &tree, [&tree, item] { tree.sViewUI(item); });
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+// What the climate and media dialogs do alike: the place they only show, the address tests of
+// an OK in the dialog's order, and the RS485 telegram preview of a record.
+
+#include "model/panelrecord.h"
+#include "model/processsettings.h"
+#include "rs485/messageshow.h"
+
+#include <initializer_list>
+
+class MySettingWidget;
+class QSpinBox;
+class QString;
+class QWidget;
+
+namespace ClimateDialogs {
+
+// The panel places a full-page control itself: X and Y only show where, over the whole panel
+// (MySettingWidget::showButtonSetting gives them its size), and are never read back, so a
+// stored place keeps its value and its fraction whatever the layout pattern.
+void showPlaceOnly(QSpinBox *x, QSpinBox *y);
+
+// The addresses through the dialog's address test, in the order given: the first refused one
+// has shown its message and gives false; the later ones are not looked at.
+bool checkAddresses(MySettingWidget *dialog, std::initializer_list<const QString *> addresses,
+                    const Panel_S &panel);
+
+// Opens the telegram preview of a record's RS485 addresses over its dialog, in the open
+// project's verify mode. Like every dialog opened from a dialog it keeps no pointer: the
+// preview deletes itself when it closes.
+template<typename Record>
+void showRs485Messages(QWidget *dialog, const Record &record)
+{
+    auto *preview = new MessageShow(dialog, record, ProcessSettings::rs485CheckMode());
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->setWindowModality(Qt::ApplicationModal);
+    preview->show();
+}
+
+} // namespace ClimateDialogs

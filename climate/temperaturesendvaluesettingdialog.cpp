@@ -1,0 +1,104 @@
+#include "climate/temperaturesendvaluesettingdialog.h"
+
+#include "model/fieldranges.h"
+#include "platform/logging.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+constexpr int FirstDegree = 16;
+constexpr int DegreeCount = 16;
+// A new air condition sends the degree itself when heating and 16 more when cooling.
+constexpr int HeatStart = 16;
+constexpr int CoolStart = 32;
+
+void showValues(const QList<QSpinBox *> &boxes, const QList<int> &values, int start)
+{
+    for (int i = 0; i < boxes.size(); ++i)
+        boxes.at(i)->setValue(values.value(i, start + i));
+}
+
+QSpinBox *addDegreeRow(QGridLayout *grid, int row, const QString &text)
+{
+    auto *box = new QSpinBox;
+    box->setRange(FieldRanges::AcTemperatureValue.minimum, FieldRanges::AcTemperatureValue.maximum);
+    grid->addWidget(new QLabel(text), row, 0);
+    grid->addWidget(box, row, 1);
+    return box;
+}
+
+QList<int> valuesOf(const QList<QSpinBox *> &boxes)
+{
+    QList<int> values;
+    for (const QSpinBox *box : boxes)
+        values << box->value();
+    return values;
+}
+
+} // namespace
+
+TemperatureSendValueSettingDialog::TemperatureSendValueSettingDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(tr("Temperature value setting dialog"));
+    auto *grid = new QGridLayout;
+    m_btn_ok = new QPushButton(tr("Ok"), this);
+    m_btn_ok->setObjectName(QStringLiteral("pushButton_ok"));
+    m_btn_cancel = new QPushButton(tr("Cancel"), this);
+    m_btn_cancel->setObjectName(QStringLiteral("pushButton_cancel"));
+    grid->addWidget(buildValueTable(), 0, 0, 8, 4);
+    grid->addWidget(m_btn_ok, 8, 2);
+    grid->addWidget(m_btn_cancel, 8, 3);
+    setLayout(grid);
+
+    connect(m_btn_ok, &QPushButton::clicked, this, &TemperatureSendValueSettingDialog::sEditSaveAndQuit);
+    connect(m_btn_cancel, &QPushButton::clicked, this, &TemperatureSendValueSettingDialog::button_cancel_clicked);
+}
+
+TemperatureSendValueSettingDialog::~TemperatureSendValueSettingDialog()
+{
+    qCDebug(lcClimate) << "~TemperatureSendValueSettingDialog()";
+}
+
+QWidget *TemperatureSendValueSettingDialog::buildValueTable()
+{
+    auto *table = new QWidget(this);
+    auto *row = new QHBoxLayout(table);
+    auto *heat = new QGroupBox(tr("Heat mode"), this);
+    heat->setObjectName(QStringLiteral("groupBox_heat"));
+    auto *cool = new QGroupBox(tr("Cool mode"), this);
+    cool->setObjectName(QStringLiteral("groupBox_cool"));
+    auto *heatGrid = new QGridLayout(heat);
+    auto *coolGrid = new QGridLayout(cool);
+    for (int i = 0; i < DegreeCount; ++i) {
+        const QString text = tr("Adapt to %1℃").arg(FirstDegree + i);
+        m_heat_boxes << addDegreeRow(heatGrid, i, text);
+        m_cool_boxes << addDegreeRow(coolGrid, i, text);
+    }
+    row->addWidget(heat);
+    row->addWidget(cool);
+    return table;
+}
+
+void TemperatureSendValueSettingDialog::setValueLists(QList<int> coollist, QList<int> heatlist)
+{
+    showValues(m_heat_boxes, heatlist, HeatStart);
+    showValues(m_cool_boxes, coollist, CoolStart);
+}
+
+void TemperatureSendValueSettingDialog::sEditSaveAndQuit()
+{
+    emit sSendTempValueListPara(valuesOf(m_cool_boxes), valuesOf(m_heat_boxes));
+    accept();
+}
+
+void TemperatureSendValueSettingDialog::button_cancel_clicked()
+{
+    reject();
+}

@@ -1,0 +1,1072 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AirMeterSettingDialog</name>
+    <message>
+        <location filename="../../climate/airmetersettingdialog.cpp" line="+23"/>
+        <source>Disable</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RH</source>
+        <translation>rel. Feuchte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PM2.5</source>
+        <translation>Feinstaub PM2.5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VOC</source>
+        <translation>flüchtige org. Stoffe (VOC)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Page%1</source>
+        <translation>Seite%1</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>telegram setting</source>
+        <translation>Telegrammeinstellung</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Page number:</source>
+        <translation>Seitenanzahl:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Air quality:</source>
+        <translation>Luftqualität:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Group addr:</source>
+        <translation>Gruppenadr.:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+</context>
+<context>
+    <name>AircondictionSettingDialog_knx</name>
+    <message>
+        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+82"/>
+        <source>Telegram setting</source>
+        <translation>Telegrammeinstellung</translation>
+    </message>
+    <message>
+        <location line="+210"/>
+        <source>Attention</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mode 1 represents 2 byte standard packets of knx;
+mode 2 represents 1 byte packets which contain the absolute value for the infrared device;
+mode 3 represents custom mode of mode 2,because you can edit the send value temperature!</source>
+        <translation>Modus 1 steht für KNX-Standardtelegramme mit 2 Byte;
+Modus 2 steht für 1-Byte-Telegramme mit dem Absolutwert für das Infrarotgerät;
+Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert jeder Temperatur festlegen können!</translation>
+    </message>
+</context>
+<context>
+    <name>AircondictionSettingDialog_rs485</name>
+    <message>
+        <location filename="../../climate/aircondictionsettingdialog_rs485.cpp" line="+24"/>
+        <source>telegram setting</source>
+        <translation>Telegrammeinstellung</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fan speed</source>
+        <translation>Lüfterstufe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation>Ein/Aus-Status</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode addr</source>
+        <translation>Modus-Adr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speed addr</source>
+        <translation>Lüfterstufen-Adr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status addr</source>
+        <translation>Status-Adr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature addr</source>
+        <translation>Temperatur-Adr.</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>cool</source>
+        <translation>Kühlen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>heat</source>
+        <translation>Heizen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>dehumidity</source>
+        <translation>Entfeuchten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>fan</source>
+        <translation>Lüften</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>high</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>middle</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>close</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>open</source>
+        <translation>Ein</translation>
+    </message>
+</context>
+<context>
+    <name>AircondictionSettingWidget_knx</name>
+    <message>
+        <location filename="../../climate/forms/aircondictionsettingwidget_knx.ui" line="+26"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Temperature setting</source>
+        <translation>Temperatureinstellung</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>unit:</source>
+        <translation>Einheit:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>auto switching:</source>
+        <translation>Automatisch umschalten:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>interval time:</source>
+        <translation>Intervallzeit:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>temperature value getting:</source>
+        <translation>Temperaturwert aus:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>active read(temperature)</source>
+        <translation>Aktiv lesen (Temperatur)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>period of active read</source>
+        <translation>Leseintervall</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>correction:</source>
+        <translation>Korrektur:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>internal sensor proportion:</source>
+        <translation>Anteil interner Sensor:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>mode:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>mode length:</source>
+        <translation>Moduslänge:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>temperature value setting:</source>
+        <translation>Temperaturwerte:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+542"/>
+        <location line="+116"/>
+        <source>setting group addr.</source>
+        <translation>Einstellungs-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="-639"/>
+        <location line="+556"/>
+        <location line="+178"/>
+        <location line="+653"/>
+        <location line="+334"/>
+        <location line="+199"/>
+        <location line="+199"/>
+        <location line="+199"/>
+        <source>feedback group addr.</source>
+        <translation>Rückmelde-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="-2299"/>
+        <source>indoor-temperature group addr.</source>
+        <translation>Gruppenadr. Innentemperatur</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>temperature up-down function:</source>
+        <translation>Temperatur auf/ab:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>temperature up-down group addr.</source>
+        <translation>Gruppenadr. Temperatur auf/ab</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Fahrenheit(℉）</source>
+        <translation>Fahrenheit(℉）</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Centigrade(℃)</source>
+        <translation>Celsius(℃)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+56"/>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <location line="+56"/>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <location line="+50"/>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <source>knx bus</source>
+        <translation>KNX-Bus</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>internal sensor</source>
+        <translation>Interner Sensor</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>*0.1(℃)</source>
+        <translation>*0.1(℃)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <location line="+1355"/>
+        <source>mode 1</source>
+        <translation>Modus 1</translation>
+    </message>
+    <message>
+        <location line="-1350"/>
+        <location line="+1555"/>
+        <source>mode 2</source>
+        <translation>Modus 2</translation>
+    </message>
+    <message>
+        <location line="-1550"/>
+        <location line="+1749"/>
+        <source>mode 3</source>
+        <translation>Modus 3</translation>
+    </message>
+    <message>
+        <location line="-1723"/>
+        <source>help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>2 bytes</source>
+        <translation>2 Byte</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>1 byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>setting</source>
+        <translation>Einstellen</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>disable</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>up/down(1/0)</source>
+        <translation>Auf/Ab(1/0)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>up/down(0/1)</source>
+        <translation>Auf/Ab(0/1)</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Power</source>
+        <translation>Ein/Aus</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Power setting</source>
+        <translation>Ein/Aus-Einstellung</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>send value setting</source>
+        <translation>Sendewerte</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>on/off=1/0</source>
+        <translation>Ein/Aus=1/0</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>on/off=0/1</source>
+        <translation>Ein/Aus=0/1</translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>Fanspeed</source>
+        <translation>Lüfterstufe</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Fanspeed setting</source>
+        <translation>Lüfterstufen-Einstellung</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+463"/>
+        <source>send value setting:</source>
+        <translation>Sendewerte:</translation>
+    </message>
+    <message>
+        <location line="-425"/>
+        <source>fanspeed 1 value:</source>
+        <translation>Wert Lüfterstufe 1:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>fanspeed 2 value:</source>
+        <translation>Wert Lüfterstufe 2:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>fanspeed 3 value:</source>
+        <translation>Wert Lüfterstufe 3:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>fanspeed 4 value:</source>
+        <translation>Wert Lüfterstufe 4:</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>fanspeed 1 feedback value: </source>
+        <translation>Rückmeldewert Lüfterstufe 1: </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>fanspeed 2 feedback value: </source>
+        <translation>Rückmeldewert Lüfterstufe 2: </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>fanspeed 3 feedback value: </source>
+        <translation>Rückmeldewert Lüfterstufe 3: </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>fanspeed 4 feedback value: </source>
+        <translation>Rückmeldewert Lüfterstufe 4: </translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Fixed value</source>
+        <translation>Feste Werte</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Custom(value)</source>
+        <translation>Benutzerdefiniert (Werte)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Custom(range)</source>
+        <translation>Benutzerdefiniert (Bereich)</translation>
+    </message>
+    <message>
+        <location line="+243"/>
+        <source>mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Work mode setting</source>
+        <translation>Betriebsart-Einstellung</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>default(1 byte)</source>
+        <translation>Standard (1 Byte)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>custom(1 byte)</source>
+        <translation>Benutzerdefiniert (1 Byte)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>seting group addr.</source>
+        <translation>Einstellungs-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>mode 1 value;</source>
+        <translation>Wert Modus 1:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>mode 2 value:</source>
+        <translation>Wert Modus 2:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>mode 3 value:</source>
+        <translation>Wert Modus 3:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>mode 4 value:</source>
+        <translation>Wert Modus 4:</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>mode 1 feedback value:</source>
+        <translation>Rückmeldewert Modus 1:</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>mode 2 feedback value:</source>
+        <translation>Rückmeldewert Modus 2:</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>mode 3 feedback value:</source>
+        <translation>Rückmeldewert Modus 3:</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>mode 4 feedback value:</source>
+        <translation>Rückmeldewert Modus 4:</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <location line="+199"/>
+        <location line="+199"/>
+        <location line="+199"/>
+        <source>group addr.</source>
+        <translation>Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="-576"/>
+        <location line="+199"/>
+        <location line="+199"/>
+        <location line="+199"/>
+        <source>length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <location line="-589"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <source>1 Bit</source>
+        <translation>1 Bit</translation>
+    </message>
+    <message>
+        <location line="-685"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <source>2 Bit</source>
+        <translation>2 Bit</translation>
+    </message>
+    <message>
+        <location line="-685"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <source>4 Bit</source>
+        <translation>4 Bit</translation>
+    </message>
+    <message>
+        <location line="-685"/>
+        <source>6 Bit </source>
+        <translation>6 Bit </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <source>1 Byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <location line="-685"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <source>2 Byte</source>
+        <translation>2 Byte</translation>
+    </message>
+    <message>
+        <location line="-672"/>
+        <location line="+199"/>
+        <location line="+199"/>
+        <location line="+199"/>
+        <source>value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <location line="-555"/>
+        <location line="+199"/>
+        <location line="+199"/>
+        <location line="+199"/>
+        <source>feedback length</source>
+        <translation>Rückmeldelänge</translation>
+    </message>
+    <message>
+        <location line="-574"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <source>6 Bit</source>
+        <translation>6 Bit</translation>
+    </message>
+    <message>
+        <location line="-569"/>
+        <location line="+199"/>
+        <location line="+199"/>
+        <location line="+199"/>
+        <source>feedback value</source>
+        <translation>Rückmeldewert</translation>
+    </message>
+    <message>
+        <location line="-181"/>
+        <source>mode 4</source>
+        <translation>Modus 4</translation>
+    </message>
+</context>
+<context>
+    <name>RgbSettingDialog</name>
+    <message>
+        <location filename="../../climate/rgbsettingdialog.cpp" line="+42"/>
+        <source>RGB Setting</source>
+        <translation>RGB-Einstellung</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>RGB object type:</source>
+        <translation>RGB-Objekttyp:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>setting addr.</source>
+        <translation>Einstellungs-Adr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>status addr.</source>
+        <translation>Status-Adr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W channel enable:</source>
+        <translation>W-Kanal:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W group addr.</source>
+        <translation>W-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W feedback group addr.</source>
+        <translation>W-Rückmelde-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>R group addr.</source>
+        <translation>R-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>G group addr.</source>
+        <translation>G-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B group addr.</source>
+        <translation>B-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R feedback group addr.</source>
+        <translation>R-Rückmelde-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>G feedback group addr.</source>
+        <translation>G-Rückmelde-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B feedback group addr.</source>
+        <translation>B-Rückmelde-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>Three single RGB object</source>
+        <translation>Drei einzelne RGB-Objekte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 object(3 byte)</source>
+        <translation>1 Objekt (3 Byte)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>disable</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>enable</source>
+        <translation>Aktiviert</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureSendValueSettingDialog</name>
+    <message>
+        <location filename="../../climate/temperaturesendvaluesettingdialog.cpp" line="+49"/>
+        <source>Temperature value setting dialog</source>
+        <translation>Temperaturwerte einstellen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Heat mode</source>
+        <translation>Heizbetrieb</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cool mode</source>
+        <translation>Kühlbetrieb</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Adapt to %1℃</source>
+        <translation>Für %1℃</translation>
+    </message>
+</context>
+<context>
+    <name>bgMusicSettingDialog_Knx</name>
+    <message>
+        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+56"/>
+        <location line="+17"/>
+        <location line="+34"/>
+        <location line="+14"/>
+        <source>send value setting:</source>
+        <translation>Sendewerte:</translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <location line="+17"/>
+        <location line="+34"/>
+        <location line="+15"/>
+        <source>status setting group addr.</source>
+        <translation>Einstellungs-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <location line="+17"/>
+        <location line="+49"/>
+        <source>feedback status group addr.</source>
+        <translation>Rückmelde-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>telegram setting</source>
+        <translation>Telegrammeinstellung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--power parameter setting--</source>
+        <translation>--Ein/Aus-Parameter--</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>order(on/off=1/0)</source>
+        <translation>Normal (Ein/Aus=1/0)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>reverse(on/off=0/1)</source>
+        <translation>Umgekehrt (Ein/Aus=0/1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>--play-stop parameter setting--</source>
+        <translation>--Wiedergabe/Stopp-Parameter--</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>order(play/stop=1/0)</source>
+        <translation>Normal (Wiedergabe/Stopp=1/0)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>reverse(play/stop=0/1)</source>
+        <translation>Umgekehrt (Wiedergabe/Stopp=0/1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--mode parameter setting--</source>
+        <translation>--Modus-Parameter--</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>mode %1 value:</source>
+        <translation>Wert Modus %1:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>mode %1 feedback value:</source>
+        <translation>Rückmeldewert Modus %1:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--music-source parameter setting--</source>
+        <translation>--Musikquellen-Parameter--</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>music formate %1 value:</source>
+        <translation>Wert Musikquelle %1:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>music formate %1 feedback value:</source>
+        <translation>Rückmeldewert Musikquelle %1:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--pre-next music parameter setting--</source>
+        <translation>--Titel vor/zurück-Parameter--</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>order(next/pre=1/0)</source>
+        <translation>Normal (vor/zurück=1/0)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>reverse(next/pre=0/1)</source>
+        <translation>Umgekehrt (vor/zurück=0/1)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>--volumn parameter setting--</source>
+        <translation>--Lautstärke-Parameter--</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>1 bit</source>
+        <translation>1 Bit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>order(turn up/off=1/0)</source>
+        <translation>Normal (lauter/leiser=1/0)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>reverse(turn up/off=0/1)</source>
+        <translation>Umgekehrt (lauter/leiser=0/1)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>length:</source>
+        <translation>Länge:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>default value:</source>
+        <translation>Standardwert:</translation>
+    </message>
+</context>
+<context>
+    <name>bgMusicSettingDialog_rs485</name>
+    <message>
+        <location filename="../../climate/bgmusicsettingdialog_rs485.cpp" line="+24"/>
+        <source>telegram setting</source>
+        <translation>Telegrammeinstellung</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>status</source>
+        <translation>Ein/Aus-Status</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>play status</source>
+        <translation>Wiedergabestatus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>audio source</source>
+        <translation>Audioquelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mode addr</source>
+        <translation>Modus-Adr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>status addr</source>
+        <translation>Status-Adr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>volume addr</source>
+        <translation>Lautstärke-Adr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>play addr</source>
+        <translation>Wiedergabe-Adr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>audio source addr</source>
+        <translation>Audioquellen-Adr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>music change addr</source>
+        <translation>Titelwechsel-Adr.</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>order cycle</source>
+        <translation>Der Reihe nach</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>single cycle</source>
+        <translation>Titel wiederholen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>random</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>all repeate</source>
+        <translation>Alle wiederholen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>close</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>open</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>start</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>U disk</source>
+        <translation>USB-Stick</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SD card</source>
+        <translation>SD-Karte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>External audio source</source>
+        <translation>Externe Audioquelle</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FM</source>
+        <translation>UKW-Radio</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1072 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AirMeterSettingDialog</name>
+    <message>
+        <location filename="../../climate/airmetersettingdialog.cpp" line="+23"/>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RH</source>
+        <translation>相对湿度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PM2.5</source>
+        <translation>PM2.5 颗粒物</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VOC</source>
+        <translation>挥发性有机物</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Page%1</source>
+        <translation>第%1页</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>telegram setting</source>
+        <translation>报文设置</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Page number:</source>
+        <translation>页数：</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Air quality:</source>
+        <translation>空气质量：</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Group addr:</source>
+        <translation>组地址：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+</context>
+<context>
+    <name>AircondictionSettingDialog_knx</name>
+    <message>
+        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+82"/>
+        <source>Telegram setting</source>
+        <translation>报文设置</translation>
+    </message>
+    <message>
+        <location line="+210"/>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mode 1 represents 2 byte standard packets of knx;
+mode 2 represents 1 byte packets which contain the absolute value for the infrared device;
+mode 3 represents custom mode of mode 2,because you can edit the send value temperature!</source>
+        <translation>模式 1 表示 KNX 标准的 2 字节报文；
+模式 2 表示 1 字节报文，其中包含红外设备的绝对值；
+模式 3 是模式 2 的自定义模式，可以编辑每个温度的发送值！</translation>
+    </message>
+</context>
+<context>
+    <name>AircondictionSettingDialog_rs485</name>
+    <message>
+        <location filename="../../climate/aircondictionsettingdialog_rs485.cpp" line="+24"/>
+        <source>telegram setting</source>
+        <translation>报文设置</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fan speed</source>
+        <translation>风速</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation>开关状态</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode addr</source>
+        <translation>模式地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speed addr</source>
+        <translation>风速地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status addr</source>
+        <translation>状态地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature addr</source>
+        <translation>温度地址</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>cool</source>
+        <translation>制冷</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>heat</source>
+        <translation>制热</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>dehumidity</source>
+        <translation>除湿</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>fan</source>
+        <translation>送风</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>high</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>open</source>
+        <translation>打开</translation>
+    </message>
+</context>
+<context>
+    <name>AircondictionSettingWidget_knx</name>
+    <message>
+        <location filename="../../climate/forms/aircondictionsettingwidget_knx.ui" line="+26"/>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Temperature setting</source>
+        <translation>温度设定</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>unit:</source>
+        <translation>单位：</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>auto switching:</source>
+        <translation>自动切换：</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>interval time:</source>
+        <translation>间隔时间：</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>temperature value getting:</source>
+        <translation>温度值获取：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>active read(temperature)</source>
+        <translation>主动读取（温度）</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>period of active read</source>
+        <translation>主动读取周期</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>correction:</source>
+        <translation>校正：</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>internal sensor proportion:</source>
+        <translation>内部传感器比例：</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>mode:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>mode length:</source>
+        <translation>模式长度：</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>temperature value setting:</source>
+        <translation>温度值设置：</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+542"/>
+        <location line="+116"/>
+        <source>setting group addr.</source>
+        <translation>设置组地址</translation>
+    </message>
+    <message>
+        <location line="-639"/>
+        <location line="+556"/>
+        <location line="+178"/>
+        <location line="+653"/>
+        <location line="+334"/>
+        <location line="+199"/>
+        <location line="+199"/>
+        <location line="+199"/>
+        <source>feedback group addr.</source>
+        <translation>反馈组地址</translation>
+    </message>
+    <message>
+        <location line="-2299"/>
+        <source>indoor-temperature group addr.</source>
+        <translation>室内温度组地址</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>temperature up-down function:</source>
+        <translation>温度升降功能：</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>temperature up-down group addr.</source>
+        <translation>温度升降组地址</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Fahrenheit(℉）</source>
+        <translation>华氏度(℉）</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Centigrade(℃)</source>
+        <translation>摄氏度(℃)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+56"/>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <location line="+56"/>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <location line="+50"/>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <source>knx bus</source>
+        <translation>KNX 总线</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>internal sensor</source>
+        <translation>内部传感器</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>*0.1(℃)</source>
+        <translation>*0.1(℃)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <location line="+1355"/>
+        <source>mode 1</source>
+        <translation>模式 1</translation>
+    </message>
+    <message>
+        <location line="-1350"/>
+        <location line="+1555"/>
+        <source>mode 2</source>
+        <translation>模式 2</translation>
+    </message>
+    <message>
+        <location line="-1550"/>
+        <location line="+1749"/>
+        <source>mode 3</source>
+        <translation>模式 3</translation>
+    </message>
+    <message>
+        <location line="-1723"/>
+        <source>help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>2 bytes</source>
+        <translation>2 字节</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>1 byte</source>
+        <translation>1 字节</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>up/down(1/0)</source>
+        <translation>升/降(1/0)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>up/down(0/1)</source>
+        <translation>升/降(0/1)</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Power</source>
+        <translation>电源</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Power setting</source>
+        <translation>电源设置</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>send value setting</source>
+        <translation>发送值设置</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>on/off=1/0</source>
+        <translation>开/关=1/0</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>on/off=0/1</source>
+        <translation>开/关=0/1</translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>Fanspeed</source>
+        <translation>风速</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Fanspeed setting</source>
+        <translation>风速设置</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+463"/>
+        <source>send value setting:</source>
+        <translation>发送值设置：</translation>
+    </message>
+    <message>
+        <location line="-425"/>
+        <source>fanspeed 1 value:</source>
+        <translation>风速 1 值：</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>fanspeed 2 value:</source>
+        <translation>风速 2 值：</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>fanspeed 3 value:</source>
+        <translation>风速 3 值：</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>fanspeed 4 value:</source>
+        <translation>风速 4 值：</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>fanspeed 1 feedback value: </source>
+        <translation>风速 1 反馈值： </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>fanspeed 2 feedback value: </source>
+        <translation>风速 2 反馈值： </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>fanspeed 3 feedback value: </source>
+        <translation>风速 3 反馈值： </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>fanspeed 4 feedback value: </source>
+        <translation>风速 4 反馈值： </translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Fixed value</source>
+        <translation>固定值</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Custom(value)</source>
+        <translation>自定义(值)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Custom(range)</source>
+        <translation>自定义(范围)</translation>
+    </message>
+    <message>
+        <location line="+243"/>
+        <source>mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Work mode setting</source>
+        <translation>工作模式设置</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>default(1 byte)</source>
+        <translation>默认(1 字节)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>custom(1 byte)</source>
+        <translation>自定义(1 字节)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>seting group addr.</source>
+        <translation>设置组地址</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>mode 1 value;</source>
+        <translation>模式 1 值：</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>mode 2 value:</source>
+        <translation>模式 2 值：</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>mode 3 value:</source>
+        <translation>模式 3 值：</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>mode 4 value:</source>
+        <translation>模式 4 值：</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>mode 1 feedback value:</source>
+        <translation>模式 1 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>mode 2 feedback value:</source>
+        <translation>模式 2 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>mode 3 feedback value:</source>
+        <translation>模式 3 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>mode 4 feedback value:</source>
+        <translation>模式 4 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <location line="+199"/>
+        <location line="+199"/>
+        <location line="+199"/>
+        <source>group addr.</source>
+        <translation>组地址</translation>
+    </message>
+    <message>
+        <location line="-576"/>
+        <location line="+199"/>
+        <location line="+199"/>
+        <location line="+199"/>
+        <source>length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <location line="-589"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <source>1 Bit</source>
+        <translation>1 位</translation>
+    </message>
+    <message>
+        <location line="-685"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <source>2 Bit</source>
+        <translation>2 位</translation>
+    </message>
+    <message>
+        <location line="-685"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <source>4 Bit</source>
+        <translation>4 位</translation>
+    </message>
+    <message>
+        <location line="-685"/>
+        <source>6 Bit </source>
+        <translation>6 位 </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <source>1 Byte</source>
+        <translation>1 字节</translation>
+    </message>
+    <message>
+        <location line="-685"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <source>2 Byte</source>
+        <translation>2 字节</translation>
+    </message>
+    <message>
+        <location line="-672"/>
+        <location line="+199"/>
+        <location line="+199"/>
+        <location line="+199"/>
+        <source>value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <location line="-555"/>
+        <location line="+199"/>
+        <location line="+199"/>
+        <location line="+199"/>
+        <source>feedback length</source>
+        <translation>反馈长度</translation>
+    </message>
+    <message>
+        <location line="-574"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <location line="+106"/>
+        <location line="+93"/>
+        <source>6 Bit</source>
+        <translation>6 位</translation>
+    </message>
+    <message>
+        <location line="-569"/>
+        <location line="+199"/>
+        <location line="+199"/>
+        <location line="+199"/>
+        <source>feedback value</source>
+        <translation>反馈值</translation>
+    </message>
+    <message>
+        <location line="-181"/>
+        <source>mode 4</source>
+        <translation>模式 4</translation>
+    </message>
+</context>
+<context>
+    <name>RgbSettingDialog</name>
+    <message>
+        <location filename="../../climate/rgbsettingdialog.cpp" line="+42"/>
+        <source>RGB Setting</source>
+        <translation>RGB 设置</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>RGB object type:</source>
+        <translation>RGB 对象类型：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>setting addr.</source>
+        <translation>设置地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>status addr.</source>
+        <translation>状态地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W channel enable:</source>
+        <translation>W 通道启用：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W group addr.</source>
+        <translation>W 组地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W feedback group addr.</source>
+        <translation>W 反馈组地址</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>R group addr.</source>
+        <translation>R 组地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>G group addr.</source>
+        <translation>G 组地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B group addr.</source>
+        <translation>B 组地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R feedback group addr.</source>
+        <translation>R 反馈组地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>G feedback group addr.</source>
+        <translation>G 反馈组地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B feedback group addr.</source>
+        <translation>B 反馈组地址</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>Three single RGB object</source>
+        <translation>三个独立的 RGB 对象</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 object(3 byte)</source>
+        <translation>1 个对象(3 字节)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>enable</source>
+        <translation>启用</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureSendValueSettingDialog</name>
+    <message>
+        <location filename="../../climate/temperaturesendvaluesettingdialog.cpp" line="+49"/>
+        <source>Temperature value setting dialog</source>
+        <translation>温度值设置</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Heat mode</source>
+        <translation>制热模式</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cool mode</source>
+        <translation>制冷模式</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Adapt to %1℃</source>
+        <translation>对应 %1℃</translation>
+    </message>
+</context>
+<context>
+    <name>bgMusicSettingDialog_Knx</name>
+    <message>
+        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+56"/>
+        <location line="+17"/>
+        <location line="+34"/>
+        <location line="+14"/>
+        <source>send value setting:</source>
+        <translation>发送值设置：</translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <location line="+17"/>
+        <location line="+34"/>
+        <location line="+15"/>
+        <source>status setting group addr.</source>
+        <translation>状态设置组地址</translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <location line="+17"/>
+        <location line="+49"/>
+        <source>feedback status group addr.</source>
+        <translation>状态反馈组地址</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>telegram setting</source>
+        <translation>报文设置</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--power parameter setting--</source>
+        <translation>--电源参数设置--</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>order(on/off=1/0)</source>
+        <translation>正序(开/关=1/0)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>reverse(on/off=0/1)</source>
+        <translation>反序(开/关=0/1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>--play-stop parameter setting--</source>
+        <translation>--播放/停止参数设置--</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>order(play/stop=1/0)</source>
+        <translation>正序(播放/停止=1/0)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>reverse(play/stop=0/1)</source>
+        <translation>反序(播放/停止=0/1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--mode parameter setting--</source>
+        <translation>--模式参数设置--</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>mode %1 value:</source>
+        <translation>模式 %1 值：</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>mode %1 feedback value:</source>
+        <translation>模式 %1 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--music-source parameter setting--</source>
+        <translation>--音源参数设置--</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>music formate %1 value:</source>
+        <translation>音源 %1 值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>music formate %1 feedback value:</source>
+        <translation>音源 %1 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--pre-next music parameter setting--</source>
+        <translation>--上一曲/下一曲参数设置--</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>order(next/pre=1/0)</source>
+        <translation>正序(下一曲/上一曲=1/0)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>reverse(next/pre=0/1)</source>
+        <translation>反序(下一曲/上一曲=0/1)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>--volumn parameter setting--</source>
+        <translation>--音量参数设置--</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>1 bit</source>
+        <translation>1 位</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 byte</source>
+        <translation>1 字节</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>order(turn up/off=1/0)</source>
+        <translation>正序(增大/减小=1/0)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>reverse(turn up/off=0/1)</source>
+        <translation>反序(增大/减小=0/1)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>length:</source>
+        <translation>长度：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>default value:</source>
+        <translation>默认值：</translation>
+    </message>
+</context>
+<context>
+    <name>bgMusicSettingDialog_rs485</name>
+    <message>
+        <location filename="../../climate/bgmusicsettingdialog_rs485.cpp" line="+24"/>
+        <source>telegram setting</source>
+        <translation>报文设置</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>status</source>
+        <translation>开关状态</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>play status</source>
+        <translation>播放状态</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>audio source</source>
+        <translation>音源</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mode addr</source>
+        <translation>模式地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>status addr</source>
+        <translation>状态地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>volume addr</source>
+        <translation>音量地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>play addr</source>
+        <translation>播放地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>audio source addr</source>
+        <translation>音源地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>music change addr</source>
+        <translation>切歌地址</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>order cycle</source>
+        <translation>顺序播放</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>single cycle</source>
+        <translation>单曲循环</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>random</source>
+        <translation>随机播放</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>all repeate</source>
+        <translation>全部循环</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>start</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>U disk</source>
+        <translation>U盘</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SD card</source>
+        <translation>SD卡</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>External audio source</source>
+        <translation>外部音源</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FM</source>
+        <translation>FM 收音</translation>
+    </message>
+</context>
+</TS>
