@@ -204,7 +204,7 @@ int main(int argc, char **argv)
         out << QStringLiteral("  %1: %2 (%3)\n").arg(what, -34).arg(cpu, 0, 'f', 2).arg(wall, 0, 'f', 2);
     };
 
-    for (const auto &[family, type] : {std::pair<const char *, int>{"knx", 3}, {"rs485", 53}}) {
+    for (const auto &[family, type] : {std::pair<const char *, int>{"knx", 3}, {"rs485", 51}}) {
         const QString name = QLatin1String(family);
         QString error;
         const auto save = [&](const Parameter_S &project, const QString &dir) {
@@ -276,7 +276,7 @@ int main(int argc, char **argv)
 
     if (parser.isSet(outOption)) {
         const QString outDir = parser.value(outOption);
-        for (const auto &[family, type] : {std::pair<const char *, int>{"knx", 3}, {"rs485", 53}}) {
+        for (const auto &[family, type] : {std::pair<const char *, int>{"knx", 3}, {"rs485", 51}}) {
             const QString dir = outDir + QLatin1Char('/') + QLatin1String(family);
             QDir(dir).removeRecursively();
             makeProjectFolders(dir);

@@ -190,17 +190,8 @@ void AirCondictionUI::sEditWidShow()
 
 void AirCondictionUI::sEditSave(Aircondiction stru)
 {
-    if (checkModeSendData(stru) && checkFanspeedSendData(stru)) {
-        m_parameter = stru;
-        m_savedParameter = stru;
-        setPos(m_parameter.pos);
-        refreshPos();
-    } else {
-        // Values the property tree wrote into the live record are taken back as well.
-        m_parameter = m_savedParameter;
-    }
-    emit ePressUI();
-    emit eChange();
+    finishCheckedSave(m_parameter, m_savedParameter, stru,
+                      checkModeSendData(stru) && checkFanspeedSendData(stru));
 }
 
 void AirCondictionUI::itemClickedUpdate()

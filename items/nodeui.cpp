@@ -322,14 +322,19 @@ bool NodeUI::acceptsCopyList(const QStringList &list, int expectedCount) const
         qCDebug(lcItems) << "copy list refused: length" << list.size() << "expected" << expectedCount;
         return false;
     }
-    bool ok = false;
-    const int type = list.at(0).toInt(&ok);
-    if (!ok || BusFormat::isKnx(type) != BusFormat::isKnx(m_panel.panel_type)) {
+    if (!isCopyListOfFamily(list, m_panel.panel_type)) {
         qCDebug(lcItems) << "copy list refused: made for panel type" << list.at(0) << "on a page of type"
                  << m_panel.panel_type;
         return false;
     }
     return true;
+}
+
+bool NodeUI::isCopyListOfFamily(const QStringList &list, int panelType)
+{
+    bool ok = false;
+    const int type = list.value(0).toInt(&ok);
+    return ok && BusFormat::isKnx(type) == BusFormat::isKnx(panelType);
 }
 
 void NodeUI::trackHover(const QPointF &p, const QList<HoverRegion> &regions, bool regionsDefined)

@@ -58,6 +58,9 @@ public:
     // length and then reads nothing. A plain item has no list.
     virtual QStringList toStringList() const { return {}; }
     virtual bool fromStringList(const QStringList &) { return false; }
+    // Whether a copied list (type number already removed) was made on a page of the panel
+    // type's bus family: its first element is the panel type it was copied with.
+    static bool isCopyListOfFamily(const QStringList &list, int panelType);
 
     // Shows the record again after it was edited outside the item (the property rows); a
     // plain item has nothing to show.
@@ -189,6 +192,28 @@ protected:
     // panel with the bounded place stored in the record, shown as the pressed item, and the
     // project marked changed.
     void finishSave();
+
+    // The end of a save that checks the record first. A record that passed is stored, kept as
+    // the last accepted one and places the item; a refused one puts the last accepted record
+    // back, taking back what the property tree wrote into the live record, but keeps the
+    // place the item stands at. Only a stored change marks the project changed.
+    template <class R>
+    void finishCheckedSave(R &live, R &accepted, const R &record, bool passed)
+    {
+        if (passed) {
+            live = record;
+            accepted = record;
+            setPos(live.pos);
+            refreshPos();
+        } else {
+            const QPointF place = live.pos;
+            live = accepted;
+            live.pos = place;
+        }
+        emit ePressUI();
+        if (passed)
+            emit eChange();
+    }
 
     // Button kinds: an arrow key moves the record's position by 3 pixels; other keys leave it.
     static void stepByKey(int key, QPointF &pos);
