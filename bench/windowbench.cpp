@@ -119,8 +119,8 @@ int programChild(int argc, char **argv, const QString &binDir, int idleSeconds)
     QApplication app(argc, argv);
     PrintedMessages messages;
     Platform::setMessages(&messages);
-    QTranslator translator;
-    Startup(binDir, QDir::currentPath()).run(translator);
+    QTranslator translator, qtTranslator;
+    Startup(binDir, QDir::currentPath()).run(translator, qtTranslator);
     PanelParameter::setCatalogueFile(binDir + QStringLiteral("/setting.db"));
     MainWindow window(nullptr, nullptr, binDir);
     window.show();
@@ -209,7 +209,7 @@ int main(int argc, char **argv)
     QTemporaryDir work;
     const QString pictures = work.filePath(QStringLiteral("pictures"));
     QDir().mkpath(pictures);
-    const Parameter_S project = largestProject(knx ? 3 : 53, parser.isSet(imagesOption) ? pictures : QString());
+    const Parameter_S project = largestProject(knx ? 3 : 51, parser.isSet(imagesOption) ? pictures : QString());
     const QString projectDir = work.filePath(QStringLiteral("largest"));
     QString error;
     QStringList texts;
