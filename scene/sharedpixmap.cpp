@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
 #include <QPixmapCache>
 
 namespace SharedPixmap {
@@ -44,6 +46,23 @@ QPixmap load(const QString &path)
     if (pixmap.load(path))
         QPixmapCache::insert(key, pixmap);
     return pixmap;
+}
+
+QSize size(const QString &path)
+{
+    if (path.isEmpty())
+        return QSize();
+    // Asked for every control a project builds, most of them on pages never shown; a header
+    // read is cheap, but the sizes of the built-in pictures are asked for again and again.
+    static QHash<QString, QSize> sizes;
+    const QString key = cacheKey(path);
+    const auto known = sizes.constFind(key);
+    if (known != sizes.constEnd())
+        return *known;
+    QPixmap decoded;
+    const QSize found = QPixmapCache::find(key, &decoded) ? decoded.size() : QImageReader(path).size();
+    sizes.insert(key, found);
+    return found;
 }
 
 QPixmap scaled(const QString &path, const QSize &size)

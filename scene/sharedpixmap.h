@@ -16,6 +16,10 @@ namespace SharedPixmap {
 // decoded again once it changed on disk; the built-in pictures never change.
 QPixmap load(const QString &path);
 
+// The size of the picture at path, read from the file's header without decoding it (an
+// invalid size for "" or a file that cannot be read).
+QSize size(const QString &path);
+
 // The picture at path scaled to size, ignoring its aspect ratio, without smoothing.
 QPixmap scaled(const QString &path, const QSize &size);
 
