@@ -1,6 +1,7 @@
 #include "app/controldockwidget.h"
 
 #include "tree/controltree.h"
+#include "tree/treelabels.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -17,12 +18,15 @@ ControlDockWidget::ControlDockWidget(QWidget *parent, const Panel_S &panel)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_controlTree);
     setWidget(m_content);
+    TreeLabels::widenDock(this, m_controlTree);
 }
 
 void ControlDockWidget::setPanel(Panel_S panel)
 {
     m_panel = panel;
     m_controlTree->setPanel(panel);
+    // Another model may name its kinds differently.
+    TreeLabels::widenDock(this, m_controlTree);
     update();
 }
 

@@ -16,7 +16,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Platform::installWidgetSeams();
     QTranslator translator;
-    Startup(QCoreApplication::applicationDirPath(), QDir::currentPath()).run(translator);
+    QTranslator qtTranslator;
+    Startup(QCoreApplication::applicationDirPath(), QDir::currentPath()).run(translator, qtTranslator);
 
     int exitCode = 0;
     {

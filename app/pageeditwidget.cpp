@@ -180,6 +180,7 @@ GraphicsScene *PageEditWidget::sceneAtRow(int row) const
 void PageEditWidget::showRow(int row)
 {
     m_listWidget->setCurrentRow(row);
+    emit eSetCurrentPageNum(m_listWidget->currentRow());
     if (GraphicsScene *scene = sceneAtRow(row))
         emit eSceneToShow(scene);
 }
@@ -338,6 +339,10 @@ void PageEditWidget::refreshPages()
     const int current = m_listWidget->currentRow();
     for (PageList *page : m_pageList)
         page->scene()->setCurrentPageFlag(rowOf(page) == current);
+    // Whoever keeps per-page data of the current page (the quick-navigation icon a drop
+    // sets) must name it by its row as it is now: after a delete or a drag the row of the
+    // page shown has changed without a click.
+    emit eSetCurrentPageNum(current);
 
     // Compared one by one: Qt 6.4 compares empty pointer lists with a null memcmp.
     bool reordered = false;

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 Startup::Startup(const QString &executableDir, const QString &workingDir)
@@ -13,14 +15,15 @@ Startup::Startup(const QString &executableDir, const QString &workingDir)
 {
 }
 
-void Startup::run(QTranslator &translator)
+void Startup::run(QTranslator &translator, QTranslator &qtTranslator)
 {
     // Qt 6 reads every tr() source text as UTF-8, so there is no codec to set first.
     qCDebug(lcApp) << (m_executableDir + QStringLiteral("/sources.rcc"));
     addPluginPath();
     ensureScreensaverDir();
-    loadTranslator(translator);
-    // Installed even when empty, so a later load into it takes effect at once.
+    loadQtTranslator(qtTranslator, loadTranslator(translator));
+    // Installed even when empty, so a later load into them takes effect at once.
+    QCoreApplication::installTranslator(&qtTranslator);
     QCoreApplication::installTranslator(&translator);
 }
 
@@ -77,4 +80,27 @@ QString Startup::translationFile(int code) const
     default:
         return QString();
     }
+}
+
+bool Startup::loadQtTranslator(QTranslator &translator, int code)
+{
+    // The file dialogs and the buttons of the standard boxes are Qt's; without Qt's own
+    // catalogue ("qt_de.qm", which pulls in "qtbase_de.qm" and the others) they stay English
+    // in a translated interface.
+    QString language;
+    switch (code) {
+    case 1:
+        language = QStringLiteral("zh_CN");
+        break;
+    case 2:
+        language = QStringLiteral("de");
+        break;
+    default:
+        return false;
+    }
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (translator.load(QLocale(language), QStringLiteral("qt"), QStringLiteral("_"), folder))
+        return true;
+    qCWarning(lcApp) << "no Qt translation for" << language << "in" << folder;
+    return false;
 }

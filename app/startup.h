@@ -13,8 +13,10 @@ class Startup
 public:
     Startup(const QString &executableDir, const QString &workingDir);
 
-    // All steps in order; `translator` is filled (or left empty for English) and installed.
-    void run(QTranslator &translator);
+    // All steps in order; `translator` (the tool's texts) and `qtTranslator` (Qt's own texts:
+    // the file dialogs and the standard buttons) are filled, or left empty for English, and
+    // installed.
+    void run(QTranslator &translator, QTranslator &qtTranslator);
 
     void addPluginPath() const;
     void ensureScreensaverDir() const;
@@ -25,6 +27,10 @@ public:
     // The translation file of a language code under the executable's folder; empty for
     // English and unknown codes.
     QString translationFile(int code) const;
+
+    // Loads Qt's own translations for a language code (see languageCode) from Qt's
+    // translations folder; true when the interface now shows Qt's texts in that language.
+    static bool loadQtTranslator(QTranslator &translator, int code);
 
 private:
     static constexpr qint64 MaxCodeBytes = 64;

@@ -1,6 +1,7 @@
 #include "app/viewdockwidget.h"
 
 #include "platform/logging.h"
+#include "tree/treelabels.h"
 #include "tree/viewtree.h"
 
 #include <QCloseEvent>
@@ -22,6 +23,7 @@ ViewDockWidget::ViewDockWidget(QWidget *parent, const Panel_S &panel)
     connect(m_viewTree, &ViewTree::sUpadteGroupAddrList, this,
             &ViewDockWidget::eUpdateGroupAddrList);
     connect(m_viewTree, &ViewTree::sChangeItem, this, &ViewDockWidget::eChangeItem);
+    connect(m_viewTree, &ViewTree::eLabelsWidth, this, [this] { TreeLabels::widenDock(this, m_viewTree); });
 }
 
 void ViewDockWidget::setPanel(Panel_S panel)

@@ -55,19 +55,32 @@ bool ImageCopyPlan::addCopyOrRemoval(const QString &source, const QString &targe
 
 bool ImageCopyPlan::stage(SaveStaging &staging, QString *errorText)
 {
+    const auto failed = [&](const Job &job) {
+        if (errorText)
+            *errorText = copyError(job.source, job.target);
+        return false;
+    };
     for (const Job &job : std::as_const(m_jobs)) {
+        if (job.source == job.target)
+            continue;
+        QFile source(job.source);
+        if (!source.open(QIODevice::ReadOnly))
+            return failed(job);
+        const QByteArray bytes = source.readAll();
         // The usual case of saving a project again leaves its images as they are.
-        if (job.source == job.target || SaveStaging::holdsSameBytes(job.target, job.source))
+        if (SaveStaging::holdsBytes(job.target, bytes))
             continue;
         // Checked for links before any folder is made on the way.
-        const QString staged = staging.stage(job.target, errorText);
-        if (staged.isEmpty())
+        const QString stagedName = staging.stage(job.target, errorText);
+        if (stagedName.isEmpty())
             return false;
-        if (!QDir().mkpath(QFileInfo(job.target).absolutePath()) || !QFile::copy(job.source, staged)) {
-            if (errorText)
-                *errorText = copyError(job.source, job.target);
-            return false;
-        }
+        if (!QDir().mkpath(QFileInfo(job.target).absolutePath()))
+            return failed(job);
+        QFile staged(stagedName);
+        if (!staged.open(QIODevice::WriteOnly | QIODevice::Truncate) || staged.write(bytes) != bytes.size()
+            || !staged.flush())
+            return failed(job);
+        staged.setPermissions(source.permissions());
     }
     for (const QString &stale : std::as_const(m_removals)) {
         if (QFileInfo::exists(stale) && !staging.addRemoval(stale, errorText))

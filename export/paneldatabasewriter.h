@@ -18,8 +18,8 @@
 #include <QString>
 #include <QStringList>
 
+class ImageSizeCache;
 struct Parameter_S;
-
 class SaveStaging;
 
 class PanelDatabaseWriter
@@ -41,6 +41,9 @@ public:
     // The staging the image files and "custom.ini" go to; its folder is the project folder.
     void setStaging(SaveStaging *staging) { m_staging = staging; }
 
+    // Image sizes kept from earlier saves; by default each save reads every image again.
+    void setImageSizeCache(ImageSizeCache *cache) { m_sizes = cache; }
+
     // Writes the table set of param's panel type on db (by default the default connection,
     // which must be open on the project's "panel.db").
     bool exportSql(const Parameter_S *param, QSqlDatabase db = QSqlDatabase::database());
@@ -59,5 +62,6 @@ private:
     QStringList m_customTexts;
     bool m_customTextsSet = false;
     SaveStaging *m_staging = nullptr;
+    ImageSizeCache *m_sizes = nullptr;
     QString m_error;
 };

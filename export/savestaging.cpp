@@ -6,11 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 #include <filesystem>
 #include <system_error>
 
-#ifdef Q_OS_LINUX
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -57,18 +58,17 @@ bool renameOver(const QString &from, const QString &to)
     return !error;
 }
 
-// Writes what the page cache holds for the folder's file system to the disk, once for all
-// files of a save instead of once a file.
-void syncToDisk(const QString &folder)
+// Puts a written file, or a folder's new names, on the disk.
+void syncToDisk(const QString &path)
 {
-#ifdef Q_OS_LINUX
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {
-        ::syncfs(fd);
+        ::fsync(fd);
         ::close(fd);
     }
 #else
-    Q_UNUSED(folder)
+    Q_UNUSED(path)
 #endif
 }
 
@@ -107,12 +107,19 @@ bool SaveStaging::replaceFile(const QString &from, const QString &to)
 
 bool SaveStaging::holdsSameBytes(const QString &target, const QString &source)
 {
-    const QFileInfo targetInfo(target);
-    if (!targetInfo.isFile() || targetInfo.isSymLink() || targetInfo.size() != QFileInfo(source).size())
+    if (QFileInfo(target).size() != QFileInfo(source).size())
         return false;
-    QFile a(target);
-    QFile b(source);
-    return a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() == b.readAll();
+    QFile file(source);
+    return file.open(QIODevice::ReadOnly) && holdsBytes(target, file.readAll());
+}
+
+bool SaveStaging::holdsBytes(const QString &target, const QByteArray &bytes)
+{
+    const QFileInfo info(target);
+    if (!info.isFile() || info.isSymLink() || info.size() != bytes.size())
+        return false;
+    QFile file(target);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
 }
 
 bool SaveStaging::isStagingName(const QString &fileName)
@@ -267,8 +274,12 @@ bool SaveStaging::commit(QString *error)
         return true;
     for (Entry &entry : m_entries)
         entry.replaces = exists(entry.target);
-    // The staged files are on the disk before the journal says they are complete.
-    syncToDisk(m_projectDir);
+    // The staged files are on the disk before the journal says they are complete: every
+    // file is written before any is synced, so the disk takes them in one go.
+    for (const Entry &entry : std::as_const(m_entries)) {
+        if (!entry.remove)
+            syncToDisk(staged(entry.target));
+    }
     if (!writeJournal(error))
         return false;
     for (int i = 0; i < m_entries.size(); ++i) {
@@ -294,9 +305,14 @@ bool SaveStaging::commit(QString *error)
         discard();
         return false;
     }
+    // The new names are on the disk before the old files go.
+    QSet<QString> folders{m_projectDir};
+    for (const Entry &entry : std::as_const(m_entries))
+        folders.insert(QFileInfo(entry.target).path());
+    for (const QString &folder : std::as_const(folders))
+        syncToDisk(folder);
     for (const Entry &entry : std::as_const(m_entries))
         QFile::remove(replaced(entry.target));
-    syncToDisk(m_projectDir);
     m_entries.clear();
     return true;
 }

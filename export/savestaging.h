@@ -58,6 +58,7 @@ public:
     // Whether target is a file (not a link) that already holds the bytes of source, so a
     // save need not replace it.
     static bool holdsSameBytes(const QString &target, const QString &source);
+    static bool holdsBytes(const QString &target, const QByteArray &bytes);
     // What the user is told when a save stops at a link.
     static QString linkError(const QString &link, const QString &projectDir);
     // True for the name of a file the save leaves behind only when it is interrupted.

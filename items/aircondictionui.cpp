@@ -122,7 +122,7 @@ QSize AirCondictionUI::defaultSize() const
 
 QRectF AirCondictionUI::boundingRect() const
 {
-    return QRectF(QPointF(0, 0), pixmap().size());
+    return QRectF(QPointF(0, 0), pictureSize());
 }
 
 void AirCondictionUI::mSetParam(const Aircondiction &record)
@@ -190,17 +190,8 @@ void AirCondictionUI::sEditWidShow()
 
 void AirCondictionUI::sEditSave(Aircondiction stru)
 {
-    if (checkModeSendData(stru) && checkFanspeedSendData(stru)) {
-        m_parameter = stru;
-        m_savedParameter = stru;
-        setPos(m_parameter.pos);
-        refreshPos();
-    } else {
-        // Values the property tree wrote into the live record are taken back as well.
-        m_parameter = m_savedParameter;
-    }
-    emit ePressUI();
-    emit eChange();
+    finishCheckedSave(m_parameter, m_savedParameter, stru,
+                      checkModeSendData(stru) && checkFanspeedSendData(stru));
 }
 
 void AirCondictionUI::itemClickedUpdate()

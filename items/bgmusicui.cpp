@@ -80,6 +80,7 @@ BgMusicUI::BgMusicUI(const Panel_S &panel)
     m_parameter = RecordDefaults::newBackgroundMusic(panel);
     m_parameter.name = tr("background music");
     m_parameter.pos = QPointF(0, 0);
+    m_savedParameter = m_parameter;
 
     m_secondScene = createSecondScene();
     if (m_secondScene) {
@@ -116,12 +117,13 @@ QSize BgMusicUI::defaultSize() const
 
 QRectF BgMusicUI::boundingRect() const
 {
-    return QRectF(QPointF(0, 0), pixmap().size());
+    return QRectF(QPointF(0, 0), pictureSize());
 }
 
 void BgMusicUI::mSetParam(const Background_Music &record)
 {
     m_parameter = record;
+    m_savedParameter = record;
     setPos(m_parameter.pos);
 }
 
@@ -132,7 +134,10 @@ QStringList BgMusicUI::toStringList() const
 
 bool BgMusicUI::fromStringList(const QStringList &list)
 {
-    return readCopyList(m_parameter, knxFields(), rs485Fields(), list);
+    if (!readCopyList(m_parameter, knxFields(), rs485Fields(), list))
+        return false;
+    m_savedParameter = m_parameter;
+    return true;
 }
 
 bool BgMusicUI::checkSendData(const Background_Music &record, QWidget *parent)
@@ -165,13 +170,7 @@ void BgMusicUI::sEditWidShow()
 
 void BgMusicUI::sEditSave(Background_Music stru)
 {
-    if (checkSendData(stru)) {
-        m_parameter = stru;
-        setPos(m_parameter.pos);
-        refreshPos();
-    }
-    emit ePressUI();
-    emit eChange();
+    finishCheckedSave(m_parameter, m_savedParameter, stru, checkSendData(stru));
 }
 
 void BgMusicUI::itemClickedUpdate()

@@ -57,6 +57,8 @@ public:
     void connectPage(PageRequests *page) override;
 
     Background_Music m_parameter;
+    // The last record a save accepted: a refused save puts it back.
+    Background_Music m_savedParameter;
 
 signals:
     void DoubleClickListUI(QGraphicsScene *secondScene);

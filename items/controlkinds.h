@@ -18,6 +18,7 @@
 #include "items/sceneui.h"
 #include "items/switchui.h"
 #include "items/thermostatui.h"
+#include "model/busformat.h"
 #include "model/panelparameter.h"
 #include "model/projectrecords.h"
 
@@ -45,10 +46,15 @@ struct ControlKind
     int copyPosIndex;
     // The icon a drop gives the page on the RS485 quick-navigation page; null for none.
     const char *catalogueIcon;
+    // Whether the RS485 panel database has a table for the kind. A kind without one would be
+    // lost on save, so an RS485 page never takes it.
+    bool storedOnRs485;
     NodeUI *(*create)(const Panel_S &panel);
 
     // A full-page kind stands alone on its page, at the place the panel model gives it.
     bool fillsPage() const { return fixedPos != nullptr; }
+    // Whether a page of the panel type may hold the kind: its panel database must store it.
+    bool storedFor(int panelType) const { return storedOnRs485 || !BusFormat::isRs485(panelType); }
     // The palette texts in the language of this run.
     QString translatedGroup() const;
     QString translatedLabel() const;
@@ -77,16 +83,19 @@ NodeUI *createItem(const Panel_S &panel)
 template <class Item>
 ControlKindRow<Item> row(const char *group, const char *label, bool groupByWord,
                          QPointF (PanelParameter::*fixedPos)() const, int copyPosIndex,
-                         const char *catalogueIcon,
+                         const char *catalogueIcon, bool storedOnRs485,
                          QList<PageEntry<decltype(Item::m_parameter)>> Page_S::*pageList,
                          QList<decltype(Item::m_parameter)> PageItemLists::*pageItems)
 {
-    return {{Item::Type, group, label, groupByWord, fixedPos, copyPosIndex, catalogueIcon, &createItem<Item>},
+    return {{Item::Type, group, label, groupByWord, fixedPos, copyPosIndex, catalogueIcon, storedOnRs485,
+             &createItem<Item>},
             pageList, pageItems};
 }
 
 constexpr bool ByText = false;
 constexpr bool ByWord = true;
+constexpr bool BothFamilies = true;
+constexpr bool KnxOnly = false;
 constexpr QPointF (PanelParameter::*InGrid)() const = nullptr;
 
 // The table, in the kind order of Page_S (the order a page is rebuilt in). The RGB kind's
@@ -96,25 +105,25 @@ inline const auto &table()
     // clang-format off
     static const auto rows = std::make_tuple(
         row<SwitchUI>(QT_TRANSLATE_NOOP("GraphicsScene", "switch function"), QT_TRANSLATE_NOOP("GraphicsScene", "switch"),
-                      ByText, InGrid, 3, nullptr, &Page_S::switch_l, &PageItemLists::switchList),
+                      ByText, InGrid, 3, nullptr, BothFamilies, &Page_S::switch_l, &PageItemLists::switchList),
         row<DimmingUI>(QT_TRANSLATE_NOOP("GraphicsScene", "dimming function"), QT_TRANSLATE_NOOP("GraphicsScene", "dimming"),
-                       ByText, InGrid, 3, nullptr, &Page_S::dimming_l, &PageItemLists::dimmingList),
+                       ByText, InGrid, 3, nullptr, BothFamilies, &Page_S::dimming_l, &PageItemLists::dimmingList),
         row<CurtainUI>(QT_TRANSLATE_NOOP("GraphicsScene", "curtain function"), QT_TRANSLATE_NOOP("GraphicsScene", "curtain"),
-                       ByText, InGrid, 3, nullptr, &Page_S::curtain_l, &PageItemLists::curtainList),
+                       ByText, InGrid, 3, nullptr, BothFamilies, &Page_S::curtain_l, &PageItemLists::curtainList),
         row<SceneUI>(QT_TRANSLATE_NOOP("GraphicsScene", "scene function"), QT_TRANSLATE_NOOP("GraphicsScene", "scene"),
-                     ByText, InGrid, 3, nullptr, &Page_S::scene_l, &PageItemLists::sceneList),
+                     ByText, InGrid, 3, nullptr, BothFamilies, &Page_S::scene_l, &PageItemLists::sceneList),
         row<CustomUI>(QT_TRANSLATE_NOOP("GraphicsScene", "customize function"), QT_TRANSLATE_NOOP("GraphicsScene", "customize"),
-                      ByText, InGrid, 3, nullptr, &Page_S::custom_l, &PageItemLists::customList),
+                      ByText, InGrid, 3, nullptr, BothFamilies, &Page_S::custom_l, &PageItemLists::customList),
         row<ThermostatUI>(QT_TRANSLATE_NOOP("GraphicsScene", "HVAC function"), QT_TRANSLATE_NOOP("GraphicsScene", "HVAC"),
-                          ByText, &PanelParameter::hvacPos, 3, "3", &Page_S::thermostat_l, &PageItemLists::thermostatList),
+                          ByText, &PanelParameter::hvacPos, 3, nullptr, KnxOnly, &Page_S::thermostat_l, &PageItemLists::thermostatList),
         row<AirCondictionUI>(QT_TRANSLATE_NOOP("GraphicsScene", "aircondiction function"), QT_TRANSLATE_NOOP("GraphicsScene", "aircondiction"),
-                             ByText, &PanelParameter::airConditionPos, 2, "3", &Page_S::aircondiction_l, &PageItemLists::aircondictionList),
+                             ByText, &PanelParameter::airConditionPos, 2, "3", BothFamilies, &Page_S::aircondiction_l, &PageItemLists::aircondictionList),
         row<BgMusicUI>(QT_TRANSLATE_NOOP("GraphicsScene", "bgMusic"), QT_TRANSLATE_NOOP("GraphicsScene", "bgMusic"),
-                       ByWord, &PanelParameter::bgMusicPos, 2, "7", &Page_S::bgmusic_l, &PageItemLists::bgmusicList),
+                       ByWord, &PanelParameter::bgMusicPos, 2, "7", BothFamilies, &Page_S::bgmusic_l, &PageItemLists::bgmusicList),
         row<AirMeterUi>(QT_TRANSLATE_NOOP("GraphicsScene", "airMeter function"), QT_TRANSLATE_NOOP("GraphicsScene", "airMeter"),
-                        ByText, &PanelParameter::airMeterPos, 2, nullptr, &Page_S::airmeter_l, &PageItemLists::airmeterList),
+                        ByText, &PanelParameter::airMeterPos, 2, nullptr, KnxOnly, &Page_S::airmeter_l, &PageItemLists::airmeterList),
         row<RgbUI>(QT_TRANSLATE_NOOP("GraphicsScene", "RGB function"), QT_TRANSLATE_NOOP("GraphicsScene", "RGB"),
-                   ByText, &PanelParameter::rgbPos, 4, nullptr, &Page_S::rgb_l, &PageItemLists::rgbList));
+                   ByText, &PanelParameter::rgbPos, 4, nullptr, KnxOnly, &Page_S::rgb_l, &PageItemLists::rgbList));
     // clang-format on
     return rows;
 }

@@ -60,9 +60,7 @@ void CustomUI::mSetParam(Customize_S p)
     qCDebug(lcItems) << "CustomUI::m_parameter.panel.panel_size" << m_parameter.panel.panel_size;
     RecordDefaults::keepCustomTelegrams(p);
     repairBasics(p.panel, p.name, tr("Customize"), p.icon, PanelParameter::instance()->defaultCustomizeIcon(), p.pos);
-    // Only six telegrams exist, so at most six can be in use.
-    CopyList::repair<R>(p, {COPY_REPAIR(telegram.priority, 0, 3, 3),
-                            COPY_REPAIR(num, 1, PanelParameter::instance()->customTelegramMax(), 1)});
+    CopyList::repair<R>(p, {COPY_REPAIR(telegram.priority, 0, 3, 3)});
     if (BusFormat::isKnx(m_panel.panel_type)) {
         for (CustomTelegram &telegram : p.telegram.list) {
             if (telegram.length < 0 || telegram.length > 8)
@@ -101,7 +99,6 @@ void CustomUI::sEditSave(Customize_S stru)
     m_parameter = stru;
     // The telegram count stays within the six telegrams that exist, whoever set it.
     RecordDefaults::keepCustomTelegrams(m_parameter);
-    CopyList::repair<R>(m_parameter, {COPY_REPAIR(num, 1, PanelParameter::instance()->customTelegramMax(), 1)});
     showRecord(m_parameter.name, m_parameter.icon, m_parameter.pos);
     finishSave();
 }

@@ -58,6 +58,9 @@ public:
     // length and then reads nothing. A plain item has no list.
     virtual QStringList toStringList() const { return {}; }
     virtual bool fromStringList(const QStringList &) { return false; }
+    // Whether a copied list (type number already removed) was made on a page of the panel
+    // type's bus family: its first element is the panel type it was copied with.
+    static bool isCopyListOfFamily(const QStringList &list, int panelType);
 
     // Shows the record again after it was edited outside the item (the property rows); a
     // plain item has nothing to show.
@@ -87,6 +90,11 @@ public:
     const Panel_S &panel() const { return m_panel; }
     QString name() const { return m_name; }
     QString imagePath() const { return m_imagePath; }
+    // The icon, decoded when first painted: a project builds the controls of all its pages,
+    // and most of their pictures (a full-page control's is as large as the panel) are never
+    // shown while it is edited. The size comes from the file's header.
+    QPixmap picture() const;
+    QSize pictureSize() const { return m_pictureSize; }
     QString textColor() const { return m_textColor; }
 
     // The caption font: the panel's "YaHei" family, resolved to an installed CJK font.
@@ -190,6 +198,28 @@ protected:
     // project marked changed.
     void finishSave();
 
+    // The end of a save that checks the record first. A record that passed is stored, kept as
+    // the last accepted one and places the item; a refused one puts the last accepted record
+    // back, taking back what the property tree wrote into the live record, but keeps the
+    // place the item stands at. Only a stored change marks the project changed.
+    template <class R>
+    void finishCheckedSave(R &live, R &accepted, const R &record, bool passed)
+    {
+        if (passed) {
+            live = record;
+            accepted = record;
+            setPos(live.pos);
+            refreshPos();
+        } else {
+            const QPointF place = live.pos;
+            live = accepted;
+            live.pos = place;
+        }
+        emit ePressUI();
+        if (passed)
+            emit eChange();
+    }
+
     // Button kinds: an arrow key moves the record's position by 3 pixels; other keys leave it.
     static void stepByKey(int key, QPointF &pos);
 
@@ -216,6 +246,10 @@ protected:
     PaintArea m_paint_area;
 
 private:
+    QSize m_pictureSize;
+    mutable QPixmap m_picture;
+    mutable bool m_pictureDecoded = false;
+
     // The fitted caption size of the last paint, found again only when the name or the box
     // changes: the search measures the name once per candidate size.
     struct CaptionFit

@@ -246,6 +246,13 @@ void GeneralParameter::pageDelete(int index)
             home.page_icon.removeAt(index);
         if (index < home.page_name.count())
             home.page_name.removeAt(index);
+        // The quick-navigation icons follow their pages as the home-page icons do; the list
+        // keeps its ten entries, the freed last one with the model's default icon.
+        QStringList &icons = general.general_485.catalogue_page.icons;
+        if (index < icons.count()) {
+            icons.removeAt(index);
+            growCatalogueIcons(catalogueIconCount);
+        }
     }
     qCDebug(lcModel) << "m_general_s.general.page_num" << general.page_num << home.page_icon
              << quoted(home.page_name);

@@ -130,6 +130,10 @@ void keepCustomTelegrams(Customize_S &record)
     telegram.period = 2;
     while (list.size() < customTelegramCount)
         list.append(telegram);
+    // The count in use stays within the telegrams that exist, at the nearest end: a stored
+    // count above six means all six are in use, so no telegram the installer set up drops
+    // out of use.
+    record.num = qBound(1, record.num, customTelegramCount);
 }
 
 Thermostat_S newThermostat(const Panel_S &panel)

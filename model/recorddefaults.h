@@ -47,7 +47,8 @@ constexpr int customTelegramCount = 6;
 
 // Brings a custom control's telegram list to customTelegramCount entries, as every reader
 // of the record indexes all of them: surplus ones go, missing ones are added with the
-// defaults of a new control. For records read from a file or a paste.
+// defaults of a new control; the count in use is kept within 1 and customTelegramCount.
+// For records read from a file or a paste.
 void keepCustomTelegrams(Customize_S &record);
 
 // A logic function as a new project holds it and as the logic functions dialog adds it:

@@ -20,9 +20,8 @@ class DriveWatcher; // platform/drivewatcher.h
 enum class Answer { Yes, No, Cancel };
 enum class Choices { YesNo, YesNoCancel };
 
-// A question with the program's own button texts and icons, for boxes whose buttons are
-// translated by the program itself (Qt's own "Yes"/"No" are not translated, since the tool
-// ships no Qt base translations).
+// A question with the program's own button texts and icons, for boxes whose buttons say
+// the program's own words rather than Qt's standard "Yes"/"No".
 struct Question
 {
     QString title;

@@ -237,6 +237,9 @@ bool DatabaseHandler::writeVersionFile(QString *error, SaveStaging *staging) con
 bool DatabaseHandler::writeSaveFile(SaveStaging *staging, const QString &target, const QByteArray &bytes,
                                     QString *error)
 {
+    // A save leaves a file that holds these bytes already as it is.
+    if (staging && SaveStaging::holdsBytes(target, bytes))
+        return true;
     QString path = target;
     if (staging) {
         path = staging->stage(target, error);
@@ -253,9 +256,6 @@ bool DatabaseHandler::writeSaveFile(SaveStaging *staging, const QString &target,
         *error = file.errorString();
         return false;
     }
-    file.close();
-    if (staging && SaveStaging::holdsSameBytes(target, path))
-        staging->unstage(target);
     return true;
 }
 

@@ -308,6 +308,43 @@ void GraphicsScene::showRefusal()
                                      tr("This page had another item.\nPlease create another page!"));
 }
 
+bool GraphicsScene::acceptsKind(const ControlKind &kind)
+{
+    if (!kind.storedFor(m_panel.panel_type)) {
+        // A catalogue may still offer such a kind; placed, it would be lost on save.
+        Platform::messages().information(nullptr, tr("Warnning"),
+                                         tr("An RS485 panel cannot store a %1 control.\nUse it on a KNX panel.")
+                                             .arg(kind.translatedLabel()));
+        return false;
+    }
+    if (kind.fillsPage() ? !m_items_list.isEmpty() : m_largeIcon) {
+        showRefusal();
+        return false;
+    }
+    return true;
+}
+
+void GraphicsScene::placeDropped(const ControlKind &kind, const QPointF &dropPoint)
+{
+    NodeUI *item = create(kind, dropPoint);
+    m_pressedItem = item;
+    item->setPaletteDefaults();
+    item->updatePos();
+    if (kind.fillsPage()) {
+        m_largeIcon = true;
+        fullPageMarkValue = 1;
+    } else {
+        item->setRecordPos(snapToLayout(item));
+    }
+    // Marked once the control stands where it stays: the mark shows the control's rows in
+    // the property tree, which must show the place that is saved, not the drop point.
+    markFocusItem(item);
+    appendItem(item);
+    if (kind.fillsPage() && !BusFormat::isKnx(m_panel.panel_type) && kind.catalogueIcon)
+        emit eSetCurrentCataloguePageIcon(QLatin1String(kind.catalogueIcon));
+    emit eChange();
+}
+
 // ---- drag and drop -----------------------------------------------------------------------
 
 void GraphicsScene::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
@@ -354,7 +391,6 @@ void GraphicsScene::dropEvent(QGraphicsSceneDragDropEvent *event)
         update();
         return;
     }
-    emit eChange();
     m_placing = false;
 
     QByteArray data = event->mimeData()->data(QLatin1String(paletteMimeType));
@@ -376,38 +412,15 @@ void GraphicsScene::dropEvent(QGraphicsSceneDragDropEvent *event)
     const QPointF cursor = event->scenePos();
     const QPointF dropPoint(int(cursor.x() - w / 2), int(cursor.y() - h / 2));
 
-    const ControlKind *matched = ControlKinds::ofPaletteGroup(group);
-    if (matched) {
+    if (const ControlKind *matched = ControlKinds::ofPaletteGroup(group)) {
         const bool kindMatches = kind == matched->translatedLabel();
-        if (!matched->fillsPage()) {
+        if (!matched->fillsPage())
             fullPageMarkValue = 0;
-            if (kindMatches) {
-                if (m_largeIcon) {
-                    showRefusal();
-                } else {
-                    NodeUI *item = create(*matched, dropPoint);
-                    m_pressedItem = item;
-                    item->setPaletteDefaults();
-                    item->updatePos();
-                    markFocusItem(item);
-                    item->setRecordPos(snapToLayout(item));
-                    appendItem(item);
-                }
-            }
-        } else if (!m_items_list.isEmpty()) {
-            showRefusal();
-        } else if (kindMatches) {
-            NodeUI *item = create(*matched, dropPoint);
-            m_pressedItem = item;
-            m_largeIcon = true;
-            fullPageMarkValue = 1;
-            item->setPaletteDefaults();
-            item->updatePos();
-            markFocusItem(item);
-            appendItem(item);
-            if (!BusFormat::isKnx(m_panel.panel_type) && matched->catalogueIcon)
-                emit eSetCurrentCataloguePageIcon(QLatin1String(matched->catalogueIcon));
-        }
+        // A kind text that does not match places nothing and says nothing, except that a
+        // full-page kind is refused on a page with controls whatever its kind text says.
+        const bool refusedAnyway = matched->fillsPage() && !m_items_list.isEmpty();
+        if ((kindMatches || refusedAnyway) && acceptsKind(*matched))
+            placeDropped(*matched, dropPoint);
     }
     event->acceptProposedAction();
     update();
@@ -437,7 +450,10 @@ void GraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
 void GraphicsScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (m_pressed) {
+    // Only a held left button moves a control. A press whose release the page never saw (a
+    // right press that opened a context menu) must not make the pointer's hovering a move:
+    // the next click would then snap the clicked control into the cell hovered last.
+    if (m_pressed && event->buttons().testFlag(Qt::LeftButton)) {
         QGraphicsItem *item = focusItem();
         if (!item)
             return;
@@ -599,22 +615,31 @@ void GraphicsScene::ShiftOut_ItemList()
 
 void GraphicsScene::pasteItem(QStringList list)
 {
-    emit eChange();
     if (list.isEmpty())
+        return;
+    const ControlKind *kind = ControlKinds::ofType(list.first().toInt());
+    if (!kind)
+        return;
+    list.removeFirst();
+    // The clipboard outlives a project: a control copied in a project of the other bus
+    // family has fields this panel does not have.
+    if (!NodeUI::isCopyListOfFamily(list, m_panel.panel_type)) {
+        const auto familyName = [](int panelType) {
+            return BusFormat::isKnx(panelType) ? QStringLiteral("KNX") : QStringLiteral("RS485");
+        };
+        Platform::messages().information(
+            nullptr, tr("Warnning"),
+            tr("The copied control was made for %1 panels and cannot be pasted on this %2 panel.")
+                .arg(familyName(list.value(0).toInt()), familyName(m_panel.panel_type)));
+        return;
+    }
+    if (!acceptsKind(*kind))
         return;
     const QPointF p = snapPointToLayout(pasterPoint);
     qCDebug(lcScene) << "pasterPoint" << pasterPoint;
     qCDebug(lcScene) << "setpos" << p;
-    const ControlKind *kind = ControlKinds::ofType(list.first().toInt());
-    if (!kind)
-        return;
-    if (kind->fillsPage() ? !m_items_list.isEmpty() : m_largeIcon) {
-        showRefusal();
-        return;
-    }
     NodeUI *item = create(*kind, p);
 
-    list.removeFirst();
     const QPointF at = kind->fillsPage() ? item->pos() : p;
     const int xIndex = kind->copyPosIndex;
     if (xIndex + 1 < list.size()) {
@@ -622,7 +647,8 @@ void GraphicsScene::pasteItem(QStringList list)
         list[xIndex + 1] = QString::number(at.y(), 'g', 6);
     }
     if (!item->fromStringList(list)) {
-        // A list of another bus family or of the wrong length is not read into fields.
+        // A list of the wrong length is not read into fields; the clipboard only ever holds
+        // lists the kinds wrote, so this is no case an installer meets.
         delete item;
         return;
     }
@@ -632,6 +658,7 @@ void GraphicsScene::pasteItem(QStringList list)
     appendItem(item);
     if (kind->fillsPage())
         m_largeIcon = true;
+    emit eChange();
 }
 
 void GraphicsScene::buildItems(PageItemLists lists)
@@ -666,8 +693,8 @@ void GraphicsScene::sSetLargeIconFlag()
 
 void GraphicsScene::setBackground(const QString &path)
 {
+    // Decoded when the page is first drawn: a page nobody looks at never needs it.
     m_Background_file_path = path;
-    m_backgroundImage.get(path);
     update();
 }
 

@@ -166,6 +166,9 @@ private:
     void appendItem(NodeUI *item);
     void forgetItem(NodeUI *item, QGraphicsItem *graphicsItem);
     void showRefusal();
+    // Whether the page takes a new control of the kind; a refusal is told and changes nothing.
+    bool acceptsKind(const ControlKind &kind);
+    void placeDropped(const ControlKind &kind, const QPointF &dropPoint);
     bool isCustomLayout() const;
     QString anchorOfCurrentCell() const;
 

@@ -19,7 +19,6 @@ ScreenWid::ScreenWid(QWidget *parent, const Panel_S &panel)
     : QWidget(parent), m_panel(panel)
 {
     setAutoFillBackground(true);
-    m_pageSwitchPending = false;
     m_view = new QGraphicsView(this);
     m_view->setFixedSize(panel.panel_size.width() + 2, panel.panel_size.height() + 2);
     m_view->setAttribute(Qt::WA_TranslucentBackground);
@@ -78,8 +77,6 @@ void ScreenWid::sGraphicsSceneToShow(GraphicsScene *scene)
     if (!scene)
         return;
     scene->updatePanel(m_panel);
-    if (mCurrentScene)
-        m_pageSwitchPending = mCurrentScene->layoutIndex() != scene->layoutIndex();
     m_view->setScene(scene);
     mCurrentScene = scene;
     UiPointSetClass::instance()->m_currentIndex = scene->layoutIndex();
@@ -161,6 +158,12 @@ void ScreenWid::sSetCurrentLayout(int index)
         return;
     }
     qCDebug(lcScene) << "mCurrentScene" << scene;
+    // The layout box follows the page shown and a refused pattern sets it back, so the box
+    // also reports the layout the page already has: that is no change, and re-placing the
+    // controls into cells 1, 2, ... in list order would move what the installer placed.
+    // An emptied box chooses no layout at all.
+    if (index < 0 || index == scene->layoutIndex())
+        return;
     const QList<NodeUI *> items = scene->itemsList();
     const int patterns = int(PanelParameter::instance()->layoutNames().size());
     if (index == patterns) {
@@ -174,12 +177,11 @@ void ScreenWid::sSetCurrentLayout(int index)
         LoactionClass &grid = UiPointSetClass::instance()->m_location;
         for (int i = 1; i <= items.size(); ++i) {
             NodeUI *item = items.at(i - 1);
-            if (item->defaultSize() == control && !m_pageSwitchPending) {
+            if (item->defaultSize() == control) {
                 grid.setCurrentCell(i);
                 scene->snapToLayout(item);
             }
         }
-        m_pageSwitchPending = false;
         scene->setItemsList(items);
         qCDebug(lcScene) << "Allow to change the layout!";
     } else {

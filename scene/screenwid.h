@@ -38,7 +38,6 @@ public:
 
     QGraphicsView *view() const { return m_view; }
     QStringList copyList() const { return m_copyList; }
-    bool pageSwitchPending() const { return m_pageSwitchPending; }
 
 signals:
     void eClearFocus();
@@ -66,7 +65,6 @@ private:
     QGraphicsView *m_view = nullptr;
     QGridLayout *m_gridLayout = nullptr;
     QStringList m_copyList;
-    bool m_pageSwitchPending = false;
 
     // Guarded: the page list editor may delete the scene shown, and then it is null here.
     static QPointer<GraphicsScene> mCurrentScene;

@@ -3,6 +3,7 @@
 #include "model/busformat.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
+#include "tree/addressinputvalidator.h"
 #include "tree/roweditor.h"
 #include "tree/treewidgetitem.h"
 
@@ -11,9 +12,9 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPointer>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QToolTip>
 
 namespace {
 
@@ -33,13 +34,6 @@ void touch(QWidget *editor)
 bool touched(const QWidget *editor)
 {
     return editor->property(TouchedProperty).toBool();
-}
-
-QLineEdit *addressEdit(QWidget *parent, const QRegularExpression &form)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setValidator(new QRegularExpressionValidator(form, edit));
-    return edit;
 }
 
 } // namespace
@@ -65,13 +59,13 @@ QWidget *PropertyDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
         return edit;
     }
     case RowEditor::KnxAddress:
-        widget = addressEdit(parent, BusFormat::knxAddressInput());
+        widget = addressEdit(parent, BusFormat::knxAddressInput(), editor.kind);
         break;
     case RowEditor::Rs485Address:
-        widget = addressEdit(parent, BusFormat::rs485AddressInput());
+        widget = addressEdit(parent, BusFormat::rs485AddressInput(), editor.kind);
         break;
     case RowEditor::Rs485Function: {
-        auto *edit = addressEdit(parent, BusFormat::rs485FunctionInput());
+        auto *edit = addressEdit(parent, BusFormat::rs485FunctionInput(), editor.kind);
         edit->setPlaceholderText(BusFormat::rs485FunctionPlaceholder());
         widget = edit;
         break;
@@ -157,8 +151,7 @@ void PropertyDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                 refuse(tr("Group address setting error"), tr("Group address can not be set (0/0/0)."));
                 return;
             case BusFormat::AddressCheck::BadFormat:
-                refuse(tr("Group address format error"),
-                       tr("Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0)."));
+                refuse(formatRule(row.kind));
                 return;
             default:
                 stored = BusFormat::storedKnxAddress(typed);
@@ -167,15 +160,14 @@ void PropertyDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
             break;
         case RowEditor::Rs485Address:
             if (!typed.isEmpty() && !BusFormat::isRs485Address(typed)) {
-                refuse(tr("Group address format error"),
-                       tr("Group address format must be [0...255]/[0...255]."));
+                refuse(formatRule(row.kind));
                 return;
             }
             stored = BusFormat::storedRs485Address(typed);
             break;
         case RowEditor::Rs485Function:
             if (!typed.isEmpty() && !BusFormat::isRs485Function(typed)) {
-                refuse(tr("Function format error"), tr("Function format must be [00~FF]/[00~FF]."));
+                refuse(formatRule(row.kind));
                 return;
             }
             stored = BusFormat::storedRs485Function(typed);
@@ -186,6 +178,40 @@ void PropertyDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
         qCDebug(lcTree) << "commit" << stored;
         model->setData(index, stored, Qt::EditRole);
     }
+}
+
+PropertyDelegate::FormatRule PropertyDelegate::formatRule(RowEditor::Kind kind)
+{
+    switch (kind) {
+    case RowEditor::KnxAddress:
+        return {tr("Group address format error"),
+                tr("Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).")};
+    case RowEditor::Rs485Address:
+        return {tr("Group address format error"), tr("Group address format must be [0...255]/[0...255].")};
+    case RowEditor::Rs485Function:
+        return {tr("Function format error"), tr("Function format must be [00~FF]/[00~FF].")};
+    default:
+        return {};
+    }
+}
+
+QLineEdit *PropertyDelegate::addressEdit(QWidget *parent, const QRegularExpression &form, RowEditor::Kind kind)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setValidator(new AddressInputValidator(form, edit));
+    // A key the form refuses is not taken in silence: the rule shows beside the field, and
+    // stays as the field's tooltip.
+    const QString rule = formatRule(kind).text;
+    edit->setToolTip(rule);
+    connect(edit, &QLineEdit::inputRejected, edit, [edit, rule] {
+        QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), rule, edit);
+    });
+    return edit;
+}
+
+void PropertyDelegate::refuse(const FormatRule &rule) const
+{
+    refuse(rule.title, rule.text);
 }
 
 void PropertyDelegate::refuse(const QString &title, const QString &text) const

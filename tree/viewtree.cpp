@@ -5,6 +5,7 @@
 #include "platform/logging.h"
 #include "scene/secondui.h"
 #include "tree/propertydelegate.h"
+#include "tree/treelabels.h"
 #include "tree/treewidgetitem.h"
 
 #include <QHeaderView>
@@ -307,6 +308,8 @@ void ViewTree::display(QObject *owner, QGraphicsItem *item, const std::function<
     expandAll();
     if (QTreeWidgetItem *row = rowAt(current, this))
         setCurrentItem(row);
+    TreeLabels::fitColumns(this);
+    emit eLabelsWidth(TreeLabels::neededWidth(this));
 }
 
 void ViewTree::sClear()

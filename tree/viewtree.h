@@ -59,6 +59,8 @@ public:
 signals:
     void sUpadteGroupAddrList(QString address, QString lenth, QString name);
     void sChangeItem();
+    // The rows shown need this width to show every label uncut.
+    void eLabelsWidth(int width);
 
 public slots:
     void sViewUI(QGraphicsItem *item);

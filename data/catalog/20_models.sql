@@ -1,6 +1,7 @@
 -- The panel models and their control kinds. KNX models come in type order, so that a
 -- model's position in the model list is its KNX type; RS485 twins are type + 50 with the
--- same name and size. The order of the kinds is the palette's order.
+-- same name and size. The order of the kinds is the palette's order. An RS485 model offers
+-- only the kinds the RS485 panel database has tables for (no thermostat, air meter or RGB).
 
 INSERT INTO panel_use_tab VALUES
     (0, 1, 1),
@@ -81,7 +82,6 @@ INSERT INTO ControlUISetting_RS485 VALUES
     (53, 'TP-A 3.5', 320, 240, 50, 'curtain/窗帘/Jalousie', '60/60', ':/images/3.5_inch_h/icon/curtain', ':/images/icons/palette/curtain.png', 4, 0, '0/0', 1, 1, 'open/close/stop/back', '72/72,72/72,72/72,40/40', '70/89,44/89|177/89,204/89|124/89|268/186'),
     (54, 'TP-A 3.5', 320, 240, 50, 'scene/场景/Szene', '60/60', ':/images/3.5_inch_h/icon/scene', ':/images/icons/palette/scene.png', 8, 0, '0/0', 1, 0, '0', '0', '0'),
     (55, 'TP-A 3.5', 320, 240, 50, 'customize/自定义/Benutzerdefiniert', '60/60', ':/images/3.5_inch_h/icon/customize', ':/images/icons/palette/customize.png', 8, 0, '0/0', 1, 0, '0', '0', '0'),
-    (56, 'TP-A 3.5', 320, 240, 50, 'HVAC/温控器/Thermostat', '320/180', ':/images/3.5_inch_h/icon/thermostat', ':/images/icons/palette/thermostat.png', 1, 1, '0/36', 1, 0, '0', '0', '0'),
     (57, 'TP-A 3.5', 320, 240, 50, 'aircondiction/空调/Klimaanlage', '320/180', ':/images/3.5_inch_h/icon/aircondition', ':/images/icons/palette/aircondition.png', 1, 1, '0/36', 1, 0, '0', '0', '0'),
     (58, 'TP-A 3.5', 320, 240, 50, 'bgMusic/背景音乐/Hintergrund-Musik', '320/180', ':/images/3.5_inch_h/icon/music', ':/images/icons/palette/music.png', 1, 1, '0/36', 1, 1, 'bgMusic_second', '320/240', '0/0');
 
@@ -92,6 +92,5 @@ INSERT INTO ControlUISetting_RS485 VALUES
     (61, 'TP-B 4.3', 480, 800, 51, 'curtain/窗帘/Jalousie', '96/96', ':/images/4.3_inch_v/icon/curtain', ':/images/icons/palette/curtain.png', 4, 0, '0/0', 1, 1, 'open/close/stop/back', '116/116,116/116,116/116,64/64', '102/330,62/330|262/330,302/330|182/330|404/722'),
     (62, 'TP-B 4.3', 480, 800, 51, 'scene/场景/Szene', '96/96', ':/images/4.3_inch_v/icon/scene', ':/images/icons/palette/scene.png', 8, 0, '0/0', 1, 0, '0', '0', '0'),
     (63, 'TP-B 4.3', 480, 800, 51, 'customize/自定义/Benutzerdefiniert', '96/96', ':/images/4.3_inch_v/icon/customize', ':/images/icons/palette/customize.png', 8, 0, '0/0', 1, 0, '0', '0', '0'),
-    (64, 'TP-B 4.3', 480, 800, 51, 'HVAC/温控器/Thermostat', '480/660', ':/images/4.3_inch_v/icon/thermostat', ':/images/icons/palette/thermostat.png', 1, 1, '0/70', 1, 0, '0', '0', '0'),
     (65, 'TP-B 4.3', 480, 800, 51, 'aircondiction/空调/Klimaanlage', '480/660', ':/images/4.3_inch_v/icon/aircondition', ':/images/icons/palette/aircondition.png', 1, 1, '0/70', 1, 0, '0', '0', '0'),
     (66, 'TP-B 4.3', 480, 800, 51, 'bgMusic/背景音乐/Hintergrund-Musik', '480/660', ':/images/4.3_inch_v/icon/music', ':/images/icons/palette/music.png', 1, 1, '0/70', 1, 1, 'bgMusic_second', '480/420', '0/110');

@@ -4,7 +4,7 @@
 <context>
     <name>ControlDockWidget</name>
     <message>
-        <location filename="../../app/controldockwidget.cpp" line="+11"/>
+        <location filename="../../app/controldockwidget.cpp" line="+12"/>
         <source>Controls window</source>
         <translation>Steuerelementfenster</translation>
     </message>
@@ -263,7 +263,7 @@
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+134"/>
         <source>page </source>
         <translation>Seite </translation>
     </message>
@@ -299,7 +299,7 @@
 <context>
     <name>ViewDockWidget</name>
     <message>
-        <location filename="../../app/viewdockwidget.cpp" line="+12"/>
+        <location filename="../../app/viewdockwidget.cpp" line="+13"/>
         <source>Propertise window</source>
         <translation>Eigenschaftenfenster</translation>
     </message>

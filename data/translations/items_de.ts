@@ -5,12 +5,12 @@
     <name>AirCondictionUI</name>
     <message>
         <location filename="../../items/aircondictionui.cpp" line="+112"/>
-        <location line="+209"/>
+        <location line="+200"/>
         <source>Aircondiction</source>
         <translation>Klimaanlage</translation>
     </message>
     <message>
-        <location line="-160"/>
+        <location line="-151"/>
         <location line="+10"/>
         <location line="+5"/>
         <source>Warnning</source>
@@ -32,7 +32,7 @@
         <translation>Die Sendewerte der Lüfterstufen müssen von klein nach groß steigen!</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+61"/>
         <source>mode 1:
 send value:%1
 feedback value:%2</source>
@@ -425,7 +425,7 @@ Seite_4:
         <translation>Hintergrundmusik</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+71"/>
         <source>Send data format error</source>
         <translation>Fehler in den Sendewerten</translation>
     </message>
@@ -435,7 +435,7 @@ Seite_4:
         <translation>Die Sendewerte müssen verschieden sein!</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+68"/>
         <source>single cycle</source>
         <translation>Titel wiederholen</translation>
     </message>
@@ -652,7 +652,7 @@ Adr.:%1</translation>
         <translation>Benutzerdefiniert</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+61"/>
         <source>type:customize</source>
         <translation>Typ: Benutzerdefiniert</translation>
     </message>
@@ -708,7 +708,7 @@ Adr.:%1</translation>
 <context>
     <name>GraphicsScene</name>
     <message>
-        <location filename="../../items/controlkinds.h" line="+98"/>
+        <location filename="../../items/controlkinds.h" line="+107"/>
         <source>switch function</source>
         <translation>Funktion: Schalter</translation>
     </message>

@@ -5,12 +5,12 @@
     <name>AirCondictionUI</name>
     <message>
         <location filename="../../items/aircondictionui.cpp" line="+112"/>
-        <location line="+209"/>
+        <location line="+200"/>
         <source>Aircondiction</source>
         <translation>空调</translation>
     </message>
     <message>
-        <location line="-160"/>
+        <location line="-151"/>
         <location line="+10"/>
         <location line="+5"/>
         <source>Warnning</source>
@@ -32,7 +32,7 @@
         <translation>风速发送值必须从小到大设置！</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+61"/>
         <source>mode 1:
 send value:%1
 feedback value:%2</source>
@@ -425,7 +425,7 @@ page_4:
         <translation>背景音乐</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+71"/>
         <source>Send data format error</source>
         <translation>发送数据格式错误</translation>
     </message>
@@ -435,7 +435,7 @@ page_4:
         <translation>发送数据必须是不同的值！</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+68"/>
         <source>single cycle</source>
         <translation>单曲循环</translation>
     </message>
@@ -652,7 +652,7 @@ Addr:%1</source>
         <translation>自定义</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+61"/>
         <source>type:customize</source>
         <translation>类型：自定义</translation>
     </message>
@@ -708,7 +708,7 @@ Addr:%1</source>
 <context>
     <name>GraphicsScene</name>
     <message>
-        <location filename="../../items/controlkinds.h" line="+98"/>
+        <location filename="../../items/controlkinds.h" line="+107"/>
         <source>switch function</source>
         <translation>开关功能</translation>
     </message>

@@ -120,7 +120,7 @@
         <translation>Benutzerdefiniert</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>HVAC</source>
         <translation>HLK</translation>
     </message>

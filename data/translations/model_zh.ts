@@ -120,7 +120,7 @@
         <translation>自定义</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>HVAC</source>
         <translation>温控器</translation>
     </message>

@@ -18,18 +18,27 @@
     <name>GraphicsScene</name>
     <message>
         <location filename="../../scene/graphicsscene.cpp" line="+307"/>
+        <location line="+8"/>
+        <location line="+316"/>
         <source>Warnning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-323"/>
         <source>This page had another item.
 Please create another page!</source>
         <translation>Diese Seite enthält bereits ein anderes Element.
 Bitte legen Sie eine neue Seite an!</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+8"/>
+        <source>An RS485 panel cannot store a %1 control.
+Use it on a KNX panel.</source>
+        <translation>Ein RS485-Panel kann kein Steuerelement vom Typ %1 speichern.
+Verwenden Sie es auf einem KNX-Panel.</translation>
+    </message>
+    <message>
+        <location line="+209"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -53,11 +62,16 @@ Bitte legen Sie eine neue Seite an!</translation>
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
+    <message>
+        <location line="+81"/>
+        <source>The copied control was made for %1 panels and cannot be pasted on this %2 panel.</source>
+        <translation>Das kopierte Steuerelement wurde für %1-Panels erstellt und kann nicht in dieses %2-Panel eingefügt werden.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenWid</name>
     <message>
-        <location filename="../../scene/screenwid.cpp" line="+187"/>
+        <location filename="../../scene/screenwid.cpp" line="+189"/>
         <source>Warnning!</source>
         <translation>Warnung!</translation>
     </message>

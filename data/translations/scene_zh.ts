@@ -18,18 +18,27 @@
     <name>GraphicsScene</name>
     <message>
         <location filename="../../scene/graphicsscene.cpp" line="+307"/>
+        <location line="+8"/>
+        <location line="+316"/>
         <source>Warnning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-323"/>
         <source>This page had another item.
 Please create another page!</source>
         <translation>此页面已有其他控件。
 请新建一个页面！</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+8"/>
+        <source>An RS485 panel cannot store a %1 control.
+Use it on a KNX panel.</source>
+        <translation>RS485 面板无法保存“%1”控件。
+请在 KNX 面板上使用它。</translation>
+    </message>
+    <message>
+        <location line="+209"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
@@ -53,11 +62,16 @@ Please create another page!</source>
         <source>Paste</source>
         <translation>粘贴</translation>
     </message>
+    <message>
+        <location line="+81"/>
+        <source>The copied control was made for %1 panels and cannot be pasted on this %2 panel.</source>
+        <translation>复制的控件属于 %1 面板，无法粘贴到此 %2 面板上。</translation>
+    </message>
 </context>
 <context>
     <name>ScreenWid</name>
     <message>
-        <location filename="../../scene/screenwid.cpp" line="+187"/>
+        <location filename="../../scene/screenwid.cpp" line="+189"/>
         <source>Warnning!</source>
         <translation>警告！</translation>
     </message>

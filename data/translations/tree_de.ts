@@ -12,7 +12,7 @@
 <context>
     <name>PropertyDelegate</name>
     <message>
-        <location filename="../../tree/propertydelegate.cpp" line="+157"/>
+        <location filename="../../tree/propertydelegate.cpp" line="+151"/>
         <source>Group address can not be set (0/0/0).</source>
         <translation>Die Gruppenadresse darf nicht (0/0/0) sein.</translation>
     </message>
@@ -22,23 +22,23 @@
         <translation>Fehler bei der Gruppenadresse</translation>
     </message>
     <message>
+        <location line="+36"/>
         <location line="+3"/>
-        <location line="+10"/>
         <source>Group address format error</source>
         <translation>Fehler im Gruppenadressformat</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-2"/>
         <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
         <translation>Die Gruppenadresse muss das Format [0...15]/[0...7]/[0...255] haben und darf nicht (0/0/0) sein.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
         <source>Group address format must be [0...255]/[0...255].</source>
         <translation>Die Adresse muss das Format [0...255]/[0...255] haben.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
         <source>Function format error</source>
         <translation>Fehler im Funktionscode-Format</translation>
     </message>
@@ -51,7 +51,7 @@
 <context>
     <name>ViewTree</name>
     <message>
-        <location filename="../../tree/viewtree.cpp" line="+28"/>
+        <location filename="../../tree/viewtree.cpp" line="+29"/>
         <source>order cycle</source>
         <translation>Der Reihe nach</translation>
     </message>
@@ -507,26 +507,26 @@
     </message>
     <message>
         <location line="+107"/>
-        <location line="+394"/>
+        <location line="+396"/>
         <location line="+7"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-400"/>
-        <location line="+402"/>
+        <location line="-402"/>
+        <location line="+404"/>
         <source>coordinates</source>
         <translation>Koordinaten</translation>
     </message>
     <message>
-        <location line="-401"/>
-        <location line="+402"/>
+        <location line="-403"/>
+        <location line="+404"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location line="-401"/>
-        <location line="+402"/>
+        <location line="-403"/>
+        <location line="+404"/>
         <source>y</source>
         <translation>y</translation>
     </message>

@@ -12,7 +12,7 @@
 <context>
     <name>PropertyDelegate</name>
     <message>
-        <location filename="../../tree/propertydelegate.cpp" line="+157"/>
+        <location filename="../../tree/propertydelegate.cpp" line="+151"/>
         <source>Group address can not be set (0/0/0).</source>
         <translation>组地址不能设为 (0/0/0)。</translation>
     </message>
@@ -22,23 +22,23 @@
         <translation>组地址设置错误</translation>
     </message>
     <message>
+        <location line="+36"/>
         <location line="+3"/>
-        <location line="+10"/>
         <source>Group address format error</source>
         <translation>组地址格式错误</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-2"/>
         <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
         <translation>组地址格式必须为 [0...15]/[0...7]/[0...255]，且不能为 (0/0/0)。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
         <source>Group address format must be [0...255]/[0...255].</source>
         <translation>地址格式必须为 [0...255]/[0...255]。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
         <source>Function format error</source>
         <translation>功能码格式错误</translation>
     </message>
@@ -898,7 +898,7 @@
         <translation>W 反馈组地址</translation>
     </message>
     <message>
-        <location filename="../../tree/viewtree.cpp" line="+28"/>
+        <location filename="../../tree/viewtree.cpp" line="+29"/>
         <source>order cycle</source>
         <translation>顺序循环</translation>
     </message>
@@ -1354,26 +1354,26 @@
     </message>
     <message>
         <location line="+107"/>
-        <location line="+394"/>
+        <location line="+396"/>
         <location line="+7"/>
         <source>name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="-400"/>
-        <location line="+402"/>
+        <location line="-402"/>
+        <location line="+404"/>
         <source>coordinates</source>
         <translation>坐标</translation>
     </message>
     <message>
-        <location line="-401"/>
-        <location line="+402"/>
+        <location line="-403"/>
+        <location line="+404"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location line="-401"/>
-        <location line="+402"/>
+        <location line="-403"/>
+        <location line="+404"/>
         <source>y</source>
         <translation>y</translation>
     </message>

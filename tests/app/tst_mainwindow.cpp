@@ -9,22 +9,28 @@
 #include "app/protolsetting.h"
 #include "app/viewdockwidget.h"
 #include "dialogs/switchsetwid.h"
+#include "items/controlkinds.h"
+#include "items/nodeui.h"
 #include "items/switchui.h"
 #include "model/datahandler.h"
 #include "model/generalparameter.h"
 #include "model/languagecode.h"
 #include "model/panelparameter.h"
 #include "model/projectrecords.h"
+#include "model/recorddefaults.h"
 #include "scene/graphicsscene.h"
 #include "scene/screenwid.h"
 #include "openedwindows.h"
 #include "named.h"
 #include "scriptedseams.h"
+#include "tree/controltree.h"
 #include "tree/viewtree.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsView>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -101,6 +107,101 @@ public:
     void opened(const QString &file) { emit eSetRecentFile(file); }
 };
 
+// A window with a new project of the panel, shown at the window's own size for the model.
+struct ShownProject
+{
+    ScriptedLifeCycle *life = new ScriptedLifeCycle;
+    MainWindow window {nullptr, life, QStringLiteral(PANELCONFIG_BIN_DIR)};
+
+    explicit ShownProject(const Panel_S &panel)
+    {
+        life->announce(panel);
+        window.show();
+    }
+};
+
+// A switch stored in cell 3 and a scene stored in cell 1 of a pattern: not in the order the
+// page lists them, so re-placing them by list order would move both.
+PageItemLists placedOutOfOrder(const Panel_S &panel, int pattern)
+{
+    const QStringList anchors =
+        PanelParameter::instance()->layoutPositionList().at(pattern).split(QLatin1Char(','));
+    PageItemLists lists;
+    Switch_S light = RecordDefaults::newSwitch(panel);
+    light.pos = GraphicsScene::pointFromText(anchors.at(2));
+    Scene_S evening = RecordDefaults::newScene(panel);
+    evening.pos = GraphicsScene::pointFromText(anchors.at(0));
+    lists.switchList << light;
+    lists.sceneList << evening;
+    return lists;
+}
+
+// Clicks every control of the page shown, through the view, as the installer's mouse does.
+void clickEveryControl(MainWindow &window)
+{
+    QGraphicsView *view = window.screenWid()->view();
+    auto *page = qobject_cast<GraphicsScene *>(view->scene());
+    QVERIFY(page);
+    for (NodeUI *item : page->itemsList()) {
+        const QPoint at = view->mapFromScene(item->sceneBoundingRect().center());
+        QTest::mouseMove(view->viewport(), at);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(page->focusItem(), static_cast<QGraphicsItem *>(item));
+    }
+}
+
+// Where the next save would put the switch and the scene of the project's pages.
+QList<QPointF> savedPlaces(MainWindow &window)
+{
+    const Page_S pages = window.pageDock()->collectPages();
+    QList<QPointF> places;
+    for (const PageEntry<Switch_S> &entry : pages.switch_l)
+        places << entry.node.pos;
+    for (const PageEntry<Scene_S> &entry : pages.scene_l)
+        places << entry.node.pos;
+    return places;
+}
+
+// Whether a tree shows every label whole at its present size: each column title in its
+// section, each row's text in its cell (indentation and icon taken off) in every column but
+// the last, which holds values, or in the only one, and every column inside the visible width.
+void verifyLabelsShownWhole(const QTreeWidget *tree, const QString &where)
+{
+    const int labelColumns = qMax(1, tree->columnCount() - 1);
+    const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+    const QHeaderView *header = tree->header();
+    for (int column = 0; column < tree->columnCount(); ++column) {
+        const QString place = where + QStringLiteral(" column %1").arg(column);
+        QVERIFY2(header->sectionViewportPosition(column) + header->sectionSize(column) <= tree->viewport()->width(),
+                 qPrintable(place));
+        if (!tree->isHeaderHidden())
+            QVERIFY2(header->sectionSizeHint(column) <= header->sectionSize(column), qPrintable(place));
+    }
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it; ++it) {
+        const QTreeWidgetItem *row = *it;
+        int depth = 0;
+        bool shown = !row->isHidden();
+        for (const QTreeWidgetItem *up = row->parent(); up; up = up->parent()) {
+            ++depth;
+            shown = shown && up->isExpanded() && !up->isHidden();
+        }
+        if (!shown)
+            continue;
+        for (int column = 0; column < labelColumns; ++column) {
+            const QString text = row->text(column);
+            if (text.isEmpty())
+                continue;
+            int room = header->sectionSize(column) - margin;
+            if (column == 0)
+                room -= tree->indentation() * (depth + (tree->rootIsDecorated() ? 1 : 0));
+            if (!row->icon(column).isNull())
+                room -= tree->iconSize().width() + margin / 2;
+            const int needed = QFontMetrics(row->font(column)).horizontalAdvance(text);
+            QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1: \"%2\" needs %3, has %4").arg(where, text).arg(needed).arg(room)));
+        }
+    }
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -142,6 +243,11 @@ private slots:
     void openedProjectRebuildsPagesAndAuxiliaryLines_data();
     void openedProjectRebuildsPagesAndAuxiliaryLines();
     void newProjectAsksForTheFamilyOnlyWhenBothAreOffered();
+    void openedProjectKeepsEveryControlWhereItWasSaved_data();
+    void openedProjectKeepsEveryControlWhereItWasSaved();
+    void deletingAPageKeepsTheControlsOfThePageShownNext();
+    void labelsAreShownWholeInEveryLanguage_data();
+    void labelsAreShownWholeInEveryLanguage();
     void editEntryOpensTheSettingDialogAndOkStoresTheEdit_data();
     void editEntryOpensTheSettingDialogAndOkStoresTheEdit();
 
@@ -762,6 +868,117 @@ void tst_MainWindow::newProjectAsksForTheFamilyOnlyWhenBothAreOffered()
     question->okButton()->click();
     QCOMPARE(created.count(), 1);
     QCOMPARE(created.first().first().value<Panel_S>().panel_type, both + 50);
+}
+
+void tst_MainWindow::openedProjectKeepsEveryControlWhereItWasSaved_data()
+{
+    QTest::addColumn<int>("pattern");
+    // The 3.5" patterns with a third cell: 2*4, 2*3, 2*2 and 1*3.
+    for (int pattern = 0; pattern < 4; ++pattern)
+        QTest::addRow("pattern %d", pattern) << pattern;
+}
+
+void tst_MainWindow::openedProjectKeepsEveryControlWhereItWasSaved()
+{
+    QFETCH(int, pattern);
+    const Panel_S panel{0, QSize(320, 240)};
+    ShownProject shown(panel);
+    MainWindow &window = shown.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    Parameter_S record;
+    record.panel_s = panel;
+    PageInfo_S living;
+    living.page_number = 1;
+    living.page_name = QStringLiteral("Living");
+    living.layout = pattern;
+    record.page_s.page_l << living;
+    const PageItemLists stored = placedOutOfOrder(panel, pattern);
+    record.page_s.switch_l << PageEntry<Switch_S>{1, stored.switchList.first()};
+    record.page_s.scene_l << PageEntry<Scene_S>{1, stored.sceneList.first()};
+    record.general_s = window.dataHandler()->generalParameter()->m_general_s;
+    shown.life->open(&record);
+    QCOMPARE(named<QComboBox>(window, "comboBox_layout")->currentIndex(), pattern);
+
+    const QList<QPointF> saved = {stored.switchList.first().pos, stored.sceneList.first().pos};
+    QCOMPARE(savedPlaces(window), saved);
+    clickEveryControl(window);
+    QCOMPARE(savedPlaces(window), saved);
+}
+
+void tst_MainWindow::deletingAPageKeepsTheControlsOfThePageShownNext()
+{
+    const Panel_S panel{0, QSize(320, 240)};
+    ShownProject shown(panel);
+    MainWindow &window = shown.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PageEditWidget *editor = window.pageDock()->pageEditor();
+    editor->sPageAdd();
+    editor->sPageAdd();
+    GraphicsScene *next = editor->sceneAtRow(1);
+    next->setLayoutIndex(1);
+    const PageItemLists stored = placedOutOfOrder(panel, 1);
+    next->buildItems(stored);
+    QCOMPARE(ScreenWid::currentScene(), editor->sceneAtRow(0));
+    QCOMPARE(named<QComboBox>(window, "comboBox_layout")->currentIndex(), 0);
+
+    // The page shown is deleted with its button; the page after it, of another pattern,
+    // is shown in its place.
+    QTest::mouseClick(editor->deleteButton(), Qt::LeftButton);
+    QCOMPARE(editor->pageCount(), 1);
+    QCOMPARE(ScreenWid::currentScene(), next);
+    QCOMPARE(named<QComboBox>(window, "comboBox_layout")->currentIndex(), 1);
+
+    const QList<QPointF> saved = {stored.switchList.first().pos, stored.sceneList.first().pos};
+    QCOMPARE(savedPlaces(window), saved);
+    clickEveryControl(window);
+    QCOMPARE(savedPlaces(window), saved);
+}
+
+void tst_MainWindow::labelsAreShownWholeInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("qm");
+    QTest::addColumn<int>("panelType");
+    const QString german = QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_de.qm");
+    const QString chinese = QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_SC.qm");
+    QTest::newRow("German KNX") << 2 << german << 0;
+    QTest::newRow("German RS485") << 2 << german << 50;
+    QTest::newRow("Chinese KNX") << 1 << chinese << 0;
+    QTest::newRow("English KNX") << 0 << QString() << 0;
+}
+
+void tst_MainWindow::labelsAreShownWholeInEveryLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, qm);
+    QFETCH(int, panelType);
+    QTranslator translator;
+    if (!qm.isEmpty()) {
+        QVERIFY(translator.load(qm));
+        QCoreApplication::installTranslator(&translator);
+    }
+    languageCode = language;
+    {
+        ShownProject shown(Panel_S{panelType, QSize(320, 240)});
+        MainWindow &window = shown.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PageEditWidget *editor = window.pageDock()->pageEditor();
+        for (const ControlKind *kind : ControlKinds::all()) {
+            if (!kind->storedFor(panelType))
+                continue;
+            editor->sPageAdd();
+            GraphicsScene *page = editor->sceneAtRow(editor->pageCount() - 1);
+            page->markFocusItem(page->create(*kind, QPointF(10, 60)));
+            QCoreApplication::processEvents();
+            verifyLabelsShownWhole(window.viewDock()->viewTree(), kind->translatedLabel());
+        }
+        // The docks made room within the window's own size; the window did not grow.
+        QCOMPARE(window.size(), PanelParameter::instance()->mainWindowSize());
+        verifyLabelsShownWhole(window.controlDock()->controlTree(), QStringLiteral("palette"));
+    }
+    QCoreApplication::removeTranslator(&translator);
+    languageCode = 0;
 }
 
 void tst_MainWindow::editEntryOpensTheSettingDialogAndOkStoresTheEdit_data()

@@ -9,7 +9,12 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
+
 using namespace RecordDefaults;
+
+using ListChange = std::function<void(PageEditWidget &)>;
+Q_DECLARE_METATYPE(ListChange)
 
 class tst_PageEditWidget : public QObject
 {
@@ -27,6 +32,8 @@ private slots:
     void collectAndRebuildKeepTheDraggedOrder();
     void rebuildCreatesPagesFromRecords();
     void lookAppliesToPagesAddedLater();
+    void currentPageFollowsEveryChangeOfTheList_data();
+    void currentPageFollowsEveryChangeOfTheList();
 
 private:
     static QStringList rowTexts(const PageEditWidget &editor);
@@ -305,6 +312,53 @@ void tst_PageEditWidget::lookAppliesToPagesAddedLater()
     QCOMPARE(editor.background(), PanelParameter::instance()->defaultMainBg());
     QCOMPARE(editor.pageCount(), 0);
     QVERIFY(!editor.deleteButton()->isEnabled());
+}
+
+void tst_PageEditWidget::currentPageFollowsEveryChangeOfTheList_data()
+{
+    QTest::addColumn<ListChange>("change");
+    QTest::addColumn<int>("current");
+    QTest::newRow("page shown deleted") << ListChange([](PageEditWidget &editor) { editor.sPageDelete(); }) << 1;
+    QTest::newRow("page shown dragged to the top") << ListChange([](PageEditWidget &editor) {
+        QListWidgetItem *row = editor.listWidget()->takeItem(2);
+        editor.listWidget()->insertItem(0, row);
+        editor.listWidget()->setCurrentItem(row);
+        editor.sRefreshBox();
+    }) << 0;
+    QTest::newRow("other page dragged above it") << ListChange([](PageEditWidget &editor) {
+        QListWidgetItem *row = editor.listWidget()->takeItem(0);
+        editor.listWidget()->insertItem(2, row);
+        editor.listWidget()->setCurrentRow(1);
+        editor.sRefreshBox();
+    }) << 1;
+    QTest::newRow("project opened") << ListChange([](PageEditWidget &editor) {
+        Page_S pages;
+        for (int number : {1, 2}) {
+            PageInfo_S info;
+            info.page_number = number;
+            pages.page_l << info;
+        }
+        editor.sSetAllPages(&pages);
+    }) << 0;
+}
+
+void tst_PageEditWidget::currentPageFollowsEveryChangeOfTheList()
+{
+    QFETCH(ListChange, change);
+    QFETCH(int, current);
+    PageEditWidget editor(nullptr, m_panel);
+    for (int i = 0; i < 3; ++i)
+        editor.sPageAdd();
+    QSignalSpy reported(&editor, &PageEditWidget::eSetCurrentPageNum);
+    // The installer shows the last page, then changes the list.
+    editor.listWidget()->setCurrentRow(2);
+    emit editor.listWidget()->itemClicked(editor.listWidget()->item(2));
+    QCOMPARE(reported.last().first().toInt(), 2);
+    change(editor);
+    QCOMPARE(editor.listWidget()->currentRow(), current);
+    // The holder of per-page data (a drop sets the quick-navigation icon of the current
+    // page) names the page now shown, never a row that moved or no longer exists.
+    QCOMPARE(reported.last().first().toInt(), current);
 }
 
 QTEST_MAIN(tst_PageEditWidget)

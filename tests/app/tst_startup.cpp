@@ -38,6 +38,8 @@ private slots:
     void missingTranslationKeepsEnglish();
     void screensaverDirIsCreatedOnceAndKept();
     void pluginFolderBesideExecutableIsSearched();
+    void qtOwnTextsFollowTheLanguage_data();
+    void qtOwnTextsFollowTheLanguage();
 };
 
 void tst_Startup::init()
@@ -136,6 +138,34 @@ void tst_Startup::pluginFolderBesideExecutableIsSearched()
     QVERIFY(QDir(executableDir.path()).mkdir("plugins"));
     Startup(executableDir.path(), executableDir.path()).addPluginPath();
     QVERIFY(QCoreApplication::libraryPaths().contains(executableDir.filePath("plugins")));
+}
+
+void tst_Startup::qtOwnTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QByteArray>("configure");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("open");
+    // The buttons of the standard boxes and the file dialogs' titles are Qt's own texts.
+    QTest::newRow("Chinese") << QByteArray("1") << QString::fromUtf8("取消") << QString::fromUtf8("打开");
+    QTest::newRow("German") << QByteArray("2") << QStringLiteral("Abbrechen") << QStringLiteral("Öffnen");
+    QTest::newRow("English") << QByteArray("0") << QStringLiteral("Cancel") << QStringLiteral("Open");
+}
+
+void tst_Startup::qtOwnTextsFollowTheLanguage()
+{
+    QFETCH(QByteArray, configure);
+    QFETCH(QString, cancel);
+    QFETCH(QString, open);
+    QTemporaryDir working;
+    write(working.filePath("configure.ini"), configure);
+
+    QTranslator translator;
+    QTranslator qtTranslator;
+    Startup(PANELCONFIG_BIN_DIR, working.path()).run(translator, qtTranslator);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Open"), open);
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&qtTranslator);
 }
 
 QTEST_GUILESS_MAIN(tst_Startup)

@@ -395,8 +395,11 @@ void tst_ButtonItems::customTelegramCountStaysWithinSix_data()
     QTest::newRow("zero") << 0 << 1;
     QTest::newRow("one") << 1 << 1;
     QTest::newRow("six") << 6 << 6;
-    QTest::newRow("seven") << 7 << 1;
-    QTest::newRow("ten") << 10 << 1;
+    // A count above the six telegrams that exist keeps all six in use.
+    QTest::newRow("seven") << 7 << 6;
+    QTest::newRow("ten") << 10 << 6;
+    QTest::newRow("eleven") << 11 << 6;
+    QTest::newRow("negative") << -2 << 1;
 }
 
 void tst_ButtonItems::customTelegramCountStaysWithinSix()

@@ -472,7 +472,8 @@ void tst_FullPageItems::airConditionSendValueChecks()
     const Aircondiction edited = item.m_parameter;
     item.itemClickedUpdate();
 
-    QCOMPARE(change.count(), 1);
+    // Only a stored change marks the project changed.
+    QCOMPARE(change.count(), message.isEmpty() ? 1 : 0);
     if (message.isEmpty()) {
         QCOMPARE(messages.shown.size(), 0);
         QCOMPARE(item.m_parameter.mode_obj, edited.mode_obj);
@@ -583,12 +584,13 @@ void tst_FullPageItems::musicSaveRefusesEqualCustomValues()
     (feedback ? object.status_value : object.set_value) = {1, 2, 2, 4};
     r.name = QStringLiteral("changed");
     item.sEditSave(r);
-    QCOMPARE(change.count(), 1);
     if (refused) {
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown.at(0).title, QStringLiteral("Send data format error"));
         QCOMPARE(messages.lastText(), QStringLiteral("Send data must be different value!"));
         QCOMPARE(item.m_parameter.name, QStringLiteral("background music"));
+        // A refused save stores nothing, so it marks nothing.
+        QCOMPARE(change.count(), 0);
 
         (feedback ? object.status_value : object.set_value) = {1, 2, 3, 4};
         item.sEditSave(r);
@@ -596,7 +598,20 @@ void tst_FullPageItems::musicSaveRefusesEqualCustomValues()
     } else {
         QCOMPARE(messages.shown.size(), 0);
     }
+    QCOMPARE(change.count(), 1);
     QCOMPARE(item.m_parameter, r);
+
+    if (refused) {
+        // What the property tree wrote into the live record goes through the same check: a
+        // refused value is taken back, not left behind unmarked.
+        const Background_Music accepted = item.m_parameter;
+        BgMusicChoice_S &live = source ? item.m_parameter.music_format_obj : item.m_parameter.mode_obj;
+        (feedback ? live.status_value : live.set_value) = {5, 5, 6, 7};
+        item.itemClickedUpdate();
+        QCOMPARE(messages.shown.size(), 2);
+        QCOMPARE(item.m_parameter, accepted);
+        QCOMPARE(change.count(), 1);
+    }
 }
 
 void tst_FullPageItems::musicTooltips_data()

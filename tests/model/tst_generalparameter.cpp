@@ -278,11 +278,19 @@ void tst_GeneralParameter::pageDeleteByRow_data()
     QTest::addColumn<int>("pageNum");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QList<int>>("icons");
-    QTest::newRow("middle row") << 3 << 1 << 2 << QStringList { "a", "c" } << QList<int> { 1, 3 };
-    QTest::newRow("first row") << 3 << 0 << 2 << QStringList { "b", "c" } << QList<int> { 2, 3 };
-    QTest::newRow("no row") << 3 << -1 << 2 << QStringList { "a", "b", "c" } << QList<int> { 1, 2, 3 };
-    QTest::newRow("row beyond the list") << 3 << 5 << 2 << QStringList { "a", "b", "c" } << QList<int> { 1, 2, 3 };
-    QTest::newRow("no pages left") << 0 << 0 << 0 << QStringList() << QList<int>();
+    // The first quick-navigation icons after the delete; "" is the model's default icon.
+    QTest::addColumn<QStringList>("quickIcons");
+    QTest::newRow("middle row") << 3 << 1 << 2 << QStringList { "a", "c" } << QList<int> { 1, 3 }
+                                << QStringList { "x1", "x3", "" };
+    QTest::newRow("first row") << 3 << 0 << 2 << QStringList { "b", "c" } << QList<int> { 2, 3 }
+                               << QStringList { "x2", "x3", "" };
+    QTest::newRow("last row") << 3 << 2 << 2 << QStringList { "a", "b" } << QList<int> { 1, 2 }
+                              << QStringList { "x1", "x2", "" };
+    QTest::newRow("no row") << 3 << -1 << 2 << QStringList { "a", "b", "c" } << QList<int> { 1, 2, 3 }
+                            << QStringList { "x1", "x2", "x3" };
+    QTest::newRow("row beyond the list") << 3 << 5 << 2 << QStringList { "a", "b", "c" } << QList<int> { 1, 2, 3 }
+                                         << QStringList { "x1", "x2", "x3" };
+    QTest::newRow("no pages left") << 0 << 0 << 0 << QStringList() << QList<int>() << QStringList { "", "" };
 }
 
 void tst_GeneralParameter::pageDeleteByRow()
@@ -292,10 +300,15 @@ void tst_GeneralParameter::pageDeleteByRow()
     QFETCH(int, pageNum);
     QFETCH(QStringList, names);
     QFETCH(QList<int>, icons);
+    QFETCH(QStringList, quickIcons);
     GeneralParameter holder;
+    const PanelParameter *catalogue = PanelParameter::instance();
     const QStringList all { "a", "b", "c" };
-    for (int i = 0; i < pages; ++i)
+    QStringList &quick = holder.m_general_s.general.general_485.catalogue_page.icons;
+    for (int i = 0; i < pages; ++i) {
         holder.pageAdd();
+        quick[i] = catalogue->catalogueIconPath(QStringLiteral("x%1").arg(i + 1));
+    }
     holder.setPageNameList(all.mid(0, pages));
     for (int i = 0; i < pages; ++i)
         holder.m_general_s.home_page.page_icon[i] = i + 1;
@@ -304,6 +317,13 @@ void tst_GeneralParameter::pageDeleteByRow()
     QCOMPARE(holder.m_general_s.general.page_num, pageNum);
     QCOMPARE(holder.m_general_s.home_page.page_name, names);
     QCOMPARE(holder.m_general_s.home_page.page_icon, icons);
+    // The quick-navigation icons follow their pages too, and there stay ten of them.
+    QCOMPARE(quick.size(), 10);
+    for (int i = 0; i < quickIcons.size(); ++i) {
+        const QString &name = quickIcons.at(i);
+        QCOMPARE(quick.at(i), name.isEmpty() ? catalogue->defaultCatalogueIcon() : catalogue->catalogueIconPath(name));
+    }
+    QCOMPARE(quick.last(), catalogue->defaultCatalogueIcon());
 }
 
 void tst_GeneralParameter::pageNameListMovesIconsWithTheirPages_data()

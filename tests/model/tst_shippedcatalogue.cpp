@@ -147,6 +147,8 @@ void tst_ShippedCatalogue::kindsAreFoundByTheirOwnKeys()
         keys << key(kind);
     QStringList expected = allKeys;
     if (type > 49) {
+        // The RS485 panel database has no table for these kinds.
+        expected.removeAll(QStringLiteral("HVAC"));
         expected.removeAll(QStringLiteral("airMeter"));
         expected.removeAll(QStringLiteral("RGB"));
     }
@@ -168,7 +170,7 @@ void tst_ShippedCatalogue::kindsAreFoundByTheirOwnKeys()
     QVERIFY(!p->defaultCurtainIcon().isEmpty());
     QVERIFY(!p->defaultSceneIcon().isEmpty());
     QVERIFY(!p->defaultCustomizeIcon().isEmpty());
-    QVERIFY(!p->defaultHvacIcon().isEmpty());
+    QCOMPARE(p->defaultHvacIcon().isEmpty(), type > 49);
     QVERIFY(!p->defaultAirConditionIcon().isEmpty());
     QVERIFY(!p->defaultBgMusicIcon().isEmpty());
     QCOMPARE(p->defaultAirMeterIcon().isEmpty(), type > 49);
@@ -230,7 +232,9 @@ void tst_ShippedCatalogue::kindImagesExistAtTheirSizes()
     QCOMPARE(imageSize(p->curtainBackImage()), p->curtainBackSize());
     QCOMPARE(imageSize(p->curtainBgImage()), panelSize);
     QCOMPARE(imageSize(p->bgMusicSecondImage()), p->bgMusicSecondSize());
-    QCOMPARE(imageSize(p->defaultHvacIcon()), p->hvacSize());
+    // RS485 models offer no thermostat.
+    if (!p->defaultHvacIcon().isEmpty())
+        QCOMPARE(imageSize(p->defaultHvacIcon()), p->hvacSize());
     QCOMPARE(imageSize(p->defaultAirConditionIcon()), p->airConditionSize());
     QCOMPARE(imageSize(p->defaultBgMusicIcon()), p->bgMusicSize());
     // The image path scheme's own copy of the curtain sub-page images.

@@ -117,6 +117,17 @@ inline void mouse(QGraphicsScene *scene, QEvent::Type type, const QPointF &at,
     QCoreApplication::sendEvent(scene, &event);
 }
 
+// The pointer passing over the page with no button held, as the view reports it.
+inline void hover(QGraphicsScene *scene, const QPointF &at)
+{
+    QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseMove);
+    event.setScenePos(at);
+    event.setLastScenePos(at);
+    event.setButton(Qt::NoButton);
+    event.setButtons(Qt::NoButton);
+    QCoreApplication::sendEvent(scene, &event);
+}
+
 // The scene rendered at its own resolution onto black.
 inline QImage render(QGraphicsScene *scene)
 {

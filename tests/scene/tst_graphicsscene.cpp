@@ -127,6 +127,8 @@ private slots:
     void fullPageKindsKeepPageToThemselves();
     void unknownOrMismatchedKindCreatesNothing_data();
     void unknownOrMismatchedKindCreatesNothing();
+    void kindsWithoutRs485TableAreRefusedOnRs485Pages_data();
+    void kindsWithoutRs485TableAreRefusedOnRs485Pages();
     void musicGroupIsRecognisedByContainingItsWord();
     void droppedCurtainStartsWithItsPaletteStatus();
     void dropSnapsToAnchorOfCellUnderCursor();
@@ -143,6 +145,9 @@ private slots:
     void pasteOnCustomLayoutLandsAtClickPoint();
     void pasteOnPatternLandsOnCellAnchor();
     void pasteFollowsPageRules();
+    void pastedListFromOtherFamilyIsRefused_data();
+    void pastedListFromOtherFamilyIsRefused();
+    void clickAfterPasteMovesNoControl();
     void copyingTwiceGivesEqualLists();
     void rebuildCreatesItemsInKindOrder();
     void rebuildKeepsItemsInsidePanel();
@@ -202,8 +207,8 @@ void TestGraphicsScene::dropCreatesEveryKind_data()
     for (const Kind &k : kinds) {
         const bool full = ControlKinds::fillsPage(k.type);
         QTest::addRow("KNX %s", k.kind) << 0 << k.type << QString();
-        if (k.type == 65545 || k.type == 65547)
-            continue; // air meter and RGB exist for KNX panels only
+        if (k.type == 65542 || k.type == 65545 || k.type == 65547)
+            continue; // thermostat, air meter and RGB exist for KNX panels only
         const QString icon = !full ? QString() : k.type == 65544 ? QStringLiteral("7") : QStringLiteral("3");
         QTest::addRow("RS485 %s", k.kind) << 50 << k.type << icon;
     }
@@ -292,6 +297,36 @@ void TestGraphicsScene::unknownOrMismatchedKindCreatesNothing()
     text->setText(QStringLiteral("1/1/1;1 Bit;lamp"));
     drop(&scene, text, QPointF(100, 100));
     QCOMPARE(scene.itemsList().size(), 0);
+}
+
+void TestGraphicsScene::kindsWithoutRs485TableAreRefusedOnRs485Pages_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("thermostat") << 65542 << "HVAC";
+    QTest::newRow("air meter") << 65545 << "airMeter";
+    QTest::newRow("RGB") << 65547 << "RGB";
+}
+
+void TestGraphicsScene::kindsWithoutRs485TableAreRefusedOnRs485Pages()
+{
+    QFETCH(int, type);
+    QFETCH(QString, label);
+    // A stored catalogue may still offer the kind; the RS485 panel database could not keep it.
+    const Panel_S rs485 = panel(50, 320, 240);
+    useModel(rs485);
+    GraphicsScene scene(nullptr, rs485);
+    QSignalSpy changed(&scene, &GraphicsScene::eChange);
+    QSignalSpy icon(&scene, &GraphicsScene::eSetCurrentCataloguePageIcon);
+    QVERIFY(dropKind(&scene, type, QPointF(100, 100)));
+    const QString refusal = QStringLiteral("An RS485 panel cannot store a %1 control.\nUse it on a KNX panel.").arg(label);
+    QVERIFY(scene.itemsList().isEmpty());
+    QCOMPARE(m_messages->shown.size(), 1);
+    QCOMPARE(m_messages->shown.last().title, QStringLiteral("Warnning"));
+    QCOMPARE(m_messages->lastText(), refusal);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(icon.count(), 0);
+    useModel(panel(0, 320, 240));
 }
 
 void TestGraphicsScene::musicGroupIsRecognisedByContainingItsWord()
@@ -575,6 +610,103 @@ void TestGraphicsScene::pasteFollowsPageRules()
     // An unknown type number creates nothing.
     withSwitch.pasteItem({QStringLiteral("65546"), QStringLiteral("x")});
     QCOMPARE(withSwitch.itemsList().size(), 2);
+}
+
+void TestGraphicsScene::pastedListFromOtherFamilyIsRefused_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("message");
+    const QString knxOnRs485 =
+        QStringLiteral("The copied control was made for KNX panels and cannot be pasted on this RS485 panel.");
+    const QString rs485OnKnx =
+        QStringLiteral("The copied control was made for RS485 panels and cannot be pasted on this KNX panel.");
+    QTest::newRow("KNX switch on RS485") << 0 << 50 << 65537 << knxOnRs485;
+    QTest::newRow("KNX curtain on RS485") << 0 << 50 << 65539 << knxOnRs485;
+    QTest::newRow("KNX air condition on RS485") << 0 << 50 << 65543 << knxOnRs485;
+    QTest::newRow("RS485 scene on KNX") << 50 << 0 << 65540 << rs485OnKnx;
+    QTest::newRow("RS485 music on KNX") << 50 << 0 << 65544 << rs485OnKnx;
+}
+
+void TestGraphicsScene::pastedListFromOtherFamilyIsRefused()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, type);
+    QFETCH(QString, message);
+    // The clipboard outlives the project it was filled in.
+    useModel(panel(from, 320, 240));
+    GraphicsScene source(nullptr, panel(from, 320, 240));
+    activate(&source);
+    QSignalSpy copied(&source, &GraphicsScene::eCopyUI);
+    source.create(*ControlKinds::ofType(type), QPointF(20, 60))->setFocus();
+    source.sCopyUI();
+    QCOMPARE(copied.count(), 1);
+
+    useModel(panel(to, 320, 240));
+    useLayout(customLayoutIndex());
+    GraphicsScene target(nullptr, panel(to, 320, 240));
+    QSignalSpy changed(&target, &GraphicsScene::eChange);
+    target.setPastePoint(QPointF(100, 100));
+    target.pasteItem(copied.first().first().toStringList());
+    QVERIFY(target.itemsList().isEmpty());
+    QVERIFY(!target.largeIconFlag());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(m_messages->shown.size(), 1);
+    QCOMPARE(m_messages->shown.first().title, QStringLiteral("Warnning"));
+    QCOMPARE(m_messages->lastText(), message);
+    useModel(panel(0, 320, 240));
+}
+
+void TestGraphicsScene::clickAfterPasteMovesNoControl()
+{
+    // A 2*4 page with several controls; Copy, then Paste into an empty cell, then a plain
+    // click on another control, as the installer does it.
+    GraphicsScene scene(nullptr, panel(0, 320, 240));
+    activate(&scene);
+    useLayout(0);
+    QVERIFY(dropKind(&scene, 65537, cellCentre(1)));
+    QVERIFY(dropKind(&scene, 65540, cellCentre(2)));
+    QVERIFY(dropKind(&scene, 65538, cellCentre(3)));
+    QStringList clipboard;
+    connect(&scene, &GraphicsScene::eCopyUI, &scene, [&clipboard](const QStringList &list) { clipboard = list; });
+    connect(&scene, &GraphicsScene::ePasterItem, &scene, [&scene, &clipboard] { scene.pasteItem(clipboard); });
+    scene.setPasteEnabled(true);
+
+    NodeUI *copied = scene.itemsList().at(0);
+    copied->setFocus();
+    trigger(scene.itemMenu(copied), 1);
+    QCOMPARE(clipboard.first(), QStringLiteral("65537"));
+    // The right press on the empty cell opens the menu, which takes the button's release.
+    const QPointF emptyCell = cellCentre(5);
+    QVERIFY(!scene.itemAt(emptyCell, QTransform()));
+    mouse(&scene, QEvent::GraphicsSceneMousePress, emptyCell, emptyCell, Qt::RightButton);
+    trigger(scene.pasteMenu(emptyCell), 0);
+    QCOMPARE(scene.itemsList().size(), 4);
+    QCOMPARE(scene.itemsList().last()->pos(), anchorOf(0, 5));
+
+    auto stored = [&scene] {
+        QList<QPointF> places;
+        for (NodeUI *item : scene.itemsList()) {
+            ControlKinds::visit(item, [&places](auto *control, const auto &) {
+                places << ControlKinds::recordPos(control->m_parameter) << control->pos();
+            });
+        }
+        return places;
+    };
+    const QList<QPointF> before = stored();
+
+    NodeUI *clicked = scene.itemsList().at(1);
+    const QPointF on = clicked->sceneBoundingRect().center();
+    hover(&scene, emptyCell);
+    hover(&scene, on);
+    mouse(&scene, QEvent::GraphicsSceneMousePress, on, on);
+    mouse(&scene, QEvent::GraphicsSceneMouseRelease, on, on);
+    QCOMPARE(scene.focusItem(), static_cast<QGraphicsItem *>(clicked));
+    QCOMPARE(stored(), before);
+    for (NodeUI *item : scene.itemsList())
+        QVERIFY(item->collidingItems(Qt::IntersectsItemShape).isEmpty());
 }
 
 void TestGraphicsScene::copyingTwiceGivesEqualLists()

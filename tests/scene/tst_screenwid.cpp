@@ -113,8 +113,11 @@ void TestScreenWid::deletedPageIsNoLongerCurrent()
     QVERIFY(ScreenWid::currentScene() == nullptr);
     // Neither the next page nor a layout change reads the deleted page.
     screen.sGraphicsSceneToShow(&second);
-    QVERIFY(!screen.pageSwitchPending());
     QCOMPARE(ScreenWid::currentScene(), &second);
+    useLayout(0);
+    screen.sSetCurrentLayout(0);
+    QCOMPARE(second.layoutIndex(), 0);
+    useLayout(0);
     ScreenWid::clearCurrentScene();
     QVERIFY(ScreenWid::currentScene() == nullptr);
 }
@@ -196,12 +199,24 @@ void TestScreenWid::tooManyItemsRefuseThePattern()
     GraphicsScene page(nullptr, panel(0, 320, 240));
     useLayout(0);
     screen.sGraphicsSceneToShow(&page);
+    // The main window's layout box: set back by the refusal, it reports the page's own
+    // layout at once.
+    connect(&screen, &ScreenWid::eReturnTheFormerLayout, &screen, [&](int index) {
+        useLayout(index);
+        screen.sSetCurrentLayout(index);
+    });
     const QList<int> capacities = PanelParameter::instance()->layoutCapacities();
     const int smallest = int(std::min_element(capacities.begin(), capacities.end()) - capacities.begin());
+    const int count = capacities.at(smallest) + 1;
+    const QStringList anchors = PanelParameter::instance()->layoutPositionList().at(0).split(QLatin1Char(','));
+    // Placed by the installer in cells 3, 1, 2, ... of the page's pattern, not in list order.
     QList<NodeUI *> created;
-    for (int i = 0; i <= capacities.at(smallest); ++i)
-        created << page.create<SwitchUI>(QPointF(0, 0));
+    for (int i = 0; i < count; ++i)
+        created << page.create<SwitchUI>(GraphicsScene::pointFromText(anchors.at((i + 2) % count)));
     page.setItemsList(created);
+    QList<QPointF> before;
+    for (NodeUI *item : created)
+        before << static_cast<SwitchUI *>(item)->m_parameter.pos;
     QSignalSpy back(&screen, &ScreenWid::eReturnTheFormerLayout);
     useLayout(smallest);
     screen.sSetCurrentLayout(smallest);
@@ -209,6 +224,11 @@ void TestScreenWid::tooManyItemsRefuseThePattern()
     QCOMPARE(back.first().first().toInt(), 0);
     QCOMPARE(page.layoutIndex(), 0);
     QCOMPARE(messages.lastText(), QStringLiteral("There are too many Control-Items!"));
+    // A refused pattern changes nothing: every control stays in its cell.
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(static_cast<SwitchUI *>(created.at(i))->m_parameter.pos, before.at(i));
+        QCOMPARE(created.at(i)->pos(), before.at(i));
+    }
     ScreenWid::clearCurrentScene();
     useLayout(0);
 }
@@ -275,7 +295,7 @@ void TestScreenWid::pageShownWithOtherPatternKeepsItsItems()
     QCOMPARE(layout.last().first().toInt(), 1);
     QCOMPARE(divide.count(), 2);
     QCOMPARE(item->pos(), QPointF(13, 77));
-    QVERIFY(!screen.pageSwitchPending());
+    QCOMPARE(item->m_parameter.pos, QPointF(13, 77));
 
     // The next pattern the user chooses on this page does move its items.
     useLayout(0);

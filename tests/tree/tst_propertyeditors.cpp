@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QToolTip>
 #include <QTranslator>
 #include <QtTest>
 
@@ -33,6 +34,10 @@ private slots:
     void nameEditRedrawsCaption();
     void addressCheck_data();
     void addressCheck();
+    void refusedKeyShowsTheRule_data();
+    void refusedKeyShowsTheRule();
+    void incompleteAddressLeftByFocusLossIsReported_data();
+    void incompleteAddressLeftByFocusLossIsReported();
     void commitNeverRebuildsInsideIt();
     void deletedItemTakesNoEdit();
     void leavingEditorKeepsStoredValue_data();
@@ -384,6 +389,125 @@ void tst_PropertyEditors::addressCheck()
         QCOMPARE(messages.shown.first().text, message);
         QCOMPARE(row(tree, splitPath(path))->text(1), stored);
     }
+}
+
+namespace {
+
+const char *const knxAddressRow = "telegram setting/swtich addr.";
+const char *const rs485AddressRow = "telegram setting/Address";
+const char *const functionRow = "telegram setting/Function";
+const char *const knxRule = "Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).";
+const char *const rs485Rule = "Group address format must be [0...255]/[0...255].";
+const char *const functionRule = "Function format must be [00~FF]/[00~FF].";
+
+// The row of a switch, or of a custom control for the function code, holding "9/1/9". The
+// tree goes first, so no editor left open commits while the controls go.
+struct AddressRow
+{
+    CustomUI custom;
+    SwitchUI item;
+    QString path;
+    ProbeTree tree;
+
+    AddressRow(int panelType, const QString &rowPath)
+        : custom(panel(panelType)), item(panel(panelType)), path(rowPath), tree(panel(panelType))
+    {
+        custom.m_parameter.function = item.m_parameter.addr = item.m_parameter.knx.addr_write
+            = QStringLiteral("9/1/9");
+        if (isFunction())
+            tree.sViewUI(&custom);
+        else
+            tree.sViewUI(&item);
+    }
+    bool isFunction() const { return path.endsWith(QLatin1String("Function")); }
+    QString field() const
+    {
+        if (isFunction())
+            return custom.m_parameter.function;
+        return BusFormat::isKnx(item.panel().panel_type) ? item.m_parameter.knx.addr_write : item.m_parameter.addr;
+    }
+    QWidget *open() { return openEditor(tree, row(tree, splitPath(path))); }
+};
+
+} // namespace
+
+void tst_PropertyEditors::refusedKeyShowsTheRule_data()
+{
+    QTest::addColumn<int>("panelType");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("rule");
+    QTest::newRow("knx groups too large") << 3 << knxAddressRow << "99/99/9999" << "9/" << knxRule;
+    QTest::newRow("knx one above each group") << 3 << knxAddressRow << "16/8/256" << "1/2" << knxRule;
+    QTest::newRow("rs485 byte too large") << 53 << rs485AddressRow << "300/1" << "30/1" << rs485Rule;
+    QTest::newRow("function not hex") << 53 << functionRow << "0g/12" << "01" << functionRule;
+}
+
+void tst_PropertyEditors::refusedKeyShowsTheRule()
+{
+    QFETCH(int, panelType);
+    QFETCH(QString, path);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(QString, rule);
+
+    Testing::ScriptedMessages messages;
+    AddressRow address(panelType, path);
+    auto *edit = qobject_cast<QLineEdit *>(address.open());
+    QVERIFY(edit);
+    QSignalSpy refused(edit, &QLineEdit::inputRejected);
+    type(typed)(edit);
+    // The form takes no key it cannot grow from, and says so where the installer looks.
+    QCOMPARE(edit->text(), kept);
+    QVERIFY(refused.count() > 0);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), rule);
+    QCOMPARE(edit->toolTip(), rule);
+    QToolTip::hideText();
+}
+
+void tst_PropertyEditors::incompleteAddressLeftByFocusLossIsReported_data()
+{
+    QTest::addColumn<int>("panelType");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("knx cut short") << 3 << knxAddressRow << "99/99/9999" << "9/1/9" << knxRule;
+    QTest::newRow("knx two groups") << 3 << knxAddressRow << "1/2" << "9/1/9" << knxRule;
+    QTest::newRow("rs485 one number") << 53 << rs485AddressRow << "12" << "9/1/9" << rs485Rule;
+    QTest::newRow("function one byte") << 53 << functionRow << "0a/" << "9/1/9" << functionRule;
+    QTest::newRow("knx complete") << 3 << knxAddressRow << "1.2.3" << "1/2/3" << "";
+    QTest::newRow("knx emptied") << 3 << knxAddressRow << "" << "" << "";
+}
+
+void tst_PropertyEditors::incompleteAddressLeftByFocusLossIsReported()
+{
+    QFETCH(int, panelType);
+    QFETCH(QString, path);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, message);
+
+    Testing::ScriptedMessages messages;
+    AddressRow address(panelType, path);
+    QWidget *editor = address.open();
+    QVERIFY(editor);
+    type(typed)(editor);
+    // The installer clicks elsewhere: the view's own focus handling ends the edit.
+    QFocusEvent leave(QEvent::FocusOut, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(editor, &leave);
+    settle();
+
+    QCOMPARE(address.field(), stored);
+    if (message.isEmpty()) {
+        QVERIFY(messages.shown.isEmpty());
+    } else {
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown.first().text, message);
+    }
+    QToolTip::hideText();
 }
 
 void tst_PropertyEditors::commitNeverRebuildsInsideIt()

@@ -25,6 +25,7 @@ private slots:
     void pressedItemIsShownAndEditedInPlace();
     void itemDeletedFromPageEmptiesTree();
     void editCommittedByPressingAnotherItemRedrawsTheEditedOne();
+    void droppedControlShowsThePlaceItIsSavedAt();
 };
 
 namespace {
@@ -134,6 +135,27 @@ void tst_ViewTreeOnPage::editCommittedByPressingAnotherItemRedrawsTheEditedOne()
     QCOMPARE(page.tree.shownItem(), other);
     QCOMPARE(page.scene.pressedItem(), other);
     QVERIFY(changes.count() >= 1);
+}
+
+void tst_ViewTreeOnPage::droppedControlShowsThePlaceItIsSavedAt()
+{
+    Page page;
+    SceneTesting::useLayout(0);
+    // Dropped off the anchor of a cell of the page's pattern: the control snaps to it.
+    LoactionClass &grid = UiPointSetClass::instance()->m_location;
+    grid.layoutLines();
+    const QPointF at = grid.m_cells.at(1).center() + QPointF(7, -5);
+    QVERIFY(SceneTesting::drop(&page.scene,
+                               SceneTesting::paletteData(QString(), QStringLiteral("switch function"),
+                                                         QStringLiteral("switch")),
+                               at));
+    QCOMPARE(page.scene.itemsList().size(), 1);
+    auto *item = static_cast<SwitchUI *>(page.scene.itemsList().first());
+    QVERIFY(item->m_parameter.pos != at);
+    QCOMPARE(page.tree.shownItem(), item);
+    QCOMPARE(TreeFixture::row(page.tree, {"coordinates", "x"})->text(1), QString::number(item->m_parameter.pos.x()));
+    QCOMPARE(TreeFixture::row(page.tree, {"coordinates", "y"})->text(1), QString::number(item->m_parameter.pos.y()));
+    QCOMPARE(item->pos(), item->m_parameter.pos);
 }
 
 QTEST_MAIN(tst_ViewTreeOnPage)
