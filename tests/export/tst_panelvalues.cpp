@@ -1,7 +1,7 @@
 #include "export/customtextsfile.h"
 #include "export/imagecopyplan.h"
-#include "export/savestaging.h"
 #include "export/panelvalues.h"
+#include "export/savestaging.h"
 
 #include <QFile>
 #include <QSettings>

@@ -117,7 +117,7 @@ public:
             *error = QStringLiteral("table page is damaged");
             return false;
         }
-        *warning = readWarning;
+        warning->clear();
         Parameter_S result;
         result.panel_s = panel;
         {
@@ -139,8 +139,6 @@ public:
 
     bool failWrite = false;
     bool failRead = false;
-    // What a successful read says it left out.
-    QString readWarning;
     QStringList writtenTo;
     QList<int> modelsAtWrite;
     QStringList readFrom;
