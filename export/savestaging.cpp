@@ -300,7 +300,8 @@ bool SaveStaging::commit(QString *error)
         for (int j = m_entries.size() - 1; j >= 0; --j)
             undo(m_entries.at(j));
         if (error)
-            *error = tr("Cannot remove %1; the project was left as it was.").arg(journalPath(m_projectDir));
+            *error = tr("Cannot remove %1; the project was left as it was.")
+                         .arg(QDir::toNativeSeparators(journalPath(m_projectDir)));
         QFile::remove(journalPath(m_projectDir));
         discard();
         return false;
