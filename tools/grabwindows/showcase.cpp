@@ -1,0 +1,313 @@
+#include "showcase.h"
+
+#include "fixedseams.h"
+
+#include "app/mainwindow.h"
+#include "app/pagedockwidget.h"
+#include "app/pageeditwidget.h"
+#include "app/pagelistwidget.h"
+#include "items/nodeui.h"
+#include "model/languagecode.h"
+#include "model/panelparameter.h"
+#include "model/recorddefaults.h"
+#include "project/databasehandler.h"
+#include "project/familyquestion.h"
+#include "project/projectsaver.h"
+#include "scene/graphicsscene.h"
+#include "scene/screenwid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+// The 3.5-inch model: the first of the catalogue, offered for both bus families.
+const Panel_S knxPanel{0, QSize(320, 240)};
+const Panel_S rs485Panel{50, QSize(320, 240)};
+
+// The anchor of a layout cell of the current model (first pattern, "2*4").
+QPointF cell(int index)
+{
+    const QStringList anchors =
+        PanelParameter::instance()->layoutPositionList().value(0).split(QLatin1Char(','));
+    return GraphicsScene::pointFromText(anchors.value(index));
+}
+
+template<typename Node>
+void put(QList<PageEntry<Node>> &list, int page, const Node &node)
+{
+    list << PageEntry<Node>{page, node};
+}
+
+} // namespace
+
+Showcase::Showcase(const QString &binDir, const QString &workDir, ChosenFile *files)
+    : m_binDir(binDir)
+    , m_workDir(workDir)
+    , m_files(files)
+    , m_window(new MainWindow(nullptr, nullptr, binDir))
+{
+    m_window->show();
+    settle();
+}
+
+Showcase::~Showcase()
+{
+    delete m_window;
+    FamilyQuestion::setAsker({});
+}
+
+void Showcase::settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+QString Showcase::say(const char *english, const char *chinese)
+{
+    return QString::fromUtf8(languageCode == 1 ? chinese : english);
+}
+
+bool Showcase::open(Family family)
+{
+    if (m_shown && m_family == family)
+        return true;
+    const Panel_S panel = family == Knx ? knxPanel : rs485Panel;
+    const QString header = QDir(m_workDir).filePath(
+        family == Knx ? QStringLiteral("knx/showcase.prj") : QStringLiteral("rs485/showcase.prj"));
+    if (!QFileInfo::exists(header)) {
+        QStringList pages = {say("Living room", "客厅")};
+        if (family == Knx)
+            pages << say("Heating", "地暖") << say("Air condition", "空调") << say("Music", "音乐")
+                  << say("Air quality", "空气质量") << say("Colour light", "彩灯");
+        else
+            pages << say("Air condition", "空调") << say("Music", "音乐");
+        if (!startProject(panel, pages))
+            return false;
+        Parameter_S record = m_window->database()->gatherer()();
+        record = family == Knx ? buildKnx(record) : buildRs485(record);
+        if (!QDir().mkpath(QFileInfo(header).path()) || !save(record, header))
+            return false;
+    }
+    m_files->choose(header);
+    m_window->findChild<QAction *>(QStringLiteral("action_open"))->trigger();
+    settle();
+    if (m_window->panel().panel_type != panel.panel_type
+        || m_window->pageDock()->pageEditor()->pageCount() == 0) {
+        m_error = QStringLiteral("the program did not open %1").arg(header);
+        return false;
+    }
+    m_family = family;
+    m_shown = true;
+    return true;
+}
+
+bool Showcase::startProject(const Panel_S &panel, const QStringList &pageNames)
+{
+    // The model's New Project entry carries the model's KNX type; the family question
+    // turns it into the family wanted.
+    FamilyQuestion::setAsker([panel](Panel_S *asked) {
+        asked->panel_type = panel.panel_type;
+        return true;
+    });
+    const int modelType = panel.panel_type % 50;
+    QAction *entry = nullptr;
+    const auto *models = m_window->findChild<QMenu *>(QStringLiteral("menu_new_project"));
+    for (QAction *action : models->actions()) {
+        if (action->data().value<Panel_S>().panel_type == modelType)
+            entry = action;
+    }
+    if (!entry) {
+        m_error = QStringLiteral("no New Project entry for panel type %1").arg(modelType);
+        return false;
+    }
+    entry->trigger();
+    settle();
+    PageEditWidget *pages = m_window->pageDock()->pageEditor();
+    while (pages->pageCount() < pageNames.size() && pages->addButton()->isEnabled())
+        pages->addButton()->click();
+    for (int row = 0; row < pageNames.size() && row < pages->listWidget()->count(); ++row)
+        pages->listWidget()->item(row)->setText(pageNames.at(row));
+    settle();
+    if (m_window->panel().panel_type != panel.panel_type || pages->pageCount() != pageNames.size()) {
+        m_error = QStringLiteral("the program did not start a project of panel type %1")
+                      .arg(panel.panel_type);
+        return false;
+    }
+    return true;
+}
+
+Parameter_S Showcase::buildKnx(Parameter_S record) const
+{
+    const Panel_S panel = record.panel_s;
+    const PanelParameter &catalogue = *PanelParameter::instance();
+    Page_S &pages = record.page_s;
+    const int living = pages.page_l.value(0).page_number;
+
+    Switch_S ceiling = RecordDefaults::newSwitch(panel, catalogue);
+    ceiling.name = say("Ceiling light", "吊灯");
+    ceiling.pos = cell(0);
+    ceiling.knx.addr_write = QStringLiteral("1/1/1");
+    ceiling.knx.addr_read = QStringLiteral("1/1/2");
+    put(pages.switch_l, living, ceiling);
+
+    Dimming_S reading = RecordDefaults::newDimming(panel, catalogue);
+    reading.name = say("Reading lamp", "阅读灯");
+    reading.pos = cell(1);
+    reading.knx.switch_addr = QStringLiteral("1/2/1");
+    reading.knx.dimming_addr = QStringLiteral("1/2/2");
+    reading.knx.status_addr = QStringLiteral("1/2/3");
+    put(pages.dimming_l, living, reading);
+
+    Curtain_S curtain = RecordDefaults::newCurtain(panel, catalogue);
+    curtain.base.name = say("Curtains", "窗帘");
+    curtain.base.pos = cell(2);
+    curtain.base.travel_addr = QStringLiteral("2/1/1");
+    curtain.base.stop_addr = QStringLiteral("2/1/2");
+    put(pages.curtain_l, living, curtain);
+
+    Scene_S evening = RecordDefaults::newScene(panel, catalogue);
+    evening.name = say("Evening", "晚间");
+    evening.pos = cell(3);
+    evening.group_add = QStringLiteral("3/1/1");
+    evening.value1 = 2;
+    put(pages.scene_l, living, evening);
+
+    Scene_S away = RecordDefaults::newScene(panel, catalogue);
+    away.name = say("Away", "离家");
+    away.pos = cell(4);
+    away.group_add = QStringLiteral("3/1/1");
+    away.value1 = 3;
+    put(pages.scene_l, living, away);
+
+    Customize_S fan = RecordDefaults::newCustomize(panel, catalogue);
+    fan.name = say("Fan", "风扇");
+    fan.pos = cell(5);
+    fan.num = 2;
+    if (fan.telegram.list.size() >= 2) {
+        fan.telegram.list[0].addr = QStringLiteral("4/1/1");
+        fan.telegram.list[0].value = 1;
+        fan.telegram.list[1].addr = QStringLiteral("4/1/2");
+        fan.telegram.list[1].length = 4;
+        fan.telegram.list[1].value = 128;
+    }
+    put(pages.custom_l, living, fan);
+
+    Switch_S socket = RecordDefaults::newSwitch(panel, catalogue);
+    socket.name = say("Socket", "插座");
+    socket.pos = cell(6);
+    socket.knx.addr_write = QStringLiteral("1/1/3");
+    socket.knx.addr_read = QStringLiteral("1/1/4");
+    put(pages.switch_l, living, socket);
+
+    put(pages.thermostat_l, pages.page_l.value(1).page_number,
+        RecordDefaults::newThermostat(panel, catalogue));
+    put(pages.aircondiction_l, pages.page_l.value(2).page_number,
+        RecordDefaults::newAircondiction(panel, catalogue));
+    put(pages.bgmusic_l, pages.page_l.value(3).page_number,
+        RecordDefaults::newBackgroundMusic(panel, catalogue));
+    put(pages.airmeter_l, pages.page_l.value(4).page_number,
+        RecordDefaults::newAirMeter(panel, catalogue));
+    put(pages.rgb_l, pages.page_l.value(5).page_number, RecordDefaults::newRgb(panel, catalogue));
+    return record;
+}
+
+Parameter_S Showcase::buildRs485(Parameter_S record) const
+{
+    const Panel_S panel = record.panel_s;
+    const PanelParameter &catalogue = *PanelParameter::instance();
+    Page_S &pages = record.page_s;
+    const int living = pages.page_l.value(0).page_number;
+
+    Switch_S ceiling = RecordDefaults::newSwitch(panel, catalogue);
+    ceiling.name = say("Ceiling light", "吊灯");
+    ceiling.pos = cell(0);
+    ceiling.addr = QStringLiteral("1/1");
+    ceiling.function = QStringLiteral("01/01");
+    put(pages.switch_l, living, ceiling);
+
+    Dimming_S reading = RecordDefaults::newDimming(panel, catalogue);
+    reading.name = say("Reading lamp", "阅读灯");
+    reading.pos = cell(1);
+    reading.addr = QStringLiteral("1/2");
+    reading.function = QStringLiteral("01/02");
+    put(pages.dimming_l, living, reading);
+
+    Curtain_S curtain = RecordDefaults::newCurtain(panel, catalogue);
+    curtain.base.name = say("Curtains", "窗帘");
+    curtain.base.pos = cell(2);
+    curtain.base.addr = QStringLiteral("2/1");
+    curtain.base.function = QStringLiteral("02/01");
+    put(pages.curtain_l, living, curtain);
+
+    Scene_S evening = RecordDefaults::newScene(panel, catalogue);
+    evening.name = say("Evening", "晚间");
+    evening.pos = cell(3);
+    evening.addr = QStringLiteral("3/1");
+    evening.function = QStringLiteral("03/01");
+    put(pages.scene_l, living, evening);
+
+    put(pages.aircondiction_l, pages.page_l.value(1).page_number,
+        RecordDefaults::newAircondiction(panel, catalogue));
+    put(pages.bgmusic_l, pages.page_l.value(2).page_number,
+        RecordDefaults::newBackgroundMusic(panel, catalogue));
+    return record;
+}
+
+bool Showcase::save(const Parameter_S &record, const QString &headerPath)
+{
+    DatabaseHandler handler;
+    handler.setPanel(record.panel_s);
+    const SaveResult result =
+        ProjectSaver(&handler, [record] { return record; }).save(headerPath, false);
+    if (result.outcome != SaveResult::Saved) {
+        m_error = QStringLiteral("the project could not be saved: %1").arg(result.error);
+        return false;
+    }
+    return true;
+}
+
+GraphicsScene *Showcase::showPage(int row)
+{
+    PageEditWidget *pages = m_window->pageDock()->pageEditor();
+    QListWidgetItem *entry = pages->listWidget()->item(row);
+    if (!entry)
+        return nullptr;
+    pages->listWidget()->setCurrentItem(entry);
+    pages->sListItemClick(entry);
+    settle();
+    return pages->sceneAtRow(row);
+}
+
+NodeUI *Showcase::control(int type, int nth)
+{
+    auto *page = qobject_cast<GraphicsScene *>(m_window->screenWid()->view()->scene());
+    if (!page)
+        return nullptr;
+    for (NodeUI *item : page->itemsList()) {
+        if (item->type() == type && nth-- == 0)
+            return item;
+    }
+    return nullptr;
+}
+
+void Showcase::click(NodeUI *item)
+{
+    QGraphicsView *view = m_window->screenWid()->view();
+    const QPoint at = view->mapFromScene(item->sceneBoundingRect().center());
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &event);
+    }
+    settle();
+}
