@@ -116,7 +116,6 @@ private:
     QRectF m_text;
     QString m_title;
     QString m_contentsTitle;
-    QTextBlock m_contentsBlock;
     // The chapters and sections the contents list, each with the contents line showing it.
     struct Entry
     {
@@ -314,21 +313,23 @@ void Manual::insertContents()
         if (level == 2 || level == 3)
             headings << block;
     }
+    // The number stands at a right tab just inside the right margin: a tab at the margin
+    // itself would push it onto a line of its own.
+    const QTextOption::Tab pageTab(formatPixels(m_text.width()) - 2, QTextOption::RightTab);
     for (const QTextBlock &heading : headings) {
-        const int level = heading.blockFormat().headingLevel();
+        const bool chapter = heading.blockFormat().headingLevel() == 2;
         QTextBlockFormat line;
-        line.setLeftMargin(format(level == 2 ? 0 : 14));
-        line.setTopMargin(format(level == 2 ? 4 : 0));
-        line.setTabPositions({QTextOption::Tab(formatPixels(m_text.width()), QTextOption::RightTab)});
+        line.setLeftMargin(format(chapter ? 0 : 14));
+        line.setTopMargin(format(chapter ? 5 : 0));
+        line.setTabPositions({pageTab});
         QTextCharFormat chars;
         chars.setFontFamilies(fontFamilies(m_options.language));
-        chars.setFontPointSize(BodyPoints);
-        chars.setFontWeight(level == 2 ? QFont::DemiBold : QFont::Normal);
+        chars.setFontPointSize(chapter ? BodyPoints : CaptionPoints);
+        chars.setFontWeight(chapter ? QFont::DemiBold : QFont::Normal);
         cursor.insertBlock(line, chars);
         cursor.insertText(heading.text() + QStringLiteral("\t00"));
         m_entries << Entry{heading, cursor.block().blockNumber()};
     }
-    m_contentsBlock = cursor.block();
 }
 
 int Manual::pageOf(const QTextBlock &block) const
