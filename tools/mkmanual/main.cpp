@@ -27,6 +27,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextLayout>
 
 #include <cstdio>
 
@@ -334,8 +335,12 @@ void Manual::insertContents()
 
 int Manual::pageOf(const QTextBlock &block) const
 {
-    const QRectF box = m_document.documentLayout()->blockBoundingRect(block);
-    return int(box.top() / m_page.height()) + 1;
+    // The first line, not the block: a heading that did not fit at the foot of a page has
+    // its line moved to the next one while its top margin stays behind.
+    qreal top = m_document.documentLayout()->blockBoundingRect(block).top();
+    if (const QTextLayout *layout = block.layout(); layout && layout->lineCount() > 0)
+        top = layout->position().y() + layout->lineAt(0).y();
+    return int(top / m_page.height()) + 1;
 }
 
 void Manual::numberContents()
