@@ -2,6 +2,9 @@
 
 #include "general/catalogpage_knx.h"
 #include "general/generalwidget.h"
+#include "timing/onekeybuttonwidget.h"
+#include "timing/onekeywidget.h"
+#include "timing/timeswitchsetwidget.h"
 
 #include <QListWidget>
 #include <QStackedWidget>
@@ -10,17 +13,20 @@ GeneralSettingWid_knx::GeneralSettingWid_knx(QWidget *parent, const Panel_S &pan
     : GeneralConfig(parent, panel)
 {
     m_generalWidget = new GeneralWidget(m_pageStack, panel);
-    m_onekeyPage = new QWidget(m_pageStack);
-    m_sceneTimePage = new QWidget(m_pageStack);
-    m_timeswitchPage = new QWidget(m_pageStack);
+    m_onekeyButtonWidget = new OnekeyButtonWidget(m_pageStack, panel);
+    m_oneKeyWidget = new OneKeyWidget(m_pageStack);
+    m_timeswitchSetWidget = new TimeswitchSetWidget(m_pageStack);
     m_catalogPage = new CatalogPage_Knx(m_pageStack, panel);
     m_pageStack->addWidget(m_generalWidget);
-    m_pageStack->addWidget(m_onekeyPage);
-    m_pageStack->addWidget(m_sceneTimePage);
+    m_pageStack->addWidget(m_onekeyButtonWidget);
+    m_pageStack->addWidget(m_oneKeyWidget);
     m_pageStack->addWidget(m_catalogPage);
-    m_pageStack->addWidget(m_timeswitchPage);
+    m_pageStack->addWidget(m_timeswitchSetWidget);
     finishWindow();
 
+    connect(m_onekeyButtonWidget, &OnekeyButtonWidget::eChangeOnekeyEnabel, this,
+            &GeneralSettingWid_knx::sSetTimePageHidden);
+    connect(m_generalWidget, &GeneralWidget::eSetColor, m_onekeyButtonWidget, &OnekeyButtonWidget::sSetTextColor);
     connect(m_generalWidget, &GeneralWidget::eChangeTimeswitchEnable, this,
             &GeneralSettingWid_knx::sChangeTimeswitchEnable);
     connect(m_generalWidget, &GeneralWidget::eBackgroundChanged, m_catalogPage,
@@ -44,7 +50,11 @@ void GeneralSettingWid_knx::importParameter(General_S setting)
 {
     m_setting = setting;
     m_generalWidget->importParameter(setting.general);
-    sSetTimePageHidden(setting.onekey.enable != 0);
+    // The one-key page reports its mode while it is filled, which shows or hides "Scene time".
+    m_onekeyButtonWidget->importParameter(setting.onekey);
+    m_oneKeyWidget->importParameter(&setting.scene_time_list);
+    m_timeswitchSetWidget->importParameter(setting.timeswitch);
+    m_onekeyButtonWidget->sSetTextColor(setting.general.font_color);
     m_catalogPage->importParameter(setting.home_page);
     sSetDragDownPageMode(setting.general.dragDownPageMode);
 }
@@ -63,7 +73,7 @@ void GeneralSettingWid_knx::sSetDragDownPageMode(int index)
 {
     const bool sceneMode = index == 0;
     m_dragDownItem->setHidden(!sceneMode);
-    m_sceneTimeItem->setHidden(!sceneMode || m_setting.onekey.enable == 0);
+    m_sceneTimeItem->setHidden(!sceneMode || m_onekeyButtonWidget->m_onekey_struct.enable == 0);
     m_catalogueItem->setHidden(sceneMode);
     m_generalWidget->m_general.dragDownPageMode = index;
 }
@@ -89,6 +99,9 @@ bool GeneralSettingWid_knx::checkAddresses()
 void GeneralSettingWid_knx::sSaveAndQuit()
 {
     m_setting.general = m_generalWidget->m_general;
+    m_setting.onekey = m_onekeyButtonWidget->m_onekey_struct;
+    m_setting.scene_time_list = m_oneKeyWidget->getPara();
+    m_setting.timeswitch = *m_timeswitchSetWidget->getPara();
     m_setting.home_page = m_catalogPage->m_catalogPara;
     if (!checkAddresses())
         return;

@@ -2,13 +2,14 @@
 
 // The general settings of a KNX panel: the common settings, the one-key button with its
 // drop-down page, the scenes by time of day, the catalogue (home) page and the time switches.
-// The drop-down page, the scene time plan and the time switches travel through this window
-// as they were imported until their pages exist; their entries are there already.
 
 #include "general/generalconfig.h"
 
 class CatalogPage_Knx;
 class GeneralWidget;
+class OneKeyWidget;
+class OnekeyButtonWidget;
+class TimeswitchSetWidget;
 
 class GeneralSettingWid_knx : public GeneralConfig
 {
@@ -21,6 +22,9 @@ public:
 
     GeneralWidget *generalWidget() const { return m_generalWidget; }
     CatalogPage_Knx *catalogPage() const { return m_catalogPage; }
+    OnekeyButtonWidget *onekeyButtonWidget() const { return m_onekeyButtonWidget; }
+    OneKeyWidget *oneKeyWidget() const { return m_oneKeyWidget; }
+    TimeswitchSetWidget *timeswitchSetWidget() const { return m_timeswitchSetWidget; }
 
     QListWidgetItem *m_commonItem = nullptr;
     QListWidgetItem *m_dragDownItem = nullptr;
@@ -42,8 +46,8 @@ private:
     bool checkAddresses();
 
     GeneralWidget *m_generalWidget = nullptr;
-    QWidget *m_onekeyPage = nullptr;
-    QWidget *m_sceneTimePage = nullptr;
-    QWidget *m_timeswitchPage = nullptr;
+    OnekeyButtonWidget *m_onekeyButtonWidget = nullptr;
+    OneKeyWidget *m_oneKeyWidget = nullptr;
+    TimeswitchSetWidget *m_timeswitchSetWidget = nullptr;
     CatalogPage_Knx *m_catalogPage = nullptr;
 };

@@ -36,4 +36,9 @@ Range generalObjectValue(int lengthCode)
     return objectValue(lengthCode);
 }
 
+Range timeSwitchValue(int lengthCode)
+{
+    return isButtonLength(lengthCode) ? BusFormat::valueRange(lengthCode) : Range {0, 0};
+}
+
 } // namespace FieldRanges

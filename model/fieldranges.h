@@ -47,6 +47,9 @@ Range customValue(int lengthCode);
 // Value of a thermostat or air-condition mode object by its length code (0-5); a code
 // outside 0-5 allows 0-1.
 Range objectValue(int lengthCode);
+// Value of a telegram of the time switch by its length code (0-5); a code the time switch
+// does not offer allows only 0.
+Range timeSwitchValue(int lengthCode);
 
 // Value of a bus object of the general settings (screen buttons, logic functions) by its
 // length code: the button lengths as objectValue, "3 Byte" (6), which the system time and

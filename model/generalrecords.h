@@ -141,6 +141,10 @@ struct DataTimeswitchStru
     QList<TimeswitchEntry_S> entry_list;
     // Monday first, Sunday last; the table stores them Sunday first.
     std::array<int, 7> day_enable {};
+
+    // The day_enable index of a weekday given as a send_day code (0 Sunday .. 6 Saturday), as
+    // the time switch page's rows (Sunday first) map onto the enables (Monday first).
+    static constexpr int enableIndex(int sendDay) { return (sendDay + 6) % 7; }
 };
 
 // One telegram of one switching time inside the time-switch editor.

@@ -316,7 +316,7 @@
 <context>
     <name>GeneralSettingWid_knx</name>
     <message>
-        <location filename="../../general/generalsettingwid_knx.cpp" line="+35"/>
+        <location filename="../../general/generalsettingwid_knx.cpp" line="+41"/>
         <source>Common setting</source>
         <translation>Allgemein</translation>
     </message>

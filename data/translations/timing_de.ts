@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>MyItem</name>
+    <message>
+        <location filename="../../timing/myitem.cpp" line="+69"/>
+        <source>split time</source>
+        <translation>Zeit teilen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>combine with left</source>
+        <translation>Mit links zusammenführen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>combine with right</source>
+        <translation>Mit rechts zusammenführen</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>set failure</source>
+        <translation>Einstellung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Can not set the scene less than 1 minute!</source>
+        <translation>Eine Szene muss mindestens 1 Minute dauern!</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyTableWidget</name>
+    <message>
+        <location filename="../../timing/onekeytablewidget.cpp" line="+24"/>
+        <source>start time</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>end time</source>
+        <translation>Endzeit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>scene number</source>
+        <translation>Szenennummer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>scene name</source>
+        <translation>Szenenname</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyWidget</name>
+    <message>
+        <location filename="../../timing/onekeywidget.cpp" line="+16"/>
+        <source>Time diagram</source>
+        <translation>Zeitdiagramm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time table</source>
+        <translation>Zeittabelle</translation>
+    </message>
+</context>
+<context>
+    <name>OnekeyButtonWidget</name>
+    <message>
+        <location filename="../../timing/onekeybuttonwidget.cpp" line="+84"/>
+        <source>Drop-down page setting</source>
+        <translation>Einstellungen der Ausklappseite</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>intelligent scene</source>
+        <translation>Intelligente Szene</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>customize scene</source>
+        <translation>Benutzerdefinierte Szene</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>other parameter setting</source>
+        <translation>Weitere Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>layout:</source>
+        <translation>Layout:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auxiliary-Line option:</source>
+        <translation>Hilfslinien-Option:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>icon</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>data length</source>
+        <translation>Datenlänge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>group address</source>
+        <translation>Gruppenadresse</translation>
+    </message>
+</context>
+<context>
     <name>OnekeyItem</name>
     <message>
         <location filename="../../timing/onekeyitem.cpp" line="+63"/>
@@ -40,6 +167,351 @@
         <location line="+0"/>
         <source>Could not change layout!</source>
         <translation>Das Layout kann nicht geändert werden!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../../timing/settimedialog.cpp" line="+60"/>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+</context>
+<context>
+    <name>SetTimeDialog</name>
+    <message>
+        <location line="-26"/>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>time setting</source>
+        <translation>Zeiteinstellung</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>start time</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>end time</source>
+        <translation>Endzeit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>scene num</source>
+        <translation>Szenennr.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSwitchWidget</name>
+    <message>
+        <location filename="../../timing/forms/timeswitchwidget.ui" line="+14"/>
+        <source>TimeSwitchWidget</source>
+        <translation>Zeitschaltuhr</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Mode select</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Week mode</source>
+        <translation>Wochenmodus</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Day mode</source>
+        <translation>Tagesmodus</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>SUN</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>MON</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>TUE</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>WED</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>THU</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>FRI</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>SAT</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>telegram preview</source>
+        <translation>Telegrammvorschau</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>update</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Telegram</source>
+        <translation>Telegramm</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>alter</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../timing/timeswitchwidget.cpp" line="+15"/>
+        <source>1 Bit</source>
+        <translation>1 Bit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Bit</source>
+        <translation>2 Bit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 Bit</source>
+        <translation>4 Bit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>6 Bit</source>
+        <translation>6 Bit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Byte</source>
+        <translation>2 Byte</translation>
+    </message>
+</context>
+<context>
+    <name>TimeswitchAlterWidget</name>
+    <message>
+        <location filename="../../timing/forms/timeswitchalterwidget.ui" line="+26"/>
+        <source>Form</source>
+        <translation>Schaltzeitpunkt</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Week</source>
+        <translation>Wochentag</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>SUN</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>MON</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>TUE</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>WED</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>THU</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>FRI</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SAT</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>EVERY DAY</source>
+        <translation>TÄGLICH</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>addr.</source>
+        <translation>Adr.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>interval time</source>
+        <translation>Intervallzeit</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>update</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TimeswitchSetWidget</name>
+    <message>
+        <location filename="../../timing/timeswitchsetwidget.cpp" line="+17"/>
+        <source>SUN</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MON</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TUE</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>WED</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>THU</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FRI</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SAT</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>time switch type</source>
+        <translation>Art der Zeitschaltuhr</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>time switch setting</source>
+        <translation>Schaltzeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>overview</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>time switch initial state</source>
+        <translation>Anfangszustand der Zeitschaltuhr</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>disable</source>
+        <translation>deaktiviert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>enable</source>
+        <translation>aktiviert</translation>
     </message>
 </context>
 </TS>

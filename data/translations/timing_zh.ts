@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>MyItem</name>
+    <message>
+        <location filename="../../timing/myitem.cpp" line="+69"/>
+        <source>split time</source>
+        <translation>拆分时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>combine with left</source>
+        <translation>与左侧合并</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>combine with right</source>
+        <translation>与右侧合并</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>set failure</source>
+        <translation>设置失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Can not set the scene less than 1 minute!</source>
+        <translation>场景时间不能少于 1 分钟！</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyTableWidget</name>
+    <message>
+        <location filename="../../timing/onekeytablewidget.cpp" line="+24"/>
+        <source>start time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>end time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>scene number</source>
+        <translation>场景号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>scene name</source>
+        <translation>场景名称</translation>
+    </message>
+</context>
+<context>
+    <name>OneKeyWidget</name>
+    <message>
+        <location filename="../../timing/onekeywidget.cpp" line="+16"/>
+        <source>Time diagram</source>
+        <translation>时间图</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time table</source>
+        <translation>时间表</translation>
+    </message>
+</context>
+<context>
+    <name>OnekeyButtonWidget</name>
+    <message>
+        <location filename="../../timing/onekeybuttonwidget.cpp" line="+84"/>
+        <source>Drop-down page setting</source>
+        <translation>下拉页设置</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>intelligent scene</source>
+        <translation>智能场景</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>customize scene</source>
+        <translation>自定义场景</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>other parameter setting</source>
+        <translation>其他参数设置</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>layout:</source>
+        <translation>布局：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auxiliary-Line option:</source>
+        <translation>辅助线选项：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>icon</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>data length</source>
+        <translation>数据长度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>group address</source>
+        <translation>组地址</translation>
+    </message>
+</context>
+<context>
     <name>OnekeyItem</name>
     <message>
         <location filename="../../timing/onekeyitem.cpp" line="+63"/>
@@ -40,6 +167,351 @@
         <location line="+0"/>
         <source>Could not change layout!</source>
         <translation>无法更改布局！</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../../timing/settimedialog.cpp" line="+60"/>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+</context>
+<context>
+    <name>SetTimeDialog</name>
+    <message>
+        <location line="-26"/>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>time setting</source>
+        <translation>时间设置</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>start time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>end time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>scene num</source>
+        <translation>场景号</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSwitchWidget</name>
+    <message>
+        <location filename="../../timing/forms/timeswitchwidget.ui" line="+14"/>
+        <source>TimeSwitchWidget</source>
+        <translation>时间开关</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Mode select</source>
+        <translation>模式选择</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Week mode</source>
+        <translation>周模式</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Day mode</source>
+        <translation>日模式</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>SUN</source>
+        <translation>周日</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>MON</source>
+        <translation>周一</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>TUE</source>
+        <translation>周二</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>WED</source>
+        <translation>周三</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>THU</source>
+        <translation>周四</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>FRI</source>
+        <translation>周五</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>SAT</source>
+        <translation>周六</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>telegram preview</source>
+        <translation>报文预览</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Telegram</source>
+        <translation>报文</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>alter</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../../timing/timeswitchwidget.cpp" line="+15"/>
+        <source>1 Bit</source>
+        <translation>1 位</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Bit</source>
+        <translation>2 位</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 Bit</source>
+        <translation>4 位</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>6 Bit</source>
+        <translation>6 位</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Byte</source>
+        <translation>1 字节</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Byte</source>
+        <translation>2 字节</translation>
+    </message>
+</context>
+<context>
+    <name>TimeswitchAlterWidget</name>
+    <message>
+        <location filename="../../timing/forms/timeswitchalterwidget.ui" line="+26"/>
+        <source>Form</source>
+        <translation>时间点</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Week</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>SUN</source>
+        <translation>周日</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>MON</source>
+        <translation>周一</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>TUE</source>
+        <translation>周二</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>WED</source>
+        <translation>周三</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>THU</source>
+        <translation>周四</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>FRI</source>
+        <translation>周五</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SAT</source>
+        <translation>周六</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>EVERY DAY</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>addr.</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>value</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>interval time</source>
+        <translation>间隔时间</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>TimeswitchSetWidget</name>
+    <message>
+        <location filename="../../timing/timeswitchsetwidget.cpp" line="+17"/>
+        <source>SUN</source>
+        <translation>周日</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MON</source>
+        <translation>周一</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TUE</source>
+        <translation>周二</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>WED</source>
+        <translation>周三</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>THU</source>
+        <translation>周四</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FRI</source>
+        <translation>周五</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SAT</source>
+        <translation>周六</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>time switch type</source>
+        <translation>时间开关类型</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>time switch setting</source>
+        <translation>时间开关设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>overview</source>
+        <translation>概览</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>time switch initial state</source>
+        <translation>时间开关初始状态</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>enable</source>
+        <translation>启用</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,241 @@
+#include "timingtesting.h"
+
+#include "scriptedseams.h"
+#include "timing/timeswitchalterwidget.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+using namespace TimingTesting;
+
+namespace {
+
+TimeswitchDataNode node(const char *name, const char *addr = "", int length = 0, int value = 0, int interval = 1)
+{
+    return TimeswitchDataNode{QString::fromLatin1(name), QString::fromLatin1(addr), length, value, interval};
+}
+
+} // namespace
+
+// The time point editor: the telegrams of one switching time, edited node by node, and the
+// list "ok" hands back.
+class tst_TimePointEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void newNodesAreNumberedOnFromTheLoadedCount();
+    void newNodeSendsEveryTenthOfASecond();
+    void updateStoresTheFields();
+    void typedAddress_data();
+    void typedAddress();
+    void okAppliesPendingEditsOfTheCurrentNode();
+    void okStaysOpenOnARefusedAddress();
+    void lengthLimitsTheValue();
+    void unknownLengthShowsNoChoiceAndKeepsItsCode();
+    void okEmitsTheRowsInTheirShownOrder();
+    void okWithoutNodesEmitsAnEmptyList();
+    void cancelEmitsNothing();
+
+private:
+    void open(const QList<TimeswitchDataNode> &nodes);
+    void select(int row) { list()->setCurrentRow(row); }
+    void press(const char *button) { child<QPushButton>(button)->click(); }
+    // "ok", and what it emitted; an empty optional when it emitted nothing.
+    std::optional<QList<TimeswitchDataNode>> ok();
+
+    QListWidget *list() { return child<QListWidget>("listWidget_node"); }
+    template <class T>
+    T *child(const char *name)
+    {
+        return m_editor->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    QPointer<TimeswitchAlterWidget> m_editor;
+    std::unique_ptr<Testing::ScriptedMessages> m_messages;
+    std::optional<QList<TimeswitchDataNode>> m_emitted;
+};
+
+void tst_TimePointEditor::init()
+{
+    m_messages = std::make_unique<Testing::ScriptedMessages>();
+    m_emitted.reset();
+}
+
+void tst_TimePointEditor::cleanup()
+{
+    delete m_editor;
+    m_messages.reset();
+    closeAllWindows();
+}
+
+void tst_TimePointEditor::open(const QList<TimeswitchDataNode> &nodes)
+{
+    m_editor = new TimeswitchAlterWidget;
+    m_editor->importData(2, QStringLiteral("08:30"), nodes);
+    connect(m_editor, &TimeswitchAlterWidget::eSavePara, this,
+            [this](int day, const QString &time, const QList<TimeswitchDataNode> &list) {
+                QCOMPARE(day, 2);
+                QCOMPARE(time, QStringLiteral("08:30"));
+                m_emitted = list;
+            });
+    m_editor->show();
+}
+
+std::optional<QList<TimeswitchDataNode>> tst_TimePointEditor::ok()
+{
+    press("pushButton_ok");
+    return m_emitted;
+}
+
+void tst_TimePointEditor::newNodesAreNumberedOnFromTheLoadedCount()
+{
+    open({node("a"), node("b"), node("c")});
+    QCOMPARE(list()->currentRow(), -1);
+    QVERIFY(!child<QLineEdit>("lineEdit_name")->isEnabled());
+    press("pushButton_add");
+    press("pushButton_add");
+    QCOMPARE(list()->item(3)->text(), QStringLiteral("item 3"));
+    QCOMPARE(list()->item(4)->text(), QStringLiteral("item 4"));
+    QCOMPARE(list()->currentRow(), -1);
+}
+
+void tst_TimePointEditor::newNodeSendsEveryTenthOfASecond()
+{
+    open({node("a")});
+    press("pushButton_add");
+    // Never shown, never updated: the node is handed back as it was made.
+    const auto emitted = ok();
+    QVERIFY(emitted);
+    QCOMPARE(*emitted, (QList<TimeswitchDataNode>{node("a"), node("item 1", "", 0, 0, 1)}));
+}
+
+void tst_TimePointEditor::updateStoresTheFields()
+{
+    open({node("a", "1/1/1", 4, 100, 10)});
+    select(0);
+    QVERIFY(child<QPushButton>("pushButton_update")->isEnabled());
+    child<QLineEdit>("lineEdit_name")->setText(QStringLiteral("Hall"));
+    child<QComboBox>("comboBox_length")->setCurrentIndex(5);
+    child<QSpinBox>("spinBox_value")->setValue(1000);
+    child<QDoubleSpinBox>("doubleSpinBox_time")->setValue(2.3);
+    press("pushButton_update");
+    QCOMPARE(list()->item(0)->text(), QStringLiteral("Hall"));
+    QCOMPARE(*ok(), QList<TimeswitchDataNode>{node("Hall", "1/1/1", 5, 1000, 23)});
+}
+
+void tst_TimePointEditor::typedAddress_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("dots") << "1.2.3" << "1/2/3" << "";
+    QTest::newRow("slashes") << "15/7/255" << "15/7/255" << "";
+    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("bars") << "1|2|3" << "5/5/5" << "Group address format error";
+    QTest::newRow("incomplete") << "1/2" << "5/5/5" << "Group address format error";
+    QTest::newRow("all zero") << "0/0/0" << "5/5/5" << "Group address setting error";
+}
+
+void tst_TimePointEditor::typedAddress()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, message);
+    open({node("a", "5/5/5"), node("b")});
+    select(0);
+    child<QLineEdit>("lineEdit_addr")->setText(typed);
+    press("pushButton_update");
+    QCOMPARE(m_messages->shown.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(m_messages->shown.first().title, message);
+    // Showing the node again shows what it holds now.
+    select(1);
+    select(0);
+    QCOMPARE(child<QLineEdit>("lineEdit_addr")->text(), stored);
+}
+
+void tst_TimePointEditor::okAppliesPendingEditsOfTheCurrentNode()
+{
+    open({node("a"), node("b")});
+    select(1);
+    child<QLineEdit>("lineEdit_name")->setText(QStringLiteral("typed"));
+    child<QLineEdit>("lineEdit_addr")->setText(QStringLiteral("3.4.5"));
+    QCOMPARE(*ok(), (QList<TimeswitchDataNode>{node("a"), node("typed", "3/4/5")}));
+}
+
+void tst_TimePointEditor::okStaysOpenOnARefusedAddress()
+{
+    open({node("a", "1/1/1")});
+    select(0);
+    child<QLineEdit>("lineEdit_addr")->setText(QStringLiteral("0/0/0"));
+    QVERIFY(!ok());
+    QCOMPARE(m_messages->shown.size(), 1);
+    QVERIFY(m_editor && m_editor->isVisible());
+    child<QLineEdit>("lineEdit_addr")->setText(QStringLiteral("1/1/2"));
+    QCOMPARE(*ok(), QList<TimeswitchDataNode>{node("a", "1/1/2")});
+}
+
+void tst_TimePointEditor::lengthLimitsTheValue()
+{
+    open({node("six", "", 3, 50), node("byte", "", 4, 200)});
+    select(0);
+    auto *value = child<QSpinBox>("spinBox_value");
+    QCOMPARE(value->maximum(), 63);
+    QCOMPARE(value->value(), 50);
+    // Showing a node sets its range before its value.
+    select(1);
+    QCOMPARE(value->value(), 200);
+    select(0);
+    child<QComboBox>("comboBox_length")->setCurrentIndex(0);
+    QCOMPARE(value->maximum(), 1);
+    QCOMPARE(value->value(), 1);
+    press("pushButton_update");
+    QCOMPARE(ok()->value(0), node("six", "", 0, 1));
+}
+
+void tst_TimePointEditor::unknownLengthShowsNoChoiceAndKeepsItsCode()
+{
+    open({node("odd", "", 7, 0)});
+    select(0);
+    QCOMPARE(child<QComboBox>("comboBox_length")->currentIndex(), -1);
+    QCOMPARE(child<QSpinBox>("spinBox_value")->maximum(), 0);
+    QCOMPARE(ok()->value(0).length, 7);
+}
+
+void tst_TimePointEditor::okEmitsTheRowsInTheirShownOrder()
+{
+    open({node("first"), node("second")});
+    // What a drag inside the list does to its rows.
+    list()->insertItem(0, list()->takeItem(1));
+    QCOMPARE(*ok(), (QList<TimeswitchDataNode>{node("second"), node("first")}));
+}
+
+void tst_TimePointEditor::okWithoutNodesEmitsAnEmptyList()
+{
+    open({});
+    const auto emitted = ok();
+    QVERIFY(emitted);
+    QVERIFY(emitted->isEmpty());
+}
+
+void tst_TimePointEditor::cancelEmitsNothing()
+{
+    open({node("a")});
+    press("pushButton_add");
+    press("pushButton_cancel");
+    QVERIFY(!m_emitted);
+    QVERIFY(!m_editor->isVisible());
+}
+
+QTEST_MAIN(tst_TimePointEditor)
+#include "tst_timepointeditor.moc"

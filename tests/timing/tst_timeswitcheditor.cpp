@@ -1,0 +1,316 @@
+#include "timingtesting.h"
+
+#include "timing/timeswitchalterwidget.h"
+#include "timing/timeswitchsetwidget.h"
+#include "timing/timeswitchwidget.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QtTest>
+
+using namespace TimingTesting;
+
+namespace {
+
+TimeswitchEntry_S entry(int day, const char *time, const char *name, const char *addr = "",
+                        int length = 0, int value = 0, int interval = 1)
+{
+    return TimeswitchEntry_S{day, QString::fromLatin1(time), QString::fromLatin1(name),
+                             QString::fromLatin1(addr), length, value, interval};
+}
+
+DataTimeswitchStru record(int mode, const QList<TimeswitchEntry_S> &entries)
+{
+    DataTimeswitchStru data;
+    data.switch_mode = mode;
+    data.entry_list = entries;
+    data.day_enable.fill(1);
+    return data;
+}
+
+QStringList texts(const QListWidget *list)
+{
+    QStringList result;
+    for (int row = 0; row < list->count(); ++row)
+        result << list->item(row)->text();
+    return result;
+}
+
+} // namespace
+
+
+// The time switch page with its weekday enables, and the editor of switching times and
+// their telegrams: what each shows, and the record that comes back out of them.
+class tst_TimeswitchEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { closeAllWindows(); }
+
+    void weekdayRowsMapToTheEnables_data();
+    void weekdayRowsMapToTheEnables();
+    void pageKeepsItsEnablesWhenTheEditorSaves();
+    void editorShowsTheSavedTimesWhenOpenedAgain();
+
+    void entriesFillTheirDaySlotsSorted();
+    void entriesOfAnUnknownDayAreSkipped();
+    void previewListsTheCurrentTimesTelegrams();
+    void previewEmptiesWhenNoTimeIsCurrent();
+    void addingATimeTwiceKeepsOne();
+    void updateRefusesATimeThatExists();
+    void okEmitsTheTimesOfTheModeShown_data();
+    void okEmitsTheTimesOfTheModeShown();
+    void timeWithoutTelegramsIsDropped();
+    void alterOpensForTheCurrentTimeAndItsResultComesBack();
+
+private:
+    // Runs "ok" and returns the emitted record.
+    static DataTimeswitchStru okResult(TimeSwitchWidget &editor);
+    template <class T>
+    static T *child(QWidget *parent, const char *name)
+    {
+        return parent->findChild<T *>(QString::fromLatin1(name));
+    }
+};
+
+DataTimeswitchStru tst_TimeswitchEditor::okResult(TimeSwitchWidget &editor)
+{
+    DataTimeswitchStru result;
+    result.switch_mode = -1;
+    QObject::connect(&editor, &TimeSwitchWidget::eSaveData, &editor,
+                     [&result](DataTimeswitchStru *data) { result = *data; });
+    child<QPushButton>(&editor, "pushButton_ok")->click();
+    return result;
+}
+
+void tst_TimeswitchEditor::weekdayRowsMapToTheEnables_data()
+{
+    QTest::addColumn<int>("sendDay");
+    QTest::addColumn<int>("enableIndex");
+    QTest::newRow("SUN") << 0 << 6;
+    QTest::newRow("MON") << 1 << 0;
+    QTest::newRow("TUE") << 2 << 1;
+    QTest::newRow("WED") << 3 << 2;
+    QTest::newRow("THU") << 4 << 3;
+    QTest::newRow("FRI") << 5 << 4;
+    QTest::newRow("SAT") << 6 << 5;
+}
+
+void tst_TimeswitchEditor::weekdayRowsMapToTheEnables()
+{
+    QFETCH(int, sendDay);
+    QFETCH(int, enableIndex);
+    TimeswitchSetWidget page;
+    DataTimeswitchStru data = record(0, {});
+    data.day_enable[size_t(enableIndex)] = 0;
+    page.importParameter(data);
+    for (int day = 0; day < 7; ++day)
+        QCOMPARE(page.dayCombo(day)->currentText(), day == sendDay ? QStringLiteral("disable") : QStringLiteral("enable"));
+    QCOMPARE(page.getPara()->day_enable, data.day_enable);
+
+    // Back the other way: this row alone changes this enable alone.
+    page.importParameter(record(0, {}));
+    page.dayCombo(sendDay)->setCurrentIndex(0);
+    std::array<int, 7> expected {};
+    expected.fill(1);
+    expected[size_t(enableIndex)] = 0;
+    QCOMPARE(page.getPara()->day_enable, expected);
+}
+
+void tst_TimeswitchEditor::pageKeepsItsEnablesWhenTheEditorSaves()
+{
+    TimeswitchSetWidget page;
+    DataTimeswitchStru data = record(0, {entry(1, "08:00", "a")});
+    data.day_enable = {1, 1, 1, 1, 1, 0, 0};
+    page.importParameter(data);
+
+    DataTimeswitchStru fromEditor = record(1, {entry(7, "09:00", "b")});
+    fromEditor.day_enable.fill(0);
+    page.sSaveTimeswitchData(&fromEditor);
+    const DataTimeswitchStru *result = page.getPara();
+    QCOMPARE(result->switch_mode, 1);
+    QCOMPARE(result->entry_list, fromEditor.entry_list);
+    QCOMPARE(result->day_enable, data.day_enable);
+}
+
+void tst_TimeswitchEditor::editorShowsTheSavedTimesWhenOpenedAgain()
+{
+    TimeswitchSetWidget page;
+    page.importParameter(record(0, {}));
+    page.sSettingPageShow();
+    TimeSwitchWidget *editor = openedWindow<TimeSwitchWidget>();
+    QVERIFY(editor);
+    QVERIFY(editor->isWindow());
+    QCOMPARE(editor->windowModality(), Qt::ApplicationModal);
+    child<QTabWidget>(editor, "tabWidget_week_mode")->setCurrentIndex(1);
+    child<QTimeEdit>(editor, "timeEdit")->setTime(at("08:00"));
+    child<QPushButton>(editor, "pushButton_add")->click();
+    editor->sSavePara(1, QStringLiteral("08:00"), {TimeswitchDataNode{QStringLiteral("Light"), QString(), 0, 1, 1}});
+    child<QPushButton>(editor, "pushButton_ok")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(openedWindows<TimeSwitchWidget>().isEmpty());
+    QCOMPARE(page.getPara()->entry_list, QList<TimeswitchEntry_S>{entry(1, "08:00", "Light", "", 0, 1, 1)});
+
+    page.sSettingPageShow();
+    editor = openedWindow<TimeSwitchWidget>();
+    QVERIFY(editor);
+    QCOMPARE(texts(child<QListWidget>(editor, "listWidget_mon")), QStringList{QStringLiteral("08:00")});
+    child<QPushButton>(editor, "pushButton_cancel")->click();
+    QCOMPARE(page.getPara()->entry_list.size(), 1);
+}
+
+void tst_TimeswitchEditor::entriesFillTheirDaySlotsSorted()
+{
+    TimeSwitchWidget editor;
+    editor.importData(record(0, {entry(1, "18:00", "a"), entry(0, "07:30", "sun"), entry(1, "06:15", "b"),
+                                 entry(1, "18:00", "c"), entry(7, "05:00", "every")}));
+    QCOMPARE(texts(child<QListWidget>(&editor, "listWidget_mon")),
+             (QStringList{QStringLiteral("06:15"), QStringLiteral("18:00")}));
+    QCOMPARE(texts(child<QListWidget>(&editor, "listWidget_sun")), QStringList{QStringLiteral("07:30")});
+    QCOMPARE(texts(child<QListWidget>(&editor, "listWidget_day_mode")), QStringList{QStringLiteral("05:00")});
+    // Week mode shows Sunday first; its one time is current.
+    QCOMPARE(child<QTimeEdit>(&editor, "timeEdit")->time(), at("07:30"));
+    QCOMPARE(texts(child<QListWidget>(&editor, "listWidget_telegram_show")), QStringList{QStringLiteral("sun")});
+
+    // Grouped by day, within a day by time, within a time in entry order.
+    const DataTimeswitchStru result = okResult(editor);
+    QCOMPARE(result.switch_mode, 0);
+    QCOMPARE(result.entry_list, (QList<TimeswitchEntry_S>{entry(0, "07:30", "sun"), entry(1, "06:15", "b"),
+                                                          entry(1, "18:00", "a"), entry(1, "18:00", "c")}));
+}
+
+void tst_TimeswitchEditor::entriesOfAnUnknownDayAreSkipped()
+{
+    TimeSwitchWidget editor;
+    editor.importData(record(0, {entry(8, "08:00", "late"), entry(-1, "09:00", "early"), entry(2, "10:00", "tue")}));
+    QCOMPARE(okResult(editor).entry_list, QList<TimeswitchEntry_S>{entry(2, "10:00", "tue")});
+}
+
+void tst_TimeswitchEditor::previewListsTheCurrentTimesTelegrams()
+{
+    TimeSwitchWidget editor;
+    editor.importData(record(0, {entry(0, "08:00", "Light", "1/2/3", 0, 1), entry(0, "08:00", "Named only"),
+                                 entry(0, "08:00", "Blind", "2/0/7", 4, 200)}));
+    QCOMPARE(texts(child<QListWidget>(&editor, "listWidget_telegram_show")),
+             (QStringList{QStringLiteral("Light(1/2/3,1 Bit,1)"), QStringLiteral("Named only"),
+                          QStringLiteral("Blind(2/0/7,1 Byte,200)")}));
+}
+
+void tst_TimeswitchEditor::previewEmptiesWhenNoTimeIsCurrent()
+{
+    TimeSwitchWidget editor;
+    editor.importData(record(0, {entry(0, "08:00", "Light", "1/2/3", 0, 1)}));
+    auto *preview = child<QListWidget>(&editor, "listWidget_telegram_show");
+    QCOMPARE(preview->count(), 1);
+
+    // A tab whose list has no current time shows no telegrams of another day.
+    child<QTabWidget>(&editor, "tabWidget_week_mode")->setCurrentIndex(3);
+    QCOMPARE(preview->count(), 0);
+    child<QTabWidget>(&editor, "tabWidget_week_mode")->setCurrentIndex(0);
+    QCOMPARE(preview->count(), 1);
+
+    // Deleting the last time leaves nothing to preview.
+    child<QPushButton>(&editor, "pushButton_delete")->click();
+    QCOMPARE(child<QListWidget>(&editor, "listWidget_sun")->count(), 0);
+    QCOMPARE(preview->count(), 0);
+}
+
+void tst_TimeswitchEditor::addingATimeTwiceKeepsOne()
+{
+    TimeSwitchWidget editor;
+    editor.importData(record(0, {}));
+    child<QTabWidget>(&editor, "tabWidget_week_mode")->setCurrentIndex(1);
+    auto *time = child<QTimeEdit>(&editor, "timeEdit");
+    auto *add = child<QPushButton>(&editor, "pushButton_add");
+    auto *monday = child<QListWidget>(&editor, "listWidget_mon");
+    time->setTime(at("08:00"));
+    add->click();
+    add->click();
+    QCOMPARE(texts(monday), QStringList{QStringLiteral("08:00")});
+    time->setTime(at("07:00"));
+    add->click();
+    QCOMPARE(texts(monday), (QStringList{QStringLiteral("07:00"), QStringLiteral("08:00")}));
+    QCOMPARE(monday->currentItem()->text(), QStringLiteral("07:00"));
+}
+
+void tst_TimeswitchEditor::updateRefusesATimeThatExists()
+{
+    TimeSwitchWidget editor;
+    editor.importData(record(0, {entry(0, "08:00", "a"), entry(0, "09:00", "b")}));
+    auto *sunday = child<QListWidget>(&editor, "listWidget_sun");
+    auto *time = child<QTimeEdit>(&editor, "timeEdit");
+    auto *update = child<QPushButton>(&editor, "pushButton_update");
+    sunday->setCurrentRow(0);
+    time->setTime(at("09:00"));
+    update->click();
+    QCOMPARE(texts(sunday), (QStringList{QStringLiteral("08:00"), QStringLiteral("09:00")}));
+
+    // A new time moves the row into order and takes the telegrams along.
+    time->setTime(at("10:00"));
+    update->click();
+    QCOMPARE(texts(sunday), (QStringList{QStringLiteral("09:00"), QStringLiteral("10:00")}));
+    QCOMPARE(okResult(editor).entry_list,
+             (QList<TimeswitchEntry_S>{entry(0, "09:00", "b"), entry(0, "10:00", "a")}));
+}
+
+void tst_TimeswitchEditor::okEmitsTheTimesOfTheModeShown_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<TimeswitchEntry_S>>("expected");
+    QTest::newRow("week mode") << 0 << QList<TimeswitchEntry_S>{entry(3, "12:00", "wed"), entry(6, "07:00", "sat")};
+    QTest::newRow("day mode") << 1 << QList<TimeswitchEntry_S>{entry(7, "06:00", "every")};
+}
+
+void tst_TimeswitchEditor::okEmitsTheTimesOfTheModeShown()
+{
+    QFETCH(int, mode);
+    QFETCH(QList<TimeswitchEntry_S>, expected);
+    TimeSwitchWidget editor;
+    editor.importData(record(0, {entry(6, "07:00", "sat"), entry(7, "06:00", "every"), entry(3, "12:00", "wed")}));
+    child<QComboBox>(&editor, "comboBox_mode")->setCurrentIndex(mode);
+    QCOMPARE(child<QStackedWidget>(&editor, "stackedWidget_mode")->currentIndex(), mode);
+    const DataTimeswitchStru result = okResult(editor);
+    QCOMPARE(result.switch_mode, mode);
+    QCOMPARE(result.entry_list, expected);
+}
+
+void tst_TimeswitchEditor::timeWithoutTelegramsIsDropped()
+{
+    TimeSwitchWidget editor;
+    editor.importData(record(1, {}));
+    child<QTimeEdit>(&editor, "timeEdit")->setTime(at("08:00"));
+    child<QPushButton>(&editor, "pushButton_add")->click();
+    QCOMPARE(child<QListWidget>(&editor, "listWidget_day_mode")->count(), 1);
+    QVERIFY(okResult(editor).entry_list.isEmpty());
+}
+
+void tst_TimeswitchEditor::alterOpensForTheCurrentTimeAndItsResultComesBack()
+{
+    TimeSwitchWidget editor;
+    editor.importData(record(0, {entry(5, "08:00", "first")}));
+    child<QTabWidget>(&editor, "tabWidget_week_mode")->setCurrentIndex(5);
+    child<QPushButton>(&editor, "pushButton_time_alter")->click();
+    TimeswitchAlterWidget *alter = openedWindow<TimeswitchAlterWidget>();
+    QVERIFY(alter);
+    QCOMPARE(child<QComboBox>(alter, "comboBox_day")->currentText(), QStringLiteral("FRI"));
+    QCOMPARE(child<QTimeEdit>(alter, "timeEdit_time")->time(), at("08:00"));
+    QCOMPARE(texts(child<QListWidget>(alter, "listWidget_node")), QStringList{QStringLiteral("first")});
+    child<QPushButton>(alter, "pushButton_add")->click();
+    child<QPushButton>(alter, "pushButton_ok")->click();
+    QCOMPARE(texts(child<QListWidget>(&editor, "listWidget_telegram_show")),
+             (QStringList{QStringLiteral("first"), QStringLiteral("item 1")}));
+
+    // A tab without times offers nothing to alter.
+    child<QTabWidget>(&editor, "tabWidget_week_mode")->setCurrentIndex(2);
+    child<QPushButton>(&editor, "pushButton_time_alter")->click();
+    QVERIFY(openedWindows<TimeswitchAlterWidget>().isEmpty());
+}
+
+QTEST_MAIN(tst_TimeswitchEditor)
+#include "tst_timeswitcheditor.moc"

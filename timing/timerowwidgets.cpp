@@ -1,0 +1,37 @@
+#include "timing/timerowwidgets.h"
+
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimeEdit>
+
+namespace {
+
+// The scene numbers the panel's intelligent scene can recall.
+constexpr int MaxSceneNumber = 63;
+
+} // namespace
+
+TimeRowWidgets TimeRowWidgets::create(QTableWidget *table, int row, const TimeInfo &period)
+{
+    TimeRowWidgets widgets;
+    widgets.start = new QTimeEdit(period.startTime, table);
+    widgets.end = new QTimeEdit(period.endTime, table);
+    for (QTimeEdit *edit : {widgets.start, widgets.end})
+        edit->setDisplayFormat(QStringLiteral("hh:mm"));
+    widgets.sceneNumber = new QSpinBox(table);
+    widgets.sceneNumber->setRange(0, MaxSceneNumber);
+    // A stored number above 63 shows as 63.
+    widgets.sceneNumber->setValue(period.sceneNumber);
+    widgets.sceneName = new QLineEdit(period.sceneName, table);
+    table->setCellWidget(row, 0, widgets.start);
+    table->setCellWidget(row, 1, widgets.end);
+    table->setCellWidget(row, 2, widgets.sceneNumber);
+    table->setCellWidget(row, 3, widgets.sceneName);
+    return widgets;
+}
+
+TimeInfo TimeRowWidgets::period() const
+{
+    return TimeInfo{start->time(), end->time(), sceneNumber->value(), sceneName->text()};
+}

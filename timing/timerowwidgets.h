@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/generalrecords.h"
+
+class QLineEdit;
+class QSpinBox;
+class QTableWidget;
+class QTimeEdit;
+
+// One period of the scene time plan as a table row edits it: start and end time ("hh:mm"),
+// scene number (0-63) and scene name, the cell widgets of columns 0 to 3.
+struct TimeRowWidgets
+{
+    QTimeEdit *start = nullptr;
+    QTimeEdit *end = nullptr;
+    QSpinBox *sceneNumber = nullptr;
+    QLineEdit *sceneName = nullptr;
+
+    // Makes the four widgets as the cells of the row, showing the period.
+    static TimeRowWidgets create(QTableWidget *table, int row, const TimeInfo &period);
+    TimeInfo period() const;
+};

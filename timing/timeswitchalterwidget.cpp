@@ -1,0 +1,169 @@
+#include "timing/timeswitchalterwidget.h"
+
+#include "general/generalconfig.h"
+#include "model/busformat.h"
+#include "model/fieldranges.h"
+#include "platform/logging.h"
+#include "timing/timeswitchwidget.h"
+#include "ui_timeswitchalterwidget.h"
+
+#include <QRegularExpressionValidator>
+
+namespace {
+
+// The time switch offers the lengths "1 Bit" to "2 Byte".
+constexpr int LengthCount = BusFormat::ButtonLengthCodeCount;
+// A new node sends at the shortest interval the editor offers, 0.1 s, as the panel expects
+// of every telegram; 0 is no interval the editor could ever show.
+constexpr int NewNodeInterval = 1;
+
+} // namespace
+
+TimeswitchAlterWidget::TimeswitchAlterWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::TimeswitchAlterWidget)
+{
+    ui->setupUi(this);
+    for (int length = 0; length < LengthCount; ++length)
+        ui->comboBox_length->addItem(TimeSwitchWidget::lengthText(length));
+    ui->lineEdit_addr->setValidator(
+        new QRegularExpressionValidator(BusFormat::knxGeneralAddressInput(), ui->lineEdit_addr));
+    ui->listWidget_node->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->listWidget_node->setDragDropMode(QAbstractItemView::InternalMove);
+    ui->listWidget_node->setDefaultDropAction(Qt::MoveAction);
+    ui->listWidget_node->setDropIndicatorShown(true);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+TimeswitchAlterWidget::~TimeswitchAlterWidget()
+{
+    delete ui;
+}
+
+void TimeswitchAlterWidget::importData(int day, const QString &time, const QList<TimeswitchDataNode> &nodes)
+{
+    ui->comboBox_day->setCurrentIndex(day);
+    ui->timeEdit_time->setTime(QTime::fromString(time, QStringLiteral("hh:mm")));
+    m_day = day;
+    m_time = time;
+    for (const TimeswitchDataNode &node : nodes)
+        appendNode(node);
+    m_counter = int(nodes.size());
+}
+
+void TimeswitchAlterWidget::appendNode(const TimeswitchDataNode &node)
+{
+    auto *row = new QListWidgetItem(node.name, ui->listWidget_node);
+    m_items.append(TimeswitchNodeItem{node, row});
+}
+
+TimeswitchAlterWidget::TimeswitchNodeItem *TimeswitchAlterWidget::itemOf(const QListWidgetItem *row)
+{
+    for (TimeswitchNodeItem &item : m_items) {
+        if (item.row == row)
+            return &item;
+    }
+    return nullptr;
+}
+
+void TimeswitchAlterWidget::setEditingEnabled(bool enabled)
+{
+    const QList<QWidget *> fields {ui->lineEdit_name, ui->lineEdit_addr, ui->comboBox_length,
+                                   ui->spinBox_value, ui->doubleSpinBox_time, ui->pushButton_update};
+    for (QWidget *field : fields)
+        field->setEnabled(enabled);
+}
+
+void TimeswitchAlterWidget::applyValueRange(int length)
+{
+    ui->spinBox_value->setRange(0, FieldRanges::timeSwitchValue(length).maximum);
+}
+
+void TimeswitchAlterWidget::on_pushButton_add_clicked()
+{
+    appendNode(TimeswitchDataNode{QStringLiteral("item %1").arg(m_counter), QString(), 0, 0, NewNodeInterval});
+    ++m_counter;
+}
+
+void TimeswitchAlterWidget::on_pushButton_delete_clicked()
+{
+    QListWidgetItem *row = ui->listWidget_node->currentItem();
+    if (!row)
+        return;
+    m_items.removeIf([row](const TimeswitchNodeItem &item) { return item.row == row; });
+    // Taking the row out makes the list report its new current row.
+    delete ui->listWidget_node->takeItem(ui->listWidget_node->row(row));
+}
+
+void TimeswitchAlterWidget::on_listWidget_node_currentRowChanged(int currentRow)
+{
+    const QListWidgetItem *row = ui->listWidget_node->item(currentRow);
+    qCDebug(lcTiming) << "row change!" << currentRow << (row ? row->text() : QString());
+    const TimeswitchNodeItem *item = itemOf(row);
+    setEditingEnabled(item != nullptr);
+    if (!item)
+        return;
+    const TimeswitchDataNode &node = item->node;
+    ui->lineEdit_name->setText(node.name);
+    ui->lineEdit_addr->setText(node.addr);
+    ui->comboBox_length->setCurrentIndex(node.length >= 0 && node.length < LengthCount ? node.length : -1);
+    // The range first, so the value is never cut to the range of the node shown before.
+    applyValueRange(node.length);
+    ui->spinBox_value->setValue(node.value);
+    ui->doubleSpinBox_time->setValue(node.interval_time / 10.0);
+}
+
+void TimeswitchAlterWidget::on_comboBox_length_currentIndexChanged(int index)
+{
+    applyValueRange(index);
+}
+
+bool TimeswitchAlterWidget::updateCurrentNode()
+{
+    TimeswitchNodeItem *item = itemOf(ui->listWidget_node->currentItem());
+    if (!item)
+        return true;
+    TimeswitchDataNode &node = item->node;
+    node.name = ui->lineEdit_name->text();
+    item->row->setText(node.name);
+
+    // A refused address keeps the node's own, with the window's message saying why: a typing
+    // slip must not silently wipe it.
+    const QString address = ui->lineEdit_addr->text().replace(QLatin1Char('.'), QLatin1Char('/'));
+    const bool addressTaken = GeneralConfig::checkGroupAddress(this, address);
+    if (addressTaken)
+        node.addr = address;
+
+    // A length the editor does not offer stays as it was loaded until one is chosen.
+    if (ui->comboBox_length->currentIndex() >= 0)
+        node.length = ui->comboBox_length->currentIndex();
+    node.value = ui->spinBox_value->value();
+    node.interval_time = qRound(ui->doubleSpinBox_time->value() * 10);
+    return addressTaken;
+}
+
+void TimeswitchAlterWidget::on_pushButton_update_clicked()
+{
+    updateCurrentNode();
+}
+
+void TimeswitchAlterWidget::on_pushButton_ok_clicked()
+{
+    // What is typed for the current node counts as if "update" had been pressed; a refused
+    // address keeps the editor open so it can be corrected.
+    if (!updateCurrentNode())
+        return;
+    QList<TimeswitchDataNode> nodes;
+    for (int r = 0; r < ui->listWidget_node->count(); ++r) {
+        if (const TimeswitchNodeItem *item = itemOf(ui->listWidget_node->item(r)))
+            nodes.append(item->node);
+    }
+    qCDebug(lcTiming) << "node size" << nodes.size();
+    emit eSavePara(m_day, m_time, nodes);
+    close();
+}
+
+void TimeswitchAlterWidget::on_pushButton_cancel_clicked()
+{
+    close();
+}

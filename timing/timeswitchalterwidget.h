@@ -1,0 +1,59 @@
+#pragma once
+
+#include "model/generalrecords.h"
+
+#include <QList>
+#include <QWidget>
+
+class QListWidgetItem;
+
+namespace Ui {
+class TimeswitchAlterWidget;
+}
+
+// The time point editor: the ordered telegrams that one switching time of one day slot
+// sends. Day and time are shown read-only; "ok" hands the whole list back through eSavePara.
+class TimeswitchAlterWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TimeswitchAlterWidget(QWidget *parent = nullptr);
+    ~TimeswitchAlterWidget() override;
+
+    void importData(int day, const QString &time, const QList<TimeswitchDataNode> &nodes);
+
+signals:
+    void eSavePara(int day, const QString &time, const QList<TimeswitchDataNode> &list);
+
+private slots:
+    // Connected by object name when the form is set up.
+    void on_pushButton_add_clicked();
+    void on_pushButton_delete_clicked();
+    void on_pushButton_update_clicked();
+    void on_pushButton_ok_clicked();
+    void on_pushButton_cancel_clicked();
+    void on_listWidget_node_currentRowChanged(int currentRow);
+    void on_comboBox_length_currentIndexChanged(int index);
+
+private:
+    // A node and the row that shows it; rows may be dragged into another order.
+    struct TimeswitchNodeItem
+    {
+        TimeswitchDataNode node;
+        QListWidgetItem *row = nullptr;
+    };
+
+    TimeswitchNodeItem *itemOf(const QListWidgetItem *row);
+    void appendNode(const TimeswitchDataNode &node);
+    void setEditingEnabled(bool enabled);
+    void applyValueRange(int length);
+    // Stores the editing fields into the current node; false when its address was refused.
+    bool updateCurrentNode();
+
+    Ui::TimeswitchAlterWidget *ui;
+    int m_counter = 0;
+    int m_day = 0;
+    QString m_time;
+    QList<TimeswitchNodeItem> m_items;
+};

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "model/generalrecords.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <array>
+
+class QListWidget;
+class QListWidgetItem;
+
+namespace Ui {
+class TimeSwitchWidget;
+}
+
+// The time switch editor: switching times per weekday (week mode) or for every day (day
+// mode), each with its ordered telegrams, edited in a TimeswitchAlterWidget. "ok" flattens
+// the times of the mode shown into one record and hands it over through eSaveData.
+class TimeSwitchWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Day slots are indexed by send_day: 0 Sunday .. 6 Saturday, 7 every day.
+    static constexpr int EveryDay = 7;
+    static constexpr int SlotCount = 8;
+
+    explicit TimeSwitchWidget(QWidget *parent = nullptr);
+    ~TimeSwitchWidget() override;
+
+    void importData(const DataTimeswitchStru &timeswitch);
+    void updateTelegramPreview();
+
+    // The preview text of a length code; codes the editor does not offer read "1 Bit".
+    static QString lengthText(int length);
+
+signals:
+    // The record lives only while the signal is delivered.
+    void eSaveData(DataTimeswitchStru *timeswitch);
+
+public slots:
+    void sSavePara(int day, const QString &time, const QList<TimeswitchDataNode> &list);
+
+private slots:
+    // Connected by object name when the form is set up.
+    void on_comboBox_mode_currentIndexChanged(int index);
+    void on_tabWidget_week_mode_currentChanged(int index);
+    void on_pushButton_add_clicked();
+    void on_pushButton_update_clicked();
+    void on_pushButton_delete_clicked();
+    void on_pushButton_time_alter_clicked();
+    void on_pushButton_ok_clicked();
+    void on_pushButton_cancel_clicked();
+    void on_listWidget_sun_currentRowChanged(int currentRow);
+    void on_listWidget_mon_currentRowChanged(int currentRow);
+    void on_listWidget_tue_currentRowChanged(int currentRow);
+    void on_listWidget_wed_currentRowChanged(int currentRow);
+    void on_listWidget_thu_currentRowChanged(int currentRow);
+    void on_listWidget_fri_currentRowChanged(int currentRow);
+    void on_listWidget_sat_currentRowChanged(int currentRow);
+    void on_listWidget_day_mode_currentRowChanged(int currentRow);
+
+private:
+    // One switching time: its row in the slot's list (the row's text is the time) and its
+    // telegrams in order.
+    struct TimeswitchTimeNode
+    {
+        QListWidgetItem *row = nullptr;
+        QList<TimeswitchDataNode> telegrams;
+    };
+    struct TimeswitchDayNode
+    {
+        int day = 0;
+        QList<TimeswitchTimeNode> times;
+    };
+
+    int currentSlot() const;
+    TimeswitchTimeNode *findTime(int slot, const QString &text);
+    TimeswitchTimeNode *currentTime();
+    void appendTime(int slot, const QString &text);
+    // The time field follows the current row of the slot's list, if it has one.
+    void showCurrentTimeOf(int slot);
+    void currentRowChanged(int slot, int currentRow);
+
+    Ui::TimeSwitchWidget *ui;
+    std::array<QListWidget *, SlotCount> m_lists {};
+    std::array<TimeswitchDayNode, SlotCount> m_days;
+};
