@@ -14,6 +14,7 @@
 #include "items/itemtype.h"
 #include "items/nodeui.h"
 #include "scene/graphicsscene.h"
+#include "timing/timeswitchsetwidget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSet>
+#include <QTabWidget>
 
 namespace {
 
@@ -185,9 +187,14 @@ QImage settingDialog(Showcase &s, int page, int type)
 
 QImage switchDialog(Showcase &s) { return settingDialog(s, 0, ItemType::Switch); }
 QImage dimmingDialog(Showcase &s) { return settingDialog(s, 0, ItemType::Dimming); }
+QImage curtainDialog(Showcase &s) { return settingDialog(s, 0, ItemType::Curtain); }
+QImage sceneDialog(Showcase &s) { return settingDialog(s, 0, ItemType::Scene); }
 QImage customDialog(Showcase &s) { return settingDialog(s, 0, ItemType::Custom); }
 QImage thermostatDialog(Showcase &s) { return settingDialog(s, 1, ItemType::Thermostat); }
 QImage airConditionDialog(Showcase &s) { return settingDialog(s, 2, ItemType::AirCondition); }
+QImage musicDialog(Showcase &s) { return settingDialog(s, 3, ItemType::BgMusic); }
+QImage airMeterDialog(Showcase &s) { return settingDialog(s, 4, ItemType::AirMeter); }
+QImage rgbDialog(Showcase &s) { return settingDialog(s, 5, ItemType::Rgb); }
 
 // An address row of the list dropped on the reading lamp, as the list's drag carries it.
 QImage addressDrop(Showcase &s)
@@ -256,6 +263,61 @@ QImage panelTexts(Showcase &s)
     return generalDialog(s, &GeneralWidget::sButton_clicked_language_custom);
 }
 
+// A page of the KNX general settings window, chosen in its page list as the installer does.
+QImage generalPage(Showcase &s, const char *entry)
+{
+    GeneralConfig *general = openGeneral(s);
+    if (!general)
+        return QImage();
+    const QString text = QCoreApplication::translate("GeneralSettingWid_knx", entry);
+    const QList<QListWidgetItem *> found = general->pageList()->findItems(text, Qt::MatchExactly);
+    QImage image;
+    if (found.size() == 1 && !found.first()->isHidden()) {
+        general->pageList()->setCurrentItem(found.first());
+        image = grab(general);
+    }
+    general->close();
+    Showcase::settle();
+    return image;
+}
+
+QImage dropDownPage(Showcase &s) { return generalPage(s, "Drag-Down page"); }
+QImage sceneTime(Showcase &s) { return generalPage(s, "Scene time"); }
+QImage timeSwitch(Showcase &s) { return generalPage(s, "Time switch"); }
+
+// The time switch planner on Monday with its morning time selected; `alter` also opens the
+// telegrams of that time and gives their window instead.
+QImage timeSwitchPlanner(Showcase &s, bool alter)
+{
+    GeneralConfig *general = openGeneral(s);
+    auto *page = general ? general->findChild<TimeswitchSetWidget *>() : nullptr;
+    QImage image;
+    if (page) {
+        const QSet<QWidget *> before = shownWindows();
+        page->sSettingPageShow();
+        Showcase::settle();
+        const QSet<QWidget *> opened = shownWindows() - before;
+        QWidget *planner = opened.size() == 1 ? *opened.begin() : nullptr;
+        auto *week = planner ? planner->findChild<QTabWidget *>(QStringLiteral("tabWidget_week_mode")) : nullptr;
+        auto *monday = planner ? planner->findChild<QListWidget *>(QStringLiteral("listWidget_mon")) : nullptr;
+        auto *button = planner ? planner->findChild<QPushButton *>(QStringLiteral("pushButton_time_alter")) : nullptr;
+        if (week && monday && button && monday->count() > 0) {
+            week->setCurrentIndex(1);
+            monday->setCurrentRow(0);
+            image = alter ? grabOpened([button] { button->click(); }) : grab(planner);
+        }
+        if (planner)
+            planner->close();
+    }
+    if (general)
+        general->close();
+    Showcase::settle();
+    return image;
+}
+
+QImage timeSwitchEditor(Showcase &s) { return timeSwitchPlanner(s, false); }
+QImage timePoint(Showcase &s) { return timeSwitchPlanner(s, true); }
+
 QImage rs485Dialog(Showcase &s) { return settingDialog(s, 0, ItemType::Switch); }
 
 // The telegrams of the RS485 switch, as its dialog's "Show Message" button lists them.
@@ -293,15 +355,25 @@ const QList<Picture> &pictures()
         {"propertytree", Showcase::Knx, propertyTree},
         {"switchdialog", Showcase::Knx, switchDialog},
         {"dimmingdialog", Showcase::Knx, dimmingDialog},
+        {"curtaindialog", Showcase::Knx, curtainDialog},
+        {"scenedialog", Showcase::Knx, sceneDialog},
         {"customdialog", Showcase::Knx, customDialog},
         {"thermostatdialog", Showcase::Knx, thermostatDialog},
         {"airconditiondialog", Showcase::Knx, airConditionDialog},
+        {"musicdialog", Showcase::Knx, musicDialog},
+        {"airmeterdialog", Showcase::Knx, airMeterDialog},
+        {"rgbdialog", Showcase::Knx, rgbDialog},
         {"importaddresses", Showcase::Knx, importWindow},
         {"addresslist", Showcase::Knx, addressList},
         {"addressdrop", Showcase::Knx, addressDrop},
         {"general", Showcase::Knx, generalSettings},
         {"logicfunctions", Showcase::Knx, logicFunctions},
         {"paneltexts", Showcase::Knx, panelTexts},
+        {"dropdownpage", Showcase::Knx, dropDownPage},
+        {"scenetime", Showcase::Knx, sceneTime},
+        {"timeswitch", Showcase::Knx, timeSwitch},
+        {"timeswitcheditor", Showcase::Knx, timeSwitchEditor},
+        {"timepoint", Showcase::Knx, timePoint},
         {"rs485dialog", Showcase::Rs485, rs485Dialog},
         {"rs485messages", Showcase::Rs485, rs485Messages},
         {"rs485general", Showcase::Rs485, rs485General},

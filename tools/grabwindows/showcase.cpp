@@ -217,6 +217,37 @@ Parameter_S Showcase::buildKnx(Parameter_S record) const
     put(pages.airmeter_l, pages.page_l.value(4).page_number,
         RecordDefaults::newAirMeter(panel, catalogue));
     put(pages.rgb_l, pages.page_l.value(5).page_number, RecordDefaults::newRgb(panel, catalogue));
+
+    // The one-key button recalls the scene of the time of day; the time switch raises the
+    // curtains and switches the light on weekday mornings.
+    General_S &general = record.general_s;
+    general.onekey.GroupAddr = QStringLiteral("3/2/1");
+    struct Period { int from; int to; int scene; const char *en; const char *zh; };
+    const Period periods[] = {
+        {0, 6 * 60 + 59, 1, "Night", "夜间"},
+        {7 * 60, 8 * 60 + 59, 2, "Morning", "早晨"},
+        {9 * 60, 17 * 60 + 59, 3, "Day", "白天"},
+        {18 * 60, 22 * 60 + 59, 4, "Evening", "晚间"},
+        {23 * 60, 23 * 60 + 59, 1, "Night", "夜间"},
+    };
+    general.scene_time_list.clear();
+    for (const Period &period : periods) {
+        general.scene_time_list << TimeInfo{QTime(period.from / 60, period.from % 60),
+                                            QTime(period.to / 60, period.to % 60), period.scene,
+                                            say(period.en, period.zh)};
+    }
+    general.timeswitch.switch_mode = 0;
+    for (int monday = 1; monday <= 5; ++monday) {
+        general.timeswitch.entry_list
+            << TimeswitchEntry_S{monday, QStringLiteral("07:00"), say("Curtains up", "窗帘打开"),
+                                 QStringLiteral("2/1/1"), 0, 0, 1}
+            << TimeswitchEntry_S{monday, QStringLiteral("07:00"), say("Ceiling light on", "吊灯打开"),
+                                 QStringLiteral("1/1/1"), 0, 1, 1}
+            << TimeswitchEntry_S{monday, QStringLiteral("22:30"), say("Ceiling light off", "吊灯关闭"),
+                                 QStringLiteral("1/1/1"), 0, 0, 1};
+    }
+    // Sunday (the last of the enables) is off.
+    general.timeswitch.day_enable[6] = 0;
     return record;
 }
 
