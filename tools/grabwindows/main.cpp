@@ -12,6 +12,8 @@
 #include "pictures.h"
 #include "showcase.h"
 
+#include "common/platformnotes.h"
+
 #include "app/startup.h"
 #include "model/panelparameter.h"
 #include "platform/platform.h"
@@ -39,26 +41,13 @@ void fail(const QString &text)
     std::fprintf(stderr, "grabwindows: %s\n", qPrintable(text));
 }
 
-QtMessageHandler qtHandler = nullptr;
-
-// The offscreen platform notes for every window that it passes no size hints on, and Qt that
-// no runtime folder is set; neither touches a picture, and a build should print only what
-// went wrong.
-void withoutPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (text.contains(QLatin1String("propagateSizeHints"))
-        || text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
-        return;
-    qtHandler(type, context, text);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     // Pictures never depend on the desktop the build runs on.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qtHandler = qInstallMessageHandler(withoutPlatformNotes);
+    PlatformNotes::silence();
     QApplication app(argc, argv);
     QApplication::setCursorFlashTime(0);
 

@@ -31,6 +31,8 @@
 
 #include <cstdio>
 
+#include "common/platformnotes.h"
+
 namespace {
 
 constexpr qreal BodyPoints = 11;
@@ -410,6 +412,7 @@ bool parse(const QStringList &args, Options *options)
 
 int main(int argc, char *argv[])
 {
+    PlatformNotes::silence();
     QGuiApplication app(argc, argv);
     Options options;
     if (!parse(app.arguments().mid(1), &options)) {
