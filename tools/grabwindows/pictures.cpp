@@ -40,18 +40,26 @@ QSet<QWidget *> shownWindows()
     return shown;
 }
 
-// Runs what opens a window, grabs the one window it opened and closes it again; a null
-// image when it opened none or more than one.
+// Runs what opens a window; the one window it opened, or null when it opened none or more
+// than one.
 template<typename Open>
-QImage grabOpened(Open open)
+QWidget *openedWindow(Open open)
 {
     const QSet<QWidget *> before = shownWindows();
     open();
     Showcase::settle();
     const QSet<QWidget *> opened = shownWindows() - before;
-    if (opened.size() != 1)
+    return opened.size() == 1 ? *opened.begin() : nullptr;
+}
+
+// Grabs the one window `open` opened and closes it again; a null image when it opened none
+// or more than one.
+template<typename Open>
+QImage grabOpened(Open open)
+{
+    QWidget *window = openedWindow(open);
+    if (!window)
         return QImage();
-    QWidget *window = *opened.begin();
     window->activateWindow();
     Showcase::settle();
     const QImage image = window->grab().toImage();
@@ -104,13 +112,11 @@ bool importAddresses(Showcase &s, Seen seen)
         return false;
     out.close();
 
-    const QSet<QWidget *> before = shownWindows();
-    s.window().findChild<QAction *>(QStringLiteral("action_import"))->trigger();
-    Showcase::settle();
-    const QSet<QWidget *> opened = shownWindows() - before;
-    if (opened.size() != 1)
+    QWidget *leader = openedWindow([&s] {
+        s.window().findChild<QAction *>(QStringLiteral("action_import"))->trigger();
+    });
+    if (!leader)
         return false;
-    QWidget *leader = *opened.begin();
     seen(leader);
     auto *button = leader->findChild<QPushButton *>(QStringLiteral("pushButton_import_addr"));
     if (!button)
@@ -224,14 +230,9 @@ QImage addressDrop(Showcase &s)
 // The general settings window of the project's bus family, on its first page.
 GeneralConfig *openGeneral(Showcase &s)
 {
-    const QSet<QWidget *> before = shownWindows();
-    s.window().findChild<QAction *>(QStringLiteral("action_general"))->trigger();
-    Showcase::settle();
-    for (QWidget *window : shownWindows() - before) {
-        if (auto *general = qobject_cast<GeneralConfig *>(window))
-            return general;
-    }
-    return nullptr;
+    return qobject_cast<GeneralConfig *>(openedWindow([&s] {
+        s.window().findChild<QAction *>(QStringLiteral("action_general"))->trigger();
+    }));
 }
 
 QImage generalSettings(Showcase &s)
@@ -293,11 +294,7 @@ QImage timeSwitchPlanner(Showcase &s, bool alter)
     auto *page = general ? general->findChild<TimeswitchSetWidget *>() : nullptr;
     QImage image;
     if (page) {
-        const QSet<QWidget *> before = shownWindows();
-        page->sSettingPageShow();
-        Showcase::settle();
-        const QSet<QWidget *> opened = shownWindows() - before;
-        QWidget *planner = opened.size() == 1 ? *opened.begin() : nullptr;
+        QWidget *planner = openedWindow([page] { page->sSettingPageShow(); });
         auto *week = planner ? planner->findChild<QTabWidget *>(QStringLiteral("tabWidget_week_mode")) : nullptr;
         auto *monday = planner ? planner->findChild<QListWidget *>(QStringLiteral("listWidget_mon")) : nullptr;
         auto *button = planner ? planner->findChild<QPushButton *>(QStringLiteral("pushButton_time_alter")) : nullptr;
@@ -327,13 +324,9 @@ QImage rs485Messages(Showcase &s)
     NodeUI *item = s.control(ItemType::Switch);
     if (!item)
         return QImage();
-    const QSet<QWidget *> before = shownWindows();
-    item->sEditWidShow();
-    Showcase::settle();
-    const QSet<QWidget *> opened = shownWindows() - before;
-    if (opened.size() != 1)
+    QWidget *dialog = openedWindow([item] { item->sEditWidShow(); });
+    if (!dialog)
         return QImage();
-    QWidget *dialog = *opened.begin();
     auto *button = dialog->findChild<QPushButton *>(QStringLiteral("pushButton_show_message"));
     const QImage image = button ? grabOpened([button] { button->click(); }) : QImage();
     dialog->close();

@@ -7,6 +7,7 @@
 #include "app/pageeditwidget.h"
 #include "app/pagelistwidget.h"
 #include "items/nodeui.h"
+#include "model/busformat.h"
 #include "model/languagecode.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
@@ -27,9 +28,15 @@
 
 namespace {
 
-// The 3.5-inch model: the first of the catalogue, offered for both bus families.
-const Panel_S knxPanel{0, QSize(320, 240)};
-const Panel_S rs485Panel{50, QSize(320, 240)};
+// The 3.5-inch model: the first of the catalogue, offered for both bus families. Its New
+// Project entry carries its KNX type.
+constexpr int ModelType = 0;
+
+Panel_S panelOf(Showcase::Family family)
+{
+    return Panel_S{family == Showcase::Knx ? ModelType : BusFormat::rs485TypeOf(ModelType),
+                   QSize(320, 240)};
+}
 
 // The anchor of a layout cell of the current model (first pattern, "2*4").
 QPointF cell(int index)
@@ -80,7 +87,7 @@ bool Showcase::open(Family family)
 {
     if (m_shown && m_family == family)
         return true;
-    const Panel_S panel = family == Knx ? knxPanel : rs485Panel;
+    const Panel_S panel = panelOf(family);
     const QString header = QDir(m_workDir).filePath(
         family == Knx ? QStringLiteral("knx/showcase.prj") : QStringLiteral("rs485/showcase.prj"));
     if (!QFileInfo::exists(header)) {
@@ -112,21 +119,19 @@ bool Showcase::open(Family family)
 
 bool Showcase::startProject(const Panel_S &panel, const QStringList &pageNames)
 {
-    // The model's New Project entry carries the model's KNX type; the family question
-    // turns it into the family wanted.
+    // The family question turns the model's entry into the family wanted.
     FamilyQuestion::setAsker([panel](Panel_S *asked) {
         asked->panel_type = panel.panel_type;
         return true;
     });
-    const int modelType = panel.panel_type % 50;
     QAction *entry = nullptr;
     const auto *models = m_window->findChild<QMenu *>(QStringLiteral("menu_new_project"));
     for (QAction *action : models->actions()) {
-        if (action->data().value<Panel_S>().panel_type == modelType)
+        if (action->data().value<Panel_S>().panel_type == ModelType)
             entry = action;
     }
     if (!entry) {
-        m_error = QStringLiteral("no New Project entry for panel type %1").arg(modelType);
+        m_error = QStringLiteral("no New Project entry for panel type %1").arg(ModelType);
         return false;
     }
     entry->trigger();
