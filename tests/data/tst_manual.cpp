@@ -34,6 +34,9 @@ private:
     // The chapter ("## ") and section ("### ") headings of a source, in order.
     static QStringList headings(const QString &language, const QString &marker);
     static QStringList pictureNames(const QString &language);
+    // For each picture of a source, in order: the heading it stands under and the heading
+    // that follows it (empty after the last).
+    static QList<QPair<QString, QString>> pictureSections(const QString &language);
     // Runs a poppler tool; the standard output, or an empty text with a failed check.
     static QByteArray run(const QString &program, const QStringList &arguments);
     // The text of each page, as the reader's search finds it.
@@ -89,6 +92,29 @@ QStringList tst_Manual::pictureNames(const QString &language)
     while (it.hasNext())
         names << it.next().captured(1);
     return names;
+}
+
+QList<QPair<QString, QString>> tst_Manual::pictureSections(const QString &language)
+{
+    QFile file(source(language));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QList<QPair<QString, QString>> sections;
+    int open = 0; // pictures still waiting for the heading after them
+    QString heading;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("## ")) || line.startsWith(QLatin1String("### "))) {
+            heading = line.section(QLatin1Char(' '), 1).trimmed();
+            for (int i = sections.size() - open; i < sections.size(); ++i)
+                sections[i].second = heading;
+            open = 0;
+        } else if (line.startsWith(QLatin1String("!["))) {
+            sections << qMakePair(heading, QString());
+            ++open;
+        }
+    }
+    return sections;
 }
 
 QByteArray tst_Manual::run(const QString &program, const QStringList &arguments)
@@ -201,17 +227,30 @@ void tst_Manual::everyPictureOfTheSourceIsInTheManual()
     QVERIFY(names.size() >= 5);
     const QString list = QString::fromUtf8(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf(language)}));
     // Rows after the two header lines: page, number, type ("image", or "smask" for a mask).
-    int images = 0;
+    QList<int> imagePages;
     const QStringList rows = list.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
     for (const QString &row : rows) {
         const QStringList columns = row.simplified().split(QLatin1Char(' '));
         if (columns.value(2) == QLatin1String("image")) {
-            ++images;
+            imagePages << columns.value(0).toInt();
             // A window picture is shown at its own pixels, not as a thumbnail.
             QVERIFY2(columns.value(3).toInt() >= 150 && columns.value(4).toInt() >= 80, qPrintable(row));
         }
     }
-    QCOMPARE(images, names.size());
+    QCOMPARE(imagePages.size(), names.size());
+
+    // Each picture stands beside the text that explains it: on a page of its own section,
+    // from the page the section begins on to the page the next one begins on.
+    const QStringList pages = pageTexts(language);
+    const QList<QPair<QString, QString>> sections = pictureSections(language);
+    QCOMPARE(sections.size(), imagePages.size());
+    for (int i = 0; i < sections.size(); ++i) {
+        const int first = contentsPage(pages, sections.at(i).first);
+        const int last = sections.at(i).second.isEmpty() ? pages.size() : contentsPage(pages, sections.at(i).second);
+        QVERIFY2(first > 0 && imagePages.at(i) >= first && imagePages.at(i) <= last,
+                 qPrintable(QStringLiteral("%1 under %2 (pages %3 to %4) is on page %5")
+                                .arg(names.at(i), sections.at(i).first).arg(first).arg(last).arg(imagePages.at(i))));
+    }
 }
 
 void tst_Manual::bodyTextIsAtLeastTenPoints_data()
