@@ -46,6 +46,21 @@ QPointF cell(int index)
     return GraphicsScene::pointFromText(anchors.value(index));
 }
 
+// A new control of the page, named in the interface language and set in a layout cell.
+template<typename Node>
+Node placed(Node node, int index, const char *english, const char *chinese)
+{
+    node.name = Showcase::say(english, chinese);
+    node.pos = cell(index);
+    return node;
+}
+
+Curtain_S placed(Curtain_S curtain, int index, const char *english, const char *chinese)
+{
+    curtain.base = placed(curtain.base, index, english, chinese);
+    return curtain;
+}
+
 template<typename Node>
 void put(QList<PageEntry<Node>> &list, int page, const Node &node)
 {
@@ -157,45 +172,33 @@ Parameter_S Showcase::buildKnx(Parameter_S record) const
     Page_S &pages = record.page_s;
     const int living = pages.page_l.value(0).page_number;
 
-    Switch_S ceiling = RecordDefaults::newSwitch(panel, catalogue);
-    ceiling.name = say("Ceiling light", "吊灯");
-    ceiling.pos = cell(0);
+    Switch_S ceiling = placed(RecordDefaults::newSwitch(panel, catalogue), 0, "Ceiling light", "吊灯");
     ceiling.knx.addr_write = QStringLiteral("1/1/1");
     ceiling.knx.addr_read = QStringLiteral("1/1/2");
     put(pages.switch_l, living, ceiling);
 
-    Dimming_S reading = RecordDefaults::newDimming(panel, catalogue);
-    reading.name = say("Reading lamp", "阅读灯");
-    reading.pos = cell(1);
+    Dimming_S reading = placed(RecordDefaults::newDimming(panel, catalogue), 1, "Reading lamp", "阅读灯");
     reading.knx.switch_addr = QStringLiteral("1/2/1");
     reading.knx.dimming_addr = QStringLiteral("1/2/2");
     reading.knx.status_addr = QStringLiteral("1/2/3");
     put(pages.dimming_l, living, reading);
 
-    Curtain_S curtain = RecordDefaults::newCurtain(panel, catalogue);
-    curtain.base.name = say("Curtains", "窗帘");
-    curtain.base.pos = cell(2);
+    Curtain_S curtain = placed(RecordDefaults::newCurtain(panel, catalogue), 2, "Curtains", "窗帘");
     curtain.base.travel_addr = QStringLiteral("2/1/1");
     curtain.base.stop_addr = QStringLiteral("2/1/2");
     put(pages.curtain_l, living, curtain);
 
-    Scene_S evening = RecordDefaults::newScene(panel, catalogue);
-    evening.name = say("Evening", "晚间");
-    evening.pos = cell(3);
+    Scene_S evening = placed(RecordDefaults::newScene(panel, catalogue), 3, "Evening", "晚间");
     evening.group_add = QStringLiteral("3/1/1");
     evening.value1 = 2;
     put(pages.scene_l, living, evening);
 
-    Scene_S away = RecordDefaults::newScene(panel, catalogue);
-    away.name = say("Away", "离家");
-    away.pos = cell(4);
+    Scene_S away = placed(RecordDefaults::newScene(panel, catalogue), 4, "Away", "离家");
     away.group_add = QStringLiteral("3/1/1");
     away.value1 = 3;
     put(pages.scene_l, living, away);
 
-    Customize_S fan = RecordDefaults::newCustomize(panel, catalogue);
-    fan.name = say("Fan", "风扇");
-    fan.pos = cell(5);
+    Customize_S fan = placed(RecordDefaults::newCustomize(panel, catalogue), 5, "Fan", "风扇");
     fan.num = 2;
     if (fan.telegram.list.size() >= 2) {
         fan.telegram.list[0].addr = QStringLiteral("4/1/1");
@@ -206,9 +209,7 @@ Parameter_S Showcase::buildKnx(Parameter_S record) const
     }
     put(pages.custom_l, living, fan);
 
-    Switch_S socket = RecordDefaults::newSwitch(panel, catalogue);
-    socket.name = say("Socket", "插座");
-    socket.pos = cell(6);
+    Switch_S socket = placed(RecordDefaults::newSwitch(panel, catalogue), 6, "Socket", "插座");
     socket.knx.addr_write = QStringLiteral("1/1/3");
     socket.knx.addr_read = QStringLiteral("1/1/4");
     put(pages.switch_l, living, socket);
@@ -263,30 +264,22 @@ Parameter_S Showcase::buildRs485(Parameter_S record) const
     Page_S &pages = record.page_s;
     const int living = pages.page_l.value(0).page_number;
 
-    Switch_S ceiling = RecordDefaults::newSwitch(panel, catalogue);
-    ceiling.name = say("Ceiling light", "吊灯");
-    ceiling.pos = cell(0);
+    Switch_S ceiling = placed(RecordDefaults::newSwitch(panel, catalogue), 0, "Ceiling light", "吊灯");
     ceiling.addr = QStringLiteral("1/1");
     ceiling.function = QStringLiteral("01/01");
     put(pages.switch_l, living, ceiling);
 
-    Dimming_S reading = RecordDefaults::newDimming(panel, catalogue);
-    reading.name = say("Reading lamp", "阅读灯");
-    reading.pos = cell(1);
+    Dimming_S reading = placed(RecordDefaults::newDimming(panel, catalogue), 1, "Reading lamp", "阅读灯");
     reading.addr = QStringLiteral("1/2");
     reading.function = QStringLiteral("01/02");
     put(pages.dimming_l, living, reading);
 
-    Curtain_S curtain = RecordDefaults::newCurtain(panel, catalogue);
-    curtain.base.name = say("Curtains", "窗帘");
-    curtain.base.pos = cell(2);
+    Curtain_S curtain = placed(RecordDefaults::newCurtain(panel, catalogue), 2, "Curtains", "窗帘");
     curtain.base.addr = QStringLiteral("2/1");
     curtain.base.function = QStringLiteral("02/01");
     put(pages.curtain_l, living, curtain);
 
-    Scene_S evening = RecordDefaults::newScene(panel, catalogue);
-    evening.name = say("Evening", "晚间");
-    evening.pos = cell(3);
+    Scene_S evening = placed(RecordDefaults::newScene(panel, catalogue), 3, "Evening", "晚间");
     evening.addr = QStringLiteral("3/1");
     evening.function = QStringLiteral("03/01");
     put(pages.scene_l, living, evening);
