@@ -27,6 +27,7 @@ private slots:
     void bodyTextIsAtLeastTenPoints_data();
     void bodyTextIsAtLeastTenPoints();
     void bothLanguagesHaveTheSameChaptersAndPictures();
+    void everyChapterSaysWhatToCheckOnSite();
 
 private:
     static QString pdf(const QString &language);
@@ -43,6 +44,9 @@ private:
     static QStringList pageTexts(const QString &language);
     // The page a chapter begins on, as the contents list it.
     static int contentsPage(const QStringList &pages, const QString &heading);
+    // What each chapter and section of a source holds, in order: "5.1 picture switchdialog.png",
+    // "5.1 on site" for the installer's check on site.
+    static QStringList outline(const QString &language);
     static void addLanguages();
 };
 
@@ -115,6 +119,30 @@ QList<QPair<QString, QString>> tst_Manual::pictureSections(const QString &langua
         }
     }
     return sections;
+}
+
+QStringList tst_Manual::outline(const QString &language)
+{
+    QFile file(source(language));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QString onSite = language == QLatin1String("zh") ? QStringLiteral("**现场检查")
+                                                           : QStringLiteral("**On site");
+    static const QRegularExpression picture(QStringLiteral("^!\\[[^\\]]*\\]\\(([^)]+)\\)"));
+    QStringList items;
+    QString number;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("## ")) || line.startsWith(QLatin1String("### "))) {
+            number = line.section(QLatin1Char(' '), 1, 1);
+            items << number;
+        } else if (line.startsWith(onSite)) {
+            items << number + QStringLiteral(" on site");
+        } else if (const QRegularExpressionMatch found = picture.match(line); found.hasMatch()) {
+            items << number + QStringLiteral(" picture ") + found.captured(1);
+        }
+    }
+    return items;
 }
 
 QByteArray tst_Manual::run(const QString &program, const QStringList &arguments)
@@ -309,7 +337,7 @@ void tst_Manual::bodyTextIsAtLeastTenPoints()
 void tst_Manual::bothLanguagesHaveTheSameChaptersAndPictures()
 {
     // Both manuals say the same: the same chapters and sections, numbered alike, and the
-    // same pictures in the same places.
+    // same pictures and checks on site in the same places.
     auto numbers = [](const QStringList &titles) {
         QStringList result;
         for (const QString &title : titles)
@@ -319,6 +347,23 @@ void tst_Manual::bothLanguagesHaveTheSameChaptersAndPictures()
     for (const QString &marker : {QStringLiteral("##"), QStringLiteral("###")})
         QCOMPARE(numbers(headings(QStringLiteral("zh"), marker)), numbers(headings(QStringLiteral("en"), marker)));
     QCOMPARE(pictureNames(QStringLiteral("zh")), pictureNames(QStringLiteral("en")));
+    QCOMPARE(outline(QStringLiteral("zh")), outline(QStringLiteral("en")));
+}
+
+void tst_Manual::everyChapterSaysWhatToCheckOnSite()
+{
+    // The first chapter lists what to have at hand; every chapter after it describes work
+    // whose result the installer checks on the panel.
+    const QStringList items = outline(QStringLiteral("en"));
+    const QStringList chapters = headings(QStringLiteral("en"), QStringLiteral("##"));
+    QVERIFY(chapters.size() >= 10);
+    for (const QString &chapter : chapters.mid(1)) {
+        const QString number = chapter.section(QLatin1Char(' '), 0, 0); // "5."
+        const bool checked = std::any_of(items.begin(), items.end(), [&number](const QString &item) {
+            return item.startsWith(number) && item.endsWith(QLatin1String(" on site"));
+        });
+        QVERIFY2(checked, qPrintable(chapter));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Manual)
