@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 
 bool isHexDigit(QChar c)
@@ -13,6 +15,22 @@ bool isHexDigit(QChar c)
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
         || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
         || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
+QString writeError(const QString &filePath)
+{
+    return QCoreApplication::translate("PanelDatabaseWriter", "Cannot write the custom texts file \"%1\".").arg(filePath);
+}
+
+// The whole file replaced at once, so a failed save leaves the earlier one.
+bool saveBytes(const QString &filePath, const QByteArray &bytes, QString *errorText)
+{
+    QSaveFile out(filePath);
+    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
+        return true;
+    if (errorText)
+        *errorText = writeError(filePath);
+    return false;
 }
 
 void appendEscape(QByteArray &out, ushort code)
@@ -56,10 +74,90 @@ QByteArray CustomTextsFile::toQt4Escapes(const QByteArray &utf8Ini)
     return out;
 }
 
+QByteArray CustomTextsFile::iniBytes(const QStringList &texts)
+{
+    // QSettings orders the keys of a group as texts: translate1, translate10, ... translate2.
+    QList<QPair<QString, int>> keys;
+    for (int i = 0; i < texts.size(); ++i)
+        keys.append({QStringLiteral("translate%1").arg(i + 1), i});
+    std::sort(keys.begin(), keys.end());
+    QByteArray out = "[Custom]\r\n";
+    for (const auto &[key, index] : std::as_const(keys)) {
+        out += key.toLatin1();
+        out += '=';
+        out += escapedValue(texts.at(index));
+        out += "\r\n";
+    }
+    return out;
+}
+
+QByteArray CustomTextsFile::escapedValue(const QString &text)
+{
+    // QSettings marks its own value forms with a leading "@": it doubles one of a text and
+    // wraps a text holding a NUL character in "@String(...)".
+    QString value = text;
+    if (text.contains(QChar::Null))
+        value = QStringLiteral("@String(") + text + QLatin1Char(')');
+    else if (text.startsWith(QLatin1Char('@')))
+        value = QLatin1Char('@') + text;
+    QByteArray out;
+    bool needsQuotes = false;
+    bool escapeNextIfHex = false;
+    for (const QChar c : value) {
+        const ushort code = c.unicode();
+        if (c == QLatin1Char(';') || c == QLatin1Char(',') || c == QLatin1Char('='))
+            needsQuotes = true;
+        if (escapeNextIfHex && isHexDigit(c)) {
+            appendEscape(out, code);
+            continue;
+        }
+        escapeNextIfHex = false;
+        switch (code) {
+        case 0:
+            out += "\\0";
+            escapeNextIfHex = true;
+            break;
+        case '\a': out += "\\a"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\v': out += "\\v"; break;
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        default:
+            if (code <= 0x1F || code >= 0x7F) {
+                appendEscape(out, code);
+                escapeNextIfHex = true;
+            } else {
+                out += char(code);
+            }
+        }
+    }
+    if (needsQuotes || out.startsWith(' ') || out.endsWith(' '))
+        out = '"' + out + '"';
+    return out;
+}
+
 bool CustomTextsFile::write(const QString &filePath, const QStringList &texts, QString *errorText)
 {
     if (texts.isEmpty())
         return true;
+    const QByteArray wanted = iniBytes(texts);
+    QFile existing(filePath);
+    if (existing.exists()) {
+        // A save that changed no text leaves the file alone. One that did goes through
+        // QSettings, which keeps the keys of the file that are not ours.
+        if (existing.open(QIODevice::ReadOnly) && existing.readAll() == wanted)
+            return true;
+        return writeThroughSettings(filePath, texts, errorText);
+    }
+    return saveBytes(filePath, wanted, errorText);
+}
+
+bool CustomTextsFile::writeThroughSettings(const QString &filePath, const QStringList &texts, QString *errorText)
+{
     {
         QSettings settings(filePath, QSettings::IniFormat);
         for (int i = 0; i < texts.size(); ++i)
@@ -67,9 +165,7 @@ bool CustomTextsFile::write(const QString &filePath, const QStringList &texts, Q
         settings.sync();
         if (settings.status() != QSettings::NoError) {
             if (errorText)
-                *errorText = QCoreApplication::translate("PanelDatabaseWriter",
-                                                         "Cannot write the custom texts file \"%1\".")
-                                 .arg(filePath);
+                *errorText = writeError(filePath);
             return false;
         }
     }
@@ -83,13 +179,5 @@ bool CustomTextsFile::write(const QString &filePath, const QStringList &texts, Q
     }
     const QByteArray escaped = toQt4Escapes(in.readAll());
     in.close();
-    QSaveFile out(filePath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(escaped) != escaped.size() || !out.commit()) {
-        if (errorText)
-            *errorText = QCoreApplication::translate("PanelDatabaseWriter",
-                                                     "Cannot write the custom texts file \"%1\".")
-                             .arg(filePath);
-        return false;
-    }
-    return true;
+    return saveBytes(filePath, escaped, errorText);
 }

@@ -7,9 +7,10 @@
 // "custom.ini": the panel's own screen texts in the user's words, one key
 // "Custom/translate<i>" per text. Panels read it as Qt 4's QSettings wrote it without a
 // text codec: every character from 0x7F on as "\x" and its UTF-16 code in hexadecimal.
-// Qt 6's QSettings writes UTF-8 instead, so the file is written through QSettings (which
-// keeps the keys of other groups and the quoting rules) and its values are then brought
-// back into the escaped form byte for byte.
+// Qt 6's QSettings writes UTF-8 instead. A new file is built here in the very bytes QSettings
+// and that escaping give; a file that holds other texts or keys of its own is rewritten
+// through QSettings (which keeps those keys) and its values are then brought back into the
+// escaped form byte for byte.
 class CustomTextsFile
 {
 public:
@@ -22,4 +23,11 @@ public:
     // (otherwise a reader would take it as part of the number). Line ends become CR LF, as
     // the tool wrote the file on Windows.
     static QByteArray toQt4Escapes(const QByteArray &utf8Ini);
+
+    // The whole file for these texts alone, as written through QSettings and toQt4Escapes.
+    static QByteArray iniBytes(const QStringList &texts);
+
+private:
+    static QByteArray escapedValue(const QString &text);
+    static bool writeThroughSettings(const QString &filePath, const QStringList &texts, QString *errorText);
 };

@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 
 QString normalized(const QString &path)
@@ -18,6 +22,24 @@ QString copyError(const QString &source, const QString &target)
 {
     return QCoreApplication::translate("PanelDatabaseWriter", "Cannot copy the image \"%1\" to \"%2\".")
         .arg(source, target);
+}
+
+// A target that already holds these bytes: the usual case of saving a project again.
+bool holdsBytes(const QString &target, const QByteArray &bytes)
+{
+    QFile file(target);
+    return file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+
+bool syncToDisk(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && ::fdatasync(file.handle()) == 0;
+#else
+    Q_UNUSED(path);
+    return true;
+#endif
 }
 
 } // namespace
@@ -65,25 +87,35 @@ bool ImageCopyPlan::addCopyOrRemoval(const QString &source, const QString &targe
 
 bool ImageCopyPlan::stage(QString *errorText)
 {
+    const auto failed = [&](const Job &job) {
+        if (errorText)
+            *errorText = copyError(job.source, job.target);
+        discard();
+        return false;
+    };
     for (Job &job : m_jobs) {
         if (normalized(job.source) == job.target)
             continue;
-        const QFileInfo targetInfo(job.target);
-        if (!QDir().mkpath(targetInfo.absolutePath())) {
-            if (errorText)
-                *errorText = copyError(job.source, job.target);
-            discard();
-            return false;
-        }
+        QFile source(job.source);
+        if (!source.open(QIODevice::ReadOnly))
+            return failed(job);
+        const QByteArray bytes = source.readAll();
+        if (holdsBytes(job.target, bytes))
+            continue;
+        if (!QDir().mkpath(QFileInfo(job.target).absolutePath()))
+            return failed(job);
         job.staged = job.target + QStringLiteral(".saving");
-        QFile::remove(job.staged);
-        if (!QFile::copy(job.source, job.staged)) {
-            job.staged.clear();
-            if (errorText)
-                *errorText = copyError(job.source, job.target);
-            discard();
-            return false;
-        }
+        QFile staged(job.staged);
+        if (!staged.open(QIODevice::WriteOnly | QIODevice::Truncate) || staged.write(bytes) != bytes.size()
+            || !staged.flush())
+            return failed(job);
+        staged.setPermissions(source.permissions());
+    }
+    // Every copy is written before any is synced, so the disk takes them in one go: a
+    // sync after each copy waited for the disk once per image.
+    for (const Job &job : std::as_const(m_jobs)) {
+        if (!job.staged.isEmpty() && !syncToDisk(job.staged))
+            return failed(job);
     }
     return true;
 }

@@ -16,7 +16,8 @@ public:
     ~ImageCopyPlan();
 
     // Copies source to target with overwriting. A later copy to the same target replaces
-    // an earlier one; a source equal to its target is left as it is.
+    // an earlier one; a source equal to its target, or a target that already holds the
+    // source's bytes, is left as it is.
     void addCopy(const QString &source, const QString &target);
     // Removes a stale target that no longer stands for a chosen image (its source is gone).
     void addRemoval(const QString &target);

@@ -4,38 +4,21 @@
 
 #include "export/customtextsfile.h"
 #include "export/imagecopyplan.h"
+#include "export/imagesizecache.h"
 #include "export/paneltables.h"
 #include "export/panelvalues.h"
+#include "export/sqlitestatement.h"
 #include "model/processsettings.h"
 #include "model/projectrecords.h"
 #include "platform/logging.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QSqlError>
-#include <QSqlQuery>
 
 using namespace PanelValues;
 
 namespace {
-
-// Width and height of an image, read from its header; an image that cannot be read is 0 x 0.
-QSize imageSize(const QString &path)
-{
-    QSize size;
-    if (!path.isEmpty()) {
-        QImageReader reader(path);
-        size = reader.size();
-    }
-    return size.isValid() ? size : QSize(0, 0);
-}
-
-// An image of a KNX table: the name it is stored under and the size of its picture.
-StoredImage picture(const QString &path, const QString &name)
-{
-    return {QVariant(name), imageSize(path)};
-}
 
 StoredImage named(const QString &name)
 {
@@ -104,6 +87,7 @@ class PanelDatabaseWriter::Run
 public:
     Run(const PanelDatabaseWriter &writer, const Parameter_S &param, QSqlDatabase db)
         : w(writer), p(param), page(param.page_s), general(param.general_s.general), m_db(db)
+        , m_sizes(writer.m_sizes ? *writer.m_sizes : m_ownSizes)
     {
     }
 
@@ -117,6 +101,12 @@ private:
     bool fail(const QString &what);
 
     QString dir(const char *sub) const { return w.imageDir(sub); }
+
+    // An image of a KNX table: the name it is stored under and the size of its picture.
+    StoredImage picture(const QString &path, const QString &name)
+    {
+        return {QVariant(name), m_sizes.size(path)};
+    }
 
     // A user image chosen from disk: planned copy to target (and its companions beside it),
     // and the text to store. A source that is gone stores fallback and removes the stale
@@ -165,7 +155,11 @@ private:
     const Page_S &page;
     const GeneralCommon_S &general;
     QSqlDatabase m_db;
+    // The connection's SQLite handle when the values may go to it directly.
+    sqlite3 *m_handle = nullptr;
     ImageCopyPlan m_images;
+    ImageSizeCache m_ownSizes;
+    ImageSizeCache &m_sizes;
 };
 
 PanelDatabaseWriter::PanelDatabaseWriter(const QString &projectDir)
@@ -223,12 +217,12 @@ bool PanelDatabaseWriter::Run::fail(const QString &what)
 
 bool PanelDatabaseWriter::Run::exec(const QString &statement, const QString &table, bool drop)
 {
-    QSqlQuery query(m_db);
-    if (query.exec(statement))
+    QString why;
+    if (SqliteStatement::execute(m_db, m_handle, statement, &why))
         return true;
     const char *text = drop ? QT_TRANSLATE_NOOP("PanelDatabaseWriter", "Cannot remove the old table \"%1\" from panel.db: %2")
                             : QT_TRANSLATE_NOOP("PanelDatabaseWriter", "Cannot create the table \"%1\" in panel.db: %2");
-    return fail(tr(text).arg(table, query.lastError().text()));
+    return fail(tr(text).arg(table, why));
 }
 
 template<typename Row>
@@ -236,16 +230,16 @@ bool PanelDatabaseWriter::Run::insert(const StoredTable<Row> &table, const QList
 {
     if (rows.isEmpty())
         return true;
-    QSqlQuery query(m_db);
-    if (!query.prepare(table.insertStatement()))
-        return fail(tr("Cannot write the table \"%1\" in panel.db: %2").arg(table.name(), query.lastError().text()));
     const int columns = table.columnCount();
+    SqliteStatement statement(m_db, m_handle, table.insertStatement(), columns);
+    if (!statement.isPrepared())
+        return fail(tr("Cannot write the table \"%1\" in panel.db: %2").arg(table.name(), statement.errorText()));
     for (int r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < columns; ++c)
-            query.bindValue(c, table.value(c, rows.at(r)));
-        if (!query.exec()) {
+            statement.bind(c, table.value(c, rows.at(r)));
+        if (!statement.exec()) {
             return fail(tr("Cannot write row %1 of the table \"%2\" in panel.db: %3")
-                            .arg(r + 1).arg(table.name(), query.lastError().text()));
+                            .arg(r + 1).arg(table.name(), statement.errorText()));
         }
     }
     return true;
@@ -256,6 +250,7 @@ bool PanelDatabaseWriter::Run::write()
     const bool knx = BusFormat::isKnx(p.panel_s.panel_type);
     if (!m_db.transaction())
         return fail(tr("Cannot start writing panel.db: %1").arg(m_db.lastError().text()));
+    m_handle = SqliteStatement::directHandle(m_db);
 
     bool ok = true;
     // Both sets' tables go, so no table of the other bus family stays behind for the panel.

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+class ImageSizeCache;
 struct Parameter_S;
 
 class PanelDatabaseWriter
@@ -34,6 +35,9 @@ public:
     // The custom panel texts for "custom.ini"; by default the process-wide list.
     void setCustomTexts(const QStringList &texts);
 
+    // Image sizes kept from earlier saves; by default each save reads every image again.
+    void setImageSizeCache(ImageSizeCache *cache) { m_sizes = cache; }
+
     // Writes the table set of param's panel type on db (by default the default connection,
     // which must be open on the project's "panel.db").
     bool exportSql(const Parameter_S *param, QSqlDatabase db = QSqlDatabase::database());
@@ -51,5 +55,6 @@ private:
     QSize m_curtainBackSize;
     QStringList m_customTexts;
     bool m_customTextsSet = false;
+    ImageSizeCache *m_sizes = nullptr;
     QString m_error;
 };

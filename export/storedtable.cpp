@@ -72,6 +72,8 @@ TableStatement::TableStatement(const char *name, const char *opening, const char
 
 void TableStatement::addDeclaration(const QString &declaredName, const QString &type)
 {
+    m_create.clear();
+    m_insert.clear();
     m_names.append(declaredName.trimmed());
     m_declaredNames.append(declaredName);
     m_types.append(type);
@@ -79,20 +81,23 @@ void TableStatement::addDeclaration(const QString &declaredName, const QString &
 
 QString TableStatement::createStatement() const
 {
+    if (!m_create.isEmpty())
+        return m_create;
     QStringList declarations;
     for (int c = 0; c < columnCount(); ++c)
         declarations << m_declaredNames.at(c) + QLatin1Char(' ') + m_types.at(c);
-    return QStringLiteral("CREATE TABLE ") + m_name + m_opening + declarations.join(QLatin1Char(',')) + m_closing;
+    m_create = QStringLiteral("CREATE TABLE ") + m_name + m_opening + declarations.join(QLatin1Char(',')) + m_closing;
+    return m_create;
 }
 
 QString TableStatement::insertStatement() const
 {
-    QStringList names;
+    if (!m_insert.isEmpty())
+        return m_insert;
     QStringList marks;
-    for (const QString &column : m_names) {
-        names << QLatin1Char('"') + column + QLatin1Char('"');
+    for (int c = 0; c < columnCount(); ++c)
         marks << QStringLiteral("?");
-    }
-    return QStringLiteral("insert into ") + m_name + QStringLiteral(" (") + names.join(QLatin1Char(','))
-        + QStringLiteral(") values (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    m_insert = QStringLiteral("insert into ") + m_name + QStringLiteral(" values (") + marks.join(QLatin1Char(','))
+        + QLatin1Char(')');
+    return m_insert;
 }

@@ -51,7 +51,10 @@ public:
     QStringList columnNames() const { return m_names; }
 
     QString createStatement() const;
-    // Names every column, so the values never depend on the order of a table that exists.
+    // One value per column in the description's order, as the panel's own statement has it:
+    // the writer fills only tables it has just created from this description. SQLite looks
+    // a named column up among all columns of the table, which cost more than the values on
+    // the wide tables.
     QString insertStatement() const;
 
 protected:
@@ -68,6 +71,9 @@ private:
     QStringList m_names;
     QStringList m_declaredNames;
     QStringList m_types;
+    // Built at the first save: the tables are described once for the program's life.
+    mutable QString m_create;
+    mutable QString m_insert;
 };
 
 // A column name or declared type, from a literal or from a generated text.

@@ -122,7 +122,7 @@ QSize AirCondictionUI::defaultSize() const
 
 QRectF AirCondictionUI::boundingRect() const
 {
-    return QRectF(QPointF(0, 0), pixmap().size());
+    return QRectF(QPointF(0, 0), pictureSize());
 }
 
 void AirCondictionUI::mSetParam(const Aircondiction &record)

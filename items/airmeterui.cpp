@@ -56,7 +56,7 @@ QSize AirMeterUi::defaultSize() const
 
 QRectF AirMeterUi::boundingRect() const
 {
-    return QRectF(QPointF(0, 0), pixmap().size());
+    return QRectF(QPointF(0, 0), pictureSize());
 }
 
 void AirMeterUi::mSetParam(const AirMeter_S &record)

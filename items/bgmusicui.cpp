@@ -117,7 +117,7 @@ QSize BgMusicUI::defaultSize() const
 
 QRectF BgMusicUI::boundingRect() const
 {
-    return QRectF(QPointF(0, 0), pixmap().size());
+    return QRectF(QPointF(0, 0), pictureSize());
 }
 
 void BgMusicUI::mSetParam(const Background_Music &record)

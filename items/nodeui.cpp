@@ -6,6 +6,7 @@
 #include "model/panelparameter.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
+#include "scene/sharedpixmap.h"
 
 #include <QCursor>
 #include <QFontDatabase>
@@ -67,13 +68,25 @@ void NodeUI::setName(const QString &name)
 
 void NodeUI::setImage(const QString &path)
 {
-    m_imagePath = path;
     // An image that does not load leaves an empty picture; the caption still shows. No
     // path is not tried as a file name, which Qt would warn about.
-    const QImage image = path.isEmpty() ? QImage() : QImage(path);
-    setPixmap(QPixmap::fromImage(image));
+    prepareGeometryChange();
+    m_imagePath = path;
+    m_pictureSize = SharedPixmap::size(path).expandedTo(QSize(0, 0));
+    m_picture = QPixmap();
+    m_pictureDecoded = false;
+    update();
     qCDebug(lcItems) << "pixmap set" << path;
     qCDebug(lcItems) << "first::m_panel.panel_size" << m_panel.panel_size;
+}
+
+QPixmap NodeUI::picture() const
+{
+    if (!m_pictureDecoded) {
+        m_picture = SharedPixmap::load(m_imagePath);
+        m_pictureDecoded = true;
+    }
+    return m_picture;
 }
 
 QPoint NodeUI::boundedPos() const
@@ -130,12 +143,11 @@ QColor NodeUI::tintColor() const
 
 void NodeUI::paintPicture(QPainter *painter)
 {
-    const QPixmap picture = pixmap();
-    const QRect rect(0, 0, picture.width(), picture.height());
+    const QRect rect(QPoint(0, 0), m_pictureSize);
     // The tint lies under the icon, so it shows only where the icon is transparent.
     painter->fillRect(rect, tintColor());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(rect, picture);
+    painter->drawPixmap(rect, picture());
 }
 
 QFont NodeUI::captionFont(int pointSize)
@@ -146,10 +158,9 @@ QFont NodeUI::captionFont(int pointSize)
 
 void NodeUI::paintCaption(QPainter *painter)
 {
-    const QPixmap picture = pixmap();
-    const int w = picture.width();
-    const int h = picture.height();
-    const int captionHeight = PanelParameter::instance()->sizeWithCaption(picture.size()).height() - h;
+    const int w = m_pictureSize.width();
+    const int h = m_pictureSize.height();
+    const int captionHeight = PanelParameter::instance()->sizeWithCaption(m_pictureSize).height() - h;
 
     painter->setPen(QColor(m_textColor));
 
@@ -185,7 +196,7 @@ void NodeUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget 
 
 QRectF NodeUI::boundingRect() const
 {
-    const QSize size = PanelParameter::instance()->sizeWithCaption(pixmap().size());
+    const QSize size = PanelParameter::instance()->sizeWithCaption(m_pictureSize);
     return QRectF(0, 0, size.width(), size.height());
 }
 

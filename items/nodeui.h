@@ -90,6 +90,11 @@ public:
     const Panel_S &panel() const { return m_panel; }
     QString name() const { return m_name; }
     QString imagePath() const { return m_imagePath; }
+    // The icon, decoded when first painted: a project builds the controls of all its pages,
+    // and most of their pictures (a full-page control's is as large as the panel) are never
+    // shown while it is edited. The size comes from the file's header.
+    QPixmap picture() const;
+    QSize pictureSize() const { return m_pictureSize; }
     QString textColor() const { return m_textColor; }
 
     // The caption font: the panel's "YaHei" family, resolved to an installed CJK font.
@@ -241,6 +246,10 @@ protected:
     PaintArea m_paint_area;
 
 private:
+    QSize m_pictureSize;
+    mutable QPixmap m_picture;
+    mutable bool m_pictureDecoded = false;
+
     // The fitted caption size of the last paint, found again only when the name or the box
     // changes: the search measures the name once per candidate size.
     struct CaptionFit

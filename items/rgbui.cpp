@@ -48,7 +48,7 @@ QSize RgbUI::defaultSize() const
 
 QRectF RgbUI::boundingRect() const
 {
-    return QRectF(QPointF(0, 0), pixmap().size());
+    return QRectF(QPointF(0, 0), pictureSize());
 }
 
 void RgbUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)

@@ -138,7 +138,7 @@ QSize ThermostatUI::defaultSize() const
 
 QRectF ThermostatUI::boundingRect() const
 {
-    return QRectF(QPointF(0, 0), pixmap().size());
+    return QRectF(QPointF(0, 0), pictureSize());
 }
 
 void ThermostatUI::mSetParam(Thermostat_S stru)

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSocketNotifier>
 #include <QStorageInfo>
 
 namespace Platform {
@@ -26,6 +27,13 @@ bool readsRemovable(const QString &blockDir, bool *known)
 StorageDriveWatcher::StorageDriveWatcher(QObject *parent)
     : StorageDriveWatcher([] { return mountedVolumes(); }, parent)
 {
+    // Polling woke the program every second for drives that come a few times a day. The
+    // kernel marks its mount table "priority data" after every mount and unmount.
+    m_mountTable.setFileName(QStringLiteral("/proc/self/mounts"));
+    if (!m_mountTable.open(QIODevice::ReadOnly))
+        return;
+    auto *changes = new QSocketNotifier(m_mountTable.handle(), QSocketNotifier::Exception, this);
+    connect(changes, &QSocketNotifier::activated, this, &StorageDriveWatcher::poll);
 }
 
 StorageDriveWatcher::StorageDriveWatcher(VolumeSource source, QObject *parent)
@@ -38,7 +46,8 @@ StorageDriveWatcher::StorageDriveWatcher(VolumeSource source, QObject *parent)
 void StorageDriveWatcher::start()
 {
     poll();
-    m_timer.start();
+    if (!m_mountTable.isOpen())
+        m_timer.start();
 }
 
 void StorageDriveWatcher::poll()

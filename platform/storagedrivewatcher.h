@@ -1,11 +1,13 @@
 #pragma once
 
 // The desktop's drive watcher: Linux has no device-change message that reaches a window,
-// so the mounted volumes are compared at a short interval instead.
+// so the mounted volumes are compared whenever the kernel's mount table changes (a drive
+// comes with a mount), or at a short interval where the mount table cannot be watched.
 
 #include "platform/drivewatcher.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QTimer>
 
@@ -33,9 +35,10 @@ public:
 
     static constexpr int PollInterval = 1000; // ms
 
-    // Watches the volumes QStorageInfo reports.
+    // Watches the volumes QStorageInfo reports, compared when the mount table changes.
     explicit StorageDriveWatcher(QObject *parent = nullptr);
-    // Watches the volumes `source` reports; tests give a list of their own.
+    // Watches the volumes `source` reports, compared every PollInterval; tests give a list
+    // of their own.
     explicit StorageDriveWatcher(VolumeSource source, QObject *parent = nullptr);
 
     void start() override;
@@ -62,6 +65,8 @@ private:
 
     VolumeSource m_source;
     QTimer m_timer;
+    // Open while the kernel tells of each change of the mount table.
+    QFile m_mountTable;
     QList<Seen> m_seen;
 };
 

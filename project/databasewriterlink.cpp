@@ -1,5 +1,6 @@
 #include "project/databasewriterlink.h"
 
+#include "export/imagesizecache.h"
 #include "export/paneldatabasewriter.h"
 #include "model/panelparameter.h"
 
@@ -14,11 +15,15 @@ public:
         // The catalogue keeps its sizes after it handed the connection to "panel.db".
         const PanelParameter *catalogue = PanelParameter::instance();
         writer.setModelSizes(catalogue->controlSize(), catalogue->curtainBackSize());
+        writer.setImageSizeCache(&m_sizes);
         if (writer.exportSql(&param))
             return true;
         *error = writer.errorString();
         return false;
     }
+
+private:
+    ImageSizeCache m_sizes;
 };
 
 } // namespace

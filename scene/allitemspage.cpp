@@ -2,6 +2,7 @@
 
 #include "model/panelparameter.h"
 #include "platform/logging.h"
+#include "scene/sharedpixmap.h"
 
 #include <QGraphicsSceneHoverEvent>
 #include <QPainter>
@@ -9,10 +10,23 @@
 AllItemsPage::AllItemsPage(const Panel_S &panel)
     : SceneBaseUi(panel)
 {
-    setPixmap(QPixmap(PanelParameter::instance()->bgMusicSecondImage()));
+    m_previewPath = PanelParameter::instance()->bgMusicSecondImage();
+    m_imageSize = SharedPixmap::size(m_previewPath).expandedTo(QSize(0, 0));
+}
+
+QRectF AllItemsPage::boundingRect() const
+{
+    return QRectF(QPointF(0, 0), m_imageSize);
+}
+
+QPixmap AllItemsPage::scaledPreview()
+{
+    // Scaled when the sub-page is first shown: every music control builds its sub-page with
+    // it, and most are never opened.
     const QSize size = PanelParameter::instance()->bgMusicSecondSize();
-    if (!pixmap().isNull() && size.isValid() && !size.isEmpty())
-        m_scaled = pixmap().scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (m_scaled.isNull() && !m_imageSize.isEmpty() && size.isValid() && !size.isEmpty())
+        m_scaled = SharedPixmap::scaled(m_previewPath, size);
+    return m_scaled;
 }
 
 QList<QRect> AllItemsPage::regions() const
@@ -46,8 +60,9 @@ bool AllItemsPage::isInArea(QGraphicsSceneHoverEvent *event, const QRect &region
 void AllItemsPage::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    if (!m_scaled.isNull())
-        painter->drawPixmap(0, 0, m_scaled);
+    const QPixmap preview = scaledPreview();
+    if (!preview.isNull())
+        painter->drawPixmap(0, 0, preview);
     if (paint_area.show_flg) {
         const QColor colour(125, 0, 0, 30);
         painter->setPen(colour);

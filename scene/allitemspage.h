@@ -27,6 +27,7 @@ public:
     explicit AllItemsPage(const Panel_S &panel);
 
     int type() const override { return Type; }
+    QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     // Strictly inside: left < x < right + 1 and top < y < bottom + 1.
@@ -46,6 +47,10 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
+    QPixmap scaledPreview();
+
+    QString m_previewPath;
+    QSize m_imageSize;
     // The preview scaled once to the catalogue's size; a paint does not rescale it.
     QPixmap m_scaled;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/sharedpixmap.h"
+
 #include <QPixmap>
 #include <QString>
 
@@ -17,7 +19,7 @@ struct CachedPixmap
     {
         if (!loaded || wanted != path) {
             path = wanted;
-            pixmap = wanted.isEmpty() ? QPixmap() : QPixmap(wanted);
+            pixmap = SharedPixmap::load(wanted);
             loaded = true;
         }
         return pixmap;

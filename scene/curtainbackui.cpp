@@ -4,6 +4,7 @@
 #include "dialogs/curtainpartsetwid.h"
 #include "platform/logging.h"
 #include "scene/secondui.h"
+#include "scene/sharedpixmap.h"
 
 #include <QCursor>
 #include <QGraphicsSceneMouseEvent>
@@ -36,7 +37,7 @@ void CurtainBackUI::refreshNode()
 void CurtainBackUI::loadImage(const QString &path)
 {
     prepareGeometryChange();
-    setPixmap(path.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage(path)));
+    setPixmap(SharedPixmap::load(path));
 }
 
 QRectF CurtainBackUI::boundingRect() const

@@ -693,8 +693,8 @@ void GraphicsScene::sSetLargeIconFlag()
 
 void GraphicsScene::setBackground(const QString &path)
 {
+    // Decoded when the page is first drawn: a page nobody looks at never needs it.
     m_Background_file_path = path;
-    m_backgroundImage.get(path);
     update();
 }
 

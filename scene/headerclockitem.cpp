@@ -1,8 +1,10 @@
 #include "scene/headerclockitem.h"
 
 #include "model/panelparameter.h"
+#include "platform/platform.h"
 #include "scene/headerpainting.h"
 
+#include <QDateTime>
 #include <QPainter>
 #include <QTimer>
 
@@ -11,8 +13,15 @@ HeaderClockItem::HeaderClockItem(const QRect &pageRect, const char *format, int 
 {
     m_text = HeaderPainting::clockText(QLatin1String(m_format));
     m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &HeaderClockItem::timerUpDate);
-    m_timer->start(1000);
+}
+
+void HeaderClockItem::startMinuteTimer()
+{
+    const QTime now = Platform::clock().now().time();
+    m_timer->start(60000 - (now.second() * 1000 + now.msec()));
 }
 
 QRectF HeaderClockItem::paintRect() const
@@ -36,6 +45,13 @@ int HeaderClockItem::drawnPixelSize() const
 
 void HeaderClockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    // The clock shows minutes, so it wakes the program once a minute, and only while its
+    // page is shown: a page out of sight never paints and its timer stays off. Shown again,
+    // it reads the clock first.
+    if (!m_timer->isActive()) {
+        m_text = HeaderPainting::clockText(QLatin1String(m_format));
+        startMinuteTimer();
+    }
     const QRectF rect = paintRect();
     HeaderPainting::fillCollisionTint(painter, this, rect);
     painter->setPen(QColor(m_textColor));

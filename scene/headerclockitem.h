@@ -7,8 +7,9 @@
 class QTimer;
 
 // What the two header clocks share: the text from the clock seam in the clock's own format,
-// refreshed once a second by the item's own timer, drawn centred in a box a number of header
-// text units wide. Each clock names only its format, its paint width and its bounding box.
+// refreshed at the turn of each minute by the item's own single-shot timer while the item is
+// shown, drawn centred in a box a number of header text units wide. Each clock names only
+// its format, its paint width and its bounding box.
 class HeaderClockItem : public QObject, public QGraphicsPixmapItem
 {
     Q_OBJECT
@@ -41,6 +42,7 @@ protected:
 
 private:
     QRectF paintRect() const;
+    void startMinuteTimer();
 
     QRect m_pageRect;
     const char *m_format;

@@ -1,6 +1,7 @@
 #include "scene/oneboxitem.h"
 
 #include "model/panelparameter.h"
+#include "scene/sharedpixmap.h"
 
 #include <QPainter>
 
@@ -15,10 +16,7 @@ void OneBoxItem::setImage(const QString &path)
     if (path == m_imagePath && !pixmap().isNull())
         return;
     m_imagePath = path;
-    const QPixmap loaded(path);
-    setPixmap(loaded.isNull() || !m_boxSize.isValid()
-                  ? loaded
-                  : loaded.scaled(m_boxSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    setPixmap(m_boxSize.isValid() ? SharedPixmap::scaled(path, m_boxSize) : SharedPixmap::load(path));
 }
 
 QRectF OneBoxItem::boundingRect() const

@@ -1,6 +1,7 @@
 #include "scene/pagearrowitem.h"
 
 #include "platform/logging.h"
+#include "scene/sharedpixmap.h"
 
 #include <QCursor>
 #include <QPainter>
@@ -9,7 +10,7 @@ PageArrowItem::PageArrowItem(const QString &imagePath, const char *pressLine, QO
     : QObject(parent), m_pressLine(pressLine)
 {
     setAcceptHoverEvents(true);
-    setPixmap(QPixmap(imagePath));
+    setPixmap(SharedPixmap::load(imagePath));
     m_greyBox = QPixmap(pixmap().size());
     if (!m_greyBox.isNull())
         m_greyBox.fill(QColor(100, 100, 100, 10));

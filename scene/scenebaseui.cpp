@@ -1,5 +1,7 @@
 #include "scene/scenebaseui.h"
 
+#include "scene/sharedpixmap.h"
+
 #include <QCursor>
 
 SceneBaseUi::SceneBaseUi(const Panel_S &panel)
@@ -13,7 +15,7 @@ SceneBaseUi::SceneBaseUi(const Panel_S &panel)
 void SceneBaseUi::setImage(const QString &path)
 {
     m_image = path;
-    setPixmap(QPixmap(path));
+    setPixmap(SharedPixmap::load(path));
 }
 
 QRectF SceneBaseUi::boundingRect() const

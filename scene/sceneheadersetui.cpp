@@ -2,6 +2,7 @@
 
 #include "model/panelparameter.h"
 #include "scene/headerpainting.h"
+#include "scene/sharedpixmap.h"
 
 #include <QPainter>
 
@@ -13,7 +14,7 @@ SceneHeaderSetUI::SceneHeaderSetUI(const QRect &pageRect)
 
 void SceneHeaderSetUI::setImage(const QString &path)
 {
-    setPixmap(QPixmap(path));
+    setPixmap(SharedPixmap::load(path));
 }
 
 QRectF SceneHeaderSetUI::boundingRect() const

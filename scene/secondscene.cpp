@@ -7,6 +7,7 @@
 #include "scene/curtainopen.h"
 #include "scene/curtainstop.h"
 #include "scene/sceneheaderui.h"
+#include "scene/sharedpixmap.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -18,7 +19,6 @@ SecondScene::SecondScene(Curtain_S *parameter)
 {
     const QSize size = p_parameter->panel.panel_size;
     setSceneRect(0, 0, size.width(), size.height());
-    m_background = QPixmap(PanelParameter::instance()->curtainBgImage());
 
     m_backUI = new CurtainBackUI(p_parameter);
     m_backUI->setPos(PanelParameter::instance()->curtainBackPos());
@@ -193,6 +193,9 @@ void SecondScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 void SecondScene::drawBackground(QPainter *painter, const QRectF &)
 {
     const QSize size = p_parameter->panel.panel_size;
+    // Decoded when the sub-page is first shown, not when its curtain is built.
+    if (m_background.isNull())
+        m_background = SharedPixmap::load(PanelParameter::instance()->curtainBgImage());
     if (!m_background.isNull())
         painter->drawPixmap(QRectF(0, 0, size.width(), size.height()), m_background,
                             QRectF(m_background.rect()));

@@ -2,11 +2,11 @@
 
 #include "dialogs/curtainpartsetwid.h"
 #include "platform/logging.h"
+#include "scene/sharedpixmap.h"
 
 #include <QCursor>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
-#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -38,9 +38,8 @@ CurtainNode_S &SecondUI::node() const
 void SecondUI::setImage(const QString &path)
 {
     m_image = path;
-    const QImage image = path.isEmpty() ? QImage() : QImage(path);
     prepareGeometryChange();
-    setPixmap(QPixmap::fromImage(image, Qt::AutoColor));
+    setPixmap(SharedPixmap::load(path));
     setTransformationMode(Qt::SmoothTransformation);
 }
 

@@ -27,6 +27,7 @@ private slots:
     void curtainBuiltInButtonStoresItsOwnSetNumber();
     void rs485CurtainUserImageNamesItsButtons();
     void catalogueUserImagesUseTheirFixedNames();
+    void imageChangedBetweenSavesIsCopiedAndSizedAgain();
 
     void customTextsFileOnlyForTheCustomLanguage();
     void processWideCustomTextsAreTheDefault();
@@ -400,6 +401,35 @@ void tst_PanelDatabaseWriter::catalogueUserImagesUseTheirFixedNames()
     QVERIFY(QFile::exists(fixture.image("catalog/icon2_100.png")));
     QVERIFY(QFile::exists(fixture.image("catalog/icon7_100.png")));
     QVERIFY(!QFile::exists(fixture.image("catalog/icon8_100.png")));
+}
+
+void tst_PanelDatabaseWriter::imageChangedBetweenSavesIsCopiedAndSizedAgain()
+{
+    WriterFixture fixture;
+    ImageSizeCache sizes;
+    fixture.sizes = &sizes;
+    const Parameter_S p = fixture.fullProject(7);
+    QString error;
+    QVERIFY2(fixture.write(p, &error), qPrintable(error));
+    const QString copy = fixture.image("switch/101.png");
+    QCOMPARE(fixture.scalar("select width || 'x' || height from switch where id = 2"), QString("70x50|text"));
+
+    // Saved again unchanged: the copy in the project is left as it is.
+    const QDateTime old = QDateTime::currentDateTime().addDays(-3);
+    {
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    QVERIFY2(fixture.write(p, &error), qPrintable(error));
+    QCOMPARE(QFileInfo(copy).lastModified(), old);
+
+    // The user painted over the chosen file: the next save copies and measures it anew.
+    fixture.picture("lamp.png", 20, 30, 0xff00aa00);
+    QVERIFY2(fixture.write(p, &error), qPrintable(error));
+    QCOMPARE(QImage(copy).size(), QSize(20, 30));
+    QCOMPARE(pixelOf(copy), QRgb(0xff00aa00));
+    QCOMPARE(fixture.scalar("select width || 'x' || height from switch where id = 2"), QString("20x30|text"));
 }
 
 void tst_PanelDatabaseWriter::customTextsFileOnlyForTheCustomLanguage()

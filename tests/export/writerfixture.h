@@ -4,6 +4,7 @@
 // images on disk and a project that has every kind of control and every general setting
 // off its defaults. Shared by the writer's test programs and the project round trip.
 
+#include "export/imagesizecache.h"
 #include "export/paneldatabasewriter.h"
 #include "model/projectrecords.h"
 #include "model/recorddefaults.h"
@@ -58,6 +59,7 @@ public:
         PanelDatabaseWriter writer(projectDir);
         writer.setModelSizes(modelControlSize, modelCurtainBackSize);
         writer.setCustomTexts(customTexts);
+        writer.setImageSizeCache(sizes);
         const bool ok = writer.exportSql(&param, db());
         if (error)
             *error = writer.errorString();
@@ -342,6 +344,8 @@ public:
     QString projectDir;
     QString connection;
     QStringList customTexts;
+    // Image sizes kept from one save to the next, as the program keeps them; none by default.
+    ImageSizeCache *sizes = nullptr;
     // The model's sizes the writer is given; the round trip gives the current model's.
     QSize modelControlSize = QSize(90, 80);
     QSize modelCurtainBackSize = QSize(60, 40);

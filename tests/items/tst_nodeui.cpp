@@ -56,6 +56,7 @@ private slots:
     void tintPriorityShowsInRenderedPixels_data();
     void tintPriorityShowsInRenderedPixels();
     void captionIsDrawnUnderTheIconOnlyWithAName();
+    void iconReplacedUnderTheSameNameIsMeasuredAnew();
     void captionFontShowsChinese();
     void longCaptionShrinksToItsBox();
     void addressDropReachesDialogOnlyForOwnFamily_data();
@@ -155,6 +156,38 @@ void tst_NodeUI::tintPriorityShowsInRenderedPixels()
              qPrintable(shown.name()));
     // The caption strip is not tinted.
     QCOMPARE(image.pixelColor(12, 52 + captionHeight() / 2 - 1).name(), QColor(Qt::white).name());
+}
+
+void tst_NodeUI::iconReplacedUnderTheSameNameIsMeasuredAnew()
+{
+    // An item takes its size from the file's header and decodes the picture only when
+    // painted; neither may come from what the file held before.
+    const QString path = m_dir.filePath(QStringLiteral("replaced.png"));
+    QImage first(40, 40, QImage::Format_ARGB32);
+    first.fill(Qt::red);
+    QVERIFY(first.save(path));
+    SwitchUI before(panel(0));
+    before.setImage(path);
+    QCOMPARE(before.pictureSize(), QSize(40, 40));
+    QCOMPARE(before.picture().toImage().pixelColor(5, 5), QColor(Qt::red));
+
+    QImage second(60, 30, QImage::Format_ARGB32);
+    second.fill(Qt::blue);
+    QVERIFY(second.save(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+
+    SwitchUI after(panel(0));
+    after.setImage(path);
+    QCOMPARE(after.pictureSize(), QSize(60, 30));
+    QCOMPARE(after.boundingRect().size().toSize(), PanelParameter::instance()->sizeWithCaption(QSize(60, 30)));
+    QCOMPARE(after.picture().toImage().pixelColor(5, 5), QColor(Qt::blue));
+    // Setting the same path again reads the file as it is now.
+    before.setImage(path);
+    QCOMPARE(before.pictureSize(), QSize(60, 30));
+    QCOMPARE(before.picture().toImage().pixelColor(5, 5), QColor(Qt::blue));
 }
 
 void tst_NodeUI::captionIsDrawnUnderTheIconOnlyWithAName()

@@ -61,9 +61,10 @@ void tst_ShippedItems::everyKindShowsItsPicture()
         std::make_unique<SwitchUI>(p), std::make_unique<DimmingUI>(p), std::make_unique<CurtainUI>(p),
         std::make_unique<SceneUI>(p), std::make_unique<CustomUI>(p)};
     for (const auto &item : buttons) {
-        QVERIFY2(!item->pixmap().isNull(), qPrintable(item->objectName() + " " + item->imagePath()));
+        QVERIFY2(!item->picture().isNull(), qPrintable(item->objectName() + " " + item->imagePath()));
         QCOMPARE(item->defaultSize(), catalogue->controlSize());
-        QCOMPARE(item->boundingRect().size().toSize(), catalogue->sizeWithCaption(item->pixmap().size()));
+        QCOMPARE(item->pictureSize(), item->picture().size());
+        QCOMPARE(item->boundingRect().size().toSize(), catalogue->sizeWithCaption(item->picture().size()));
     }
 
     // Full-page kinds the model offers: the page picture at the catalogue's page size, and the
@@ -79,8 +80,9 @@ void tst_ShippedItems::everyKindShowsItsPicture()
     for (const auto &[item, fixedPos] : pages) {
         if (item->defaultSize() == QSize(0, 0))
             continue;
-        QVERIFY2(!item->pixmap().isNull(), qPrintable(item->objectName() + " " + item->imagePath()));
-        QCOMPARE(item->pixmap().size(), item->defaultSize());
+        QVERIFY2(!item->picture().isNull(), qPrintable(item->objectName() + " " + item->imagePath()));
+        QCOMPARE(item->picture().size(), item->defaultSize());
+        QCOMPARE(item->boundingRect().size(), QSizeF(item->picture().size()));
         item->setPos(fixedPos);
         QCOMPARE(item->boundedPos(), fixedPos.toPoint());
     }

@@ -15,6 +15,8 @@
 #include "scene/sceneheadertimeui.h"
 
 #include <QGraphicsRectItem>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +33,9 @@ private slots:
     void clockTextFollowsLanguage_data();
     void clockTextFollowsLanguage();
     void clockTickReadsTheClockAgain();
+    void clockWakesOnlyAtTheTurnOfTheMinuteWhileShown_data();
+    void clockWakesOnlyAtTheTurnOfTheMinuteWhileShown();
+    void clockShownAgainReadsTheClockFirst();
     void clocksKeepTheirOwnBoxes();
     void dotsAreCentredWithOnePixelGaps_data();
     void dotsAreCentredWithOnePixelGaps();
@@ -67,15 +72,64 @@ void TestHeaderItems::clockTextFollowsLanguage()
     QCOMPARE(dropDownClock.text(), dropDown);
 }
 
+// What a view does to an item of the page it shows.
+static void paintOnce(QGraphicsItem &item)
+{
+    QImage canvas(400, 100, QImage::Format_ARGB32);
+    QPainter painter(&canvas);
+    item.paint(&painter, nullptr, nullptr);
+}
+
 void TestHeaderItems::clockTickReadsTheClockAgain()
 {
     Testing::FixedClock clock(QDateTime(QDate(2020, 1, 2), QTime(9, 30)));
     SceneHeaderTimeUI item(QRect(0, 0, 320, 240), panel(0, 320, 240));
+    paintOnce(item);
     QVERIFY(item.timer()->isActive());
-    QCOMPARE(item.timer()->interval(), 1000);
     clock.time = QDateTime(QDate(2020, 1, 2), QTime(9, 31));
-    item.timerUpDate(); // what the timer calls each second
+    item.timerUpDate(); // what the timer calls at the turn of the minute
     QCOMPARE(item.text(), QStringLiteral("2020.01.02  09:31"));
+}
+
+void TestHeaderItems::clockWakesOnlyAtTheTurnOfTheMinuteWhileShown_data()
+{
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<int>("wait");
+    QTest::newRow("on the minute") << QTime(9, 30) << 60000;
+    QTest::newRow("within it") << QTime(9, 30, 42, 500) << 17500;
+    QTest::newRow("last millisecond") << QTime(9, 30, 59, 999) << 1;
+}
+
+void TestHeaderItems::clockWakesOnlyAtTheTurnOfTheMinuteWhileShown()
+{
+    QFETCH(QTime, now);
+    QFETCH(int, wait);
+    Testing::FixedClock clock(QDateTime(QDate(2020, 1, 2), now));
+    SceneHeaderTimeUI pageClock(QRect(0, 0, 320, 240), panel(0, 320, 240));
+    SceneHeaderTimeOnekeyUI dropDownClock(QRect(0, 0, 320, 240));
+    for (HeaderClockItem *item : {static_cast<HeaderClockItem *>(&pageClock), static_cast<HeaderClockItem *>(&dropDownClock)}) {
+        // A page nobody shows wakes nobody.
+        QVERIFY(!item->timer()->isActive());
+        paintOnce(*item);
+        QVERIFY(item->timer()->isActive());
+        QVERIFY(item->timer()->isSingleShot());
+        QCOMPARE(item->timer()->interval(), wait);
+    }
+}
+
+void TestHeaderItems::clockShownAgainReadsTheClockFirst()
+{
+    Testing::FixedClock clock(QDateTime(QDate(2020, 1, 2), QTime(9, 30, 10)));
+    SceneHeaderTimeUI item(QRect(0, 0, 320, 240), panel(0, 320, 240));
+    paintOnce(item);
+    // The page went out of sight: its tick came, but nothing painted it since.
+    clock.time = QDateTime(QDate(2020, 1, 2), QTime(9, 31));
+    item.timer()->stop(); // its single shot came
+    item.timerUpDate();
+    clock.time = QDateTime(QDate(2020, 1, 2), QTime(11, 5, 30));
+    paintOnce(item);
+    QCOMPARE(item.text(), QStringLiteral("2020.01.02  11:05"));
+    QCOMPARE(item.timer()->interval(), 30000);
 }
 
 void TestHeaderItems::clocksKeepTheirOwnBoxes()

@@ -86,6 +86,8 @@ private slots:
     void dragOutlineFollowsGrid();
     void pressOnEmptySpaceClearsFocus();
     void focusHandlesDrawnAroundPressedButton();
+    void subPagesSharePicturesThatOutliveEachOther();
+    void pictureFileChangedIsShownAnew();
 };
 
 void TestSecondScene::buttonsStandAtCataloguePositionsOfTheType_data()
@@ -348,6 +350,42 @@ void TestSecondScene::focusHandlesDrawnAroundPressedButton()
                 green = green || (c.green() > 150 && c.red() < 120 && c.blue() < 120);
             }
     QVERIFY(green);
+}
+
+void TestSecondScene::subPagesSharePicturesThatOutliveEachOther()
+{
+    Curtain_S first = newCurtain();
+    Curtain_S second = newCurtain();
+    auto *firstPage = new SecondScene(&first);
+    SecondScene secondPage(&second);
+    // One decoded picture for both sub-pages.
+    QCOMPARE(firstPage->openUI()->pixmap().cacheKey(), secondPage.openUI()->pixmap().cacheKey());
+    delete firstPage;
+    const QImage shown = secondPage.openUI()->pixmap().toImage();
+    QCOMPARE(shown.size(), QSize(64, 48));
+    QCOMPARE(QColor(shown.pixel(10, 10)), QColor(Qt::magenta));
+}
+
+void TestSecondScene::pictureFileChangedIsShownAnew()
+{
+    const QString path = pictures().filePath(QStringLiteral("repainted.png"));
+    QImage image(64, 48, QImage::Format_ARGB32);
+    image.fill(Qt::green);
+    QVERIFY(image.save(path, "PNG"));
+    Curtain_S record = newCurtain();
+    record.part.open.image = path;
+    SecondScene before(&record);
+    QCOMPARE(QColor(before.openUI()->pixmap().toImage().pixel(1, 1)), QColor(Qt::green));
+
+    // The user painted over the file under the same name.
+    QImage repainted(40, 30, QImage::Format_ARGB32);
+    repainted.fill(Qt::cyan);
+    QVERIFY(repainted.save(path, "PNG"));
+    SecondScene after(&record);
+    QCOMPARE(after.openUI()->pixmap().size(), QSize(40, 30));
+    QCOMPARE(QColor(after.openUI()->pixmap().toImage().pixel(1, 1)), QColor(Qt::cyan));
+    // The sub-page built before keeps what it showed.
+    QCOMPARE(QColor(before.openUI()->pixmap().toImage().pixel(1, 1)), QColor(Qt::green));
 }
 
 QTEST_MAIN(TestSecondScene)
