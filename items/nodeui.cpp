@@ -168,15 +168,25 @@ void NodeUI::paintCaption(QPainter *painter)
     // 35 pixels on either side and the caption strip's height.
     const QSize box(w + 70, captionHeight);
     if (m_captionFit.size == 0 || m_captionFit.name != m_name || m_captionFit.box != box) {
-        int s = 1;
-        for (; s < 1000; ++s) {
-            QFont probe = captionFont(s);
-            probe.setPixelSize(s);
+        const auto fits = [&](int size) {
+            QFont probe = captionFont(size);
+            probe.setPixelSize(size);
             const QFontMetrics metrics(probe);
-            if (metrics.horizontalAdvance(m_name) >= box.width() || metrics.height() >= box.height())
-                break;
+            return metrics.horizontalAdvance(m_name) < box.width() && metrics.height() < box.height();
+        };
+        // The first size that no longer fits, up to 1000. Text grows with its size, so a
+        // bisection finds it; every size probed loads a font engine, and stepping up from 1
+        // loaded some twenty of them for the first caption of a project.
+        int low = 1;
+        int high = 1000;
+        while (low < high) {
+            const int mid = (low + high) / 2;
+            if (fits(mid))
+                low = mid + 1;
+            else
+                high = mid;
         }
-        m_captionFit = {m_name, box, s};
+        m_captionFit = {m_name, box, low};
     }
     const int s = m_captionFit.size;
     QFont font = captionFont(s);
