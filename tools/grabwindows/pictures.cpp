@@ -299,7 +299,7 @@ QImage timeSwitchPlanner(Showcase &s, bool alter)
         auto *monday = planner ? planner->findChild<QListWidget *>(QStringLiteral("listWidget_mon")) : nullptr;
         auto *button = planner ? planner->findChild<QPushButton *>(QStringLiteral("pushButton_time_alter")) : nullptr;
         if (week && monday && button && monday->count() > 0) {
-            week->setCurrentIndex(1);
+            week->setCurrentWidget(monday->parentWidget());
             monday->setCurrentRow(0);
             image = alter ? grabOpened([button] { button->click(); }) : grab(planner);
         }
