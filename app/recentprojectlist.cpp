@@ -3,7 +3,6 @@
 #include "platform/logging.h"
 
 #include <QFile>
-#include <QTextStream>
 
 RecentProjectList::RecentProjectList(const QString &filePath)
     : m_filePath(filePath)
@@ -21,13 +20,17 @@ void RecentProjectList::load()
     }
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
+    // Only the lines the menu shows are read, however long the file: a damaged one of
+    // millions of lines must not hold up the start.
     QStringList lines;
-    while (!in.atEnd())
-        lines << in.readLine();
-    while (lines.size() > MaxEntries)
-        lines.removeAt(MaxEntries);
+    while (lines.size() < MaxEntries && !file.atEnd()) {
+        QByteArray line = file.readLine(MaxLineBytes + 1);
+        if (line.endsWith('\n'))
+            line.chop(1);
+        else if (!file.atEnd())
+            break; // longer than any path: the rest of the file is no list
+        lines << QString::fromUtf8(line);
+    }
     m_entries = lines;
 }
 

@@ -10,6 +10,8 @@ class RecentProjectList
 {
 public:
     static constexpr int MaxEntries = 5;
+    // The longest path Windows allows, in UTF-8.
+    static constexpr qint64 MaxLineBytes = 32767 * 3;
 
     explicit RecentProjectList(const QString &filePath = QStringLiteral("project.rcp"));
 

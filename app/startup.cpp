@@ -55,8 +55,9 @@ int Startup::loadTranslator(QTranslator &translator) const
         qCWarning(lcApp) << "cannot read configure.ini" << configure.errorString();
         return languageCode;
     }
-    // An empty file or a first line that is no number means English.
-    const int code = QString::fromUtf8(configure.readLine()).trimmed().toInt();
+    // An empty file or a first line that is no number means English. A language code is a
+    // few characters; a damaged file of one endless line is not read further.
+    const int code = QString::fromUtf8(configure.readLine(MaxCodeBytes)).trimmed().toInt();
     const QString file = translationFile(code);
     if (file.isEmpty())
         return languageCode;

@@ -33,6 +33,8 @@ public:
     static bool loadQtTranslator(QTranslator &translator, int code);
 
 private:
+    static constexpr qint64 MaxCodeBytes = 64;
+
     QString m_executableDir;
     QString m_workingDir;
 };

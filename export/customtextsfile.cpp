@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
+#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -26,7 +27,9 @@ QString writeError(const QString &filePath)
 bool saveBytes(const QString &filePath, const QByteArray &bytes, QString *errorText)
 {
     QSaveFile out(filePath);
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
+    // QSaveFile::commit does not check its flush: on a full disk it would put a cut-off
+    // file in place and report success.
+    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush() && out.commit())
         return true;
     if (errorText)
         *errorText = writeError(filePath);
@@ -158,8 +161,19 @@ bool CustomTextsFile::write(const QString &filePath, const QStringList &texts, Q
 
 bool CustomTextsFile::writeThroughSettings(const QString &filePath, const QStringList &texts, QString *errorText)
 {
+    // QSettings replaces its file through a QSaveFile without checking the flush: on a full
+    // disk it puts a cut-off file in place and reports no error. So it works on a copy beside
+    // the file, which is read back whole before the file itself is replaced.
+    QTemporaryFile work(filePath + QStringLiteral(".XXXXXX"));
+    QFile old(filePath);
+    if (!work.open() || !old.open(QIODevice::ReadOnly) || work.write(old.readAll()) != old.size() || !work.flush()) {
+        if (errorText)
+            *errorText = writeError(filePath);
+        return false;
+    }
+    work.close();
     {
-        QSettings settings(filePath, QSettings::IniFormat);
+        QSettings settings(work.fileName(), QSettings::IniFormat);
         for (int i = 0; i < texts.size(); ++i)
             settings.setValue(QStringLiteral("Custom/translate%1").arg(i + 1), texts.at(i));
         settings.sync();
@@ -169,7 +183,17 @@ bool CustomTextsFile::writeThroughSettings(const QString &filePath, const QStrin
             return false;
         }
     }
-    QFile in(filePath);
+    {
+        const QSettings written(work.fileName(), QSettings::IniFormat);
+        for (int i = 0; i < texts.size(); ++i) {
+            if (written.value(QStringLiteral("Custom/translate%1").arg(i + 1)).toString() != texts.at(i)) {
+                if (errorText)
+                    *errorText = writeError(filePath);
+                return false;
+            }
+        }
+    }
+    QFile in(work.fileName());
     if (!in.open(QIODevice::ReadOnly)) {
         if (errorText)
             *errorText = QCoreApplication::translate("PanelDatabaseWriter",

@@ -1,22 +1,13 @@
 #include "export/imagecopyplan.h"
 
+#include "export/savestaging.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
-
 namespace {
-
-QString normalized(const QString &path)
-{
-    QString p = path;
-    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return p;
-}
 
 QString copyError(const QString &source, const QString &target)
 {
@@ -24,55 +15,32 @@ QString copyError(const QString &source, const QString &target)
         .arg(source, target);
 }
 
-// A target that already holds these bytes: the usual case of saving a project again.
-bool holdsBytes(const QString &target, const QByteArray &bytes)
-{
-    QFile file(target);
-    return file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
-}
-
-bool syncToDisk(const QString &path)
-{
-#ifdef Q_OS_UNIX
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && ::fdatasync(file.handle()) == 0;
-#else
-    Q_UNUSED(path);
-    return true;
-#endif
-}
-
 } // namespace
 
-ImageCopyPlan::~ImageCopyPlan()
-{
-    discard();
-}
-
+// Targets are kept as written: a backslash in a project folder's name is part of the name
+// on this system, and the database and header go to that same folder.
 void ImageCopyPlan::addCopy(const QString &source, const QString &target)
 {
-    const QString t = normalized(target);
-    m_removals.removeAll(t);
+    m_removals.removeAll(target);
     for (int i = 0; i < m_jobs.size(); ++i) {
-        if (m_jobs.at(i).target == t) {
+        if (m_jobs.at(i).target == target) {
             m_jobs[i].source = source;
             return;
         }
     }
-    m_jobs.append({source, t, QString()});
+    m_jobs.append({source, target});
 }
 
 void ImageCopyPlan::addRemoval(const QString &target)
 {
-    const QString t = normalized(target);
     for (int i = 0; i < m_jobs.size(); ++i) {
-        if (m_jobs.at(i).target == t) {
+        if (m_jobs.at(i).target == target) {
             m_jobs.removeAt(i);
             break;
         }
     }
-    if (!m_removals.contains(t))
-        m_removals.append(t);
+    if (!m_removals.contains(target))
+        m_removals.append(target);
 }
 
 bool ImageCopyPlan::addCopyOrRemoval(const QString &source, const QString &target)
@@ -85,80 +53,40 @@ bool ImageCopyPlan::addCopyOrRemoval(const QString &source, const QString &targe
     return false;
 }
 
-bool ImageCopyPlan::stage(QString *errorText)
+bool ImageCopyPlan::stage(SaveStaging &staging, QString *errorText)
 {
     const auto failed = [&](const Job &job) {
         if (errorText)
             *errorText = copyError(job.source, job.target);
-        discard();
         return false;
     };
-    for (Job &job : m_jobs) {
-        if (normalized(job.source) == job.target)
+    for (const Job &job : std::as_const(m_jobs)) {
+        if (job.source == job.target)
             continue;
         QFile source(job.source);
         if (!source.open(QIODevice::ReadOnly))
             return failed(job);
         const QByteArray bytes = source.readAll();
-        if (holdsBytes(job.target, bytes))
+        // The usual case of saving a project again leaves its images as they are.
+        if (SaveStaging::holdsBytes(job.target, bytes))
             continue;
+        // Checked for links before any folder is made on the way.
+        const QString stagedName = staging.stage(job.target, errorText);
+        if (stagedName.isEmpty())
+            return false;
         if (!QDir().mkpath(QFileInfo(job.target).absolutePath()))
             return failed(job);
-        job.staged = job.target + QStringLiteral(".saving");
-        QFile staged(job.staged);
+        QFile staged(stagedName);
         if (!staged.open(QIODevice::WriteOnly | QIODevice::Truncate) || staged.write(bytes) != bytes.size()
             || !staged.flush())
             return failed(job);
         staged.setPermissions(source.permissions());
     }
-    // Every copy is written before any is synced, so the disk takes them in one go: a
-    // sync after each copy waited for the disk once per image.
-    for (const Job &job : std::as_const(m_jobs)) {
-        if (!job.staged.isEmpty() && !syncToDisk(job.staged))
-            return failed(job);
-    }
-    return true;
-}
-
-bool ImageCopyPlan::commit(QString *errorText)
-{
-    for (Job &job : m_jobs) {
-        if (job.staged.isEmpty())
-            continue;
-        if (QFileInfo::exists(job.target) && !QFile::remove(job.target)) {
-            if (errorText)
-                *errorText = copyError(job.source, job.target);
-            discard();
-            return false;
-        }
-        if (!QFile::rename(job.staged, job.target)) {
-            if (errorText)
-                *errorText = copyError(job.source, job.target);
-            discard();
-            return false;
-        }
-        job.staged.clear();
-    }
     for (const QString &stale : std::as_const(m_removals)) {
-        if (QFileInfo::exists(stale) && !QFile::remove(stale)) {
-            if (errorText)
-                *errorText = QCoreApplication::translate("PanelDatabaseWriter",
-                                                         "Cannot remove the outdated image \"%1\".")
-                                 .arg(stale);
+        if (QFileInfo::exists(stale) && !staging.addRemoval(stale, errorText))
             return false;
-        }
     }
     return true;
-}
-
-void ImageCopyPlan::discard()
-{
-    for (Job &job : m_jobs) {
-        if (!job.staged.isEmpty()) {
-            QFile::remove(job.staged);
-            job.staged.clear();
-        }
-    }
 }
 
 QStringList ImageCopyPlan::targets() const

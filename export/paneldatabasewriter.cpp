@@ -7,12 +7,14 @@
 #include "export/imagesizecache.h"
 #include "export/paneltables.h"
 #include "export/panelvalues.h"
+#include "export/savestaging.h"
 #include "export/sqlitestatement.h"
 #include "model/processsettings.h"
 #include "model/projectrecords.h"
 #include "platform/logging.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 
@@ -96,6 +98,8 @@ public:
 
 private:
     bool exec(const QString &statement, const QString &table, bool drop);
+    // Stages the image files and "custom.ini" of the save.
+    bool stageFiles(SaveStaging &staging);
     template<typename Row>
     bool insert(const StoredTable<Row> &table, const QList<Row> &rows);
     bool fail(const QString &what);
@@ -265,25 +269,46 @@ bool PanelDatabaseWriter::Run::write()
         ok = exec(tables.at(i)->createStatement(), tables.at(i)->name(), false);
     ok = ok && (knx ? insertKnxRows() : insertRs485Rows());
 
-    // Files last: nothing on disk changes unless every row was written, and the images are
-    // read into temporary files before anything is replaced.
+    // Files last: nothing on disk changes unless every row was written, and every file is
+    // complete under its staging name before any is replaced.
+    SaveStaging ownStaging(w.m_projectDir);
+    SaveStaging &staging = w.m_staging ? *w.m_staging : ownStaging;
+    ok = ok && stageFiles(staging);
     QString fileError;
-    if (ok && !m_images.stage(&fileError))
-        ok = fail(fileError);
-    if (ok && knx && general.language_option == 2) {
-        const QStringList texts = w.m_customTextsSet ? w.m_customTexts : ProcessSettings::customLanguageList();
-        if (!CustomTextsFile::write(w.imagesDir() + QStringLiteral("/custom.ini"), texts, &fileError))
-            ok = fail(fileError);
-    }
-    if (ok && !m_images.commit(&fileError))
+    if (ok && !w.m_staging && !ownStaging.commit(&fileError))
         ok = fail(fileError);
     if (ok && !m_db.commit())
         ok = fail(tr("Cannot finish writing panel.db: %1").arg(m_db.lastError().text()));
     if (!ok) {
-        m_images.discard();
+        staging.discard();
         m_db.rollback();
     }
     return ok;
+}
+
+bool PanelDatabaseWriter::Run::stageFiles(SaveStaging &staging)
+{
+    QString why;
+    if (!m_images.stage(staging, &why))
+        return fail(why);
+    if (!BusFormat::isKnx(p.panel_s.panel_type) || general.language_option != 2)
+        return true;
+    const QStringList texts = w.m_customTextsSet ? w.m_customTexts : ProcessSettings::customLanguageList();
+    if (texts.isEmpty())
+        return true;
+    // Written over a copy of the file, which keeps the keys of the file that are not ours;
+    // a file whose bytes come out the same is left as it is.
+    const QString target = w.imagesDir() + QStringLiteral("/custom.ini");
+    const QString staged = staging.stage(target, &why);
+    if (staged.isEmpty())
+        return fail(why);
+    if (QFileInfo(target).isFile() && !QFile::copy(target, staged))
+        return fail(tr("Cannot write the custom texts file \"%1\".").arg(target));
+    if (!CustomTextsFile::write(staged, texts, &why))
+        return fail(why);
+    if (SaveStaging::holdsSameBytes(target, staged))
+        staging.unstage(target);
+    return true;
 }
 
 QString PanelDatabaseWriter::Run::userImage(const QString &path, const QString &target, const QString &stored,

@@ -4,11 +4,13 @@
 // "custom.ini" that its rows refer to. It writes the KNX table set (panel types up to 49)
 // or the RS485 table set (every other type) from one project record.
 //
-// All rows are written in one transaction. Image files and "custom.ini" are touched only
-// after every row was written, and the transaction is committed only after they are in
-// place; anything that fails rolls the transaction back, so the previous "panel.db" stays
-// as it was, and exportSql returns false with errorString naming what failed. It shows
-// no message itself: the caller decides how to tell the user.
+// All rows are written in one transaction. Image files and "custom.ini" are written only
+// after every row was, under staging names beside their targets. With a staging of the
+// caller's (the save, whose "panel.db" is itself staged) they stay staged for the caller to
+// put in place together; without one the writer puts them in place itself before it commits.
+// Anything that fails rolls the transaction back and leaves the files as they were, and
+// exportSql returns false with errorString naming what failed. It shows no message itself:
+// the caller decides how to tell the user.
 
 #include <QCoreApplication>
 #include <QSize>
@@ -18,6 +20,7 @@
 
 class ImageSizeCache;
 struct Parameter_S;
+class SaveStaging;
 
 class PanelDatabaseWriter
 {
@@ -34,6 +37,9 @@ public:
 
     // The custom panel texts for "custom.ini"; by default the process-wide list.
     void setCustomTexts(const QStringList &texts);
+
+    // The staging the image files and "custom.ini" go to; its folder is the project folder.
+    void setStaging(SaveStaging *staging) { m_staging = staging; }
 
     // Image sizes kept from earlier saves; by default each save reads every image again.
     void setImageSizeCache(ImageSizeCache *cache) { m_sizes = cache; }
@@ -55,6 +61,7 @@ private:
     QSize m_curtainBackSize;
     QStringList m_customTexts;
     bool m_customTextsSet = false;
+    SaveStaging *m_staging = nullptr;
     ImageSizeCache *m_sizes = nullptr;
     QString m_error;
 };

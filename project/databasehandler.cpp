@@ -1,5 +1,6 @@
 #include "project/databasehandler.h"
 
+#include "export/savestaging.h"
 #include "model/defaultconnection.h"
 #include "model/projectrecords.h"
 #include "platform/logging.h"
@@ -76,7 +77,12 @@ QString DatabaseHandler::projectDirOf(const QString &headerPath)
 void DatabaseHandler::setProjectPath(const QString &headerPath)
 {
     qCDebug(lcProject) << "get dbname " << headerPath;
-    m_prj_dir_name = projectDirOf(headerPath);
+    setProjectFolder(projectDirOf(headerPath));
+}
+
+void DatabaseHandler::setProjectFolder(const QString &folder)
+{
+    m_prj_dir_name = folder;
     qCDebug(lcProject) << "base name is" << QFileInfo(m_prj_dir_name).fileName();
     qCDebug(lcProject) << "pznel_database:" << m_panel.panel_size;
     const QString root = m_prj_dir_name + QLatin1Char('/');
@@ -93,23 +99,32 @@ void DatabaseHandler::setProjectPath(const QString &headerPath)
     qCDebug(lcProject) << "getname";
 }
 
-bool DatabaseHandler::makeProjectFolders()
+bool DatabaseHandler::makeProjectFolders(QStringList *created)
 {
     // One level at a time, parents first: the folder the user chose must already exist,
     // nothing above it is created.
-    const QStringList folders = {m_prj_dir_name,      m_prj_dir_images,   m_prj_dir_switch,
-                                 m_prj_dir_lighting,  m_prj_dir_curtain,  m_prj_dir_scene,
-                                 m_prj_dir_customize, m_prj_dir_onescene, m_prj_dir_screensaver,
-                                 m_prj_dir_general,   m_prj_catalog_name};
+    const QStringList folders = projectFolders();
     bool all = true;
     QDir dir;
     for (const QString &folder : folders) {
-        if (!QFileInfo(folder).isDir() && !dir.mkdir(folder)) {
+        if (QFileInfo(folder).isDir())
+            continue;
+        if (dir.mkdir(folder)) {
+            if (created)
+                created->append(folder);
+        } else {
             qCWarning(lcProject) << "cannot create folder" << folder;
             all = false;
         }
     }
     return all;
+}
+
+QStringList DatabaseHandler::projectFolders() const
+{
+    return {m_prj_dir_name,     m_prj_dir_images,      m_prj_dir_switch,    m_prj_dir_lighting,
+            m_prj_dir_curtain,  m_prj_dir_scene,       m_prj_dir_customize, m_prj_dir_onescene,
+            m_prj_dir_screensaver, m_prj_dir_general, m_prj_catalog_name};
 }
 
 bool DatabaseHandler::projectDirExists() const
@@ -211,13 +226,32 @@ QByteArray DatabaseHandler::projectHeader(const QDateTime &time, const QLocale &
 
 bool DatabaseHandler::writeProjectHeader(const QString &headerPath, QString *error) const
 {
-    QFile file(headerPath);
+    return writeSaveFile(nullptr, headerPath, projectHeader(Platform::clock().now()), error);
+}
+
+bool DatabaseHandler::writeVersionFile(QString *error, SaveStaging *staging) const
+{
+    return writeSaveFile(staging, m_prj_dir_name + QStringLiteral("/version"), QByteArray("version 2.0.4"), error);
+}
+
+bool DatabaseHandler::writeSaveFile(SaveStaging *staging, const QString &target, const QByteArray &bytes,
+                                    QString *error)
+{
+    // A save leaves a file that holds these bytes already as it is.
+    if (staging && SaveStaging::holdsBytes(target, bytes))
+        return true;
+    QString path = target;
+    if (staging) {
+        path = staging->stage(target, error);
+        if (path.isEmpty())
+            return false;
+    }
+    QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qCWarning(lcProject) << "cannot write" << headerPath << file.errorString();
+        qCWarning(lcProject) << "cannot write" << path << file.errorString();
         *error = file.errorString();
         return false;
     }
-    const QByteArray bytes = projectHeader(Platform::clock().now());
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         *error = file.errorString();
         return false;
@@ -225,28 +259,12 @@ bool DatabaseHandler::writeProjectHeader(const QString &headerPath, QString *err
     return true;
 }
 
-bool DatabaseHandler::writeVersionFile(QString *error) const
+bool DatabaseHandler::copyScreensaverImages(SaveStaging *staging, QString *error)
 {
-    QFile file(m_prj_dir_name + QStringLiteral("/version"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qCWarning(lcProject) << "cannot write" << file.fileName() << file.errorString();
-        *error = file.errorString();
-        return false;
-    }
-    const QByteArray bytes("version 2.0.4");
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return copyScreensaverFolder(m_prj_dir_screensaver, staging, error);
 }
 
-bool DatabaseHandler::copyScreensaverImages()
-{
-    return copyScreensaverFolder(m_prj_dir_screensaver);
-}
-
-bool DatabaseHandler::copyScreensaverFolder(const QString &target)
+bool DatabaseHandler::copyScreensaverFolder(const QString &target, SaveStaging *staging, QString *error)
 {
     qCDebug(lcProject) << "m_prj_dir_screensaver" << target;
     const QString sourcePath = screensaverSourceDir();
@@ -255,6 +273,9 @@ bool DatabaseHandler::copyScreensaverFolder(const QString &target)
         QDir().mkdir(sourcePath);
         return true;
     }
+    // Outside a save the pictures are staged all the same and put in place together.
+    SaveStaging own(m_prj_dir_name);
+    SaveStaging *files = staging ? staging : &own;
     const QFileInfoList entries =
         source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     const QDir targetDir(target);
@@ -262,16 +283,20 @@ bool DatabaseHandler::copyScreensaverFolder(const QString &target)
         if (entry.isDir())
             continue;
         const QString destination = targetDir.filePath(entry.fileName());
-        if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink()) {
+        if (SaveStaging::holdsSameBytes(destination, entry.filePath()))
+            continue;
+        if (QFileInfo::exists(destination))
             qCDebug(lcProject) << "fileInfo.fileName()" << entry.fileName();
-            QFile::remove(destination);
-        }
-        if (!QFile::copy(entry.filePath(), destination)) {
+        // A link on the way is named in *error; a copy that fails leaves it empty.
+        const QString staged = files->stage(destination, error);
+        if (staged.isEmpty())
+            return false;
+        if (!QFile::copy(entry.filePath(), staged)) {
             qCWarning(lcProject) << "cannot copy" << entry.filePath() << "to" << destination;
             return false;
         }
     }
-    return true;
+    return staging || own.commit(error);
 }
 
 bool DatabaseHandler::openDatabase(const QString &path)
@@ -338,18 +363,19 @@ Panel_S DatabaseHandler::readPanelType(const QList<PanelModel> &models, bool *kn
     return m_panel;
 }
 
-bool DatabaseHandler::exportSql(Parameter_S *param)
+bool DatabaseHandler::exportSql(Parameter_S *param, SaveStaging *staging)
 {
     m_last_error.clear();
     if (!param) {
         m_last_error = tr("No project to save.");
         return false;
     }
-    return m_writer->write(*param, m_prj_dir_name, &m_last_error);
+    return m_writer->write(*param, m_prj_dir_name, staging, &m_last_error);
 }
 
 bool DatabaseHandler::importSql(Parameter_S *param)
 {
     m_last_error.clear();
-    return m_reader->read(m_prj_dir_name, m_panel, param, &m_last_error);
+    m_last_warning.clear();
+    return m_reader->read(m_prj_dir_name, m_panel, param, &m_last_error, &m_last_warning);
 }

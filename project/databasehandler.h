@@ -11,6 +11,7 @@
 //   plan/panel.db            the database the panel reads
 //   plan/images/{switch,lighting,curtain,scene,customize,onescene,screensaver,general,catalog}
 
+#include "export/savestaging.h"
 #include "model/panelrecord.h"
 #include "project/modelcatalogue.h"
 
@@ -51,6 +52,8 @@ public:
     static QString projectDirOf(const QString &headerPath);
     // Derives the project folder and the ten image folders from a header file path.
     void setProjectPath(const QString &headerPath);
+    // The project folder and its image folders, for a folder named as it is.
+    void setProjectFolder(const QString &folder);
 
     QString imagesDir() const { return m_prj_dir_images; }
     QString switchDir() const { return m_prj_dir_switch; }
@@ -64,8 +67,11 @@ public:
     QString catalogDir() const { return m_prj_catalog_name; }
 
     // Creates the project folder, "images" and its nine sub-folders; existing ones stay.
-    // False when one of them is missing afterwards.
-    bool makeProjectFolders();
+    // False when one of them is missing afterwards. *created lists those it made, parents
+    // first.
+    bool makeProjectFolders(QStringList *created = nullptr);
+    // The project folder, "images" and its nine sub-folders, parents first.
+    QStringList projectFolders() const;
     bool projectDirExists() const;
     // A folder this tool saved a project into: it holds "version" and "panel.db".
     static bool isProjectFolder(const QString &dir);
@@ -79,12 +85,17 @@ public:
     static QByteArray projectHeader(const QDateTime &time, const QLocale &locale = QLocale::system());
     // Writes the header file at headerPath with the time of the clock seam.
     bool writeProjectHeader(const QString &headerPath, QString *error) const;
-    bool writeVersionFile(QString *error) const;
+    // With a staging, the files go to their staging names; a file that would not change
+    // is left alone.
+    bool writeVersionFile(QString *error, SaveStaging *staging = nullptr) const;
+    static bool writeSaveFile(SaveStaging *staging, const QString &target, const QByteArray &bytes,
+                              QString *error);
 
     // Copies the pictures of "screensaver_dir" in the working directory into the project's
-    // screen-saver folder. False when a picture could not be copied.
-    bool copyScreensaverImages();
-    bool copyScreensaverFolder(const QString &target);
+    // screen-saver folder, through the save's staging when one is given. False when a
+    // picture could not be copied; *error then names a link in the way (else it is empty).
+    bool copyScreensaverImages(SaveStaging *staging = nullptr, QString *error = nullptr);
+    bool copyScreensaverFolder(const QString &target, SaveStaging *staging = nullptr, QString *error = nullptr);
 
     // Points the default SQLite connection at the path and opens it; shows the critical box
     // and answers false when it cannot be opened.
@@ -96,12 +107,19 @@ public:
     // *known tells whether the catalogue has such a model; when not, the size stays.
     Panel_S readPanelType(const QList<PanelModel> &models, bool *known = nullptr);
 
-    bool exportSql(Parameter_S *param);
+    // Writes param into the database open on the default connection, staging its image
+    // files in staging.
+    bool exportSql(Parameter_S *param, SaveStaging *staging);
     bool importSql(Parameter_S *param);
     // Why the last exportSql or importSql failed.
     QString lastError() const { return m_last_error; }
+    // What of the file the last successful importSql left out; empty when nothing.
+    QString lastWarning() const { return m_last_warning; }
 
     void setWriter(DatabaseWriterLink *writer) { m_writer = writer; }
+    // How a save puts its files in place; the real rename unless a test fails it on purpose.
+    void setRename(SaveStaging::Rename rename) { m_rename = std::move(rename); }
+    SaveStaging::Rename rename() const { return m_rename; }
     void setReader(DatabaseReaderLink *reader) { m_reader = reader; }
 
 private:
@@ -122,4 +140,6 @@ private:
     DatabaseWriterLink *m_writer;
     DatabaseReaderLink *m_reader;
     QString m_last_error;
+    QString m_last_warning;
+    SaveStaging::Rename m_rename;
 };

@@ -8,13 +8,15 @@ class ProgramReader : public DatabaseReaderLink
 {
 public:
     bool read(const QString &projectDir, const Panel_S &panel, Parameter_S *project,
-              QString *error) override
+              QString *error, QString *warning) override
     {
         // The reader takes a connection of its own, so the default connection shared
         // with the catalogue stays as the life cycle left it.
         ProjectReader reader(projectDir, panel);
-        if (reader.readFile(project))
+        if (reader.readFile(project)) {
+            *warning = reader.warningText();
             return true;
+        }
         *error = reader.errorText();
         return false;
     }

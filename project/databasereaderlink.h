@@ -17,9 +17,10 @@ public:
 
     // Reads projectDir + "/panel.db" of a project of this panel (the catalogue already
     // describes its model) into *project. On failure *project is left as it was and
-    // *error says why.
+    // *error says why. After a success *warning names what of the file the project leaves
+    // out, or is empty.
     virtual bool read(const QString &projectDir, const Panel_S &panel, Parameter_S *project,
-                      QString *error) = 0;
+                      QString *error, QString *warning) = 0;
 
     // The reader of the running program.
     static DatabaseReaderLink *programReader();

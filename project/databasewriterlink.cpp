@@ -9,9 +9,10 @@ namespace {
 class ProgramWriter : public DatabaseWriterLink
 {
 public:
-    bool write(const Parameter_S &param, const QString &projectDir, QString *error) override
+    bool write(const Parameter_S &param, const QString &projectDir, SaveStaging *staging, QString *error) override
     {
         PanelDatabaseWriter writer(projectDir);
+        writer.setStaging(staging);
         // The catalogue keeps its sizes after it handed the connection to "panel.db".
         const PanelParameter *catalogue = PanelParameter::instance();
         writer.setModelSizes(catalogue->controlSize(), catalogue->curtainBackSize());

@@ -7,15 +7,19 @@
 #include <QString>
 
 struct Parameter_S;
+class SaveStaging;
 
 class DatabaseWriterLink
 {
 public:
     virtual ~DatabaseWriterLink() = default;
 
-    // Writes param into projectDir + "/panel.db", which is open on the default connection.
-    // On failure the previous database stays as it was and *error says what failed.
-    virtual bool write(const Parameter_S &param, const QString &projectDir, QString *error) = 0;
+    // Writes param into the database open on the default connection (the staged
+    // "panel.db" of projectDir) and stages the image files it refers to in staging, whose
+    // commit puts them in place. On failure nothing is put in place and *error says what
+    // failed.
+    virtual bool write(const Parameter_S &param, const QString &projectDir, SaveStaging *staging,
+                       QString *error) = 0;
 
     // The writer of the running program.
     static DatabaseWriterLink *programWriter();

@@ -166,7 +166,8 @@ bool KnxTableReader::read(ReaderContext &context, Parameter_S &project)
     ok = ok && context.readRows(PanelTables::thermostat(), thermostatStart, [&](ThermostatRow &row) {
         int page = 0;
         setThermostatColumnValues(row.record, page, row.values);
-        appendPageEntry(pages.thermostat_l, page, row.record);
+        if (context.placeOnPage(PanelTables::thermostat().name(), page))
+            appendPageEntry(pages.thermostat_l, page, row.record);
     });
 
     ok = ok && context.readFirstRow(PanelTables::general(), GeneralRow{common, {}, 0}, [&](GeneralRow &row) {
@@ -210,6 +211,8 @@ bool KnxTableReader::read(ReaderContext &context, Parameter_S &project)
     for (int k = 0; k < int(meterStart.pages.size()); ++k)
         meterStart.pages[size_t(k)] = meterStart.record.pages.value(k);
     ok = ok && context.readRows(PanelTables::meterAir(), meterStart, [&](AirMeterRow &row) {
+        if (!context.placeOnPage(PanelTables::meterAir().name(), row.page))
+            return;
         finishAirMeter(row, meterStart.record.pages);
         appendPageEntry(pages.airmeter_l, row.page, row.record);
     });

@@ -237,6 +237,9 @@ void MyDatabase::openProjectDialog()
 
 bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel)
 {
+    // A save killed half-way leaves the old files under staging names; they go back in
+    // place before anything is read.
+    ProjectSaver::recover(DatabaseHandler::projectDirOf(headerPath));
     const QString dir = DatabaseHandler::projectDirOf(headerPath);
     const QString database = dir + QStringLiteral("/panel.db");
     if (!QFileInfo(dir).isDir()) {
@@ -347,7 +350,11 @@ void MyDatabase::sNewOver()
     }
     m_catalogue->setPanel(m_para_s->panel_s);
     m_catalogue->reloadLayoutList();
+    const QString leftOut = m_db_handler->lastWarning();
     emit eOpen(m_para_s);
+    // Told over the shown project, before anyone can save it without what it leaves out.
+    if (!leftOut.isEmpty())
+        Platform::messages().warning(nullptr, tr("Open project"), leftOut);
 }
 
 void MyDatabase::sOpenOver()

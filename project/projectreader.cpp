@@ -1,6 +1,7 @@
 #include "project/projectreader.h"
 
 #include "export/paneltables.h"
+#include "model/busformat.h"
 #include "model/generalparameter.h"
 #include "model/processsettings.h"
 #include "model/projectrecords.h"
@@ -41,9 +42,29 @@ PageInfo_S pageOf(const PageLayouts &layouts, int index, int number, const QStri
     return page;
 }
 
-// A project holds at most ten pages (page_layouts has room for ten, the page list takes
-// no eleventh); a damaged file with more page rows or a larger count reads no further.
-constexpr int maxPages = 10;
+QStringList namesOf(const QList<const TableStatement *> &tables)
+{
+    QStringList names;
+    for (const TableStatement *table : tables)
+        names.append(table->name());
+    return names;
+}
+
+// A table that only the other bus family's set has. The panel's earlier tool left a few
+// of them behind when it rewrote a project as the other family (the RS485 "dimming" in a
+// KNX file, "home_page" and "DragDownPage_custom" in an RS485 file); those prove nothing.
+QString otherFamilyTable(const ReaderContext &context, bool rs485)
+{
+    const QStringList own = namesOf(rs485 ? PanelTables::rs485Tables() : PanelTables::knxTables());
+    const QStringList other = namesOf(rs485 ? PanelTables::knxTables() : PanelTables::rs485Tables());
+    const QStringList leftBehind = rs485 ? QStringList{QStringLiteral("home_page"), QStringLiteral("DragDownPage_custom")}
+                                         : QStringList{QStringLiteral("dimming")};
+    for (const QString &table : other) {
+        if (!own.contains(table) && !leftBehind.contains(table) && context.hasTable(table))
+            return table;
+    }
+    return QString();
+}
 
 } // namespace
 
@@ -89,6 +110,7 @@ bool ProjectReader::readFile(Parameter_S *project)
 bool ProjectReader::read(const QSqlDatabase &db, Parameter_S *project)
 {
     m_error.clear();
+    m_warning.clear();
     const QString shownPath = QDir::toNativeSeparators(db.databaseName());
     {
         // SQLite opens any file lazily; the first statement tells whether it is a database.
@@ -117,6 +139,7 @@ bool ProjectReader::read(const QSqlDatabase &db, Parameter_S *project)
         return false;
     }
     m_panel = context.panel;
+    m_warning = droppedText(context.dropped());
     m_customTextsRead = context.customTextsRead;
     m_customTexts = context.customTexts;
     // The custom panel texts are the program's, not the record's: an opened project with
@@ -125,6 +148,19 @@ bool ProjectReader::read(const QSqlDatabase &db, Parameter_S *project)
         ProcessSettings::setCustomLanguageList(m_customTexts);
     *project = result;
     return true;
+}
+
+QString ProjectReader::droppedText(const QMap<QString, int> &dropped)
+{
+    if (dropped.isEmpty())
+        return QString();
+    QStringList lines;
+    for (auto it = dropped.cbegin(); it != dropped.cend(); ++it)
+        lines.append(tr("%1: %2").arg(it.key()).arg(it.value()));
+    return tr("Not all of this project can be shown. These controls stand on no page of the "
+              "project, or beyond what a page of the panel holds:\n%1\n"
+              "They are not shown, and saving the project drops them.")
+        .arg(lines.join(QLatin1Char('\n')));
 }
 
 Parameter_S ProjectReader::freshProject() const
@@ -148,10 +184,11 @@ bool ProjectReader::readPages(ReaderContext &context, Parameter_S &project, bool
     PageLayoutsRow layoutsStart;
     layoutsStart.divideMode = pages.divideMode;
     layoutsStart.enableDivide = pages.enableDivide;
-    for (int k = 0; k < maxPages; ++k)
+    // page_layouts has room for ten pages; a larger count in a damaged file reads no further.
+    for (int k = 0; k < ReaderContext::maxPages; ++k)
         layoutsStart.pages.append(PageInfo_S());
     bool ok = context.readRows(PanelTables::pageLayouts(), layoutsStart, [&](const PageLayoutsRow &row) {
-        const int count = qBound(0, row.count, maxPages);
+        const int count = qBound(0, row.count, ReaderContext::maxPages);
         for (int i = 0; i < count; ++i) {
             const PageInfo_S &page = row.pages.at(i);
             layouts.layout.append(page.layout);
@@ -172,23 +209,44 @@ bool ProjectReader::readPages(ReaderContext &context, Parameter_S &project, bool
         panelType = row;
     });
     rs485 = panelType.protol != 0;
-
-    if (!rs485) {
-        int index = 0;
-        ok = ok && context.readRows(PanelTables::pageName(), PageInfo_S(), [&](const PageInfo_S &row) {
-            if (index < maxPages)
-                pages.page_l.append(pageOf(layouts, index++, row.page_number, row.page_name));
-        });
-        project.panel_s = context.panel;
-        return ok;
+    // Read as the other family, the project would show none of its controls' addresses,
+    // and its next save would rewrite the file as that family without them.
+    if (ok && BusFormat::isKnx(panelType.type) == rs485) {
+        return context.fail(tr("Its panel type %1 and its protocol mark %2 belong to different bus families.")
+                                .arg(panelType.type)
+                                .arg(panelType.protol));
+    }
+    const QString foreign = otherFamilyTable(context, rs485);
+    if (ok && !foreign.isEmpty()) {
+        return context.fail(rs485 ? tr("Its panel type is an RS485 panel, but it holds the KNX table \"%1\".").arg(foreign)
+                                  : tr("Its panel type is a KNX panel, but it holds the RS485 table \"%1\".").arg(foreign));
     }
 
-    context.panel.panel_type = panelType.type;
-    project.panel_s = context.panel;
     int index = 0;
-    ok = ok && context.readRows(PanelTables::pageSetting(), PageSettingRow(), [&](const PageSettingRow &row) {
-        if (index < maxPages)
+    if (!rs485) {
+        ok = ok && context.readRows(PanelTables::pageName(), PageInfo_S(), [&](const PageInfo_S &row) {
+            pages.page_l.append(pageOf(layouts, index++, row.page_number, row.page_name));
+        });
+    } else {
+        context.panel.panel_type = panelType.type;
+        ok = ok && context.readRows(PanelTables::pageSetting(), PageSettingRow(), [&](const PageSettingRow &row) {
             pages.page_l.append(pageOf(layouts, index++, row.page.page_number, row.page.page_name));
-    });
-    return ok;
+        });
+    }
+    project.panel_s = context.panel;
+    return ok && placePages(context, pages.page_l);
+}
+
+bool ProjectReader::placePages(ReaderContext &context, const QList<PageInfo_S> &pages)
+{
+    // Controls find their page by its number: two pages of one number would both show the
+    // controls of either, and a save would double them or lose those of one page.
+    QList<int> numbers;
+    for (const PageInfo_S &page : pages) {
+        if (numbers.contains(page.page_number))
+            return context.fail(tr("Two of its pages have the page number %1.").arg(page.page_number));
+        numbers.append(page.page_number);
+    }
+    context.setPageNumbers(numbers);
+    return true;
 }

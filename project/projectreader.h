@@ -12,10 +12,12 @@
 #include "model/panelrecord.h"
 
 #include <QCoreApplication>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
+struct PageInfo_S;
 struct Parameter_S;
 class ReaderContext;
 
@@ -36,6 +38,10 @@ public:
 
     // Why the last read failed, as the user should be told; empty after a success.
     QString errorText() const { return m_error; }
+    // After a success, what of the file the project leaves out (controls that cannot be
+    // placed, rows beyond what the panel holds) as the user should be told; empty when
+    // nothing is left out.
+    QString warningText() const { return m_warning; }
 
     // The panel after the read: an RS485 file also stores the panel's type and size,
     // which the control records of the project carry.
@@ -52,10 +58,13 @@ public:
 private:
     Parameter_S freshProject() const;
     bool readPages(ReaderContext &context, Parameter_S &project, bool &rs485);
+    static bool placePages(ReaderContext &context, const QList<PageInfo_S> &pages);
+    static QString droppedText(const QMap<QString, int> &dropped);
 
     QString m_projectDir;
     Panel_S m_panel;
     QString m_error;
+    QString m_warning;
     bool m_customTextsRead = false;
     QStringList m_customTexts;
 };

@@ -1,14 +1,16 @@
 #pragma once
 
 // Writes the shown project to disk in one pass: the record from the editor's gatherer, the
-// project folder, the header, version and screen-saver files, then "panel.db" with the
-// images its records use. Every step either succeeds or ends the pass with one result that
-// says what failed, so a save either counts as done or leaves the project as it was.
+// project folder, the version and screen-saver files, "panel.db" with the images its records
+// use, then the header. Every file is first written under a staging name and all are put in
+// place together (SaveStaging), so a save either counts as done or leaves the project as it
+// was, with one result that says what failed.
 
 #include "project/projectlifecycle.h"
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 class DatabaseHandler;
 
@@ -35,13 +37,26 @@ public:
     ProjectSaver(DatabaseHandler *handler, ProjectLifeCycle::Gatherer gatherer);
 
     // Saves the project as headerPath. replaceFolder: the project folder there holds
-    // another project the user agreed to replace, and is removed first. On failure the
-    // handler keeps the project path it had and no database connection stays open.
+    // another project the user agreed to replace; the new one is written beside it and
+    // takes its place only when complete. On failure the handler keeps the project path it
+    // had, no database connection stays open, the files of the project are as they were and
+    // nothing the save created remains.
     SaveResult save(const QString &headerPath, bool replaceFolder);
+
+    // Undoes or completes a save of the project folder dir that was killed half-way: the
+    // files of the folder (SaveStaging::recover), a replace of the whole folder and the
+    // staged header beside it. The next save or open of the folder runs it first.
+    static void recover(const QString &dir);
 
 private:
     SaveResult writeFiles(const QString &headerPath, bool replaceFolder);
+    bool swapIn(const QString &buildDir, const QString &dir, QString *error);
+    void removeWhatThisSaveMade();
 
     DatabaseHandler *m_handler;
     ProjectLifeCycle::Gatherer m_gatherer;
+    // Folders this save made, parents first, and its header under its staging name.
+    QStringList m_created;
+    QString m_stagedHeader;
+    bool m_replacing = false;
 };

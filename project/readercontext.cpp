@@ -9,6 +9,61 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+namespace {
+
+// The tables whose rows are controls on pages, with the kind in the user's words.
+struct KindTable
+{
+    const char *table;
+    const char *kind;
+    bool fillsPage;
+};
+
+const KindTable kindTables[] = {
+    {"switch", QT_TRANSLATE_NOOP("ReaderContext", "switch"), false},
+    {"light", QT_TRANSLATE_NOOP("ReaderContext", "dimming"), false},
+    {"dimming", QT_TRANSLATE_NOOP("ReaderContext", "dimming"), false},
+    {"curtain", QT_TRANSLATE_NOOP("ReaderContext", "curtain"), false},
+    {"scene", QT_TRANSLATE_NOOP("ReaderContext", "scene"), false},
+    {"customize", QT_TRANSLATE_NOOP("ReaderContext", "customize"), false},
+    {"thermostat", QT_TRANSLATE_NOOP("ReaderContext", "HVAC"), true},
+    {"ac_page", QT_TRANSLATE_NOOP("ReaderContext", "air condition"), true},
+    {"aircondiction", QT_TRANSLATE_NOOP("ReaderContext", "air condition"), true},
+    {"background_music", QT_TRANSLATE_NOOP("ReaderContext", "background music"), true},
+    {"meter_air", QT_TRANSLATE_NOOP("ReaderContext", "air meter"), true},
+    {"rgb_page", QT_TRANSLATE_NOOP("ReaderContext", "RGB"), true},
+};
+
+const KindTable *kindTable(const QString &table)
+{
+    for (const KindTable &kind : kindTables) {
+        if (table == QLatin1String(kind.table))
+            return &kind;
+    }
+    return nullptr;
+}
+
+bool isPageTable(const QString &table)
+{
+    return table == QLatin1String("page_name") || table == QLatin1String("page_setting");
+}
+
+int roomOnAPage(const KindTable &kind)
+{
+    return kind.fillsPage ? 1 : ReaderContext::maxGridControlsPerPage;
+}
+
+int rowLimit(const QString &table)
+{
+    if (const KindTable *kind = kindTable(table))
+        return ReaderContext::maxPages * roomOnAPage(*kind);
+    if (isPageTable(table))
+        return ReaderContext::maxPages;
+    return ReaderContext::maxListRows;
+}
+
+} // namespace
+
 ReaderContext::ReaderContext(const QSqlDatabase &db, const QString &projectDir, const Panel_S &panelRecord)
     : panel(panelRecord)
     , m_db(db)
@@ -41,32 +96,75 @@ bool ReaderContext::forEachRow(const QString &table, const QStringList &columns,
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     // Table names are the fixed names of the panel database, never input.
-    if (!query.exec(QStringLiteral("select * from ") + table)) {
-        if (m_failure.isEmpty())
-            m_failure = tr("The table \"%1\" cannot be read: %2")
-                            .arg(table, query.lastError().text());
-        return false;
-    }
+    if (!query.exec(QStringLiteral("select * from ") + table))
+        return fail(tr("The table \"%1\" cannot be read: %2").arg(table, query.lastError().text()));
     // Where each column stands in the file's table, once for all its rows.
     const QSqlRecord layout = query.record();
     QList<int> positions;
     positions.reserve(columns.size());
     for (const QString &column : columns)
         positions.append(layout.indexOf(column));
+    const int limit = rowLimit(table);
+    int rows = 0;
     QVariantList values;
     while (query.next()) {
+        if (++rows > limit) {
+            ++m_dropped[table];
+            continue;
+        }
         values.clear();
         for (int position : std::as_const(positions))
             values.append(position < 0 ? QVariant() : query.value(position));
         reader(values);
     }
-    if (query.lastError().isValid()) {
-        if (m_failure.isEmpty())
-            m_failure = tr("The table \"%1\" cannot be read: %2")
-                            .arg(table, query.lastError().text());
-        return false;
-    }
+    if (query.lastError().isValid())
+        return fail(tr("The table \"%1\" cannot be read: %2").arg(table, query.lastError().text()));
     return true;
+}
+
+bool ReaderContext::fail(const QString &why)
+{
+    if (m_failure.isEmpty())
+        m_failure = why;
+    return false;
+}
+
+void ReaderContext::setPageNumbers(const QList<int> &numbers)
+{
+    m_pages = QSet<int>(numbers.cbegin(), numbers.cend());
+}
+
+bool ReaderContext::placeOnPage(const QString &table, int page)
+{
+    const KindTable *kind = kindTable(table);
+    if (!kind)
+        return true;
+    if (m_pages.contains(page)) {
+        int &held = (kind->fillsPage ? m_fullPageControls : m_gridControls)[page];
+        if (held < roomOnAPage(*kind)) {
+            ++held;
+            return true;
+        }
+    }
+    ++m_dropped[table];
+    return false;
+}
+
+QMap<QString, int> ReaderContext::dropped() const
+{
+    QMap<QString, int> byKind;
+    for (auto it = m_dropped.cbegin(); it != m_dropped.cend(); ++it) {
+        const KindTable *kind = kindTable(it.key());
+        QString name;
+        if (kind)
+            name = tr(kind->kind);
+        else if (isPageTable(it.key()))
+            name = tr("page");
+        else
+            name = tr("entry of the table \"%1\"").arg(it.key());
+        byKind[name] += it.value();
+    }
+    return byKind;
 }
 
 QString ReaderContext::imageFolder(const QString &subFolder) const

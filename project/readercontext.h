@@ -9,6 +9,7 @@
 #include "model/panelrecord.h"
 
 #include <QCoreApplication>
+#include <QMap>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
@@ -52,9 +53,28 @@ public:
     // values of the named columns in their order: a column the file lacks gives an invalid
     // value, so the reader leaves what it would fill as it was. A missing table gives no
     // row and true; a table that exists but cannot be read means the file is damaged: the
-    // failure is kept and the result is false.
+    // failure is kept and the result is false. Rows beyond what the panel can hold of the
+    // table are counted as dropped and never handed on, so a file of a million rows costs
+    // no more than one the panel can show.
     bool forEachRow(const QString &table, const QStringList &columns,
                     const std::function<void(const QVariantList &)> &reader);
+
+    // What the panel holds: ten pages; on a page one full-page control, or as many of the
+    // others as the largest layout pattern has cells, twice over for the controls a free
+    // layout lets the user place beside them.
+    static constexpr int maxPages = 10;
+    static constexpr int maxGridControlsPerPage = 16;
+    // Rows of any other table: far more than the panel's lists hold, few enough to read in
+    // a moment.
+    static constexpr int maxListRows = 1000;
+
+    // The page numbers of the project's pages, known before any control is read.
+    void setPageNumbers(const QList<int> &numbers);
+    // Whether a control of the kind table may stand on the page: the page exists and still
+    // has room for it. A control that may not is counted as dropped.
+    bool placeOnPage(const QString &table, int page);
+    // What the read left out, by kind (or table) in the user's words, with how many.
+    QMap<QString, int> dropped() const;
 
     // Every row of a described table, read over a copy of start and handed to done.
     template<typename Row, typename Done>
@@ -93,6 +113,9 @@ public:
                          Finish finish)
     {
         return readRows(table, rowStartingWith<Row>(fresh), [&](Row &row) {
+            // Checked before finish: a control that is not taken decodes no image.
+            if (!placeOnPage(table.name(), row.page))
+                return;
             finish(*this, row);
             appendPageEntry(list, row.page, row.record);
         });
@@ -119,6 +142,8 @@ public:
     bool customTextsRead = false;     // true when the custom texts list was replaced
 
     QString failure() const { return m_failure; }
+    // Keeps the first failure; always false.
+    bool fail(const QString &why);
 
     // Image folders of the project ("images/switch" and so on).
     QString imageFolder(const QString &subFolder) const;
@@ -149,4 +174,10 @@ private:
     QString m_projectDir;
     QSet<QString> m_tables;
     QString m_failure;
+    QSet<int> m_pages;
+    // Per page number, the controls already placed on it: full-page ones and the others.
+    QMap<int, int> m_fullPageControls;
+    QMap<int, int> m_gridControls;
+    // Per table, the rows left out.
+    QMap<QString, int> m_dropped;
 };

@@ -4,28 +4,23 @@
 <context>
     <name>PanelDatabaseWriter</name>
     <message>
-        <location filename="../../export/customtextsfile.cpp" line="+70"/>
-        <location line="+19"/>
+        <location filename="../../export/customtextsfile.cpp" line="+64"/>
+        <location filename="../../export/paneldatabasewriter.cpp" line="+311"/>
         <source>Cannot write the custom texts file &quot;%1&quot;.</source>
         <translation>Die Datei der eigenen Texte „%1“ kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="+38"/>
         <source>Cannot read back the custom texts file &quot;%1&quot;.</source>
         <translation>Die Datei der eigenen Texte „%1“ kann nicht zurückgelesen werden.</translation>
     </message>
     <message>
-        <location filename="../../export/imagecopyplan.cpp" line="+19"/>
+        <location filename="../../export/imagecopyplan.cpp" line="+14"/>
         <source>Cannot copy the image &quot;%1&quot; to &quot;%2&quot;.</source>
         <translation>Das Bild „%1“ kann nicht nach „%2“ kopiert werden.</translation>
     </message>
     <message>
-        <location line="+94"/>
-        <source>Cannot remove the outdated image &quot;%1&quot;.</source>
-        <translation>Das veraltete Bild „%1“ kann nicht entfernt werden.</translation>
-    </message>
-    <message>
-        <location filename="../../export/paneldatabasewriter.cpp" line="+202"/>
+        <location filename="../../export/paneldatabasewriter.cpp" line="-105"/>
         <source>No project to save.</source>
         <translation>Es gibt kein Projekt zum Speichern.</translation>
     </message>
@@ -60,9 +55,37 @@
         <translation>Das Schreiben von panel.db kann nicht beginnen: %1</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Cannot finish writing panel.db: %1</source>
         <translation>Das Schreiben von panel.db kann nicht abgeschlossen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveStaging</name>
+    <message>
+        <location filename="../../export/savestaging.cpp" line="+152"/>
+        <source>%1 is a link or lies outside the project folder %2. A save writes and removes nothing outside its project folder, so nothing was saved; replace the link by a folder or file of its own.</source>
+        <translation>%1 ist eine Verknüpfung oder liegt außerhalb des Projektordners %2. Beim Speichern wird außerhalb des Projektordners nichts geschrieben oder entfernt, daher wurde nichts gespeichert; ersetzen Sie die Verknüpfung durch einen eigenen Ordner bzw. eine eigene Datei.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 is a folder where the save must write a file.</source>
+        <translation>%1 ist ein Ordner, an dessen Stelle beim Speichern eine Datei geschrieben werden muss.</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Cannot put %1 in place; the project was left as it was.</source>
+        <translation>%1 kann nicht an seinen Platz gebracht werden; das Projekt bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cannot remove %1; the project was left as it was.</source>
+        <translation>%1 kann nicht entfernt werden; das Projekt bleibt unverändert.</translation>
     </message>
 </context>
 </TS>

@@ -4,28 +4,23 @@
 <context>
     <name>PanelDatabaseWriter</name>
     <message>
-        <location filename="../../export/customtextsfile.cpp" line="+70"/>
-        <location line="+19"/>
+        <location filename="../../export/customtextsfile.cpp" line="+64"/>
+        <location filename="../../export/paneldatabasewriter.cpp" line="+311"/>
         <source>Cannot write the custom texts file &quot;%1&quot;.</source>
         <translation>无法写入自定义文本文件“%1”。</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="+38"/>
         <source>Cannot read back the custom texts file &quot;%1&quot;.</source>
         <translation>无法读回自定义文本文件“%1”。</translation>
     </message>
     <message>
-        <location filename="../../export/imagecopyplan.cpp" line="+19"/>
+        <location filename="../../export/imagecopyplan.cpp" line="+14"/>
         <source>Cannot copy the image &quot;%1&quot; to &quot;%2&quot;.</source>
         <translation>无法将图片“%1”复制到“%2”。</translation>
     </message>
     <message>
-        <location line="+94"/>
-        <source>Cannot remove the outdated image &quot;%1&quot;.</source>
-        <translation>无法删除过期的图片“%1”。</translation>
-    </message>
-    <message>
-        <location filename="../../export/paneldatabasewriter.cpp" line="+202"/>
+        <location filename="../../export/paneldatabasewriter.cpp" line="-105"/>
         <source>No project to save.</source>
         <translation>没有可保存的工程。</translation>
     </message>
@@ -60,9 +55,37 @@
         <translation>无法开始写入 panel.db：%1</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Cannot finish writing panel.db: %1</source>
         <translation>无法完成 panel.db 的写入：%1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveStaging</name>
+    <message>
+        <location filename="../../export/savestaging.cpp" line="+152"/>
+        <source>%1 is a link or lies outside the project folder %2. A save writes and removes nothing outside its project folder, so nothing was saved; replace the link by a folder or file of its own.</source>
+        <translation>%1 是一个链接，或位于工程文件夹 %2 之外。保存不会写入或删除工程文件夹之外的任何内容，因此未保存任何内容；请用独立的文件夹或文件替换该链接。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 is a folder where the save must write a file.</source>
+        <translation>%1 是一个文件夹，但保存需要在此处写入文件。</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Cannot put %1 in place; the project was left as it was.</source>
+        <translation>无法将 %1 放到位；工程保持原样。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cannot remove %1; the project was left as it was.</source>
+        <translation>无法删除 %1；工程保持原样。</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>DatabaseHandler</name>
     <message>
-        <location filename="../../project/databasehandler.cpp" line="+289"/>
+        <location filename="../../project/databasehandler.cpp" line="+314"/>
         <source>Cannot open database</source>
         <translation>Datenbank kann nicht geöffnet werden</translation>
     </message>
@@ -34,7 +34,7 @@
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+157"/>
         <source>Rgb Dimming</source>
         <translation>RGB-Dimmen</translation>
     </message>
@@ -77,7 +77,7 @@
 <context>
     <name>MyDatabase</name>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+200"/>
+        <location filename="../../project/mydatabase.cpp" line="+201"/>
         <source>Project Not Exist</source>
         <translation>Projekt existiert nicht</translation>
     </message>
@@ -88,17 +88,18 @@
     </message>
     <message>
         <location line="+17"/>
+        <location line="+139"/>
         <source>Open project</source>
         <translation>Projekt öffnen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+369"/>
+        <location line="-138"/>
+        <location line="+376"/>
         <source>prj Files (*.prj);; prj Files (*.prj)</source>
         <translation>prj-Dateien (*.prj);; prj-Dateien (*.prj)</translation>
     </message>
     <message>
-        <location line="-343"/>
+        <location line="-347"/>
         <source>Open project folder error</source>
         <translation>Fehler beim Öffnen des Projektordners</translation>
     </message>
@@ -156,7 +157,7 @@
         <translation>Projekt %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+83"/>
         <source>Save dialog</source>
         <translation>Speichern</translation>
     </message>
@@ -209,37 +210,50 @@
         <translation>Der Ordner %1 enthält ein anderes Projekt. Soll es gelöscht und dieses Projekt an seiner Stelle gespeichert werden?</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+33"/>
-        <source>The folder %1 could not be removed completely.</source>
-        <translation>Der Ordner %1 konnte nicht vollständig entfernt werden.</translation>
-    </message>
-    <message>
-        <location filename="../../project/mydatabase.cpp" line="-13"/>
+        <location line="-13"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 existiert und ist kein Ordner.</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+3"/>
+        <location filename="../../project/projectsaver.cpp" line="+90"/>
         <source>Cannot create the project folder %1.</source>
         <translation>Der Projektordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+17"/>
+        <location line="+29"/>
         <source>Cannot write the project file %1: %2</source>
         <translation>Die Projektdatei %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-28"/>
+        <location line="+28"/>
+        <source>it cannot be replaced</source>
+        <translation>sie kann nicht ersetzt werden</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Cannot copy %1 for the save.</source>
+        <translation>%1 kann für das Speichern nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+5"/>
+        <source>The folder %1 could not be replaced; it was left as it is.</source>
+        <translation>Der Ordner %1 konnte nicht ersetzt werden; er bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location line="-56"/>
         <source>Cannot write the version file in %1: %2</source>
         <translation>Die Versionsdatei in %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Cannot copy the screen-saver pictures into %1.</source>
         <translation>Die Bildschirmschonerbilder können nicht nach %1 kopiert werden.</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-26"/>
         <source>The project could not be gathered for saving.</source>
         <translation>Das Projekt konnte zum Speichern nicht zusammengestellt werden.</translation>
     </message>
@@ -249,7 +263,7 @@
         <translation>Fehler beim Speichern</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+26"/>
+        <location filename="../../project/projectsaver.cpp" line="+54"/>
         <source>The project database could not be written: %1</source>
         <translation>Die Projektdatenbank konnte nicht geschrieben werden: %1</translation>
     </message>
@@ -267,7 +281,7 @@
 <context>
     <name>ProjectReader</name>
     <message>
-        <location filename="../../project/projectreader.cpp" line="+66"/>
+        <location filename="../../project/projectreader.cpp" line="+87"/>
         <source>The project database &quot;%1&quot; does not exist.</source>
         <translation>Die Projektdatenbank „%1“ existiert nicht.</translation>
     </message>
@@ -277,7 +291,7 @@
         <translation>Die Projektdatenbank „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>&quot;%1&quot; is not a project database: %2</source>
         <translation>„%1“ ist keine Projektdatenbank: %2</translation>
     </message>
@@ -291,14 +305,110 @@
         <source>The project database &quot;%1&quot; is damaged. %2</source>
         <translation>Die Projektdatenbank „%1“ ist beschädigt. %2</translation>
     </message>
+    <message>
+        <location line="+21"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not all of this project can be shown. These controls stand on no page of the project, or beyond what a page of the panel holds:
+%1
+They are not shown, and saving the project drops them.</source>
+        <translation>Dieses Projekt kann nicht vollständig angezeigt werden. Diese Bedienelemente stehen auf keiner Seite des Projekts oder gehen über das hinaus, was eine Seite des Panels fasst:
+%1
+Sie werden nicht angezeigt, und beim Speichern des Projekts entfallen sie.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Its panel type %1 and its protocol mark %2 belong to different bus families.</source>
+        <translation>Sein Paneltyp %1 und seine Protokollkennung %2 gehören zu verschiedenen Bussystemen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Its panel type is an RS485 panel, but it holds the KNX table &quot;%1&quot;.</source>
+        <translation>Sein Paneltyp ist ein RS485-Panel, es enthält aber die KNX-Tabelle „%1“.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its panel type is a KNX panel, but it holds the RS485 table &quot;%1&quot;.</source>
+        <translation>Sein Paneltyp ist ein KNX-Panel, es enthält aber die RS485-Tabelle „%1“.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Two of its pages have the page number %1.</source>
+        <translation>Zwei seiner Seiten haben die Seitennummer %1.</translation>
+    </message>
 </context>
 <context>
     <name>ReaderContext</name>
     <message>
-        <location filename="../../project/readercontext.cpp" line="+46"/>
-        <location line="+19"/>
+        <location filename="../../project/readercontext.cpp" line="+23"/>
+        <source>switch</source>
+        <translation>Schalter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>dimming</source>
+        <translation>Dimmer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>curtain</source>
+        <translation>Jalousie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>scene</source>
+        <translation>Szene</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>customize</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HVAC</source>
+        <translation>Thermostat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>air condition</source>
+        <translation>Klimaanlage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>background music</source>
+        <translation>Hintergrundmusik</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>air meter</source>
+        <translation>Luftgütemesser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RGB</source>
+        <translation>RGB-Dimmer</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <location line="+21"/>
         <source>The table &quot;%1&quot; cannot be read: %2</source>
         <translation>Die Tabelle „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>entry of the table &quot;%1&quot;</source>
+        <translation>Eintrag der Tabelle „%1“</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>DatabaseHandler</name>
     <message>
-        <location filename="../../project/databasehandler.cpp" line="+289"/>
+        <location filename="../../project/databasehandler.cpp" line="+314"/>
         <source>Cannot open database</source>
         <translation>无法打开数据库</translation>
     </message>
@@ -34,7 +34,7 @@
         <translation>停</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+157"/>
         <source>Rgb Dimming</source>
         <translation>RGB调光</translation>
     </message>
@@ -77,7 +77,7 @@
 <context>
     <name>MyDatabase</name>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+200"/>
+        <location filename="../../project/mydatabase.cpp" line="+201"/>
         <source>Project Not Exist</source>
         <translation>工程不存在</translation>
     </message>
@@ -88,17 +88,18 @@
     </message>
     <message>
         <location line="+17"/>
+        <location line="+139"/>
         <source>Open project</source>
         <translation>打开工程</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+369"/>
+        <location line="-138"/>
+        <location line="+376"/>
         <source>prj Files (*.prj);; prj Files (*.prj)</source>
         <translation>prj 文件 (*.prj);; prj 文件 (*.prj)</translation>
     </message>
     <message>
-        <location line="-343"/>
+        <location line="-347"/>
         <source>Open project folder error</source>
         <translation>打开工程文件夹错误</translation>
     </message>
@@ -156,7 +157,7 @@
         <translation>无法读取工程 %1：%2</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+83"/>
         <source>Save dialog</source>
         <translation>保存对话框</translation>
     </message>
@@ -209,37 +210,50 @@
         <translation>文件夹 %1 中有另一个工程。是否删除它并在该位置保存此工程？</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+33"/>
-        <source>The folder %1 could not be removed completely.</source>
-        <translation>无法完全删除文件夹 %1。</translation>
-    </message>
-    <message>
-        <location filename="../../project/mydatabase.cpp" line="-13"/>
+        <location line="-13"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 已存在且不是文件夹。</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+3"/>
+        <location filename="../../project/projectsaver.cpp" line="+90"/>
         <source>Cannot create the project folder %1.</source>
         <translation>无法创建工程文件夹 %1。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+17"/>
+        <location line="+29"/>
         <source>Cannot write the project file %1: %2</source>
         <translation>无法写入工程文件 %1：%2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-28"/>
+        <location line="+28"/>
+        <source>it cannot be replaced</source>
+        <translation>无法替换该文件</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Cannot copy %1 for the save.</source>
+        <translation>无法为保存复制 %1。</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+5"/>
+        <source>The folder %1 could not be replaced; it was left as it is.</source>
+        <translation>无法替换文件夹 %1；它保持原样。</translation>
+    </message>
+    <message>
+        <location line="-56"/>
         <source>Cannot write the version file in %1: %2</source>
         <translation>无法在 %1 中写入版本文件：%2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Cannot copy the screen-saver pictures into %1.</source>
         <translation>无法将屏保图片复制到 %1。</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-26"/>
         <source>The project could not be gathered for saving.</source>
         <translation>无法收集工程数据以进行保存。</translation>
     </message>
@@ -249,7 +263,7 @@
         <translation>保存错误</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+26"/>
+        <location filename="../../project/projectsaver.cpp" line="+54"/>
         <source>The project database could not be written: %1</source>
         <translation>无法写入工程数据库：%1</translation>
     </message>
@@ -267,7 +281,7 @@
 <context>
     <name>ProjectReader</name>
     <message>
-        <location filename="../../project/projectreader.cpp" line="+66"/>
+        <location filename="../../project/projectreader.cpp" line="+87"/>
         <source>The project database &quot;%1&quot; does not exist.</source>
         <translation>项目数据库“%1”不存在。</translation>
     </message>
@@ -277,7 +291,7 @@
         <translation>无法打开项目数据库“%1”：%2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>&quot;%1&quot; is not a project database: %2</source>
         <translation>“%1”不是项目数据库：%2</translation>
     </message>
@@ -291,14 +305,110 @@
         <source>The project database &quot;%1&quot; is damaged. %2</source>
         <translation>项目数据库“%1”已损坏。%2</translation>
     </message>
+    <message>
+        <location line="+21"/>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not all of this project can be shown. These controls stand on no page of the project, or beyond what a page of the panel holds:
+%1
+They are not shown, and saving the project drops them.</source>
+        <translation>此工程无法完整显示。以下控件不在工程的任何页面上，或超出了面板一个页面的容量：
+%1
+它们不会显示，保存工程时将被删除。</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Its panel type %1 and its protocol mark %2 belong to different bus families.</source>
+        <translation>其面板类型 %1 与协议标记 %2 属于不同的总线类型。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Its panel type is an RS485 panel, but it holds the KNX table &quot;%1&quot;.</source>
+        <translation>其面板类型为 RS485 面板，但文件中含有 KNX 表“%1”。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its panel type is a KNX panel, but it holds the RS485 table &quot;%1&quot;.</source>
+        <translation>其面板类型为 KNX 面板，但文件中含有 RS485 表“%1”。</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Two of its pages have the page number %1.</source>
+        <translation>其中有两个页面的页码均为 %1。</translation>
+    </message>
 </context>
 <context>
     <name>ReaderContext</name>
     <message>
-        <location filename="../../project/readercontext.cpp" line="+46"/>
-        <location line="+19"/>
+        <location filename="../../project/readercontext.cpp" line="+23"/>
+        <source>switch</source>
+        <translation>开关</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>dimming</source>
+        <translation>调光</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>curtain</source>
+        <translation>窗帘</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>scene</source>
+        <translation>场景</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>customize</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HVAC</source>
+        <translation>温控器</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>air condition</source>
+        <translation>空调</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>background music</source>
+        <translation>背景音乐</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>air meter</source>
+        <translation>空气质量检测</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RGB</source>
+        <translation>RGB调光</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <location line="+21"/>
         <source>The table &quot;%1&quot; cannot be read: %2</source>
         <translation>无法读取表“%1”：%2</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>page</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>entry of the table &quot;%1&quot;</source>
+        <translation>表“%1”中的条目</translation>
     </message>
 </context>
 </TS>

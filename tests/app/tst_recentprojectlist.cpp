@@ -1,5 +1,6 @@
 #include "app/recentprojectlist.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,6 +13,8 @@ private slots:
     void addingKeepsNewestFirstAndFive_data();
     void addingKeepsNewestFirstAndFive();
     void longFileShowsItsFirstFiveAndIsRewrittenWhole();
+    void damagedFileIsReadOnlyAsFarAsTheMenuShows_data();
+    void damagedFileIsReadOnlyAsFarAsTheMenuShows();
     void missingFileIsCreatedEmpty();
     void pathsTravelAsUtf8();
 
@@ -79,6 +82,38 @@ void tst_RecentProjectList::longFileShowsItsFirstFiveAndIsRewrittenWhole()
     QCOMPARE(readFile(), QByteArray("1\n2\n3\n4\n5\n6\n7\n8\n")); // untouched until a change
     list.add(QStringLiteral("3"));
     QCOMPARE(readFile(), QByteArray("3\n1\n2\n4\n5"));
+}
+
+void tst_RecentProjectList::damagedFileIsReadOnlyAsFarAsTheMenuShows_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: the file never ends
+    QTest::addColumn<QStringList>("shown");
+    QByteArray manyLines;
+    for (int i = 0; i < 200000; ++i)
+        manyLines += "  D:/plans/p" + QByteArray::number(i) + ".prj  \n";
+    QTest::newRow("200,000 lines") << manyLines
+                                   << QStringList{"  D:/plans/p0.prj  ", "  D:/plans/p1.prj  ", "  D:/plans/p2.prj  ",
+                                                  "  D:/plans/p3.prj  ", "  D:/plans/p4.prj  "};
+    QTest::newRow("a line longer than any path after the first")
+        << "D:/a.prj\n" + QByteArray(1 << 20, 'x') + "\nD:/b.prj\n" << QStringList{"D:/a.prj"};
+    QTest::newRow("a file that never ends") << QByteArray() << QStringList();
+}
+
+void tst_RecentProjectList::damagedFileIsReadOnlyAsFarAsTheMenuShows()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, shown);
+    if (content.isEmpty())
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), m_path));
+    else
+        writeFile(content);
+    RecentProjectList list(m_path);
+    QElapsedTimer clock;
+    clock.start();
+    list.load();
+    // The start is not held up: the menu's five lines are read, not the whole file.
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(list.entries(), shown);
 }
 
 void tst_RecentProjectList::missingFileIsCreatedEmpty()

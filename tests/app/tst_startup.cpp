@@ -34,6 +34,7 @@ private slots:
     void languageFollowsConfigure_data();
     void languageFollowsConfigure();
     void missingConfigureIsCreatedHoldingZero();
+    void endlessConfigureIsReadOnlyAtItsStart();
     void missingTranslationKeepsEnglish();
     void screensaverDirIsCreatedOnceAndKept();
     void pluginFolderBesideExecutableIsSearched();
@@ -56,6 +57,8 @@ void tst_Startup::languageFollowsConfigure_data()
     QTest::newRow("2 German") << QByteArray("2") << 2 << "/language_qm/tr_de.qm";
     QTest::newRow("2 with line end") << QByteArray("2\r\n") << 2 << "/language_qm/tr_de.qm";
     QTest::newRow("only the first line counts") << QByteArray("1\n2\n") << 1 << "/language_qm/tr_SC.qm";
+    QTest::newRow("code at the start of a very long line")
+        << QByteArray("2") + QByteArray(1 << 22, ' ') << 2 << "/language_qm/tr_de.qm";
     QTest::newRow("0 English") << QByteArray("0") << 0 << "";
     QTest::newRow("3 English") << QByteArray("3") << 0 << "";
     QTest::newRow("text English") << QByteArray("de") << 0 << "";
@@ -91,6 +94,17 @@ void tst_Startup::missingConfigureIsCreatedHoldingZero()
     QCOMPARE(languageCode, 0);
     QVERIFY(translator.isEmpty());
     QCOMPARE(readAll(working.filePath("configure.ini")), QByteArray("0"));
+}
+
+void tst_Startup::endlessConfigureIsReadOnlyAtItsStart()
+{
+    // A damaged configure.ini of one line that never ends: the start reads a language
+    // code's few characters, finds none, and shows English.
+    QTemporaryDir working;
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), working.filePath("configure.ini")));
+    QTranslator translator;
+    QCOMPARE(Startup(PANELCONFIG_BIN_DIR, working.path()).loadTranslator(translator), 0);
+    QVERIFY(translator.isEmpty());
 }
 
 void tst_Startup::missingTranslationKeepsEnglish()

@@ -1,6 +1,7 @@
 #include "export/customtextsfile.h"
 #include "export/imagecopyplan.h"
 #include "export/panelvalues.h"
+#include "export/savestaging.h"
 
 #include <QFile>
 #include <QSettings>
@@ -270,8 +271,9 @@ void tst_PanelValues::copyPlanReadsEverySourceBeforeReplacingAny()
     plan.addCopy(b, a);
     plan.addCopy(a, b);
     QString error;
-    QVERIFY(plan.stage(&error));
-    QVERIFY(plan.commit(&error));
+    SaveStaging staging(dir.path());
+    QVERIFY(plan.stage(staging, &error));
+    QVERIFY(staging.commit(&error));
     QCOMPARE(readFile(a), QByteArray("second"));
     QCOMPARE(readFile(b), QByteArray("first"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
@@ -288,8 +290,9 @@ void tst_PanelValues::copyPlanRemovesStaleTargetsAndKeepsInPlaceSources()
     plan.addCopy(inPlace, inPlace);
     QVERIFY(!plan.addCopyOrRemoval(dir.filePath("gone.png"), stale));
     QString error;
-    QVERIFY(plan.stage(&error));
-    QVERIFY(plan.commit(&error));
+    SaveStaging staging(dir.path());
+    QVERIFY(plan.stage(staging, &error));
+    QVERIFY(staging.commit(&error));
     QCOMPARE(readFile(inPlace), QByteArray("mine"));
     QVERIFY(!QFile::exists(stale));
 }
@@ -306,7 +309,11 @@ void tst_PanelValues::copyPlanFailureChangesNothing()
     plan.addCopy(source, target);
     plan.addCopy(source, dir.filePath("blocker/101.png"));
     QString error;
-    QVERIFY(!plan.stage(&error));
+    {
+        // A save that fails drops its staging.
+        SaveStaging staging(dir.path());
+        QVERIFY(!plan.stage(staging, &error));
+    }
     QVERIFY(error.contains("101.png"));
     QCOMPARE(readFile(target), QByteArray("old"));
     QVERIFY(!QFile::exists(target + ".saving"));

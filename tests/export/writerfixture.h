@@ -340,6 +340,31 @@ public:
         return p;
     }
 
+    // The full project with each full-page control on a page of its own, as the editor
+    // makes them: pages 1 to 3 hold the other controls, pages 4 to 8 one full-page control
+    // each. It reads back whole, with nothing left out.
+    Parameter_S placedProject(int panelType)
+    {
+        Parameter_S p = fullProject(panelType);
+        Page_S &pg = p.page_s;
+        while (pg.page_l.size() < 8) {
+            PageInfo_S page;
+            page.page_number = pg.page_l.size() + 1;
+            page.page_name = QStringLiteral("page %1").arg(page.page_number);
+            pg.page_l << page;
+        }
+        const auto onePage = [](auto &list, int page) {
+            list = list.mid(0, 1);
+            list.first().page = page;
+        };
+        onePage(pg.thermostat_l, 4);
+        onePage(pg.aircondiction_l, 5);
+        onePage(pg.bgmusic_l, 6);
+        onePage(pg.airmeter_l, 7);
+        onePage(pg.rgb_l, 8);
+        return p;
+    }
+
     QTemporaryDir temp;
     QString projectDir;
     QString connection;

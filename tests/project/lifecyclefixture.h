@@ -5,6 +5,7 @@
 // answers every signal the way the real one does. Each one writes what it saw into one
 // event list, so a test reads the whole conversation in order.
 
+#include "export/savestaging.h"
 #include "model/projectrecords.h"
 #include "project/databasehandler.h"
 #include "project/databasereaderlink.h"
@@ -13,6 +14,7 @@
 #include "project/mydatabase.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMap>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -80,13 +82,16 @@ class ScriptedStore : public DatabaseWriterLink, public DatabaseReaderLink
 public:
     explicit ScriptedStore(ScriptedCatalogue *catalogue) : m_catalogue(catalogue) {}
 
-    bool write(const Parameter_S &param, const QString &projectDir, QString *error) override
+    bool write(const Parameter_S &param, const QString &projectDir, SaveStaging *staging, QString *error) override
     {
         QSqlDatabase db = QSqlDatabase::database();
-        writtenTo << db.databaseName();
+        // The save writes the project's "panel.db" under its staging name.
+        const QString database = projectDir + QStringLiteral("/panel.db");
+        const bool staged = staging && staging->isStaged(database)
+                            && QFileInfo(db.databaseName()).absolutePath() == QFileInfo(database).absolutePath();
+        writtenTo << (staged ? database : db.databaseName());
         modelsAtWrite << m_catalogue->current.panel_type;
-        if (failWrite || !db.isOpen()
-            || db.databaseName() != projectDir + QStringLiteral("/panel.db")) {
+        if (failWrite || !db.isOpen() || !staged) {
             *error = QStringLiteral("disk full");
             return false;
         }
@@ -105,13 +110,14 @@ public:
     }
 
     bool read(const QString &projectDir, const Panel_S &panel, Parameter_S *project,
-              QString *error) override
+              QString *error, QString *warning) override
     {
         readFrom << projectDir;
         if (failRead) {
             *error = QStringLiteral("table page is damaged");
             return false;
         }
+        warning->clear();
         Parameter_S result;
         result.panel_s = panel;
         {

@@ -79,6 +79,21 @@ public:
         return values;
     }
 
+    // Pages 1 to count in the page table of the set: a control stands only on a page the
+    // project has.
+    bool addPages(int count, bool rs485 = false)
+    {
+        if (!create(rs485 ? QStringLiteral("page_setting") : QStringLiteral("page_name"), rs485))
+            return false;
+        for (int i = 1; i <= count; ++i) {
+            const QString statement = rs485 ? QStringLiteral("insert into page_setting values (%1, '1', 'p%1', NULL)")
+                                            : QStringLiteral("insert into page_name values (%1, 'p%1')");
+            if (!exec(statement.arg(i)))
+                return false;
+        }
+        return true;
+    }
+
     void touch(const QString &relative)
     {
         QFile f(file(relative));
@@ -91,6 +106,7 @@ public:
         ProjectReader reader(path(), panel);
         const bool ok = reader.readFile(&project);
         errorText = reader.errorText();
+        warningText = reader.warningText();
         readPanel = reader.panel();
         customTexts = reader.customTexts();
         customTextsRead = reader.customTextsRead();
@@ -99,6 +115,7 @@ public:
 
     QString lastError;
     QString errorText;
+    QString warningText;
     Panel_S readPanel;
     QStringList customTexts;
     bool customTextsRead = false;

@@ -544,7 +544,7 @@ void TestMyDatabase::onlyAFullSaveCountsAsSaved_data()
     QTest::newRow("everything written") << "" << QStringList{"Save ok"};
     QTest::newRow("writer fails") << "writer" << QStringList{"Save error"};
     QTest::newRow("nobody gathers") << "gather" << QStringList{"Save error"};
-    QTest::newRow("database cannot be opened") << "database" << QStringList{"Cannot open database"};
+    QTest::newRow("a folder stands in the database's place") << "database" << QStringList{"Save error"};
 }
 
 void TestMyDatabase::onlyAFullSaveCountsAsSaved()
@@ -622,7 +622,11 @@ void TestMyDatabase::copyOfANewProjectAsksBeforeReplacingTheDrivesProject()
     QCOMPARE(messageTitles(), (QStringList{"Save project", "Save ok"}));
     QVERIFY(m_messages->shown.first().text.contains(path("stick/project")));
     QVERIFY(!QFileInfo::exists(path("stick/project/stale.png")));
-    QCOMPARE(m_store->writtenTo, QStringList{path("stick/project/panel.db")});
+    QCOMPARE(m_store->writtenTo.size(), 1);
+    QVERIFY(readFile(path("stick/project/panel.db")).startsWith("SQLite format 3"));
+    // Written beside the old project and swapped in: nothing of either stays beside it.
+    QCOMPARE(QDir(path("stick")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (QStringList{"project", "project.prj"}));
 }
 
 void TestMyDatabase::copyToAMissingDriveIsReported()

@@ -84,62 +84,65 @@ void tst_ProjectReader::damagedDatabasesOpenWithDefaultsOrAClearError_data()
     QTest::addColumn<QString>("errorPart");
     QTest::addColumn<int>("pages");
     QTest::addColumn<int>("switches");
+    QTest::addColumn<QString>("warningPart");
 
     const QStringList knxType = {PanelSchemas::knx().value("panel_type"),
                                  "insert into panel_type values ('0', 0)"};
     const QString pageName = PanelSchemas::knx().value("page_name");
     const QString knxSwitch = PanelSchemas::knx().value("switch");
 
-    QTest::newRow("no database file") << QByteArray() << QStringList() << false << "does not exist" << 0 << 0;
+    QTest::newRow("no database file") << QByteArray() << QStringList() << false << "does not exist" << 0 << 0 << QString();
     QTest::newRow("text file") << QByteArray("this is a shopping list, not a project\n").repeated(40)
-                               << QStringList() << false << "is not a project database" << 0 << 0;
-    QTest::newRow("empty file") << QByteArray("") << QStringList() << false << "holds no project" << 0 << 0;
+                               << QStringList() << false << "is not a project database" << 0 << 0 << QString();
+    QTest::newRow("empty file") << QByteArray("") << QStringList() << false << "holds no project" << 0 << 0 << QString();
     QTest::newRow("only foreign tables") << QByteArray() << QStringList{"create table notes (t text)"}
-                                         << false << "holds no project" << 0 << 0;
-    QTest::newRow("only panel_type") << QByteArray() << knxType << true << QString() << 0 << 0;
+                                         << false << "holds no project" << 0 << 0 << QString();
+    QTest::newRow("only panel_type") << QByteArray() << knxType << true << QString() << 0 << 0 << QString();
     QTest::newRow("page names without page_layouts")
         << QByteArray()
         << (knxType + QStringList{pageName, "insert into page_name values (1,'a')",
                                   "insert into page_name values (2,'b')"})
-        << true << QString() << 2 << 0;
+        << true << QString() << 2 << 0 << QString();
     QTest::newRow("more page names than layouts")
         << QByteArray()
         << (knxType + QStringList{PanelSchemas::knx().value("page_layouts"), pageLayoutsInsert(1), pageName,
                                   "insert into page_name values (1,'a')", "insert into page_name values (2,'b')",
                                   "insert into page_name values (3,'c')"})
-        << true << QString() << 3 << 0;
+        << true << QString() << 3 << 0 << QString();
     QStringList manyPages = knxType + QStringList{PanelSchemas::knx().value("page_layouts"), pageLayoutsInsert(99), pageName};
     for (int i = 1; i <= 14; ++i)
         manyPages << QStringLiteral("insert into page_name values (%1,'p%1')").arg(i);
-    QTest::newRow("more than ten pages") << QByteArray() << manyPages << true << QString() << 10 << 0;
+    QTest::newRow("more than ten pages") << QByteArray() << manyPages << true << QString() << 10 << 0 << "page: 4";
     QTest::newRow("NULL switch row")
         << QByteArray()
         << (knxType + QStringList{knxSwitch, "insert into switch values (NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL)"})
-        << true << QString() << 0 << 1;
+        << true << QString() << 0 << 0 << "switch: 1";
     QTest::newRow("switch table of three columns")
         << QByteArray()
         << (knxType + QStringList{"create table switch (id integer, page integer, name text)",
-                                  "insert into switch values (1, 1, 'short')"})
-        << true << QString() << 0 << 1;
+                                  "insert into switch values (1, 1, 'short')", pageName,
+                                  "insert into page_name values (1,'a')"})
+        << true << QString() << 1 << 1 << QString();
     QTest::newRow("texts in number columns")
         << QByteArray()
-        << (knxType + QStringList{knxSwitch, "insert into switch values (NULL,'b','c','d','e','f','g','h','i','j','k','l')"})
-        << true << QString() << 0 << 1;
+        << (knxType + QStringList{knxSwitch, "insert into switch values (NULL,'b','c','d','e','f','g','h','i','j','k','l')",
+                                  pageName, "insert into page_name values (1,'a')"})
+        << true << QString() << 1 << 0 << "switch: 1";
     QTest::newRow("table that cannot be read")
         << QByteArray()
         << (knxType + QStringList{"create table gone (a integer)", "create view switch as select * from gone",
                                   "drop table gone"})
-        << false << "damaged" << 0 << 0;
+        << false << "damaged" << 0 << 0 << QString();
     QTest::newRow("RS485 type and nothing else")
         << QByteArray()
         << QStringList{PanelSchemas::rs485().value("panel_type"), "insert into panel_type values (53, 1)"}
-        << true << QString() << 0 << 0;
+        << true << QString() << 0 << 0 << QString();
     QTest::newRow("RS485 pages of one column")
         << QByteArray()
         << QStringList{PanelSchemas::rs485().value("panel_type"), "insert into panel_type values (53, 1)",
                        "create table page_setting (id integer)", "insert into page_setting values (1)",
                        "insert into page_setting values (2)"}
-        << true << QString() << 2 << 0;
+        << true << QString() << 2 << 0 << QString();
 }
 
 void tst_ProjectReader::damagedDatabasesOpenWithDefaultsOrAClearError()
@@ -150,6 +153,7 @@ void tst_ProjectReader::damagedDatabasesOpenWithDefaultsOrAClearError()
     QFETCH(QString, errorPart);
     QFETCH(int, pages);
     QFETCH(int, switches);
+    QFETCH(QString, warningPart);
 
     ProjectFixture fixture;
     if (!fileBytes.isNull()) {
@@ -165,6 +169,9 @@ void tst_ProjectReader::damagedDatabasesOpenWithDefaultsOrAClearError()
     QCOMPARE(fixture.read(project, knxPanel()), opens);
     if (opens) {
         QVERIFY(fixture.errorText.isEmpty());
+        // What the project leaves out is told, and only then.
+        QCOMPARE(fixture.warningText.isEmpty(), warningPart.isEmpty());
+        QVERIFY2(fixture.warningText.contains(warningPart), qPrintable(fixture.warningText));
         QCOMPARE(project.page_s.page_l.size(), pages);
         QCOMPARE(project.page_s.switch_l.size(), switches);
         // Without a general settings row the page count follows the pages read.
@@ -218,6 +225,7 @@ void tst_ProjectReader::rs485PanelTypeAndSizeComeFromTheFile()
     ProjectFixture fixture;
     QVERIFY(fixture.create("panel_type", true));
     QVERIFY(fixture.exec("insert into panel_type values (53, 1)"));
+    QVERIFY(fixture.addPages(1, true));
     QVERIFY(fixture.create("panel_setting", true));
     QVERIFY(fixture.insert("panel_setting", {0, 480, 272, "4", 1, "#00ff00", 19200, 2}));
     QVERIFY(fixture.create("switch", true));
@@ -342,6 +350,7 @@ void tst_ProjectReader::customTelegramValuesReadBackAsWritten()
     ProjectFixture fixture;
     QVERIFY(fixture.create("panel_type"));
     QVERIFY(fixture.exec("insert into panel_type values ('0', 0)"));
+    QVERIFY(fixture.addPages(2));
     QVERIFY(fixture.create("customize"));
     // Telegrams: percent 50 written as 127, signed -1 as 65535, float 21.00 as 0x0C1A,
     // 1 Byte 200, percent 1 written as 2, and a text where a value should be.
@@ -403,6 +412,7 @@ void tst_ProjectReader::projectIconIsTakenOnlyWhenItsFileExists()
     ProjectFixture fixture;
     QVERIFY(fixture.create("panel_type"));
     QVERIFY(fixture.exec("insert into panel_type values ('0', 0)"));
+    QVERIFY(fixture.addPages(1));
     QVERIFY(fixture.create(table));
     if (table == "switch")
         QVERIFY(fixture.insert(table, ProjectFixture::row(12, {{0, QVariant()}, {1, 1}, {7, stored}})));
@@ -444,6 +454,7 @@ void tst_ProjectReader::airMeterHasFourPagesAndTheModelsIcon()
     ProjectFixture fixture;
     QVERIFY(fixture.create("panel_type"));
     QVERIFY(fixture.exec("insert into panel_type values ('0', 0)"));
+    QVERIFY(fixture.addPages(5));
     QVERIFY(fixture.create("meter_air"));
     // page_count 2: pages 0 and 1 from the row, pages 2 and 3 new pages whatever the row holds.
     QMap<int, QVariant> set = {{0, 1}, {1, 4}, {2, 45.5}, {3, 60}, {4, 2},
@@ -516,6 +527,7 @@ void tst_ProjectReader::rs485CurtainButtonsFollowTheirOwnFiles()
     ProjectFixture fixture;
     QVERIFY(fixture.create("panel_type", true));
     QVERIFY(fixture.exec("insert into panel_type values (50, 1)"));
+    QVERIFY(fixture.addPages(1, true));
     QVERIFY(fixture.create("curtain", true));
     auto curtainRow = [](const QVariant &icon, const QString &open, const QString &stop, const QString &close) {
         return ProjectFixture::row(33, {{0, QVariant()}, {1, 1}, {2, "blind"}, {3, icon}, {13, open},
@@ -659,6 +671,7 @@ void tst_ProjectReader::shortAirConditionRowKeepsSixteenSendValues()
     ProjectFixture fixture;
     QVERIFY(fixture.create("panel_type"));
     QVERIFY(fixture.exec("insert into panel_type values ('0', 0)"));
+    QVERIFY(fixture.addPages(3));
     QVERIFY(fixture.create("ac_page"));
     QMap<int, QVariant> set = {{1, 3}, {13, 2}, {38, "5/5/5"}, {97, 1}, {98, 45}};
     for (int k = 0; k < 16; ++k) {
@@ -684,6 +697,7 @@ void tst_ProjectReader::shortAirConditionRowKeepsSixteenSendValues()
     ProjectFixture shortFixture;
     QVERIFY(shortFixture.create("panel_type"));
     QVERIFY(shortFixture.exec("insert into panel_type values ('0', 0)"));
+    QVERIFY(shortFixture.addPages(2));
     QVERIFY(shortFixture.exec("create table ac_page (id integer, page integer, x integer, y integer)"));
     QVERIFY(shortFixture.exec("insert into ac_page values (0, 2, 10, 20)"));
     QVERIFY(shortFixture.read(project, knxPanel()));

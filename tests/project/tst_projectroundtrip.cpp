@@ -109,8 +109,9 @@ void tst_ProjectRoundTrip::initTestCase()
     PanelParameter::setCatalogueFile(QStringLiteral(PANELCONFIG_BIN_DIR "/setting.db"));
 }
 
-// A project with three pages, every kind of control and every general setting off its
-// default, with built-in images of the current model and pictures of the user's.
+// A project with five pages, every kind of control and every general setting off its
+// default, with built-in images of the current model and pictures of the user's. Each
+// full-page control has a page of its own, as on the panel.
 static Parameter_S fullProject(const Panel_S &panel, const std::function<QString(const QString &)> &picture)
 {
     Parameter_S p;
@@ -118,7 +119,7 @@ static Parameter_S fullProject(const Panel_S &panel, const std::function<QString
     Page_S &pg = p.page_s;
     pg.divideMode = 3;
     pg.enableDivide = true;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 5; ++i) {
         PageInfo_S info;
         info.page_number = i + 1;
         info.page_name = QStringLiteral("page %1").arg(i);
@@ -297,7 +298,7 @@ static Parameter_S fullProject(const Panel_S &panel, const std::function<QString
         for (int j = 0; j < 4; ++j)
             am.pages[k].functions[size_t(j)] = {(j + k) % 5, QStringLiteral("10/%1/%2").arg(k).arg(j + 1), 3};
     }
-    pg.airmeter_l << PageEntry<AirMeter_S>{1, am};
+    pg.airmeter_l << PageEntry<AirMeter_S>{4, am};
 
     Rgb_knx rgb = RecordDefaults::newRgb(panel);
     rgb.pos = QPointF(11, 12);
@@ -313,7 +314,7 @@ static Parameter_S fullProject(const Panel_S &panel, const std::function<QString
     rgb.RGB_white_channel_enable = 1;
     rgb.RGB_addr_white_channel_set = QStringLiteral("11/0/9");
     rgb.RGB_addr_white_channel_status = QStringLiteral("11/0/10");
-    pg.rgb_l << PageEntry<Rgb_knx>{2, rgb};
+    pg.rgb_l << PageEntry<Rgb_knx>{5, rgb};
 
     General_S &g = p.general_s;
     g = freshGeneral(panel);

@@ -1,5 +1,6 @@
 #include "rs485/messageexport.h"
 
+#include "filesizelimit.h"
 #include "messagefixture.h"
 #include "model/processsettings.h"
 #include "project/mydatabase.h"
@@ -10,9 +11,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <memory>
 
 using namespace Testing;
@@ -43,30 +41,6 @@ public:
         filters << filter;
         return ScriptedFileDialogs::saveFileName(parent, caption, dir, filter);
     }
-};
-
-// Lets no file grow beyond `bytes` while it lives, as a full disk would: a longer write
-// fails for every user, the superuser included, whom folder permissions do not stop.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        // The write fails with EFBIG instead of ending the program.
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, m_previous.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = nullptr;
 };
 
 } // namespace

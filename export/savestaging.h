@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The files of one save inside one project folder. Each new file is written beside its
+// target under a staging name; the targets change only in commit, after every file of the
+// save is complete, so a save that fails or is killed before leaves the project as it was.
+//
+// commit first writes a journal of every replacement, then moves each old file aside and
+// the new one in its place, and drops the journal once all are in place: that is the moment
+// the save counts. A failure in between puts the old files back at once; a save killed in
+// between is undone by recover, which the next save or open of the folder runs, and which
+// also removes the staging files of a save that never got as far as its journal.
+//
+// Nothing is staged or removed through a symbolic link: a link on the way to a target
+// would let the save write or delete outside the project folder.
+class SaveStaging
+{
+    Q_DECLARE_TR_FUNCTIONS(SaveStaging)
+
+public:
+    // Renames one file over another; the test seam for a swap that fails half-way.
+    using Rename = std::function<bool(const QString &from, const QString &to)>;
+
+    explicit SaveStaging(const QString &projectDir, Rename rename = {});
+    ~SaveStaging();
+    SaveStaging(const SaveStaging &) = delete;
+    SaveStaging &operator=(const SaveStaging &) = delete;
+
+    QString projectDir() const { return m_projectDir; }
+
+    // The file the new content of target is written to. Empty, with *error naming the
+    // link, when target lies outside the folder or behind a link.
+    QString stage(const QString &target, QString *error);
+    // Drops a staged file again: its new content is the old one, so the target stays.
+    void unstage(const QString &target);
+    // Removes target with the commit. False, with *error, as for stage.
+    bool addRemoval(const QString &target, QString *error);
+    bool isStaged(const QString &target) const;
+
+    // Puts every staged file in place and removes the files to remove, all or none.
+    bool commit(QString *error);
+    // Removes the staged files of a save that is given up.
+    void discard();
+
+    // Undoes a commit that was killed half-way and removes leftover staging files.
+    static void recover(const QString &projectDir);
+    // The first symbolic link on the way from projectDir down to path (path itself
+    // included); empty when there is none. A path outside projectDir answers itself.
+    static QString linkOnTheWay(const QString &projectDir, const QString &path);
+    // Puts from in the place of to in one step, replacing a file there.
+    static bool replaceFile(const QString &from, const QString &to);
+    // Whether target is a file (not a link) that already holds the bytes of source, so a
+    // save need not replace it.
+    static bool holdsSameBytes(const QString &target, const QString &source);
+    static bool holdsBytes(const QString &target, const QByteArray &bytes);
+    // What the user is told when a save stops at a link.
+    static QString linkError(const QString &link, const QString &projectDir);
+    // True for the name of a file the save leaves behind only when it is interrupted.
+    static bool isStagingName(const QString &fileName);
+
+private:
+    struct Entry
+    {
+        QString target;
+        bool remove = false;
+        bool replaces = false; // the target existed when the journal was written
+    };
+
+    bool checkedInside(const QString &target, QString *error) const;
+    bool writeJournal(QString *error);
+    bool swap(const Entry &entry);
+    static void undo(const Entry &entry);
+    static QString journalPath(const QString &projectDir);
+
+    QString m_projectDir;
+    Rename m_rename;
+    QList<Entry> m_entries;
+};

@@ -1,0 +1,356 @@
+#include "export/customtextsfile.h"
+#include "export/paneldatabasewriter.h"
+#include "export/savestaging.h"
+#include "model/panelparameter.h"
+#include "project/projectreader.h"
+
+#include "filesizelimit.h"
+#include "filetree.h"
+#include "writerfixture.h"
+
+#include <QDirIterator>
+#include <QResource>
+#include <QtTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+// A save is all or nothing: every file is written under a staging name first and all are
+// put in place together, so a failure or a kill at any moment leaves the old project whole,
+// and nothing is written or removed outside the project folder.
+
+using Testing::readFile;
+using Testing::snapshot;
+using Testing::writeFile;
+
+namespace {
+
+// Three files of a project, one of them new, and one to remove.
+struct StagedProject
+{
+    explicit StagedProject(const QString &root) : dir(root)
+    {
+        QDir().mkpath(dir + "/images/switch");
+        writeFile(dir + "/panel.db", "old database");
+        writeFile(dir + "/images/switch/100.png", "old picture");
+        writeFile(dir + "/images/switch/101.png", "stale picture");
+    }
+
+    bool stageAll(SaveStaging &staging)
+    {
+        QString error;
+        for (const auto &[target, bytes] : {std::pair<QString, QByteArray>{dir + "/panel.db", "new database"},
+                                            {dir + "/images/switch/100.png", "new picture"},
+                                            {dir + "/images/switch/102.png", "added picture"}}) {
+            const QString staged = staging.stage(target, &error);
+            if (staged.isEmpty())
+                return false;
+            writeFile(staged, bytes);
+        }
+        return staging.addRemoval(dir + "/images/switch/101.png", &error);
+    }
+
+    QMap<QString, QByteArray> saved() const
+    {
+        return {{"images", "folder"},
+                {"images/switch", "folder"},
+                {"images/switch/100.png", "new picture"},
+                {"images/switch/102.png", "added picture"},
+                {"panel.db", "new database"}};
+    }
+
+    QString dir;
+};
+
+// Fails the rename number `failAt` (counted from 0); the others rename for real.
+SaveStaging::Rename failingRename(int failAt, int *calls)
+{
+    return [failAt, calls](const QString &from, const QString &to) {
+        if ((*calls)++ == failAt)
+            return false;
+        return SaveStaging::replaceFile(from, to);
+    };
+}
+
+// Ends the process at rename number `killAt`, as a kill in the middle of a save would.
+SaveStaging::Rename killingRename(int killAt)
+{
+    auto calls = std::make_shared<int>(0);
+    return [killAt, calls](const QString &from, const QString &to) {
+        if ((*calls)++ == killAt)
+            _exit(0);
+        return SaveStaging::replaceFile(from, to);
+    };
+}
+
+// Six renames: two for each replaced file, one for the added file, one for the removal.
+constexpr int RenamesOfACommit = 6;
+
+} // namespace
+
+class tst_SaveStaging : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void commitPutsEveryFileInPlaceOrNone_data();
+    void commitPutsEveryFileInPlaceOrNone();
+    void saveKilledHalfWayIsUndoneByTheNextSaveOrOpen_data();
+    void saveKilledHalfWayIsUndoneByTheNextSaveOrOpen();
+    void leftoversOfAnAbandonedSaveAreRemoved();
+    void journalNeverLeadsOutsideTheFolder();
+    void writerWritesNothingThroughALink_data();
+    void writerWritesNothingThroughALink();
+    void backslashInTheFolderNameKeepsOneFolder();
+    void unchangedImagesAreLeftAsTheyAre_data();
+    void unchangedImagesAreLeftAsTheyAre();
+    void customTextsCutShortByAFullDiskAreAFailure();
+};
+
+void tst_SaveStaging::initTestCase()
+{
+    QVERIFY(QResource::registerResource(QStringLiteral(PANELCONFIG_BIN_DIR "/sources.rcc")));
+    PanelParameter::setCatalogueFile(QStringLiteral(PANELCONFIG_BIN_DIR "/setting.db"));
+}
+
+void tst_SaveStaging::commitPutsEveryFileInPlaceOrNone_data()
+{
+    QTest::addColumn<int>("failAt");
+    QTest::newRow("every rename works") << -1;
+    for (int i = 0; i < RenamesOfACommit; ++i)
+        QTest::addRow("rename %d fails", i) << i;
+}
+
+void tst_SaveStaging::commitPutsEveryFileInPlaceOrNone()
+{
+    QFETCH(int, failAt);
+    QTemporaryDir temp;
+    StagedProject project(temp.filePath("plan"));
+    const QMap<QString, QByteArray> before = snapshot(project.dir);
+    int calls = 0;
+    {
+        SaveStaging staging(project.dir, failingRename(failAt, &calls));
+        QVERIFY(project.stageAll(staging));
+        QString error;
+        QCOMPARE(staging.commit(&error), failAt < 0);
+        QCOMPARE(error.isEmpty(), failAt < 0);
+    }
+    QCOMPARE(snapshot(project.dir), failAt < 0 ? project.saved() : before);
+    if (failAt < 0)
+        QCOMPARE(calls, RenamesOfACommit);
+}
+
+void tst_SaveStaging::saveKilledHalfWayIsUndoneByTheNextSaveOrOpen_data()
+{
+    QTest::addColumn<int>("killAt");
+    for (int i = 0; i < RenamesOfACommit; ++i)
+        QTest::addRow("killed at rename %d", i) << i;
+}
+
+void tst_SaveStaging::saveKilledHalfWayIsUndoneByTheNextSaveOrOpen()
+{
+    QFETCH(int, killAt);
+    QTemporaryDir temp;
+    StagedProject project(temp.filePath("plan"));
+    const QMap<QString, QByteArray> before = snapshot(project.dir);
+
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        SaveStaging staging(project.dir, killingRename(killAt));
+        if (project.stageAll(staging))
+            staging.commit(nullptr);
+        _exit(1); // the kill did not come
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QVERIFY(snapshot(project.dir) != before);
+
+    SaveStaging::recover(project.dir);
+    QCOMPARE(snapshot(project.dir), before);
+}
+
+void tst_SaveStaging::leftoversOfAnAbandonedSaveAreRemoved()
+{
+    QTemporaryDir temp;
+    StagedProject project(temp.filePath("plan"));
+    const QMap<QString, QByteArray> before = snapshot(project.dir);
+    // A save that never got as far as its journal: staged files and SQLite's journal of
+    // the staged database.
+    writeFile(project.dir + "/panel.db.saving", "half a database");
+    writeFile(project.dir + "/panel.db.saving-journal", "journal");
+    writeFile(project.dir + "/images/switch/100.png.saving", "half a picture");
+    QVERIFY(snapshot(project.dir) != before);
+
+    SaveStaging::recover(project.dir);
+    QCOMPARE(snapshot(project.dir), before);
+}
+
+void tst_SaveStaging::journalNeverLeadsOutsideTheFolder()
+{
+    QTemporaryDir temp;
+    StagedProject project(temp.filePath("plan"));
+    writeFile(temp.filePath("letter.txt"), "mine");
+    writeFile(temp.filePath("letter.txt.replaced"), "someone else's");
+    QVERIFY(QDir().mkpath(temp.filePath("elsewhere")));
+    writeFile(temp.filePath("elsewhere/notes.txt"), "notes");
+    writeFile(temp.filePath("elsewhere/notes.txt.replaced"), "other notes");
+    QVERIFY(QFile::link(temp.filePath("elsewhere"), project.dir + "/images/linked"));
+    writeFile(project.dir + "/save.journal", "replace\t../letter.txt\nreplace\timages/linked/notes.txt\n"
+                                             "replace\t/etc/hostname\nend\n");
+    const QMap<QString, QByteArray> outside = snapshot(temp.filePath("elsewhere"));
+
+    SaveStaging::recover(project.dir);
+    QCOMPARE(readFile(temp.filePath("letter.txt")), QByteArray("mine"));
+    QCOMPARE(readFile(temp.filePath("letter.txt.replaced")), QByteArray("someone else's"));
+    QCOMPARE(snapshot(temp.filePath("elsewhere")), outside);
+    QVERIFY(!QFileInfo::exists(project.dir + "/save.journal"));
+}
+
+void tst_SaveStaging::writerWritesNothingThroughALink_data()
+{
+    QTest::addColumn<QString>("linked");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("image folder") << "images/switch" << true;
+    QTest::newRow("images") << "images" << true;
+    QTest::newRow("custom texts") << "images/custom.ini" << false;
+}
+
+void tst_SaveStaging::writerWritesNothingThroughALink()
+{
+    QFETCH(QString, linked);
+    QFETCH(bool, folder);
+    WriterFixture fixture;
+    fixture.customTexts = {"Szene", "Küche"};
+    Parameter_S project = fixture.fullProject(7);
+    project.general_s.general.language_option = 2;
+    QString error;
+    QVERIFY2(fixture.write(project, &error), qPrintable(error));
+
+    // The link points at a place of the user's that holds what the project would write.
+    const QString outside = fixture.temp.filePath("outside");
+    const QString link = fixture.projectDir + "/" + linked;
+    if (folder) {
+        QVERIFY(QDir(link).removeRecursively());
+        QVERIFY(QDir().mkpath(outside + "/switch"));
+        writeFile(outside + "/100.png", "the user's own");
+        writeFile(outside + "/switch/100.png", "the user's own");
+    } else {
+        QVERIFY(QFile::remove(link));
+        QVERIFY(QDir().mkpath(outside));
+        writeFile(outside + "/custom.ini", "[Custom]\r\ntranslate1=the user's own\r\n");
+    }
+    QVERIFY(QFile::link(folder ? outside : outside + "/custom.ini", link));
+    const QMap<QString, QByteArray> outsideBefore = snapshot(outside);
+    const QByteArray database = readFile(fixture.projectDir + "/panel.db");
+
+    fixture.customTexts = {"Licht", "Bad"};
+    project.page_s.switch_l[1].node.icon = fixture.picture("other.png", 7, 7, 0xff00ff00);
+    QVERIFY(!fixture.write(project, &error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(link)), qPrintable(error));
+    QCOMPARE(snapshot(outside), outsideBefore);
+    QCOMPARE(readFile(fixture.projectDir + "/panel.db"), database);
+}
+
+void tst_SaveStaging::backslashInTheFolderNameKeepsOneFolder()
+{
+    // On this system "a\b" is one folder name: the database, the images and the reader
+    // all use the folder as named.
+    QTemporaryDir temp;
+    const QString dir = temp.filePath("a\\b");
+    for (const char *sub : {"switch", "lighting", "curtain", "scene", "customize", "onescene", "general", "catalog"})
+        QVERIFY(QDir().mkpath(dir + "/images/" + sub));
+    WriterFixture pictures;
+    Parameter_S project = pictures.fullProject(7);
+    const QString icon = pictures.picture("lamp.png", 9, 9, 0xffabcdef);
+    project.page_s.switch_l[0].node.icon = icon;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "backslash");
+        db.setDatabaseName(dir + "/panel.db");
+        QVERIFY(db.open());
+        PanelDatabaseWriter writer(dir);
+        QVERIFY2(writer.exportSql(&project, db), qPrintable(writer.errorString()));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("backslash");
+
+    QCOMPARE(readFile(dir + "/images/switch/100.png"), readFile(icon));
+    QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"a\\b"});
+    ProjectReader reader(dir, project.panel_s);
+    Parameter_S read;
+    QVERIFY2(reader.readFile(&read), qPrintable(reader.errorText()));
+    QCOMPARE(read.page_s.switch_l.first().node.icon, dir + "/images/switch/100.png");
+}
+
+void tst_SaveStaging::unchangedImagesAreLeftAsTheyAre_data()
+{
+    QTest::addColumn<bool>("reopened");
+    QTest::newRow("the same project saved again") << false;
+    // Read back, every control names the picture in its own project folder.
+    QTest::newRow("opened and saved") << true;
+}
+
+void tst_SaveStaging::unchangedImagesAreLeftAsTheyAre()
+{
+    QFETCH(bool, reopened);
+    WriterFixture fixture;
+    Parameter_S project = fixture.placedProject(7);
+    // Switches with pictures of their own on pages out of order: a numbering that follows
+    // the order of the controls would give a reopened project's pictures other numbers.
+    Page_S &pages = project.page_s;
+    const int pageOrder[] = {3, 1, 2, 1, 3, 2};
+    for (int i = 0; i < int(std::size(pageOrder)); ++i) {
+        PageEntry<Switch_S> light = pages.switch_l.at(1);
+        light.page = pageOrder[i];
+        light.node.icon = fixture.picture(QStringLiteral("light%1.png").arg(i), 8, 8, qRgb(20 * i, 0, 255 - 20 * i));
+        pages.switch_l << light;
+    }
+    QString error;
+    QVERIFY2(fixture.write(project, &error), qPrintable(error));
+    const QString images = fixture.projectDir + "/images";
+    const QDateTime longAgo(QDate(2001, 1, 1), QTime(0, 0));
+    QStringList files;
+    for (QDirIterator it(images, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        files << it.next();
+        QFile file(files.last());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+    QVERIFY(files.size() > 8);
+    const QMap<QString, QByteArray> before = snapshot(images);
+
+    Parameter_S again = project;
+    if (reopened) {
+        ProjectReader reader(fixture.projectDir, project.panel_s);
+        QVERIFY2(reader.readFile(&again), qPrintable(reader.errorText()));
+    }
+    QVERIFY2(fixture.write(again, &error), qPrintable(error));
+
+    // Every picture keeps its content and its file: none is written over.
+    QCOMPARE(snapshot(images), before);
+    for (const QString &file : std::as_const(files))
+        QVERIFY2(QFileInfo(file).lastModified() == longAgo, qPrintable(file));
+}
+
+void tst_SaveStaging::customTextsCutShortByAFullDiskAreAFailure()
+{
+    QTemporaryDir temp;
+    const QString path = temp.filePath("custom.ini");
+    writeFile(path, "[Custom]\r\ntranslate1=old\r\n");
+    const QStringList texts(40, QString(60, QChar(0x4e2d)));
+    bool written = true;
+    QString error;
+    {
+        Testing::FileSizeLimit full(1024);
+        written = CustomTextsFile::write(path, texts, &error);
+    }
+    QVERIFY(!written);
+    QVERIFY(error.contains("custom.ini"));
+    QCOMPARE(readFile(path), QByteArray("[Custom]\r\ntranslate1=old\r\n"));
+}
+
+QTEST_GUILESS_MAIN(tst_SaveStaging)
+#include "tst_savestaging.moc"

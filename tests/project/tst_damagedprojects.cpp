@@ -1,0 +1,171 @@
+#include "../export/writerfixture.h"
+
+#include "model/panelparameter.h"
+#include "project/projectreader.h"
+
+#include <QElapsedTimer>
+#include <QResource>
+#include <QtTest>
+
+// Projects written by the panel database writer and then damaged by a few SQL statements,
+// as a hand-edited or broken file would be. Each one is either refused with a message that
+// says why, or opens with a warning that names what it leaves out; a save of what opened
+// then writes exactly what was shown, so nothing is lost without the user being told.
+
+namespace {
+
+constexpr int Knx = 7;
+constexpr int Rs485 = 57;
+
+// Adds copies of one row of the table on the page, as a file holding more than the panel
+// can show.
+QStringList multiplied(const QString &table, const QString &pageColumn, int page, int copies)
+{
+    const QString onPage = pageColumn.isEmpty() ? QString() : QStringLiteral(" where %1 = %2").arg(pageColumn).arg(page);
+    return {QStringLiteral("create temp table copied as select * from %1%2 limit 1").arg(table, onPage),
+            QStringLiteral("update copied set id = NULL"),
+            QStringLiteral("insert into %1 select copied.* from copied, (with recursive n(x) as (select 1 union all "
+                           "select x + 1 from n where x < %2) select x from n)")
+                .arg(table)
+                .arg(copies)};
+}
+
+// The table as a hand-made one without its key, so two rows may share a number.
+QStringList withoutKey(const QString &table)
+{
+    return {QStringLiteral("create temp table keyless as select * from %1").arg(table),
+            QStringLiteral("drop table %1").arg(table),
+            QStringLiteral("create table %1 as select * from keyless").arg(table)};
+}
+
+QString firstSwitchOnPage(const QString &page)
+{
+    return QStringLiteral("update switch set page = %1 where id = (select min(id) from switch)").arg(page);
+}
+
+} // namespace
+
+class tst_DamagedProjects : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void damagedProjectIsRefusedOrOpensWithAWarning_data();
+    void damagedProjectIsRefusedOrOpensWithAWarning();
+};
+
+void tst_DamagedProjects::initTestCase()
+{
+    QVERIFY(QResource::registerResource(QStringLiteral(PANELCONFIG_BIN_DIR "/sources.rcc")));
+    PanelParameter::setCatalogueFile(QStringLiteral(PANELCONFIG_BIN_DIR "/setting.db"));
+}
+
+void tst_DamagedProjects::damagedProjectIsRefusedOrOpensWithAWarning_data()
+{
+    QTest::addColumn<int>("panelType");
+    QTest::addColumn<QStringList>("damage");
+    QTest::addColumn<bool>("opens");
+    // Part of the refusal, or of the warning (empty: none).
+    QTest::addColumn<QStringList>("messageParts");
+    // What a save of the opened project writes: rows of the table.
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("rows");
+
+    const QString mixed = QStringLiteral("belong to different bus families");
+    QTest::newRow("undamaged") << Knx << QStringList() << true << QStringList() << "switch" << 3;
+    QTest::newRow("KNX tables with an RS485 panel type")
+        << Knx << QStringList{"update panel_type set type = '57'"} << false << QStringList{mixed} << "" << 0;
+    QTest::newRow("KNX tables marked as RS485")
+        << Knx << QStringList{"update panel_type set protol = 1"} << false << QStringList{mixed} << "" << 0;
+    QTest::newRow("KNX tables with an RS485 type and mark")
+        << Knx << QStringList{"update panel_type set type = '57', protol = 1"} << false
+        << QStringList{"holds the KNX table"} << "" << 0;
+    QTest::newRow("RS485 tables with a KNX panel type")
+        << Rs485 << QStringList{"update panel_type set type = 7"} << false << QStringList{mixed} << "" << 0;
+    QTest::newRow("RS485 tables marked as KNX")
+        << Rs485 << QStringList{"update panel_type set protol = 0"} << false << QStringList{mixed} << "" << 0;
+    QTest::newRow("RS485 tables with a KNX type and mark")
+        << Rs485 << QStringList{"update panel_type set type = 7, protol = 0"} << false
+        << QStringList{"holds the RS485 table"} << "" << 0;
+    QTest::newRow("RS485 tables with the KNX set's left-over home page")
+        << Rs485 << QStringList{"create table home_page (id integer, mode integer)"} << true << QStringList()
+        << "switch" << 3;
+
+    for (const char *page : {"0", "11", "-1", "NULL"}) {
+        QTest::addRow("switch on page %s", page)
+            << Knx << QStringList{firstSwitchOnPage(QLatin1String(page))} << true
+            << QStringList{"switch: 1", "saving the project drops them"} << "switch" << 2;
+    }
+    QTest::newRow("RS485 switch on page 0")
+        << Rs485 << QStringList{"update switch set panelId = 0 where id = (select min(id) from switch)"} << true
+        << QStringList{"switch: 1"} << "switch" << 2;
+    QTest::newRow("controls of a missing page table")
+        << Knx << QStringList{"drop table page_name"} << true
+        << QStringList{"switch: 3", "dimming: 1", "curtain: 1", "HVAC: 1", "air meter: 1"} << "switch" << 0;
+    QTest::newRow("two pages of one number")
+        << Knx << (withoutKey("page_name") + QStringList{"update page_name set page_number = 1 where page_number = 2"}) << false
+        << QStringList{"page number 1"} << "" << 0;
+    QTest::newRow("RS485 pages of one number")
+        << Rs485 << (withoutKey("page_setting") + QStringList{"update page_setting set id = 1 where id = 2"}) << false
+        << QStringList{"page number 1"}
+        << "" << 0;
+    QTest::newRow("two full-page controls on one page")
+        << Knx << QStringList{"update meter_air set page = 4"} << true << QStringList{"air meter: 1"} << "meter_air"
+        << 0;
+    QTest::newRow("more switches than a page holds")
+        << Knx << multiplied("switch", "page", 1, 20) << true << QStringList{"switch: 6"} << "switch" << 17;
+    QTest::newRow("twenty thousand switches")
+        << Knx << multiplied("switch", "page", 1, 20000) << true << QStringList{"switch: 19986"} << "switch" << 17;
+    QTest::newRow("ten thousand air conditions")
+        << Knx << multiplied("ac_page", "page", 5, 10000) << true << QStringList{"air condition: 10000"}
+        << "ac_page" << 1;
+    QTest::newRow("five thousand time switch entries")
+        << Knx << multiplied("time_switch_list", "", 0, 5000) << true
+        << QStringList{"entry of the table \"time_switch_list\": 4001"} << "time_switch_list" << 1000;
+    QTest::newRow("more than ten pages")
+        << Knx
+        << QStringList{"insert into page_name select page_number + 8, page_name from page_name",
+                       "insert into page_name select page_number + 16, page_name from page_name where page_number < 9"}
+        << true << QStringList{"page: 14"} << "page_name" << 10;
+}
+
+void tst_DamagedProjects::damagedProjectIsRefusedOrOpensWithAWarning()
+{
+    QFETCH(int, panelType);
+    QFETCH(QStringList, damage);
+    QFETCH(bool, opens);
+    QFETCH(QStringList, messageParts);
+    QFETCH(QString, table);
+    QFETCH(int, rows);
+
+    WriterFixture written;
+    QString error;
+    QVERIFY2(written.write(written.placedProject(panelType), &error), qPrintable(error));
+    for (const QString &statement : damage) {
+        QSqlQuery query(written.db());
+        QVERIFY2(query.exec(statement), qPrintable(statement + ": " + query.lastError().text()));
+    }
+
+    Panel_S panel{panelType, QSize(480, 800)};
+    ProjectReader reader(written.projectDir, panel);
+    Parameter_S project;
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(reader.readFile(&project), opens);
+    // Whatever the file holds, the reader takes no more than the panel can show.
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    const QString message = opens ? reader.warningText() : reader.errorText();
+    QCOMPARE(message.isEmpty(), messageParts.isEmpty());
+    for (const QString &part : messageParts)
+        QVERIFY2(message.contains(part, Qt::CaseInsensitive), qPrintable(message));
+    if (!opens)
+        return;
+
+    WriterFixture saved;
+    QVERIFY2(saved.write(project, &error), qPrintable(error));
+    QCOMPARE(saved.scalar(QStringLiteral("select count(*) from %1").arg(table)), QStringLiteral("%1|integer").arg(rows));
+}
+
+QTEST_GUILESS_MAIN(tst_DamagedProjects)
+#include "tst_damagedprojects.moc"

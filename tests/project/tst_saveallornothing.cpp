@@ -1,0 +1,492 @@
+#include "project/mydatabase.h"
+
+#include "filesizelimit.h"
+#include "filetree.h"
+#include "lifecyclefixture.h"
+#include "model/panelparameter.h"
+#include "model/recorddefaults.h"
+#include "project/databasereaderlink.h"
+#include "project/databasewriterlink.h"
+#include "scriptedseams.h"
+
+#include <QImage>
+#include <QResource>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// Save, Save As and a new project saved over another through the life cycle with the real
+// panel database writer: a save is reported as done only when every file of it is in place;
+// one that fails at any step leaves the old project byte for byte as it was and nothing of
+// its own behind; nothing outside the project folder is written or removed.
+
+using Platform::Answer;
+using Testing::readFile;
+using Testing::ShownMessage;
+using Testing::snapshot;
+using Testing::writeFile;
+
+class TestSaveAllOrNothing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void failedSaveLeavesTheProjectAsItWas_data();
+    void failedSaveLeavesTheProjectAsItWas();
+    void failedSaveAsLeavesNothingBehind_data();
+    void failedSaveAsLeavesNothingBehind();
+    void newProjectReplacesAnotherOnlyWhenWhole_data();
+    void newProjectReplacesAnotherOnlyWhenWhole();
+    void saveWritesNothingThroughALink_data();
+    void saveWritesNothingThroughALink();
+    void backslashInTheNameKeepsDatabaseAndImagesTogether();
+    void openTellsWhatItLeavesOutBeforeASaveDropsIt();
+    void killedSaveIsUndoneByTheNextOpenOrSave_data();
+    void killedSaveIsUndoneByTheNextOpenOrSave();
+    void killedReplaceIsSettledByTheNextOpen_data();
+    void killedReplaceIsSettledByTheNextOpen();
+
+private:
+    QString path(const QString &relative) const { return m_dir->filePath(relative); }
+    // A picture of the user's; the colour tells copies apart.
+    QString picture(const QString &name, QRgb colour);
+    // A new KNX project with two pages and two switches showing the user's pictures,
+    // m_red and m_blue.
+    void showProject();
+    void saveAs(const QString &header);
+    // Saves as header; true when the save was reported done, whose message is then cleared.
+    bool savedAs(const QString &header);
+    QStringList messageTitles() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_red;
+    QString m_blue;
+    QString m_oldCurrent;
+    std::unique_ptr<Testing::ScriptedMessages> m_messages;
+    std::unique_ptr<Testing::ScriptedFileDialogs> m_dialogs;
+    std::unique_ptr<Testing::FixedClock> m_clock;
+    QStringList m_events;
+    std::unique_ptr<Testing::ScriptedCatalogue> m_catalogue;
+    std::unique_ptr<MyDatabase> m_db;
+    std::unique_ptr<Testing::ScriptedWindow> m_window;
+};
+
+void TestSaveAllOrNothing::initTestCase()
+{
+    // The writer takes the model's control sizes from the panel catalogue.
+    QVERIFY(QResource::registerResource(QStringLiteral(PANELCONFIG_BIN_DIR "/sources.rcc")));
+    PanelParameter::setCatalogueFile(QStringLiteral(PANELCONFIG_BIN_DIR "/setting.db"));
+    // The program reads its catalogue at start, before any save hands the connection on.
+    PanelParameter::instance();
+}
+
+void TestSaveAllOrNothing::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_oldCurrent = QDir::currentPath();
+    QDir::setCurrent(m_dir->path());
+    QVERIFY(QDir(m_dir->path()).mkdir("pics"));
+    // The program makes its screen-saver folder at start, beside the projects here.
+    QVERIFY(QDir(m_dir->path()).mkdir("screensaver_dir"));
+    m_messages = std::make_unique<Testing::ScriptedMessages>();
+    m_dialogs = std::make_unique<Testing::ScriptedFileDialogs>();
+    m_clock = std::make_unique<Testing::FixedClock>(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3)));
+    m_events.clear();
+    m_catalogue = std::make_unique<Testing::ScriptedCatalogue>(&m_events);
+    m_db = std::make_unique<MyDatabase>(nullptr, m_catalogue.get());
+    m_db->databaseHandler()->setWriter(DatabaseWriterLink::programWriter());
+    m_db->databaseHandler()->setReader(DatabaseReaderLink::programReader());
+    m_window = std::make_unique<Testing::ScriptedWindow>(m_db.get(), &m_events);
+}
+
+void TestSaveAllOrNothing::cleanup()
+{
+    m_window.reset();
+    m_db.reset();
+    m_catalogue.reset();
+    m_clock.reset();
+    m_dialogs.reset();
+    m_messages.reset();
+    DatabaseHandler::closeDatabase();
+    QDir::setCurrent(m_oldCurrent);
+    m_dir.reset();
+}
+
+QString TestSaveAllOrNothing::picture(const QString &name, QRgb colour)
+{
+    QImage image(16, 12, QImage::Format_ARGB32);
+    image.fill(colour);
+    const QString file = path("pics/" + name);
+    image.save(file, "PNG");
+    return file;
+}
+
+void TestSaveAllOrNothing::showProject()
+{
+    m_red = picture("red.png", 0xffff0000);
+    m_blue = picture("blue.png", 0xff0000ff);
+    m_window->trigger("Alpha Inch(320*240)", &MyDatabase::sNewProject);
+    m_window->addPage("Living room");
+    m_window->addPage("Kitchen");
+    const Panel_S panel = m_window->shown.panel_s;
+    for (const QString &icon : {m_red, m_blue}) {
+        Switch_S light = RecordDefaults::newSwitch(panel);
+        light.name = QFileInfo(icon).baseName();
+        light.icon = icon;
+        m_window->shown.page_s.switch_l << PageEntry<Switch_S>{int(m_window->shown.page_s.switch_l.size()) + 1, light};
+    }
+}
+
+void TestSaveAllOrNothing::saveAs(const QString &header)
+{
+    m_dialogs->results.enqueue(header);
+    m_db->sSaveAsProject();
+}
+
+bool TestSaveAllOrNothing::savedAs(const QString &header)
+{
+    saveAs(header);
+    if (messageTitles() != QStringList{"Save ok"})
+        return false;
+    m_messages->shown.clear();
+    return true;
+}
+
+QStringList TestSaveAllOrNothing::messageTitles() const
+{
+    QStringList titles;
+    for (const ShownMessage &message : m_messages->shown)
+        titles << message.title;
+    return titles;
+}
+
+void TestSaveAllOrNothing::failedSaveLeavesTheProjectAsItWas_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("textPart");
+    QTest::newRow("nothing fails") << "" << "";
+    QTest::newRow("staging: the disk is full") << "full" << "panel.db";
+    QTest::newRow("database: an old table cannot be replaced") << "table" << "light";
+    QTest::newRow("swap: the journal cannot be written") << "journal" << "save.journal";
+    QTest::newRow("swap: a picture cannot be put in place") << "rename" << "101.png";
+}
+
+void TestSaveAllOrNothing::failedSaveLeavesTheProjectAsItWas()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, textPart);
+    showProject();
+    QVERIFY2(savedAs(path("plan.prj")), qPrintable(m_messages->lastText()));
+
+    // The user swaps the two pictures: both images and the database change with the save.
+    Page_S &pages = m_window->shown.page_s;
+    std::swap(pages.switch_l[0].node.icon, pages.switch_l[1].node.icon);
+    m_window->addPage("Bath");
+    m_clock->time = m_clock->time.addDays(1);
+    std::unique_ptr<Testing::FileSizeLimit> full;
+    if (failure == "table") {
+        // A view in the place of a table: the writer's DROP TABLE of it fails half-way
+        // through the database.
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage");
+        db.setDatabaseName(path("plan/panel.db"));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec("drop table light"));
+        QVERIFY(query.exec("create view light as select 1 as a"));
+        query.clear();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("damage");
+    if (failure == "journal")
+        QVERIFY(QDir().mkpath(path("plan/save.journal/keep")));
+    int renames = 0;
+    if (failure == "rename") {
+        // panel.db is already in place when a picture is not.
+        m_db->databaseHandler()->setRename([&renames](const QString &from, const QString &to) {
+            if (to.endsWith("/101.png"))
+                return false;
+            ++renames;
+            return SaveStaging::replaceFile(from, to);
+        });
+    }
+    const QMap<QString, QByteArray> before = snapshot(m_dir->path());
+    if (failure == "full")
+        full = std::make_unique<Testing::FileSizeLimit>(4096);
+
+    m_db->sSaveProject();
+    full.reset();
+
+    if (failure.isEmpty()) {
+        QVERIFY2(messageTitles() == QStringList{"Save ok"}, qPrintable(m_messages->lastText()));
+        QCOMPARE(readFile(path("plan/images/switch/100.png")), readFile(m_blue));
+        QCOMPARE(readFile(path("plan/images/switch/101.png")), readFile(m_red));
+        QCOMPARE(readFile(path("plan.prj")), DatabaseHandler::projectHeader(m_clock->time));
+        return;
+    }
+    QVERIFY2(messageTitles() == QStringList{"Save error"}, qPrintable(m_messages->lastText()));
+    QVERIFY2(m_messages->lastText().contains(textPart), qPrintable(m_messages->lastText()));
+    QVERIFY(!m_db->isSaved());
+    QCOMPARE(snapshot(m_dir->path()), before);
+    if (failure == "rename")
+        QVERIFY2(renames > 1, "panel.db was put in place before the picture failed");
+}
+
+void TestSaveAllOrNothing::failedSaveAsLeavesNothingBehind_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("the disk is full") << "full";
+    QTest::newRow("panel.db cannot be put in place") << "rename";
+}
+
+void TestSaveAllOrNothing::failedSaveAsLeavesNothingBehind()
+{
+    QFETCH(QString, failure);
+    showProject();
+    if (failure == "rename") {
+        m_db->databaseHandler()->setRename([](const QString &from, const QString &to) {
+            return !to.endsWith("/panel.db") && SaveStaging::replaceFile(from, to);
+        });
+    }
+    const QMap<QString, QByteArray> before = snapshot(m_dir->path());
+    {
+        std::unique_ptr<Testing::FileSizeLimit> full;
+        if (failure == "full")
+            full = std::make_unique<Testing::FileSizeLimit>(4096);
+        saveAs(path("dest.prj"));
+    }
+    QVERIFY2(messageTitles() == QStringList{"Save error"}, qPrintable(m_messages->lastText()));
+    // No "dest.prj" and no "dest" folder that would count as a project folder.
+    QCOMPARE(snapshot(m_dir->path()), before);
+    QVERIFY(!m_db->isSaved());
+}
+
+void TestSaveAllOrNothing::newProjectReplacesAnotherOnlyWhenWhole_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("the old project goes") << "";
+    QTest::newRow("a folder of the old project cannot be removed") << "protected";
+    QTest::newRow("the new project cannot be saved") << "rename";
+}
+
+void TestSaveAllOrNothing::newProjectReplacesAnotherOnlyWhenWhole()
+{
+    QFETCH(QString, failure);
+    QVERIFY(QDir(m_dir->path()).mkpath("plan/images/switch"));
+    writeFile(path("plan/version"), "version 2.0.4");
+    writeFile(path("plan/panel.db"), "the old project's database");
+    writeFile(path("plan/images/switch/100.png"), "the old project's picture");
+    if (failure == "protected") {
+        // A folder without its owner's write mark is never removed behind the user's back,
+        // and so the old project cannot be removed completely.
+        QVERIFY(QDir().mkpath(path("plan/images/kept")));
+        writeFile(path("plan/images/kept/note.txt"), "kept");
+        QVERIFY(QFile::setPermissions(path("plan/images/kept"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    if (failure == "rename") {
+        m_db->databaseHandler()->setRename([](const QString &from, const QString &to) {
+            return !to.endsWith("/panel.db") && SaveStaging::replaceFile(from, to);
+        });
+    }
+    showProject();
+    const QMap<QString, QByteArray> before = snapshot(m_dir->path());
+    m_messages->answers.enqueue(Answer::Yes);
+
+    saveAs(path("plan.prj"));
+
+    if (failure == "rename") {
+        QVERIFY2(messageTitles() == (QStringList{"Save project", "Save error"}), qPrintable(m_messages->lastText()));
+        QCOMPARE(snapshot(m_dir->path()), before);
+    } else {
+        QVERIFY2(messageTitles() == (QStringList{"Save project", "Save ok"}), qPrintable(m_messages->lastText()));
+        QVERIFY(readFile(path("plan/panel.db")).startsWith("SQLite format 3"));
+        QCOMPARE(readFile(path("plan/images/switch/100.png")), readFile(path("pics/red.png")));
+        // Of the old project only what could not be removed stays, beside the new one.
+        QStringList beside = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        beside.removeAll("pics");
+        beside.removeAll("screensaver_dir");
+        if (failure == "protected") {
+            QCOMPARE(beside.size(), 3);
+            const QString old = path(beside.filter("plan.").filter("replaced").value(0));
+            QCOMPARE(readFile(old + "/images/kept/note.txt"), QByteArray("kept"));
+            QFile::setPermissions(old + "/images/kept", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        } else {
+            QCOMPARE(beside, (QStringList{"plan", "plan.prj"}));
+        }
+    }
+}
+
+void TestSaveAllOrNothing::saveWritesNothingThroughALink_data()
+{
+    QTest::addColumn<QString>("linked");
+    QTest::addColumn<QString>("linkTarget"); // in the place of the user's
+    QTest::newRow("switch pictures") << "images/switch" << "";
+    QTest::newRow("screen-saver pictures") << "images/screensaver" << "";
+    QTest::newRow("all pictures") << "images" << "";
+    QTest::newRow("one screen-saver picture") << "images/screensaver/1.jpg" << "1.jpg";
+}
+
+void TestSaveAllOrNothing::saveWritesNothingThroughALink()
+{
+    QFETCH(QString, linked);
+    QFETCH(QString, linkTarget);
+    showProject();
+    writeFile(path("screensaver_dir/1.jpg"), "screen saver");
+    QVERIFY2(savedAs(path("plan.prj")), qPrintable(m_messages->lastText()));
+
+    // The folder is now a link to a place of the user's holding files of the same names.
+    const QString outside = path("elsewhere");
+    QVERIFY(QDir().mkpath(outside + "/switch"));
+    for (const char *name : {"100.png", "101.png", "1.jpg", "switch/100.png", "switch/101.png"})
+        writeFile(outside + "/" + name, "the user's own");
+    if (linkTarget.isEmpty())
+        QVERIFY(QDir(path("plan/" + linked)).removeRecursively());
+    else
+        QVERIFY(QFile::remove(path("plan/" + linked)));
+    QVERIFY(QFile::link(outside + "/" + linkTarget, path("plan/" + linked)));
+    writeFile(path("screensaver_dir/1.jpg"), "another screen saver");
+    std::swap(m_window->shown.page_s.switch_l[0].node.icon, m_window->shown.page_s.switch_l[1].node.icon);
+    m_window->addPage("Bath");
+    const QMap<QString, QByteArray> before = snapshot(m_dir->path());
+
+    m_db->sSaveProject();
+
+    QVERIFY2(messageTitles() == QStringList{"Save error"}, qPrintable(m_messages->lastText()));
+    QVERIFY2(m_messages->lastText().contains(path("plan/" + linked)), qPrintable(m_messages->lastText()));
+    QCOMPARE(snapshot(m_dir->path()), before);
+}
+
+void TestSaveAllOrNothing::backslashInTheNameKeepsDatabaseAndImagesTogether()
+{
+    showProject();
+    QVERIFY2(savedAs(path("a\\b.prj")), qPrintable(m_messages->lastText()));
+    QVERIFY(QFileInfo(path("a\\b/panel.db")).isFile());
+    QCOMPARE(readFile(path("a\\b/images/switch/100.png")), readFile(m_red));
+    QVERIFY(!QFileInfo::exists(path("a")));
+
+    // Reopened, the switch shows its own picture, not the default.
+    m_window->trigger(path("a\\b.prj"), &MyDatabase::sOpenRecentProject);
+    QCOMPARE(m_window->shown.page_s.switch_l.size(), 2);
+    QCOMPARE(m_window->shown.page_s.switch_l.first().node.icon, path("a\\b/images/switch/100.png"));
+}
+
+void TestSaveAllOrNothing::openTellsWhatItLeavesOutBeforeASaveDropsIt()
+{
+    showProject();
+    QVERIFY2(savedAs(path("plan.prj")), qPrintable(m_messages->lastText()));
+    const auto switches = [this] {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "count");
+        db.setDatabaseName(path("plan/panel.db"));
+        int count = -1;
+        if (db.open()) {
+            QSqlQuery query("select count(*) from switch", db);
+            count = query.next() ? query.value(0).toInt() : -1;
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("count");
+        return count;
+    };
+    {
+        // A hand-edited file: one switch on a page the project does not have.
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage");
+        db.setDatabaseName(path("plan/panel.db"));
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec("update switch set page = 11 where id = (select min(id) from switch)"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("damage");
+    QCOMPARE(switches(), 2);
+
+    m_window->trigger(path("plan.prj"), &MyDatabase::sOpenRecentProject);
+
+    QCOMPARE(messageTitles(), QStringList{"Open project"});
+    QCOMPARE(m_messages->shown.first().kind, ShownMessage::Warning);
+    QVERIFY2(m_messages->lastText().contains("switch: 1"), qPrintable(m_messages->lastText()));
+    QVERIFY2(m_messages->lastText().contains("saving the project drops them"), qPrintable(m_messages->lastText()));
+    QCOMPARE(m_window->shown.page_s.switch_l.size(), 1);
+    // Told before, the user saves what is shown.
+    m_messages->shown.clear();
+    m_db->sSaveProject();
+    QVERIFY2(messageTitles() == QStringList{"Save ok"}, qPrintable(m_messages->lastText()));
+    QCOMPARE(switches(), 1);
+}
+
+void TestSaveAllOrNothing::killedSaveIsUndoneByTheNextOpenOrSave_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::newRow("next open") << true;
+    QTest::newRow("next save") << false;
+}
+
+void TestSaveAllOrNothing::killedSaveIsUndoneByTheNextOpenOrSave()
+{
+    QFETCH(bool, open);
+    showProject();
+    QVERIFY2(savedAs(path("plan.prj")), qPrintable(m_messages->lastText()));
+    const QMap<QString, QByteArray> saved = snapshot(path("plan"));
+
+    // A save killed after it moved panel.db aside and the new one in, before it dropped its
+    // journal; a picture still under its staging name.
+    QVERIFY(QFile::rename(path("plan/panel.db"), path("plan/panel.db.replaced")));
+    writeFile(path("plan/panel.db"), "half a new database");
+    writeFile(path("plan/images/switch/100.png.saving"), "half a picture");
+    writeFile(path("plan/save.journal"), "replace\tpanel.db\nadd\timages/switch/100.png\nend\n");
+    writeFile(path("plan.prj.saving"), "a header not yet in place");
+
+    if (open) {
+        m_window->trigger(path("plan.prj"), &MyDatabase::sOpenRecentProject);
+        QVERIFY2(m_messages->shown.isEmpty(), qPrintable(m_messages->lastText()));
+        QCOMPARE(m_window->shown.page_s.switch_l.size(), 2);
+        QCOMPARE(snapshot(path("plan")), saved);
+    } else {
+        m_db->sSaveProject();
+        QVERIFY2(messageTitles() == QStringList{"Save ok"}, qPrintable(m_messages->lastText()));
+        QCOMPARE(snapshot(path("plan")).keys(), saved.keys());
+    }
+    QVERIFY(!QFileInfo::exists(path("plan.prj.saving")));
+}
+
+void TestSaveAllOrNothing::killedReplaceIsSettledByTheNextOpen_data()
+{
+    // Where a new project saved over "plan" was killed: the folders beside "plan" then.
+    QTest::addColumn<bool>("oldMoved");
+    QTest::addColumn<bool>("newMoved");
+    QTest::addColumn<int>("switches"); // of the project that opens
+    QTest::newRow("before the swap") << false << false << 2;
+    QTest::newRow("between the two renames") << true << false << 2;
+    QTest::newRow("before the old project was removed") << true << true << 3;
+}
+
+void TestSaveAllOrNothing::killedReplaceIsSettledByTheNextOpen()
+{
+    QFETCH(bool, oldMoved);
+    QFETCH(bool, newMoved);
+    QFETCH(int, switches);
+    showProject();
+    QVERIFY2(savedAs(path("plan.prj")), qPrintable(m_messages->lastText()));
+    // The new project, complete in its build folder, has a third switch.
+    Page_S &pages = m_window->shown.page_s;
+    pages.switch_l << pages.switch_l.first();
+    QVERIFY2(savedAs(path("new.prj")), qPrintable(m_messages->lastText()));
+    QVERIFY(QFile::remove(path("new.prj")));
+    QDir root(m_dir->path());
+    if (oldMoved)
+        QVERIFY(root.rename("plan", "plan.replaced"));
+    QVERIFY(root.rename("new", newMoved ? "plan" : "plan.saving"));
+
+    m_window->trigger(path("plan.prj"), &MyDatabase::sOpenRecentProject);
+
+    QVERIFY2(m_messages->shown.isEmpty(), qPrintable(m_messages->lastText()));
+    QCOMPARE(m_window->shown.page_s.switch_l.size(), switches);
+    QCOMPARE(root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (QStringList{"pics", "plan", "plan.prj", "screensaver_dir"}));
+}
+
+QTEST_MAIN(TestSaveAllOrNothing)
+#include "tst_saveallornothing.moc"
