@@ -1,0 +1,370 @@
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+
+// The user manuals as the build ships them, read back the way a reader meets them: the
+// pages poppler renders, the text it extracts and the pictures it finds. The sources say
+// what must be there: every chapter and section heading, every picture they name.
+class tst_Manual : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void manualIsASeveralPageA4Document_data();
+    void manualIsASeveralPageA4Document();
+    void everyChapterBeginsOnThePageTheContentsGive_data();
+    void everyChapterBeginsOnThePageTheContentsGive();
+    void everyPictureOfTheSourceIsInTheManual_data();
+    void everyPictureOfTheSourceIsInTheManual();
+    void bodyTextIsAtLeastTenPoints_data();
+    void bodyTextIsAtLeastTenPoints();
+    void bothLanguagesHaveTheSameChaptersAndPictures();
+    void everyChapterSaysWhatToCheckOnSite();
+
+private:
+    static QString pdf(const QString &language);
+    static QString source(const QString &language);
+    // The chapter ("## ") and section ("### ") headings of a source, in order.
+    static QStringList headings(const QString &language, const QString &marker);
+    static QStringList pictureNames(const QString &language);
+    // For each picture of a source, in order: the heading it stands under and the heading
+    // that follows it (empty after the last).
+    static QList<QPair<QString, QString>> pictureSections(const QString &language);
+    // Runs a poppler tool; the standard output, or an empty text with a failed check.
+    static QByteArray run(const QString &program, const QStringList &arguments);
+    // The text of each page, as the reader's search finds it.
+    static QStringList pageTexts(const QString &language);
+    // The page a chapter begins on, as the contents list it.
+    static int contentsPage(const QStringList &pages, const QString &heading);
+    // What each chapter and section of a source holds, in order: "5.1 picture switchdialog.png",
+    // "5.1 on site" for the installer's check on site.
+    static QStringList outline(const QString &language);
+    static void addLanguages();
+};
+
+void tst_Manual::initTestCase()
+{
+    for (const char *tool : {"pdfinfo", "pdftotext", "pdfimages", "pdftoppm"}) {
+        QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
+                 qPrintable(QStringLiteral("%1 is missing: tools/install-deps.sh installs poppler-utils")
+                                .arg(QLatin1String(tool))));
+    }
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("zh")})
+        QVERIFY2(QFile::exists(pdf(language)), qPrintable(pdf(language)));
+}
+
+QString tst_Manual::pdf(const QString &language)
+{
+    return QStringLiteral(PANELCONFIG_BIN_DIR "/User Manual_%1.pdf").arg(language);
+}
+
+QString tst_Manual::source(const QString &language)
+{
+    return QStringLiteral(PANELCONFIG_SOURCE_DIR "/data/manual/manual_%1.md").arg(language);
+}
+
+QStringList tst_Manual::headings(const QString &language, const QString &marker)
+{
+    QFile file(source(language));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList found;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.startsWith(marker + QLatin1Char(' ')))
+            found << line.mid(marker.size() + 1).trimmed();
+    }
+    return found;
+}
+
+QStringList tst_Manual::pictureNames(const QString &language)
+{
+    QFile file(source(language));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    static const QRegularExpression picture(QStringLiteral("!\\[[^\\]]*\\]\\(([^)]+)\\)"));
+    QStringList names;
+    auto it = picture.globalMatch(QString::fromUtf8(file.readAll()));
+    while (it.hasNext())
+        names << it.next().captured(1);
+    return names;
+}
+
+QList<QPair<QString, QString>> tst_Manual::pictureSections(const QString &language)
+{
+    QFile file(source(language));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QList<QPair<QString, QString>> sections;
+    int open = 0; // pictures still waiting for the heading after them
+    QString heading;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("## ")) || line.startsWith(QLatin1String("### "))) {
+            heading = line.section(QLatin1Char(' '), 1).trimmed();
+            for (int i = sections.size() - open; i < sections.size(); ++i)
+                sections[i].second = heading;
+            open = 0;
+        } else if (line.startsWith(QLatin1String("!["))) {
+            sections << qMakePair(heading, QString());
+            ++open;
+        }
+    }
+    return sections;
+}
+
+QStringList tst_Manual::outline(const QString &language)
+{
+    QFile file(source(language));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QString onSite = language == QLatin1String("zh") ? QStringLiteral("**现场检查")
+                                                           : QStringLiteral("**On site");
+    static const QRegularExpression picture(QStringLiteral("^!\\[[^\\]]*\\]\\(([^)]+)\\)"));
+    QStringList items;
+    QString number;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("## ")) || line.startsWith(QLatin1String("### "))) {
+            number = line.section(QLatin1Char(' '), 1, 1);
+            items << number;
+        } else if (line.startsWith(onSite)) {
+            items << number + QStringLiteral(" on site");
+        } else if (const QRegularExpressionMatch found = picture.match(line); found.hasMatch()) {
+            items << number + QStringLiteral(" picture ") + found.captured(1);
+        }
+    }
+    return items;
+}
+
+QByteArray tst_Manual::run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        qWarning() << program << arguments << process.readAllStandardError();
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+QStringList tst_Manual::pageTexts(const QString &language)
+{
+    const QString text = QString::fromUtf8(
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf(language), QStringLiteral("-")}));
+    QStringList pages = text.split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+int tst_Manual::contentsPage(const QStringList &pages, const QString &heading)
+{
+    // The contents stand before the first chapter: a line that begins with the heading and
+    // ends with its page number.
+    const QRegularExpression line(QStringLiteral("^\\s*%1\\s+(\\d+)\\s*$").arg(QRegularExpression::escape(heading)),
+                                  QRegularExpression::MultilineOption);
+    for (const QString &page : pages) {
+        const QRegularExpressionMatch match = line.match(page);
+        if (match.hasMatch())
+            return match.captured(1).toInt();
+    }
+    return 0;
+}
+
+void tst_Manual::addLanguages()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("en");
+    QTest::newRow("Chinese") << QStringLiteral("zh");
+}
+
+void tst_Manual::manualIsASeveralPageA4Document_data()
+{
+    addLanguages();
+}
+
+void tst_Manual::manualIsASeveralPageA4Document()
+{
+    QFETCH(QString, language);
+    const QString info = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf(language)}));
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    QVERIFY2(pages.hasMatch(), qPrintable(info));
+    QVERIFY2(pages.captured(1).toInt() >= 8, qPrintable(pages.captured(0)));
+    // A4 is 595.28 x 841.89 points; every page of the manual has that size.
+    const QString sizes = QString::fromUtf8(run(QStringLiteral("pdfinfo"),
+        {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), pages.captured(1), pdf(language)}));
+    const QRegularExpression pageSize(QStringLiteral("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+    int checked = 0;
+    for (auto it = pageSize.globalMatch(sizes); it.hasNext(); ++checked) {
+        const QRegularExpressionMatch size = it.next();
+        QVERIFY2(qAbs(size.captured(1).toDouble() - 595.28) < 1.0 && qAbs(size.captured(2).toDouble() - 841.89) < 1.0,
+                 qPrintable(size.captured(0)));
+    }
+    QCOMPARE(checked, pages.captured(1).toInt());
+}
+
+void tst_Manual::everyChapterBeginsOnThePageTheContentsGive_data()
+{
+    addLanguages();
+}
+
+void tst_Manual::everyChapterBeginsOnThePageTheContentsGive()
+{
+    QFETCH(QString, language);
+    const QStringList pages = pageTexts(language);
+    const QStringList chapters = headings(language, QStringLiteral("##"));
+    const QStringList sections = headings(language, QStringLiteral("###"));
+    QVERIFY(chapters.size() >= 10);
+    QVERIFY(sections.size() >= chapters.size());
+    int previous = 0;
+    for (const QString &chapter : chapters) {
+        const int page = contentsPage(pages, chapter);
+        QVERIFY2(page > previous && page <= pages.size(),
+                 qPrintable(QStringLiteral("%1: page %2 in the contents").arg(chapter).arg(page)));
+        // A chapter opens its page: its heading is the first line there.
+        const QString opening = pages.at(page - 1).trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
+        QCOMPARE(opening, chapter);
+        previous = page;
+    }
+    for (const QString &section : sections) {
+        const int page = contentsPage(pages, section);
+        QVERIFY2(page > 0 && page <= pages.size() && pages.at(page - 1).contains(section),
+                 qPrintable(QStringLiteral("%1: page %2 in the contents").arg(section).arg(page)));
+    }
+}
+
+void tst_Manual::everyPictureOfTheSourceIsInTheManual_data()
+{
+    addLanguages();
+}
+
+void tst_Manual::everyPictureOfTheSourceIsInTheManual()
+{
+    QFETCH(QString, language);
+    const QStringList names = pictureNames(language);
+    QVERIFY(names.size() >= 5);
+    const QString list = QString::fromUtf8(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf(language)}));
+    // Rows after the two header lines: page, number, type ("image", or "smask" for a mask).
+    QList<int> imagePages;
+    const QStringList rows = list.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    for (const QString &row : rows) {
+        const QStringList columns = row.simplified().split(QLatin1Char(' '));
+        if (columns.value(2) == QLatin1String("image")) {
+            imagePages << columns.value(0).toInt();
+            // A window picture is shown at its own pixels, not as a thumbnail.
+            QVERIFY2(columns.value(3).toInt() >= 150 && columns.value(4).toInt() >= 80, qPrintable(row));
+        }
+    }
+    QCOMPARE(imagePages.size(), names.size());
+
+    // Each picture stands beside the text that explains it: on a page of its own section,
+    // from the page the section begins on to the page the next one begins on.
+    const QStringList pages = pageTexts(language);
+    const QList<QPair<QString, QString>> sections = pictureSections(language);
+    QCOMPARE(sections.size(), imagePages.size());
+    for (int i = 0; i < sections.size(); ++i) {
+        const int first = contentsPage(pages, sections.at(i).first);
+        const int last = sections.at(i).second.isEmpty() ? pages.size() : contentsPage(pages, sections.at(i).second);
+        QVERIFY2(first > 0 && imagePages.at(i) >= first && imagePages.at(i) <= last,
+                 qPrintable(QStringLiteral("%1 under %2 (pages %3 to %4) is on page %5")
+                                .arg(names.at(i), sections.at(i).first).arg(first).arg(last).arg(imagePages.at(i))));
+    }
+}
+
+void tst_Manual::bodyTextIsAtLeastTenPoints_data()
+{
+    addLanguages();
+}
+
+void tst_Manual::bodyTextIsAtLeastTenPoints()
+{
+    QFETCH(QString, language);
+    // The first chapter is text only: its page shows the body text alone under its heading.
+    const int page = contentsPage(pageTexts(language), headings(language, QStringLiteral("##")).value(0));
+    QVERIFY(page > 0);
+    QTemporaryDir dir;
+    const int dpi = 144;
+    const QString base = dir.filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+                                     QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                     QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                     QString::number(page), pdf(language), base});
+    const QImage image = QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+    QVERIFY(!image.isNull());
+
+    // Each band of rows with ink is one line of text, from the top of its tallest letter to
+    // the bottom of its lowest; the footer below the text area is left out.
+    const int footer = image.height() - int(25.0 / 25.4 * dpi);
+    QList<qreal> heights;
+    int top = -1;
+    for (int y = 0; y <= footer; ++y) {
+        const uchar *row = image.constScanLine(y);
+        const bool ink = y < footer && std::any_of(row, row + image.width(), [](uchar v) { return v < 128; });
+        if (ink && top < 0)
+            top = y;
+        if (!ink && top >= 0) {
+            heights << (y - top) * 72.0 / dpi;
+            top = -1;
+        }
+    }
+    QVERIFY2(heights.size() >= 8, qPrintable(QStringLiteral("%1 lines").arg(heights.size())));
+    std::sort(heights.begin(), heights.end());
+    // The heading is taller than the text; the lines of body text are the rest. A line that
+    // has both tall letters and letters reaching below the line is as high as the font's
+    // size (11 pt text gives 11 pt lines); the taller quarter of the lines are such lines.
+    // Rendering may lose a pixel row at either end, hence 9.5 for 10 pt.
+    const qreal median = heights.at(heights.size() / 2);
+    QList<qreal> body;
+    for (qreal height : heights) {
+        if (height < 1.6 * median)
+            body << height;
+    }
+    const qreal line = body.at(body.size() * 3 / 4);
+    QVERIFY2(line >= 9.5, qPrintable(QStringLiteral("lines of body text are %1 pt high").arg(line)));
+    QVERIFY2(line <= 14, qPrintable(QStringLiteral("lines of body text are %1 pt high").arg(line)));
+}
+
+void tst_Manual::bothLanguagesHaveTheSameChaptersAndPictures()
+{
+    // Both manuals say the same: the same chapters and sections, numbered alike, and the
+    // same pictures and checks on site in the same places.
+    auto numbers = [](const QStringList &titles) {
+        QStringList result;
+        for (const QString &title : titles)
+            result << title.section(QLatin1Char(' '), 0, 0);
+        return result;
+    };
+    for (const QString &marker : {QStringLiteral("##"), QStringLiteral("###")})
+        QCOMPARE(numbers(headings(QStringLiteral("zh"), marker)), numbers(headings(QStringLiteral("en"), marker)));
+    QCOMPARE(pictureNames(QStringLiteral("zh")), pictureNames(QStringLiteral("en")));
+    QCOMPARE(outline(QStringLiteral("zh")), outline(QStringLiteral("en")));
+}
+
+void tst_Manual::everyChapterSaysWhatToCheckOnSite()
+{
+    // The first chapter lists what to have at hand; every chapter after it describes work
+    // whose result the installer checks on the panel.
+    const QStringList items = outline(QStringLiteral("en"));
+    const QStringList chapters = headings(QStringLiteral("en"), QStringLiteral("##"));
+    QVERIFY(chapters.size() >= 10);
+    for (const QString &chapter : chapters.mid(1)) {
+        const QString number = chapter.section(QLatin1Char(' '), 0, 0); // "5."
+        const bool checked = std::any_of(items.begin(), items.end(), [&number](const QString &item) {
+            return item.startsWith(number) && item.endsWith(QLatin1String(" on site"));
+        });
+        QVERIFY2(checked, qPrintable(chapter));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_Manual)
+#include "tst_manual.moc"
