@@ -83,10 +83,8 @@ BgMusicUI::BgMusicUI(const Panel_S &panel)
     m_savedParameter = m_parameter;
 
     m_secondScene = createSecondScene();
-    if (m_secondScene) {
-        m_hasSecondScene = true;
+    if (m_secondScene)
         connect(m_secondScene, &SubPage::eShowCurrentPage, this, &BgMusicUI::eShowCurrentPage);
-    }
     setImage(PanelParameter::instance()->defaultBgMusicIcon());
 }
 
@@ -190,7 +188,7 @@ void BgMusicUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 
 void BgMusicUI::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (m_listKeyHovered && m_hasSecondScene)
+    if (m_listKeyHovered && m_secondScene)
         emit DoubleClickListUI(m_secondScene);
     NodeUI::mouseDoubleClickEvent(event);
 }

@@ -81,7 +81,6 @@ private:
     SubPage *createSecondScene();
 
     SubPage *m_secondScene = nullptr;
-    bool m_hasSecondScene = false;
     // The pointer rests on the list key; the double-click that follows opens the sub-page.
     bool m_listKeyHovered = false;
 };
