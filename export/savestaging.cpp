@@ -2,6 +2,7 @@
 
 #include "platform/logging.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,12 +26,32 @@ const QString StagedJournalSuffix = QStringLiteral(".saving-journal");
 
 QString staged(const QString &target)
 {
-    return target + StagedSuffix;
+    return SaveStaging::stagedName(target);
 }
 
 QString replaced(const QString &target)
 {
-    return target + ReplacedSuffix;
+    return SaveStaging::besideName(target, ReplacedSuffix);
+}
+
+// The longest name the file system of folder takes, in the bytes of the names it is given.
+int longestName(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    const long longest = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    if (longest > 0)
+        return int(qMin(longest, 4096L));
+#else
+    Q_UNUSED(folder)
+#endif
+    return 255;
+}
+
+// Whether name is one the file system takes: its bytes within the folder's limit, and no
+// more than the 255 UTF-16 units of the drives Windows formats (FAT, exFAT, NTFS).
+bool nameFits(const QString &name, int longest)
+{
+    return name.size() <= 255 && QFile::encodeName(name).size() <= longest;
 }
 
 bool exists(const QString &path)
@@ -120,6 +141,35 @@ bool SaveStaging::holdsBytes(const QString &target, const QByteArray &bytes)
         return false;
     QFile file(target);
     return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+
+QString SaveStaging::besideName(const QString &path, const QString &suffix)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QStringLiteral(".") : path.left(slash);
+    const QString name = path.mid(slash + 1);
+    const int longest = longestName(folder);
+    if (nameFits(name + suffix, longest))
+        return path + suffix;
+    // A name near the file system's limit: shortened, and told apart from other long names
+    // of the same beginning by a hash of the whole name. The suffix stays last, so the
+    // leftovers of an interrupted save are still found by it.
+    const QString tail = QLatin1Char('~')
+                         + QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(12))
+                         + suffix;
+    QString kept = name;
+    while (!kept.isEmpty() && !nameFits(kept + tail, longest)) {
+        kept.chop(1);
+        // Never half a character of two UTF-16 units.
+        if (!kept.isEmpty() && kept.back().isHighSurrogate())
+            kept.chop(1);
+    }
+    return path.left(slash + 1) + kept + tail;
+}
+
+QString SaveStaging::stagedName(const QString &target)
+{
+    return besideName(target, StagedSuffix);
 }
 
 bool SaveStaging::isStagingName(const QString &fileName)
@@ -318,36 +368,61 @@ bool SaveStaging::commit(QString *error)
     return true;
 }
 
-void SaveStaging::recover(const QString &projectDir)
+QString SaveStaging::recover(const QString &projectDir)
 {
     if (!QFileInfo(projectDir).isDir())
-        return;
+        return QString();
+    QString found;
     QFile journal(journalPath(projectDir));
     if (!QFileInfo(journal.fileName()).isSymLink() && journal.open(QIODevice::ReadOnly)) {
         QList<Entry> entries;
+        QStringList lines;
         bool complete = false;
+        // Whether a file the journal names under a staging name is there: only then was
+        // a save cut off here. A journal alone proves nothing; obeyed without its files,
+        // "add panel.db" would delete the project's database.
+        bool staged = false;
         // A journal is a few lines a file of the project; a longer one is no journal.
-        while (!journal.atEnd() && entries.size() < 100000) {
+        while (!journal.atEnd() && lines.size() < 100000) {
             const QByteArray line = journal.readLine(8192).trimmed();
             if (line == "end") {
                 complete = true;
                 break;
             }
+            lines.append(QString::fromUtf8(line));
             const int tab = line.indexOf('\t');
             const QByteArray kind = line.left(tab);
             const QString relative = QString::fromUtf8(line.mid(tab + 1));
             const QString target = projectDir + QLatin1Char('/') + relative;
             // Only names inside the folder, never through a link: the journal lies in the
             // project and could have been written by anyone.
-            if (tab < 0 || !linkOnTheWay(projectDir, target).isEmpty())
+            if (tab < 0 || (kind != "add" && kind != "replace" && kind != "remove")
+                || !linkOnTheWay(projectDir, target).isEmpty())
                 continue;
-            entries.append({target, kind == "remove", kind == "replace"});
+            const bool remove = kind == "remove";
+            // A removal moved its file aside only where there was one.
+            const bool replaces = kind == "replace" || (remove && exists(replaced(target)));
+            entries.append({target, remove, replaces});
+            staged = staged || (!remove && exists(SaveStaging::stagedName(target)))
+                     || (replaces && exists(replaced(target)));
         }
         journal.close();
-        if (complete) {
+        if (complete && staged) {
             qCWarning(lcExport) << "undoing an interrupted save in" << projectDir;
             for (int i = entries.size() - 1; i >= 0; --i)
                 undo(entries.at(i));
+        } else {
+            // Nothing of the project is touched; the user learns what was there.
+            constexpr int shownLines = 8;
+            QStringList shown = lines.mid(0, shownLines);
+            if (lines.size() > shownLines)
+                shown.append(QStringLiteral("..."));
+            found = (complete ? tr("%1 is the journal of an interrupted save, but none of the new files "
+                                   "it names are there:\n%2\nNothing was undone; the project was left as it is.")
+                              : tr("%1 is the unfinished journal of a save:\n%2\n"
+                                   "Nothing was undone; the project was left as it is."))
+                        .arg(QDir::toNativeSeparators(journal.fileName()), shown.join(QLatin1Char('\n')));
+            qCWarning(lcExport) << "a save journal that matches no staged file:" << journal.fileName();
         }
         QFile::remove(journal.fileName());
     }
@@ -364,4 +439,5 @@ void SaveStaging::recover(const QString &projectDir)
     }
     for (const QString &folder : std::as_const(folders))
         removeStagingFilesIn(folder);
+    return found;
 }

@@ -48,8 +48,11 @@ public:
     // Removes the staged files of a save that is given up.
     void discard();
 
-    // Undoes a commit that was killed half-way and removes leftover staging files.
-    static void recover(const QString &projectDir);
+    // Undoes a commit that was killed half-way and removes leftover staging files. The
+    // journal is obeyed only where a file it names under a staging name is there; a
+    // journal without them changes nothing of the project, and what was found is returned
+    // in the words the user is shown (empty when there is nothing to tell).
+    static QString recover(const QString &projectDir);
     // The first symbolic link on the way from projectDir down to path (path itself
     // included); empty when there is none. A path outside projectDir answers itself.
     static QString linkOnTheWay(const QString &projectDir, const QString &path);
@@ -61,6 +64,12 @@ public:
     static bool holdsBytes(const QString &target, const QByteArray &bytes);
     // What the user is told when a save stops at a link.
     static QString linkError(const QString &link, const QString &projectDir);
+    // path with suffix added to its last name, shortened where the file system would not
+    // take the whole: the same path always gives the same name, so whatever finds the
+    // leftovers of an interrupted save finds them by it.
+    static QString besideName(const QString &path, const QString &suffix);
+    // The name a new file for target is written under.
+    static QString stagedName(const QString &target);
     // True for the name of a file the save leaves behind only when it is interrupted.
     static bool isStagingName(const QString &fileName);
 

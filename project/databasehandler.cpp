@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "project/databasereaderlink.h"
 #include "project/databasewriterlink.h"
+#include "project/projectreader.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -322,13 +325,38 @@ void DatabaseHandler::closeDatabase()
     DefaultConnection::drop();
 }
 
-bool DatabaseHandler::hasPanelType() const
+int DatabaseHandler::panelTypeRows() const
 {
     QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(QSqlDatabase::defaultConnection), false);
     if (!db.isOpen())
-        return false;
+        return -1;
     QSqlQuery query(db);
-    return query.exec(QStringLiteral("select type from panel_type")) && query.next();
+    if (!query.exec(QStringLiteral("select count(*) from panel_type")) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+QString DatabaseHandler::damageFound() const
+{
+    return ProjectReader::damageFound(
+        QSqlDatabase::database(QString::fromLatin1(QSqlDatabase::defaultConnection), false));
+}
+
+QString DatabaseHandler::databasePathProblem(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const qsizetype length = QFile::encodeName(absolute).size();
+    // SQLite's own limit, which the file system's is far above.
+    const sqlite3_vfs *files = sqlite3_vfs_find(nullptr);
+    const int longest = files ? files->mxPathname : 512;
+    if (length <= longest)
+        return QString();
+    return tr("The path of the project database %1 is %2 bytes long, but SQLite, which keeps the project "
+              "database, takes paths of at most %3 bytes. Choose a shorter name for the project or its "
+              "folders, or a folder nearer the top of the drive.")
+        .arg(QDir::toNativeSeparators(absolute))
+        .arg(length)
+        .arg(longest);
 }
 
 Panel_S DatabaseHandler::readPanelType(const QList<PanelModel> &models, bool *known)

@@ -102,7 +102,14 @@ public:
     bool openDatabase(const QString &path);
     // Drops the default connection, so nothing keeps the project database open.
     static void closeDatabase();
-    bool hasPanelType() const;
+    // The rows of the table panel_type in the open database; -1 when it has no such
+    // table or the file cannot be read.
+    int panelTypeRows() const;
+    // What SQLite's quick check of the open database finds wrong; empty when nothing.
+    QString damageFound() const;
+    // Why SQLite cannot open a database at path, which is longer than it takes; empty
+    // when the path is short enough.
+    static QString databasePathProblem(const QString &path);
     // The stored panel type with the size of the first catalogue model of that type.
     // *known tells whether the catalogue has such a model; when not, the size stays.
     Panel_S readPanelType(const QList<PanelModel> &models, bool *known = nullptr);

@@ -7,6 +7,7 @@
 #include "project/databasehandler.h"
 #include "project/familyquestion.h"
 #include "project/modelcatalogue.h"
+#include "project/projectreader.h"
 #include "project/projectsaver.h"
 #include "rs485/messageexport.h"
 #include "rs485/messagelist.h"
@@ -238,9 +239,11 @@ void MyDatabase::openProjectDialog()
 bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel)
 {
     // A save killed half-way leaves the old files under staging names; they go back in
-    // place before anything is read.
-    ProjectSaver::recover(DatabaseHandler::projectDirOf(headerPath));
+    // place before anything is read. What recovery leaves alone, the user is told of.
     const QString dir = DatabaseHandler::projectDirOf(headerPath);
+    const QString found = ProjectSaver::recover(dir);
+    if (!found.isEmpty())
+        Platform::messages().warning(nullptr, tr("Open project"), found);
     const QString database = dir + QStringLiteral("/panel.db");
     if (!QFileInfo(dir).isDir()) {
         qCDebug(lcProject) << "not exist the dir!";
@@ -256,6 +259,11 @@ bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel)
             tr("Can not connect with database %1,database not exist!").arg(database));
         return false;
     }
+    const QString longPath = DatabaseHandler::databasePathProblem(database);
+    if (!longPath.isEmpty()) {
+        Platform::messages().information(nullptr, tr("Open database error"), longPath);
+        return false;
+    }
     if (!m_db_handler->openDatabase(database)) {
         Platform::messages().information(
             nullptr, tr("Can not connect with database"),
@@ -263,11 +271,21 @@ bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel)
         return false;
     }
     qCDebug(lcProject) << "connection ok";
-    if (!m_db_handler->hasPanelType()) {
+    const int typeRows = m_db_handler->panelTypeRows();
+    if (typeRows <= 0) {
         qCDebug(lcProject) << "Error:no panel parameter";
         DatabaseHandler::closeDatabase();
         Platform::messages().information(nullptr, tr("Database parameter error"),
                                          tr("no panel parameter!"));
+        return false;
+    }
+    // The model would come from one row and the bus family from another.
+    const QString damage = typeRows > 1 ? ProjectReader::panelTypeRowsText(typeRows) : m_db_handler->damageFound();
+    if (!damage.isEmpty()) {
+        DatabaseHandler::closeDatabase();
+        Platform::messages().information(nullptr, tr("Open database error"),
+                                         tr("The project database %1 is damaged and was not opened. %2")
+                                             .arg(QDir::toNativeSeparators(database), damage));
         return false;
     }
     // The handler's panel belongs to the shown project until the open really goes ahead.
@@ -618,20 +636,27 @@ QString MyDatabase::saveTarget(bool *replaceFolder, SaveResult *ended)
     const QFileInfo dirInfo(dir);
     if (!dirInfo.exists() && !dirInfo.isSymLink())
         return header;
-    if (!m_new_project) {
-        if (dirInfo.isDir())
-            return header;
+    // The shown project's own folder is saved in place, whatever became of its files.
+    const bool ownFolder = !m_new_project && !m_db_handler->isDefaultProjectName()
+                           && QDir::cleanPath(dirInfo.absoluteFilePath())
+                                  == QDir::cleanPath(QFileInfo(m_db_handler->projectDir()).absoluteFilePath());
+    if ((ownFolder || !m_new_project) && !dirInfo.isDir()) {
         *ended = SaveResult::failed(tr("%1 exists and is not a folder.").arg(dir));
         return QString();
     }
-    // A new project replaces a folder of its name only when that folder is a project of
-    // this tool and the user agrees; anything else stays untouched.
+    if (ownFolder)
+        return header;
+    // Any other folder is written into only when it is a project of this tool: an opened
+    // project then writes over that project, a new one replaces it when the user agrees.
+    // Anything else stays untouched.
     if (!DatabaseHandler::isProjectFolder(dir)) {
         *ended = SaveResult::failed(tr("The folder %1 already exists and is not a project folder. "
                                        "It was left as it is; please choose another name.")
                                         .arg(dir));
         return QString();
     }
+    if (!m_new_project)
+        return header;
     if (Platform::messages().question(
             nullptr, tr("Save project"),
             tr("The folder %1 holds another project. Delete it and save this project "

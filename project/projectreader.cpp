@@ -121,6 +121,11 @@ bool ProjectReader::read(const QSqlDatabase &db, Parameter_S *project)
             return false;
         }
     }
+    const QString damage = damageFound(db);
+    if (!damage.isEmpty()) {
+        m_error = tr("The project database \"%1\" is damaged. %2").arg(shownPath, damage);
+        return false;
+    }
     ReaderContext context(db, m_projectDir, m_panel);
     if (!context.hasAnyTable({QStringLiteral("panel_type"), QStringLiteral("page_layouts"),
                               QStringLiteral("page_name"), QStringLiteral("page_setting"),
@@ -150,6 +155,28 @@ bool ProjectReader::read(const QSqlDatabase &db, Parameter_S *project)
     return true;
 }
 
+QString ProjectReader::damageFound(const QSqlDatabase &db)
+{
+    QSqlQuery check(db);
+    check.setForwardOnly(true);
+    // The quick check walks every page of the file once; the full integrity check would
+    // also compare each index with its table, which the panel database hardly uses.
+    if (!check.exec(QStringLiteral("pragma quick_check(20)")))
+        return tr("SQLite cannot check the file: %1").arg(check.lastError().text());
+    QStringList problems;
+    while (check.next())
+        problems.append(check.value(0).toString());
+    if (problems == QStringList{QStringLiteral("ok")})
+        return QString();
+    return tr("SQLite's check of the file finds:\n%1").arg(problems.join(QLatin1Char('\n')));
+}
+
+QString ProjectReader::panelTypeRowsText(int rows)
+{
+    return tr("Its table panel_type holds %n rows, but the panel type and protocol of a project are exactly one row.",
+              nullptr, rows);
+}
+
 QString ProjectReader::droppedText(const QMap<QString, int> &dropped)
 {
     if (dropped.isEmpty())
@@ -157,8 +184,8 @@ QString ProjectReader::droppedText(const QMap<QString, int> &dropped)
     QStringList lines;
     for (auto it = dropped.cbegin(); it != dropped.cend(); ++it)
         lines.append(tr("%1: %2").arg(it.key()).arg(it.value()));
-    return tr("Not all of this project can be shown. These controls stand on no page of the "
-              "project, or beyond what a page of the panel holds:\n%1\n"
+    return tr("Not all of this project can be shown. These parts of it stand on no page of the "
+              "project, or go beyond what the panel holds:\n%1\n"
               "They are not shown, and saving the project drops them.")
         .arg(lines.join(QLatin1Char('\n')));
 }
@@ -204,6 +231,12 @@ bool ProjectReader::readPages(ReaderContext &context, Parameter_S &project, bool
 
     // A file without panel_type is read as a KNX project. An RS485 file names its own
     // panel type; the size stays that of the opened model. Both sets name the columns alike.
+    // Of two rows, one would pick the model and the other the bus family.
+    if (ok && context.hasTable(PanelTables::rs485PanelType().name())) {
+        const int rows = context.rowCount(PanelTables::rs485PanelType().name());
+        if (rows != 1)
+            return rows < 0 ? false : context.fail(panelTypeRowsText(rows));
+    }
     PanelTypeRow panelType{context.panel.panel_type, 0};
     ok = ok && context.readRows(PanelTables::rs485PanelType(), panelType, [&](const PanelTypeRow &row) {
         panelType = row;

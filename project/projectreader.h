@@ -43,8 +43,8 @@ public:
     // nothing is left out.
     QString warningText() const { return m_warning; }
 
-    // The panel after the read: an RS485 file also stores the panel's type and size,
-    // which the control records of the project carry.
+    // The panel after the read: an RS485 file also stores the panel's type, which the
+    // control records of the project carry with the opened model's size.
     Panel_S panel() const { return m_panel; }
 
     // The custom panel texts ("images/custom.ini"), read whenever the file holds a
@@ -54,6 +54,14 @@ public:
     QStringList customTexts() const { return m_customTexts; }
 
     QString databasePath() const;
+
+    // What SQLite's quick check of the open database finds wrong, in its own words; empty
+    // when it finds nothing. A file that fails it may read without an error and still lose
+    // rows, so it is not opened.
+    static QString damageFound(const QSqlDatabase &db);
+    // Why a file whose panel_type table holds rows rows is not opened: the panel type and
+    // the protocol mark of a project are one row.
+    static QString panelTypeRowsText(int rows);
 
 private:
     Parameter_S freshProject() const;

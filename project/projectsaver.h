@@ -45,18 +45,34 @@ public:
 
     // Undoes or completes a save of the project folder dir that was killed half-way: the
     // files of the folder (SaveStaging::recover), a replace of the whole folder and the
-    // staged header beside it. The next save or open of the folder runs it first.
-    static void recover(const QString &dir);
+    // staged header beside it. The next save or open of the folder runs it first. Returns
+    // what it found and left alone, in the words the user is shown; empty when nothing.
+    static QString recover(const QString &dir);
+
+    // The names a replace of the project folder dir uses beside it: the folder the new
+    // project is built in, the one the old project is moved to, and the mark written
+    // before either, which tells recovery that both are a replace's own.
+    static QString buildFolder(const QString &dir);
+    static QString replacedFolder(const QString &dir);
+    static QString replaceMark(const QString &dir);
+    // The name the header is written under until the save is whole.
+    static QString stagedHeader(const QString &headerPath);
 
 private:
     SaveResult writeFiles(const QString &headerPath, bool replaceFolder);
+    static void settleReplace(const QString &dir);
     bool swapIn(const QString &buildDir, const QString &dir, QString *error);
+    void removeReplaced(const QString &dir);
     void removeWhatThisSaveMade();
+    // Puts a file or folder of the save in place through the handler's rename.
+    bool rename(const QString &from, const QString &to) const;
 
     DatabaseHandler *m_handler;
     ProjectLifeCycle::Gatherer m_gatherer;
     // Folders this save made, parents first, and its header under its staging name.
     QStringList m_created;
     QString m_stagedHeader;
+    // The mark of the replace under way, until it is settled.
+    QString m_replaceMark;
     bool m_replacing = false;
 };

@@ -43,6 +43,40 @@ const KindTable *kindTable(const QString &table)
     return nullptr;
 }
 
+// The other tables: what one of their rows is, in the words of the general settings
+// window. A table of one row holds a set of settings; its further rows are extra sets.
+struct ListTable
+{
+    const char *table;
+    const char *entry;
+};
+
+const ListTable listTables[] = {
+    {"IntelligentScene", QT_TRANSLATE_NOOP("ReaderContext", "scene time entry")},
+    {"time_switch_list", QT_TRANSLATE_NOOP("ReaderContext", "time switch entry")},
+    {"logic_function_list", QT_TRANSLATE_NOOP("ReaderContext", "logic function")},
+    {"DragDownPage_custom", QT_TRANSLATE_NOOP("ReaderContext", "scene of the drag-down page")},
+    {"home_page", QT_TRANSLATE_NOOP("ReaderContext", "catalogue page entry")},
+    {"language", QT_TRANSLATE_NOOP("ReaderContext", "extra set of the panel texts")},
+    {"general", QT_TRANSLATE_NOOP("ReaderContext", "extra set of the general settings")},
+    {"system_setting", QT_TRANSLATE_NOOP("ReaderContext", "extra set of the system settings")},
+    {"screen_saver", QT_TRANSLATE_NOOP("ReaderContext", "extra set of the screen-saver settings")},
+    {"ScenarioMode", QT_TRANSLATE_NOOP("ReaderContext", "extra set of the drag-down page settings")},
+    {"time_switch_setting", QT_TRANSLATE_NOOP("ReaderContext", "extra set of the time switch settings")},
+    {"panel_setting", QT_TRANSLATE_NOOP("ReaderContext", "extra set of the panel settings")},
+    {"catalogue", QT_TRANSLATE_NOOP("ReaderContext", "extra set of the quick navigation page")},
+    {"page_layouts", QT_TRANSLATE_NOOP("ReaderContext", "extra set of the page layouts")},
+};
+
+const char *listEntry(const QString &table)
+{
+    for (const ListTable &list : listTables) {
+        if (table == QLatin1String(list.table))
+            return list.entry;
+    }
+    return nullptr;
+}
+
 bool isPageTable(const QString &table)
 {
     return table == QLatin1String("page_name") || table == QLatin1String("page_setting");
@@ -86,6 +120,17 @@ bool ReaderContext::hasAnyTable(const QStringList &tables) const
             return true;
     }
     return false;
+}
+
+int ReaderContext::rowCount(const QString &table)
+{
+    QSqlQuery query(m_db);
+    // Table names are the fixed names of the panel database, never input.
+    if (!query.exec(QStringLiteral("select count(*) from ") + table) || !query.next()) {
+        fail(tr("The table \"%1\" cannot be read: %2").arg(table, query.lastError().text()));
+        return -1;
+    }
+    return query.value(0).toInt();
 }
 
 bool ReaderContext::forEachRow(const QString &table, const QStringList &columns,
@@ -160,6 +205,8 @@ QMap<QString, int> ReaderContext::dropped() const
             name = tr(kind->kind);
         else if (isPageTable(it.key()))
             name = tr("page");
+        else if (const char *entry = listEntry(it.key()))
+            name = tr(entry);
         else
             name = tr("entry of the table \"%1\"").arg(it.key());
         byKind[name] += it.value();

@@ -48,6 +48,8 @@ public:
     // values the read started from.
     bool hasTable(const QString &table) const;
     bool hasAnyTable(const QStringList &tables) const;
+    // How many rows the table holds; -1, with the failure kept, when it cannot be counted.
+    int rowCount(const QString &table);
 
     // Runs "select * from <table>" and hands every row to the reader in row order, as the
     // values of the named columns in their order: a column the file lacks gives an invalid

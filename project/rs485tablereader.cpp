@@ -17,12 +17,12 @@ PanelParameter &catalogue()
     return *PanelParameter::instance();
 }
 
-// The control records read after this carry the stored screen size; a size that is no
-// screen size keeps the opened model's.
+// The stored screen size is not taken over: the control records carry the opened model's,
+// the size every save writes. Records of another size would keep sub-page buttons beyond
+// the model's screen that the page items move inside only from the next open on, so an
+// unchanged project would save differently each time.
 void finishPanelSetting(ReaderContext &context, PanelSettingRow &row)
 {
-    if (row.panelSize.width() > 0 && row.panelSize.height() > 0)
-        context.panel.panel_size = row.panelSize;
     if (row.background.name.isValid()) {
         row.general.background = context.storedModelImage(row.background.name, QStringLiteral("general"),
                                                           QStringLiteral("mainBg"), catalogue().defaultMainBg());

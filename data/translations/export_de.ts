@@ -4,13 +4,13 @@
 <context>
     <name>PanelDatabaseWriter</name>
     <message>
-        <location filename="../../export/customtextsfile.cpp" line="+64"/>
-        <location filename="../../export/paneldatabasewriter.cpp" line="+311"/>
+        <location filename="../../export/customtextsfile.cpp" line="+23"/>
+        <location filename="../../export/paneldatabasewriter.cpp" line="+306"/>
         <source>Cannot write the custom texts file &quot;%1&quot;.</source>
         <translation>Die Datei der eigenen Texte „%1“ kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+176"/>
         <source>Cannot read back the custom texts file &quot;%1&quot;.</source>
         <translation>Die Datei der eigenen Texte „%1“ kann nicht zurückgelesen werden.</translation>
     </message>
@@ -20,7 +20,7 @@
         <translation>Das Bild „%1“ kann nicht nach „%2“ kopiert werden.</translation>
     </message>
     <message>
-        <location filename="../../export/paneldatabasewriter.cpp" line="-105"/>
+        <location filename="../../export/paneldatabasewriter.cpp" line="-106"/>
         <source>No project to save.</source>
         <translation>Es gibt kein Projekt zum Speichern.</translation>
     </message>
@@ -40,12 +40,12 @@
         <translation>Die Tabelle „%1“ kann in panel.db nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Cannot write the table &quot;%1&quot; in panel.db: %2</source>
         <translation>Die Tabelle „%1“ in panel.db kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Cannot write row %1 of the table &quot;%2&quot; in panel.db: %3</source>
         <translation>Zeile %1 der Tabelle „%2“ in panel.db kann nicht geschrieben werden: %3</translation>
     </message>
@@ -55,7 +55,7 @@
         <translation>Das Schreiben von panel.db kann nicht beginnen: %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Cannot finish writing panel.db: %1</source>
         <translation>Das Schreiben von panel.db kann nicht abgeschlossen werden: %1</translation>
     </message>
@@ -63,7 +63,7 @@
 <context>
     <name>SaveStaging</name>
     <message>
-        <location filename="../../export/savestaging.cpp" line="+152"/>
+        <location filename="../../export/savestaging.cpp" line="+209"/>
         <source>%1 is a link or lies outside the project folder %2. A save writes and removes nothing outside its project folder, so nothing was saved; replace the link by a folder or file of its own.</source>
         <translation>%1 ist eine Verknüpfung oder liegt außerhalb des Projektordners %2. Beim Speichern wird außerhalb des Projektordners nichts geschrieben oder entfernt, daher wurde nichts gespeichert; ersetzen Sie die Verknüpfung durch einen eigenen Ordner bzw. eine eigene Datei.</translation>
     </message>
@@ -78,7 +78,7 @@
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+51"/>
         <source>Cannot put %1 in place; the project was left as it was.</source>
         <translation>%1 kann nicht an seinen Platz gebracht werden; das Projekt bleibt unverändert.</translation>
     </message>
@@ -86,6 +86,24 @@
         <location line="+11"/>
         <source>Cannot remove %1; the project was left as it was.</source>
         <translation>%1 kann nicht entfernt werden; das Projekt bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>%1 is the journal of an interrupted save, but none of the new files it names are there:
+%2
+Nothing was undone; the project was left as it is.</source>
+        <translation>%1 ist das Protokoll eines unterbrochenen Speicherns, aber keine der neuen Dateien, die es nennt, ist vorhanden:
+%2
+Nichts wurde rückgängig gemacht; das Projekt bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is the unfinished journal of a save:
+%2
+Nothing was undone; the project was left as it is.</source>
+        <translation>%1 ist das unvollständige Protokoll eines Speicherns:
+%2
+Nichts wurde rückgängig gemacht; das Projekt bleibt unverändert.</translation>
     </message>
 </context>
 </TS>

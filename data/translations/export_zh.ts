@@ -4,13 +4,13 @@
 <context>
     <name>PanelDatabaseWriter</name>
     <message>
-        <location filename="../../export/customtextsfile.cpp" line="+64"/>
-        <location filename="../../export/paneldatabasewriter.cpp" line="+311"/>
+        <location filename="../../export/customtextsfile.cpp" line="+23"/>
+        <location filename="../../export/paneldatabasewriter.cpp" line="+306"/>
         <source>Cannot write the custom texts file &quot;%1&quot;.</source>
         <translation>无法写入自定义文本文件“%1”。</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+176"/>
         <source>Cannot read back the custom texts file &quot;%1&quot;.</source>
         <translation>无法读回自定义文本文件“%1”。</translation>
     </message>
@@ -20,7 +20,7 @@
         <translation>无法将图片“%1”复制到“%2”。</translation>
     </message>
     <message>
-        <location filename="../../export/paneldatabasewriter.cpp" line="-105"/>
+        <location filename="../../export/paneldatabasewriter.cpp" line="-106"/>
         <source>No project to save.</source>
         <translation>没有可保存的工程。</translation>
     </message>
@@ -40,12 +40,12 @@
         <translation>无法在 panel.db 中创建表“%1”：%2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Cannot write the table &quot;%1&quot; in panel.db: %2</source>
         <translation>无法写入 panel.db 中的表“%1”：%2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Cannot write row %1 of the table &quot;%2&quot; in panel.db: %3</source>
         <translation>无法写入 panel.db 中表“%2”的第 %1 行：%3</translation>
     </message>
@@ -55,7 +55,7 @@
         <translation>无法开始写入 panel.db：%1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Cannot finish writing panel.db: %1</source>
         <translation>无法完成 panel.db 的写入：%1</translation>
     </message>
@@ -63,7 +63,7 @@
 <context>
     <name>SaveStaging</name>
     <message>
-        <location filename="../../export/savestaging.cpp" line="+152"/>
+        <location filename="../../export/savestaging.cpp" line="+209"/>
         <source>%1 is a link or lies outside the project folder %2. A save writes and removes nothing outside its project folder, so nothing was saved; replace the link by a folder or file of its own.</source>
         <translation>%1 是一个链接，或位于工程文件夹 %2 之外。保存不会写入或删除工程文件夹之外的任何内容，因此未保存任何内容；请用独立的文件夹或文件替换该链接。</translation>
     </message>
@@ -78,7 +78,7 @@
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+51"/>
         <source>Cannot put %1 in place; the project was left as it was.</source>
         <translation>无法将 %1 放到位；工程保持原样。</translation>
     </message>
@@ -86,6 +86,24 @@
         <location line="+11"/>
         <source>Cannot remove %1; the project was left as it was.</source>
         <translation>无法删除 %1；工程保持原样。</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>%1 is the journal of an interrupted save, but none of the new files it names are there:
+%2
+Nothing was undone; the project was left as it is.</source>
+        <translation>%1 是一次中断的保存的日志，但其中列出的新文件都不存在：
+%2
+未撤销任何操作；工程保持原样。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is the unfinished journal of a save:
+%2
+Nothing was undone; the project was left as it is.</source>
+        <translation>%1 是一次保存未写完的日志：
+%2
+未撤销任何操作；工程保持原样。</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>DatabaseHandler</name>
     <message>
-        <location filename="../../project/databasehandler.cpp" line="+314"/>
+        <location filename="../../project/databasehandler.cpp" line="+317"/>
         <source>Cannot open database</source>
         <translation>Datenbank kann nicht geöffnet werden</translation>
     </message>
@@ -14,7 +14,12 @@
         <translation>Es konnte keine Datenbankverbindung hergestellt werden.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+36"/>
+        <source>The path of the project database %1 is %2 bytes long, but SQLite, which keeps the project database, takes paths of at most %3 bytes. Choose a shorter name for the project or its folders, or a folder nearer the top of the drive.</source>
+        <translation>Der Pfad der Projektdatenbank %1 ist %2 Bytes lang, SQLite, das die Projektdatenbank führt, nimmt aber nur Pfade von höchstens %3 Bytes an. Wählen Sie einen kürzeren Namen für das Projekt oder seine Ordner oder einen Ordner näher an der obersten Ebene des Laufwerks.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>No project to save.</source>
         <translation>Kein Projekt zum Speichern.</translation>
     </message>
@@ -88,18 +93,19 @@
     </message>
     <message>
         <location line="+17"/>
-        <location line="+139"/>
+        <location line="+27"/>
+        <location line="+129"/>
         <source>Open project</source>
         <translation>Projekt öffnen</translation>
     </message>
     <message>
-        <location line="-138"/>
-        <location line="+376"/>
+        <location line="-155"/>
+        <location line="+393"/>
         <source>prj Files (*.prj);; prj Files (*.prj)</source>
         <translation>prj-Dateien (*.prj);; prj-Dateien (*.prj)</translation>
     </message>
     <message>
-        <location line="-347"/>
+        <location line="-362"/>
         <source>Open project folder error</source>
         <translation>Fehler beim Öffnen des Projektordners</translation>
     </message>
@@ -110,39 +116,46 @@
     </message>
     <message>
         <location line="+6"/>
+        <location line="+6"/>
+        <location line="+22"/>
         <source>Open database error</source>
         <translation>Fehler beim Öffnen der Datenbank</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-27"/>
         <source>Can not connect with database %1,database not exist!</source>
         <translation>Keine Verbindung zur Datenbank %1, die Datenbank existiert nicht!</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+47"/>
+        <location line="+10"/>
+        <location line="+57"/>
         <source>Can not connect with database</source>
         <translation>Keine Verbindung zur Datenbank</translation>
     </message>
     <message>
-        <location line="-46"/>
-        <location line="+47"/>
+        <location line="-56"/>
+        <location line="+57"/>
         <source>Can not connect with database %1, database error!</source>
         <translation>Keine Verbindung zur Datenbank %1, Datenbankfehler!</translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+14"/>
+        <location line="-49"/>
+        <location line="+23"/>
         <source>Database parameter error</source>
         <translation>Fehler in den Datenbankparametern</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-22"/>
         <source>no panel parameter!</source>
         <translation>Keine Panelparameter!</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>The project database %1 is damaged and was not opened. %2</source>
+        <translation>Die Projektdatenbank %1 ist beschädigt und wurde nicht geöffnet. %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>The panel type %1 of this project is not in the panel catalogue.</source>
         <translation>Der Paneltyp %1 dieses Projekts ist nicht im Panelkatalog.</translation>
     </message>
@@ -189,81 +202,91 @@
     <message>
         <location line="+6"/>
         <location line="+15"/>
-        <location line="+28"/>
+        <location line="+35"/>
         <location line="+65"/>
         <source>Save project</source>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-99"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 existiert bereits. Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>The folder %1 already exists and is not a project folder. It was left as it is; please choose another name.</source>
         <translation>Der Ordner %1 existiert bereits und ist kein Projektordner. Er bleibt unverändert; bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>The folder %1 holds another project. Delete it and save this project in its place?</source>
         <translation>Der Ordner %1 enthält ein anderes Projekt. Soll es gelöscht und dieses Projekt an seiner Stelle gespeichert werden?</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-18"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 existiert und ist kein Ordner.</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+90"/>
+        <location filename="../../project/projectsaver.cpp" line="+216"/>
         <source>Cannot create the project folder %1.</source>
         <translation>Der Projektordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location line="+29"/>
+        <location line="+16"/>
+        <location line="+32"/>
         <source>Cannot write the project file %1: %2</source>
         <translation>Die Projektdatei %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-28"/>
-        <location line="+28"/>
+        <location line="-31"/>
+        <location line="+31"/>
         <source>it cannot be replaced</source>
         <translation>sie kann nicht ersetzt werden</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-22"/>
         <source>Cannot copy %1 for the save.</source>
         <translation>%1 kann für das Speichern nicht kopiert werden.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <location line="+5"/>
         <source>The folder %1 could not be replaced; it was left as it is.</source>
         <translation>Der Ordner %1 konnte nicht ersetzt werden; er bleibt unverändert.</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-58"/>
         <source>Cannot write the version file in %1: %2</source>
         <translation>Die Versionsdatei in %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-25"/>
+        <source>%1 is in the way: a new project is written beside the folder it replaces under that name. It was left as it is; move it away and save again.</source>
+        <translation>%1 ist im Weg: Ein neues Projekt wird unter diesem Namen neben den Ordner geschrieben, den es ersetzt. Es bleibt unverändert; verschieben Sie es und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Cannot copy the screen-saver pictures into %1.</source>
         <translation>Die Bildschirmschonerbilder können nicht nach %1 kopiert werden.</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-54"/>
         <source>The project could not be gathered for saving.</source>
         <translation>Das Projekt konnte zum Speichern nicht zusammengestellt werden.</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+29"/>
+        <location filename="../../project/mydatabase.cpp" line="+34"/>
         <source>Save error</source>
         <translation>Fehler beim Speichern</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+54"/>
+        <location filename="../../project/projectsaver.cpp" line="+82"/>
         <source>The project database could not be written: %1</source>
         <translation>Die Projektdatenbank konnte nicht geschrieben werden: %1</translation>
     </message>
@@ -296,31 +319,52 @@
         <translation>„%1“ ist keine Projektdatenbank: %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>&quot;%1&quot; holds no project.</source>
         <translation>„%1“ enthält kein Projekt.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-7"/>
+        <location line="+17"/>
         <source>The project database &quot;%1&quot; is damaged. %2</source>
         <translation>Die Projektdatenbank „%1“ ist beschädigt. %2</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
+        <source>SQLite cannot check the file: %1</source>
+        <translation>SQLite kann die Datei nicht prüfen: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SQLite&apos;s check of the file finds:
+%1</source>
+        <translation>Die Prüfung der Datei durch SQLite ergibt:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Its table panel_type holds %n rows, but the panel type and protocol of a project are exactly one row.</source>
+        <translation>
+            <numerusform>Ihre Tabelle panel_type enthält %n Zeile, Paneltyp und Protokoll eines Projekts sind aber genau eine Zeile.</numerusform>
+            <numerusform>Ihre Tabelle panel_type enthält %n Zeilen, Paneltyp und Protokoll eines Projekts sind aber genau eine Zeile.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Not all of this project can be shown. These controls stand on no page of the project, or beyond what a page of the panel holds:
+        <source>Not all of this project can be shown. These parts of it stand on no page of the project, or go beyond what the panel holds:
 %1
 They are not shown, and saving the project drops them.</source>
-        <translation>Dieses Projekt kann nicht vollständig angezeigt werden. Diese Bedienelemente stehen auf keiner Seite des Projekts oder gehen über das hinaus, was eine Seite des Panels fasst:
+        <translation>Dieses Projekt kann nicht vollständig angezeigt werden. Diese Teile stehen auf keiner Seite des Projekts oder gehen über das hinaus, was das Panel fasst:
 %1
 Sie werden nicht angezeigt, und beim Speichern des Projekts entfallen sie.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+61"/>
         <source>Its panel type %1 and its protocol mark %2 belong to different bus families.</source>
         <translation>Sein Paneltyp %1 und seine Protokollkennung %2 gehören zu verschiedenen Bussystemen.</translation>
     </message>
@@ -395,7 +439,78 @@ Sie werden nicht angezeigt, und beim Speichern des Projekts entfallen sie.</tran
         <translation>RGB-Dimmer</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+21"/>
+        <source>scene time entry</source>
+        <translation>Eintrag der Szenenzeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>time switch entry</source>
+        <translation>Eintrag der Zeitschaltuhr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>logic function</source>
+        <translation>Logikfunktion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>scene of the drag-down page</source>
+        <translation>Szene der Ausklappseite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>catalogue page entry</source>
+        <translation>Eintrag der Katalogseite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>extra set of the panel texts</source>
+        <translation>zusätzlicher Satz der Paneltexte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>extra set of the general settings</source>
+        <translation>zusätzlicher Satz der allgemeinen Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>extra set of the system settings</source>
+        <translation>zusätzlicher Satz der Systemeinstellungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>extra set of the screen-saver settings</source>
+        <translation>zusätzlicher Satz der Bildschirmschoner-Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>extra set of the drag-down page settings</source>
+        <translation>zusätzlicher Satz der Einstellungen der Ausklappseite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>extra set of the time switch settings</source>
+        <translation>zusätzlicher Satz der Zeitschaltuhr-Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>extra set of the panel settings</source>
+        <translation>zusätzlicher Satz der Paneleinstellungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>extra set of the quick navigation page</source>
+        <translation>zusätzlicher Satz der Schnellnavigationsseite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>extra set of the page layouts</source>
+        <translation>zusätzlicher Satz der Seitenlayouts</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <location line="+15"/>
         <location line="+21"/>
         <source>The table &quot;%1&quot; cannot be read: %2</source>
         <translation>Die Tabelle „%1“ kann nicht gelesen werden: %2</translation>
@@ -406,7 +521,7 @@ Sie werden nicht angezeigt, und beim Speichern des Projekts entfallen sie.</tran
         <translation>Seite</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>entry of the table &quot;%1&quot;</source>
         <translation>Eintrag der Tabelle „%1“</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>DatabaseHandler</name>
     <message>
-        <location filename="../../project/databasehandler.cpp" line="+314"/>
+        <location filename="../../project/databasehandler.cpp" line="+317"/>
         <source>Cannot open database</source>
         <translation>无法打开数据库</translation>
     </message>
@@ -14,7 +14,12 @@
         <translation>无法建立数据库连接。</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+36"/>
+        <source>The path of the project database %1 is %2 bytes long, but SQLite, which keeps the project database, takes paths of at most %3 bytes. Choose a shorter name for the project or its folders, or a folder nearer the top of the drive.</source>
+        <translation>工程数据库的路径 %1 长 %2 字节，而保存工程数据库的 SQLite 最多只接受 %3 字节的路径。请为工程或其文件夹选择更短的名称，或选择更靠近驱动器根目录的文件夹。</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>No project to save.</source>
         <translation>没有可保存的工程。</translation>
     </message>
@@ -88,18 +93,19 @@
     </message>
     <message>
         <location line="+17"/>
-        <location line="+139"/>
+        <location line="+27"/>
+        <location line="+129"/>
         <source>Open project</source>
         <translation>打开工程</translation>
     </message>
     <message>
-        <location line="-138"/>
-        <location line="+376"/>
+        <location line="-155"/>
+        <location line="+393"/>
         <source>prj Files (*.prj);; prj Files (*.prj)</source>
         <translation>prj 文件 (*.prj);; prj 文件 (*.prj)</translation>
     </message>
     <message>
-        <location line="-347"/>
+        <location line="-362"/>
         <source>Open project folder error</source>
         <translation>打开工程文件夹错误</translation>
     </message>
@@ -110,39 +116,46 @@
     </message>
     <message>
         <location line="+6"/>
+        <location line="+6"/>
+        <location line="+22"/>
         <source>Open database error</source>
         <translation>打开数据库错误</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-27"/>
         <source>Can not connect with database %1,database not exist!</source>
         <translation>无法连接数据库 %1，数据库不存在！</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+47"/>
+        <location line="+10"/>
+        <location line="+57"/>
         <source>Can not connect with database</source>
         <translation>无法连接数据库</translation>
     </message>
     <message>
-        <location line="-46"/>
-        <location line="+47"/>
+        <location line="-56"/>
+        <location line="+57"/>
         <source>Can not connect with database %1, database error!</source>
         <translation>无法连接数据库 %1，数据库错误！</translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+14"/>
+        <location line="-49"/>
+        <location line="+23"/>
         <source>Database parameter error</source>
         <translation>数据库参数错误</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-22"/>
         <source>no panel parameter!</source>
         <translation>没有面板参数！</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>The project database %1 is damaged and was not opened. %2</source>
+        <translation>工程数据库 %1 已损坏，未被打开。%2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>The panel type %1 of this project is not in the panel catalogue.</source>
         <translation>此工程的面板类型 %1 不在面板目录中。</translation>
     </message>
@@ -189,81 +202,91 @@
     <message>
         <location line="+6"/>
         <location line="+15"/>
-        <location line="+28"/>
+        <location line="+35"/>
         <location line="+65"/>
         <source>Save project</source>
         <translation>保存工程</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-99"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 已存在。是否替换？</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>The folder %1 already exists and is not a project folder. It was left as it is; please choose another name.</source>
         <translation>文件夹 %1 已存在且不是工程文件夹。它保持不变；请选择其他名称。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>The folder %1 holds another project. Delete it and save this project in its place?</source>
         <translation>文件夹 %1 中有另一个工程。是否删除它并在该位置保存此工程？</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-18"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 已存在且不是文件夹。</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+90"/>
+        <location filename="../../project/projectsaver.cpp" line="+216"/>
         <source>Cannot create the project folder %1.</source>
         <translation>无法创建工程文件夹 %1。</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location line="+29"/>
+        <location line="+16"/>
+        <location line="+32"/>
         <source>Cannot write the project file %1: %2</source>
         <translation>无法写入工程文件 %1：%2</translation>
     </message>
     <message>
-        <location line="-28"/>
-        <location line="+28"/>
+        <location line="-31"/>
+        <location line="+31"/>
         <source>it cannot be replaced</source>
         <translation>无法替换该文件</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-22"/>
         <source>Cannot copy %1 for the save.</source>
         <translation>无法为保存复制 %1。</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <location line="+5"/>
         <source>The folder %1 could not be replaced; it was left as it is.</source>
         <translation>无法替换文件夹 %1；它保持原样。</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-58"/>
         <source>Cannot write the version file in %1: %2</source>
         <translation>无法在 %1 中写入版本文件：%2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-25"/>
+        <source>%1 is in the way: a new project is written beside the folder it replaces under that name. It was left as it is; move it away and save again.</source>
+        <translation>%1 挡在路上：新工程会以该名称写在它所替换的文件夹旁边。它保持原样；请将其移走后重新保存。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Cannot copy the screen-saver pictures into %1.</source>
         <translation>无法将屏保图片复制到 %1。</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-54"/>
         <source>The project could not be gathered for saving.</source>
         <translation>无法收集工程数据以进行保存。</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+29"/>
+        <location filename="../../project/mydatabase.cpp" line="+34"/>
         <source>Save error</source>
         <translation>保存错误</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+54"/>
+        <location filename="../../project/projectsaver.cpp" line="+82"/>
         <source>The project database could not be written: %1</source>
         <translation>无法写入工程数据库：%1</translation>
     </message>
@@ -296,31 +319,51 @@
         <translation>“%1”不是项目数据库：%2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>&quot;%1&quot; holds no project.</source>
         <translation>“%1”中没有项目。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-7"/>
+        <location line="+17"/>
         <source>The project database &quot;%1&quot; is damaged. %2</source>
         <translation>项目数据库“%1”已损坏。%2</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
+        <source>SQLite cannot check the file: %1</source>
+        <translation>SQLite 无法检查该文件：%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SQLite&apos;s check of the file finds:
+%1</source>
+        <translation>SQLite 对该文件的检查发现：
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Its table panel_type holds %n rows, but the panel type and protocol of a project are exactly one row.</source>
+        <translation>
+            <numerusform>其 panel_type 表有 %n 行，但一个工程的面板类型和协议恰好是一行。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Not all of this project can be shown. These controls stand on no page of the project, or beyond what a page of the panel holds:
+        <source>Not all of this project can be shown. These parts of it stand on no page of the project, or go beyond what the panel holds:
 %1
 They are not shown, and saving the project drops them.</source>
-        <translation>此工程无法完整显示。以下控件不在工程的任何页面上，或超出了面板一个页面的容量：
+        <translation>此工程无法完整显示。以下部分不在工程的任何页面上，或超出了面板的容量：
 %1
 它们不会显示，保存工程时将被删除。</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+61"/>
         <source>Its panel type %1 and its protocol mark %2 belong to different bus families.</source>
         <translation>其面板类型 %1 与协议标记 %2 属于不同的总线类型。</translation>
     </message>
@@ -395,7 +438,78 @@ They are not shown, and saving the project drops them.</source>
         <translation>RGB调光</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+21"/>
+        <source>scene time entry</source>
+        <translation>场景时间条目</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>time switch entry</source>
+        <translation>定时开关条目</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>logic function</source>
+        <translation>逻辑功能</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>scene of the drag-down page</source>
+        <translation>下拉页的场景</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>catalogue page entry</source>
+        <translation>目录页条目</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>extra set of the panel texts</source>
+        <translation>多余的一组面板文字</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>extra set of the general settings</source>
+        <translation>多余的一组常规设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>extra set of the system settings</source>
+        <translation>多余的一组系统设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>extra set of the screen-saver settings</source>
+        <translation>多余的一组屏保设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>extra set of the drag-down page settings</source>
+        <translation>多余的一组下拉页设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>extra set of the time switch settings</source>
+        <translation>多余的一组定时开关设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>extra set of the panel settings</source>
+        <translation>多余的一组面板设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>extra set of the quick navigation page</source>
+        <translation>多余的一组快速导航页</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>extra set of the page layouts</source>
+        <translation>多余的一组页面布局</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <location line="+15"/>
         <location line="+21"/>
         <source>The table &quot;%1&quot; cannot be read: %2</source>
         <translation>无法读取表“%1”：%2</translation>
@@ -406,7 +520,7 @@ They are not shown, and saving the project drops them.</source>
         <translation>页面</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>entry of the table &quot;%1&quot;</source>
         <translation>表“%1”中的条目</translation>
     </message>

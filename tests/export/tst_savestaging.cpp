@@ -6,6 +6,7 @@
 
 #include "filesizelimit.h"
 #include "filetree.h"
+#include "killingrename.h"
 #include "writerfixture.h"
 
 #include <QDirIterator>
@@ -19,6 +20,7 @@
 // put in place together, so a failure or a kill at any moment leaves the old project whole,
 // and nothing is written or removed outside the project folder.
 
+using Testing::killingRename;
 using Testing::readFile;
 using Testing::snapshot;
 using Testing::writeFile;
@@ -72,17 +74,6 @@ SaveStaging::Rename failingRename(int failAt, int *calls)
     };
 }
 
-// Ends the process at rename number `killAt`, as a kill in the middle of a save would.
-SaveStaging::Rename killingRename(int killAt)
-{
-    auto calls = std::make_shared<int>(0);
-    return [killAt, calls](const QString &from, const QString &to) {
-        if ((*calls)++ == killAt)
-            _exit(0);
-        return SaveStaging::replaceFile(from, to);
-    };
-}
-
 // Six renames: two for each replaced file, one for the added file, one for the removal.
 constexpr int RenamesOfACommit = 6;
 
@@ -100,6 +91,10 @@ private slots:
     void saveKilledHalfWayIsUndoneByTheNextSaveOrOpen();
     void leftoversOfAnAbandonedSaveAreRemoved();
     void journalNeverLeadsOutsideTheFolder();
+    void journalWithoutItsStagedFilesChangesNothing_data();
+    void journalWithoutItsStagedFilesChangesNothing();
+    void stagingNamesFitTheFileSystem_data();
+    void stagingNamesFitTheFileSystem();
     void writerWritesNothingThroughALink_data();
     void writerWritesNothingThroughALink();
     void backslashInTheFolderNameKeepsOneFolder();
@@ -208,6 +203,104 @@ void tst_SaveStaging::journalNeverLeadsOutsideTheFolder()
     QCOMPARE(readFile(temp.filePath("letter.txt.replaced")), QByteArray("someone else's"));
     QCOMPARE(snapshot(temp.filePath("elsewhere")), outside);
     QVERIFY(!QFileInfo::exists(project.dir + "/save.journal"));
+}
+
+void tst_SaveStaging::journalWithoutItsStagedFilesChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("journal");
+    QTest::newRow("an added database") << QByteArray("add\tpanel.db\nend\n");
+    QTest::newRow("a replaced database") << QByteArray("replace\tpanel.db\nend\n");
+    QTest::newRow("a removed picture") << QByteArray("remove\timages/switch/101.png\nend\n");
+    QTest::newRow("every file of a save")
+        << QByteArray("replace\tpanel.db\nreplace\timages/switch/100.png\nadd\timages/switch/102.png\n"
+                      "remove\timages/switch/101.png\nend\n");
+    QTest::newRow("a journal cut short") << QByteArray("add\tpanel.db\nadd\timages/switch/100.png\n");
+    QTest::newRow("no journal at all") << QByteArray("version 2\nend\n");
+}
+
+void tst_SaveStaging::journalWithoutItsStagedFilesChangesNothing()
+{
+    QFETCH(QByteArray, journal);
+    QTemporaryDir temp;
+    StagedProject project(temp.filePath("plan"));
+    const QMap<QString, QByteArray> before = snapshot(project.dir);
+    writeFile(project.dir + "/save.journal", journal);
+
+    const QString found = SaveStaging::recover(project.dir);
+
+    // Without a file under a staging name no save was cut off here: the project stays as
+    // it is, and the user is told what was found.
+    QCOMPARE(snapshot(project.dir), before);
+    QVERIFY2(found.contains(QDir::toNativeSeparators(project.dir + "/save.journal")), qPrintable(found));
+    QVERIFY2(found.contains(QString::fromUtf8(journal.left(journal.indexOf('\n')))), qPrintable(found));
+    // Once said, the journal is gone: the next open is quiet.
+    QCOMPARE(SaveStaging::recover(project.dir), QString());
+}
+
+void tst_SaveStaging::stagingNamesFitTheFileSystem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("249 bytes") << QString(249, 'a');
+    QTest::newRow("255 bytes") << QString(255, 'b');
+    QTest::newRow("254 bytes of two-byte letters") << QString(127, QChar(0xe4));
+    QTest::newRow("255 bytes of three-byte letters") << QString(85, QChar(0x4e2d));
+    const char32_t face = U'\U0001F600';
+    QTest::newRow("252 bytes of four-byte letters") << QString::fromUcs4(&face, 1).repeated(63);
+    QTest::newRow("short") << QString("panel.db");
+}
+
+void tst_SaveStaging::stagingNamesFitTheFileSystem()
+{
+    QFETCH(QString, name);
+    QTemporaryDir temp;
+    StagedProject project(temp.filePath("plan"));
+    const QString target = project.dir + "/" + name;
+    writeFile(target, "old");
+    const QMap<QString, QByteArray> before = snapshot(project.dir);
+
+    const QString staged = SaveStaging::stagedName(target);
+    const QString stagedName = QFileInfo(staged).fileName();
+    QVERIFY2(QFile::encodeName(stagedName).size() <= 255, qPrintable(stagedName));
+    QVERIFY(SaveStaging::isStagingName(stagedName));
+    QCOMPARE(QFileInfo(staged).path(), project.dir);
+    QCOMPARE(SaveStaging::stagedName(target), staged);
+    // Valid text: no letter is cut in half.
+    QCOMPARE(QString::fromUtf8(QFile::encodeName(stagedName)), stagedName);
+    if (name.size() > 20) {
+        // Another long name of the same beginning keeps a staging name of its own.
+        QString other = name;
+        other[other.size() - 1] = QLatin1Char('z');
+        QVERIFY(SaveStaging::stagedName(project.dir + "/" + other) != staged);
+    } else {
+        QCOMPARE(staged, target + ".saving");
+    }
+
+    // A save puts the file in place under such a name, and a kill half-way is undone.
+    {
+        SaveStaging staging(project.dir);
+        QString error;
+        const QString file = staging.stage(target, &error);
+        QVERIFY2(!file.isEmpty(), qPrintable(error));
+        writeFile(file, "new");
+        QVERIFY2(staging.commit(&error), qPrintable(error));
+    }
+    QCOMPARE(readFile(target), QByteArray("new"));
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        SaveStaging staging(project.dir, killingRename(1));
+        QString error;
+        writeFile(staging.stage(target, &error), "newer");
+        staging.commit(nullptr);
+        _exit(1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(SaveStaging::recover(project.dir), QString());
+    QMap<QString, QByteArray> expected = before;
+    expected[name] = "new";
+    QCOMPARE(snapshot(project.dir), expected);
 }
 
 void tst_SaveStaging::writerWritesNothingThroughALink_data()

@@ -8,6 +8,8 @@
 
 #include "project/projectreader.h"
 
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QList>
 #include <QString>
 
@@ -41,6 +43,57 @@ inline QList<int> shownContent(const Parameter_S &project)
     return content;
 }
 
+// Every row of every table of a written database, each value with its storage class, and
+// every picture of its folder: what a save wrote, as one value.
+inline QStringList writtenContent(const QSqlDatabase &db, const QString &projectDir)
+{
+    QStringList content;
+    QSqlQuery tables(db);
+    tables.exec(QStringLiteral("select name from sqlite_master where type = 'table' order by name"));
+    while (tables.next()) {
+        const QString table = tables.value(0).toString();
+        QSqlQuery rows(db);
+        rows.exec(QStringLiteral("select * from \"%1\" order by rowid").arg(table));
+        const int columns = rows.record().count();
+        while (rows.next()) {
+            QStringList values;
+            for (int i = 0; i < columns; ++i) {
+                const QVariant value = rows.value(i);
+                values << (value.isNull() ? QStringLiteral("NULL") : value.toString() + QLatin1Char(':') + value.typeName());
+            }
+            content << table + QLatin1String(": ") + values.join(QLatin1Char('|'));
+        }
+    }
+    QStringList files;
+    QDirIterator pictures(projectDir + QStringLiteral("/images"), QDir::Files, QDirIterator::Subdirectories);
+    while (pictures.hasNext()) {
+        const QString path = pictures.next();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        files << QDir(projectDir).relativeFilePath(path) + QLatin1String(": ")
+                     + QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex());
+    }
+    files.sort();
+    return content + files;
+}
+
+// What two saves wrote differently, for the message: the first few rows or pictures of
+// each that the other lacks; empty when they wrote the same.
+inline QString firstDifference(const QStringList &first, const QStringList &second)
+{
+    if (first == second)
+        return QString();
+    const auto onlyIn = [](const QStringList &these, const QStringList &others) {
+        QStringList rows;
+        for (const QString &row : these) {
+            if (!others.contains(row) && rows.size() < 3)
+                rows << QStringLiteral("\n    ") + row;
+        }
+        return rows.join(QString());
+    };
+    return QStringLiteral("\n  first save only:%1\n  second save only:%2").arg(onlyIn(first, second), onlyIn(second, first));
+}
+
 struct ReaderProbe
 {
     bool opened = false;
@@ -69,6 +122,8 @@ inline ReaderProbe probeReader(const QString &projectDir, const Panel_S &panel)
     // What is shown is what a save keeps: saved and opened again, the project shows the
     // same pages and controls, and nothing of it is left out any more.
     WriterFixture saved;
+    // Both saves below are compared, not kept: their files need not reach the disk.
+    QSqlQuery(saved.db()).exec(QStringLiteral("pragma synchronous = off"));
     QString error;
     if (!saved.write(project, &error)) {
         // A save that fails says so and keeps the old file; nothing is lost.
@@ -85,6 +140,20 @@ inline ReaderProbe probeReader(const QString &projectDir, const Panel_S &panel)
         probe.problem = QStringLiteral("the saved project leaves out: ") + again.warningText();
     } else if (shownContent(reread) != shownContent(project)) {
         probe.problem = QStringLiteral("the saved project shows other pages or controls");
+    } else {
+        // A save is a fixed point: opened and saved once more, the project writes what its
+        // first save wrote.
+        WriterFixture savedAgain;
+        QSqlQuery(savedAgain.db()).exec(QStringLiteral("pragma synchronous = off"));
+        saved.open();
+        if (!savedAgain.write(reread, &error)) {
+            probe.problem = QStringLiteral("the saved project cannot be saved again: ") + error;
+        } else {
+            const QString difference = firstDifference(writtenContent(saved.db(), saved.projectDir),
+                                                       writtenContent(savedAgain.db(), savedAgain.projectDir));
+            if (!difference.isEmpty())
+                probe.problem = QStringLiteral("the second save writes other rows than the first:") + difference;
+        }
     }
     return probe;
 }

@@ -38,6 +38,21 @@ QStringList withoutKey(const QString &table)
             QStringLiteral("create table %1 as select * from keyless").arg(table)};
 }
 
+// The panel_type table with one more row before the file's own.
+QStringList panelTypeRowFirst(const QString &values)
+{
+    return {QStringLiteral("create temp table kept as select * from panel_type"), QStringLiteral("delete from panel_type"),
+            QStringLiteral("insert into panel_type values (%1)").arg(values),
+            QStringLiteral("insert into panel_type select * from kept")};
+}
+
+// Changes to the file's own schema that SQLite's check of the file finds, while the
+// tables still read without an error.
+QStringList schemaDamage(const QString &statement)
+{
+    return {QStringLiteral("pragma writable_schema = 1"), statement, QStringLiteral("pragma writable_schema = 0")};
+}
+
 QString firstSwitchOnPage(const QString &page)
 {
     return QStringLiteral("update switch set page = %1 where id = (select min(id) from switch)").arg(page);
@@ -88,6 +103,29 @@ void tst_DamagedProjects::damagedProjectIsRefusedOrOpensWithAWarning_data()
     QTest::newRow("RS485 tables with a KNX type and mark")
         << Rs485 << QStringList{"update panel_type set type = 7, protol = 0"} << false
         << QStringList{"holds the RS485 table"} << "" << 0;
+    // The model would come from one row and the bus family from another.
+    const QString oneRow = QStringLiteral("exactly one row");
+    QTest::newRow("KNX file with an RS485 panel type row first")
+        << Knx << panelTypeRowFirst("'57', 1") << false << QStringList{"holds 2 rows", oneRow} << "" << 0;
+    QTest::newRow("RS485 file with a second panel type row")
+        << Rs485 << QStringList{"insert into panel_type values (57, 1)"} << false << QStringList{"holds 2 rows", oneRow}
+        << "" << 0;
+    QTest::newRow("panel type table without a row")
+        << Knx << QStringList{"delete from panel_type"} << false << QStringList{"holds 0 rows", oneRow} << "" << 0;
+    const QString checked = QStringLiteral("SQLite's check of the file finds");
+    QTest::newRow("a table lost from the schema")
+        << Knx << schemaDamage("delete from sqlite_master where name = 'thermostat'") << false
+        << QStringList{checked, "never used"} << "" << 0;
+    QTest::newRow("two tables on one page")
+        << Knx << schemaDamage("update sqlite_master set rootpage = (select rootpage from sqlite_master where name = "
+                               "'switch') where name = 'scene'")
+        << false << QStringList{checked, "2nd reference to page"} << "" << 0;
+    QTest::newRow("a NULL where the schema forbids one")
+        << Rs485
+        << (QStringList{"update switch set btnname = NULL where id = (select min(id) from switch)"}
+            + schemaDamage("update sqlite_master set sql = replace(sql, 'btnname text', 'btnname text not null') "
+                                 "where name = 'switch'"))
+        << false << QStringList{checked, "NULL value in switch.btnname"} << "" << 0;
     QTest::newRow("RS485 tables with the KNX set's left-over home page")
         << Rs485 << QStringList{"create table home_page (id integer, mode integer)"} << true << QStringList()
         << "switch" << 3;
@@ -122,7 +160,13 @@ void tst_DamagedProjects::damagedProjectIsRefusedOrOpensWithAWarning_data()
         << "ac_page" << 1;
     QTest::newRow("five thousand time switch entries")
         << Knx << multiplied("time_switch_list", "", 0, 5000) << true
-        << QStringList{"entry of the table \"time_switch_list\": 4001"} << "time_switch_list" << 1000;
+        << QStringList{"time switch entry: 4001"} << "time_switch_list" << 1000;
+    QTest::newRow("four thousand sets of the panel texts")
+        << Knx << multiplied("language", "", 0, 4000) << true << QStringList{"extra set of the panel texts: 3001"}
+        << "language" << 1;
+    QTest::newRow("two thousand logic functions")
+        << Knx << multiplied("logic_function_list", "", 0, 2000) << true << QStringList{"logic function: 1003"}
+        << "logic_function_list" << 1000;
     QTest::newRow("more than ten pages")
         << Knx
         << QStringList{"insert into page_name select page_number + 8, page_name from page_name",

@@ -360,23 +360,24 @@ void TestDatabaseHandler::databaseInAMissingFolderShowsTheBox()
 void TestDatabaseHandler::storedPanelTypeTakesTheFirstMatchingModel_data()
 {
     QTest::addColumn<QList<int>>("rows");
-    QTest::addColumn<bool>("hasType");
+    QTest::addColumn<int>("typeRows");
     QTest::addColumn<int>("type");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("known");
 
-    QTest::newRow("KNX model") << QList<int>{1} << true << 1 << QSize(480, 272) << true;
-    QTest::newRow("first of two models of a type") << QList<int>{52} << true << 52 << QSize(800, 480) << true;
-    QTest::newRow("first row decides") << QList<int>{0, 1} << true << 0 << QSize(320, 240) << true;
-    QTest::newRow("no row reads as type 0") << QList<int>{} << false << 0 << QSize(320, 240) << true;
-    QTest::newRow("type unknown to the catalogue") << QList<int>{7} << true << 7 << QSize(1, 1) << false;
-    QTest::newRow("a row that is no number") << QList<int>{-1} << true << 0 << QSize(1, 1) << false;
+    QTest::newRow("KNX model") << QList<int>{1} << 1 << 1 << QSize(480, 272) << true;
+    QTest::newRow("first of two models of a type") << QList<int>{52} << 1 << 52 << QSize(800, 480) << true;
+    // Counted, so that Open refuses such a file before a model is taken from it.
+    QTest::newRow("two rows") << QList<int>{0, 1} << 2 << 0 << QSize(320, 240) << true;
+    QTest::newRow("no row reads as type 0") << QList<int>{} << 0 << 0 << QSize(320, 240) << true;
+    QTest::newRow("type unknown to the catalogue") << QList<int>{7} << 1 << 7 << QSize(1, 1) << false;
+    QTest::newRow("a row that is no number") << QList<int>{-1} << 1 << 0 << QSize(1, 1) << false;
 }
 
 void TestDatabaseHandler::storedPanelTypeTakesTheFirstMatchingModel()
 {
     QFETCH(QList<int>, rows);
-    QFETCH(bool, hasType);
+    QFETCH(int, typeRows);
     QFETCH(int, type);
     QFETCH(QSize, size);
     QFETCH(bool, known);
@@ -389,7 +390,7 @@ void TestDatabaseHandler::storedPanelTypeTakesTheFirstMatchingModel()
     DatabaseHandler handler;
     handler.setPanel(3, 1, 1);
     QVERIFY(handler.openDatabase(m_dir->filePath("panel.db")));
-    QCOMPARE(handler.hasPanelType(), hasType);
+    QCOMPARE(handler.panelTypeRows(), typeRows);
     bool isKnown = !known;
     const Panel_S panel = handler.readPanelType(models, &isKnown);
     QCOMPARE(isKnown, known);

@@ -9,6 +9,7 @@
 #include "project/familyquestion.h"
 #include "project/mydatabase.h"
 #include "named.h"
+#include "readerprobe.h"
 #include "scriptedseams.h"
 
 #include <QAction>
@@ -37,6 +38,7 @@ private slots:
     void unsavedProjectAsksBeforeItIsClosed_data();
     void unsavedProjectAsksBeforeItIsClosed();
     void failedSaveKeepsTheUnsavedMark();
+    void openedProjectSavedTwiceWritesTheSame();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -206,6 +208,45 @@ void TestFileMenu::failedSaveKeepsTheUnsavedMark()
     QCOMPARE(window.canvasWindow()->windowTitle(), path("plan.prj"));
     QCOMPARE(window.recentFiles(), QStringList{path("plan.prj")});
     QVERIFY(db->isSaved());
+}
+
+void TestFileMenu::openedProjectSavedTwiceWritesTheSame()
+{
+    // An RS485 project of the 320 x 240 model whose file names a larger screen, on which
+    // the dimming control's sub-page buttons stand at 324/360 and 77/360.
+    WriterFixture written;
+    Parameter_S project = written.placedProject(57);
+    QCOMPARE(project.page_s.dimming_l.first().node.up.pos, QPoint(324, 360));
+    QString error;
+    QVERIFY2(written.write(project, &error), qPrintable(error));
+    QVERIFY(QSqlQuery(written.db()).exec("update panel_type set type = 50"));
+    written.db().close();
+    const QString header = written.temp.filePath("plan.prj");
+    QFile version(written.projectDir + "/version");
+    QVERIFY(version.open(QIODevice::WriteOnly));
+    version.write("version 2.0.4");
+    version.close();
+    QFile prj(header);
+    QVERIFY(prj.open(QIODevice::WriteOnly));
+    prj.close();
+
+    auto *db = new MyDatabase;
+    MainWindow window(nullptr, db, QStringLiteral(PANELCONFIG_BIN_DIR));
+    // Opened and saved unchanged, twice: the second save writes what the first one did.
+    QList<QStringList> saves;
+    for (int round = 0; round < 2; ++round) {
+        m_dialogs->results.enqueue(header);
+        named<QAction>(window, "action_open")->trigger();
+        QVERIFY2(db->isProjectOpen(), qPrintable(m_messages->lastText()));
+        QCOMPARE(window.panel().panel_type, 50);
+        db->sSaveProject();
+        QCOMPARE(titles().last(), QStringLiteral("Save ok"));
+        written.open();
+        saves << Testing::writtenContent(written.db(), written.projectDir);
+        written.db().close();
+        named<QAction>(window, "action_close")->trigger();
+    }
+    QVERIFY2(saves.first() == saves.last(), qPrintable(Testing::firstDifference(saves.first(), saves.last())));
 }
 
 QTEST_MAIN(TestFileMenu)

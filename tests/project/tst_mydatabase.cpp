@@ -63,6 +63,8 @@ private slots:
     void saveAsOntoAnotherProjectKeepsItsOtherFiles();
     void newProjectOverAnExistingFolder_data();
     void newProjectOverAnExistingFolder();
+    void saveIntoSomeonesFolderIsRefused_data();
+    void saveIntoSomeonesFolderIsRefused();
     void saveFailureIsReportedAndKeepsTheProject_data();
     void saveFailureIsReportedAndKeepsTheProject();
     void onlyAFullSaveCountsAsSaved_data();
@@ -480,6 +482,50 @@ void TestMyDatabase::newProjectOverAnExistingFolder()
     QCOMPARE(m_db->state(), MyDatabase::STATE_NONE);
 }
 
+void TestMyDatabase::saveIntoSomeonesFolderIsRefused_data()
+{
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("toDrive");
+    QTest::newRow("new project, Save As") << false << false;
+    QTest::newRow("opened project, Save As") << true << false;
+    QTest::newRow("opened project, copy to a drive") << true << true;
+    QTest::newRow("new project, copy to a drive") << false << true;
+}
+
+void TestMyDatabase::saveIntoSomeonesFolderIsRefused()
+{
+    QFETCH(bool, opened);
+    QFETCH(bool, toDrive);
+    // A folder of the user's where the project folder would go: no project in it.
+    const QString folder = toDrive ? path("stick/project") : path("plan");
+    QVERIFY(QDir().mkpath(folder));
+    writeFile(folder + "/letter.txt", "mine");
+    if (opened)
+        makeSavedProject("first");
+    else
+        makeUnsavedProject();
+    const QString shownPath = m_db->projectFilePath();
+    const QStringList writtenBefore = m_store->writtenTo;
+
+    if (toDrive) {
+        m_db->sSaveProjectToDisk(path("stick") + "/");
+    } else {
+        m_dialogs->results.enqueue(path("plan.prj"));
+        m_db->sSaveAsProject();
+    }
+
+    QCOMPARE(messageTitles(), QStringList{"Save error"});
+    QVERIFY2(m_messages->shown.first().text.contains(folder), qPrintable(m_messages->shown.first().text));
+    QVERIFY2(m_messages->shown.first().text.contains("not a project folder"), qPrintable(m_messages->shown.first().text));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"letter.txt"});
+    QCOMPARE(readFile(folder + "/letter.txt"), QByteArray("mine"));
+    QVERIFY(!QFileInfo::exists(folder + ".prj"));
+    QCOMPARE(m_store->writtenTo, writtenBefore);
+    QCOMPARE(m_db->projectFilePath(), shownPath);
+    QCOMPARE(m_db->isSaved(), opened);
+    QCOMPARE(m_db->state(), MyDatabase::STATE_NONE);
+}
+
 void TestMyDatabase::saveFailureIsReportedAndKeepsTheProject_data()
 {
     QTest::addColumn<QString>("failure");
@@ -509,7 +555,10 @@ void TestMyDatabase::saveFailureIsReportedAndKeepsTheProject()
     if (failure == "header")
         QVERIFY(QDir(m_dir->path()).mkdir("other.prj"));
     if (failure == "screensaver") {
-        // A folder where the picture should go cannot be replaced by it.
+        // A folder where the picture should go, in another project, cannot be replaced by it.
+        QVERIFY(QDir(m_dir->path()).mkpath("other"));
+        writeFile(path("other/version"), "version 2.0.4");
+        writeFile(path("other/panel.db"), "another project");
         QVERIFY(QDir(m_dir->path()).mkpath("screensaver_dir"));
         writeFile(path("screensaver_dir/1.jpg"), "picture");
         QVERIFY(QDir(m_dir->path()).mkpath("other/images/screensaver/1.jpg"));
@@ -925,6 +974,14 @@ void TestMyDatabase::openFailureIsReportedAndKeepsTheShownProject_data()
                                    << "no panel parameter!";
     QTest::newRow("panel type unknown") << "unknown" << QStringList{"Database parameter error"}
                                         << "The panel type 7 of this project is not in the panel catalogue.";
+    QTest::newRow("two panel types") << "two types" << QStringList{"Open database error"}
+                                     << "The project database %1/broken/panel.db is damaged and was not opened. "
+                                        "Its table panel_type holds 2 rows, but the panel type and protocol of a "
+                                        "project are exactly one row.";
+    QTest::newRow("damaged file") << "damaged" << QStringList{"Open database error"}
+                                  << "The project database %1/broken/panel.db is damaged and was not opened. "
+                                     "SQLite's check of the file finds:\n*** in database main ***\n"
+                                     "Page 3 is never used";
 }
 
 void TestMyDatabase::openFailureIsReportedAndKeepsTheShownProject()
@@ -939,7 +996,7 @@ void TestMyDatabase::openFailureIsReportedAndKeepsTheShownProject()
         QVERIFY(QDir(m_dir->path()).mkdir("broken"));
     if (broken == "garbage")
         writeFile(path("broken/panel.db"), QByteArray(2048, 'x'));
-    if (broken == "empty" || broken == "unknown") {
+    if (broken != "folder" && broken != "database" && broken != "garbage") {
         QSqlDatabase::removeDatabase("fixture");
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
@@ -949,6 +1006,17 @@ void TestMyDatabase::openFailureIsReportedAndKeepsTheShownProject()
             QVERIFY(query.exec("create table panel_type(type text)"));
             if (broken == "unknown")
                 QVERIFY(query.exec("insert into panel_type values('7')"));
+            if (broken == "two types" || broken == "damaged")
+                QVERIFY(query.exec("insert into panel_type values('0')"));
+            if (broken == "two types")
+                QVERIFY(query.exec("insert into panel_type values('1')"));
+            if (broken == "damaged") {
+                // A table whose entry in the schema is gone: its page is left over.
+                QVERIFY(query.exec("create table page(name text)"));
+                QVERIFY(query.exec("insert into page values('Kitchen')"));
+                QVERIFY(query.exec("pragma writable_schema = 1"));
+                QVERIFY(query.exec("delete from sqlite_master where name = 'page'"));
+            }
         }
         QSqlDatabase::removeDatabase("fixture");
     }

@@ -50,7 +50,7 @@ private slots:
     void damagedDatabasesOpenWithDefaultsOrAClearError_data();
     void damagedDatabasesOpenWithDefaultsOrAClearError();
     void knxPagesTakeTheirLayoutsByRow();
-    void rs485PanelTypeAndSizeComeFromTheFile();
+    void rs485PanelTypeComesFromTheFileAndTheSizeFromTheModel();
     void columnsAreFoundByNameInAnyOrder();
     void readingStartsFromAFreshProject();
     void failedReadLeavesTheProjectAsItWas();
@@ -220,7 +220,7 @@ void tst_ProjectReader::knxPagesTakeTheirLayoutsByRow()
     QCOMPARE(project.panel_s, knxPanel());
 }
 
-void tst_ProjectReader::rs485PanelTypeAndSizeComeFromTheFile()
+void tst_ProjectReader::rs485PanelTypeComesFromTheFileAndTheSizeFromTheModel()
 {
     ProjectFixture fixture;
     QVERIFY(fixture.create("panel_type", true));
@@ -233,10 +233,11 @@ void tst_ProjectReader::rs485PanelTypeAndSizeComeFromTheFile()
 
     Parameter_S project;
     QVERIFY2(fixture.read(project, rs485Panel()), qPrintable(fixture.errorText));
-    // The project keeps the opened model's size; its controls carry the stored one.
+    // The project and its controls keep the opened model's size, the one a save writes:
+    // a stored size of another screen would change with the next save and open.
     QCOMPARE(project.panel_s.panel_type, 53);
     QCOMPARE(project.panel_s.panel_size, QSize(320, 240));
-    QCOMPARE(fixture.readPanel.panel_size, QSize(480, 272));
+    QCOMPARE(fixture.readPanel.panel_size, QSize(320, 240));
     const GeneralCommon_S &general = project.general_s.general;
     QCOMPARE(general.font_color, QStringLiteral("#00ff00"));
     QCOMPARE(general.general_485.baud_rate, 19200);
@@ -245,7 +246,7 @@ void tst_ProjectReader::rs485PanelTypeAndSizeComeFromTheFile()
     QCOMPARE(project.page_s.switch_l.size(), 1);
     const PageEntry<Switch_S> &entry = project.page_s.switch_l.first();
     QCOMPARE(entry.page, 1);
-    QCOMPARE(entry.node.panel.panel_size, QSize(480, 272));
+    QCOMPARE(entry.node.panel.panel_size, QSize(320, 240));
     QCOMPARE(entry.node.panel.panel_type, 53);
     QCOMPARE(entry.node.name, QStringLiteral("Lamp"));
     QCOMPARE(entry.node.pos, QPointF(13, 40));

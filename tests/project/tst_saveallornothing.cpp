@@ -2,11 +2,13 @@
 
 #include "filesizelimit.h"
 #include "filetree.h"
+#include "killingrename.h"
 #include "lifecyclefixture.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
 #include "project/databasereaderlink.h"
 #include "project/databasewriterlink.h"
+#include "project/projectsaver.h"
 #include "scriptedseams.h"
 
 #include <QImage>
@@ -16,16 +18,49 @@
 
 #include <memory>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 // Save, Save As and a new project saved over another through the life cycle with the real
 // panel database writer: a save is reported as done only when every file of it is in place;
 // one that fails at any step leaves the old project byte for byte as it was and nothing of
 // its own behind; nothing outside the project folder is written or removed.
 
 using Platform::Answer;
+using Testing::killingRename;
 using Testing::readFile;
 using Testing::ShownMessage;
 using Testing::snapshot;
 using Testing::writeFile;
+
+namespace {
+
+// Makes the files and folders of a snapshot under root.
+void restore(const QString &root, const QMap<QString, QByteArray> &entries)
+{
+    QVERIFY(QDir().mkpath(root));
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        if (it.value() == "folder")
+            QVERIFY(QDir().mkpath(root + "/" + it.key()));
+    }
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        if (it.value() != "folder")
+            writeFile(root + "/" + it.key(), it.value());
+    }
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QStringList sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+} // namespace
 
 class TestSaveAllOrNothing : public QObject
 {
@@ -50,6 +85,14 @@ private slots:
     void killedSaveIsUndoneByTheNextOpenOrSave();
     void killedReplaceIsSettledByTheNextOpen_data();
     void killedReplaceIsSettledByTheNextOpen();
+    void replaceKilledAtAnyStepLeavesOneWholeProject();
+    void openLeavesAProjectWithAStrayJournalAlone_data();
+    void openLeavesAProjectWithAStrayJournalAlone();
+    void longNamesAreSavedOrRefusedUpFront_data();
+    void longNamesAreSavedOrRefusedUpFront();
+    void databasePathTooLongForSQLiteIsNotOpened();
+    void headerLinkIsRefused_data();
+    void headerLinkIsRefused();
 
 private:
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
@@ -311,10 +354,16 @@ void TestSaveAllOrNothing::newProjectReplacesAnotherOnlyWhenWhole()
         beside.removeAll("pics");
         beside.removeAll("screensaver_dir");
         if (failure == "protected") {
-            QCOMPARE(beside.size(), 3);
+            // With the mark of the replace, so that the next recovery tries again.
+            QCOMPARE(beside.size(), 4);
+            QVERIFY(beside.contains("plan.replacing"));
             const QString old = path(beside.filter("plan.").filter("replaced").value(0));
             QCOMPARE(readFile(old + "/images/kept/note.txt"), QByteArray("kept"));
             QFile::setPermissions(old + "/images/kept", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            // Once it can be removed, the next open of the project does.
+            QCOMPARE(ProjectSaver::recover(path("plan")), QString());
+            beside = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+            QCOMPARE(beside, (QStringList{"pics", "plan", "plan.prj", "screensaver_dir"}));
         } else {
             QCOMPARE(beside, (QStringList{"plan", "plan.prj"}));
         }
@@ -457,16 +506,22 @@ void TestSaveAllOrNothing::killedReplaceIsSettledByTheNextOpen_data()
     // Where a new project saved over "plan" was killed: the folders beside "plan" then.
     QTest::addColumn<bool>("oldMoved");
     QTest::addColumn<bool>("newMoved");
+    // The folder beside "plan" has lost its database: the new one was half written, or
+    // the old one half removed.
+    QTest::addColumn<bool>("partial");
     QTest::addColumn<int>("switches"); // of the project that opens
-    QTest::newRow("before the swap") << false << false << 2;
-    QTest::newRow("between the two renames") << true << false << 2;
-    QTest::newRow("before the old project was removed") << true << true << 3;
+    QTest::newRow("before the swap") << false << false << false << 2;
+    QTest::newRow("while the new project was written") << false << false << true << 2;
+    QTest::newRow("between the two renames") << true << false << false << 2;
+    QTest::newRow("before the old project was removed") << true << true << false << 3;
+    QTest::newRow("while the old project was removed") << true << true << true << 3;
 }
 
 void TestSaveAllOrNothing::killedReplaceIsSettledByTheNextOpen()
 {
     QFETCH(bool, oldMoved);
     QFETCH(bool, newMoved);
+    QFETCH(bool, partial);
     QFETCH(int, switches);
     showProject();
     QVERIFY2(savedAs(path("plan.prj")), qPrintable(m_messages->lastText()));
@@ -476,9 +531,13 @@ void TestSaveAllOrNothing::killedReplaceIsSettledByTheNextOpen()
     QVERIFY2(savedAs(path("new.prj")), qPrintable(m_messages->lastText()));
     QVERIFY(QFile::remove(path("new.prj")));
     QDir root(m_dir->path());
+    // The mark a replace writes before anything else.
+    writeFile(ProjectSaver::replaceMark(path("plan")), "replacing");
     if (oldMoved)
         QVERIFY(root.rename("plan", "plan.replaced"));
     QVERIFY(root.rename("new", newMoved ? "plan" : "plan.saving"));
+    if (partial)
+        QVERIFY(QFile::remove(path(newMoved ? "plan.replaced/panel.db" : "plan.saving/panel.db")));
 
     m_window->trigger(path("plan.prj"), &MyDatabase::sOpenRecentProject);
 
@@ -486,6 +545,194 @@ void TestSaveAllOrNothing::killedReplaceIsSettledByTheNextOpen()
     QCOMPARE(m_window->shown.page_s.switch_l.size(), switches);
     QCOMPARE(root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              (QStringList{"pics", "plan", "plan.prj", "screensaver_dir"}));
+}
+
+void TestSaveAllOrNothing::replaceKilledAtAnyStepLeavesOneWholeProject()
+{
+    showProject();
+    QVERIFY2(savedAs(path("plan.prj")), qPrintable(m_messages->lastText()));
+    const QMap<QString, QByteArray> oldProject = snapshot(path("plan"));
+    // A new project of three pages, saved over copies of "plan" in the folders below.
+    m_window->trigger("Alpha Inch(320*240)", &MyDatabase::sNewProject);
+    for (const char *page : {"Hall", "Bath", "Attic"})
+        m_window->addPage(page);
+    Switch_S light = RecordDefaults::newSwitch(m_window->shown.panel_s);
+    light.icon = m_blue;
+    m_window->shown.page_s.switch_l << PageEntry<Switch_S>{3, light};
+
+    // Saves over folder/plan in a process of its own, killed at rename killAt (never when
+    // killAt is negative); true when the kill came.
+    const auto replaceIn = [this](const QString &folder, int killAt) {
+        const pid_t child = fork();
+        if (child == 0) {
+            if (killAt >= 0)
+                m_db->databaseHandler()->setRename(killingRename(killAt));
+            m_messages->answers.enqueue(Answer::Yes);
+            m_dialogs->results.enqueue(folder + "/plan.prj");
+            m_db->sSaveAsProject();
+            _exit(messageTitles() == QStringList{"Save project", "Save ok"} ? 1 : 2);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    const QString whole = path("whole");
+    restore(whole + "/plan", oldProject);
+    QCOMPARE(replaceIn(whole, -1), 1);
+    const QMap<QString, QByteArray> newProject = snapshot(whole + "/plan");
+    QCOMPARE(entriesOf(whole), (QStringList{"plan", "plan.prj"}));
+    QVERIFY(newProject != oldProject);
+
+    int kills = 0;
+    for (int killAt = 0;; ++killAt) {
+        const QString folder = path(QStringLiteral("kill%1").arg(killAt));
+        restore(folder + "/plan", oldProject);
+        writeFile(folder + "/plan.prj", "header");
+        const int exit = replaceIn(folder, killAt);
+        if (exit == 1)
+            break;
+        QCOMPARE(exit, 0);
+        ++kills;
+
+        const QString found = ProjectSaver::recover(folder + "/plan");
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+        // One whole project, the old or the new, and nothing beside it.
+        QCOMPARE(entriesOf(folder), (QStringList{"plan", "plan.prj"}));
+        const QMap<QString, QByteArray> left = snapshot(folder + "/plan");
+        QVERIFY2(left == oldProject || left == newProject, qPrintable(QStringLiteral("killed at rename %1").arg(killAt)));
+        // A later replace takes the same names beside the folder, and leaves none.
+        QCOMPARE(replaceIn(folder, -1), 1);
+        QCOMPARE(entriesOf(folder), (QStringList{"plan", "plan.prj"}));
+        QCOMPARE(snapshot(folder + "/plan"), newProject);
+    }
+    // The files of the build folder, the two folder renames and the header.
+    QVERIFY2(kills > 4, qPrintable(QString::number(kills)));
+}
+
+void TestSaveAllOrNothing::openLeavesAProjectWithAStrayJournalAlone_data()
+{
+    QTest::addColumn<QByteArray>("journal");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("an added database") << QByteArray("add\tpanel.db\nend\n") << "add\tpanel.db";
+    QTest::newRow("a replaced database and picture")
+        << QByteArray("replace\tpanel.db\nreplace\timages/switch/100.png\nend\n") << "images/switch/100.png";
+    QTest::newRow("a removed picture") << QByteArray("remove\timages/switch/101.png\nend\n") << "101.png";
+    QTest::newRow("a journal cut short") << QByteArray("add\tpanel.db\nreplace\tversion\n") << "unfinished";
+}
+
+void TestSaveAllOrNothing::openLeavesAProjectWithAStrayJournalAlone()
+{
+    QFETCH(QByteArray, journal);
+    QFETCH(QString, named);
+    showProject();
+    QVERIFY2(savedAs(path("plan.prj")), qPrintable(m_messages->lastText()));
+    const QMap<QString, QByteArray> saved = snapshot(path("plan"));
+    // A journal whose staged files are nowhere: no save was cut off here.
+    writeFile(path("plan/save.journal"), journal);
+
+    m_window->trigger(path("plan.prj"), &MyDatabase::sOpenRecentProject);
+
+    QCOMPARE(messageTitles(), QStringList{"Open project"});
+    QCOMPARE(m_messages->shown.first().kind, ShownMessage::Warning);
+    QVERIFY2(m_messages->lastText().contains(QDir::toNativeSeparators(path("plan/save.journal"))),
+             qPrintable(m_messages->lastText()));
+    QVERIFY2(m_messages->lastText().contains(named), qPrintable(m_messages->lastText()));
+    QVERIFY2(m_messages->lastText().contains("left as it is"), qPrintable(m_messages->lastText()));
+    QCOMPARE(snapshot(path("plan")), saved);
+    QCOMPARE(m_window->shown.page_s.switch_l.size(), 2);
+}
+
+void TestSaveAllOrNothing::longNamesAreSavedOrRefusedUpFront_data()
+{
+    QTest::addColumn<QString>("header"); // below the temporary folder
+    QTest::addColumn<bool>("saved");
+    // Names the file system takes, with the longest staging names a save adds to them.
+    QTest::newRow("a header name of 249 bytes") << QString(245, 'a') + ".prj" << true;
+    QTest::newRow("a header name of 255 bytes") << QString(251, 'b') + ".prj" << true;
+    QTest::newRow("a header name of 254 bytes in two-byte letters")
+        << QString(125, QChar(0xe4)) + ".prj" << true;
+    // SQLite opens no database on a path of more than 512 bytes.
+    QTest::newRow("a project path over 512 bytes")
+        << QString(200, 'x') + "/" + QString(200, 'y') + "/" + QString(120, 'z') + ".prj" << false;
+}
+
+void TestSaveAllOrNothing::longNamesAreSavedOrRefusedUpFront()
+{
+    QFETCH(QString, header);
+    QFETCH(bool, saved);
+    const QString parent = QFileInfo(path(header)).path();
+    QVERIFY(QDir().mkpath(parent));
+    showProject();
+    const QStringList before = entriesOf(parent);
+
+    saveAs(path(header));
+
+    if (!saved) {
+        QCOMPARE(messageTitles(), QStringList{"Save error"});
+        QVERIFY2(m_messages->lastText().contains("at most 512 bytes"), qPrintable(m_messages->lastText()));
+        QCOMPARE(entriesOf(parent), before);
+        return;
+    }
+    QVERIFY2(messageTitles() == QStringList{"Save ok"}, qPrintable(m_messages->lastText()));
+    const QString name = QFileInfo(header).completeBaseName();
+    QCOMPARE(entriesOf(parent), sorted(before + QStringList{name, name + ".prj"}));
+    QCOMPARE(readFile(path(name + "/images/switch/100.png")), readFile(m_red));
+
+    // A new project replaces it: the folders a replace makes beside it fit as well.
+    m_messages->shown.clear();
+    m_window->trigger("Alpha Inch(320*240)", &MyDatabase::sNewProject);
+    m_window->addPage("Attic");
+    m_messages->answers.enqueue(Answer::Yes);
+    saveAs(path(header));
+    QVERIFY2(messageTitles() == (QStringList{"Save project", "Save ok"}), qPrintable(m_messages->lastText()));
+    QCOMPARE(entriesOf(parent), sorted(before + QStringList{name, name + ".prj"}));
+    QVERIFY(!QFileInfo::exists(path(name + "/images/switch/100.png")));
+}
+
+void TestSaveAllOrNothing::databasePathTooLongForSQLiteIsNotOpened()
+{
+    showProject();
+    QVERIFY2(savedAs(path("plan.prj")), qPrintable(m_messages->lastText()));
+    // The same project in a folder of a path SQLite does not take.
+    const QString deep = path(QString(250, 'x') + "/" + QString(250, 'y'));
+    restore(deep + "/plan", snapshot(path("plan")));
+    writeFile(deep + "/plan.prj", readFile(path("plan.prj")));
+    m_db->sCloseProject();
+    m_messages->shown.clear();
+    m_events.clear();
+
+    m_window->trigger(deep + "/plan.prj", &MyDatabase::sOpenRecentProject);
+
+    QCOMPARE(messageTitles(), QStringList{"Open database error"});
+    QVERIFY2(m_messages->lastText().contains("at most 512 bytes"), qPrintable(m_messages->lastText()));
+    QVERIFY(!m_events.contains("open"));
+}
+
+void TestSaveAllOrNothing::headerLinkIsRefused_data()
+{
+    QTest::addColumn<QString>("linked");
+    QTest::newRow("the project file") << "plan.prj";
+    QTest::newRow("the project file's staging name") << "plan.prj.saving";
+}
+
+void TestSaveAllOrNothing::headerLinkIsRefused()
+{
+    QFETCH(QString, linked);
+    showProject();
+    QVERIFY2(savedAs(path("plan.prj")), qPrintable(m_messages->lastText()));
+    writeFile(path("letter.txt"), "the user's own");
+    QFile::remove(path(linked));
+    QVERIFY(QFile::link(path("letter.txt"), path(linked)));
+    m_window->addPage("Bath");
+    m_clock->time = m_clock->time.addDays(1);
+    const QMap<QString, QByteArray> before = snapshot(m_dir->path());
+
+    m_db->sSaveProject();
+
+    QCOMPARE(messageTitles(), QStringList{"Save error"});
+    QVERIFY2(m_messages->lastText().contains(path(linked)), qPrintable(m_messages->lastText()));
+    QCOMPARE(snapshot(m_dir->path()), before);
+    QVERIFY(!m_db->isSaved());
 }
 
 QTEST_MAIN(TestSaveAllOrNothing)
