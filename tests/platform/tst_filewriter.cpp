@@ -1,4 +1,5 @@
 #include "filesizelimit.h"
+#include "filetree.h"
 
 #include "platform/filewriter.h"
 
@@ -12,22 +13,6 @@
 
 #include <cerrno>
 #include <cstring>
-
-namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-} // namespace
 
 class tst_FileWriter : public QObject
 {
@@ -76,7 +61,7 @@ void tst_FileWriter::fileIsReplacedWholeOrKeptWithTheReason()
     const QByteArray old("the file before\r\n");
     QString path = m_dir->filePath(QStringLiteral("target"));
     if (target == QLatin1String("file"))
-        QVERIFY(writeBytes(path, old));
+        Testing::writeFile(path, old);
     else if (target == QLatin1String("folder"))
         QVERIFY(QDir().mkdir(path));
     else if (target == QLatin1String("fifo"))
@@ -96,7 +81,7 @@ void tst_FileWriter::fileIsReplacedWholeOrKeptWithTheReason()
     }
     QCOMPARE(written, reason.isEmpty());
     if (written) {
-        QCOMPARE(bytesOf(path), bytes);
+        QCOMPARE(Testing::readFile(path), bytes);
     } else {
         QVERIFY2(said.contains(reason), qPrintable(said));
         const QFileInfo after(path);
@@ -104,7 +89,7 @@ void tst_FileWriter::fileIsReplacedWholeOrKeptWithTheReason()
         QCOMPARE(after.isFile(), before.isFile());
         QCOMPARE(after.isDir(), before.isDir());
         if (before.isFile())
-            QCOMPARE(bytesOf(path), old);
+            QCOMPARE(Testing::readFile(path), old);
     }
     // Nothing is left beside it.
     const QStringList left = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -116,14 +101,14 @@ void tst_FileWriter::replacedFileKeepsItsLinkAndPermissions()
 {
     const QString file = m_dir->filePath(QStringLiteral("real.ini"));
     const QString link = m_dir->filePath(QStringLiteral("link.ini"));
-    QVERIFY(writeBytes(file, "0"));
+    Testing::writeFile(file, "0");
     QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
     const QFile::Permissions permissions = QFile::permissions(file);
     QVERIFY(QFile::link(file, link));
     QString reason;
     QVERIFY2(FileWriter::replace(link, "2", &reason), qPrintable(reason));
     QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(bytesOf(file), QByteArray("2"));
+    QCOMPARE(Testing::readFile(file), QByteArray("2"));
     QCOMPARE(QFile::permissions(file), permissions);
 }
 
