@@ -133,8 +133,8 @@ int main(int argc, char **argv)
                                   "< 100 ms");
     out << BenchSupport::goalLine(QStringLiteral("fill %1 / fill %2").arg(counts[1]).arg(counts[0]),
                                   fill[1] / qMax(fill[0], 1e-3), "x", 10, "<= 10x");
-    // Reading has no goal of its own; it grows with the bytes, a little more than linearly
-    // once the text no longer fits the processor's caches.
+    // Reading has no goal of its own. It makes one pass over the bytes, yet its time grows
+    // faster than they do once the text and the records outgrow the processor's caches.
     out << QStringLiteral("  read %1 / read %2: %3 x\n").arg(counts[1]).arg(counts[0]).arg(read[1] / qMax(read[0], 1e-3), 0, 'f', 2);
     return 0;
 }
