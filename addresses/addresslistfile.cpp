@@ -1,22 +1,45 @@
 #include "addresses/addresslistfile.h"
 
 #include "model/busformat.h"
+#include "platform/filewriter.h"
 #include "platform/logging.h"
 
+#include <QByteArrayView>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTextCodec>
 
 namespace {
 
 const QLatin1Char Separator(';');
+const char *const Utf8 = "UTF-8";
 
-using LineReader = bool (*)(QStringView line, GroupAddrData &record);
+// Why a line gives no record.
+enum class LineFault { None, Malformed, MainGroup, Character };
+
+using LineReader = LineFault (*)(QStringView line, GroupAddrData &record);
 
 QString shownPath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// A line as a message quotes it: the characters a row refuses made visible, and cut to
+// about QuotedLength characters (a 1 MB line would give a message box of 1 MB).
+QString quoted(QStringView line)
+{
+    QString shown = line.toString();
+    shown.replace(QLatin1Char('\t'), QLatin1String("<TAB>")).replace(QChar(0), QLatin1String("<NUL>"));
+    if (shown.size() > AddressListFile::QuotedLength) {
+        qsizetype cut = AddressListFile::QuotedLength - 1;
+        if (shown.at(cut - 1).isHighSurrogate())
+            --cut;
+        shown = shown.left(cut) + QChar(0x2026);
+    }
+    return shown;
 }
 
 // The row text splits at ";", so a ";" read from a file must not reach a row.
@@ -25,14 +48,33 @@ QString rowSafe(QStringView text)
     return text.toString().replace(Separator, QLatin1Char(','));
 }
 
+// A tab or NUL in a name would travel on into the row, the drag text and the panel's
+// database: the list shows neither, and the panel's C strings end at the NUL.
+bool holdsRefusedCharacter(QStringView text)
+{
+    return text.contains(QLatin1Char('\t')) || text.contains(QChar(0));
+}
+
+// A three-level address that KNX allows but this tool and its panels do not: main group
+// 16-31 (the panels take 0-15).
+bool hasMainGroupBeyondPanels(const QString &address)
+{
+    static const QRegularExpression form(QStringLiteral("^(1[6-9]|2[0-9]|3[01])/[0-7]/([0-9]{1,3})$"));
+    const QRegularExpressionMatch match = form.match(address);
+    return match.hasMatch() && match.captured(2).toInt() <= 255;
+}
+
 // A group address as the list stores it: "." read as "/", and only a usable address.
-bool takeAddress(QStringView text, GroupAddrData &record)
+LineFault takeAddress(QStringView text, GroupAddrData &record)
 {
     const QString address = text.toString();
-    if (BusFormat::checkTypedKnxAddress(address) != BusFormat::AddressCheck::Valid)
-        return false;
+    if (BusFormat::checkTypedKnxAddress(address) != BusFormat::AddressCheck::Valid) {
+        return hasMainGroupBeyondPanels(QString(address).replace(QLatin1Char('.'), QLatin1Char('/')))
+            ? LineFault::MainGroup
+            : LineFault::Malformed;
+    }
     record.addr = BusFormat::storedKnxAddress(address);
-    return true;
+    return LineFault::None;
 }
 
 // The text of the last parenthesised group, nested groups included: "EIS 1 'Switching'
@@ -52,130 +94,264 @@ bool lastGroup(QStringView text, QStringView &content)
     return false;
 }
 
-bool readEsfLine(QStringView line, GroupAddrData &record)
+LineFault readEsfLine(QStringView line, GroupAddrData &record)
 {
     const QList<QStringView> fields = line.split(QLatin1Char('\t'));
     if (fields.size() < 5)
-        return false;
+        return LineFault::Malformed;
     // A group name may hold "." itself; the address is the last piece.
     const QList<QStringView> pieces = fields.at(0).split(QLatin1Char('.'));
+    if (pieces.size() < 3)
+        return LineFault::Malformed;
+    if (const LineFault fault = takeAddress(pieces.last(), record); fault != LineFault::None)
+        return fault;
     QStringView length;
-    if (pieces.size() < 3 || !takeAddress(pieces.last(), record) || !lastGroup(fields.at(2), length))
-        return false;
+    if (!lastGroup(fields.at(2), length))
+        return LineFault::Malformed;
+    if (holdsRefusedCharacter(fields.at(1)) || holdsRefusedCharacter(length))
+        return LineFault::Character;
     record.name = rowSafe(fields.at(1));
     record.length = rowSafe(length);
-    return true;
+    return LineFault::None;
 }
 
-bool readAddrLine(QStringView line, GroupAddrData &record)
+LineFault readAddrLine(QStringView line, GroupAddrData &record)
 {
     const QList<QStringView> fields = line.split(Separator);
-    if (fields.size() < 3 || !takeAddress(fields.at(0), record))
-        return false;
-    record.length = fields.at(1).toString();
+    if (fields.size() < 3)
+        return LineFault::Malformed;
+    if (const LineFault fault = takeAddress(fields.at(0), record); fault != LineFault::None)
+        return fault;
     // Lists written before names were kept free of ";" hold the rest of the name in
     // further fields.
-    record.name = rowSafe(line.mid(fields.at(0).size() + fields.at(1).size() + 2));
-    return true;
+    const QStringView name = line.mid(fields.at(0).size() + fields.at(1).size() + 2);
+    if (holdsRefusedCharacter(fields.at(1)) || holdsRefusedCharacter(name))
+        return LineFault::Character;
+    record.length = fields.at(1).toString();
+    record.name = rowSafe(name);
+    return LineFault::None;
 }
 
-QList<QByteArray> byteLines(const QByteArray &bytes)
+// CR (old Mac editors), LF and CR LF each end a line. Both are single bytes in every
+// encoding offered, never part of another character, so the lines of the bytes are the
+// lines of the text.
+template<typename View>
+QList<View> splitLines(View text, qsizetype *restStart = nullptr, int maxLines = -1)
 {
-    QList<QByteArray> lines = bytes.split('\n');
-    if (lines.last().isEmpty())
-        lines.removeLast();
+    QList<View> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size() && lines.size() != maxLines; ++i) {
+        const auto c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.sliced(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (restStart)
+        *restStart = start;
+    else if (start < text.size())
+        lines.append(text.sliced(start));
     return lines;
 }
 
-// The number (from 1) of the first line whose text does not encode back to its bytes.
-// Qt's GB18030 converter neither counts undecodable bytes nor keeps a cut-off character,
-// so a text that does not encode back to the bytes held bytes that are no text of the
-// encoding.
-int firstUndecodableLine(QTextCodec *codec, const QByteArray &bytes)
+bool isUtf8(QByteArrayView bytes)
 {
-    const QList<QByteArray> lines = byteLines(bytes);
-    for (int i = 0; i < lines.size(); ++i) {
-        if (codec->fromUnicode(codec->toUnicode(lines.at(i))) != lines.at(i))
-            return i + 1;
-    }
-    return 0;
+    // Stateless: a character cut off at the end is an error, not something to wait for.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    return !decoder.hasError();
 }
 
-// Reads the file's lines (without their line ends) and hands each to the line reader; the
-// first failing line ends the reading with its message.
-AddressListFile::Result readLines(const QString &path, const char *codecName, int headerLines,
-                                  LineReader readLine)
+// Decodes text in UTF-8 or a code page, refusing bytes that are no text of the encoding.
+class Decoder
 {
-    AddressListFile::Result result;
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.read(AddressListFile::MaxFileSize + 1);
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        result.error =
-            AddressListFile::tr("The file \"%1\" cannot be read:\n%2").arg(shownPath(path), file.errorString());
-        return result;
+public:
+    explicit Decoder(const char *encoding)
+        : m_codec(qstrcmp(encoding, Utf8) == 0 ? nullptr : QTextCodec::codecForName(encoding))
+    {
     }
-    if (bytes.size() > AddressListFile::MaxFileSize) {
-        result.error = AddressListFile::tr("The file \"%1\" is larger than 16 MiB and cannot be an address list.")
+
+    bool decode(QByteArrayView bytes, QString &text) const
+    {
+        if (!m_codec) {
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            text = decoder.decode(bytes);
+            return !decoder.hasError();
+        }
+        // Qt's GB18030 converter neither counts undecodable bytes nor keeps a cut-off
+        // character, so a text that does not encode back to the bytes held bytes that are
+        // no text of the encoding.
+        text = m_codec->toUnicode(bytes.data(), int(bytes.size()));
+        return m_codec->fromUnicode(text) == bytes;
+    }
+
+    // The index of the first line that does not decode. Only asked once the whole text
+    // failed: a converter per line is slow.
+    int firstUndecodable(QByteArrayView bytes) const
+    {
+        const QList<QByteArrayView> lines = splitLines(bytes);
+        QString text;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (!decode(lines.at(i), text))
+                return i;
+        }
+        return 0;
+    }
+
+private:
+    QTextCodec *m_codec;
+};
+
+QString lineFaultMessage(LineFault fault, const QString &path, int lineNumber, QStringView line,
+                         QStringView addressText)
+{
+    switch (fault) {
+    case LineFault::MainGroup:
+        return AddressListFile::tr("The file \"%1\" has in line %2 the group address %3, whose main group is "
+                                   "outside 0-15, the range the panels take:\n%4")
+            .arg(shownPath(path))
+            .arg(lineNumber)
+            .arg(addressText)
+            .arg(quoted(line));
+    case LineFault::Character:
+        return AddressListFile::tr("The file \"%1\" has a tab or NUL character in a name or length in line %2, "
+                                   "which a row cannot hold:\n%3")
+            .arg(shownPath(path))
+            .arg(lineNumber)
+            .arg(quoted(line));
+    case LineFault::Malformed:
+    case LineFault::None:
+        break;
+    }
+    return AddressListFile::tr("The file \"%1\" has a malformed line %2:\n%3")
+        .arg(shownPath(path))
+        .arg(lineNumber)
+        .arg(quoted(line));
+}
+
+// The address text of a line as it stands in the file, for the message about its main group.
+QStringView addressField(AddressListFile::Format format, QStringView line)
+{
+    if (format == AddressListFile::Format::Addr)
+        return line.left(line.indexOf(Separator));
+    const QStringView groups = line.left(line.indexOf(QLatin1Char('\t')));
+    return groups.mid(groups.lastIndexOf(QLatin1Char('.')) + 1);
+}
+
+} // namespace
+
+QList<QByteArray> AddressListFile::encodings()
+{
+    return {QByteArrayLiteral("GB18030"), QByteArrayLiteral("Windows-1252")};
+}
+
+QString AddressListFile::encodingName(const QByteArray &encoding)
+{
+    if (encoding == "GB18030")
+        return tr("GB18030 (Chinese)");
+    if (encoding == "Windows-1252")
+        return tr("Windows-1252 (Western European)");
+    return QString::fromLatin1(encoding);
+}
+
+QByteArray AddressListFile::defaultEncoding(int language)
+{
+    return language == 1 ? QByteArrayLiteral("GB18030") : QByteArrayLiteral("Windows-1252");
+}
+
+AddressListFile::Source AddressListFile::load(const QString &path)
+{
+    Source source;
+    source.path = path;
+    // Opening a named pipe waits for a writer, for ever; a folder or a device is no list.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        source.error = tr("\"%1\" is a folder, a device or a pipe, not a file; only a file can be imported.")
                            .arg(shownPath(path));
-        return result;
+        return source;
     }
-    // A byte-order mark says UTF-8 whatever the format's own encoding.
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        source.bytes = file.read(MaxFileSize + 1);
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        source.error = tr("The file \"%1\" cannot be read:\n%2").arg(shownPath(path), file.errorString());
+        source.bytes.clear();
+        return source;
+    }
+    if (source.bytes.size() > MaxFileSize) {
+        source.error = tr("The file \"%1\" is larger than 16 MiB and cannot be an address list.").arg(shownPath(path));
+        source.bytes.clear();
+        return source;
+    }
+    // A byte-order mark says UTF-8 whatever else the bytes might be.
     static const QByteArray utf8Mark("\xEF\xBB\xBF");
-    if (bytes.startsWith(utf8Mark)) {
-        bytes.remove(0, utf8Mark.size());
-        codecName = "UTF-8";
+    if (source.bytes.startsWith(utf8Mark)) {
+        source.bytes.remove(0, utf8Mark.size());
+        source.utf8 = true;
+    } else {
+        source.utf8 = isUtf8(source.bytes);
     }
-    QTextCodec *codec = QTextCodec::codecForName(codecName);
-    const QString text = codec->toUnicode(bytes);
-    // Line feeds are single bytes in both encodings, never part of a character, so the
-    // lines of the text are the lines of the bytes.
-    if (codec->fromUnicode(text) != bytes) {
-        result.error =
-            AddressListFile::tr("The file \"%1\" holds characters that cannot be read as %2 in line %3.")
-                .arg(shownPath(path), QString::fromLatin1(codecName))
-                .arg(firstUndecodableLine(codec, bytes));
+    return source;
+}
+
+AddressListFile::Result AddressListFile::read(Format format, const Source &source, const QByteArray &encoding)
+{
+    Result result;
+    if (!source.ok()) {
+        result.error = source.error;
         return result;
     }
-    QList<QStringView> lines = QStringView(text).split(QLatin1Char('\n'));
-    if (lines.last().isEmpty())
-        lines.removeLast();
+    const char *used = source.utf8 ? Utf8 : encoding.constData();
+    if (!source.utf8 && !QTextCodec::codecForName(encoding)) {
+        result.error = tr("The encoding %1 is not available.").arg(QString::fromLatin1(encoding));
+        return result;
+    }
+    // The header of an export is skipped whatever it holds, so it is not decoded either.
+    QByteArrayView body = source.bytes;
+    int firstLine = 1;
+    if (format == Format::Esf) {
+        qsizetype rest = 0;
+        splitLines(body, &rest, 1);
+        body = body.sliced(rest == 0 ? body.size() : rest);
+        firstLine = 2;
+    }
+    // One pass over the whole text: decoding line by line costs a converter per line.
+    const Decoder decoder(used);
+    QString text;
+    if (!decoder.decode(body, text)) {
+        result.error = tr("The file \"%1\" holds characters that cannot be read as %2 in line %3.")
+                           .arg(shownPath(source.path), QString::fromLatin1(used))
+                           .arg(firstLine + decoder.firstUndecodable(body));
+        return result;
+    }
+    const LineReader readLine = format == Format::Esf ? readEsfLine : readAddrLine;
+    const QList<QStringView> lines = splitLines(QStringView(text));
+    result.records.reserve(lines.size());
     for (int i = 0; i < lines.size(); ++i) {
-        QStringView line = lines.at(i);
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (i < headerLines || line.trimmed().isEmpty())
+        const QStringView line = lines.at(i);
+        if (line.trimmed().isEmpty())
             continue;
         GroupAddrData record;
-        if (!readLine(line, record)) {
-            result.error = AddressListFile::tr("The file \"%1\" has a malformed line %2:\n%3")
-                               .arg(shownPath(path))
-                               .arg(i + 1)
-                               .arg(line);
+        if (const LineFault fault = readLine(line, record); fault != LineFault::None) {
+            result.error =
+                lineFaultMessage(fault, source.path, firstLine + i, line, addressField(format, line));
             result.records.clear();
             return result;
         }
         result.records.append(record);
     }
     if (result.records.isEmpty())
-        result.error = AddressListFile::tr("The file \"%1\" holds no group address.").arg(shownPath(path));
-    qCDebug(lcAddresses) << "read" << result.records.size() << "addresses from" << path;
+        result.error = tr("The file \"%1\" holds no group address.").arg(shownPath(source.path));
+    qCDebug(lcAddresses) << "read" << result.records.size() << "addresses from" << source.path << "as" << used;
     return result;
 }
 
-} // namespace
-
-AddressListFile::Result AddressListFile::readEsf(const QString &path)
+AddressListFile::Result AddressListFile::read(Format format, const QString &path, const QByteArray &encoding)
 {
     qCDebug(lcAddresses) << "importGroupAddr" << path;
-    return readLines(path, "GB18030", 1, readEsfLine);
-}
-
-AddressListFile::Result AddressListFile::readAddr(const QString &path)
-{
-    qCDebug(lcAddresses) << "importGroupAddr from addr file" << path;
-    return readLines(path, "UTF-8", 0, readAddrLine);
+    return read(format, load(path), encoding);
 }
 
 bool AddressListFile::writeAddr(const QString &path, const QStringList &rows, QString *error)
@@ -183,11 +359,12 @@ bool AddressListFile::writeAddr(const QString &path, const QStringList &rows, QS
     QByteArray bytes;
     for (const QString &row : rows)
         bytes += row.toUtf8() + "\r\n";
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    QString reason;
+    if (FileWriter::replace(path, bytes, &reason))
         return true;
-    *error = tr("The address list cannot be written to \"%1\":\n%2").arg(shownPath(path), file.errorString());
-    qCDebug(lcAddresses) << "export failed" << path << file.errorString();
+    *error = tr("The address list cannot be written to \"%1\" (a file already there is kept as it was):\n%2")
+                 .arg(shownPath(path), reason);
+    qCDebug(lcAddresses) << "export failed" << path << reason;
     return false;
 }
 

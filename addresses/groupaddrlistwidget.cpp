@@ -2,6 +2,7 @@
 
 #include "addresses/addresslistfile.h"
 #include "addresses/groupaddrlistaddwidget.h"
+#include "addresses/groupaddrlistmodel.h"
 #include "addresses/importaddrleader.h"
 #include "model/busformat.h"
 #include "platform/logging.h"
@@ -17,11 +18,19 @@
 #include <QPersistentModelIndex>
 
 GroupAddrListWidget::GroupAddrListWidget(QWidget *parent, const Panel_S &panel)
-    : QListWidget(parent)
+    : QListView(parent)
+    , m_rows(new GroupAddrListModel(this))
     , m_panel(panel)
 {
+    m_rows->setPanelType(m_panel.panel_type);
+    setModel(m_rows);
+    // Every row is one line of 25 px: the view lays a row out without asking it, and
+    // draws only the rows in sight.
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
     setStyleSheet(QStringLiteral(
-        "QListWidget::item{height:25px}QListWidget{margin:0px;border:2px groove gray;border-radius:10px;"
+        "QListView::item{height:25px}QListView{margin:0px;border:2px groove gray;border-radius:10px;"
         "padding:2px 4px;background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
         "stop:0 rgba(120, 120, 120, 255), stop:1 rgba(255, 255, 255, 255));}"));
 }
@@ -36,9 +45,10 @@ void GroupAddrListWidget::setPanel(const Panel_S &panel)
 {
     if (panel != m_panel) {
         m_list.clear();
-        clear();
+        m_rows->setRecords({});
     }
     m_panel = panel;
+    m_rows->setPanelType(panel.panel_type);
     if (!m_list.isEmpty())
         fillRows(m_list);
     update();
@@ -46,7 +56,7 @@ void GroupAddrListWidget::setPanel(const Panel_S &panel)
 
 void GroupAddrListWidget::clearRows()
 {
-    clear();
+    m_rows->setRecords({});
 }
 
 void GroupAddrListWidget::closeForms()
@@ -60,10 +70,28 @@ void GroupAddrListWidget::closeForms()
 
 QStringList GroupAddrListWidget::rowTexts() const
 {
-    QStringList texts;
-    for (int row = 0; row < count(); ++row)
-        texts << item(row)->text();
-    return texts;
+    return m_rows->rowTexts();
+}
+
+int GroupAddrListWidget::count() const
+{
+    return m_rows->rowCount();
+}
+
+QString GroupAddrListWidget::rowText(int row) const
+{
+    return m_rows->rowText(row);
+}
+
+int GroupAddrListWidget::currentRow() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void GroupAddrListWidget::setCurrentRow(int row)
+{
+    setCurrentIndex(m_rows->index(row));
 }
 
 GroupAddrData GroupAddrListWidget::record(const QString &addr, const QString &length, const QString &name) const
@@ -74,10 +102,9 @@ GroupAddrData GroupAddrListWidget::record(const QString &addr, const QString &le
 
 void GroupAddrListWidget::fillRows(const QList<GroupAddrData> &list)
 {
+    // The rows share the records until one of them changes.
     m_list = list;
-    clear();
-    for (const GroupAddrData &entry : list)
-        addItem(AddressListFile::rowText(entry, m_panel.panel_type));
+    m_rows->setRecords(list);
 }
 
 void GroupAddrListWidget::editRow(int row, const QString &addr, const QString &length, const QString &name)
@@ -87,7 +114,7 @@ void GroupAddrListWidget::editRow(int row, const QString &addr, const QString &l
     const GroupAddrData entry = record(addr, length, name);
     if (row < m_list.size())
         m_list[row] = entry;
-    item(row)->setText(AddressListFile::rowText(entry, m_panel.panel_type));
+    m_rows->setRecord(row, entry);
 }
 
 GroupAddrListAddWidget *GroupAddrListWidget::newForm()
@@ -108,21 +135,21 @@ void GroupAddrListWidget::sAddItem()
 
 void GroupAddrListWidget::sClearAll()
 {
-    clear();
+    m_rows->setRecords({});
     m_list.clear();
 }
 
 void GroupAddrListWidget::sEditAddr()
 {
-    QListWidgetItem *row = currentItem();
-    if (!row)
+    const QModelIndex row = currentIndex();
+    if (!row.isValid())
         return;
     GroupAddrListAddWidget *form = newForm();
     form->setEditType(true);
-    form->setEditText(row->text());
+    form->setEditText(m_rows->rowText(row.row()));
     // The form rewrites the row it was opened for, wherever that row has moved; a row
     // deleted or cleared meanwhile takes nothing.
-    const QPersistentModelIndex index = indexFromItem(row);
+    const QPersistentModelIndex index(row);
     connect(form, &GroupAddrListAddWidget::eEditGroupAddr, this,
             [this, index](const QString &addr, const QString &length, const QString &name) {
                 if (index.isValid())
@@ -136,7 +163,7 @@ void GroupAddrListWidget::sDeleteAddr()
     const int row = currentRow();
     if (row < 0)
         return;
-    delete takeItem(row);
+    m_rows->removeRecord(row);
     if (row < m_list.size())
         m_list.removeAt(row);
 }
@@ -152,7 +179,7 @@ void GroupAddrListWidget::sAddGroupAddr(QString addr, QString lenght, QString na
     }
     const GroupAddrData entry = record(addr, lenght, name);
     m_list.append(entry);
-    addItem(AddressListFile::rowText(entry, m_panel.panel_type));
+    m_rows->appendRecord(entry);
     setCurrentRow(count() - 1);
 }
 
@@ -169,6 +196,9 @@ void GroupAddrListWidget::sImportFromFile()
         return;
     }
     auto *leader = new ImportAddrLeader(nullptr);
+    // An import replaces every row, also those typed in and those the setting dialogs
+    // added: the form asks first when there are any.
+    leader->setListRows(count());
     connect(leader, &ImportAddrLeader::eSetGroupAddrData, this, &GroupAddrListWidget::sSetAddrDataList);
     leader->show();
 }
@@ -211,7 +241,7 @@ void GroupAddrListWidget::contextMenuEvent(QContextMenuEvent *)
 {
     // Also when asked for from the keyboard, the menu belongs to where the mouse is.
     const QPoint cursor = QCursor::pos();
-    QMenu *menu = createContextMenu(itemAt(viewport()->mapFromGlobal(cursor)) != nullptr);
+    QMenu *menu = createContextMenu(indexAt(viewport()->mapFromGlobal(cursor)).isValid());
     menu->exec(cursor);
     delete menu;
 }
@@ -232,46 +262,47 @@ void GroupAddrListWidget::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
-    QListWidget::keyPressEvent(event);
+    QListView::keyPressEvent(event);
 }
 
 void GroupAddrListWidget::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         m_pressed = true;
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
 }
 
 void GroupAddrListWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     m_pressed = false;
-    QListWidget::mouseReleaseEvent(event);
+    QListView::mouseReleaseEvent(event);
 }
 
 void GroupAddrListWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) {
-        QListWidget::mouseDoubleClickEvent(event);
+        QListView::mouseDoubleClickEvent(event);
         return;
     }
-    if (itemAt(event->position().toPoint()))
+    if (indexAt(event->position().toPoint()).isValid())
         sEditAddr();
 }
 
 void GroupAddrListWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    QListWidgetItem *row = currentItem();
-    if (!row || !m_pressed)
+    const int row = currentRow();
+    if (row < 0 || !m_pressed)
         return;
+    const QString text = m_rows->rowText(row);
     auto *drag = new QDrag(this);
-    drag->setMimeData(dragData(row->text()));
-    drag->setPixmap(dragPicture(row->text()));
+    drag->setMimeData(dragData(text));
+    drag->setPixmap(dragPicture(text));
     drag->setHotSpot(QPoint(80, 20));
     // The row stays whatever the target does with the drop.
     execDrag(drag);
     // The release that ends the drag reaches the drop target, not the list.
     m_pressed = false;
-    QListWidget::mouseMoveEvent(event);
+    QListView::mouseMoveEvent(event);
 }
 
 Qt::DropAction GroupAddrListWidget::execDrag(QDrag *drag)

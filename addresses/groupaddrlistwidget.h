@@ -3,10 +3,11 @@
 #include "model/panelrecord.h"
 #include "model/switchrecords.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QPointer>
 
 class GroupAddrListAddWidget;
+class GroupAddrListModel;
 class QDrag;
 class QMenu;
 class QMimeData;
@@ -16,8 +17,10 @@ class QMimeData;
 // m_list holds the same addresses as records, row for row, while the list is shown; it
 // outlives a hidden list (a closed project) and comes back as rows when a project of the
 // same panel opens. An address already recorded is not added twice. A row dragged onto a
-// control carries its text, which the control's address selection dialog reads.
-class GroupAddrListWidget : public QListWidget
+// control carries its text, which the control's address selection dialog reads. The rows
+// live in a model that the view asks only for what it shows, so a long list fills in time
+// that grows with its length alone.
+class GroupAddrListWidget : public QListView
 {
     Q_OBJECT
 
@@ -35,6 +38,11 @@ public:
 
     const QList<GroupAddrData> &addrDataList() const { return m_list; }
     QStringList rowTexts() const;
+    int count() const;
+    QString rowText(int row) const;
+    // The row the edit and delete entries act on; -1 for none.
+    int currentRow() const;
+    void setCurrentRow(int row);
 
     // The context menu for a click on a row or on empty space.
     QMenu *createContextMenu(bool onRow);
@@ -70,6 +78,7 @@ private:
     void editRow(int row, const QString &addr, const QString &length, const QString &name);
     GroupAddrListAddWidget *newForm();
 
+    GroupAddrListModel *m_rows;
     Panel_S m_panel;
     QList<GroupAddrData> m_list;
     bool m_pressed = false;

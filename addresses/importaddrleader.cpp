@@ -1,8 +1,13 @@
 #include "addresses/importaddrleader.h"
 #include "ui_importaddrleader.h"
 
+#include "model/languagecode.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
 
 ImportAddrLeader::ImportAddrLeader(QWidget *parent)
     : QWidget(parent)
@@ -10,6 +15,17 @@ ImportAddrLeader::ImportAddrLeader(QWidget *parent)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    const QByteArray preselected = AddressListFile::defaultEncoding(languageCode);
+    for (const QByteArray &encoding : AddressListFile::encodings()) {
+        ui->comboBox_encoding->addItem(AddressListFile::encodingName(encoding), encoding);
+        if (encoding == preselected)
+            ui->comboBox_encoding->setCurrentIndex(ui->comboBox_encoding->count() - 1);
+    }
+    connect(ui->comboBox_encoding, &QComboBox::currentIndexChanged, this, &ImportAddrLeader::preview);
+    ui->tableWidget_preview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui->tableWidget_preview->horizontalHeader()->setStretchLastSection(true);
+    ui->groupBox_encoding->hide();
+    ui->pushButton_import->hide();
 }
 
 ImportAddrLeader::~ImportAddrLeader()
@@ -17,14 +33,24 @@ ImportAddrLeader::~ImportAddrLeader()
     delete ui;
 }
 
+void ImportAddrLeader::setListRows(int rows)
+{
+    m_listRows = rows;
+}
+
 void ImportAddrLeader::on_pushButton_import_esf_clicked()
 {
-    importFile(tr("Open file (.esf)"), tr("esf Files (*.esf);; esf Files (*.esf)"), AddressListFile::readEsf);
+    importFile(AddressListFile::Format::Esf, tr("Open file (.esf)"), tr("esf Files (*.esf);; esf Files (*.esf)"));
 }
 
 void ImportAddrLeader::on_pushButton_import_addr_clicked()
 {
-    importFile(tr("Open file (.addr)"), tr("addr Files (*.addr);; addr Files (*.addr)"), AddressListFile::readAddr);
+    importFile(AddressListFile::Format::Addr, tr("Open file (.addr)"), tr("addr Files (*.addr);; addr Files (*.addr)"));
+}
+
+void ImportAddrLeader::on_pushButton_import_clicked()
+{
+    finish(m_read);
 }
 
 void ImportAddrLeader::on_pushButton_cancel_clicked()
@@ -32,16 +58,90 @@ void ImportAddrLeader::on_pushButton_cancel_clicked()
     close();
 }
 
-void ImportAddrLeader::importFile(const QString &caption, const QString &filter, Reader read)
+void ImportAddrLeader::importFile(AddressListFile::Format format, const QString &caption, const QString &filter)
 {
     const QString path = Platform::fileDialogs().openFileName(nullptr, caption, QString(), filter);
     qCDebug(lcAddresses) << "file name" << path;
-    if (!path.isEmpty()) {
-        const AddressListFile::Result result = read(path);
-        if (result.ok())
-            emit eSetGroupAddrData(result.records);
-        else
-            Platform::messages().warning(this, tr("Import failed"), result.error);
+    if (path.isEmpty()) {
+        close();
+        return;
     }
+    m_format = format;
+    m_source = AddressListFile::load(path);
+    if (m_source.ok() && !m_source.utf8) {
+        offerEncodings();
+        return;
+    }
+    finish(AddressListFile::read(format, m_source, QByteArray()));
+}
+
+void ImportAddrLeader::offerEncodings()
+{
+    ui->label_encoding_note->setText(
+        tr("\"%1\" is not written in UTF-8. Choose the encoding it was written in and check the names "
+           "below before you import it.")
+            .arg(QFileInfo(m_source.path).fileName()));
+    ui->groupBox_encoding->show();
+    ui->pushButton_import->show();
+    preview();
+    // Grows to hold the preview; never narrower than the window was.
+    resize(size().expandedTo(sizeHint()));
+}
+
+void ImportAddrLeader::preview()
+{
+    if (m_source.path.isEmpty())
+        return;
+    const QByteArray encoding = ui->comboBox_encoding->currentData().toByteArray();
+    m_read = AddressListFile::read(m_format, m_source, encoding);
+    QTableWidget *table = ui->tableWidget_preview;
+    const int rows = int(qMin<qsizetype>(PreviewRows, m_read.records.size()));
+    table->setRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
+        const GroupAddrData &record = m_read.records.at(row);
+        const QString cells[] = {record.addr, record.length, record.name};
+        for (int column = 0; column < 3; ++column)
+            table->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    // Room for the preview's rows whether they are there or not, so the window keeps its
+    // size while the encodings are tried.
+    const int rowHeight = table->verticalHeader()->defaultSectionSize();
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() + PreviewRows * rowHeight
+                          + 2 * table->frameWidth());
+    table->setEnabled(m_read.ok());
+    if (m_read.ok()) {
+        ui->label_preview_status->setText(tr("Addresses in the file: %1").arg(m_read.records.size()));
+        ui->label_preview_status->setStyleSheet(QString());
+    } else {
+        ui->label_preview_status->setText(m_read.error);
+        ui->label_preview_status->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0);"));
+    }
+    ui->pushButton_import->setEnabled(m_read.ok());
+    qCDebug(lcAddresses) << "preview as" << encoding << m_read.records.size() << m_read.error;
+}
+
+void ImportAddrLeader::finish(const AddressListFile::Result &result)
+{
+    if (!result.ok())
+        Platform::messages().warning(this, tr("Import failed"), result.error);
+    else if (replaceConfirmed(int(result.records.size())))
+        emit eSetGroupAddrData(result.records);
     close();
+}
+
+bool ImportAddrLeader::replaceConfirmed(int fileRows)
+{
+    if (m_listRows == 0)
+        return true;
+    Platform::Question question;
+    question.title = tr("Replace the address list");
+    question.text = tr("Importing \"%1\" replaces every address in the list with the addresses of the file, "
+                       "also those typed in by hand.\n\nAddresses in the list: %2\nAddresses in the file: %3\n\n"
+                       "Replace the list?")
+                        .arg(QDir::toNativeSeparators(m_source.path))
+                        .arg(m_listRows)
+                        .arg(fileRows);
+    question.buttonTexts = QStringList{tr("Replace"), tr("Keep the list")};
+    question.warningIcon = true;
+    return Platform::messages().ask(this, question) == Platform::Answer::Yes;
 }

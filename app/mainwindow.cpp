@@ -23,6 +23,7 @@
 #include "model/panelparameter.h"
 #include "model/uipointsetclass.h"
 #include "platform/drivewatcher.h"
+#include "platform/filewriter.h"
 #include "platform/platform.h"
 #include "platform/qtdesktop.h"
 #include "scene/graphicsscene.h"
@@ -802,15 +803,13 @@ void MainWindow::sChangeLanguage()
         code = "2";
     else
         return;
-    QFile configure(configurePath());
-    if (!configure.open(QIODevice::WriteOnly | QIODevice::Truncate) || configure.write(code) != 1) {
-        qCWarning(lcApp) << "cannot write configure.ini" << configure.errorString();
+    QString reason;
+    if (!FileWriter::replace(configurePath(), code, &reason)) {
+        qCWarning(lcApp) << "cannot write configure.ini" << reason;
         // Without the file the restart would come back in the old language: say so, stay.
-        Platform::messages().warning(this, tr("Warnning"),
-                                     tr("Cannot write %1: %2").arg(configurePath(), configure.errorString()));
+        Platform::messages().warning(this, tr("Warnning"), tr("Cannot write %1: %2").arg(configurePath(), reason));
         return;
     }
-    configure.close();
     emit eCloseAndRestart();
 }
 
@@ -823,8 +822,8 @@ void MainWindow::updateLanguageActions()
             return;
         // An empty file reads as English, as at start-up.
         code = QString::fromUtf8(configure.readLine()).trimmed().toInt();
-    } else if (configure.open(QIODevice::WriteOnly)) {
-        configure.write("0");
+    } else if (QString reason; !FileWriter::replace(configurePath(), QByteArrayLiteral("0"), &reason)) {
+        qCWarning(lcApp) << "cannot create configure.ini" << reason;
     }
     m_chinese_action->setEnabled(code != 1);
     m_german_action->setEnabled(code != 2);

@@ -1,5 +1,6 @@
 #include "app/recentprojectlist.h"
 
+#include "platform/filewriter.h"
 #include "platform/logging.h"
 
 #include <QFile>
@@ -13,8 +14,9 @@ void RecentProjectList::load()
 {
     QFile file(m_filePath);
     if (!file.exists()) {
-        if (file.open(QIODevice::WriteOnly))
-            file.close();
+        QString reason;
+        if (!FileWriter::replace(m_filePath, QByteArray(), &reason))
+            qCWarning(lcApp) << "recent projects not created" << reason;
         m_entries.clear();
         return;
     }
@@ -53,14 +55,10 @@ bool RecentProjectList::add(const QString &path)
 bool RecentProjectList::save() const
 {
     // A file removed while the program runs is written anew: the list the user sees in
-    // the menu is the one the next start must find.
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qCWarning(lcApp) << "recent projects not written" << file.errorString();
-        return false;
-    }
-    const QByteArray bytes = m_entries.join(QLatin1Char('\n')).toUtf8();
-    const bool written = file.write(bytes) == bytes.size();
-    file.close();
-    return written;
+    // the menu is the one the next start must find. A failed write keeps the old list.
+    QString reason;
+    if (FileWriter::replace(m_filePath, m_entries.join(QLatin1Char('\n')).toUtf8(), &reason))
+        return true;
+    qCWarning(lcApp) << "recent projects not written" << reason;
+    return false;
 }

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "model/languagecode.h"
+#include "platform/filewriter.h"
 #include "platform/logging.h"
 
 #include <QCoreApplication>
@@ -47,8 +48,8 @@ int Startup::loadTranslator(QTranslator &translator) const
     QFile configure(QDir(m_workingDir).filePath(QStringLiteral("configure.ini")));
     if (!configure.exists()) {
         // No line end after the code: the language switch writes it the same way.
-        if (!configure.open(QIODevice::WriteOnly) || configure.write("0") != 1)
-            qCWarning(lcApp) << "cannot create configure.ini" << configure.errorString();
+        if (QString reason; !FileWriter::replace(configure.fileName(), QByteArrayLiteral("0"), &reason))
+            qCWarning(lcApp) << "cannot create configure.ini" << reason;
         return languageCode;
     }
     if (!configure.open(QIODevice::ReadOnly | QIODevice::Text)) {

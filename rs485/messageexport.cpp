@@ -2,12 +2,12 @@
 
 #include "model/busformat.h"
 #include "model/projectrecords.h"
+#include "platform/filewriter.h"
 #include "platform/platform.h"
 #include "rs485/messagelist.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 
 // The texts belong to the project controller's File > Export messages, so they are
 // translated in its context.
@@ -68,17 +68,7 @@ QString MessageExport::writeFile(const QString &path, const QString &text)
 {
     QString windowsText = text;
     const QByteArray bytes = windowsText.replace(QLatin1Char('\n'), QLatin1String("\r\n")).toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    // A full disk takes part of the bytes without an error, and commit does not flush with
-    // a check: it would replace the previous file with that part. The flush tells.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    // Also refuses a device or pipe chosen as the file, which a replacement would destroy.
+    QString reason;
+    return FileWriter::replace(path, bytes, &reason) ? QString() : reason;
 }

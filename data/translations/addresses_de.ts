@@ -261,39 +261,73 @@
 <context>
     <name>AddressListFile</name>
     <message>
-        <location filename="../../addresses/addresslistfile.cpp" line="+116"/>
+        <location filename="../../addresses/addresslistfile.cpp" line="+263"/>
         <source>The file &quot;%1&quot; cannot be read:
 %2</source>
         <translation>Die Datei „%1“ kann nicht gelesen werden:
 %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The file &quot;%1&quot; is larger than 16 MiB and cannot be an address list.</source>
         <translation>Die Datei „%1“ ist größer als 16 MiB und kann keine Adressliste sein.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+37"/>
         <source>The file &quot;%1&quot; holds characters that cannot be read as %2 in line %3.</source>
         <translation>Die Datei „%1“ enthält in Zeile %3 Zeichen, die nicht als %2 gelesen werden können.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-93"/>
         <source>The file &quot;%1&quot; has a malformed line %2:
 %3</source>
         <translation>Die Datei „%1“ hat eine fehlerhafte Zeile %2:
 %3</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-16"/>
+        <source>The file &quot;%1&quot; has in line %2 the group address %3, whose main group is outside 0-15, the range the panels take:
+%4</source>
+        <translation>Die Datei „%1“ enthält in Zeile %2 die Gruppenadresse %3, deren Hauptgruppe außerhalb von 0-15 liegt, dem Bereich, den die Panels annehmen:
+%4</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file &quot;%1&quot; has a tab or NUL character in a name or length in line %2, which a row cannot hold:
+%3</source>
+        <translation>Die Datei „%1“ enthält in Zeile %2 ein Tabulator- oder NUL-Zeichen in einem Namen oder einer Länge, das eine Zeile nicht aufnehmen kann:
+%3</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>GB18030 (Chinese)</source>
+        <translation>GB18030 (Chinesisch)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Windows-1252 (Western European)</source>
+        <translation>Windows-1252 (Westeuropäisch)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&quot;%1&quot; is a folder, a device or a pipe, not a file; only a file can be imported.</source>
+        <translation>„%1“ ist ein Ordner, ein Gerät oder eine Pipe, keine Datei; importiert werden kann nur eine Datei.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The encoding %1 is not available.</source>
+        <translation>Die Kodierung %1 ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>The file &quot;%1&quot; holds no group address.</source>
         <translation>Die Datei „%1“ enthält keine Gruppenadresse.</translation>
     </message>
     <message>
-        <location line="+27"/>
-        <source>The address list cannot be written to &quot;%1&quot;:
+        <location line="+19"/>
+        <source>The address list cannot be written to &quot;%1&quot; (a file already there is kept as it was):
 %2</source>
-        <translation>Die Adressliste kann nicht in „%1“ geschrieben werden:
+        <translation>Die Adressliste kann nicht in „%1“ geschrieben werden (eine dort vorhandene Datei bleibt unverändert):
 %2</translation>
     </message>
 </context>
@@ -650,7 +684,7 @@
 <context>
     <name>GroupAddrListWidget</name>
     <message>
-        <location filename="../../addresses/groupaddrlistwidget.cpp" line="+178"/>
+        <location filename="../../addresses/groupaddrlistwidget.cpp" line="+214"/>
         <source>Save project</source>
         <translation>Adressliste speichern</translation>
     </message>
@@ -808,12 +842,42 @@
         <translation>Adressen aus einer .addr-Datei importieren.</translation>
     </message>
     <message>
+        <location line="+29"/>
+        <source>File encoding</source>
+        <translation>Kodierung der Datei</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Encoding:</source>
+        <translation>Kodierung:</translation>
+    </message>
+    <message>
         <location line="+44"/>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../addresses/importaddrleader.cpp" line="+22"/>
+        <location filename="../../addresses/importaddrleader.cpp" line="+43"/>
         <source>Open file (.esf)</source>
         <translation>Datei öffnen (.esf)</translation>
     </message>
@@ -833,9 +897,49 @@
         <translation>addr-Dateien (*.addr);; addr-Dateien (*.addr)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+33"/>
+        <source>&quot;%1&quot; is not written in UTF-8. Choose the encoding it was written in and check the names below before you import it.</source>
+        <translation>„%1“ ist nicht in UTF-8 geschrieben. Wählen Sie die Kodierung, in der die Datei geschrieben wurde, und prüfen Sie die Namen unten, bevor Sie sie importieren.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Addresses in the file: %1</source>
+        <translation>Adressen in der Datei: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Import failed</source>
         <translation>Import fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Replace the address list</source>
+        <translation>Adressliste ersetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Importing &quot;%1&quot; replaces every address in the list with the addresses of the file, also those typed in by hand.
+
+Addresses in the list: %2
+Addresses in the file: %3
+
+Replace the list?</source>
+        <translation>Der Import von „%1“ ersetzt alle Adressen der Liste durch die Adressen der Datei, auch die von Hand eingegebenen.
+
+Adressen in der Liste: %2
+Adressen in der Datei: %3
+
+Liste ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Keep the list</source>
+        <translation>Liste behalten</translation>
     </message>
 </context>
 <context>

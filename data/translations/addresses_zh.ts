@@ -261,39 +261,73 @@
 <context>
     <name>AddressListFile</name>
     <message>
-        <location filename="../../addresses/addresslistfile.cpp" line="+116"/>
+        <location filename="../../addresses/addresslistfile.cpp" line="+263"/>
         <source>The file &quot;%1&quot; cannot be read:
 %2</source>
         <translation>无法读取文件“%1”：
 %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The file &quot;%1&quot; is larger than 16 MiB and cannot be an address list.</source>
         <translation>文件“%1”大于 16 MiB，不可能是地址列表。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+37"/>
         <source>The file &quot;%1&quot; holds characters that cannot be read as %2 in line %3.</source>
         <translation>文件“%1”第 %3 行含有无法按 %2 读取的字符。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-93"/>
         <source>The file &quot;%1&quot; has a malformed line %2:
 %3</source>
         <translation>文件“%1”第 %2 行格式错误：
 %3</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-16"/>
+        <source>The file &quot;%1&quot; has in line %2 the group address %3, whose main group is outside 0-15, the range the panels take:
+%4</source>
+        <translation>文件“%1”第 %2 行的组地址 %3 的主组超出 0-15，面板只接受此范围：
+%4</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file &quot;%1&quot; has a tab or NUL character in a name or length in line %2, which a row cannot hold:
+%3</source>
+        <translation>文件“%1”第 %2 行的名称或长度中含有制表符或 NUL 字符，列表行不能包含这些字符：
+%3</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>GB18030 (Chinese)</source>
+        <translation>GB18030（中文）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Windows-1252 (Western European)</source>
+        <translation>Windows-1252（西欧）</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&quot;%1&quot; is a folder, a device or a pipe, not a file; only a file can be imported.</source>
+        <translation>“%1”是文件夹、设备或管道，不是文件；只能导入文件。</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The encoding %1 is not available.</source>
+        <translation>编码 %1 不可用。</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>The file &quot;%1&quot; holds no group address.</source>
         <translation>文件“%1”中没有组地址。</translation>
     </message>
     <message>
-        <location line="+27"/>
-        <source>The address list cannot be written to &quot;%1&quot;:
+        <location line="+19"/>
+        <source>The address list cannot be written to &quot;%1&quot; (a file already there is kept as it was):
 %2</source>
-        <translation>无法将地址列表写入“%1”：
+        <translation>无法将地址列表写入“%1”（该处已有的文件保持不变）：
 %2</translation>
     </message>
 </context>
@@ -650,7 +684,7 @@
 <context>
     <name>GroupAddrListWidget</name>
     <message>
-        <location filename="../../addresses/groupaddrlistwidget.cpp" line="+178"/>
+        <location filename="../../addresses/groupaddrlistwidget.cpp" line="+214"/>
         <source>Save project</source>
         <translation>保存地址列表</translation>
     </message>
@@ -808,12 +842,42 @@
         <translation>从 .addr 文件导入地址。</translation>
     </message>
     <message>
+        <location line="+29"/>
+        <source>File encoding</source>
+        <translation>文件编码</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Encoding:</source>
+        <translation>编码：</translation>
+    </message>
+    <message>
         <location line="+44"/>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../addresses/importaddrleader.cpp" line="+22"/>
+        <location filename="../../addresses/importaddrleader.cpp" line="+43"/>
         <source>Open file (.esf)</source>
         <translation>打开文件 (.esf)</translation>
     </message>
@@ -833,9 +897,49 @@
         <translation>addr 文件 (*.addr);; addr 文件 (*.addr)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+33"/>
+        <source>&quot;%1&quot; is not written in UTF-8. Choose the encoding it was written in and check the names below before you import it.</source>
+        <translation>“%1”不是 UTF-8 编码。请选择该文件所用的编码，并在导入前检查下面的名称。</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Addresses in the file: %1</source>
+        <translation>文件中的地址：%1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Import failed</source>
         <translation>导入失败</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Replace the address list</source>
+        <translation>替换地址列表</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Importing &quot;%1&quot; replaces every address in the list with the addresses of the file, also those typed in by hand.
+
+Addresses in the list: %2
+Addresses in the file: %3
+
+Replace the list?</source>
+        <translation>导入“%1”会用文件中的地址替换列表中的所有地址，包括手动输入的地址。
+
+列表中的地址：%2
+文件中的地址：%3
+
+替换列表吗？</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Keep the list</source>
+        <translation>保留列表</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+52"/>
+        <location filename="../../app/mainwindow.cpp" line="+53"/>
         <source>Control window(&amp;C)</source>
         <translation>Steuerelementfenster(&amp;C)</translation>
     </message>
@@ -199,17 +199,17 @@
     </message>
     <message>
         <location line="+257"/>
-        <location line="+32"/>
+        <location line="+30"/>
         <source>Warnning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-30"/>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+31"/>
         <source>Cannot open the user manual %1.</source>
         <translation>Das Benutzerhandbuch %1 kann nicht geöffnet werden.</translation>
     </message>

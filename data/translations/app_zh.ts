@@ -12,7 +12,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+52"/>
+        <location filename="../../app/mainwindow.cpp" line="+53"/>
         <source>Control window(&amp;C)</source>
         <translation>控件窗口(&amp;C)</translation>
     </message>
@@ -199,17 +199,17 @@
     </message>
     <message>
         <location line="+257"/>
-        <location line="+32"/>
+        <location line="+30"/>
         <source>Warnning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-30"/>
         <source>Cannot write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+31"/>
         <source>Cannot open the user manual %1.</source>
         <translation>无法打开用户手册 %1。</translation>
     </message>

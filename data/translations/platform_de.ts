@@ -1,4 +1,12 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
+<context>
+    <name>FileWriter</name>
+    <message>
+        <location filename="../../platform/filewriter.cpp" line="+44"/>
+        <source>It is a folder, a device or a pipe, not a file, and is left as it is.</source>
+        <translation>Es ist ein Ordner, ein Gerät oder eine Pipe, keine Datei, und bleibt unverändert.</translation>
+    </message>
+</context>
 </TS>

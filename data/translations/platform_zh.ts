@@ -1,4 +1,12 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
+<context>
+    <name>FileWriter</name>
+    <message>
+        <location filename="../../platform/filewriter.cpp" line="+44"/>
+        <source>It is a folder, a device or a pipe, not a file, and is left as it is.</source>
+        <translation>它是文件夹、设备或管道，不是文件，保持不变。</translation>
+    </message>
+</context>
 </TS>

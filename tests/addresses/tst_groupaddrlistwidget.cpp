@@ -1,5 +1,7 @@
 #include "addressfixture.h"
 
+#include "model/languagecode.h"
+
 #include "addresses/groupaddrdockwidget.h"
 #include "addresses/groupaddrlistaddwidget.h"
 #include "addresses/groupaddrlistwidget.h"
@@ -7,6 +9,8 @@
 #include "scriptedseams.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
 #include <QDrag>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +18,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace AddressFixture;
 
@@ -46,7 +52,7 @@ QStringList recorded(const GroupAddrListWidget &list)
 
 QPoint rowCentre(GroupAddrListWidget &list, int row)
 {
-    return list.visualItemRect(list.item(row)).center();
+    return list.visualRect(list.model()->index(row, 0)).center();
 }
 
 // The form just opened by the list, filled in and confirmed.
@@ -80,6 +86,10 @@ private slots:
     void keysAndDoubleClickOpenTheForms();
     void entryFormsCloseWhenTheListHides();
     void importReplacesTheListOrLeavesItWithOneMessage();
+    void refusedFileLeavesTheListAsItWas_data();
+    void refusedFileLeavesTheListAsItWas();
+    void fileNotInUtf8IsShownInTheChosenEncodingFirst_data();
+    void fileNotInUtf8IsShownInTheChosenEncodingFirst();
     void exportWritesTheRowsOrNamesTheFailure();
 
 private:
@@ -390,15 +400,192 @@ void tst_GroupAddrListWidget::importReplacesTheListOrLeavesItWithOneMessage()
     QCOMPARE(list.rowTexts(), QStringList{"9/9/9;1 Bit;old"});
     QVERIFY(openWindows<ImportAddrLeader>().isEmpty());
 
-    // A good file replaces everything.
+    // A good file replaces everything, but only once the installer agrees to lose the
+    // rows the list shows.
+    for (const Platform::Answer answer : {Platform::Answer::No, Platform::Answer::Yes}) {
+        dialogs.results << good;
+        messages.answers << answer;
+        list.sImportFromFile();
+        openWindow<ImportAddrLeader>()->findChild<QPushButton *>(QStringLiteral("pushButton_import_esf"))->click();
+        flushDeletes();
+        QVERIFY(openWindows<ImportAddrLeader>().isEmpty());
+        QCOMPARE(messages.questions.size(), answer == Platform::Answer::No ? 1 : 2);
+        QVERIFY(messages.questions.last().text.contains(QDir::toNativeSeparators(good)));
+        QVERIFY(messages.questions.last().text.contains(QStringLiteral("Addresses in the list: 1")));
+        QVERIFY(messages.questions.last().text.contains(QStringLiteral("Addresses in the file: 1")));
+        if (answer == Platform::Answer::No)
+            QCOMPARE(list.rowTexts(), QStringList{"9/9/9;1 Bit;old"});
+    }
+    QCOMPARE(list.rowTexts(), QStringList{"1/2/3;1 Bit;Hall light"});
+    QCOMPARE(list.addrDataList(), QList<GroupAddrData>({{"1/2/3", "Hall light", "1 Bit"}}));
+    QCOMPARE(dialogs.captions,
+             QStringList({"Open file (.esf)", "Open file (.addr)", "Open file (.esf)", "Open file (.esf)"}));
+    QCOMPARE(messages.count(Testing::ShownMessage::Warning), 1);
+
+    // Onto an empty list nothing is asked.
+    list.sClearAll();
     dialogs.results << good;
     list.sImportFromFile();
     openWindow<ImportAddrLeader>()->findChild<QPushButton *>(QStringLiteral("pushButton_import_esf"))->click();
     flushDeletes();
+    QCOMPARE(messages.questions.size(), 2);
     QCOMPARE(list.rowTexts(), QStringList{"1/2/3;1 Bit;Hall light"});
-    QCOMPARE(list.addrDataList(), QList<GroupAddrData>({{"1/2/3", "Hall light", "1 Bit"}}));
-    QCOMPARE(dialogs.captions, QStringList({"Open file (.esf)", "Open file (.addr)", "Open file (.esf)"}));
+}
+
+void tst_GroupAddrListWidget::refusedFileLeavesTheListAsItWas_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("kind"); // "file" (the bytes), "fifo", "folder" or "device"
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("says");
+
+    const QString esf = QStringLiteral("pushButton_import_esf");
+    const QString addr = QStringLiteral("pushButton_import_addr");
+    const QByteArray header("header\r\n");
+    QTest::newRow("named pipe") << esf << "fifo" << QByteArray() << "only a file can be imported";
+    QTest::newRow("folder") << addr << "folder" << QByteArray() << "only a file can be imported";
+    QTest::newRow("device") << esf << "device" << QByteArray() << "only a file can be imported";
+    QTest::newRow("tab in a name") << addr << "file" << QByteArray("1/2/3;1 Bit;a\tb\r\n") << "tab or NUL";
+    QTest::newRow("main group 16") << esf << "file" << header + "A.B.16/1/1\tx\t(1 Bit)\tLow\t\r\n"
+                                   << "main group is outside 0-15";
+    QTest::newRow("long line") << addr << "file" << QByteArray(200000, 'z') << "malformed line 1";
+    QTest::newRow("marked UTF-8, broken") << esf << "file" << "\xEF\xBB\xBF" + header + "A.B.1/1/1\t\xFC\t(1 Bit)\tLow\t"
+                                          << "as UTF-8 in line 2";
+}
+
+// Whatever is wrong with the file, the list keeps its rows and records, no question is
+// asked, and one message says why.
+void tst_GroupAddrListWidget::refusedFileLeavesTheListAsItWas()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, says);
+    Testing::ScriptedFileDialogs dialogs;
+    Testing::ScriptedMessages messages;
+    messages.defaultAnswer = Platform::Answer::Yes;
+    GroupAddrListWidget list(nullptr, knx());
+    list.sAddGroupAddr(QStringLiteral("9/9/9"), QStringLiteral("1 Bit"), QStringLiteral("old"));
+
+    QString path = m_dir.filePath(QTest::currentDataTag());
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else if (kind == QLatin1String("device"))
+        path = QStringLiteral("/dev/null");
+    else
+        QVERIFY(writeBytes(path, bytes));
+    dialogs.results << path;
+    list.sImportFromFile();
+    openWindow<ImportAddrLeader>()->findChild<QPushButton *>(button)->click();
+    flushDeletes();
+    QVERIFY(openWindows<ImportAddrLeader>().isEmpty());
     QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown.first().kind, Testing::ShownMessage::Warning);
+    QVERIFY2(messages.lastText().contains(QDir::toNativeSeparators(path)), qPrintable(messages.lastText()));
+    QVERIFY2(messages.lastText().contains(says), qPrintable(messages.lastText()));
+    QVERIFY(messages.lastText().size() < 400);
+    QCOMPARE(list.rowTexts(), QStringList{"9/9/9;1 Bit;old"});
+    QCOMPARE(recorded(list), QStringList{"9/9/9|1 Bit|old"});
+}
+
+void tst_GroupAddrListWidget::fileNotInUtf8IsShownInTheChosenEncodingFirst_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("preselected");
+    QTest::addColumn<QString>("firstName"); // as the preview first shows it; empty: refused
+    QTest::addColumn<QString>("chosen");    // the encoding then picked and imported
+    QTest::addColumn<QStringList>("rows");
+
+    QByteArray german("header\r\n");
+    QStringList germanRows;
+    for (int i = 1; i <= 7; ++i) {
+        german += "Licht.EG.1/1/" + QByteArray::number(i) + "\tK\xFC" "che " + QByteArray::number(i)
+            + "\tEIS 1 'Switching' (1 Bit)\tLow\t\r\n";
+        germanRows << QString::fromUtf8("1/1/%1;1 Bit;Küche %1").arg(i);
+    }
+    QTest::newRow("English, Windows-1252 file")
+        << 0 << german << "Windows-1252" << QString::fromUtf8("Küche 1") << "Windows-1252" << germanRows;
+    QTest::newRow("German, Windows-1252 file")
+        << 2 << german << "Windows-1252" << QString::fromUtf8("Küche 1") << "Windows-1252" << germanRows;
+    QTest::newRow("Chinese, Windows-1252 file seen wrong, then chosen right")
+        << 1 << german << "GB18030" << QString::fromUtf8("K點he 1") << "Windows-1252" << germanRows;
+    const QByteArray italian("header\r\nLuci.PT.2/0/1\tLuce \xE8 accesa\t(1 Bit)\tLow\t\r\n");
+    QTest::newRow("Chinese, Italian file refused as GB18030")
+        << 1 << italian << "GB18030" << QString() << "Windows-1252"
+        << QStringList{QString::fromUtf8("2/0/1;1 Bit;Luce è accesa")};
+    const QByteArray chinese("header\r\nA.B.1/2/3\t\xD6\xD0\xCE\xC4\t(1 Bit)\tLow\t\r\n");
+    QTest::newRow("Chinese, GBK file") << 1 << chinese << "GB18030" << QString::fromUtf8("中文") << "GB18030"
+                                       << QStringList{QString::fromUtf8("1/2/3;1 Bit;中文")};
+    QTest::newRow("German, GBK file seen wrong, then chosen right")
+        << 2 << chinese << "Windows-1252" << QString::fromUtf8("ÖÐÎÄ") << "GB18030"
+        << QStringList{QString::fromUtf8("1/2/3;1 Bit;中文")};
+}
+
+// A file that is not UTF-8 does not land in the list at once: the form shows its first
+// rows in the encoding the interface language suggests, and imports them only when the
+// installer presses Import, in the encoding then chosen.
+void tst_GroupAddrListWidget::fileNotInUtf8IsShownInTheChosenEncodingFirst()
+{
+    QFETCH(int, language);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, preselected);
+    QFETCH(QString, firstName);
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, rows);
+    Testing::ScriptedFileDialogs dialogs;
+    Testing::ScriptedMessages messages;
+    messages.defaultAnswer = Platform::Answer::Yes;
+    languageCode = language;
+    const auto resetLanguage = qScopeGuard([] { languageCode = 0; });
+    GroupAddrListWidget list(nullptr, knx());
+    list.sAddGroupAddr(QStringLiteral("9/9/9"), QStringLiteral("1 Bit"), QStringLiteral("old"));
+
+    const QString path = m_dir.filePath(QStringLiteral("windows.esf"));
+    QVERIFY(writeBytes(path, bytes));
+    dialogs.results << path;
+    list.sImportFromFile();
+    ImportAddrLeader *leader = openWindow<ImportAddrLeader>();
+    QVERIFY(leader);
+    auto *encoding = leader->findChild<QComboBox *>(QStringLiteral("comboBox_encoding"));
+    auto *preview = leader->findChild<QTableWidget *>(QStringLiteral("tableWidget_preview"));
+    auto *status = leader->findChild<QLabel *>(QStringLiteral("label_preview_status"));
+    auto *import = leader->findChild<QPushButton *>(QStringLiteral("pushButton_import"));
+    QVERIFY(encoding && preview && status && import);
+    QVERIFY(!encoding->isVisibleTo(leader));
+    QVERIFY(!import->isVisibleTo(leader));
+
+    leader->findChild<QPushButton *>(QStringLiteral("pushButton_import_esf"))->click();
+    flushDeletes();
+    QCOMPARE(openWindow<ImportAddrLeader>(), leader);
+    QVERIFY(encoding->isVisibleTo(leader));
+    QVERIFY(import->isVisibleTo(leader));
+    QCOMPARE(encoding->currentData().toString(), preselected);
+    if (firstName.isEmpty()) {
+        QCOMPARE(preview->rowCount(), 0);
+        QVERIFY2(status->text().contains(QStringLiteral("as %1 in line 2").arg(preselected)), qPrintable(status->text()));
+        QVERIFY(!import->isEnabled());
+    } else {
+        QCOMPARE(preview->rowCount(), qMin(int(rows.size()), int(ImportAddrLeader::PreviewRows)));
+        QCOMPARE(preview->item(0, 2)->text(), firstName);
+        QCOMPARE(preview->item(0, 0)->text(), rows.first().section(QLatin1Char(';'), 0, 0));
+        QVERIFY(import->isEnabled());
+    }
+    // Nothing is imported while the installer looks.
+    QCOMPARE(list.rowTexts(), QStringList{"9/9/9;1 Bit;old"});
+    QVERIFY(messages.shown.isEmpty());
+
+    encoding->setCurrentIndex(encoding->findData(chosen.toLatin1()));
+    QCOMPARE(preview->item(0, 2)->text(), rows.first().section(QLatin1Char(';'), 2));
+    QVERIFY2(status->text().contains(QString::number(rows.size())), qPrintable(status->text()));
+    QVERIFY(import->isEnabled());
+    import->click();
+    flushDeletes();
+    QVERIFY(openWindows<ImportAddrLeader>().isEmpty());
+    QCOMPARE(messages.questions.size(), 1);
+    QCOMPARE(list.rowTexts(), rows);
 }
 
 void tst_GroupAddrListWidget::exportWritesTheRowsOrNamesTheFailure()

@@ -1,3 +1,5 @@
+#include "filesizelimit.h"
+
 #include "app/recentprojectlist.h"
 
 #include <QElapsedTimer>
@@ -17,6 +19,7 @@ private slots:
     void damagedFileIsReadOnlyAsFarAsTheMenuShows();
     void missingFileIsCreatedEmpty();
     void pathsTravelAsUtf8();
+    void fullDiskKeepsTheListBefore();
 
 private:
     QByteArray readFile() const;
@@ -141,6 +144,21 @@ void tst_RecentProjectList::pathsTravelAsUtf8()
     RecentProjectList again(m_path);
     again.load();
     QCOMPARE(again.entries(), QStringList{path});
+}
+
+// The list is rewritten on every open and save: a full disk must not leave it empty.
+void tst_RecentProjectList::fullDiskKeepsTheListBefore()
+{
+    writeFile("D:/a.prj\nD:/b.prj");
+    RecentProjectList list(m_path);
+    list.load();
+    {
+        Testing::FileSizeLimit full(4);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("recent projects not written")));
+        QVERIFY(!list.add(QStringLiteral("D:/c.prj")));
+    }
+    QCOMPARE(readFile(), QByteArray("D:/a.prj\nD:/b.prj"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"project.rcp"});
 }
 
 QTEST_MAIN(tst_RecentProjectList)

@@ -2,6 +2,7 @@
 
 #include "fixedseams.h"
 
+#include "addresses/addresslistfile.h"
 #include "addresses/groupaddrdockwidget.h"
 #include "addresses/groupaddrlistwidget.h"
 #include "app/controldockwidget.h"
@@ -13,6 +14,7 @@
 #include "general/generalwidget.h"
 #include "items/itemtype.h"
 #include "items/nodeui.h"
+#include "model/languagecode.h"
 #include "scene/graphicsscene.h"
 #include "timing/timeswitchsetwidget.h"
 
@@ -26,6 +28,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSet>
+#include <QTextCodec>
 #include <QTabWidget>
 
 namespace {
@@ -176,6 +179,48 @@ QImage importWindow(Showcase &s)
     return image;
 }
 
+// The import window offering the encodings of an export that is not in UTF-8, as the KNX
+// design tool writes it on a Western European or Chinese Windows, with its first rows as
+// they read in the encoding the interface language suggests.
+QImage importEncoding(Showcase &s)
+{
+    struct Row { const char *addr; const char *en; const char *zh; };
+    const Row rows[] = {
+        {"1/1/1", "Küche Decke", "厨房吊灯"},
+        {"1/1/2", "Büro Licht", "书房灯"},
+        {"1/1/3", "Flur Süd", "走廊南"},
+        {"1/2/1", "Salle à manger", "餐厅灯"},
+        {"1/2/2", "Entrée", "门厅灯"},
+        {"2/1/1", "Terrasse Jalousie", "露台百叶"},
+    };
+    QString text = QStringLiteral("\"Group name\"\t\"Address\"\t\"Central function\"\t\"Unfiltered\"\t\r\n");
+    for (const Row &row : rows) {
+        text += QStringLiteral("Lighting.Ground floor.%1\t%2\tEIS 1 'Switching' (1 Bit)\tLow\t\r\n")
+                    .arg(QString::fromLatin1(row.addr), Showcase::say(row.en, row.zh));
+    }
+    const QByteArray encoding = AddressListFile::defaultEncoding(languageCode);
+    const QByteArray bytes = QTextCodec::codecForName(encoding)->fromUnicode(text);
+    const QString file = QDir::current().filePath(QStringLiteral("ground floor.esf"));
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return QImage();
+    out.close();
+
+    QWidget *leader = openedWindow([&s] {
+        s.window().findChild<QAction *>(QStringLiteral("action_import"))->trigger();
+    });
+    auto *button = leader ? leader->findChild<QPushButton *>(QStringLiteral("pushButton_import_esf")) : nullptr;
+    if (!button)
+        return QImage();
+    s.files().choose(file);
+    button->click();
+    Showcase::settle();
+    const QImage image = grab(leader);
+    leader->close();
+    Showcase::settle();
+    return image;
+}
+
 QImage addressList(Showcase &s)
 {
     return fillAddressList(s) ? grab(s.window().groupAddrDock()) : QImage();
@@ -208,7 +253,7 @@ QImage addressDrop(Showcase &s)
     NodeUI *item = fillAddressList(s) ? livingRoom(s, ItemType::Dimming) : nullptr;
     if (!item)
         return QImage();
-    const QString row = s.window().groupAddrDock()->listWidget()->item(3)->text();
+    const QString row = s.window().groupAddrDock()->listWidget()->rowText(3);
     return grabOpened([item, row] {
         QGraphicsScene *scene = item->scene();
         const QPointF at = item->sceneBoundingRect().center();
@@ -357,6 +402,7 @@ const QList<Picture> &pictures()
         {"airmeterdialog", Showcase::Knx, airMeterDialog},
         {"rgbdialog", Showcase::Knx, rgbDialog},
         {"importaddresses", Showcase::Knx, importWindow},
+        {"importencoding", Showcase::Knx, importEncoding},
         {"addresslist", Showcase::Knx, addressList},
         {"addressdrop", Showcase::Knx, addressDrop},
         {"general", Showcase::Knx, generalSettings},
