@@ -411,10 +411,9 @@ void tst_MainWindow::menusFollowThePanelType_data()
     QTest::newRow("knx") << 0 << true << "Group addr. window" << true << false;
     QTest::newRow("rs485") << 50 << false << "Addr. window" << false << true;
     QTest::newRow("rs485, last type") << 99 << false << "Addr. window" << false << true;
-    // 200 leaves the divide controls as they were.
-    QTest::newRow("200 like knx") << 200 << true << "Addr. window" << true << false;
-    // Neither family: no addresses to import and no messages to export.
-    QTest::newRow("150") << 150 << false << "Addr. window" << true << false;
+    // Every type above 49 is an RS485 panel, as the panel database stores it.
+    QTest::newRow("200") << 200 << false << "Addr. window" << false << true;
+    QTest::newRow("150") << 150 << false << "Addr. window" << false << true;
 }
 
 void tst_MainWindow::menusFollowThePanelType()
