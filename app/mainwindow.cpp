@@ -542,6 +542,7 @@ void MainWindow::sNew(Panel_S panel)
     GraphicsScene::setDivideEnabled(m_aux_line_box->isChecked());
     m_group_addr_dock->setWindowTitle(knx ? tr("Group addr. window") : tr("Addr. window"));
     resize(PanelParameter::instance()->mainWindowSize());
+    rememberSavedState();
     emit eNewOver();
 }
 
@@ -573,6 +574,7 @@ void MainWindow::sOpen(Parameter_S *para_s)
 void MainWindow::sSetAllPagesOver()
 {
     qCDebug(lcApp) << "MinWindow:set all pages over";
+    rememberSavedState();
     emit eOpenOver();
 }
 
@@ -617,6 +619,19 @@ void MainWindow::sSaveAllSettings()
 {
     // Only a save that wrote everything takes the unsaved mark away.
     setCanvasTitle(QStringLiteral("%1").arg(m_database->projectFilePath()));
+    rememberSavedState();
+}
+
+void MainWindow::rememberSavedState()
+{
+    m_savedProject = gatherProject();
+    m_savedCustomTexts = ProcessSettings::customLanguageList();
+}
+
+bool MainWindow::differsFromSaved() const
+{
+    // The custom panel texts go into the save beside the project record.
+    return gatherProject() != m_savedProject || ProcessSettings::customLanguageList() != m_savedCustomTexts;
 }
 
 void MainWindow::sGetAllSetting()
@@ -633,6 +648,10 @@ void MainWindow::sGetAllPagesSetting()
 
 void MainWindow::sChangeNeedSave()
 {
+    // A click that moves nothing, a setting dialog cancelled or an edit refused reports a
+    // change too; the mark means a change a save would write, and nothing else.
+    if (!differsFromSaved())
+        return;
     setCanvasTitle(QStringLiteral("%1 *").arg(m_database->projectFilePath()));
     emit eChange();
 }

@@ -225,7 +225,8 @@ void NodeUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
 void NodeUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     update(boundingRect());
-    // A click that moves nothing still counts as a change of the project.
+    // Told on every release; the project marks itself unsaved only when what a save would
+    // write has changed, so a click that moves nothing leaves it as it was.
     emit eChange();
     QGraphicsPixmapItem::mouseReleaseEvent(event);
 }
