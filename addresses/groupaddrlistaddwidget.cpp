@@ -36,8 +36,6 @@ GroupAddrListAddWidget::GroupAddrListAddWidget(QWidget *parent, const Panel_S &p
         ui->comboBox_length->hide();
         ui->label->setText(tr("addr"));
         break;
-    case BusFormat::Family::Other:
-        break;
     }
 }
 
@@ -115,8 +113,6 @@ bool GroupAddrListAddWidget::checkGroupAddress(const QString &address)
             return true;
         }
         break;
-    case BusFormat::Family::Other:
-        return true;
     }
     Platform::messages().information(this, title, text);
     return false;

@@ -191,7 +191,7 @@ void GroupAddrListWidget::sEditGroupAddr(QString addr, QString lenght, QString n
 void GroupAddrListWidget::sImportFromFile()
 {
     // Both files hold KNX group addresses.
-    if (!BusFormat::hasKnxMenus(m_panel.panel_type)) {
+    if (!BusFormat::isKnx(m_panel.panel_type)) {
         qCDebug(lcAddresses) << "no address import on panel type" << m_panel.panel_type;
         return;
     }
@@ -229,7 +229,7 @@ QMenu *GroupAddrListWidget::createContextMenu(bool onRow)
         menu->addAction(tr("Eidt"), this, &GroupAddrListWidget::sEditAddr);
         menu->addAction(tr("Delete"), this, &GroupAddrListWidget::sDeleteAddr);
     }
-    if (BusFormat::hasKnxMenus(m_panel.panel_type)) {
+    if (BusFormat::isKnx(m_panel.panel_type)) {
         menu->addAction(tr("Import"), this, &GroupAddrListWidget::sImportFromFile);
         menu->addAction(tr("Export"), this, &GroupAddrListWidget::sExportToFile);
     }

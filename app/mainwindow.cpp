@@ -515,15 +515,15 @@ void MainWindow::sNew(Panel_S panel)
     m_data_handler->setPanel(panel);
     m_page_dock->setContentVisible(true);
 
-    const int t = panel.panel_type;
-    if (t >= 50 && t <= 99) {
+    const bool knx = BusFormat::isKnx(panel.panel_type);
+    if (!knx) {
         m_import_action->setVisible(false);
         m_export_action->setVisible(false);
         m_export_messages_action->setVisible(true);
         m_option_box->setEnabled(false);
         m_style_box->setEnabled(false);
         m_aux_line_box->setEnabled(false);
-    } else if (t <= 49) {
+    } else {
         m_export_messages_action->setVisible(false);
         m_import_action->setVisible(true);
         m_export_action->setVisible(true);
@@ -532,15 +532,6 @@ void MainWindow::sNew(Panel_S panel)
         m_aux_line_box->setEnabled(true);
         m_aux_line_box->setChecked(false);
         m_divider_bar->hide();
-    } else if (t == 200) {
-        m_export_messages_action->setVisible(false);
-        m_import_action->setVisible(true);
-        m_export_action->setVisible(true);
-    } else {
-        // Only RS485 panels have messages to export.
-        m_import_action->setVisible(false);
-        m_export_action->setVisible(false);
-        m_export_messages_action->setVisible(false);
     }
 
     m_group_addr_dock->setListVisible(true);
@@ -550,8 +541,9 @@ void MainWindow::sNew(Panel_S panel)
     m_udisk_menu->setEnabled(!m_udisk_list.isEmpty());
     setCanvasTitle(QStringLiteral("%1").arg(m_database->projectFilePath()));
     GraphicsScene::setDivideEnabled(m_aux_line_box->isChecked());
-    m_group_addr_dock->setWindowTitle(t > 49 ? tr("Addr. window") : tr("Group addr. window"));
+    m_group_addr_dock->setWindowTitle(knx ? tr("Group addr. window") : tr("Addr. window"));
     resize(PanelParameter::instance()->mainWindowSize());
+    rememberSavedState();
     emit eNewOver();
 }
 
@@ -563,7 +555,7 @@ void MainWindow::sOpen(Parameter_S *para_s)
     Page_S pages = para_s->page_s;
     GeneralParameter *general = m_data_handler->generalParameter();
     general->setParameter(para_s->general_s);
-    if (para_s->panel_s.panel_type > 49) {
+    if (!BusFormat::isKnx(para_s->panel_s.panel_type)) {
         GraphicsScene::setDivideEnabled(false);
         m_aux_line_box->setChecked(false);
         m_option_box->setEnabled(false);
@@ -583,6 +575,7 @@ void MainWindow::sOpen(Parameter_S *para_s)
 void MainWindow::sSetAllPagesOver()
 {
     qCDebug(lcApp) << "MinWindow:set all pages over";
+    rememberSavedState();
     emit eOpenOver();
 }
 
@@ -627,6 +620,19 @@ void MainWindow::sSaveAllSettings()
 {
     // Only a save that wrote everything takes the unsaved mark away.
     setCanvasTitle(QStringLiteral("%1").arg(m_database->projectFilePath()));
+    rememberSavedState();
+}
+
+void MainWindow::rememberSavedState()
+{
+    m_savedProject = gatherProject();
+    m_savedCustomTexts = ProcessSettings::customLanguageList();
+}
+
+bool MainWindow::differsFromSaved() const
+{
+    // The custom panel texts go into the save beside the project record.
+    return gatherProject() != m_savedProject || ProcessSettings::customLanguageList() != m_savedCustomTexts;
 }
 
 void MainWindow::sGetAllSetting()
@@ -643,6 +649,10 @@ void MainWindow::sGetAllPagesSetting()
 
 void MainWindow::sChangeNeedSave()
 {
+    // A click that moves nothing, a setting dialog cancelled or an edit refused reports a
+    // change too; the mark means a change a save would write, and nothing else.
+    if (!differsFromSaved())
+        return;
     setCanvasTitle(QStringLiteral("%1 *").arg(m_database->projectFilePath()));
     emit eChange();
 }
@@ -692,7 +702,7 @@ void MainWindow::sPageRowsMoved(QList<int> previousRows)
 
 void MainWindow::sSetPageNameList(QStringList names)
 {
-    if (m_panel.panel_type > 49)
+    if (!BusFormat::isKnx(m_panel.panel_type))
         return;
     CatalogSetWid_KNX &home = m_data_handler->generalParameter()->m_general_s.home_page;
     home.page_name = names;

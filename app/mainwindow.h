@@ -143,6 +143,10 @@ private:
     Parameter_S assembleParameters() const;
     // The shown project as a save writes it: with the divide style and auxiliary lines.
     Parameter_S gatherProject() const;
+    // What a save would write as it stood when the project was last made, opened or saved:
+    // only a change from it marks the project unsaved.
+    void rememberSavedState();
+    bool differsFromSaved() const;
     void toggleDock(QWidget *dock, QAction *entry, const char *name);
 
     QMenu *m_file_menu = nullptr;
@@ -190,6 +194,8 @@ private:
     DataHandler *m_data_handler = nullptr;
     QList<UdiskEntry> m_udisk_list;
     QStringList m_recent_files;
+    Parameter_S m_savedProject;
+    QStringList m_savedCustomTexts;
 
     QString m_dataDir;
     RecentProjectList *m_recent_list = nullptr;

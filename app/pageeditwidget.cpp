@@ -187,7 +187,6 @@ void PageEditWidget::showRow(int row)
 
 void PageEditWidget::sPageAdd()
 {
-    emit eChange();
     if (m_pageCount >= MaxPages)
         return;
     addPage(tr("page ") + QString::number(m_pageCount));
@@ -199,6 +198,8 @@ void PageEditWidget::sPageAdd()
         showRow(0);
     emit epageAdd();
     refreshPages();
+    // Told once the page is there: the project compares what a save would write.
+    emit eChange();
 }
 
 void PageEditWidget::sPageDelete()
@@ -209,7 +210,6 @@ void PageEditWidget::sPageDelete()
         refreshPages();
         return;
     }
-    emit eChange();
     const int row = rowOf(page);
     const int rows = m_listWidget->count();
 
@@ -239,6 +239,7 @@ void PageEditWidget::sPageDelete()
     }
     emit epageDelete(row);
     refreshPages();
+    emit eChange();
 }
 
 void PageEditWidget::sListItemClick(QListWidgetItem *item)

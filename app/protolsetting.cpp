@@ -1,5 +1,7 @@
 #include "app/protolsetting.h"
 
+#include "model/busformat.h"
+
 #include <QCoreApplication>
 
 #include <QGridLayout>
@@ -22,7 +24,7 @@ ProtolSetting::ProtolSetting(QWidget *parent, Panel_S panel)
 
     // The question opens for a model that already has a type; an RS485 type must not be
     // shown as KNX, or an OK without a click would send a family the installer never chose.
-    const bool rs485 = m_panel.panel_type >= 50 && m_panel.panel_type <= 99;
+    const bool rs485 = BusFormat::isRs485(m_panel.panel_type);
     m_knxRadio->setChecked(!rs485);
     m_rs485Radio->setChecked(rs485);
 

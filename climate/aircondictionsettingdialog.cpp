@@ -17,7 +17,7 @@ AircondictionSettingDialog::AircondictionSettingDialog(QWidget *parent, const Pa
 AircondictionSettingDialog *AircondictionSettingDialog::open(const Panel_S &panel, const Aircondiction &record)
 {
     AircondictionSettingDialog *dialog = nullptr;
-    if (BusFormat::hasKnxMenus(panel.panel_type))
+    if (BusFormat::isKnx(panel.panel_type))
         dialog = new AircondictionSettingDialog_knx(nullptr, panel);
     else
         dialog = new AircondictionSettingDialog_rs485(nullptr, panel);

@@ -15,8 +15,7 @@ class AircondictionSettingDialog : public MySettingWidget
 
 public:
     // The variant of the panel's family, filled with a copy of the record and shown; the
-    // opener connects eSaveSwitchParameter and eNeedUpdate. Type 200, which the menus treat
-    // like KNX, gets the KNX variant and so the KNX address rule.
+    // opener connects eSaveSwitchParameter and eNeedUpdate.
     static AircondictionSettingDialog *open(const Panel_S &panel, const Aircondiction &record);
 
     virtual void mSetParameter(Aircondiction parameter) = 0;

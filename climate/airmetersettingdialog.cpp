@@ -146,7 +146,9 @@ void AirMeterSettingDialog::mSetParameter(AirMeter_S parameter)
         for (int k = 0; k < FunctionCount; ++k)
             functionCombo[size_t(p * FunctionCount + k)]->setCurrentIndex(k + 1);
     }
-    for (int p = 0; p < PageCount && p < m_parameter.page_num; ++p) {
+    // Every page shows what it holds, also those beyond the count: a count the spin box
+    // cannot show (0) then keeps the first page's addresses on an OK without edits.
+    for (int p = 0; p < PageCount; ++p) {
         const AirMeterPage_S &page = m_parameter.pages.at(p);
         addrEdit[size_t(p * RowCount)]->setText(page.aqi_addr);
         for (int k = 0; k < FunctionCount; ++k) {

@@ -17,7 +17,7 @@ BgMusicSettingDialog::BgMusicSettingDialog(QWidget *parent, const Panel_S &panel
 BgMusicSettingDialog *BgMusicSettingDialog::open(const Panel_S &panel, const Background_Music &record)
 {
     BgMusicSettingDialog *dialog = nullptr;
-    if (BusFormat::hasKnxMenus(panel.panel_type))
+    if (BusFormat::isKnx(panel.panel_type))
         dialog = new bgMusicSettingDialog_Knx(nullptr, panel);
     else
         dialog = new bgMusicSettingDialog_rs485(nullptr, panel);

@@ -15,8 +15,7 @@ class BgMusicSettingDialog : public MySettingWidget
 
 public:
     // The variant of the panel's family, filled with a copy of the record and shown; the
-    // opener connects eSaveSwitchParameter and eNeedUpdate. Type 200, which the menus treat
-    // like KNX, gets the KNX variant and so the KNX address rule.
+    // opener connects eSaveSwitchParameter and eNeedUpdate.
     static BgMusicSettingDialog *open(const Panel_S &panel, const Background_Music &record);
 
     virtual void mSetParameter(Background_Music parameter) = 0;

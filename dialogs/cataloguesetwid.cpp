@@ -4,7 +4,6 @@
 #include "model/panelparameter.h"
 #include "platform/platform.h"
 
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -95,14 +94,14 @@ void cataloguesetwid::sIconSave(QString image)
             m_rs485.icons.append(QString());
         m_rs485.icons[index] = image;
     } else {
-        // The panel knows a home page icon by its number alone: a file of another name
-        // cannot be stored.
-        bool ok = false;
-        const int number = QFileInfo(image).fileName().section(QLatin1Char('.'), 0, 0).toInt(&ok);
-        if (!ok || number < 0 || number >= IconBtnSelDialog::KnxCatalogueIconCount) {
+        // The panel knows a home page icon by its number among its own icons alone: a
+        // picture from elsewhere cannot be stored, whatever its name.
+        const int number = IconBtnSelDialog::knxCatalogueIconNumber(image);
+        if (number < 0) {
             Platform::messages().information(
                 this, tr("Warnning"),
-                tr("The home page takes only its numbered icons: choose an image named 0.png to 11.png."));
+                tr("The home page shows only its own icons, 0.png to 11.png of the \"default\" "
+                   "list; a picture from another folder cannot be stored."));
             return;
         }
         m_knx.icon = number;

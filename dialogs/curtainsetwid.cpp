@@ -81,21 +81,19 @@ QWidget *CurtainSetWid::buildTelegramBox()
     m_rows[Address].extra = newButton(tr("show message"), QStringLiteral("pushButton_show_message"));
     grid->addWidget(m_rows[Address].extra, Address, 2);
 
-    // The rows of the panel's bus family; a panel of neither family shows both.
-    const int type = m_parameter.panel.panel_type;
+    // The rows of the panel's bus family.
     for (int row : {Length, Priority, TravelAddr, StopAddr, LongPress})
         m_rows[row].setShown(showsKnxRows());
     for (int row : {Address, Status})
-        m_rows[row].setShown(!BusFormat::isKnx(type));
-    m_rows[Data].setShown(BusFormat::family(type) == BusFormat::Family::Other);
-    for (int row : {SliderTravelAddr, TravelStatusAddr, AngleSetAddr, AngleStatusAddr})
+        m_rows[row].setShown(!showsKnxRows());
+    for (int row : {Data, SliderTravelAddr, TravelStatusAddr, AngleSetAddr, AngleStatusAddr})
         m_rows[row].setShown(false);
     return box;
 }
 
 bool CurtainSetWid::showsKnxRows() const
 {
-    return !BusFormat::isRs485(m_parameter.panel.panel_type);
+    return BusFormat::isKnx(m_parameter.panel.panel_type);
 }
 
 QLineEdit *CurtainSetWid::addressEdit(RowId row) const

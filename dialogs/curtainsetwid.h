@@ -6,7 +6,7 @@
 // of its sub-page (two buttons: open and close; three: open, stop and close). A curtain of
 // kind 2 (slider, set in the property tree) shows the slider's group addresses instead of
 // the buttons'; the button-type box cannot show that kind, and the curtain keeps it unless
-// the installer picks a button type. Panels of neither family show the rows of both.
+// the installer picks a button type.
 //
 // The Status list follows the button type shown: "close", "open" for two buttons, "close",
 // "stop", "open" otherwise; the stored status is the position in that list.

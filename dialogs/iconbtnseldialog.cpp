@@ -104,6 +104,15 @@ QString IconBtnSelDialog::knxCatalogueIconPath(int number)
     return inFolder(homePageFolder(), QStringLiteral("%1.png").arg(number));
 }
 
+int IconBtnSelDialog::knxCatalogueIconNumber(const QString &path)
+{
+    for (int number = 0; number < KnxCatalogueIconCount; ++number) {
+        if (path == knxCatalogueIconPath(number))
+            return number;
+    }
+    return -1;
+}
+
 IconBtnSelDialog::IconBtnSelDialog(QWidget *parent, int iconSet, const Panel_S &panelRecord)
     : QDialog(parent)
     , ui(new Ui::IconBtnSelDialog)

@@ -62,6 +62,9 @@ public:
     static constexpr int KnxCatalogueIconCount = 12;
     // Icon n of the KNX home page of the current panel model's size and orientation.
     static QString knxCatalogueIconPath(int number);
+    // The number of a path that is one of these icons, or -1: a picture of the installer's
+    // own with a number for its name is none of them.
+    static int knxCatalogueIconNumber(const QString &path);
 
     IconBtnSelDialog(QWidget *parent, int iconSet, const Panel_S &panel);
     ~IconBtnSelDialog() override;

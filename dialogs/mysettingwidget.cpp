@@ -72,7 +72,7 @@ void MySettingWidget::setIcon(const QString &path)
 
 bool MySettingWidget::checkGroupAddress(const QString &address, const Panel_S &panel)
 {
-    if (BusFormat::hasKnxMenus(panel.panel_type))
+    if (BusFormat::isKnx(panel.panel_type))
         return checkKnxAddress(address);
     return checkRs485Address(address);
 }

@@ -46,6 +46,11 @@ class MySettingWidget : public QDialog
     Q_OBJECT
 
 public:
+    // Shows a stored choice; a value the list does not hold shows no entry.
+    static void showChoice(QComboBox *box, int value);
+    // The value to store: the shown entry, or the stored one while no entry is shown.
+    static int chosen(const QComboBox *box, int stored);
+
     explicit MySettingWidget(QWidget *parent = nullptr);
     ~MySettingWidget() override;
 
@@ -54,9 +59,9 @@ public:
     void setIcon(const QString &path);
     QString iconPath() const { return m_iconPath; }
 
-    // The group-address test of an OK handler, by the address rule of the panel: KNX panels,
-    // and type 200 which the menus treat like KNX, take main/middle/sub (0-15/0-7/0-255,
-    // "0/0/0" refused); every other panel takes the RS485 device address (0-255/0-255).
+    // The group-address test of an OK handler, by the address rule of the panel's family: KNX
+    // panels take main/middle/sub (0-15/0-7/0-255, "0/0/0" refused); every other panel takes
+    // the RS485 device address (0-255/0-255).
     // "." counts as "/" (the caller's text is not changed); the empty address passes. A bad
     // address is reported in a message box (through the message seam) and gives false.
     bool checkGroupAddress(const QString &address, const Panel_S &panel);
@@ -141,10 +146,6 @@ protected:
     // The priorities "System" .. "Low", showing "Low" and disabled: the panel sends every
     // telegram at the priority stored.
     QComboBox *newPriorityBox();
-    // Shows a stored choice; a value the list does not hold shows no entry.
-    static void showChoice(QComboBox *box, int value);
-    // The value to store: the shown entry, or the stored one while no entry is shown.
-    static int chosen(const QComboBox *box, int stored);
 
     // Opens the icon picker of an icon set; its choice reaches sIconSave.
     void openIconPicker(int iconSet, const Panel_S &panel);

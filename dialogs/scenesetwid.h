@@ -3,7 +3,7 @@
 // The setting dialog of a scene control, one class for both bus families: caption, icon and
 // place, the KNX scene telegram (length, priority, group address, value, "save scene") and
 // the RS485 device address with its telegram preview. It builds both widget sets and shows
-// those of the panel type given to the constructor (both on a panel of neither family).
+// those of the bus family of the panel type given to the constructor.
 //
 // Two places open it: the scene control of a page, and the one-key drop-down page for one
 // of its custom scenes. The latter passes the drop-down page's panel and connects only the

@@ -5,6 +5,7 @@
 #include "model/panelparameter.h"
 #include "model/processsettings.h"
 #include "platform/logging.h"
+#include "rs485/messagelist.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -66,13 +67,14 @@ void generalSetPageRS485::importParameter(GeneralCommon_S general)
     // A rate the list does not hold is shown as "9600" and kept until an item is chosen.
     m_baudRateCombo->setCurrentIndex(rateIndex);
     // The check mode always follows the project opened here, also when the list's entry
-    // does not change; a code the list does not hold is shown, stored and used as "CRC".
+    // does not change. A code the list does not hold shows no entry and is kept until one
+    // is chosen: the message windows and the export refuse it and send the installer here,
+    // where any choice then counts.
     const int verfy = m_general.general_485.verfy;
-    const int check = verfy >= 0 && verfy < m_verfyCombo->count() ? verfy : 0;
     m_verfyCombo->blockSignals(true);
-    m_verfyCombo->setCurrentIndex(check);
+    m_verfyCombo->setCurrentIndex(MessageList::isKnownMode(verfy) ? verfy : -1);
     m_verfyCombo->blockSignals(false);
-    sChangeSaveVerfy(check);
+    ProcessSettings::setRs485CheckMode(verfy);
     qCDebug(lcGeneral) << "general widget import rs485 end";
 }
 

@@ -225,7 +225,8 @@ void NodeUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
 void NodeUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     update(boundingRect());
-    // A click that moves nothing still counts as a change of the project.
+    // Told on every release; the project marks itself unsaved only when what a save would
+    // write has changed, so a click that moves nothing leaves it as it was.
     emit eChange();
     QGraphicsPixmapItem::mouseReleaseEvent(event);
 }
@@ -250,17 +251,11 @@ void NodeUI::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
 bool NodeUI::isAddressRowOfFamily(const QString &text) const
 {
     const QStringList fields = text.split(QLatin1Char(';'));
-    switch (BusFormat::family(m_panel.panel_type)) {
-    case BusFormat::Family::Knx:
-        // The KNX dialog reads the group address and the length text.
+    // The KNX dialog reads the group address and the length text, the RS485 dialog the
+    // device address.
+    if (BusFormat::isKnx(m_panel.panel_type))
         return fields.size() >= 2 && BusFormat::checkKnxAddress(fields.at(0)) == BusFormat::AddressCheck::Valid;
-    case BusFormat::Family::Rs485:
-        // The RS485 dialog reads the device address.
-        return BusFormat::isRs485Address(fields.at(0));
-    case BusFormat::Family::Other:
-        break;
-    }
-    return false;
+    return BusFormat::isRs485Address(fields.at(0));
 }
 
 void NodeUI::openAddressDialog(const QString &text)
@@ -270,10 +265,8 @@ void NodeUI::openAddressDialog(const QString &text)
         auto *knx = new GroupAddrSelectDialog(this, text);
         qCDebug(lcAddresses) << "---drop!!!" << knx->getParentType();
         dialog = knx;
-    } else if (BusFormat::isRs485(m_panel.panel_type)) {
-        dialog = new AddrSelectWid(this, text);
     } else {
-        return;
+        dialog = new AddrSelectWid(this, text);
     }
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &AddrChoiceDialog::eSetOver, this, &NodeUI::sAddressSet);

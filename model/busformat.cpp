@@ -53,11 +53,7 @@ bool lengthInRange(int code)
 
 Family family(int panelType)
 {
-    if (isKnx(panelType))
-        return Family::Knx;
-    if (isRs485(panelType))
-        return Family::Rs485;
-    return Family::Other;
+    return isKnx(panelType) ? Family::Knx : Family::Rs485;
 }
 
 bool isKnx(int panelType)
@@ -67,12 +63,7 @@ bool isKnx(int panelType)
 
 bool isRs485(int panelType)
 {
-    return panelType >= 50 && panelType <= 99;
-}
-
-bool hasKnxMenus(int panelType)
-{
-    return isKnx(panelType) || panelType == 200;
+    return !isKnx(panelType);
 }
 
 int rs485TypeOf(int knxType)

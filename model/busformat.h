@@ -15,19 +15,15 @@ namespace BusFormat {
 
 // ---- Bus family by panel type -------------------------------------------------------------
 
-enum class Family { Knx, Rs485, Other };
+enum class Family { Knx, Rs485 };
 
-// Types 0-49 are KNX panels, 50-99 RS485 panels, 100 and above belong to neither family.
+// Types 0-49 are KNX panels; every other type (50-99, and a further kind such as 200) is an
+// RS485 panel, as the panel database writer stores it. Dialogs, the property tree, the
+// menus and the writer all ask here, so an edit never goes to fields the save does not
+// write.
 Family family(int panelType);
-
-// The KNX code paths test for a type of at most 49.
 bool isKnx(int panelType);
-// The RS485 code paths that also bound the type: 50-99. Paths that only test "more than 49"
-// use !isKnx() and so take type 200 too.
 bool isRs485(int panelType);
-// The menus treat type 200 like a KNX panel (address import and export instead of the
-// RS485 message export).
-bool hasKnxMenus(int panelType);
 // The RS485 type of a catalogue model is its KNX type plus 50.
 int rs485TypeOf(int knxType);
 

@@ -38,8 +38,19 @@ void MessageExport::exportProject(const Parameter_S &project, const QString &dia
     const MessageList list(project.page_s, mode);
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1String(".mes");
+    // The save dialog asked about the name as chosen; the file written is another one once
+    // it gets its suffix, so that one is asked about here.
+    const QString suffix = QStringLiteral(".mes");
+    if (!path.endsWith(suffix, Qt::CaseInsensitive)) {
+        path += suffix;
+        if (QFileInfo::exists(path)
+            && Platform::messages().question(
+                   nullptr, title,
+                   QCoreApplication::translate("MyDatabase", "%1 already exists.\nDo you want to replace it?")
+                       .arg(path))
+                   != Platform::Answer::Yes)
+            return;
+    }
 
     const QString error = writeFile(path, list.fileText());
     if (!error.isEmpty()) {
@@ -55,9 +66,9 @@ void MessageExport::exportProject(const Parameter_S &project, const QString &dia
                 nullptr, title,
                 QCoreApplication::translate(
                         "MyDatabase",
-                        "The address or function code of these controls is not in the form "
-                        "[0...255]/[0...255] or [00~FF]/[00~FF]; their messages were written as "
-                        "\"0\":\n%1")
+                        "These controls have no function code, or an address or function code "
+                        "not in the form [0...255]/[0...255] or [00~FF]/[00~FF]; their messages "
+                        "were written as \"0\":\n%1")
                         .arg(refused.join(QLatin1Char('\n'))));
     }
 }

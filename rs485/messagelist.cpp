@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 using Rs485Telegrams::Telegram;
 
 namespace {
@@ -77,6 +79,11 @@ void MessageList::addBlock(const QString &name, const QString &storedAddress,
     bool refused = false;
     const QString address = readAs(BusFormat::storedRs485Address, storedAddress, &refused);
     const QString function = readAs(BusFormat::storedRs485Function, storedFunction, &refused);
+    // A control whose telegrams carry its own function code sends nothing without one.
+    const bool ownFunction = std::any_of(telegrams.cbegin(), telegrams.cend(),
+                                         [](const Telegram &telegram) { return !telegram.function; });
+    if (ownFunction && function.isEmpty())
+        refused = true;
     m_blocks << heading(name) + lines(telegrams, address, function);
     if (refused)
         m_refused << name;

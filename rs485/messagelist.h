@@ -7,10 +7,11 @@
 // and a line feed each.
 //
 // Stored texts are read as the message windows read typed ones: "." stands for "/", and
-// an address or function code the windows would refuse gives "0" in place of its
-// telegrams, never a telegram to another device; such controls are named in
-// refusedControls(). Labels and the header line are translated in the context
-// "MyDatabase", the project controller's, since the export is its command.
+// an address or function code the windows would refuse, or a function code missing where
+// the control's telegrams carry its own, gives "0" in place of its telegrams, never a
+// telegram to another device; such controls are named in refusedControls(). Labels and the
+// header line are translated in the context "MyDatabase", the project controller's, since
+// the export is its command.
 
 #include "model/projectrecords.h"
 #include "rs485/crc_check.h"
@@ -33,7 +34,8 @@ public:
     QStringList blocks() const { return m_blocks; }
     QStringList refusedControls() const { return m_refused; }
     // The header line of the verify mode, then every block followed by a line feed. An
-    // unknown mode has no header line and its telegrams end in 00 00.
+    // unknown mode has no header line and its telegrams end in 00 00: the export and the
+    // message windows refuse such a mode before they build anything.
     QString fileText() const;
 
     // 0 "CRC", 1 "XOR" and 2 "Modbus RTU CRC" have a header line and check bytes.

@@ -4,6 +4,7 @@
 #include "platform/logging.h"
 #include "platform/platform.h"
 #include "rs485/crc_check.h"
+#include "rs485/messagelist.h"
 #include "rs485/rs485telegrams.h"
 
 #include <QGridLayout>
@@ -115,6 +116,20 @@ bool MessageShow::checkFunction(const QString &function)
     return false;
 }
 
+bool MessageShow::checkVerifyMode(int verifyMode)
+{
+    // The export refuses such a mode too: no telegram is shown with check bytes the panel
+    // would not accept.
+    if (MessageList::isKnownMode(verifyMode))
+        return true;
+    Platform::messages().information(
+        this, tr("Verify mode error"),
+        tr("The project's verify mode %1 is unknown, so no messages are shown. Choose the "
+           "verification in the general settings.")
+            .arg(verifyMode));
+    return false;
+}
+
 void MessageShow::btn_ok_clicked()
 {
     accept();
@@ -125,7 +140,7 @@ void MessageShow::showButtonMessages(const ButtonMessageKind &kind, const QStrin
 {
     setWindowTitle(tr(kind.title));
     setMinimumSize(kind.minimumWidth, kind.minimumHeight);
-    if (!checkAddress(address))
+    if (!checkVerifyMode(verifyMode) || !checkAddress(address))
         return;
     const bool custom = !kind.type;
     if (custom && !checkFunction(customFunction))
@@ -166,6 +181,8 @@ void MessageShow::showGroupMessages(const Rs485Telegrams::GroupTable<Addresses> 
         edits << groupEdits;
     }
 
+    if (!checkVerifyMode(verifyMode))
+        return;
     const CRC_check *builder = new CRC_check(this);
     for (int index : table.windowWalk) {
         const auto &group = table.groups.at(index);

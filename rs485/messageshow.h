@@ -6,7 +6,8 @@
 // verify mode; they set delete-on-close and application modality and show it.
 //
 // Everything is built in the constructor: a typed address or function code in the wrong
-// form is reported in a box before the window shows, and its rows stay empty.
+// form, or a verify mode the panel does not know, is reported in a box before the window
+// shows, and its rows stay empty.
 
 #include "model/climaterecords.h"
 
@@ -40,6 +41,8 @@ public:
     bool checkAddress(const QString &address);
     // "xx/xx" or "xx.xx" with two hex digits each; empty passes.
     bool checkFunction(const QString &function);
+    // 0 CRC, 1 XOR or 2 Modbus RTU CRC; any other mode is reported and leaves the rows empty.
+    bool checkVerifyMode(int verifyMode);
 
 public slots:
     void btn_ok_clicked();

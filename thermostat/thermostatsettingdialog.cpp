@@ -1,6 +1,7 @@
 #include "thermostat/thermostatsettingdialog.h"
 #include "ui_thermostatsettingdialog.h"
 
+#include "dialogs/mysettingwidget.h"
 #include "model/busformat.h"
 #include "model/fieldranges.h"
 #include "platform/logging.h"
@@ -458,7 +459,7 @@ void ThermostatSettingDialog::readSettings(Thermostat_S &record) const
         const QWidget *widget = formWidget<QWidget>(QLatin1String(setting.widget));
         int &field = record.*setting.field;
         if (auto *choice = qobject_cast<const QComboBox *>(widget))
-            field = choice->currentIndex();
+            field = MySettingWidget::chosen(choice, field);
         else if (auto *tenths = qobject_cast<const QDoubleSpinBox *>(widget))
             field = qRound(tenths->value() * 10);
         else if (auto *number = qobject_cast<const QSpinBox *>(widget))
@@ -498,8 +499,14 @@ bool ThermostatSettingDialog::storeObject(Thermostat_S &record, const char *obje
     if (!checkGroupAddress(formWidget<QLineEdit>(addrEditName(entry)), &object.addr))
         return false;
     if (entry.withValue) {
-        object.length = formWidget<QComboBox>(lengthBoxName(entry))->currentIndex();
-        object.value = formWidget<QSpinBox>(valueBoxName(entry))->value();
+        const QComboBox *length = formWidget<QComboBox>(lengthBoxName(entry));
+        const QSpinBox *value = formWidget<QSpinBox>(valueBoxName(entry));
+        // A length the list does not hold shows no choice and no range of its own: length
+        // and value stay as stored until the installer changes them.
+        const bool valueShownAsStored = value->value() == qBound(value->minimum(), object.value, value->maximum());
+        if (length->currentIndex() >= 0 || !valueShownAsStored)
+            object.value = value->value();
+        object.length = MySettingWidget::chosen(length, object.length);
     }
     return true;
 }

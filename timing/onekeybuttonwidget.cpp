@@ -58,6 +58,7 @@ OnekeyButtonWidget::OnekeyButtonWidget(QWidget *parent, const Panel_S &panel)
     m_view->setScene(m_scene);
 
     buildWidgets(content, panel);
+    applyPlaceRange();
 
     connect(m_divideOptionCombo, &QComboBox::currentIndexChanged, this,
             &OnekeyButtonWidget::sChangedCustomSceneDivideOption);
@@ -98,9 +99,7 @@ void OnekeyButtonWidget::buildWidgets(QWidget *content, const Panel_S &panel)
     m_backgroundLabel = new ImageLabel(otherBox, catalogue->onekeyBgDir(), 6, panel);
     m_iconLabel = new ImageLabel(otherBox, catalogue->onekeyIconDir(), 5, panel);
     m_xSpin = new QSpinBox(otherBox);
-    m_xSpin->setRange(0, panel.panel_size.width());
     m_ySpin = new QSpinBox(otherBox);
-    m_ySpin->setRange(0, panel.panel_size.height());
     m_lengthCombo = new QComboBox(otherBox);
     for (int length = 0; length < BusFormat::ButtonLengthCodeCount; ++length)
         m_lengthCombo->addItem(TimeSwitchWidget::lengthText(length));
@@ -148,8 +147,8 @@ void OnekeyButtonWidget::importParameter(const Onekey_S &onekey)
     m_intelligentCheck->setChecked(k.enable != 0);
 
     const QSize size = k.panel.panel_size;
-    m_xSpin->setRange(0, size.width());
-    m_ySpin->setRange(0, size.height());
+    m_onekeyItem->setImage(k.icon);
+    applyPlaceRange();
     m_xSpin->setValue(int(k.pos.x()));
     m_ySpin->setValue(int(k.pos.y()));
 
@@ -159,7 +158,6 @@ void OnekeyButtonWidget::importParameter(const Onekey_S &onekey)
     m_backgroundLabel->setImagePath(k.onekey_backgound);
 
     m_onekeyItem->setPos(k.pos);
-    m_onekeyItem->setImage(k.icon);
 
     m_scene->setSceneRect(0, 0, size.width(), size.height());
     m_scene->setBackground(k.onekey_backgound);
@@ -202,6 +200,14 @@ void OnekeyButtonWidget::applyScale()
     m_view->resetTransform();
     m_view->scale(1 / factor, 1 / factor);
     PanelParameter::instance()->setOnekeySceneScale(factor);
+}
+
+void OnekeyButtonWidget::applyPlaceRange()
+{
+    // A narrower range moves a value beyond it to its end, and so the button with it.
+    const QPoint farthest = m_onekeyItem->farthestPlace();
+    m_xSpin->setRange(qMin(0, farthest.x()), farthest.x());
+    m_ySpin->setRange(qMin(0, farthest.y()), farthest.y());
 }
 
 void OnekeyButtonWidget::fillDivideOptions(int layout)
@@ -283,6 +289,7 @@ void OnekeyButtonWidget::sChangeButtonIcon(QString path)
 {
     m_onekey_struct.icon = path;
     m_onekeyItem->setImage(path);
+    applyPlaceRange();
 }
 
 void OnekeyButtonWidget::sChangeBackground(QString path)

@@ -66,6 +66,8 @@ private:
     void fillDivideOptions(int layout);
     int *currentDivideField();
     void applyScale();
+    // X and Y offer the places where the whole button stays on the panel, as a drag keeps it.
+    void applyPlaceRange();
 
     QGraphicsView *m_view = nullptr;
     OnekeyScene *m_scene = nullptr;

@@ -74,22 +74,27 @@ void OnekeyItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     QGraphicsPixmapItem::mouseMoveEvent(event);
 }
 
-void OnekeyItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+QPoint OnekeyItem::farthestPlace() const
+{
+    const QRectF bounds = boundingRect();
+    return QPoint(m_panelWidth - int(bounds.width()), m_panelHeight - int(bounds.height()));
+}
+
+QPointF OnekeyItem::keptOnPanel(QPointF place) const
 {
     // The right and bottom rules come last, so an icon wider than the panel ends flush with
     // the right edge, at a negative x.
-    QPointF p = pos();
-    const QRectF bounds = boundingRect();
-    if (p.x() < 0)
-        p.setX(0);
-    if (p.x() > m_panelWidth - bounds.width())
-        p.setX(m_panelWidth - bounds.width());
-    if (p.y() < 0)
-        p.setY(0);
-    if (p.y() > m_panelHeight - bounds.height())
-        p.setY(m_panelHeight - bounds.height());
+    const QPoint farthest = farthestPlace();
+    place.setX(qMin(qMax(place.x(), 0.0), qreal(farthest.x())));
+    place.setY(qMin(qMax(place.y(), 0.0), qreal(farthest.y())));
+    return place;
+}
+
+void OnekeyItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    const QPointF p = keptOnPanel(pos());
     setPos(p);
     emit ePosition(p);
-    update(bounds);
+    update(boundingRect());
     QGraphicsPixmapItem::mouseReleaseEvent(event);
 }

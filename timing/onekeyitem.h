@@ -25,6 +25,13 @@ public:
     QPainterPath shape() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
+    // The farthest place the button's top-left corner may take and still show the whole icon
+    // on the panel. A drag is kept between 0 and this place; the X and Y fields offer the
+    // same range. Below 0 only when the icon is larger than the panel: it then ends flush
+    // with the right or bottom edge.
+    QPoint farthestPlace() const;
+    QPointF keptOnPanel(QPointF place) const;
+
     // The tint under the icon: red while it overlaps another item, grey while it has the
     // focus, none otherwise.
     QColor tintColor() const;

@@ -90,16 +90,35 @@ void TimeswitchAlterWidget::on_pushButton_delete_clicked()
     QListWidgetItem *row = ui->listWidget_node->currentItem();
     if (!row)
         return;
+    // A deleted node keeps nothing of what was typed for it.
+    if (row == m_shownRow)
+        m_shownRow = nullptr;
     m_items.removeIf([row](const TimeswitchNodeItem &item) { return item.row == row; });
     // Taking the row out makes the list report its new current row.
     delete ui->listWidget_node->takeItem(ui->listWidget_node->row(row));
 }
 
+TimeswitchAlterWidget::ShownFields TimeswitchAlterWidget::shownFields() const
+{
+    return ShownFields{ui->lineEdit_name->text(), ui->lineEdit_addr->text(), ui->comboBox_length->currentIndex(),
+                       ui->spinBox_value->value(), ui->doubleSpinBox_time->value()};
+}
+
 void TimeswitchAlterWidget::on_listWidget_node_currentRowChanged(int currentRow)
 {
-    const QListWidgetItem *row = ui->listWidget_node->item(currentRow);
+    QListWidgetItem *row = ui->listWidget_node->item(currentRow);
     qCDebug(lcTiming) << "row change!" << currentRow << (row ? row->text() : QString());
+    if (row == m_shownRow && row)
+        return;
+    // Leaving a node keeps what was typed for it, as "update" would. A refused address
+    // (its message has been shown) keeps the node in the fields to be corrected.
+    if (m_shownRow && shownFields() != m_loaded && !updateCurrentNode()) {
+        const QSignalBlocker blocker(ui->listWidget_node);
+        ui->listWidget_node->setCurrentItem(m_shownRow);
+        return;
+    }
     const TimeswitchNodeItem *item = itemOf(row);
+    m_shownRow = item ? row : nullptr;
     setEditingEnabled(item != nullptr);
     if (!item)
         return;
@@ -111,6 +130,7 @@ void TimeswitchAlterWidget::on_listWidget_node_currentRowChanged(int currentRow)
     applyValueRange(node.length);
     ui->spinBox_value->setValue(node.value);
     ui->doubleSpinBox_time->setValue(node.interval_time / 10.0);
+    m_loaded = shownFields();
 }
 
 void TimeswitchAlterWidget::on_comboBox_length_currentIndexChanged(int index)
@@ -120,7 +140,7 @@ void TimeswitchAlterWidget::on_comboBox_length_currentIndexChanged(int index)
 
 bool TimeswitchAlterWidget::updateCurrentNode()
 {
-    TimeswitchNodeItem *item = itemOf(ui->listWidget_node->currentItem());
+    TimeswitchNodeItem *item = itemOf(m_shownRow);
     if (!item)
         return true;
     TimeswitchDataNode &node = item->node;
@@ -144,14 +164,16 @@ bool TimeswitchAlterWidget::updateCurrentNode()
 
 void TimeswitchAlterWidget::on_pushButton_update_clicked()
 {
-    updateCurrentNode();
+    if (updateCurrentNode())
+        m_loaded = shownFields();
 }
 
 void TimeswitchAlterWidget::on_pushButton_ok_clicked()
 {
     // What is typed for the current node counts as if "update" had been pressed; a refused
-    // address keeps the editor open so it can be corrected.
-    if (!updateCurrentNode())
+    // address keeps the editor open so it can be corrected. A node shown but not edited
+    // keeps its stored values, also those the fields cannot show.
+    if (shownFields() != m_loaded && !updateCurrentNode())
         return;
     QList<TimeswitchDataNode> nodes;
     for (int r = 0; r < ui->listWidget_node->count(); ++r) {

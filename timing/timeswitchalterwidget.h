@@ -48,12 +48,30 @@ private:
     void appendNode(const TimeswitchDataNode &node);
     void setEditingEnabled(bool enabled);
     void applyValueRange(int length);
-    // Stores the editing fields into the current node; false when its address was refused.
+    // Stores the editing fields into the node they show; false when its address was refused.
     bool updateCurrentNode();
+    // What the editing fields held right after they were loaded, to tell an edit.
+    struct ShownFields
+    {
+        QString name;
+        QString addr;
+        int length = -1;
+        int value = 0;
+        double interval = 0;
+        bool operator!=(const ShownFields &o) const
+        {
+            return name != o.name || addr != o.addr || length != o.length || value != o.value
+                || !qFuzzyCompare(interval + 1, o.interval + 1);
+        }
+    };
+    ShownFields shownFields() const;
 
     Ui::TimeswitchAlterWidget *ui;
     int m_counter = 0;
     int m_day = 0;
     QString m_time;
     QList<TimeswitchNodeItem> m_items;
+    // The row whose node the editing fields show, and what they showed when it was loaded.
+    QListWidgetItem *m_shownRow = nullptr;
+    ShownFields m_loaded;
 };

@@ -1,6 +1,7 @@
 #include "timing/timeswitchwidget.h"
 
 #include "platform/logging.h"
+#include "platform/platform.h"
 #include "timing/timeswitchalterwidget.h"
 #include "ui_timeswitchwidget.h"
 
@@ -43,7 +44,7 @@ QString TimeSwitchWidget::lengthText(int length)
 
 int TimeSwitchWidget::currentSlot() const
 {
-    return ui->comboBox_mode->currentIndex() == 1 ? EveryDay : ui->tabWidget_week_mode->currentIndex();
+    return m_mode == 1 ? EveryDay : ui->tabWidget_week_mode->currentIndex();
 }
 
 TimeSwitchWidget::TimeswitchTimeNode *TimeSwitchWidget::findTime(int slot, const QString &text)
@@ -79,7 +80,10 @@ void TimeSwitchWidget::appendTime(int slot, const QString &text)
 void TimeSwitchWidget::importData(const DataTimeswitchStru &timeswitch)
 {
     qCDebug(lcTiming) << "TimeSwitchWidget::importData";
+    // Filling is no choice of the installer: no question while the stored mode is shown.
+    m_filling = true;
     ui->comboBox_mode->setCurrentIndex(timeswitch.switch_mode == 1 ? 1 : 0);
+    m_filling = false;
 
     // A day code without a slot would have nowhere to go; such entries are left out rather
     // than read past the slots.
@@ -128,8 +132,55 @@ void TimeSwitchWidget::updateTelegramPreview()
     }
 }
 
+int TimeSwitchWidget::timeCount(int mode) const
+{
+    int count = 0;
+    for (int slot = firstSlotOf(mode); slot <= lastSlotOf(mode); ++slot)
+        count += int(m_days[size_t(slot)].times.size());
+    return count;
+}
+
+void TimeSwitchWidget::clearPlan(int mode)
+{
+    for (int slot = firstSlotOf(mode); slot <= lastSlotOf(mode); ++slot) {
+        m_days[size_t(slot)].times.clear();
+        m_lists[size_t(slot)]->clear();
+    }
+}
+
+QString TimeSwitchWidget::planNotKeptText(int mode, int times)
+{
+    if (mode == 1) {
+        return times == 1 ? tr("The time of the day plan is not kept in week mode.")
+                          : tr("The %1 times of the day plan are not kept in week mode.").arg(times);
+    }
+    return times == 1 ? tr("The time of the week plan is not kept in day mode.")
+                      : tr("The %1 times of the week plan are not kept in day mode.").arg(times);
+}
+
+QString TimeSwitchWidget::shownName(int slot, const QString &time) const
+{
+    if (slot == EveryDay)
+        return time;
+    return ui->tabWidget_week_mode->tabText(slot) + QLatin1Char(' ') + time;
+}
+
 void TimeSwitchWidget::on_comboBox_mode_currentIndexChanged(int index)
 {
+    if (index != m_mode && !m_filling) {
+        const int times = timeCount(m_mode);
+        if (times > 0) {
+            const Platform::Answer answer = Platform::messages().question(
+                this, tr("Time switch"), planNotKeptText(m_mode, times) + QLatin1Char(' ') + tr("Go on?"));
+            if (answer != Platform::Answer::Yes) {
+                const QSignalBlocker blocker(ui->comboBox_mode);
+                ui->comboBox_mode->setCurrentIndex(m_mode);
+                return;
+            }
+            clearPlan(m_mode);
+        }
+    }
+    m_mode = index;
     ui->stackedWidget_mode->setCurrentIndex(index);
     showCurrentTimeOf(currentSlot());
 }
@@ -219,14 +270,44 @@ void TimeSwitchWidget::sSavePara(int day, const QString &time, const QList<Times
     updateTelegramPreview();
 }
 
+bool TimeSwitchWidget::confirmWhatIsNotSaved()
+{
+    QStringList silent;
+    for (int slot = firstSlotOf(m_mode); slot <= lastSlotOf(m_mode); ++slot) {
+        const QListWidget *list = m_lists[size_t(slot)];
+        for (int row = 0; row < list->count(); ++row) {
+            const QString text = list->item(row)->text();
+            if (findTime(slot, text)->telegrams.isEmpty())
+                silent << shownName(slot, text);
+        }
+    }
+    // Only a record that held both plans brings times of the other mode this far.
+    const int otherMode = m_mode == 1 ? 0 : 1;
+    const int otherTimes = timeCount(otherMode);
+    if (silent.isEmpty() && otherTimes == 0)
+        return true;
+
+    QStringList lines;
+    if (!silent.isEmpty())
+        lines << tr("These times have no telegram and are not saved: %1.").arg(silent.join(QStringLiteral(", ")));
+    if (otherTimes > 0)
+        lines << planNotKeptText(otherMode, otherTimes);
+    Platform::Question question;
+    question.title = tr("Time switch");
+    question.text = lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + tr("Save the other times?");
+    question.buttonTexts = {tr("Save"), tr("Go back")};
+    question.warningIcon = true;
+    return Platform::messages().ask(this, question) == Platform::Answer::Yes;
+}
+
 void TimeSwitchWidget::on_pushButton_ok_clicked()
 {
     qCDebug(lcTiming) << "ok click";
+    if (!confirmWhatIsNotSaved())
+        return;
     DataTimeswitchStru result;
-    result.switch_mode = ui->comboBox_mode->currentIndex();
-    const int first = result.switch_mode == 1 ? EveryDay : 0;
-    const int last = result.switch_mode == 1 ? EveryDay : EveryDay - 1;
-    for (int slot = first; slot <= last; ++slot) {
+    result.switch_mode = m_mode;
+    for (int slot = firstSlotOf(m_mode); slot <= lastSlotOf(m_mode); ++slot) {
         const QListWidget *list = m_lists[size_t(slot)];
         for (int row = 0; row < list->count(); ++row) {
             const QString text = list->item(row)->text();

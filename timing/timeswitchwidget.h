@@ -17,6 +17,10 @@ class TimeSwitchWidget;
 // The time switch editor: switching times per weekday (week mode) or for every day (day
 // mode), each with its ordered telegrams, edited in a TimeswitchAlterWidget. "ok" flattens
 // the times of the mode shown into one record and hands it over through eSaveData.
+//
+// The panel keeps the plan of its mode only, and a time only as the telegrams it sends, so
+// nothing is dropped without a question: leaving a mode whose plan holds times asks first,
+// and "ok" names the times that would not be saved and offers to go back.
 class TimeSwitchWidget : public QWidget
 {
     Q_OBJECT
@@ -83,7 +87,22 @@ private:
     void showCurrentTimeOf(int slot);
     void currentRowChanged(int slot, int currentRow);
 
+    // The plans by mode index: 0 the week plan (slots 0-6), 1 the day plan (slot 7).
+    static int firstSlotOf(int mode) { return mode == 1 ? EveryDay : 0; }
+    static int lastSlotOf(int mode) { return mode == 1 ? EveryDay : EveryDay - 1; }
+    int timeCount(int mode) const;
+    void clearPlan(int mode);
+    // "The N times of the week plan are not kept in day mode." and its kin.
+    static QString planNotKeptText(int mode, int times);
+    // The time as the installer finds it: "MON 08:00" in week mode, "08:00" in day mode.
+    QString shownName(int slot, const QString &time) const;
+    // Asks before "ok" drops anything; false when the installer goes back to the editor.
+    bool confirmWhatIsNotSaved();
+
     Ui::TimeSwitchWidget *ui;
     std::array<QListWidget *, SlotCount> m_lists {};
     std::array<TimeswitchDayNode, SlotCount> m_days;
+    // The mode whose page is shown; the combo box may already show another while it asks.
+    int m_mode = 0;
+    bool m_filling = false;
 };

@@ -348,20 +348,9 @@ bool ViewTree::isKnxPanel() const
 
 bool ViewTree::isPanelAddress(const QString &address) const
 {
-    switch (BusFormat::family(m_panel.panel_type)) {
-    case BusFormat::Family::Knx:
+    if (BusFormat::isKnx(m_panel.panel_type))
         return BusFormat::checkTypedKnxAddress(address) != BusFormat::AddressCheck::BadFormat;
-    case BusFormat::Family::Rs485:
-        return BusFormat::isRs485Address(address);
-    case BusFormat::Family::Other:
-        break;
-    }
-    return true;
-}
-
-bool ViewTree::busEditable() const
-{
-    return BusFormat::family(m_panel.panel_type) != BusFormat::Family::Other;
+    return BusFormat::isRs485Address(address);
 }
 
 // ---- Write-back ----------------------------------------------------------------------------

@@ -132,8 +132,6 @@ private:
     bool isKnxPanel() const;
     // Whether a row's text is an address of the panel's bus family.
     bool isPanelAddress(const QString &address) const;
-    // Rows of the bus families are edited on KNX and RS485 panels only.
-    bool busEditable() const;
 
     void buildSwitch(Switch_S &r);
     void buildDimming(Dimming_S &r);

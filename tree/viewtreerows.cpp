@@ -17,9 +17,7 @@
 void ViewTree::buildSwitch(Switch_S &r)
 {
     qCDebug(lcTree) << "ViewTree SwitchUI";
-    const bool editable = busEditable();
-    // A panel of neither family edits none of these rows in place, the name included.
-    addHead(&r.name, QString(), r.pos, editable);
+    addHead(&r.name, QString(), r.pos);
     QTreeWidgetItem *telegram = addTopGroup(tr("telegram setting"));
     Switch_knx &k = r.knx;
     QList<Row> rows;
@@ -39,16 +37,14 @@ void ViewTree::buildSwitch(Switch_S &r)
         };
     }
     for (const Row &row : std::as_const(rows))
-        addRow(telegram, row.editableIf(editable));
+        addRow(telegram, row);
     installDelegate(new TreeDelegate(this, m_panel));
 }
 
 void ViewTree::buildDimming(Dimming_S &r)
 {
     qCDebug(lcTree) << "ViewTree DimmingUI";
-    const bool editable = busEditable();
-    // A panel of neither family edits none of these rows in place, the name included.
-    addHead(&r.name, QString(), r.pos, editable);
+    addHead(&r.name, QString(), r.pos);
     QTreeWidgetItem *telegram = addTopGroup(tr("telegram setting"));
     Dimming_knx &k = r.knx;
     QList<Row> rows;
@@ -74,7 +70,7 @@ void ViewTree::buildDimming(Dimming_S &r)
         };
     }
     for (const Row &row : std::as_const(rows))
-        addRow(telegram, row.editableIf(editable));
+        addRow(telegram, row);
     installDelegate(new TreeDelegate(this, m_panel));
 }
 
@@ -82,8 +78,7 @@ void ViewTree::buildCurtain(Curtain_S &r)
 {
     qCDebug(lcTree) << "ViewTree CurtainUI";
     CurtainBase_S &b = r.base;
-    const bool editable = busEditable();
-    addHead(&b.name, QString(), b.pos, editable);
+    addHead(&b.name, QString(), b.pos);
     QTreeWidgetItem *telegram = addTopGroup(tr("telegram setting"));
     QList<Row> rows;
     if (isKnxPanel()) {
@@ -106,16 +101,14 @@ void ViewTree::buildCurtain(Curtain_S &r)
         };
     }
     for (const Row &row : std::as_const(rows))
-        addRow(telegram, row.editableIf(editable));
+        addRow(telegram, row);
     installDelegate(new TreeDelegate(this, m_panel));
 }
 
 void ViewTree::buildScene(Scene_S &r)
 {
     qCDebug(lcTree) << "ViewTree SceneUI";
-    const bool editable = busEditable();
-    // A panel of neither family edits none of these rows in place, the name included.
-    addHead(&r.name, QString(), r.pos, editable);
+    addHead(&r.name, QString(), r.pos);
     QTreeWidgetItem *telegram = addTopGroup(tr("telegram setting"));
     QList<Row> rows;
     if (isKnxPanel()) {
@@ -132,21 +125,18 @@ void ViewTree::buildScene(Scene_S &r)
         rows = {rs485Address(tr("Address"), ref(r.addr))};
     }
     for (const Row &row : std::as_const(rows))
-        addRow(telegram, row.editableIf(editable));
+        addRow(telegram, row);
     installDelegate(new TreeDelegate(this, m_panel));
 }
 
 void ViewTree::buildCustomize(Customize_S &r)
 {
     qCDebug(lcTree) << "ViewTree CustomUI";
-    const bool editable = busEditable();
-    // The caption is edited on every panel; the bus rows only on a KNX or RS485 one.
     addHead(&r.name, QString(), r.pos);
     QTreeWidgetItem *telegram = addTopGroup(tr("telegram setting"));
     if (isKnxPanel()) {
         QTreeWidgetItem *parameters = addTopGroup(tr("parameter setting"));
-        addRow(parameters, number(tr("number of telegram"), ref(r.num), FieldRanges::CustomTelegramCount)
-                               .editableIf(editable));
+        addRow(parameters, number(tr("number of telegram"), ref(r.num), FieldRanges::CustomTelegramCount));
         addRow(parameters, choice(tr("priority"), ref(r.telegram.priority), "priority").readOnly());
         // A count above the telegrams the record holds shows the ones it has.
         const int shown = qBound(0, r.num, int(r.telegram.list.size()));
@@ -167,11 +157,11 @@ void ViewTree::buildCustomize(Customize_S &r)
                 value,
             };
             for (const Row &row : rows)
-                addRow(group, row.editableIf(editable));
+                addRow(group, row);
         }
     } else {
-        addRow(telegram, rs485Address(tr("Address"), ref(r.addr)).editableIf(editable));
-        addRow(telegram, function(tr("Function"), ref(r.function)).editableIf(editable));
+        addRow(telegram, rs485Address(tr("Address"), ref(r.addr)));
+        addRow(telegram, function(tr("Function"), ref(r.function)));
     }
     installDelegate(new CustomDelegate(this, m_panel));
 }
@@ -519,7 +509,7 @@ void ViewTree::buildBackgroundMusic(Background_Music &r)
             if (g.status)
                 addRow(group, knxAddress(tr("feedback status group addr."), ref(*g.status)));
         }
-    } else if (BusFormat::isRs485(m_panel.panel_type)) {
+    } else {
         addRows(addTopGroup(tr("setting")), {
             choice(tr("mode"), ref(r.mode), "bg_mode"),
             choice(tr("status"), ref(r.isOpen), "open_close"),

@@ -35,12 +35,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+76"/>
+        <location line="+74"/>
         <source>stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-74"/>
         <source>open</source>
         <translation>Auf</translation>
     </message>
@@ -406,7 +406,7 @@
         <translation>Hintergrund</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+73"/>
         <source>Icon select dialog</source>
         <translation>Symbolauswahl</translation>
     </message>
@@ -667,14 +667,14 @@
 <context>
     <name>cataloguesetwid</name>
     <message>
-        <location filename="../../dialogs/cataloguesetwid.cpp" line="+104"/>
+        <location filename="../../dialogs/cataloguesetwid.cpp" line="+102"/>
         <source>Warnning</source>
         <translation>Warnung</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The home page takes only its numbered icons: choose an image named 0.png to 11.png.</source>
-        <translation>Die Startseite nimmt nur ihre nummerierten Symbole: Wählen Sie ein Bild namens 0.png bis 11.png.</translation>
+        <source>The home page shows only its own icons, 0.png to 11.png of the &quot;default&quot; list; a picture from another folder cannot be stored.</source>
+        <translation>Die Startseite zeigt nur ihre eigenen Symbole, 0.png bis 11.png der Liste „Standard“; ein Bild aus einem anderen Ordner kann nicht gespeichert werden.</translation>
     </message>
 </context>
 </TS>

@@ -35,12 +35,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+76"/>
+        <location line="+74"/>
         <source>stop</source>
         <translation>停</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-74"/>
         <source>open</source>
         <translation>开</translation>
     </message>
@@ -406,7 +406,7 @@
         <translation>背景</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+73"/>
         <source>Icon select dialog</source>
         <translation>图标选择</translation>
     </message>
@@ -667,14 +667,14 @@
 <context>
     <name>cataloguesetwid</name>
     <message>
-        <location filename="../../dialogs/cataloguesetwid.cpp" line="+104"/>
+        <location filename="../../dialogs/cataloguesetwid.cpp" line="+102"/>
         <source>Warnning</source>
         <translation>警告</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The home page takes only its numbered icons: choose an image named 0.png to 11.png.</source>
-        <translation>主页只能使用其编号图标：请选择名为 0.png 到 11.png 的图片。</translation>
+        <source>The home page shows only its own icons, 0.png to 11.png of the &quot;default&quot; list; a picture from another folder cannot be stored.</source>
+        <translation>主页只显示其自带图标，即“默认”列表中的 0.png 到 11.png；其他文件夹中的图片无法保存。</translation>
     </message>
 </context>
 </TS>

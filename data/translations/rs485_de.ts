@@ -4,7 +4,7 @@
 <context>
     <name>MessageShow</name>
     <message>
-        <location filename="../../rs485/messageshow.cpp" line="+31"/>
+        <location filename="../../rs485/messageshow.cpp" line="+32"/>
         <source>Switch-Message display window</source>
         <translation>Schalter – Telegrammanzeige</translation>
     </message>
@@ -67,6 +67,16 @@
         <location line="+1"/>
         <source>Function format must be [00~FF]/[00~FF].</source>
         <translation>Der Funktionscode muss das Format [00~FF]/[00~FF] haben.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Verify mode error</source>
+        <translation>Fehler der Prüfart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The project&apos;s verify mode %1 is unknown, so no messages are shown. Choose the verification in the general settings.</source>
+        <translation>Die Prüfart %1 des Projekts ist unbekannt, daher werden keine Telegramme angezeigt. Wählen Sie die Prüfart in den allgemeinen Einstellungen.</translation>
     </message>
     <message>
         <location filename="../../rs485/rs485telegrams.cpp" line="+20"/>
@@ -366,19 +376,26 @@
         <translation>mes-Dateien (*.mes);; mes-Dateien (*.mes)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Cannot write the message file %1: %2</source>
         <translation>Die Telegrammdatei %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>The address or function code of these controls is not in the form [0...255]/[0...255] or [00~FF]/[00~FF]; their messages were written as &quot;0&quot;:
+        <source>These controls have no function code, or an address or function code not in the form [0...255]/[0...255] or [00~FF]/[00~FF]; their messages were written as &quot;0&quot;:
 %1</source>
-        <translation>Adresse oder Funktionscode dieser Bedienelemente haben nicht das Format [0...255]/[0...255] bzw. [00~FF]/[00~FF]; ihre Telegramme wurden als „0“ geschrieben:
+        <translation>Diese Bedienelemente haben keinen Funktionscode oder eine Adresse bzw. einen Funktionscode, die nicht das Format [0...255]/[0...255] bzw. [00~FF]/[00~FF] haben; ihre Telegramme wurden als „0“ geschrieben:
 %1</translation>
     </message>
     <message>
-        <location filename="../../rs485/messagelist.cpp" line="+14"/>
+        <location filename="../../rs485/messagelist.cpp" line="+16"/>
         <source>			Verify mode of message: CRC
 </source>
         <translation>			Prüfart der Telegramme: CRC

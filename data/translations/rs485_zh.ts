@@ -4,7 +4,7 @@
 <context>
     <name>MessageShow</name>
     <message>
-        <location filename="../../rs485/messageshow.cpp" line="+31"/>
+        <location filename="../../rs485/messageshow.cpp" line="+32"/>
         <source>Switch-Message display window</source>
         <translation>开关-报文显示窗口</translation>
     </message>
@@ -67,6 +67,16 @@
         <location line="+1"/>
         <source>Function format must be [00~FF]/[00~FF].</source>
         <translation>功能码格式必须为 [00~FF]/[00~FF]。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Verify mode error</source>
+        <translation>校验方式错误</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The project&apos;s verify mode %1 is unknown, so no messages are shown. Choose the verification in the general settings.</source>
+        <translation>工程的校验方式 %1 无法识别，因此不显示报文。请在常规设置中选择校验方式。</translation>
     </message>
     <message>
         <location filename="../../rs485/rs485telegrams.cpp" line="+20"/>
@@ -366,19 +376,26 @@
         <translation>mes 文件 (*.mes);; mes 文件 (*.mes)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+是否替换？</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Cannot write the message file %1: %2</source>
         <translation>无法写入报文文件 %1：%2</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>The address or function code of these controls is not in the form [0...255]/[0...255] or [00~FF]/[00~FF]; their messages were written as &quot;0&quot;:
+        <source>These controls have no function code, or an address or function code not in the form [0...255]/[0...255] or [00~FF]/[00~FF]; their messages were written as &quot;0&quot;:
 %1</source>
-        <translation>以下控件的地址或功能码不符合 [0...255]/[0...255] 或 [00~FF]/[00~FF] 格式，其报文已写为“0”：
+        <translation>以下控件没有功能码，或其地址或功能码不符合 [0...255]/[0...255] 或 [00~FF]/[00~FF] 格式，其报文已写为“0”：
 %1</translation>
     </message>
     <message>
-        <location filename="../../rs485/messagelist.cpp" line="+14"/>
+        <location filename="../../rs485/messagelist.cpp" line="+16"/>
         <source>			Verify mode of message: CRC
 </source>
         <translation>			报文校验方式：CRC

@@ -68,7 +68,7 @@
 <context>
     <name>OnekeyButtonWidget</name>
     <message>
-        <location filename="../../timing/onekeybuttonwidget.cpp" line="+84"/>
+        <location filename="../../timing/onekeybuttonwidget.cpp" line="+85"/>
         <source>Drop-down page setting</source>
         <translation>Einstellungen der Ausklappseite</translation>
     </message>
@@ -88,7 +88,7 @@
         <translation>Weitere Einstellungen</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+27"/>
         <source>layout:</source>
         <translation>Layout:</translation>
     </message>
@@ -318,7 +318,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../timing/timeswitchwidget.cpp" line="+15"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="+16"/>
         <source>1 Bit</source>
         <translation>1 Bit</translation>
     </message>
@@ -346,6 +346,57 @@
         <location line="+0"/>
         <source>2 Byte</source>
         <translation>2 Byte</translation>
+    </message>
+    <message>
+        <location line="+136"/>
+        <source>The time of the day plan is not kept in week mode.</source>
+        <translation>Die Schaltzeit des Tagesplans wird im Wochenmodus nicht behalten.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The %1 times of the day plan are not kept in week mode.</source>
+        <translation>Die %1 Schaltzeiten des Tagesplans werden im Wochenmodus nicht behalten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The time of the week plan is not kept in day mode.</source>
+        <translation>Die Schaltzeit des Wochenplans wird im Tagesmodus nicht behalten.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The %1 times of the week plan are not kept in day mode.</source>
+        <translation>Die %1 Schaltzeiten des Wochenplans werden im Tagesmodus nicht behalten.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+122"/>
+        <source>Time switch</source>
+        <translation>Zeitschaltuhr</translation>
+    </message>
+    <message>
+        <location line="-122"/>
+        <source>Go on?</source>
+        <translation>Fortfahren?</translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <source>These times have no telegram and are not saved: %1.</source>
+        <translation>Diese Schaltzeiten haben kein Telegramm und werden nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save the other times?</source>
+        <translation>Die übrigen Schaltzeiten speichern?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Go back</source>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>

@@ -68,7 +68,7 @@
 <context>
     <name>OnekeyButtonWidget</name>
     <message>
-        <location filename="../../timing/onekeybuttonwidget.cpp" line="+84"/>
+        <location filename="../../timing/onekeybuttonwidget.cpp" line="+85"/>
         <source>Drop-down page setting</source>
         <translation>下拉页设置</translation>
     </message>
@@ -88,7 +88,7 @@
         <translation>其他参数设置</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+27"/>
         <source>layout:</source>
         <translation>布局：</translation>
     </message>
@@ -318,7 +318,7 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../timing/timeswitchwidget.cpp" line="+15"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="+16"/>
         <source>1 Bit</source>
         <translation>1 位</translation>
     </message>
@@ -346,6 +346,57 @@
         <location line="+0"/>
         <source>2 Byte</source>
         <translation>2 字节</translation>
+    </message>
+    <message>
+        <location line="+136"/>
+        <source>The time of the day plan is not kept in week mode.</source>
+        <translation>日计划中的时间在周模式下不会保留。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The %1 times of the day plan are not kept in week mode.</source>
+        <translation>日计划中的 %1 个时间在周模式下不会保留。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The time of the week plan is not kept in day mode.</source>
+        <translation>周计划中的时间在日模式下不会保留。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The %1 times of the week plan are not kept in day mode.</source>
+        <translation>周计划中的 %1 个时间在日模式下不会保留。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+122"/>
+        <source>Time switch</source>
+        <translation>时间开关</translation>
+    </message>
+    <message>
+        <location line="-122"/>
+        <source>Go on?</source>
+        <translation>是否继续？</translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <source>These times have no telegram and are not saved: %1.</source>
+        <translation>以下时间没有报文，不会保存：%1。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save the other times?</source>
+        <translation>是否保存其余时间？</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Go back</source>
+        <translation>返回</translation>
     </message>
 </context>
 <context>

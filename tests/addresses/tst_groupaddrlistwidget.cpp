@@ -206,7 +206,7 @@ void tst_GroupAddrListWidget::menuEntriesFollowTheFamily_data()
     QTest::newRow("knx space") << 49 << false << QStringList{"Add", "Import", "Export", "Clear"};
     QTest::newRow("rs485 row") << 50 << true << QStringList{"Add", "Eidt", "Delete", "Clear"};
     QTest::newRow("rs485 space") << 99 << false << QStringList{"Add", "Clear"};
-    QTest::newRow("type 200 like knx") << 200 << false << QStringList{"Add", "Import", "Export", "Clear"};
+    QTest::newRow("type 200, an rs485 panel") << 200 << false << QStringList{"Add", "Clear"};
 }
 
 void tst_GroupAddrListWidget::menuEntriesFollowTheFamily()

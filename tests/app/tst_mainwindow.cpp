@@ -226,6 +226,8 @@ private slots:
     void menusFollowThePanelType_data();
     void menusFollowThePanelType();
     void canvasTitleMarksUnsavedChanges();
+    void onlyAChangeASaveWritesMarksTheProject_data();
+    void onlyAChangeASaveWritesMarksTheProject();
     void saveAssemblesTheProjectAndCtrlSWorksOnlyWhenEnabled();
     void recentProjectsKeepFiveNewestFirst();
     void languageSwitchWritesConfigureAndAsksForRestart_data();
@@ -411,10 +413,9 @@ void tst_MainWindow::menusFollowThePanelType_data()
     QTest::newRow("knx") << 0 << true << "Group addr. window" << true << false;
     QTest::newRow("rs485") << 50 << false << "Addr. window" << false << true;
     QTest::newRow("rs485, last type") << 99 << false << "Addr. window" << false << true;
-    // 200 leaves the divide controls as they were.
-    QTest::newRow("200 like knx") << 200 << true << "Addr. window" << true << false;
-    // Neither family: no addresses to import and no messages to export.
-    QTest::newRow("150") << 150 << false << "Addr. window" << true << false;
+    // Every type above 49 is an RS485 panel, as the panel database stores it.
+    QTest::newRow("200") << 200 << false << "Addr. window" << false << true;
+    QTest::newRow("150") << 150 << false << "Addr. window" << false << true;
 }
 
 void tst_MainWindow::menusFollowThePanelType()
@@ -469,6 +470,91 @@ void tst_MainWindow::canvasTitleMarksUnsavedChanges()
     life->close();
     QCOMPARE(window.canvasWindow()->windowTitle(), QStringLiteral(" "));
     QCOMPARE(window.pageDock()->pageEditor()->pageCount(), 0);
+}
+
+void tst_MainWindow::onlyAChangeASaveWritesMarksTheProject_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("click that moves nothing") << "click" << false;
+    QTest::newRow("setting dialog cancelled") << "cancel" << false;
+    QTest::newRow("setting dialog OK without edits") << "ok" << false;
+    QTest::newRow("refused property edit") << "refused" << false;
+    QTest::newRow("property edit") << "edit" << true;
+    QTest::newRow("setting dialog OK with an edit") << "renamed" << true;
+}
+
+// The mark asks "Save or not?" on closing; it comes only when a save would write something
+// else than the saved project.
+void tst_MainWindow::onlyAChangeASaveWritesMarksTheProject()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, marked);
+    ShownProject shown(Panel_S{0, QSize(320, 240)});
+    ScriptedLifeCycle *life = shown.life;
+    MainWindow &window = shown.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PageEditWidget *editor = window.pageDock()->pageEditor();
+    editor->sPageAdd();
+    GraphicsScene *page = editor->sceneAtRow(0);
+    SwitchUI *item = page->create<SwitchUI>(QPointF(60, 60));
+    QVERIFY(item);
+    // A click on the control, through the view, as the installer's mouse does; the property
+    // tree then shows it. The first one puts the control into its cell of the layout.
+    ViewTree *tree = window.viewDock()->viewTree();
+    const auto click = [&] {
+        QGraphicsView *view = window.screenWid()->view();
+        const QPoint at = view->mapFromScene(item->sceneBoundingRect().center());
+        QTest::mouseMove(view->viewport(), at);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(tree->topLevelItemCount() > 0);
+    };
+    click();
+    life->askForSave();
+    life->calls.clear();
+    QCOMPARE(window.canvasWindow()->windowTitle(), QStringLiteral("untitled.prj"));
+
+    if (step == "click") {
+        click();
+    } else if (step == "refused" || step == "edit") {
+        click();
+        QTreeWidgetItem *address = nullptr;
+        for (QTreeWidgetItemIterator row(tree); *row; ++row) {
+            if ((*row)->text(0) == QStringLiteral("swtich addr."))
+                address = *row;
+        }
+        QVERIFY(address);
+        tree->setCurrentItem(address, 1);
+        tree->editItem(address, 1);
+        auto *edit = qobject_cast<QLineEdit *>(tree->itemWidget(address, 1));
+        QVERIFY(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, step == "edit" ? QStringLiteral("1/2/3") : QStringLiteral("0/0/0"));
+        QAbstractItemDelegate *delegate = tree->itemDelegateForColumn(1);
+        emit delegate->commitData(edit);
+        emit delegate->closeEditor(edit, QAbstractItemDelegate::NoHint);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(item->m_parameter.knx.addr_write, step == "edit" ? QStringLiteral("1/2/3") : QString());
+        QCOMPARE(m_messages->shown.size(), step == "edit" ? 0 : 1);
+    } else {
+        QMenu *menu = page->itemMenu(item);
+        QVERIFY(menu);
+        menu->actions().value(0)->trigger();
+        delete menu;
+        auto *dialog = Testing::openedWindow<SwitchSetWid>();
+        QVERIFY(dialog);
+        if (step == "renamed")
+            dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_name"))->setText(QStringLiteral("Porch"));
+        if (step == "cancel")
+            dialog->cancelButton()->click();
+        else
+            dialog->okButton()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QCOMPARE(window.canvasWindow()->windowTitle().endsWith(QStringLiteral(" *")), marked);
+    QCOMPARE(life->calls.contains(QStringLiteral("sChangeNeedSave")), marked);
+    Testing::closeAllWindows();
 }
 
 void tst_MainWindow::saveAssemblesTheProjectAndCtrlSWorksOnlyWhenEnabled()

@@ -83,7 +83,7 @@ void tst_PageEditWidget::tenPagesAtMost()
     QCOMPARE(editor.pageCount(), 10);
     QCOMPARE(editor.listWidget()->count(), 10);
     QVERIFY(!editor.addButton()->isEnabled());
-    QCOMPARE(changes.count(), 11); // the refused request still marks the project
+    QCOMPARE(changes.count(), 10); // the refused eleventh changes nothing
 
     editor.listWidget()->setCurrentRow(4);
     editor.sPageDelete();

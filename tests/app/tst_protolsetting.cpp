@@ -60,7 +60,7 @@ void tst_ProtolSetting::incomingFamilyIsPreselected_data()
     QTest::newRow("knx 49") << 49 << false;
     QTest::newRow("rs485 50") << 50 << true;
     QTest::newRow("rs485 99") << 99 << true;
-    QTest::newRow("200 reads as knx") << 200 << false;
+    QTest::newRow("200 is an rs485 panel") << 200 << true;
 }
 
 void tst_ProtolSetting::incomingFamilyIsPreselected()

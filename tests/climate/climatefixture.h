@@ -7,6 +7,7 @@
 #include "../dialogs/dialogfixture.h"
 #include "scriptedseams.h"
 
+#include "model/busformat.h"
 #include "model/climaterecords.h"
 #include "model/processsettings.h"
 #include "model/recorddefaults.h"
@@ -75,7 +76,7 @@ void checkOkKeepsTheRecord(Dialog *dialog, Signal signal, const Record &expected
 // rewritten. Shown addresses are typed partly with dots.
 inline Aircondiction fullAirCondition(int type)
 {
-    const bool knx = type < 50 || type == 200;
+    const bool knx = BusFormat::isKnx(type);
     Aircondiction r = RecordDefaults::newAircondiction(panel(type));
     r.name = QStringLiteral("Office");
     r.pos = QPointF(12.7, 30.2);
@@ -153,7 +154,7 @@ inline Aircondiction fullAirCondition(int type)
 // What OK hands back for fullAirCondition: the shown addresses with slashes.
 inline Aircondiction savedAirCondition(Aircondiction r)
 {
-    const bool knx = r.panel.panel_type < 50 || r.panel.panel_type == 200;
+    const bool knx = BusFormat::isKnx(r.panel.panel_type);
     if (knx) {
         for (QString *address : {&r.power.obj_status_power_addr, &r.temp_setting.obj_status_indoortemp_addr})
             *address = stored(*address);
@@ -168,7 +169,7 @@ inline Aircondiction savedAirCondition(Aircondiction r)
 
 inline Background_Music fullBgMusic(int type)
 {
-    const bool knx = type < 50 || type == 200;
+    const bool knx = BusFormat::isKnx(type);
     const QString bad = QStringLiteral("1/2");
     Background_Music r = RecordDefaults::newBackgroundMusic(panel(type));
     r.name = QStringLiteral("Lounge");
@@ -199,7 +200,7 @@ inline Background_Music fullBgMusic(int type)
 
 inline Background_Music savedBgMusic(Background_Music r)
 {
-    const bool knx = r.panel.panel_type < 50 || r.panel.panel_type == 200;
+    const bool knx = BusFormat::isKnx(r.panel.panel_type);
     if (knx) {
         r.power.status_addr = stored(r.power.status_addr);
         r.mode_obj.status_addr = stored(r.mode_obj.status_addr);

@@ -122,8 +122,8 @@ void tst_AirCondition::okWithoutEditsKeepsTheRecord_data()
     QTest::addColumn<QString>("dialogClass");
     QTest::newRow("knx") << 1 << "AircondictionSettingDialog_knx";
     QTest::newRow("rs485") << 51 << "AircondictionSettingDialog_rs485";
-    // The menus treat type 200 like KNX: so do the dialog and its address rule.
-    QTest::newRow("type 200") << 200 << "AircondictionSettingDialog_knx";
+    // Type 200 is an RS485 panel, as the panel database stores it.
+    QTest::newRow("type 200") << 200 << "AircondictionSettingDialog_rs485";
 }
 
 void tst_AirCondition::okWithoutEditsKeepsTheRecord()

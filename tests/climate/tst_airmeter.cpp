@@ -29,7 +29,7 @@ private slots:
     void pageCountGivesTheTabs_data();
     void pageCountGivesTheTabs();
     void lowerCountKeepsHiddenPages();
-    void raisedCountShowsNewPagesWithDefaults();
+    void raisedCountShowsWhatThePagesHold();
     void shortPageListIsPadded_data();
     void shortPageListIsPadded();
     void checksThePagesInUse_data();
@@ -133,12 +133,12 @@ void tst_AirMeter::pageCountGivesTheTabs()
     QCOMPARE(child<QTabWidget>(dialog, "tabWidget_pages")->currentIndex(), 0);
     const AirMeter_S result = ok(dialog);
     QCOMPARE(result.page_num, saved);
-    // A page the stored count did not cover opens as a new meter's page, and OK stores that.
-    for (int p = 0; p < saved; ++p) {
-        const AirMeterPage_S expected = p < stored ? savedAirMeter(record).pages.at(p)
-                                                   : RecordDefaults::newAirMeter(record.panel).pages.at(p);
-        QCOMPARE(result.pages.at(p), expected);
-    }
+    // A page the stored count did not cover shows what it holds, and OK stores that: a count
+    // of 0 never wipes the first page's addresses.
+    AirMeter_S shown = record;
+    shown.page_num = saved;
+    for (int p = 0; p < saved; ++p)
+        QCOMPARE(result.pages.at(p), savedAirMeter(shown).pages.at(p));
     for (int p = saved; p < 4; ++p)
         QCOMPARE(result.pages.at(p), record.pages.at(p));
 }
@@ -166,18 +166,20 @@ void tst_AirMeter::lowerCountKeepsHiddenPages()
     QCOMPARE(ok(dialog).pages.at(2).aqi_addr, QStringLiteral("7/7/7"));
 }
 
-void tst_AirMeter::raisedCountShowsNewPagesWithDefaults()
+void tst_AirMeter::raisedCountShowsWhatThePagesHold()
 {
-    const AirMeter_S record = fullAirMeter(1);
+    AirMeter_S record = fullAirMeter(1);
+    record.pages[2] = record.pages[1];
+    record.pages[2].aqi_addr = QStringLiteral("5/2/0");
     AirMeterSettingDialog *dialog = openDialog(record);
     setPageCount(dialog, 3);
     QCOMPARE(tabs(dialog), (QStringList {"Page1", "Page2", "Page3"}));
-    QCOMPARE(address(dialog, 3, 1)->text(), QString());
-    QCOMPARE(function(dialog, 3, 1)->currentText(), QStringLiteral("Temperature"));
-    QCOMPARE(function(dialog, 3, 4)->currentText(), QStringLiteral("VOC"));
+    QCOMPARE(address(dialog, 3, 0)->text(), QStringLiteral("5/2/0"));
+    QCOMPARE(address(dialog, 3, 1)->text(), record.pages[2].functions[0].addr);
+    QCOMPARE(function(dialog, 3, 4)->currentIndex(), record.pages[2].functions[3].id);
     const AirMeter_S saved = ok(dialog);
     QCOMPARE(saved.page_num, 3);
-    QCOMPARE(saved.pages.at(2), RecordDefaults::newAirMeter(record.panel).pages.at(2));
+    QCOMPARE(saved.pages.at(2), record.pages.at(2));
 }
 
 void tst_AirMeter::shortPageListIsPadded_data()

@@ -107,7 +107,7 @@ void tst_BgMusic::okWithoutEditsKeepsTheRecord_data()
     QTest::addColumn<QString>("dialogClass");
     QTest::newRow("knx") << 1 << "bgMusicSettingDialog_Knx";
     QTest::newRow("rs485") << 51 << "bgMusicSettingDialog_rs485";
-    QTest::newRow("type 200") << 200 << "bgMusicSettingDialog_Knx";
+    QTest::newRow("type 200") << 200 << "bgMusicSettingDialog_rs485";
 }
 
 void tst_BgMusic::okWithoutEditsKeepsTheRecord()

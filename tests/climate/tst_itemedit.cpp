@@ -63,7 +63,7 @@ private slots:
     void placeIsShownNotRewritten_data();
     void placeIsShownNotRewritten();
     void sendValueTableThenCanelKeepsTheLists();
-    void type200TakesTheKnxAddressRule();
+    void type200EditsTheRs485FieldsTheSaveWrites();
     void speaksTheChosenLanguage_data();
     void speaksTheChosenLanguage();
 };
@@ -139,7 +139,8 @@ void tst_ItemEdit::editOpensTheFamilysDialog_data()
     QTest::addColumn<QString>("dialogClass");
 
     for (const auto &[type, family] : {std::pair {1, "knx"}, std::pair {51, "rs485"}, std::pair {200, "type 200"}}) {
-        const bool knx = type != 51;
+        // Type 200 is an RS485 panel, as the panel database stores it.
+        const bool knx = type == 1;
         const QByteArray suffix = QByteArray(" on ") + family;
         QTest::newRow(("air condition" + suffix).constData()) << kind<AirCondictionUI>() << type
                                                 << (knx ? "AircondictionSettingDialog_knx"
@@ -289,19 +290,20 @@ void tst_ItemEdit::sendValueTableThenCanelKeepsTheLists()
     QCOMPARE(item->m_parameter.temp_setting, record.temp_setting);
 }
 
-void tst_ItemEdit::type200TakesTheKnxAddressRule()
+// What the dialog of a type 200 panel stores is what the panel database writes for it: the
+// RS485 fields, under the RS485 address rule.
+void tst_ItemEdit::type200EditsTheRs485FieldsTheSaveWrites()
 {
     Testing::ScriptedMessages messages;
     GraphicsScene scene(nullptr, SceneTesting::panel(200, 480, 800));
     auto *item = scene.create<BgMusicUI>(QPointF(0, 0));
     QPointer<QDialog> dialog = edit(scene, item);
     QVERIFY(dialog);
-    dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_power_set_addr"))->setText(QStringLiteral("1/2"));
+    QCOMPARE(QString::fromLatin1(dialog->metaObject()->className()), QStringLiteral("bgMusicSettingDialog_rs485"));
+    dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_status_addr"))->setText(QStringLiteral("1.2"));
     dialog->findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
-    QCOMPARE(shown(messages), QStringList {knxFormatMessage()});
-    dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_power_set_addr"))->setText(QStringLiteral("1.2.3"));
-    dialog->findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
-    QCOMPARE(item->m_parameter.power.set_addr, QStringLiteral("1/2/3"));
+    QVERIFY(shown(messages).isEmpty());
+    QCOMPARE(item->m_parameter.rs485_addr.open_close_addr, QStringLiteral("1/2"));
 }
 
 void tst_ItemEdit::speaksTheChosenLanguage_data()

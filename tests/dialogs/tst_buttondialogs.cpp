@@ -250,7 +250,8 @@ void tst_ButtonDialogs::sceneRowsFollowThePanelType_data()
     QTest::addColumn<bool>("rs485Rows");
     QTest::newRow("knx") << 0 << true << false;
     QTest::newRow("rs485") << 50 << false << true;
-    QTest::newRow("neither") << 120 << true << true;
+    // Every type above 49 is an RS485 panel, as the panel database stores it.
+    QTest::newRow("type 120") << 120 << false << true;
 }
 
 void tst_ButtonDialogs::sceneRowsFollowThePanelType()

@@ -113,8 +113,10 @@ void tst_CatalogueSetWid::knxChoiceStoresTheIconNumber_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("icon");
     QTest::newRow("home page icon") << ":/images/3.5_inch_h/catalog_ui/win8/7.png" << 7;
-    QTest::newRow("numbered file of a folder") << "/home/me/icons/11.png" << 11;
-    // Refused with a message: the record keeps its icon.
+    // Refused with a message: the record keeps its icon. A picture of the installer's own
+    // stays their own, whatever its name: it never becomes the built-in icon of that number.
+    QTest::newRow("numbered file of a folder") << "/home/me/icons/11.png" << 5;
+    QTest::newRow("icon of another panel size") << ":/images/7_inch_h/catalog_ui/win8/7.png" << 5;
     QTest::newRow("not a number") << "/home/me/icons/a.png" << 5;
     QTest::newRow("no such home page icon") << "/home/me/icons/12.png" << 5;
 }

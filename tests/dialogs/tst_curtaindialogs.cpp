@@ -134,9 +134,10 @@ void tst_CurtainDialogs::rowsFollowFamilyAndButtonKind_data()
     QTest::newRow("rs485 slider") << 50 << 2 << firstImage
                                   << QStringList({"lineEdit_addr", "pushButton_show_message",
                                                   "comboBox_button_type", "comboBox_status"});
-    QTest::newRow("neither family") << 120 << 1 << firstImage
-                                    << knxButtons + QStringList({"lineEdit_addr", "pushButton_show_message",
-                                                                 "comboBox_status", "spinBox_data"});
+    // Every type above 49 is an RS485 panel, as the panel database stores it.
+    QTest::newRow("type 120") << 120 << 1 << firstImage
+                              << QStringList({"lineEdit_addr", "pushButton_show_message", "comboBox_button_type",
+                                              "comboBox_status"});
 }
 
 void tst_CurtainDialogs::rowsFollowFamilyAndButtonKind()

@@ -90,10 +90,10 @@ void tst_MySettingWidget::addressTestFollowsThePanelsRule_data()
     QTest::newRow("rs485 256") << 50 << "256/1" << formatTitle << rs485Format;
     QTest::newRow("rs485 leading zero") << 50 << "01/2" << formatTitle << rs485Format;
     QTest::newRow("rs485 three numbers") << 50 << "1/2/3" << formatTitle << rs485Format;
-    // The menus treat type 200 like KNX, and so does the test; no type takes any text.
-    QTest::newRow("type 200 knx address") << 200 << "1/2/3" << "" << "";
-    QTest::newRow("type 200 device address") << 200 << "1/2" << formatTitle << knxFormat;
-    QTest::newRow("type 200 letters") << 200 << "lamp" << formatTitle << knxFormat;
+    // Type 200 is an RS485 panel, as the panel database stores it; no type takes any text.
+    QTest::newRow("type 200 knx address") << 200 << "1/2/3" << formatTitle << rs485Format;
+    QTest::newRow("type 200 device address") << 200 << "1/2" << "" << "";
+    QTest::newRow("type 200 letters") << 200 << "lamp" << formatTitle << rs485Format;
     QTest::newRow("type 150 letters") << 150 << "lamp" << formatTitle << rs485Format;
     QTest::newRow("type 150 device address") << 150 << "3/4" << "" << "";
 }

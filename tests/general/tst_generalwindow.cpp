@@ -59,7 +59,7 @@ private slots:
     void rs485OkKeepsTheOtherParts();
     void rs485BaudRateOutsideTheListIsKept();
     void rs485CheckModeFollowsTheListAndCancelRestoresIt();
-    void rs485CheckCodeOutsideTheListIsCrc();
+    void rs485CheckCodeOutsideTheListIsKeptUntilChosen();
     void rs485IconChangeOutsideTheListIsIgnored();
 };
 
@@ -323,14 +323,27 @@ void TestGeneralWindow::rs485CheckModeFollowsTheListAndCancelRestoresIt()
     QCOMPARE(ProcessSettings::rs485CheckMode(), 1);
 }
 
-void TestGeneralWindow::rs485CheckCodeOutsideTheListIsCrc()
+// The message windows and the export refuse a check mode the panel does not know and send
+// the installer here: the list shows no entry, so that any choice counts, and nothing else
+// changes the stored code.
+void TestGeneralWindow::rs485CheckCodeOutsideTheListIsKeptUntilChosen()
 {
     General_S setting = newProjectSettings(rs485);
     setting.general.general_485.verfy = -1;
     ProcessSettings::setRs485CheckMode(2);
+    {
+        GeneralSettingWid_rs485 window(nullptr, rs485);
+        window.importParameter(setting);
+        QCOMPARE(window.commonPage()->m_verfyCombo->currentIndex(), -1);
+        QCOMPARE(ProcessSettings::rs485CheckMode(), -1);
+        QSignalSpy saved(&window, &GeneralConfig::eSaveParameter);
+        window.sSaveAndQuit();
+        QCOMPARE(saved.first().first().value<General_S>().general.general_485.verfy, -1);
+    }
+
     GeneralSettingWid_rs485 window(nullptr, rs485);
     window.importParameter(setting);
-    QCOMPARE(window.commonPage()->m_verfyCombo->currentText(), QStringLiteral("CRC"));
+    window.commonPage()->m_verfyCombo->setCurrentIndex(0);
     QCOMPARE(ProcessSettings::rs485CheckMode(), 0);
     QSignalSpy saved(&window, &GeneralConfig::eSaveParameter);
     window.sSaveAndQuit();

@@ -271,7 +271,8 @@ void tst_NodeUI::addressDropReachesDialogOnlyForOwnFamily_data()
     QTest::newRow("knx row on rs485") << 50 << true << "1/2/3;1 Bit;Hall" << false;
     QTest::newRow("rs485 out of range") << 50 << true << "300/1;x" << false;
     QTest::newRow("free text") << 50 << true << "hello" << false;
-    QTest::newRow("other panel family") << 200 << true << "1/2/3;1 Bit;x" << false;
+    QTest::newRow("knx row on type 200") << 200 << true << "1/2/3;1 Bit;x" << false;
+    QTest::newRow("rs485 row on type 200") << 200 << true << "12/34;Pump" << true;
     QTest::newRow("palette payload without text") << 0 << false << QString() << false;
 }
 

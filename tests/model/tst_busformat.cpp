@@ -42,28 +42,25 @@ void tst_BusFormat::familyFollowsPanelType_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<Family>("family");
-    QTest::addColumn<bool>("knxMenus");
 
-    QTest::newRow("0") << 0 << Family::Knx << true;
-    QTest::newRow("49") << 49 << Family::Knx << true;
-    QTest::newRow("50") << 50 << Family::Rs485 << false;
-    QTest::newRow("99") << 99 << Family::Rs485 << false;
-    QTest::newRow("100") << 100 << Family::Other << false;
-    QTest::newRow("199") << 199 << Family::Other << false;
-    QTest::newRow("200") << 200 << Family::Other << true;
-    QTest::newRow("201") << 201 << Family::Other << false;
+    QTest::newRow("0") << 0 << Family::Knx;
+    QTest::newRow("49") << 49 << Family::Knx;
+    QTest::newRow("50") << 50 << Family::Rs485;
+    QTest::newRow("99") << 99 << Family::Rs485;
+    // The panel database holds every type above 49 as an RS485 panel; so does every editor.
+    QTest::newRow("100") << 100 << Family::Rs485;
+    QTest::newRow("200") << 200 << Family::Rs485;
+    QTest::newRow("201") << 201 << Family::Rs485;
 }
 
 void tst_BusFormat::familyFollowsPanelType()
 {
     QFETCH(int, type);
     QFETCH(Family, family);
-    QFETCH(bool, knxMenus);
 
     QCOMPARE(BusFormat::family(type), family);
     QCOMPARE(BusFormat::isKnx(type), family == Family::Knx);
     QCOMPARE(BusFormat::isRs485(type), family == Family::Rs485);
-    QCOMPARE(BusFormat::hasKnxMenus(type), knxMenus);
 }
 
 void tst_BusFormat::rs485ModelIsKnxModelPlusFifty()

@@ -79,7 +79,7 @@ void tst_RecordDefaults::switchDefaults_data()
     rs485.data = 1;
     QTest::newRow("rs485: fixed function, data 1") << rs485Panel << rs485;
 
-    // Type 200 is not a KNX panel for the record; only the menus treat it like one.
+    // Type 200 is an RS485 panel, as the panel database stores it.
     Switch_S further = rs485;
     further.panel = furtherPanel;
     QTest::newRow("type 200 takes the rs485 fields") << furtherPanel << further;

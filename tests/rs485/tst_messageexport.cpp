@@ -57,6 +57,8 @@ private slots:
     void exportFollowsTheProjectsOwnVerifyMode();
     void nameWithoutSuffixGetsMes_data();
     void nameWithoutSuffixGetsMes();
+    void existingFileOfTheAddedSuffixIsAskedAbout_data();
+    void existingFileOfTheAddedSuffixIsAskedAbout();
     void cancelWritesNothing();
     void onlyRs485PanelsExport_data();
     void onlyRs485PanelsExport();
@@ -140,7 +142,8 @@ void TestMessageExport::nameWithoutSuffixGetsMes_data()
     QTest::addColumn<QString>("written");
     QTest::newRow("no suffix") << "plan" << "plan.mes";
     QTest::newRow("mes") << "plan.mes" << "plan.mes";
-    QTest::newRow("other suffix") << "plan.txt" << "plan.txt";
+    QTest::newRow("upper-case mes") << "plan.MES" << "plan.MES";
+    QTest::newRow("other suffix") << "plan.txt" << "plan.txt.mes";
 }
 
 void TestMessageExport::nameWithoutSuffixGetsMes()
@@ -150,6 +153,34 @@ void TestMessageExport::nameWithoutSuffixGetsMes()
     m_dialogs->results.enqueue(path(chosen));
     exportProject(hallAndOffice());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{written});
+    QVERIFY(m_messages->questions.isEmpty());
+}
+
+void TestMessageExport::existingFileOfTheAddedSuffixIsAskedAbout_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("replace") << true;
+    QTest::newRow("keep") << false;
+}
+
+// The save dialog asked about "plan" only; "plan.mes" is another file.
+void TestMessageExport::existingFileOfTheAddedSuffixIsAskedAbout()
+{
+    QFETCH(bool, replaced);
+    {
+        QFile old(path("plan.mes"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("previous export\r\n");
+    }
+    m_messages->answers << (replaced ? Platform::Answer::Yes : Platform::Answer::No);
+    m_dialogs->results.enqueue(path("plan"));
+    exportProject(hallAndOffice());
+    QCOMPARE(m_messages->questions.size(), 1);
+    QVERIFY2(m_messages->questions.first().text.contains(path("plan.mes")),
+             qPrintable(m_messages->questions.first().text));
+    QCOMPARE(readFile(path("plan.mes")),
+             replaced ? windowsBytes(hallAndOfficeText()) : QByteArray("previous export\r\n"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"plan.mes"});
 }
 
 void TestMessageExport::cancelWritesNothing()
@@ -168,8 +199,9 @@ void TestMessageExport::onlyRs485PanelsExport_data()
     QTest::newRow("last knx") << 49 << false;
     QTest::newRow("first rs485") << 50 << true;
     QTest::newRow("last rs485") << 99 << true;
-    QTest::newRow("100") << 100 << false;
-    QTest::newRow("200") << 200 << false;
+    // Every type above 49 is an RS485 panel, as the panel database holds it.
+    QTest::newRow("100") << 100 << true;
+    QTest::newRow("200") << 200 << true;
 }
 
 void TestMessageExport::onlyRs485PanelsExport()
@@ -250,17 +282,19 @@ void TestMessageExport::controlsWithRefusedTextsAreNamedAfterWriting()
 {
     Parameter_S project = hallAndOffice();
     project.page_s.switch_l << PageEntry<Switch_S>{1, switchControl("Stairs", "300/1", "11/01")}
-                            << PageEntry<Switch_S>{1, switchControl("Cellar", "1/3", "1G/00")};
+                            << PageEntry<Switch_S>{1, switchControl("Cellar", "1/3", "1G/00")}
+                            << PageEntry<Switch_S>{1, switchControl("Porch", "1/4", "")};
     m_dialogs->results.enqueue(path("plan.mes"));
     exportProject(project);
 
     const QByteArray bytes = readFile(path("plan.mes"));
     QVERIFY(bytes.contains("Stairs:\r\nsend message(open): 0\r\n"));
     QVERIFY(bytes.contains("Cellar:\r\nsend message(open): 0\r\n"));
+    QVERIFY(bytes.contains("Porch:\r\nsend message(open): 0\r\n"));
     QVERIFY(bytes.contains("Hall:\r\nsend message(open): A5 5A 01 02 11 01 00 01 00 00 40 BF\r\n"));
     QCOMPARE(m_messages->count(ShownMessage::Warning), 1);
     const QString text = m_messages->lastText();
-    QVERIFY2(text.contains("\nStairs\nCellar"), qPrintable(text));
+    QVERIFY2(text.contains("\nStairs\nCellar\nPorch"), qPrintable(text));
     QVERIFY(!text.contains("Hall"));
 }
 

@@ -144,7 +144,8 @@ void TestMessageList::everyKindGivesItsBlocksInKindAndListOrder()
     QCOMPARE(blocks.size(), expected.size());
     for (int i = 0; i < blocks.size(); ++i)
         QCOMPARE(blocks.at(i), expected.at(i));
-    QVERIFY(list.refusedControls().isEmpty());
+    // Porch sends nothing without its function code: named, as a refused text would be.
+    QCOMPARE(list.refusedControls(), QStringList{"Porch"});
 }
 
 void TestMessageList::fileTextOfTheWorkedExample()
@@ -205,6 +206,8 @@ void TestMessageList::storedTextsAreReadAsTheWindowsReadThem_data()
     QTest::newRow("three parts") << "1/2/3" << "11/01" << "0" << true;
     QTest::newRow("function not hex") << "1/2" << "1G/00" << "0" << true;
     QTest::newRow("function without slash") << "1/2" << "1A" << "0" << true;
+    // No function code: the control sends nothing, and is named like the refused ones.
+    QTest::newRow("no function code") << "1/2" << "" << "0" << true;
 }
 
 void TestMessageList::storedTextsAreReadAsTheWindowsReadThem()

@@ -1,5 +1,7 @@
 #include "rs485/messageshow.h"
 
+#include "model/processsettings.h"
+#include "rs485/crc_check.h"
 #include "scriptedseams.h"
 
 #include <QGridLayout>
@@ -18,13 +20,21 @@ namespace {
 const QString AddressBox = QStringLiteral("Group address format error");
 const QString FunctionBox = QStringLiteral("Function format error");
 
-// Verify mode 3 leaves the check bytes 00 00, so a row's expected text shows its content.
-constexpr int NoCheck = 3;
+// The windows show the check bytes of the project's mode; the rows below are written in CRC.
+constexpr int Crc = ProcessSettings::Crc;
 
-// content: bytes 2 to 8 (address, function code, 00, value, 00); byte 9 and the check
-// bytes are 00.
-QString send(const QString &content) { return "A5 5A " + content + " 00 00 00"; }
-QString feedback(const QString &content) { return "5A A5 " + content + " 00 00 00"; }
+// content: bytes 2 to 8 (address, function code, 00, value, 00); byte 9 is 00, then the
+// two CRC bytes over bytes 0 to 9.
+QString telegram(const QString &header, const QString &content)
+{
+    const QByteArray bytes = QByteArray::fromHex(QString(header + content + " 00").remove(' ').toLatin1());
+    const quint16 check = CRC_check::crcCheck(bytes.constData(), int(bytes.size()));
+    QByteArray checked = bytes;
+    checked.append(char(check >> 8)).append(char(check & 0xFF));
+    return CRC_check::toHexText(checked);
+}
+QString send(const QString &content) { return telegram("A5 5A ", content); }
+QString feedback(const QString &content) { return telegram("5A A5 ", content); }
 
 // The text of the label or line edit in a grid cell; empty for an empty cell.
 QString cell(const QDialog &window, int row, int column)
@@ -110,6 +120,8 @@ private slots:
     void refusedGroupLeavesOnlyItsOwnRowsEmpty();
     void refusedGroupsAreReportedInWalkOrder_data();
     void refusedGroupsAreReportedInWalkOrder();
+    void unknownVerifyModeIsReportedAndShowsNoTelegram_data();
+    void unknownVerifyModeIsReportedAndShowsNoTelegram();
 
     void everyWayOfClosingDeletesTheWindow_data();
     void everyWayOfClosingDeletesTheWindow();
@@ -199,7 +211,7 @@ void TestMessageShow::buttonWindowsShowTheirRows()
     QFETCH(int, value);
     QFETCH(QStringList, expected);
     Testing::ScriptedMessages messages;
-    MessageShow window(nullptr, "1/2", type, value, NoCheck);
+    MessageShow window(nullptr, "1/2", type, value, Crc);
     QCOMPARE(rows(window), expected);
     QCOMPARE(edits(window).size(), expected.size());
     QVERIFY(messages.shown.isEmpty());
@@ -380,7 +392,7 @@ void TestMessageShow::airConditionRowsSitAtTheirGridCells()
     QFETCH(QString, telegram);
     Testing::ScriptedMessages messages;
     const Aircondiction record = airCondition();
-    MessageShow window(nullptr, record, NoCheck);
+    MessageShow window(nullptr, record, Crc);
     QCOMPARE(cell(window, row, column), label);
     QCOMPARE(cell(window, row, column + 1), telegram);
     QVERIFY(messages.shown.isEmpty());
@@ -413,7 +425,7 @@ void TestMessageShow::backgroundMusicRowsSitAtTheirGridCells()
     QFETCH(QString, label);
     QFETCH(QString, telegram);
     Testing::ScriptedMessages messages;
-    MessageShow window(nullptr, backgroundMusic(), NoCheck);
+    MessageShow window(nullptr, backgroundMusic(), Crc);
     QCOMPARE(cell(window, row, column), label);
     QCOMPARE(cell(window, row, column + 1), telegram);
     QVERIFY(messages.shown.isEmpty());
@@ -425,7 +437,7 @@ void TestMessageShow::refusedGroupLeavesOnlyItsOwnRowsEmpty()
     Testing::ScriptedMessages messages;
     Background_Music record = backgroundMusic();
     record.rs485_addr.play_stop_addr = "300/1";
-    MessageShow window(nullptr, record, NoCheck);
+    MessageShow window(nullptr, record, Crc);
     QCOMPARE(boxTitles(messages), QStringList{AddressBox});
     for (int row = 0; row < 14; ++row) {
         for (int column : {1, 3}) {
@@ -457,15 +469,48 @@ void TestMessageShow::refusedGroupsAreReportedInWalkOrder()
         record.rs485_addr.mode_addr = "1/2/3";
         record.rs485_addr.play_stop_addr = "300/1";
         record.rs485_addr.volume_addr = "x";
-        MessageShow window(nullptr, record, NoCheck);
+        MessageShow window(nullptr, record, Crc);
     } else {
         Aircondiction record = airCondition();
         record.rs485.open_close_addr = "1,1";
         record.rs485.speed_addr = "01/3";
-        MessageShow window(nullptr, record, NoCheck);
+        MessageShow window(nullptr, record, Crc);
     }
     QCOMPARE(messages.filled, filledAtEachBox);
     QCOMPARE(messages.shown.size(), filledAtEachBox.size());
+}
+
+// The export refuses such a mode too: no window shows the check bytes 00 00 as if they
+// were the panel's.
+void TestMessageShow::unknownVerifyModeIsReportedAndShowsNoTelegram_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("switch, mode 3") << "switch" << 3;
+    QTest::newRow("custom, mode -1") << "custom" << -1;
+    QTest::newRow("air condition, mode 7") << "air condition" << 7;
+    QTest::newRow("music, mode 3") << "music" << 3;
+}
+
+void TestMessageShow::unknownVerifyModeIsReportedAndShowsNoTelegram()
+{
+    QFETCH(QString, window);
+    QFETCH(int, mode);
+    Testing::ScriptedMessages messages;
+    std::unique_ptr<MessageShow> shown;
+    if (window == "switch")
+        shown = std::make_unique<MessageShow>(nullptr, "1/2", "switch", 0, mode);
+    else if (window == "custom")
+        shown = std::make_unique<MessageShow>(nullptr, "1/2", "1A/0B", 0, mode);
+    else if (window == "air condition")
+        shown = std::make_unique<MessageShow>(nullptr, airCondition(), mode);
+    else
+        shown = std::make_unique<MessageShow>(nullptr, backgroundMusic(), mode);
+    QCOMPARE(boxTitles(messages), QStringList{"Verify mode error"});
+    QVERIFY2(messages.lastText().contains(QString::number(mode)), qPrintable(messages.lastText()));
+    for (const QLineEdit *edit : edits(*shown))
+        QCOMPARE(edit->text(), QString());
+    QVERIFY(shown->findChild<QPushButton *>());
 }
 
 // ---- Life ---------------------------------------------------------------------------------------

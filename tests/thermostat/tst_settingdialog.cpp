@@ -158,6 +158,8 @@ private slots:
     void constructionShowsACoolingThermostat();
     void everyFieldGoesOutAsItCameIn();
     void editedFieldsAreStored();
+    void choiceOutsideItsListIsKept_data();
+    void choiceOutsideItsListIsKept();
     void addressCheck_data();
     void addressCheck();
     void typingIsFilteredAndIncompleteAddressesAreRefusedAtOk();
@@ -303,6 +305,35 @@ void tst_SettingDialog::everyFieldGoesOutAsItCameIn()
     QVERIFY(saved);
     QCOMPARE(*saved, record);
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+}
+
+void tst_SettingDialog::choiceOutsideItsListIsKept_data()
+{
+    QTest::addColumn<Thermostat_S>("record");
+    Thermostat_S fan = offDefaults();
+    fan.fanspeed_worktype = 9;
+    QTest::newRow("fan speed work type 9") << fan;
+    Thermostat_S humidity = offDefaults();
+    humidity.rh_worktype = 4;
+    QTest::newRow("humidity work type 4") << humidity;
+    Thermostat_S control = offDefaults();
+    control.cool_pwm_control_para_index = 12;
+    QTest::newRow("control parameter 12") << control;
+    // The value of a length the list does not hold has no range to be cut to.
+    Thermostat_S length = offDefaults();
+    ThermostatObject_S &object = *thermostatObject(length, QStringLiteral("button_mode_cool_set"));
+    object.length = 9;
+    object.value = 3;
+    QTest::newRow("object length 9") << length;
+}
+
+void tst_SettingDialog::choiceOutsideItsListIsKept()
+{
+    QFETCH(Thermostat_S, record);
+    m_dialog->mSetParameter(record);
+    const std::optional<Thermostat_S> saved = ok();
+    QVERIFY(saved);
+    QCOMPARE(*saved, record);
 }
 
 void tst_SettingDialog::editedFieldsAreStored()

@@ -6,6 +6,7 @@
 #include "scriptedseams.h"
 
 #include "items/sceneui.h"
+#include "model/panelparameter.h"
 #include "model/uipointsetclass.h"
 #include "scene/graphicsscene.h"
 #include "timing/onekeybuttonwidget.h"
@@ -16,10 +17,12 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGraphicsView>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace SceneTesting;
@@ -81,6 +84,9 @@ private slots:
     void layoutChoiceMovesTheScenesAndTakesItsOptions();
     void refusedLayoutIsToldOnceAndChangesNothing();
     void positionFollowsTheSpinBoxesAndTheItem();
+    void typedPositionStaysOnThePanelAsADragKeepsIt_data();
+    void typedPositionStaysOnThePanelAsADragKeepsIt();
+    void largerIconMovesTheButtonBackOntoThePanel();
     void sceneListChangesReachTheRecord();
 
 private:
@@ -304,7 +310,7 @@ void TestOnekeyButtonWidget::positionFollowsTheSpinBoxesAndTheItem()
     QCOMPARE(y->maximum(), 480);
     QCOMPARE(widget->m_onekey_struct.pos, QPointF(100, 20));
 
-    // The spin boxes place the item without keeping it inside the panel.
+    // The spin boxes place the item; without a picture it may stand anywhere on the panel.
     x->setValue(790);
     QCOMPARE(widget->onekeyItem()->pos(), QPointF(790, 20));
     QCOMPARE(widget->m_onekey_struct.pos, QPointF(790, 20));
@@ -313,6 +319,66 @@ void TestOnekeyButtonWidget::positionFollowsTheSpinBoxesAndTheItem()
     QCOMPARE(x->value(), 12);
     QCOMPARE(y->value(), 34);
     QCOMPARE(widget->m_onekey_struct.pos, QPointF(12, 34));
+}
+
+void TestOnekeyButtonWidget::typedPositionStaysOnThePanelAsADragKeepsIt_data()
+{
+    QTest::addColumn<QPoint>("typed");
+    QTest::addColumn<bool>("insideRange");
+    QTest::newRow("inside") << QPoint(100, 20) << true;
+    QTest::newRow("panel width") << QPoint(800, 20) << false;
+    QTest::newRow("panel height") << QPoint(10, 480) << false;
+    QTest::newRow("both beyond") << QPoint(5000, 5000) << false;
+}
+
+void TestOnekeyButtonWidget::typedPositionStaysOnThePanelAsADragKeepsIt()
+{
+    QFETCH(QPoint, typed);
+    QFETCH(bool, insideRange);
+    Onekey_S k = record();
+    k.icon = PanelParameter::instance()->defaultOnekeyIcon();
+    auto widget = page(k);
+    OnekeyItem *item = widget->onekeyItem();
+    const QSize icon = item->pixmap().size();
+    QVERIFY(!icon.isEmpty());
+    auto *x = child<QSpinBox>(widget.get(), "xSpin");
+    auto *y = child<QSpinBox>(widget.get(), "ySpin");
+    // The farthest place is where the whole icon still shows.
+    const QPoint farthest(800 - icon.width(), 480 - icon.height());
+    QCOMPARE(QPoint(x->maximum(), y->maximum()), farthest);
+    QCOMPARE(QPoint(x->minimum(), y->minimum()), QPoint(0, 0));
+
+    x->setValue(typed.x());
+    y->setValue(typed.y());
+    const QPointF kept(qMin(typed.x(), farthest.x()), qMin(typed.y(), farthest.y()));
+    QCOMPARE(kept == QPointF(typed), insideRange);
+    QCOMPARE(item->pos(), kept);
+    QCOMPARE(widget->m_onekey_struct.pos, kept);
+
+    // A drag released at the same place ends at the same place.
+    item->setPos(typed);
+    QCOMPARE(item->keptOnPanel(item->pos()), kept);
+}
+
+void TestOnekeyButtonWidget::largerIconMovesTheButtonBackOntoThePanel()
+{
+    QTemporaryDir dir;
+    QImage large(300, 200, QImage::Format_ARGB32);
+    large.fill(Qt::red);
+    const QString path = dir.filePath(QStringLiteral("large.png"));
+    QVERIFY(large.save(path));
+
+    Onekey_S k = record();
+    k.pos = QPointF(700, 400);
+    auto widget = page(k);
+    auto *x = child<QSpinBox>(widget.get(), "xSpin");
+    auto *y = child<QSpinBox>(widget.get(), "ySpin");
+    QCOMPARE(QPoint(x->value(), y->value()), QPoint(700, 400));
+    widget->sChangeButtonIcon(path);
+    QCOMPARE(QPoint(x->maximum(), y->maximum()), QPoint(500, 280));
+    QCOMPARE(widget->m_onekey_struct.pos, QPointF(500, 280));
+    QCOMPARE(widget->onekeyItem()->pos(), QPointF(500, 280));
+    QCOMPARE(widget->m_onekey_struct.icon, path);
 }
 
 void TestOnekeyButtonWidget::sceneListChangesReachTheRecord()

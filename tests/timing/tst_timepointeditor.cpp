@@ -38,6 +38,9 @@ private slots:
     void updateStoresTheFields();
     void typedAddress_data();
     void typedAddress();
+    void leavingANodeKeepsItsEdits_data();
+    void leavingANodeKeepsItsEdits();
+    void nodeShownWithoutEditsKeepsWhatTheFieldsCannotShow();
     void okAppliesPendingEditsOfTheCurrentNode();
     void okStaysOpenOnARefusedAddress();
     void lengthLimitsTheValue();
@@ -156,12 +159,67 @@ void tst_TimePointEditor::typedAddress()
     child<QLineEdit>("lineEdit_addr")->setText(typed);
     press("pushButton_update");
     QCOMPARE(m_messages->shown.size(), message.isEmpty() ? 0 : 1);
-    if (!message.isEmpty())
+    if (!message.isEmpty()) {
         QCOMPARE(m_messages->shown.first().title, message);
+        // The refused text is not left behind unseen: leaving the node says so again and
+        // keeps the node shown until its address is corrected.
+        select(1);
+        QCOMPARE(list()->currentRow(), 0);
+        QCOMPARE(m_messages->shown.size(), 2);
+        QCOMPARE(child<QLineEdit>("lineEdit_addr")->text(), typed);
+        child<QLineEdit>("lineEdit_addr")->setText(stored);
+    }
     // Showing the node again shows what it holds now.
     select(1);
+    QCOMPARE(list()->currentRow(), 1);
     select(0);
     QCOMPARE(child<QLineEdit>("lineEdit_addr")->text(), stored);
+}
+
+void tst_TimePointEditor::leavingANodeKeepsItsEdits_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariant>("typed");
+    QTest::addColumn<TimeswitchDataNode>("kept");
+    QTest::newRow("name") << "lineEdit_name" << QVariant("Hall") << node("Hall", "1/1/1", 4, 100, 10);
+    QTest::newRow("address") << "lineEdit_addr" << QVariant("2.3.4") << node("a", "2/3/4", 4, 100, 10);
+    QTest::newRow("length") << "comboBox_length" << QVariant(5) << node("a", "1/1/1", 5, 100, 10);
+    QTest::newRow("value") << "spinBox_value" << QVariant(7) << node("a", "1/1/1", 4, 7, 10);
+    QTest::newRow("interval") << "doubleSpinBox_time" << QVariant(2.5) << node("a", "1/1/1", 4, 100, 25);
+}
+
+void tst_TimePointEditor::leavingANodeKeepsItsEdits()
+{
+    QFETCH(QString, field);
+    QFETCH(QVariant, typed);
+    QFETCH(TimeswitchDataNode, kept);
+    open({node("a", "1/1/1", 4, 100, 10), node("b")});
+    select(0);
+    QWidget *widget = m_editor->findChild<QWidget *>(field);
+    if (auto *line = qobject_cast<QLineEdit *>(widget))
+        line->setText(typed.toString());
+    else if (auto *combo = qobject_cast<QComboBox *>(widget))
+        combo->setCurrentIndex(typed.toInt());
+    else if (auto *number = qobject_cast<QSpinBox *>(widget))
+        number->setValue(typed.toInt());
+    else if (auto *tenths = qobject_cast<QDoubleSpinBox *>(widget))
+        tenths->setValue(typed.toDouble());
+    select(1);
+    QCOMPARE(list()->currentRow(), 1);
+    QVERIFY(m_messages->shown.isEmpty());
+    QCOMPARE(list()->item(0)->text(), kept.name);
+    // "ok" on the other node hands back the edit of the node left.
+    QCOMPARE(*ok(), (QList<TimeswitchDataNode>{kept, node("b")}));
+}
+
+void tst_TimePointEditor::nodeShownWithoutEditsKeepsWhatTheFieldsCannotShow()
+{
+    // A value beyond its length's range and the interval 0 that no field can show.
+    const QList<TimeswitchDataNode> stored {node("a", "1/1/1", 0, 5, 0), node("b", "", 2, 9, 0)};
+    open(stored);
+    select(0);
+    select(1);
+    QCOMPARE(*ok(), stored);
 }
 
 void tst_TimePointEditor::okAppliesPendingEditsOfTheCurrentNode()

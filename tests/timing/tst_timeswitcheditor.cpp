@@ -1,5 +1,6 @@
 #include "timingtesting.h"
 
+#include "scriptedseams.h"
 #include "timing/timeswitchalterwidget.h"
 #include "timing/timeswitchsetwidget.h"
 #include "timing/timeswitchwidget.h"
@@ -66,7 +67,10 @@ private slots:
     void updateRefusesATimeThatExists();
     void okEmitsTheTimesOfTheModeShown_data();
     void okEmitsTheTimesOfTheModeShown();
-    void timeWithoutTelegramsIsDropped();
+    void leavingAModeWithTimesAsksFirst_data();
+    void leavingAModeWithTimesAsksFirst();
+    void okNamesTheTimesItWouldNotSave_data();
+    void okNamesTheTimesItWouldNotSave();
     void alterOpensForTheCurrentTimeAndItsResultComesBack();
 
 private:
@@ -167,6 +171,9 @@ void tst_TimeswitchEditor::editorShowsTheSavedTimesWhenOpenedAgain()
 
 void tst_TimeswitchEditor::entriesFillTheirDaySlotsSorted()
 {
+    // "ok" leaves the day plan behind only when told so.
+    Testing::ScriptedMessages messages;
+    messages.defaultAnswer = Platform::Answer::Yes;
     TimeSwitchWidget editor;
     editor.importData(record(0, {entry(1, "18:00", "a"), entry(0, "07:30", "sun"), entry(1, "06:15", "b"),
                                  entry(1, "18:00", "c"), entry(7, "05:00", "every")}));
@@ -180,6 +187,7 @@ void tst_TimeswitchEditor::entriesFillTheirDaySlotsSorted()
 
     // Grouped by day, within a day by time, within a time in entry order.
     const DataTimeswitchStru result = okResult(editor);
+    QCOMPARE(messages.questions.size(), 1);
     QCOMPARE(result.switch_mode, 0);
     QCOMPARE(result.entry_list, (QList<TimeswitchEntry_S>{entry(0, "07:30", "sun"), entry(1, "06:15", "b"),
                                                           entry(1, "18:00", "a"), entry(1, "18:00", "c")}));
@@ -271,8 +279,12 @@ void tst_TimeswitchEditor::okEmitsTheTimesOfTheModeShown()
 {
     QFETCH(int, mode);
     QFETCH(QList<TimeswitchEntry_S>, expected);
+    // A record holding both plans: each step that leaves one of them behind is agreed to.
+    Testing::ScriptedMessages messages;
+    messages.defaultAnswer = Platform::Answer::Yes;
     TimeSwitchWidget editor;
     editor.importData(record(0, {entry(6, "07:00", "sat"), entry(7, "06:00", "every"), entry(3, "12:00", "wed")}));
+    QVERIFY(messages.questions.isEmpty());
     child<QComboBox>(&editor, "comboBox_mode")->setCurrentIndex(mode);
     QCOMPARE(child<QStackedWidget>(&editor, "stackedWidget_mode")->currentIndex(), mode);
     const DataTimeswitchStru result = okResult(editor);
@@ -280,14 +292,118 @@ void tst_TimeswitchEditor::okEmitsTheTimesOfTheModeShown()
     QCOMPARE(result.entry_list, expected);
 }
 
-void tst_TimeswitchEditor::timeWithoutTelegramsIsDropped()
+void tst_TimeswitchEditor::leavingAModeWithTimesAsksFirst_data()
 {
+    QTest::addColumn<int>("storedMode");
+    QTest::addColumn<QList<TimeswitchEntry_S>>("entries");
+    QTest::addColumn<QString>("question");
+
+    const QList<TimeswitchEntry_S> week {entry(1, "08:00", "a"), entry(1, "09:00", "b"), entry(5, "08:00", "c")};
+    const QList<TimeswitchEntry_S> day {entry(7, "06:30", "every")};
+    QTest::newRow("week plan to day mode")
+        << 0 << week << "The 3 times of the week plan are not kept in day mode. Go on?";
+    QTest::newRow("day plan to week mode") << 1 << day << "The time of the day plan is not kept in week mode. Go on?";
+    QTest::newRow("empty plan") << 0 << QList<TimeswitchEntry_S>{} << QString();
+}
+
+void tst_TimeswitchEditor::leavingAModeWithTimesAsksFirst()
+{
+    QFETCH(int, storedMode);
+    QFETCH(QList<TimeswitchEntry_S>, entries);
+    QFETCH(QString, question);
+    const int otherMode = storedMode == 1 ? 0 : 1;
+
+    // No: the mode, its page and its times stay; nothing is lost on "ok".
+    {
+        Testing::ScriptedMessages messages;
+        TimeSwitchWidget editor;
+        editor.importData(record(storedMode, entries));
+        QVERIFY(messages.questions.isEmpty());
+        child<QComboBox>(&editor, "comboBox_mode")->setCurrentIndex(otherMode);
+        if (question.isEmpty()) {
+            QVERIFY(messages.questions.isEmpty());
+            QCOMPARE(child<QComboBox>(&editor, "comboBox_mode")->currentIndex(), otherMode);
+        } else {
+            QCOMPARE(messages.questions.size(), 1);
+            QCOMPARE(messages.questions.first().text, question);
+            QCOMPARE(child<QComboBox>(&editor, "comboBox_mode")->currentIndex(), storedMode);
+            QCOMPARE(child<QStackedWidget>(&editor, "stackedWidget_mode")->currentIndex(), storedMode);
+            const DataTimeswitchStru result = okResult(editor);
+            QCOMPARE(result.switch_mode, storedMode);
+            QCOMPARE(result.entry_list, entries);
+        }
+    }
+    if (question.isEmpty())
+        return;
+
+    // Yes: the other mode is shown, and the plan left behind is gone, also after going back.
+    Testing::ScriptedMessages messages;
+    messages.answers << Platform::Answer::Yes;
     TimeSwitchWidget editor;
-    editor.importData(record(1, {}));
+    editor.importData(record(storedMode, entries));
+    child<QComboBox>(&editor, "comboBox_mode")->setCurrentIndex(otherMode);
+    QCOMPARE(child<QStackedWidget>(&editor, "stackedWidget_mode")->currentIndex(), otherMode);
+    child<QComboBox>(&editor, "comboBox_mode")->setCurrentIndex(storedMode);
+    QCOMPARE(messages.questions.size(), 1);
+    const DataTimeswitchStru result = okResult(editor);
+    QCOMPARE(result.switch_mode, storedMode);
+    QVERIFY(result.entry_list.isEmpty());
+}
+
+void tst_TimeswitchEditor::okNamesTheTimesItWouldNotSave_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QList<TimeswitchEntry_S>>("entries");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QList<TimeswitchEntry_S>>("saved");
+
+    QTest::newRow("day mode, added time")
+        << 1 << 0 << QList<TimeswitchEntry_S>{entry(7, "06:00", "every")}
+        << "These times have no telegram and are not saved: 08:00.\n\nSave the other times?"
+        << QList<TimeswitchEntry_S>{entry(7, "06:00", "every")};
+    QTest::newRow("week mode, added time named by its day")
+        << 0 << 2 << QList<TimeswitchEntry_S>{}
+        << "These times have no telegram and are not saved: TUE 08:00.\n\nSave the other times?"
+        << QList<TimeswitchEntry_S>{};
+    // A record from elsewhere that held both plans loses the other one only on a Save.
+    QTest::newRow("both plans stored")
+        << 0 << 1 << QList<TimeswitchEntry_S>{entry(7, "06:00", "every"), entry(7, "07:00", "every")}
+        << "These times have no telegram and are not saved: MON 08:00.\n"
+           "The 2 times of the day plan are not kept in week mode.\n\nSave the other times?"
+        << QList<TimeswitchEntry_S>{};
+}
+
+void tst_TimeswitchEditor::okNamesTheTimesItWouldNotSave()
+{
+    QFETCH(int, mode);
+    QFETCH(int, tab);
+    QFETCH(QList<TimeswitchEntry_S>, entries);
+    QFETCH(QString, question);
+    QFETCH(QList<TimeswitchEntry_S>, saved);
+    Testing::ScriptedMessages messages;
+    messages.answers << Platform::Answer::No << Platform::Answer::Yes;
+    TimeSwitchWidget editor;
+    editor.importData(record(mode, entries));
+    editor.show();
+    child<QTabWidget>(&editor, "tabWidget_week_mode")->setCurrentIndex(tab);
     child<QTimeEdit>(&editor, "timeEdit")->setTime(at("08:00"));
     child<QPushButton>(&editor, "pushButton_add")->click();
-    QCOMPARE(child<QListWidget>(&editor, "listWidget_day_mode")->count(), 1);
-    QVERIFY(okResult(editor).entry_list.isEmpty());
+
+    QSignalSpy emitted(&editor, &TimeSwitchWidget::eSaveData);
+    // Go back: the editor stays open with every time.
+    child<QPushButton>(&editor, "pushButton_ok")->click();
+    QCOMPARE(messages.questions.size(), 1);
+    QCOMPARE(messages.questions.first().text, question);
+    QCOMPARE(messages.questions.first().buttonTexts, (QStringList{QStringLiteral("Save"), QStringLiteral("Go back")}));
+    QCOMPARE(emitted.count(), 0);
+    QVERIFY(editor.isVisible());
+
+    // Save: the times with telegrams of the mode shown.
+    const DataTimeswitchStru result = okResult(editor);
+    QCOMPARE(messages.questions.size(), 2);
+    QCOMPARE(result.switch_mode, mode);
+    QCOMPARE(result.entry_list, saved);
 }
 
 void tst_TimeswitchEditor::alterOpensForTheCurrentTimeAndItsResultComesBack()

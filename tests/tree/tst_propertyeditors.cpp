@@ -818,10 +818,10 @@ void tst_PropertyEditors::markedRowsWithoutEditor_data()
 
     // Marked editable like their neighbours, yet nothing edits them in place.
     QTest::newRow("knx switch priority") << int(SwitchUI::Type) << 3 << "telegram setting/priority" << false;
-    QTest::newRow("switch name, panel of neither family") << int(SwitchUI::Type) << 200 << "name" << false;
-    QTest::newRow("curtain name, panel of neither family") << int(CurtainUI::Type) << 200 << "name" << false;
-    // A custom control's caption is edited on every panel.
-    QTest::newRow("custom name, panel of neither family") << int(CustomUI::Type) << 200 << "name" << true;
+    // Type 200 is an RS485 panel: its captions are edited as there.
+    QTest::newRow("switch name, type 200") << int(SwitchUI::Type) << 200 << "name" << true;
+    QTest::newRow("curtain name, type 200") << int(CurtainUI::Type) << 200 << "name" << true;
+    QTest::newRow("custom name, type 200") << int(CustomUI::Type) << 200 << "name" << true;
     QTest::newRow("switch name, knx") << int(SwitchUI::Type) << 3 << "name" << true;
 }
 

@@ -27,7 +27,7 @@ private slots:
     void valueTexts();
     void rowCounts_data();
     void rowCounts();
-    void panelOfNeitherFamilyEditsNoBusRow();
+    void typeAboveNinetyNineGetsTheRs485Rows();
     void curtainButtonShowsItsNodeReadOnly();
     void reportedAddresses_data();
     void reportedAddresses();
@@ -722,18 +722,19 @@ void tst_ViewTreeRows::rowCounts()
     QCOMPARE(found->childCount(), children);
 }
 
-void tst_ViewTreeRows::panelOfNeitherFamilyEditsNoBusRow()
+void tst_ViewTreeRows::typeAboveNinetyNineGetsTheRs485Rows()
 {
-    // Type 200 gets the RS485 rows of the button kinds, but neither family's editors.
-    ProbeTree tree(panel(200));
-    SwitchUI item(panel(200));
-    tree.sViewUI(&item);
-    QCOMPARE(outline(tree), (QStringList {"name = Switch *", "coordinates", "  x = 0", "  y = 0",
-                                          "telegram setting", "  Address", "  Status = close", "  Data = 1"}));
-
-    BgMusicUI music(panel(200));
-    tree.sViewUI(&music);
-    QCOMPARE(tree.topLevelItemCount(), 2);
+    // The panel database holds type 200 as an RS485 panel, so its rows are those of one,
+    // editable as there: an edit never goes to fields the save does not write.
+    for (int type : {int(SwitchUI::Type), int(CustomUI::Type), int(BgMusicUI::Type)}) {
+        ProbeTree rs485Tree(panel(53));
+        auto rs485Item = make(type, panel(53));
+        rs485Tree.sViewUI(rs485Item.get());
+        ProbeTree tree(panel(200));
+        auto item = make(type, panel(200));
+        tree.sViewUI(item.get());
+        QCOMPARE(outline(tree), outline(rs485Tree));
+    }
 }
 
 void tst_ViewTreeRows::curtainButtonShowsItsNodeReadOnly()
