@@ -19,12 +19,12 @@ ImportAddrLeader::~ImportAddrLeader()
 
 void ImportAddrLeader::on_pushButton_import_esf_clicked()
 {
-    importFile(tr("Open file (.esf)"), tr("esf Files (*.esf);; esf Files (*.esf)"), AddressListFile::readEsf);
+    importFile(tr("Open file (.esf)"), tr("ETS address exports (*.esf)"), AddressListFile::readEsf);
 }
 
 void ImportAddrLeader::on_pushButton_import_addr_clicked()
 {
-    importFile(tr("Open file (.addr)"), tr("addr Files (*.addr);; addr Files (*.addr)"), AddressListFile::readAddr);
+    importFile(tr("Open file (.addr)"), tr("Address lists (*.addr)"), AddressListFile::readAddr);
 }
 
 void ImportAddrLeader::on_pushButton_cancel_clicked()

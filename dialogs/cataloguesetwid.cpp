@@ -101,7 +101,7 @@ void cataloguesetwid::sIconSave(QString image)
         const int number = QFileInfo(image).fileName().section(QLatin1Char('.'), 0, 0).toInt(&ok);
         if (!ok || number < 0 || number >= IconBtnSelDialog::KnxCatalogueIconCount) {
             Platform::messages().information(
-                this, tr("Warnning"),
+                this, tr("Warning"),
                 tr("The home page takes only its numbered icons: choose an image named 0.png to 11.png."));
             return;
         }

@@ -30,8 +30,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>Page%1</source>
-        <translation>Seite%1</translation>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -62,7 +62,7 @@
 <context>
     <name>AircondictionSettingDialog_knx</name>
     <message>
-        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+82"/>
+        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+83"/>
         <source>Telegram setting</source>
         <translation>Telegrammeinstellung</translation>
     </message>
@@ -73,12 +73,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>mode 1 represents 2 byte standard packets of knx;
-mode 2 represents 1 byte packets which contain the absolute value for the infrared device;
-mode 3 represents custom mode of mode 2,because you can edit the send value temperature!</source>
-        <translation>Modus 1 steht für KNX-Standardtelegramme mit 2 Byte;
-Modus 2 steht für 1-Byte-Telegramme mit dem Absolutwert für das Infrarotgerät;
-Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert jeder Temperatur festlegen können!</translation>
+        <source>Mode 1 sends the standard 2-byte KNX temperature value;
+mode 2 sends 1-byte telegrams holding the absolute value for the infrared device;
+mode 3 is mode 2 with send values you edit yourself.</source>
+        <translation>Modus 1 sendet den KNX-Standardwert der Temperatur mit 2 Byte;
+Modus 2 sendet 1-Byte-Telegramme mit dem Absolutwert für das Infrarotgerät;
+Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
     </message>
 </context>
 <context>
@@ -89,7 +89,12 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>Telegrammeinstellung</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+2"/>
+        <source>dehumidify</source>
+        <translation>Entfeuchten</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
@@ -137,11 +142,6 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <location line="+0"/>
         <source>heat</source>
         <translation>Heizen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>dehumidity</source>
-        <translation>Entfeuchten</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -212,22 +212,7 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>Intervallzeit:</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>temperature value getting:</source>
-        <translation>Temperaturwert aus:</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>active read(temperature)</source>
-        <translation>Aktiv lesen (Temperatur)</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>period of active read</source>
-        <translation>Leseintervall</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+52"/>
         <source>correction:</source>
         <translation>Korrektur:</translation>
     </message>
@@ -255,11 +240,12 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <location line="+19"/>
         <location line="+542"/>
         <location line="+116"/>
+        <location line="+517"/>
         <source>setting group addr.</source>
         <translation>Einstellungs-Gruppenadr.</translation>
     </message>
     <message>
-        <location line="-639"/>
+        <location line="-1156"/>
         <location line="+556"/>
         <location line="+178"/>
         <location line="+653"/>
@@ -286,12 +272,7 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>Gruppenadr. Temperatur auf/ab</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Fahrenheit(℉）</source>
-        <translation>Fahrenheit(℉）</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+23"/>
         <source>Centigrade(℃)</source>
         <translation>Celsius(℃)</translation>
     </message>
@@ -352,12 +333,7 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>Modus 3</translation>
     </message>
     <message>
-        <location line="-1723"/>
-        <source>help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="-1704"/>
         <source>2 bytes</source>
         <translation>2 Byte</translation>
     </message>
@@ -412,63 +388,13 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>Ein/Aus=0/1</translation>
     </message>
     <message>
-        <location line="+93"/>
-        <source>Fanspeed</source>
-        <translation>Lüfterstufe</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Fanspeed setting</source>
-        <translation>Lüfterstufen-Einstellung</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location line="+121"/>
         <location line="+463"/>
         <source>send value setting:</source>
         <translation>Sendewerte:</translation>
     </message>
     <message>
-        <location line="-425"/>
-        <source>fanspeed 1 value:</source>
-        <translation>Wert Lüfterstufe 1:</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>fanspeed 2 value:</source>
-        <translation>Wert Lüfterstufe 2:</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>fanspeed 3 value:</source>
-        <translation>Wert Lüfterstufe 3:</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>fanspeed 4 value:</source>
-        <translation>Wert Lüfterstufe 4:</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <source>fanspeed 1 feedback value: </source>
-        <translation>Rückmeldewert Lüfterstufe 1: </translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>fanspeed 2 feedback value: </source>
-        <translation>Rückmeldewert Lüfterstufe 2: </translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>fanspeed 3 feedback value: </source>
-        <translation>Rückmeldewert Lüfterstufe 3: </translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>fanspeed 4 feedback value: </source>
-        <translation>Rückmeldewert Lüfterstufe 4: </translation>
-    </message>
-    <message>
-        <location line="+24"/>
+        <location line="-273"/>
         <source>Fixed value</source>
         <translation>Feste Werte</translation>
     </message>
@@ -508,13 +434,83 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>Benutzerdefiniert</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>seting group addr.</source>
-        <translation>Einstellungs-Gruppenadr.</translation>
+        <location line="-1254"/>
+        <source>temperature source:</source>
+        <translation>Temperaturquelle:</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>mode 1 value;</source>
+        <location line="+7"/>
+        <source>read temperature actively</source>
+        <translation>Temperatur aktiv lesen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>period of active reading</source>
+        <translation>Leseintervall</translation>
+    </message>
+    <message>
+        <location line="+208"/>
+        <source>Fahrenheit(℉)</source>
+        <translation>Fahrenheit(℉)</translation>
+    </message>
+    <message>
+        <location line="+212"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location line="+305"/>
+        <source>Fan speed</source>
+        <translation>Lüfterstufe</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Fan speed setting</source>
+        <translation>Lüfterstufen-Einstellung</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>fan speed 1 value:</source>
+        <translation>Wert Lüfterstufe 1:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>fan speed 2 value:</source>
+        <translation>Wert Lüfterstufe 2:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>fan speed 3 value:</source>
+        <translation>Wert Lüfterstufe 3:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>fan speed 4 value:</source>
+        <translation>Wert Lüfterstufe 4:</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>fan speed 1 feedback value:</source>
+        <translation>Rückmeldewert Lüfterstufe 1:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>fan speed 2 feedback value:</source>
+        <translation>Rückmeldewert Lüfterstufe 2:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>fan speed 3 feedback value:</source>
+        <translation>Rückmeldewert Lüfterstufe 3:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>fan speed 4 feedback value:</source>
+        <translation>Rückmeldewert Lüfterstufe 4:</translation>
+    </message>
+    <message>
+        <location line="+409"/>
+        <source>mode 1 value:</source>
         <translation>Wert Modus 1:</translation>
     </message>
     <message>
@@ -682,7 +678,12 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>RGB-Einstellung</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+2"/>
+        <source>Three single RGB objects</source>
+        <translation>Drei einzelne RGB-Objekte</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>RGB object type:</source>
         <translation>RGB-Objekttyp:</translation>
     </message>
@@ -743,11 +744,6 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
     </message>
     <message>
         <location line="-21"/>
-        <source>Three single RGB object</source>
-        <translation>Drei einzelne RGB-Objekte</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>1 object(3 byte)</source>
         <translation>1 Objekt (3 Byte)</translation>
     </message>
@@ -766,12 +762,12 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
     <name>TemperatureSendValueSettingDialog</name>
     <message>
         <location filename="../../climate/temperaturesendvaluesettingdialog.cpp" line="+49"/>
-        <source>Temperature value setting dialog</source>
-        <translation>Temperaturwerte einstellen</translation>
+        <source>Temperature send values</source>
+        <translation>Temperatur-Sendewerte</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -887,32 +883,42 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
     </message>
     <message>
         <location line="+0"/>
-        <source>music formate %1 value:</source>
+        <source>music source %1 value:</source>
         <translation>Wert Musikquelle %1:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>music formate %1 feedback value:</source>
+        <source>music source %1 feedback value:</source>
         <translation>Rückmeldewert Musikquelle %1:</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>--pre-next music parameter setting--</source>
-        <translation>--Titel vor/zurück-Parameter--</translation>
-    </message>
-    <message>
-        <location line="-3"/>
-        <source>order(next/pre=1/0)</source>
+        <location line="+2"/>
+        <source>order(next/previous=1/0)</source>
         <translation>Normal (vor/zurück=1/0)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>reverse(next/pre=0/1)</source>
+        <source>reverse(next/previous=0/1)</source>
         <translation>Umgekehrt (vor/zurück=0/1)</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>--volumn parameter setting--</source>
+        <location line="+3"/>
+        <source>--previous/next track parameter setting--</source>
+        <translation>--Titel vor/zurück-Parameter--</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>order(up/down=1/0)</source>
+        <translation>Normal (lauter/leiser=1/0)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>reverse(up/down=0/1)</source>
+        <translation>Umgekehrt (lauter/leiser=0/1)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--volume parameter setting--</source>
         <translation>--Lautstärke-Parameter--</translation>
     </message>
     <message>
@@ -926,17 +932,7 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>1 Byte</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>order(turn up/off=1/0)</source>
-        <translation>Normal (lauter/leiser=1/0)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>reverse(turn up/off=0/1)</source>
-        <translation>Umgekehrt (lauter/leiser=0/1)</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>length:</source>
         <translation>Länge:</translation>
     </message>
@@ -954,7 +950,12 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>Telegrammeinstellung</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+2"/>
+        <source>repeat all</source>
+        <translation>Alle wiederholen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>mode</source>
         <translation>Modus</translation>
     </message>
@@ -1022,11 +1023,6 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <location line="+0"/>
         <source>random</source>
         <translation>Zufällig</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>all repeate</source>
-        <translation>Alle wiederholen</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -30,8 +30,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>Page%1</source>
-        <translation>第%1页</translation>
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -62,7 +62,7 @@
 <context>
     <name>AircondictionSettingDialog_knx</name>
     <message>
-        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+82"/>
+        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+83"/>
         <source>Telegram setting</source>
         <translation>报文设置</translation>
     </message>
@@ -73,12 +73,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>mode 1 represents 2 byte standard packets of knx;
-mode 2 represents 1 byte packets which contain the absolute value for the infrared device;
-mode 3 represents custom mode of mode 2,because you can edit the send value temperature!</source>
-        <translation>模式 1 表示 KNX 标准的 2 字节报文；
-模式 2 表示 1 字节报文，其中包含红外设备的绝对值；
-模式 3 是模式 2 的自定义模式，可以编辑每个温度的发送值！</translation>
+        <source>Mode 1 sends the standard 2-byte KNX temperature value;
+mode 2 sends 1-byte telegrams holding the absolute value for the infrared device;
+mode 3 is mode 2 with send values you edit yourself.</source>
+        <translation>模式 1 发送 KNX 标准的 2 字节温度值；
+模式 2 发送 1 字节报文，其中包含红外设备的绝对值；
+模式 3 即模式 2，但发送值由您自行编辑。</translation>
     </message>
 </context>
 <context>
@@ -89,7 +89,12 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+2"/>
+        <source>dehumidify</source>
+        <translation>除湿</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Mode</source>
         <translation>模式</translation>
     </message>
@@ -137,11 +142,6 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <location line="+0"/>
         <source>heat</source>
         <translation>制热</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>dehumidity</source>
-        <translation>除湿</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -212,22 +212,7 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>间隔时间：</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>temperature value getting:</source>
-        <translation>温度值获取：</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>active read(temperature)</source>
-        <translation>主动读取（温度）</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>period of active read</source>
-        <translation>主动读取周期</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+52"/>
         <source>correction:</source>
         <translation>校正：</translation>
     </message>
@@ -255,11 +240,12 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <location line="+19"/>
         <location line="+542"/>
         <location line="+116"/>
+        <location line="+517"/>
         <source>setting group addr.</source>
         <translation>设置组地址</translation>
     </message>
     <message>
-        <location line="-639"/>
+        <location line="-1156"/>
         <location line="+556"/>
         <location line="+178"/>
         <location line="+653"/>
@@ -286,12 +272,7 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>温度升降组地址</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Fahrenheit(℉）</source>
-        <translation>华氏度(℉）</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+23"/>
         <source>Centigrade(℃)</source>
         <translation>摄氏度(℃)</translation>
     </message>
@@ -352,12 +333,7 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>模式 3</translation>
     </message>
     <message>
-        <location line="-1723"/>
-        <source>help</source>
-        <translation>帮助</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="-1704"/>
         <source>2 bytes</source>
         <translation>2 字节</translation>
     </message>
@@ -412,63 +388,13 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>开/关=0/1</translation>
     </message>
     <message>
-        <location line="+93"/>
-        <source>Fanspeed</source>
-        <translation>风速</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Fanspeed setting</source>
-        <translation>风速设置</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location line="+121"/>
         <location line="+463"/>
         <source>send value setting:</source>
         <translation>发送值设置：</translation>
     </message>
     <message>
-        <location line="-425"/>
-        <source>fanspeed 1 value:</source>
-        <translation>风速 1 值：</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>fanspeed 2 value:</source>
-        <translation>风速 2 值：</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>fanspeed 3 value:</source>
-        <translation>风速 3 值：</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>fanspeed 4 value:</source>
-        <translation>风速 4 值：</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <source>fanspeed 1 feedback value: </source>
-        <translation>风速 1 反馈值： </translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>fanspeed 2 feedback value: </source>
-        <translation>风速 2 反馈值： </translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>fanspeed 3 feedback value: </source>
-        <translation>风速 3 反馈值： </translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>fanspeed 4 feedback value: </source>
-        <translation>风速 4 反馈值： </translation>
-    </message>
-    <message>
-        <location line="+24"/>
+        <location line="-273"/>
         <source>Fixed value</source>
         <translation>固定值</translation>
     </message>
@@ -508,13 +434,83 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>自定义</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>seting group addr.</source>
-        <translation>设置组地址</translation>
+        <location line="-1254"/>
+        <source>temperature source:</source>
+        <translation>温度来源：</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>mode 1 value;</source>
+        <location line="+7"/>
+        <source>read temperature actively</source>
+        <translation>主动读取温度</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>period of active reading</source>
+        <translation>主动读取周期</translation>
+    </message>
+    <message>
+        <location line="+208"/>
+        <source>Fahrenheit(℉)</source>
+        <translation>华氏度(℉)</translation>
+    </message>
+    <message>
+        <location line="+212"/>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <location line="+305"/>
+        <source>Fan speed</source>
+        <translation>风速</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Fan speed setting</source>
+        <translation>风速设置</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>fan speed 1 value:</source>
+        <translation>风速 1 值：</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>fan speed 2 value:</source>
+        <translation>风速 2 值：</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>fan speed 3 value:</source>
+        <translation>风速 3 值：</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>fan speed 4 value:</source>
+        <translation>风速 4 值：</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>fan speed 1 feedback value:</source>
+        <translation>风速 1 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>fan speed 2 feedback value:</source>
+        <translation>风速 2 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>fan speed 3 feedback value:</source>
+        <translation>风速 3 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>fan speed 4 feedback value:</source>
+        <translation>风速 4 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+409"/>
+        <source>mode 1 value:</source>
         <translation>模式 1 值：</translation>
     </message>
     <message>
@@ -682,7 +678,12 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>RGB 设置</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+2"/>
+        <source>Three single RGB objects</source>
+        <translation>三个独立的 RGB 对象</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>RGB object type:</source>
         <translation>RGB 对象类型：</translation>
     </message>
@@ -743,11 +744,6 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
     </message>
     <message>
         <location line="-21"/>
-        <source>Three single RGB object</source>
-        <translation>三个独立的 RGB 对象</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>1 object(3 byte)</source>
         <translation>1 个对象(3 字节)</translation>
     </message>
@@ -766,12 +762,12 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
     <name>TemperatureSendValueSettingDialog</name>
     <message>
         <location filename="../../climate/temperaturesendvaluesettingdialog.cpp" line="+49"/>
-        <source>Temperature value setting dialog</source>
-        <translation>温度值设置</translation>
+        <source>Temperature send values</source>
+        <translation>温度发送值</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
@@ -887,32 +883,42 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
     </message>
     <message>
         <location line="+0"/>
-        <source>music formate %1 value:</source>
+        <source>music source %1 value:</source>
         <translation>音源 %1 值：</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>music formate %1 feedback value:</source>
+        <source>music source %1 feedback value:</source>
         <translation>音源 %1 反馈值：</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>--pre-next music parameter setting--</source>
-        <translation>--上一曲/下一曲参数设置--</translation>
-    </message>
-    <message>
-        <location line="-3"/>
-        <source>order(next/pre=1/0)</source>
+        <location line="+2"/>
+        <source>order(next/previous=1/0)</source>
         <translation>正序(下一曲/上一曲=1/0)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>reverse(next/pre=0/1)</source>
+        <source>reverse(next/previous=0/1)</source>
         <translation>反序(下一曲/上一曲=0/1)</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>--volumn parameter setting--</source>
+        <location line="+3"/>
+        <source>--previous/next track parameter setting--</source>
+        <translation>--上一曲/下一曲参数设置--</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>order(up/down=1/0)</source>
+        <translation>正序(增大/减小=1/0)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>reverse(up/down=0/1)</source>
+        <translation>反序(增大/减小=0/1)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--volume parameter setting--</source>
         <translation>--音量参数设置--</translation>
     </message>
     <message>
@@ -926,17 +932,7 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>1 字节</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>order(turn up/off=1/0)</source>
-        <translation>正序(增大/减小=1/0)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>reverse(turn up/off=0/1)</source>
-        <translation>反序(增大/减小=0/1)</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>length:</source>
         <translation>长度：</translation>
     </message>
@@ -954,7 +950,12 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+2"/>
+        <source>repeat all</source>
+        <translation>全部循环</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>mode</source>
         <translation>模式</translation>
     </message>
@@ -1022,11 +1023,6 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <location line="+0"/>
         <source>random</source>
         <translation>随机播放</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>all repeate</source>
-        <translation>全部循环</translation>
     </message>
     <message>
         <location line="+2"/>

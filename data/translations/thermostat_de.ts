@@ -4,12 +4,7 @@
 <context>
     <name>ThermostatSettingDialog</name>
     <message>
-        <location filename="../../thermostat/forms/thermostatsettingdialog.ui" line="+20"/>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <location line="+30"/>
+        <location filename="../../thermostat/forms/thermostatsettingdialog.ui" line="+50"/>
         <source>General Setting</source>
         <translation>Allgemeine Einstellungen</translation>
     </message>
@@ -24,12 +19,7 @@
         <translation>--Objekte für Messung</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Cooling/Heatting setpoint</source>
-        <translation>Sollwerte Kühlen/Heizen</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>--Object for cooling/heating</source>
         <translation>--Objekte für Kühlen/Heizen</translation>
     </message>
@@ -99,12 +89,7 @@
         <translation>Kühlen</translation>
     </message>
     <message>
-        <location line="-3942"/>
-        <source>Heatting</source>
-        <translation>Heizen</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="-3937"/>
         <source>Cooling and Heating</source>
         <translation>Kühlen und Heizen</translation>
     </message>
@@ -743,7 +728,8 @@
         <translation>Kühlen/Heizen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-714"/>
+        <location line="+727"/>
         <location line="+958"/>
         <location line="+1391"/>
         <location line="+472"/>
@@ -752,7 +738,17 @@
         <translation>Heizen</translation>
     </message>
     <message>
-        <location line="-3088"/>
+        <location line="-3992"/>
+        <source>Thermostat setting</source>
+        <translation>Thermostat-Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Cooling/Heating setpoint</source>
+        <translation>Sollwerte Kühlen/Heizen</translation>
+    </message>
+    <message>
+        <location line="+859"/>
         <source>Mode</source>
         <translation>Betriebsart</translation>
     </message>
@@ -1164,11 +1160,41 @@
     </message>
     <message>
         <location line="+176"/>
-        <source>Fanspeed mode</source>
+        <source>Fan speed mode</source>
         <translation>Lüfterstufen-Modus</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+26"/>
+        <source>Fan speed off setting</source>
+        <translation>Lüfterstufe Aus</translation>
+    </message>
+    <message>
+        <location line="+167"/>
+        <source>Fan speed 1 setting</source>
+        <translation>Lüfterstufe 1</translation>
+    </message>
+    <message>
+        <location line="+167"/>
+        <source>Fan speed 2 setting</source>
+        <translation>Lüfterstufe 2</translation>
+    </message>
+    <message>
+        <location line="+167"/>
+        <source>Fan speed 3 setting</source>
+        <translation>Lüfterstufe 3</translation>
+    </message>
+    <message>
+        <location line="+167"/>
+        <source>Send fan speed value</source>
+        <translation>Senden der Lüfterstufe freigeben</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Send fan speed automatically</source>
+        <translation>Lüfterstufe automatisch senden</translation>
+    </message>
+    <message>
+        <location line="-692"/>
         <source>Adjustable value(0~255)</source>
         <translation>Einstellbarer Wert(0~255)</translation>
     </message>
@@ -1178,12 +1204,7 @@
         <translation>Fester Wert</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Fanspeed off setting</source>
-        <translation>Lüfterstufe Aus</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+21"/>
         <location line="+167"/>
         <location line="+167"/>
         <location line="+167"/>
@@ -1191,32 +1212,7 @@
         <translation>Einstellung</translation>
     </message>
     <message>
-        <location line="-342"/>
-        <source>Fanspeed 1 setting</source>
-        <translation>Lüfterstufe 1</translation>
-    </message>
-    <message>
-        <location line="+167"/>
-        <source>Fanspeed 2 setting</source>
-        <translation>Lüfterstufe 2</translation>
-    </message>
-    <message>
-        <location line="+167"/>
-        <source>Fanspeed 3 setting</source>
-        <translation>Lüfterstufe 3</translation>
-    </message>
-    <message>
-        <location line="+167"/>
-        <source>Fanspeed value send Enable</source>
-        <translation>Senden der Lüfterstufe freigeben</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Fanspeed auto send</source>
-        <translation>Lüfterstufe automatisch senden</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+197"/>
         <source>Auto mode</source>
         <translation>Automatikbetrieb</translation>
     </message>

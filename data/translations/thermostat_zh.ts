@@ -4,12 +4,7 @@
 <context>
     <name>ThermostatSettingDialog</name>
     <message>
-        <location filename="../../thermostat/forms/thermostatsettingdialog.ui" line="+20"/>
-        <source>Dialog</source>
-        <translation>对话框</translation>
-    </message>
-    <message>
-        <location line="+30"/>
+        <location filename="../../thermostat/forms/thermostatsettingdialog.ui" line="+50"/>
         <source>General Setting</source>
         <translation>常规设置</translation>
     </message>
@@ -24,12 +19,7 @@
         <translation>--测量对象</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Cooling/Heatting setpoint</source>
-        <translation>制冷/制热设定值</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>--Object for cooling/heating</source>
         <translation>--制冷/制热对象</translation>
     </message>
@@ -99,12 +89,7 @@
         <translation>制冷</translation>
     </message>
     <message>
-        <location line="-3942"/>
-        <source>Heatting</source>
-        <translation>制热</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="-3937"/>
         <source>Cooling and Heating</source>
         <translation>制冷和制热</translation>
     </message>
@@ -743,7 +728,8 @@
         <translation>制冷/制热</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-714"/>
+        <location line="+727"/>
         <location line="+958"/>
         <location line="+1391"/>
         <location line="+472"/>
@@ -752,7 +738,17 @@
         <translation>制热</translation>
     </message>
     <message>
-        <location line="-3088"/>
+        <location line="-3992"/>
+        <source>Thermostat setting</source>
+        <translation>温控器设置</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Cooling/Heating setpoint</source>
+        <translation>制冷/制热设定值</translation>
+    </message>
+    <message>
+        <location line="+859"/>
         <source>Mode</source>
         <translation>模式</translation>
     </message>
@@ -1164,11 +1160,41 @@
     </message>
     <message>
         <location line="+176"/>
-        <source>Fanspeed mode</source>
+        <source>Fan speed mode</source>
         <translation>风速模式</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+26"/>
+        <source>Fan speed off setting</source>
+        <translation>风速关档设置</translation>
+    </message>
+    <message>
+        <location line="+167"/>
+        <source>Fan speed 1 setting</source>
+        <translation>风速1档设置</translation>
+    </message>
+    <message>
+        <location line="+167"/>
+        <source>Fan speed 2 setting</source>
+        <translation>风速2档设置</translation>
+    </message>
+    <message>
+        <location line="+167"/>
+        <source>Fan speed 3 setting</source>
+        <translation>风速3档设置</translation>
+    </message>
+    <message>
+        <location line="+167"/>
+        <source>Send fan speed value</source>
+        <translation>风速值发送启用</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Send fan speed automatically</source>
+        <translation>风速自动发送</translation>
+    </message>
+    <message>
+        <location line="-692"/>
         <source>Adjustable value(0~255)</source>
         <translation>可调值(0~255)</translation>
     </message>
@@ -1178,12 +1204,7 @@
         <translation>固定值</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Fanspeed off setting</source>
-        <translation>风速关档设置</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+21"/>
         <location line="+167"/>
         <location line="+167"/>
         <location line="+167"/>
@@ -1191,32 +1212,7 @@
         <translation>设置</translation>
     </message>
     <message>
-        <location line="-342"/>
-        <source>Fanspeed 1 setting</source>
-        <translation>风速1档设置</translation>
-    </message>
-    <message>
-        <location line="+167"/>
-        <source>Fanspeed 2 setting</source>
-        <translation>风速2档设置</translation>
-    </message>
-    <message>
-        <location line="+167"/>
-        <source>Fanspeed 3 setting</source>
-        <translation>风速3档设置</translation>
-    </message>
-    <message>
-        <location line="+167"/>
-        <source>Fanspeed value send Enable</source>
-        <translation>风速值发送启用</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Fanspeed auto send</source>
-        <translation>风速自动发送</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+197"/>
         <source>Auto mode</source>
         <translation>自动模式</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>MyItem</name>
     <message>
-        <location filename="../../timing/myitem.cpp" line="+69"/>
+        <location filename="../../timing/myitem.cpp" line="+70"/>
         <source>split time</source>
         <translation>Zeit teilen</translation>
     </message>
@@ -20,13 +20,13 @@
     </message>
     <message>
         <location line="+19"/>
-        <source>set failure</source>
-        <translation>Einstellung fehlgeschlagen</translation>
+        <source>Cannot split</source>
+        <translation>Teilen nicht möglich</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Can not set the scene less than 1 minute!</source>
-        <translation>Eine Szene muss mindestens 1 Minute dauern!</translation>
+        <source>A scene period cannot be shorter than 1 minute.</source>
+        <translation>Ein Szenenzeitraum muss mindestens 1 Minute dauern.</translation>
     </message>
 </context>
 <context>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <location line="+63"/>
-        <source>Warnning</source>
+        <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../timing/settimedialog.cpp" line="+60"/>
+        <location filename="../../timing/settimedialog.cpp" line="+64"/>
         <source>1</source>
         <translation>1</translation>
     </message>
@@ -186,18 +186,18 @@
     <name>SetTimeDialog</name>
     <message>
         <location line="-26"/>
-        <source>ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>cancel</source>
+        <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>time setting</source>
-        <translation>Zeiteinstellung</translation>
+        <source>Split time</source>
+        <translation>Zeit teilen</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -211,15 +211,20 @@
     </message>
     <message>
         <location line="+0"/>
-        <source>scene num</source>
-        <translation>Szenennr.</translation>
+        <source>scene number</source>
+        <translation>Szenennummer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>scene name</source>
+        <translation>Szenenname</translation>
     </message>
 </context>
 <context>
     <name>TimeSwitchWidget</name>
     <message>
         <location filename="../../timing/forms/timeswitchwidget.ui" line="+14"/>
-        <source>TimeSwitchWidget</source>
+        <source>Time switch</source>
         <translation>Zeitschaltuhr</translation>
     </message>
     <message>
@@ -309,16 +314,16 @@
     </message>
     <message>
         <location line="+39"/>
-        <source>ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>cancel</source>
+        <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../timing/timeswitchwidget.cpp" line="+15"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="+16"/>
         <source>1 Bit</source>
         <translation>1 Bit</translation>
     </message>
@@ -352,7 +357,7 @@
     <name>TimeswitchAlterWidget</name>
     <message>
         <location filename="../../timing/forms/timeswitchalterwidget.ui" line="+26"/>
-        <source>Form</source>
+        <source>Time point</source>
         <translation>Schaltzeitpunkt</translation>
     </message>
     <message>
@@ -437,19 +442,19 @@
     </message>
     <message>
         <location line="+39"/>
-        <source>ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>cancel</source>
+        <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TimeswitchSetWidget</name>
     <message>
-        <location filename="../../timing/timeswitchsetwidget.cpp" line="+17"/>
+        <location filename="../../timing/timeswitchsetwidget.cpp" line="+18"/>
         <source>SUN</source>
         <translation>So</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>MyItem</name>
     <message>
-        <location filename="../../timing/myitem.cpp" line="+69"/>
+        <location filename="../../timing/myitem.cpp" line="+70"/>
         <source>split time</source>
         <translation>拆分时间</translation>
     </message>
@@ -20,13 +20,13 @@
     </message>
     <message>
         <location line="+19"/>
-        <source>set failure</source>
-        <translation>设置失败</translation>
+        <source>Cannot split</source>
+        <translation>无法拆分</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Can not set the scene less than 1 minute!</source>
-        <translation>场景时间不能少于 1 分钟！</translation>
+        <source>A scene period cannot be shorter than 1 minute.</source>
+        <translation>场景时段不能短于 1 分钟。</translation>
     </message>
 </context>
 <context>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <location line="+63"/>
-        <source>Warnning</source>
+        <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../timing/settimedialog.cpp" line="+60"/>
+        <location filename="../../timing/settimedialog.cpp" line="+64"/>
         <source>1</source>
         <translation>1</translation>
     </message>
@@ -186,18 +186,18 @@
     <name>SetTimeDialog</name>
     <message>
         <location line="-26"/>
-        <source>ok</source>
+        <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>cancel</source>
+        <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>time setting</source>
-        <translation>时间设置</translation>
+        <source>Split time</source>
+        <translation>拆分时间</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -211,15 +211,20 @@
     </message>
     <message>
         <location line="+0"/>
-        <source>scene num</source>
+        <source>scene number</source>
         <translation>场景号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>scene name</source>
+        <translation>场景名称</translation>
     </message>
 </context>
 <context>
     <name>TimeSwitchWidget</name>
     <message>
         <location filename="../../timing/forms/timeswitchwidget.ui" line="+14"/>
-        <source>TimeSwitchWidget</source>
+        <source>Time switch</source>
         <translation>时间开关</translation>
     </message>
     <message>
@@ -309,16 +314,16 @@
     </message>
     <message>
         <location line="+39"/>
-        <source>ok</source>
+        <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>cancel</source>
+        <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../timing/timeswitchwidget.cpp" line="+15"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="+16"/>
         <source>1 Bit</source>
         <translation>1 位</translation>
     </message>
@@ -352,7 +357,7 @@
     <name>TimeswitchAlterWidget</name>
     <message>
         <location filename="../../timing/forms/timeswitchalterwidget.ui" line="+26"/>
-        <source>Form</source>
+        <source>Time point</source>
         <translation>时间点</translation>
     </message>
     <message>
@@ -437,19 +442,19 @@
     </message>
     <message>
         <location line="+39"/>
-        <source>ok</source>
+        <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>cancel</source>
+        <source>Cancel</source>
         <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>TimeswitchSetWidget</name>
     <message>
-        <location filename="../../timing/timeswitchsetwidget.cpp" line="+17"/>
+        <location filename="../../timing/timeswitchsetwidget.cpp" line="+18"/>
         <source>SUN</source>
         <translation>周日</translation>
     </message>

@@ -80,18 +80,14 @@
         <translation>优先级</translation>
     </message>
     <message>
-        <location line="-119"/>
-        <source>swtich addr.</source>
-        <translation>开关地址</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="-118"/>
         <location line="+30"/>
+        <location line="+531"/>
         <source>status addr.</source>
         <translation>状态地址</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-557"/>
         <location line="+34"/>
         <location line="+33"/>
         <location line="+29"/>
@@ -111,7 +107,8 @@
         <translation>数据</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="-7"/>
+        <location line="+27"/>
         <source>switch addr.</source>
         <translation>开关地址</translation>
     </message>
@@ -187,12 +184,7 @@
         <translation>参数设置</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>number of telegram</source>
-        <translation>报文数量</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>telegram %1</source>
         <translation>报文 %1</translation>
     </message>
@@ -279,12 +271,7 @@
         <translation>温度对象设置</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Object pi control</source>
-        <translation>PI 控制对象</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Humidity</source>
         <translation>湿度</translation>
     </message>
@@ -394,12 +381,7 @@
         <translation>制热保护</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>Fanspeed</source>
-        <translation>风速</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+25"/>
         <source>Fan mode auto</source>
         <translation>风机自动模式</translation>
     </message>
@@ -469,32 +451,12 @@
         <translation>制冷连续</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Cooling pwm</source>
-        <translation>制冷 PWM</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Heating continuous</source>
         <translation>制热连续</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Heating pwm</source>
-        <translation>制热 PWM</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Share continuous</source>
-        <translation>共用连续</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Sahre pwm</source>
-        <translation>共用 PWM</translation>
-    </message>
-    <message>
-        <location line="+50"/>
+        <location line="+53"/>
         <source>Temperature setting</source>
         <translation>温度设置</translation>
     </message>
@@ -504,12 +466,7 @@
         <translation>电源设置</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Fanspeed setting</source>
-        <translation>风速设置</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Mode setting</source>
         <translation>模式设置</translation>
     </message>
@@ -529,12 +486,7 @@
         <translation>间隔时间：</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>temperature value getting:</source>
-        <translation>温度值获取：</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>correction:</source>
         <translation>校正：</translation>
     </message>
@@ -576,53 +528,13 @@
         <translation>反馈组地址</translation>
     </message>
     <message>
-        <location line="-41"/>
-        <source>fanspeed 1 value:</source>
-        <translation>风速 1 值：</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>fanspeed 2 value:</source>
-        <translation>风速 2 值：</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>fanspeed 3 value:</source>
-        <translation>风速 3 值：</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>fanspeed 4 value:</source>
-        <translation>风速 4 值：</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="-37"/>
         <location line="+17"/>
         <source>feedback group addr:</source>
         <translation>反馈组地址：</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <source>fanspeed 1 feedback value:</source>
-        <translation>风速 1 反馈值：</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>fanspeed 2 feedback value:</source>
-        <translation>风速 2 反馈值：</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>fanspeed 3 feedback value:</source>
-        <translation>风速 3 反馈值：</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>fanspeed 4 feedback value:</source>
-        <translation>风速 4 反馈值：</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="-4"/>
         <source>mode 1 value:</source>
         <translation>模式 1 值：</translation>
     </message>
@@ -704,12 +616,93 @@
         <translation>模式</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-241"/>
+        <location line="+192"/>
         <source>Fan speed</source>
         <translation>风速</translation>
     </message>
     <message>
+        <location line="-327"/>
+        <source>number of telegrams</source>
+        <translation>报文数量</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Object PI control</source>
+        <translation>PI 控制对象</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>Cooling PWM</source>
+        <translation>制冷 PWM</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Heating PWM</source>
+        <translation>制热 PWM</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Shared continuous</source>
+        <translation>共用连续</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shared PWM</source>
+        <translation>共用 PWM</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Fan speed setting</source>
+        <translation>风速设置</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>temperature source:</source>
+        <translation>温度来源：</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>fan speed 1 value:</source>
+        <translation>风速 1 值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fan speed 2 value:</source>
+        <translation>风速 2 值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fan speed 3 value:</source>
+        <translation>风速 3 值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fan speed 4 value:</source>
+        <translation>风速 4 值：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fan speed 1 feedback value:</source>
+        <translation>风速 1 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fan speed 2 feedback value:</source>
+        <translation>风速 2 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fan speed 3 feedback value:</source>
+        <translation>风速 3 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fan speed 4 feedback value:</source>
+        <translation>风速 4 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <location line="+49"/>
         <source>status</source>
         <translation>状态</translation>
@@ -764,16 +757,21 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>pre-next music setting</source>
-        <translation>上一首/下一首设置</translation>
+        <source>previous/next track setting</source>
+        <translation>上一曲/下一曲设置</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>volumn setting</source>
+        <source>volume setting</source>
         <translation>音量设置</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+81"/>
+        <source>setting addr.</source>
+        <translation>设置地址</translation>
+    </message>
+    <message>
+        <location line="-74"/>
         <source>status setting group addr.</source>
         <translation>状态设置组地址</translation>
     </message>
@@ -878,17 +876,7 @@
         <translation>B 反馈组地址</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>setting  addr.</source>
-        <translation>设置  地址</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>status  addr.</source>
-        <translation>状态  地址</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>W group addr.</source>
         <translation>W 组地址</translation>
     </message>
@@ -913,12 +901,7 @@
         <translation>单曲循环</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>all repeate</source>
-        <translation>全部重复</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>start</source>
         <translation>播放</translation>
     </message>
@@ -974,11 +957,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>dehumidity</source>
-        <translation>除湿</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>fan</source>
         <translation>送风</translation>
     </message>
@@ -1028,17 +1006,7 @@
         <translation>滑条</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Dimming absolutely</source>
-        <translation>绝对调光</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Dimming actively</source>
-        <translation>相对调光</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>order(on/off=1/0)</source>
         <translation>正序(开/关=1/0)</translation>
     </message>
@@ -1071,23 +1039,43 @@
         <translation>自定义</translation>
     </message>
     <message>
-        <location line="-18"/>
-        <source>order(next/pre=1/0)</source>
-        <translation>正序(下一首/上一首=1/0)</translation>
+        <location line="-42"/>
+        <source>repeat all</source>
+        <translation>全部循环</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>dehumidify</source>
+        <translation>除湿</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Absolute dimming</source>
+        <translation>绝对调光</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>reverse(next/pre=0/1)</source>
-        <translation>反序(下一首/上一首=0/1)</translation>
+        <source>Active dimming</source>
+        <translation>相对调光</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>order(next/previous=1/0)</source>
+        <translation>正序(下一曲/上一曲=1/0)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>order(turn up/off=1/0)</source>
+        <source>reverse(next/previous=0/1)</source>
+        <translation>反序(下一曲/上一曲=0/1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>order(up/down=1/0)</source>
         <translation>正序(增大/减小=1/0)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>reverse(turn up/off=0/1)</source>
+        <source>reverse(up/down=0/1)</source>
         <translation>反序(增大/减小=0/1)</translation>
     </message>
     <message>

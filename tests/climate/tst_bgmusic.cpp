@@ -87,7 +87,7 @@ bool valuesEnabled(const QWidget *dialog, const QByteArray &object)
     return all;
 }
 
-const QString EqualValues = QStringLiteral("Send data format error: Send data must be different value!");
+const QString EqualValues = QStringLiteral("Send value error: The send values must differ from each other.");
 
 } // namespace
 
@@ -352,7 +352,7 @@ void tst_BgMusic::rs485PreviewShowsTheTypedAddress()
 
     auto *preview = dialog->findChild<MessageShow *>();
     QVERIFY(preview);
-    QCOMPARE(preview->windowTitle(), QStringLiteral("Bgmusic-Message display window"));
+    QCOMPARE(preview->windowTitle(), QStringLiteral("Background music telegrams"));
     QCOMPARE(preview->windowModality(), Qt::ApplicationModal);
     QVERIFY(preview->testAttribute(Qt::WA_DeleteOnClose));
     const QStringList open = previewRows(preview, QStringLiteral("Open message:"));

@@ -152,7 +152,7 @@ void TestSaveAllOrNothing::saveAs(const QString &header)
 bool TestSaveAllOrNothing::savedAs(const QString &header)
 {
     saveAs(header);
-    if (messageTitles() != QStringList{"Save ok"})
+    if (messageTitles() != QStringList{"Saved"})
         return false;
     m_messages->shown.clear();
     return true;
@@ -223,7 +223,7 @@ void TestSaveAllOrNothing::failedSaveLeavesTheProjectAsItWas()
     full.reset();
 
     if (failure.isEmpty()) {
-        QVERIFY2(messageTitles() == QStringList{"Save ok"}, qPrintable(m_messages->lastText()));
+        QVERIFY2(messageTitles() == QStringList{"Saved"}, qPrintable(m_messages->lastText()));
         QCOMPARE(readFile(path("plan/images/switch/100.png")), readFile(m_blue));
         QCOMPARE(readFile(path("plan/images/switch/101.png")), readFile(m_red));
         QCOMPARE(readFile(path("plan.prj")), DatabaseHandler::projectHeader(m_clock->time));
@@ -303,7 +303,7 @@ void TestSaveAllOrNothing::newProjectReplacesAnotherOnlyWhenWhole()
         QVERIFY2(messageTitles() == (QStringList{"Save project", "Save error"}), qPrintable(m_messages->lastText()));
         QCOMPARE(snapshot(m_dir->path()), before);
     } else {
-        QVERIFY2(messageTitles() == (QStringList{"Save project", "Save ok"}), qPrintable(m_messages->lastText()));
+        QVERIFY2(messageTitles() == (QStringList{"Save project", "Saved"}), qPrintable(m_messages->lastText()));
         QVERIFY(readFile(path("plan/panel.db")).startsWith("SQLite format 3"));
         QCOMPARE(readFile(path("plan/images/switch/100.png")), readFile(path("pics/red.png")));
         // Of the old project only what could not be removed stays, beside the new one.
@@ -413,7 +413,7 @@ void TestSaveAllOrNothing::openTellsWhatItLeavesOutBeforeASaveDropsIt()
     // Told before, the user saves what is shown.
     m_messages->shown.clear();
     m_db->sSaveProject();
-    QVERIFY2(messageTitles() == QStringList{"Save ok"}, qPrintable(m_messages->lastText()));
+    QVERIFY2(messageTitles() == QStringList{"Saved"}, qPrintable(m_messages->lastText()));
     QCOMPARE(switches(), 1);
 }
 
@@ -446,7 +446,7 @@ void TestSaveAllOrNothing::killedSaveIsUndoneByTheNextOpenOrSave()
         QCOMPARE(snapshot(path("plan")), saved);
     } else {
         m_db->sSaveProject();
-        QVERIFY2(messageTitles() == QStringList{"Save ok"}, qPrintable(m_messages->lastText()));
+        QVERIFY2(messageTitles() == QStringList{"Saved"}, qPrintable(m_messages->lastText()));
         QCOMPARE(snapshot(path("plan")).keys(), saved.keys());
     }
     QVERIFY(!QFileInfo::exists(path("plan.prj.saving")));
