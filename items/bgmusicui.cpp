@@ -229,7 +229,7 @@ QString BgMusicUI::audioSourceText(int source)
     case 1: return tr("SD card");
     case 2: return tr("External audio source");
     case 3: return tr("FM");
-    default: return tr("U disk");
+    default: return tr("USB drive");
     }
 }
 

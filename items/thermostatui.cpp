@@ -255,7 +255,7 @@ QString ThermostatUI::modeLabel(int index)
     switch (index) {
     case 0: return tr("[Cool]");
     case 1: return tr("[Heat]");
-    case 2: return tr("[Fanspeed]");
+    case 2: return tr("[Fan speed]");
     case 3: return tr("[Fan auto]");
     case 4: return tr("[Comfort]");
     case 5: return tr("[Standby]");

@@ -269,10 +269,10 @@ const GroupTable<BgMusicRs485_S> &backgroundMusicGroups()
             {&BgMusicRs485_S::source_addr,
              {
                  {S, "15/04", 0,
-                  QT_TRANSLATE_NOOP("MessageShow", "Source U-Disk message:"),
+                  QT_TRANSLATE_NOOP("MessageShow", "Source USB drive message:"),
                   QT_TRANSLATE_NOOP("MyDatabase", "music sources:\nsend message(U disk): ")},
                  {F, "15/04", 0,
-                  QT_TRANSLATE_NOOP("MessageShow", "Feedback message(U-Disk):"),
+                  QT_TRANSLATE_NOOP("MessageShow", "Feedback message(USB drive):"),
                   QT_TRANSLATE_NOOP("MyDatabase", "feedback message(U disk):")},
                  {S, "15/04", 1,
                   QT_TRANSLATE_NOOP("MessageShow", "Source SD card message:"),

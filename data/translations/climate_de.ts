@@ -34,7 +34,7 @@
         <translation>Seite %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>telegram setting</source>
         <translation>Telegrammeinstellung</translation>
     </message>
@@ -62,7 +62,7 @@
 <context>
     <name>AircondictionSettingDialog_knx</name>
     <message>
-        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+83"/>
+        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+84"/>
         <source>Telegram setting</source>
         <translation>Telegrammeinstellung</translation>
     </message>
@@ -197,59 +197,59 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
         <translation>Temperatureinstellung</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
         <source>unit:</source>
         <translation>Einheit:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>auto switching:</source>
         <translation>Automatisch umschalten:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>interval time:</source>
         <translation>Intervallzeit:</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+40"/>
         <source>correction:</source>
         <translation>Korrektur:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>internal sensor proportion:</source>
         <translation>Anteil interner Sensor:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>mode:</source>
         <translation>Modus:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>mode length:</source>
         <translation>Moduslänge:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>temperature value setting:</source>
         <translation>Temperaturwerte:</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+542"/>
-        <location line="+116"/>
-        <location line="+517"/>
+        <location line="+13"/>
+        <location line="+506"/>
+        <location line="+98"/>
+        <location line="+481"/>
         <source>setting group addr.</source>
         <translation>Einstellungs-Gruppenadr.</translation>
     </message>
     <message>
-        <location line="-1156"/>
-        <location line="+556"/>
-        <location line="+178"/>
-        <location line="+653"/>
-        <location line="+334"/>
+        <location line="-1072"/>
+        <location line="+520"/>
+        <location line="+136"/>
+        <location line="+617"/>
+        <location line="+304"/>
         <location line="+199"/>
         <location line="+199"/>
         <location line="+199"/>
@@ -257,17 +257,17 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
         <translation>Rückmelde-Gruppenadr.</translation>
     </message>
     <message>
-        <location line="-2299"/>
+        <location line="-2161"/>
         <source>indoor-temperature group addr.</source>
         <translation>Gruppenadr. Innentemperatur</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>temperature up-down function:</source>
         <translation>Temperatur auf/ab:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>temperature up-down group addr.</source>
         <translation>Gruppenadr. Temperatur auf/ab</translation>
     </message>
@@ -295,12 +295,7 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
         <translation>s</translation>
     </message>
     <message>
-        <location line="-27"/>
-        <source>knx bus</source>
-        <translation>KNX-Bus</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="-22"/>
         <source>internal sensor</source>
         <translation>Interner Sensor</translation>
     </message>
@@ -316,24 +311,24 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
     </message>
     <message>
         <location line="+37"/>
-        <location line="+1355"/>
+        <location line="+1235"/>
         <source>mode 1</source>
         <translation>Modus 1</translation>
     </message>
     <message>
-        <location line="-1350"/>
-        <location line="+1555"/>
+        <location line="-1230"/>
+        <location line="+1429"/>
         <source>mode 2</source>
         <translation>Modus 2</translation>
     </message>
     <message>
-        <location line="-1550"/>
-        <location line="+1749"/>
+        <location line="-1424"/>
+        <location line="+1623"/>
         <source>mode 3</source>
         <translation>Modus 3</translation>
     </message>
     <message>
-        <location line="-1704"/>
+        <location line="-1578"/>
         <source>2 bytes</source>
         <translation>2 Byte</translation>
     </message>
@@ -373,7 +368,7 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
         <translation>Ein/Aus-Einstellung</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+14"/>
         <source>send value setting</source>
         <translation>Sendewerte</translation>
     </message>
@@ -388,8 +383,8 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
         <translation>Ein/Aus=0/1</translation>
     </message>
     <message>
-        <location line="+121"/>
-        <location line="+463"/>
+        <location line="+103"/>
+        <location line="+427"/>
         <source>send value setting:</source>
         <translation>Sendewerte:</translation>
     </message>
@@ -434,7 +429,7 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
         <translation>Benutzerdefiniert</translation>
     </message>
     <message>
-        <location line="-1254"/>
+        <location line="-1134"/>
         <source>temperature source:</source>
         <translation>Temperaturquelle:</translation>
     </message>
@@ -449,17 +444,22 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
         <translation>Leseintervall</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+148"/>
         <source>Fahrenheit(℉)</source>
         <translation>Fahrenheit(℉)</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+62"/>
+        <source>KNX bus</source>
+        <translation>KNX-Bus</translation>
+    </message>
+    <message>
+        <location line="+150"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+305"/>
+        <location line="+287"/>
         <source>Fan speed</source>
         <translation>Lüfterstufe</translation>
     </message>
@@ -469,27 +469,27 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
         <translation>Lüfterstufen-Einstellung</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+42"/>
         <source>fan speed 1 value:</source>
         <translation>Wert Lüfterstufe 1:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>fan speed 2 value:</source>
         <translation>Wert Lüfterstufe 2:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>fan speed 3 value:</source>
         <translation>Wert Lüfterstufe 3:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>fan speed 4 value:</source>
         <translation>Wert Lüfterstufe 4:</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+26"/>
         <source>fan speed 1 feedback value:</source>
         <translation>Rückmeldewert Lüfterstufe 1:</translation>
     </message>
@@ -509,47 +509,47 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
         <translation>Rückmeldewert Lüfterstufe 4:</translation>
     </message>
     <message>
-        <location line="+409"/>
+        <location line="+397"/>
         <source>mode 1 value:</source>
         <translation>Wert Modus 1:</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+42"/>
         <source>mode 2 value:</source>
         <translation>Wert Modus 2:</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+42"/>
         <source>mode 3 value:</source>
         <translation>Wert Modus 3:</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+42"/>
         <source>mode 4 value:</source>
         <translation>Wert Modus 4:</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+69"/>
         <source>mode 1 feedback value:</source>
         <translation>Rückmeldewert Modus 1:</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+36"/>
         <source>mode 2 feedback value:</source>
         <translation>Rückmeldewert Modus 2:</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+36"/>
         <source>mode 3 feedback value:</source>
         <translation>Rückmeldewert Modus 3:</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+36"/>
         <source>mode 4 feedback value:</source>
         <translation>Rückmeldewert Modus 4:</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+76"/>
         <location line="+199"/>
         <location line="+199"/>
         <location line="+199"/>
@@ -673,7 +673,7 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
 <context>
     <name>RgbSettingDialog</name>
     <message>
-        <location filename="../../climate/rgbsettingdialog.cpp" line="+42"/>
+        <location filename="../../climate/rgbsettingdialog.cpp" line="+43"/>
         <source>RGB Setting</source>
         <translation>RGB-Einstellung</translation>
     </message>
@@ -794,7 +794,7 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
 <context>
     <name>bgMusicSettingDialog_Knx</name>
     <message>
-        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+56"/>
+        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+57"/>
         <location line="+17"/>
         <location line="+34"/>
         <location line="+14"/>
@@ -955,7 +955,12 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
         <translation>Alle wiederholen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+4"/>
+        <source>USB drive</source>
+        <translation>USB-Stick</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>mode</source>
         <translation>Modus</translation>
     </message>
@@ -1046,11 +1051,6 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>U disk</source>
-        <translation>USB-Stick</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>SD card</source>
         <translation>SD-Karte</translation>
     </message>

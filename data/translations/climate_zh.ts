@@ -34,7 +34,7 @@
         <translation>第 %1 页</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
@@ -62,7 +62,7 @@
 <context>
     <name>AircondictionSettingDialog_knx</name>
     <message>
-        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+83"/>
+        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+84"/>
         <source>Telegram setting</source>
         <translation>报文设置</translation>
     </message>
@@ -197,59 +197,59 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <translation>温度设定</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
         <source>unit:</source>
         <translation>单位：</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>auto switching:</source>
         <translation>自动切换：</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>interval time:</source>
         <translation>间隔时间：</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+40"/>
         <source>correction:</source>
         <translation>校正：</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>internal sensor proportion:</source>
         <translation>内部传感器比例：</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>mode:</source>
         <translation>模式：</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>mode length:</source>
         <translation>模式长度：</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>temperature value setting:</source>
         <translation>温度值设置：</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+542"/>
-        <location line="+116"/>
-        <location line="+517"/>
+        <location line="+13"/>
+        <location line="+506"/>
+        <location line="+98"/>
+        <location line="+481"/>
         <source>setting group addr.</source>
         <translation>设置组地址</translation>
     </message>
     <message>
-        <location line="-1156"/>
-        <location line="+556"/>
-        <location line="+178"/>
-        <location line="+653"/>
-        <location line="+334"/>
+        <location line="-1072"/>
+        <location line="+520"/>
+        <location line="+136"/>
+        <location line="+617"/>
+        <location line="+304"/>
         <location line="+199"/>
         <location line="+199"/>
         <location line="+199"/>
@@ -257,17 +257,17 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <translation>反馈组地址</translation>
     </message>
     <message>
-        <location line="-2299"/>
+        <location line="-2161"/>
         <source>indoor-temperature group addr.</source>
         <translation>室内温度组地址</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>temperature up-down function:</source>
         <translation>温度升降功能：</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>temperature up-down group addr.</source>
         <translation>温度升降组地址</translation>
     </message>
@@ -295,12 +295,7 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <translation>秒</translation>
     </message>
     <message>
-        <location line="-27"/>
-        <source>knx bus</source>
-        <translation>KNX 总线</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="-22"/>
         <source>internal sensor</source>
         <translation>内部传感器</translation>
     </message>
@@ -316,24 +311,24 @@ mode 3 is mode 2 with send values you edit yourself.</source>
     </message>
     <message>
         <location line="+37"/>
-        <location line="+1355"/>
+        <location line="+1235"/>
         <source>mode 1</source>
         <translation>模式 1</translation>
     </message>
     <message>
-        <location line="-1350"/>
-        <location line="+1555"/>
+        <location line="-1230"/>
+        <location line="+1429"/>
         <source>mode 2</source>
         <translation>模式 2</translation>
     </message>
     <message>
-        <location line="-1550"/>
-        <location line="+1749"/>
+        <location line="-1424"/>
+        <location line="+1623"/>
         <source>mode 3</source>
         <translation>模式 3</translation>
     </message>
     <message>
-        <location line="-1704"/>
+        <location line="-1578"/>
         <source>2 bytes</source>
         <translation>2 字节</translation>
     </message>
@@ -373,7 +368,7 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <translation>电源设置</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+14"/>
         <source>send value setting</source>
         <translation>发送值设置</translation>
     </message>
@@ -388,8 +383,8 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <translation>开/关=0/1</translation>
     </message>
     <message>
-        <location line="+121"/>
-        <location line="+463"/>
+        <location line="+103"/>
+        <location line="+427"/>
         <source>send value setting:</source>
         <translation>发送值设置：</translation>
     </message>
@@ -434,7 +429,7 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <translation>自定义</translation>
     </message>
     <message>
-        <location line="-1254"/>
+        <location line="-1134"/>
         <source>temperature source:</source>
         <translation>温度来源：</translation>
     </message>
@@ -449,17 +444,22 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <translation>主动读取周期</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+148"/>
         <source>Fahrenheit(℉)</source>
         <translation>华氏度(℉)</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+62"/>
+        <source>KNX bus</source>
+        <translation>KNX 总线</translation>
+    </message>
+    <message>
+        <location line="+150"/>
         <source>Help</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <location line="+305"/>
+        <location line="+287"/>
         <source>Fan speed</source>
         <translation>风速</translation>
     </message>
@@ -469,27 +469,27 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <translation>风速设置</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+42"/>
         <source>fan speed 1 value:</source>
         <translation>风速 1 值：</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>fan speed 2 value:</source>
         <translation>风速 2 值：</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>fan speed 3 value:</source>
         <translation>风速 3 值：</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>fan speed 4 value:</source>
         <translation>风速 4 值：</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+26"/>
         <source>fan speed 1 feedback value:</source>
         <translation>风速 1 反馈值：</translation>
     </message>
@@ -509,47 +509,47 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <translation>风速 4 反馈值：</translation>
     </message>
     <message>
-        <location line="+409"/>
+        <location line="+397"/>
         <source>mode 1 value:</source>
         <translation>模式 1 值：</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+42"/>
         <source>mode 2 value:</source>
         <translation>模式 2 值：</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+42"/>
         <source>mode 3 value:</source>
         <translation>模式 3 值：</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+42"/>
         <source>mode 4 value:</source>
         <translation>模式 4 值：</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+69"/>
         <source>mode 1 feedback value:</source>
         <translation>模式 1 反馈值：</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+36"/>
         <source>mode 2 feedback value:</source>
         <translation>模式 2 反馈值：</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+36"/>
         <source>mode 3 feedback value:</source>
         <translation>模式 3 反馈值：</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+36"/>
         <source>mode 4 feedback value:</source>
         <translation>模式 4 反馈值：</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+76"/>
         <location line="+199"/>
         <location line="+199"/>
         <location line="+199"/>
@@ -673,7 +673,7 @@ mode 3 is mode 2 with send values you edit yourself.</source>
 <context>
     <name>RgbSettingDialog</name>
     <message>
-        <location filename="../../climate/rgbsettingdialog.cpp" line="+42"/>
+        <location filename="../../climate/rgbsettingdialog.cpp" line="+43"/>
         <source>RGB Setting</source>
         <translation>RGB 设置</translation>
     </message>
@@ -794,7 +794,7 @@ mode 3 is mode 2 with send values you edit yourself.</source>
 <context>
     <name>bgMusicSettingDialog_Knx</name>
     <message>
-        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+56"/>
+        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+57"/>
         <location line="+17"/>
         <location line="+34"/>
         <location line="+14"/>
@@ -955,7 +955,12 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <translation>全部循环</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+4"/>
+        <source>USB drive</source>
+        <translation>U盘</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>mode</source>
         <translation>模式</translation>
     </message>
@@ -1046,11 +1051,6 @@ mode 3 is mode 2 with send values you edit yourself.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>U disk</source>
-        <translation>U盘</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>SD card</source>
         <translation>SD卡</translation>
     </message>

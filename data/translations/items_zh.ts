@@ -470,12 +470,7 @@ page_4:
         <translation>FM</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>U disk</source>
-        <translation>U盘</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>List key:
 mode status set addr:%1
 mode feedback status addr:%2
@@ -532,7 +527,12 @@ feedback status addr:%2</source>
 反馈地址：%2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-21"/>
+        <source>USB drive</source>
+        <translation>U盘</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>List key
 Play mode:%1
 Audio source:%2
@@ -708,7 +708,7 @@ Addr:%1</source>
 <context>
     <name>GraphicsScene</name>
     <message>
-        <location filename="../../items/controlkinds.h" line="+107"/>
+        <location filename="../../items/controlkinds.h" line="+110"/>
         <source>switch function</source>
         <translation>开关功能</translation>
     </message>
@@ -915,7 +915,7 @@ Addr:%1</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>[Fanspeed]</source>
+        <source>[Fan speed]</source>
         <translation>[风速]</translation>
     </message>
     <message>

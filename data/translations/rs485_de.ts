@@ -238,7 +238,17 @@
         <translation>Telegramm nächster Titel:</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+40"/>
+        <source>Source USB drive message:</source>
+        <translation>Telegramm Quelle USB-Stick:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Feedback message(USB drive):</source>
+        <translation>Rückmeldung (USB-Stick):</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Feedback message(external):</source>
         <translation>Rückmeldung (extern):</translation>
     </message>
@@ -313,17 +323,7 @@
         <translation>Rückmeldung (Wiedergabe Stopp):</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Source U-Disk message:</source>
-        <translation>Telegramm Quelle USB-Stick:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Feedback message(U-Disk):</source>
-        <translation>Rückmeldung (USB-Stick):</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+13"/>
         <source>Source SD card message:</source>
         <translation>Telegramm Quelle SD-Karte:</translation>
     </message>

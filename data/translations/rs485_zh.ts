@@ -238,7 +238,17 @@
         <translation>下一曲报文：</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+40"/>
+        <source>Source USB drive message:</source>
+        <translation>音源U盘报文：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Feedback message(USB drive):</source>
+        <translation>反馈报文(U盘)：</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Feedback message(external):</source>
         <translation>反馈报文(外部)：</translation>
     </message>
@@ -313,17 +323,7 @@
         <translation>反馈报文(音乐停止)：</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Source U-Disk message:</source>
-        <translation>音源U盘报文：</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Feedback message(U-Disk):</source>
-        <translation>反馈报文(U盘)：</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+13"/>
         <source>Source SD card message:</source>
         <translation>音源SD卡报文：</translation>
     </message>

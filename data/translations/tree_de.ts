@@ -4,7 +4,7 @@
 <context>
     <name>ControlTree</name>
     <message>
-        <location filename="../../tree/controltree.cpp" line="+62"/>
+        <location filename="../../tree/controltree.cpp" line="+67"/>
         <source>%1 function</source>
         <translation>Funktion: %1</translation>
     </message>
@@ -94,11 +94,6 @@
         <location line="-58"/>
         <source>SD card</source>
         <translation>SD-Karte</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>U disk</source>
-        <translation>USB-Stick</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -209,7 +204,12 @@
         <translation>Alle wiederholen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
+        <source>USB drive</source>
+        <translation>USB-Stick</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>dehumidify</source>
         <translation>Entfeuchten</translation>
     </message>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <location line="-33"/>
-        <source>knx bus</source>
+        <source>KNX bus</source>
         <translation>KNX-Bus</translation>
     </message>
     <message>

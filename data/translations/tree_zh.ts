@@ -4,7 +4,7 @@
 <context>
     <name>ControlTree</name>
     <message>
-        <location filename="../../tree/controltree.cpp" line="+62"/>
+        <location filename="../../tree/controltree.cpp" line="+67"/>
         <source>%1 function</source>
         <translation>%1功能</translation>
     </message>
@@ -931,11 +931,6 @@
         <translation>SD 卡</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>U disk</source>
-        <translation>U 盘</translation>
-    </message>
-    <message>
         <location line="+1"/>
         <source>External audio source</source>
         <translation>外部音源</translation>
@@ -1044,7 +1039,12 @@
         <translation>全部循环</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
+        <source>USB drive</source>
+        <translation>U盘</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>dehumidify</source>
         <translation>除湿</translation>
     </message>
@@ -1103,7 +1103,7 @@
     </message>
     <message>
         <location line="-33"/>
-        <source>knx bus</source>
+        <source>KNX bus</source>
         <translation>KNX 总线</translation>
     </message>
     <message>

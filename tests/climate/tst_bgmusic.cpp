@@ -335,7 +335,7 @@ void tst_BgMusic::rs485FreshDialogShowsFirstChoices()
     QCOMPARE(child<QSpinBox>(&dialog, "spinBox_volume")->value(), 0);
     QCOMPARE(child<QSpinBox>(&dialog, "spinBox_volume")->maximum(), 100);
     QCOMPARE(child<QComboBox>(&dialog, "comboBox_play_status")->currentText(), QStringLiteral("stop"));
-    QCOMPARE(child<QComboBox>(&dialog, "comboBox_audio_source")->currentText(), QStringLiteral("U disk"));
+    QCOMPARE(child<QComboBox>(&dialog, "comboBox_audio_source")->currentText(), QStringLiteral("USB drive"));
     for (QLineEdit *edit : dialog.findChildren<QLineEdit *>(QRegularExpression(QStringLiteral("_addr$"))))
         QVERIFY(edit->text().isEmpty());
     QCOMPARE(dialog.findChildren<QLineEdit *>(QRegularExpression(QStringLiteral("_addr$"))).size(), 6);

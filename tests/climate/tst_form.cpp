@@ -90,7 +90,7 @@ void tst_Form::choiceLists_data()
     QTest::newRow("unit") << "comboBox_isCentigrade" << QStringList {QString::fromUtf8("Fahrenheit(℉)"),
                                                                      QString::fromUtf8("Centigrade(℃)")};
     QTest::newRow("auto switching") << "comboBox_is_auto_change" << QStringList {"No", "Yes"};
-    QTest::newRow("sensor") << "comboBox_temperature_sensor_mode" << QStringList {"knx bus", "internal sensor"};
+    QTest::newRow("sensor") << "comboBox_temperature_sensor_mode" << QStringList {"KNX bus", "internal sensor"};
     QTest::newRow("active read") << "comboBox_is_active_read_temp" << QStringList {"No", "Yes"};
     QTest::newRow("temperature mode") << "comboBox_mode_temperature" << QStringList {"mode 1", "mode 2", "mode 3"};
     QTest::newRow("mode length") << "comboBox_temperature_mode_length" << QStringList {"2 bytes", "1 byte"};

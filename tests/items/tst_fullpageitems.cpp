@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace ItemFixture;
@@ -117,6 +118,7 @@ private slots:
     void thermostatRoundTripKeepsEveryObject();
     void thermostatTooltips_data();
     void thermostatTooltips();
+    void thermostatIndoorWordFollowsTheLanguage();
     void fullPageItemsReturnToTheirPlaceOnRelease();
     void fullPageItemsIgnoreArrowKeys();
     void movingToAnotherKeyRepaints_data();
@@ -234,6 +236,38 @@ void tst_FullPageItems::thermostatRoundTripKeepsEveryObject()
     QCOMPARE(pasted.m_parameter.pos.x(), 12.5);
 }
 
+// The page picture carries no word of its own: the control writes "indoor" under the
+// temperature in the interface language, and only there.
+void tst_FullPageItems::thermostatIndoorWordFollowsTheLanguage()
+{
+    const auto paintedPage = [this] {
+        QGraphicsScene scene(0, 0, 320, 240);
+        auto *item = new ThermostatUI(panel(0));
+        item->setImage(picture(m_dir, QSize(320, 180), Qt::black));
+        scene.addItem(item);
+        item->setPos(0, 0);
+        return render(scene, QSize(320, 240));
+    };
+    const QImage english = paintedPage();
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const QImage translated = paintedPage();
+    QCoreApplication::removeTranslator(&german);
+
+    const QRect caption = ThermostatUI::indoorCaptionRect(QSize(320, 180), QSize(320, 240)).toAlignedRect();
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < english.height(); ++y) {
+        for (int x = 0; x < english.width(); ++x) {
+            if (english.pixel(x, y) != translated.pixel(x, y))
+                ++(caption.contains(x, y) ? inside : outside);
+        }
+    }
+    QVERIFY(inside > 0);
+    QCOMPARE(outside, 0);
+}
+
 void tst_FullPageItems::thermostatTooltips_data()
 {
     QTest::addColumn<int>("panelType");
@@ -248,7 +282,7 @@ void tst_FullPageItems::thermostatTooltips_data()
     QTest::newRow("inside cool") << 0 << 0 << QPointF(155, 10) << cool;
     QTest::newRow("heat disabled when cooling only") << 0 << 0 << QPointF(170, 10) << "Disable";
     QTest::newRow("fan speed wins the overlap") << 0 << 0 << QPointF(270, 10)
-                                                << "[Fanspeed]\nSend:\nAddr.=\nLength=1 Bit\nStatus:\nAddr.=\nLength=1 Byte";
+                                                << "[Fan speed]\nSend:\nAddr.=\nLength=1 Bit\nStatus:\nAddr.=\nLength=1 Byte";
     QTest::newRow("comfort nine lines") << 0 << 0 << QPointF(30, 150) << comfort;
     QTest::newRow("temperature") << 0 << 0 << QPointF(50, 80)
                                  << "Indoor temperature\nAddr.=\nLength=2 Byte\nOutdoor temperature\nAddr.=\nLength=2 Byte\n";

@@ -401,7 +401,7 @@ void TestMessageShow::backgroundMusicRowsSitAtTheirGridCells_data()
     QTest::newRow("next") << 13 << 0 << "Next track message:" << send("02 03 15 02 00 01 00");
     QTest::newRow("play") << 0 << 2 << "Music play message:" << send("02 04 15 01 00 01 00");
     QTest::newRow("stopped") << 3 << 2 << "Feedback message(music-stop):" << feedback("02 04 15 01 00 00 00");
-    QTest::newRow("U disk") << 4 << 2 << "Source U-Disk message:" << send("02 05 15 04 00 00 00");
+    QTest::newRow("USB drive") << 4 << 2 << "Source USB drive message:" << send("02 05 15 04 00 00 00");
     QTest::newRow("FM") << 11 << 2 << "Feedback message(FM):" << feedback("02 05 15 04 00 03 00");
     QTest::newRow("volume up") << 12 << 2 << "Volume up message:" << send("02 06 15 03 00 01 00");
     QTest::newRow("volume down") << 13 << 2 << "Volume down message:" << send("02 06 15 03 00 00 00");
