@@ -38,6 +38,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -222,6 +224,8 @@ private slots:
 
     void startsWithoutAProject();
     void menuAndToolBarTablesKeepTheirOrder();
+    void mnemonicsBelongToTheTranslatedWords_data();
+    void mnemonicsBelongToTheTranslatedWords();
     void newProjectEntriesCarryTheirModel();
     void menusFollowThePanelType_data();
     void menusFollowThePanelType();
@@ -320,6 +324,52 @@ void tst_MainWindow::startsWithoutAProject()
     QVERIFY(named<QAction>(window, "action_chinese")->isEnabled());
     QVERIFY(named<QAction>(window, "action_german")->isEnabled());
     QVERIFY(m_drives->started);
+}
+
+void tst_MainWindow::mnemonicsBelongToTheTranslatedWords_data()
+{
+    QTest::addColumn<QString>("qm");
+    QTest::addColumn<bool>("letterInWord");
+    QTest::newRow("english") << QString() << true;
+    QTest::newRow("german") << QStringLiteral("tr_de.qm") << true;
+    // Chinese menus name the key after the word, as Chinese programs do: "文件(&F)".
+    QTest::newRow("chinese") << QStringLiteral("tr_SC.qm") << false;
+}
+
+// A menu entry's key is a letter of its own word ("&Datei"), never the English letter in
+// brackets behind a translated word ("Datei(&F)"), and no two entries of a menu share one.
+void tst_MainWindow::mnemonicsBelongToTheTranslatedWords()
+{
+    QFETCH(QString, qm);
+    QFETCH(bool, letterInWord);
+    QTranslator translator;
+    if (!qm.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/") + qm));
+        QCoreApplication::installTranslator(&translator);
+    }
+    {
+        auto *life = new ScriptedLifeCycle;
+        MainWindow window(nullptr, life);
+        life->announce(Panel_S{0, QSize(320, 240)});
+        static const QRegularExpression bracketed(QStringLiteral("\\(&.\\)$"));
+        QList<QList<QAction *>> menus = {window.menuBar()->actions()};
+        for (const char *name : {"menu_file", "menu_edit", "menu_view", "menu_help"})
+            menus << named<QMenu>(window, name)->actions();
+        for (const QList<QAction *> &entries : std::as_const(menus)) {
+            QSet<QChar> keys;
+            for (QAction *entry : entries) {
+                const QString text = entry->text();
+                const qsizetype mark = text.indexOf(QLatin1Char('&'));
+                if (mark < 0 || mark + 1 >= text.size())
+                    continue;
+                QVERIFY2(bracketed.match(text).hasMatch() != letterInWord, qPrintable(text));
+                const QChar key = text.at(mark + 1).toLower();
+                QVERIFY2(!keys.contains(key), qPrintable(text));
+                keys << key;
+            }
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void tst_MainWindow::menuAndToolBarTablesKeepTheirOrder()

@@ -1,4 +1,5 @@
 #include "items/controlkinds.h"
+#include "items/nodeui.h"
 #include "model/languagecode.h"
 #include "model/panelparameter.h"
 #include "scene/graphicsscene.h"
@@ -112,8 +113,14 @@ void tst_PaletteWords::everyPaletteKindDropsOntoAPage()
             QVERIFY2(SceneTesting::drop(&page, tree.createDragData(kind), at), qPrintable(where));
             int controls = 0;
             for (QGraphicsItem *item : page.items()) {
-                if (item->type() >= QGraphicsItem::UserType + 1 && item->type() <= QGraphicsItem::UserType + 11)
+                if (item->type() >= QGraphicsItem::UserType + 1 && item->type() <= QGraphicsItem::UserType + 11) {
                     ++controls;
+                    // A translated interface calls the placed control what the palette calls
+                    // its kind (the thermostat's name stays empty).
+                    const QString name = dynamic_cast<NodeUI *>(item)->name();
+                    if (language != 0 && !name.isEmpty())
+                        QVERIFY2(name == kind->text(0), qPrintable(where + QStringLiteral(": ") + name));
+                }
             }
             QVERIFY2(controls == 1, qPrintable(where));
             ++dropped;
