@@ -24,8 +24,8 @@ void AddrChoiceDialog::finish(AddrSlotWidget *slotWidget)
     m_slotWidget = slotWidget;
     if (slotWidget)
         m_layout->addWidget(slotWidget);
-    auto *okBtn = new QPushButton(tr("ok"), this);
-    auto *cancelBtn = new QPushButton(tr("cancel"), this);
+    auto *okBtn = new QPushButton(tr("OK"), this);
+    auto *cancelBtn = new QPushButton(tr("Cancel"), this);
     connect(okBtn, &QPushButton::clicked, this, &AddrChoiceDialog::sOkBtnClick);
     connect(cancelBtn, &QPushButton::clicked, this, &AddrChoiceDialog::sCancelBtnClick);
     auto *buttons = new QHBoxLayout;

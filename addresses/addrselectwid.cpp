@@ -38,7 +38,7 @@ QList<AddrTarget> bgMusicTargets(NodeUI *control)
         AddrTarget::address(QT_TRANSLATE_NOOP("AddrSelectWid", "power status"), &r.open_close_addr),
         AddrTarget::address(QT_TRANSLATE_NOOP("AddrSelectWid", "play status"), &r.play_stop_addr),
         AddrTarget::address(QT_TRANSLATE_NOOP("AddrSelectWid", "source"), &r.source_addr),
-        AddrTarget::address(QT_TRANSLATE_NOOP("AddrSelectWid", "volumn"), &r.volume_addr),
+        AddrTarget::address(QT_TRANSLATE_NOOP("AddrSelectWid", "volume"), &r.volume_addr),
     };
 }
 

@@ -18,11 +18,11 @@ GridAddrWidget::GridAddrWidget(NodeUI *control, TargetsOf targetsOf, const char 
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(tr("Please select object you want to change"), this));
+    layout->addWidget(new QLabel(tr("Please select the object you want to change"), this));
     auto *box = new QGroupBox(tr("Select to update"), this);
     layout->addWidget(box);
     auto *grid = new QGridLayout(box);
-    grid->addWidget(new QLabel(tr("seclet"), box), 0, 0);
+    grid->addWidget(new QLabel(tr("select"), box), 0, 0);
     grid->addWidget(new QLabel(withLength ? tr("group addr.") : tr("Address"), box), 0, 1);
     if (withLength)
         grid->addWidget(new QLabel(tr("data length"), box), 0, 2);

@@ -53,7 +53,7 @@ void GroupAddrListAddWidget::setEditType(bool edit)
 void GroupAddrListAddWidget::setEditText(const QString &row)
 {
     qCDebug(lcAddresses) << "edit addr" << row;
-    setWindowTitle(tr("Edit Addr."));
+    setWindowTitle(tr("Edit group address"));
     const QStringList pieces = row.split(Separator);
     if (BusFormat::isRs485(m_panel.panel_type)) {
         if (pieces.size() < 2)
@@ -123,7 +123,7 @@ bool GroupAddrListAddWidget::checkName(const QString &name)
     // The row text, the drag text and the .addr line separate their fields with ";".
     if (!name.contains(Separator))
         return true;
-    Platform::messages().information(this, tr("Name format error"), tr("The name can not contain \";\"."));
+    Platform::messages().information(this, tr("Name format error"), tr("The name cannot contain \";\"."));
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "model/busformat.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
+#include "platform/windowplacement.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -130,6 +131,7 @@ void GroupAddrListWidget::sAddItem()
 {
     GroupAddrListAddWidget *form = newForm();
     connect(form, &GroupAddrListAddWidget::eAddGroupAddr, this, &GroupAddrListWidget::sAddGroupAddr);
+    Platform::centreOverOwner(form, this);
     form->show();
 }
 
@@ -155,6 +157,7 @@ void GroupAddrListWidget::sEditAddr()
                 if (index.isValid())
                     editRow(index.row(), addr, length, name);
             });
+    Platform::centreOverOwner(form, this);
     form->show();
 }
 
@@ -200,13 +203,14 @@ void GroupAddrListWidget::sImportFromFile()
     // added: the form asks first when there are any.
     leader->setListRows(count());
     connect(leader, &ImportAddrLeader::eSetGroupAddrData, this, &GroupAddrListWidget::sSetAddrDataList);
+    Platform::centreOverOwner(leader, this);
     leader->show();
 }
 
 void GroupAddrListWidget::sExportToFile()
 {
-    QString path = Platform::fileDialogs().saveFileName(nullptr, tr("Save project"), tr("untitled.addr"),
-                                                        tr("addr Files (*.addr);; addr Files (*.addr)"));
+    QString path = Platform::fileDialogs().saveFileName(nullptr, tr("Export group addresses"), tr("untitled.addr"),
+                                                        tr("Address lists (*.addr)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -226,7 +230,7 @@ QMenu *GroupAddrListWidget::createContextMenu(bool onRow)
     auto *menu = new QMenu(this);
     menu->addAction(tr("Add"), this, &GroupAddrListWidget::sAddItem);
     if (onRow) {
-        menu->addAction(tr("Eidt"), this, &GroupAddrListWidget::sEditAddr);
+        menu->addAction(tr("Edit"), this, &GroupAddrListWidget::sEditAddr);
         menu->addAction(tr("Delete"), this, &GroupAddrListWidget::sDeleteAddr);
     }
     if (BusFormat::isKnx(m_panel.panel_type)) {

@@ -40,12 +40,12 @@ void ImportAddrLeader::setListRows(int rows)
 
 void ImportAddrLeader::on_pushButton_import_esf_clicked()
 {
-    importFile(AddressListFile::Format::Esf, tr("Open file (.esf)"), tr("esf Files (*.esf);; esf Files (*.esf)"));
+    importFile(AddressListFile::Format::Esf, tr("Open file (.esf)"), tr("ETS address exports (*.esf)"));
 }
 
 void ImportAddrLeader::on_pushButton_import_addr_clicked()
 {
-    importFile(AddressListFile::Format::Addr, tr("Open file (.addr)"), tr("addr Files (*.addr);; addr Files (*.addr)"));
+    importFile(AddressListFile::Format::Addr, tr("Open file (.addr)"), tr("Address lists (*.addr)"));
 }
 
 void ImportAddrLeader::on_pushButton_import_clicked()

@@ -26,6 +26,7 @@
 #include "platform/filewriter.h"
 #include "platform/platform.h"
 #include "platform/qtdesktop.h"
+#include "platform/windowplacement.h"
 #include "scene/graphicsscene.h"
 #include "scene/screenwid.h"
 #include "tree/viewtree.h"
@@ -36,13 +37,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QResource>
-#include <QScreen>
 #include <QTextStream>
 #include <QToolBar>
 #include <QToolButton>
@@ -50,10 +52,10 @@
 
 namespace {
 
-const char *const ControlWindowName = QT_TRANSLATE_NOOP("MainWindow", "Control window(&C)");
-const char *const AddrWindowName = QT_TRANSLATE_NOOP("MainWindow", "Addr window(&A)");
-const char *const EditWindowName = QT_TRANSLATE_NOOP("MainWindow", "Edit window(&E)");
-const char *const PropertyWindowName = QT_TRANSLATE_NOOP("MainWindow", "Property window(&P)");
+const char *const ControlWindowName = QT_TRANSLATE_NOOP("MainWindow", "&Control window");
+const char *const AddrWindowName = QT_TRANSLATE_NOOP("MainWindow", "&Address window");
+const char *const EditWindowName = QT_TRANSLATE_NOOP("MainWindow", "&Edit window");
+const char *const PropertyWindowName = QT_TRANSLATE_NOOP("MainWindow", "&Property window");
 
 QString configurePath()
 {
@@ -84,7 +86,7 @@ MainWindow::MainWindow(QWidget *parent, ProjectLifeCycle *database, const QStrin
     PanelParameter *catalogue = PanelParameter::instance();
     m_panel.panel_type = 0;
     m_panel.panel_size = QSize(320, 240);
-    setWindowTitle(tr("Configration Tool ") + catalogue->software_version);
+    setWindowTitle(tr("Configuration Tool ") + catalogue->software_version);
     resize(1000, 600);
     Platform::installWidgetSeams();
     FamilyQuestion::setDialogAsker(&ProtolSetting::askFamily);
@@ -133,13 +135,13 @@ void MainWindow::init()
 void MainWindow::createMenus()
 {
     QMenuBar *bar = menuBar();
-    m_file_menu = bar->addMenu(tr("File(&F)"));
-    m_edit_menu = bar->addMenu(tr("Edit(&E)"));
-    m_view_menu = bar->addMenu(tr("View(&V)"));
-    m_language_menu = bar->addMenu(tr("Language(&L)"));
-    m_help_menu = bar->addMenu(tr("Help(&H)"));
+    m_file_menu = bar->addMenu(tr("&File"));
+    m_edit_menu = bar->addMenu(tr("&Edit"));
+    m_view_menu = bar->addMenu(tr("&View"));
+    m_language_menu = bar->addMenu(tr("&Language"));
+    m_help_menu = bar->addMenu(tr("&Help"));
 
-    m_new_project_menu = new QMenu(tr("New Project(&N)"), this);
+    m_new_project_menu = new QMenu(tr("&New Project"), this);
     m_new_project_actions.clear();
     // Each entry carries its model (type and size) in its data, so the project code never
     // has to find the model again from the translated menu text.
@@ -163,20 +165,20 @@ void MainWindow::createMenus()
     }
     qCDebug(lcApp) << names;
 
-    m_open_action = new QAction(tr("Open Project(&O)"), this);
-    m_recent_menu = new QMenu(tr("Recent Projects(&R)"), this);
-    m_import_action = new QAction(tr("Import Group Addr.(&I)"), this);
-    m_export_action = new QAction(tr("Export Group Addr.(&E)"), this);
-    m_save_action = new QAction(tr("Save(&S)"), this);
-    m_save_as_action = new QAction(tr("Save As(&A)"), this);
-    m_udisk_menu = new QMenu(tr("Copy to Udisk(&U)"), this);
-    m_close_action = new QAction(tr("Close Project(&C)"), this);
-    m_quit_action = new QAction(tr("Quit(&Q)"), this);
+    m_open_action = new QAction(tr("&Open Project"), this);
+    m_recent_menu = new QMenu(tr("&Recent Projects"), this);
+    m_import_action = new QAction(tr("&Import Group Addresses"), this);
+    m_export_action = new QAction(tr("&Export Group Addresses"), this);
+    m_save_action = new QAction(tr("&Save"), this);
+    m_save_as_action = new QAction(tr("Save &As"), this);
+    m_udisk_menu = new QMenu(tr("Copy to &USB Drive"), this);
+    m_close_action = new QAction(tr("&Close Project"), this);
+    m_quit_action = new QAction(tr("&Quit"), this);
     m_control_window_action = new QAction(QStringLiteral("* ") + tr(ControlWindowName), this);
     m_addr_window_action = new QAction(QStringLiteral("* ") + tr(AddrWindowName), this);
     m_edit_window_action = new QAction(QStringLiteral("* ") + tr(EditWindowName), this);
     m_property_window_action = new QAction(QStringLiteral("* ") + tr(PropertyWindowName), this);
-    m_export_messages_action = new QAction(tr("Export messages(&E)"), this);
+    m_export_messages_action = new QAction(tr("Export &Messages"), this);
 
     m_file_menu->addMenu(m_new_project_menu);
     m_file_menu->addAction(m_open_action);
@@ -203,7 +205,7 @@ void MainWindow::createMenus()
             action->setVisible(false);
     }
 
-    m_general_action = new QAction(tr("General configure(&G)"), this);
+    m_general_action = new QAction(tr("&General Settings"), this);
     m_edit_menu->addAction(m_general_action);
 
     loadRecentFiles();
@@ -215,7 +217,7 @@ void MainWindow::createMenus()
     m_language_menu->addAction(m_english_action);
     m_language_menu->addAction(m_german_action);
 
-    m_manual_action = new QAction(tr("User Manual(&U)"), this);
+    m_manual_action = new QAction(tr("&User Manual"), this);
     m_help_menu->addAction(m_manual_action);
 }
 
@@ -267,7 +269,7 @@ QWidget *MainWindow::createSeparatorLabel()
 
 void MainWindow::createToolBars()
 {
-    m_tool_bar = new QToolBar(tr("ToolBar"), this);
+    m_tool_bar = new QToolBar(tr("Tool bar"), this);
     m_tool_bar->setAllowedAreas(Qt::TopToolBarArea);
     m_general_button = new QToolButton(this);
     const QString settingIcon = QStringLiteral(":/images/general/setting.png");
@@ -277,8 +279,8 @@ void MainWindow::createToolBars()
     if (QFile::exists(settingIcon))
         m_general_button->setMaximumSize(40, 25);
     else
-        m_general_button->setText(tr("General Setting"));
-    m_general_button->setToolTip(tr("General Setting"));
+        m_general_button->setText(tr("General Settings"));
+    m_general_button->setToolTip(tr("General Settings"));
     m_tool_bar->addWidget(m_general_button);
     m_tool_bar->addWidget(createSeparatorLabel());
     m_tool_bar->addWidget(new QLabel(tr("   Layout:"), this));
@@ -287,7 +289,7 @@ void MainWindow::createToolBars()
     m_tool_bar->addWidget(m_layout_box);
     m_tool_bar->addWidget(new QLabel(QStringLiteral("   "), this));
 
-    m_divider_bar = new QToolBar(tr("ToolBar_divider"), this);
+    m_divider_bar = new QToolBar(tr("Divide-line tool bar"), this);
     m_divider_bar->setAllowedAreas(Qt::TopToolBarArea);
 
     m_aux_line_box = new QCheckBox;
@@ -295,7 +297,7 @@ void MainWindow::createToolBars()
     m_style_box = new QComboBox;
     m_style_box->addItem(QIcon(), tr("Line"));
     m_style_box->addItem(QIcon(), tr("Grid"));
-    m_style_box->addItem(QIcon(), tr("Cycle"));
+    m_style_box->addItem(QIcon(), tr("Circle"));
     m_style_box->addItem(QIcon(), tr("Block"));
     m_style_box->addItem(QIcon(), tr("Color-Block"));
     m_style_box->setFixedSize(80, 25);
@@ -503,6 +505,10 @@ void MainWindow::sNew(Panel_S panel)
 
     m_screen_wid->m_panel = panel;
     m_screen_wid->setPanel(panel);
+    // The page view of this model, with the view's margins, always fits the central area:
+    // the minimum sizes set for the start-up panel would let a larger page stick out.
+    m_screen_wid->setMinimumSize(m_screen_wid->layout()->totalMinimumSize());
+    m_mdi_area->setMinimumSize(m_screen_wid->minimumSize() + QSize(5, 5));
     m_screen_wid->sClearGraphicsScene();
     m_canvas_window->show();
     m_screen_wid->show();
@@ -675,10 +681,7 @@ void MainWindow::sGeneralSet()
     // The pages repaint again however the window goes, Cancel and the title bar included.
     connect(window, &QObject::destroyed, this, []() { GraphicsScene::setSceneRefreshFlag(true); });
     window->setWindowModality(Qt::ApplicationModal);
-    window->adjustSize();
-    const QRect desktop = screen()->availableGeometry();
-    window->move(desktop.x() + (desktop.width() - window->width()) / 2,
-                 desktop.y() + (desktop.height() - window->height()) / 3);
+    Platform::centreOverOwner(window, this);
     window->show();
 }
 
@@ -817,7 +820,7 @@ void MainWindow::sChangeLanguage()
     if (!FileWriter::replace(configurePath(), code, &reason)) {
         qCWarning(lcApp) << "cannot write configure.ini" << reason;
         // Without the file the restart would come back in the old language: say so, stay.
-        Platform::messages().warning(this, tr("Warnning"), tr("Cannot write %1: %2").arg(configurePath(), reason));
+        Platform::messages().warning(this, tr("Warning"), tr("Cannot write %1: %2").arg(configurePath(), reason));
         return;
     }
     emit eCloseAndRestart();
@@ -842,13 +845,23 @@ void MainWindow::updateLanguageActions()
 
 void MainWindow::sManual()
 {
-    // Two manuals ship, English and Chinese; every translated interface (Chinese and
-    // German) opens the Chinese one, only the English interface the English one.
-    const QString file = languageCode != 0 ? QStringLiteral("/User Manual_zh.pdf")
-                                           : QStringLiteral("/User Manual_en.pdf");
-    if (!Platform::desktop().openUrl(QUrl::fromLocalFile(m_dataDir + file)))
-        Platform::messages().warning(this, tr("Warnning"),
-                                     tr("Cannot open the user manual %1.").arg(m_dataDir + file));
+    // Two manuals ship, English and Chinese. The Chinese interface opens the Chinese one;
+    // the English and the German interface open the English one, which a German installer
+    // reads far more readily than Chinese.
+    const QString file = m_dataDir
+        + (languageCode == 1 ? QStringLiteral("/User Manual_zh.pdf") : QStringLiteral("/User Manual_en.pdf"));
+    const QString shown = QDir::toNativeSeparators(file);
+    if (!QFileInfo::exists(file)) {
+        Platform::messages().warning(this, tr("User manual"), tr("The user manual %1 is missing.").arg(shown));
+        return;
+    }
+    // Without a program for PDF files the desktop opens nothing: the installer learns why
+    // and where the manual lies, to open it by hand.
+    if (!Platform::desktop().openUrl(QUrl::fromLocalFile(file))) {
+        Platform::messages().warning(this, tr("User manual"),
+                                     tr("No program to show PDF files was found. The user manual is %1.")
+                                         .arg(shown));
+    }
 }
 
 // ---- docks in the View menu ----
@@ -887,13 +900,13 @@ void MainWindow::show_property_window()
 void MainWindow::WindowsHidden(QString name)
 {
     if (name == QLatin1String("ViewDockWidget"))
-        m_property_window_action->setText(tr("  Property window(&P)"));
+        m_property_window_action->setText(tr("  &Property window"));
     else if (name == QLatin1String("ControlDockWidget"))
-        m_control_window_action->setText(tr("  Control window(&C)"));
+        m_control_window_action->setText(tr("  &Control window"));
     else if (name == QLatin1String("GroupAddrDockWidget"))
-        m_addr_window_action->setText(tr("  Addr window(&A)"));
+        m_addr_window_action->setText(tr("  &Address window"));
     else if (name == QLatin1String("PageDockWidget"))
-        m_edit_window_action->setText(tr("  Edit window(&E)"));
+        m_edit_window_action->setText(tr("  &Edit window"));
 }
 
 // ---- keys and closing ----

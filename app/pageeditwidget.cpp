@@ -55,8 +55,8 @@ PageEditWidget::PageEditWidget(QWidget *parent, const Panel_S &panel)
         "border-radius:10px;padding:2px 4px;background-color: qlineargradient(spread:pad, x1:0, "
         "y1:0, x2:1, y2:0, stop:0 rgba(120, 120, 120, 255), stop:1 rgba(255, 255, 255, 255));}"));
 
-    m_addButton = new QPushButton(tr("add"), this);
-    m_deleteButton = new QPushButton(tr("delete"), this);
+    m_addButton = new QPushButton(tr("Add"), this);
+    m_deleteButton = new QPushButton(tr("Delete"), this);
     auto *buttons = new QVBoxLayout;
     buttons->setAlignment(Qt::AlignHCenter);
     buttons->addWidget(m_addButton);

@@ -1,6 +1,7 @@
 #include "app/protolsetting.h"
 
 #include "model/busformat.h"
+#include "platform/windowplacement.h"
 
 #include <QCoreApplication>
 
@@ -16,10 +17,10 @@ ProtolSetting::ProtolSetting(QWidget *parent, Panel_S panel)
     , m_panel(panel)
 {
     auto *content = new QWidget(this);
-    m_label = new QLabel(tr("Please choose the protocol of translation:"), content);
-    m_knxRadio = new QRadioButton(tr("Knx protocol"), content);
+    m_label = new QLabel(tr("Please choose the bus protocol of the project:"), content);
+    m_knxRadio = new QRadioButton(tr("KNX protocol"), content);
     m_rs485Radio = new QRadioButton(tr("RS485 protocol"), content);
-    m_okButton = new QPushButton(tr("Ok"), content);
+    m_okButton = new QPushButton(tr("OK"), content);
     m_cancelButton = new QPushButton(tr("Cancel"), content);
 
     // The question opens for a model that already has a type; an RS485 type must not be
@@ -89,6 +90,7 @@ bool ProtolSetting::askFamily(Panel_S *panel)
         *panel = result;
         chosen = true;
     });
+    Platform::centreOverOwner(&dialog);
     dialog.exec();
     return chosen;
 }

@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <clocale>
+
 Startup::Startup(const QString &executableDir, const QString &workingDir)
     : m_executableDir(executableDir), m_workingDir(workingDir)
 {
@@ -22,7 +24,9 @@ void Startup::run(QTranslator &translator, QTranslator &qtTranslator)
     qCDebug(lcApp) << (m_executableDir + QStringLiteral("/sources.rcc"));
     addPluginPath();
     ensureScreensaverDir();
-    loadQtTranslator(qtTranslator, loadTranslator(translator));
+    const int code = loadTranslator(translator);
+    loadQtTranslator(qtTranslator, code);
+    useSystemMessagesOf(code);
     // Installed even when empty, so a later load into them takes effect at once.
     QCoreApplication::installTranslator(&qtTranslator);
     QCoreApplication::installTranslator(&translator);
@@ -81,6 +85,35 @@ QString Startup::translationFile(int code) const
     default:
         return QString();
     }
+}
+
+bool Startup::useSystemMessagesOf(int code)
+{
+#ifdef LC_MESSAGES
+    // Only the messages category: numbers and dates keep the system's conventions.
+    static const char *const english[] = {"C.UTF-8", "C.utf8", "C"};
+    static const char *const chinese[] = {"zh_CN.UTF-8", "zh_CN.utf8", "zh_CN"};
+    static const char *const german[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE"};
+    const auto use = [](const char *const (&names)[3]) {
+        for (const char *name : names) {
+            if (std::setlocale(LC_MESSAGES, name))
+                return true;
+        }
+        qCDebug(lcApp) << "no system messages for" << names[0];
+        return false;
+    };
+    switch (code) {
+    case 1:
+        return use(chinese);
+    case 2:
+        return use(german);
+    default:
+        return use(english);
+    }
+#else
+    Q_UNUSED(code);
+    return false;
+#endif
 }
 
 bool Startup::loadQtTranslator(QTranslator &translator, int code)

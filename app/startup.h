@@ -32,6 +32,11 @@ public:
     // translations folder; true when the interface now shows Qt's texts in that language.
     static bool loadQtTranslator(QTranslator &translator, int code);
 
+    // The system's own error texts, which messages quote after the program's words ("Cannot
+    // write ...: Permission denied"), in the language of a code where the C library has that
+    // language's texts; true when it does. Elsewhere they stay in the system's language.
+    static bool useSystemMessagesOf(int code);
+
 private:
     static constexpr qint64 MaxCodeBytes = 64;
 

@@ -10,7 +10,7 @@
 ViewDockWidget::ViewDockWidget(QWidget *parent, const Panel_S &panel)
     : MyDockWidget(parent, panel)
 {
-    setWindowTitle(tr("Propertise window"));
+    setWindowTitle(tr("Properties window"));
     setAllowedAreas(Qt::LeftDockWidgetArea);
     setMinimumWidth(300);
     setMaximumWidth(500);

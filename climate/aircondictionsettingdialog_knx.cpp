@@ -6,6 +6,7 @@
 #include "model/fieldranges.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
+#include "platform/windowplacement.h"
 
 #include "ui_aircondictionsettingwidget_knx.h"
 
@@ -43,6 +44,7 @@ AircondictionSettingDialog_knx::AircondictionSettingDialog_knx(QWidget *parent, 
     , ui(std::make_unique<Ui::AircondictionSettingWidget_knx>())
 {
     buildWindow();
+    showFixedName();
 
     // Where the property tree edits the same field, both offer the same range.
     setRange(ui->spinBox_auto_change_time_value, FieldRanges::AcInterval);
@@ -290,9 +292,9 @@ void AircondictionSettingDialog_knx::button_clicked_temperature_help()
 {
     Platform::messages().information(
         this, tr("Attention"),
-        tr("mode 1 represents 2 byte standard packets of knx;\n"
-           "mode 2 represents 1 byte packets which contain the absolute value for the infrared device;\n"
-           "mode 3 represents custom mode of mode 2,because you can edit the send value temperature!"));
+        tr("Mode 1 sends the standard 2-byte KNX temperature value;\n"
+           "mode 2 sends 1-byte telegrams holding the absolute value for the infrared device;\n"
+           "mode 3 is mode 2 with send values you edit yourself."));
 }
 
 void AircondictionSettingDialog_knx::pushbutton_temp_value_Setting()
@@ -303,6 +305,7 @@ void AircondictionSettingDialog_knx::pushbutton_temp_value_Setting()
             &AircondictionSettingDialog_knx::saveTempValueListPara);
     table->setAttribute(Qt::WA_DeleteOnClose);
     table->setWindowModality(Qt::ApplicationModal);
+    Platform::centreOverOwner(table, this);
     table->show();
 }
 

@@ -23,7 +23,7 @@ QWidget *AircondictionSettingDialog_rs485::buildTelegramBox()
 {
     auto *box = new QGroupBox(tr("telegram setting"), this);
     box->setObjectName(QStringLiteral("groupBox_telegram_setting"));
-    m_modeBox = newChoiceBox({tr("cool"), tr("heat"), tr("dehumidity"), tr("fan")}, QStringLiteral("comboBox_mode"));
+    m_modeBox = newChoiceBox({tr("cool"), tr("heat"), tr("dehumidify"), tr("fan")}, QStringLiteral("comboBox_mode"));
     m_speedBox = newChoiceBox({tr("high"), tr("middle"), tr("low"), tr("auto")}, QStringLiteral("comboBox_speed"));
     m_statusBox = newChoiceBox({tr("close"), tr("open")}, QStringLiteral("comboBox_status"));
     m_temperatureBox = newNumberBox(QStringLiteral("spinBox_temperature"), FieldRanges::AcRs485Temperature);

@@ -35,7 +35,7 @@ AirMeterPage_S defaultPage()
 
 QString pageTitle(int page)
 {
-    return AirMeterSettingDialog::tr("Page%1").arg(page + 1);
+    return AirMeterSettingDialog::tr("Page %1").arg(page + 1);
 }
 
 } // namespace
@@ -51,6 +51,7 @@ AirMeterSettingDialog::AirMeterSettingDialog(QWidget *parent, const Panel_S &pan
     grid->addLayout(buildButtonRow(), 1, 1, Qt::AlignRight);
     setLayout(grid);
     m_okButton->setFocus(Qt::OtherFocusReason);
+    showFixedName();
 
     connect(m_iconButton, &QPushButton::clicked, this, &AirMeterSettingDialog::sBtnIconClicked);
     connect(m_okButton, &QPushButton::clicked, this, &AirMeterSettingDialog::sEditSaveAndQuit);

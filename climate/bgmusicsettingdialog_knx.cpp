@@ -26,6 +26,7 @@ bgMusicSettingDialog_Knx::bgMusicSettingDialog_Knx(QWidget *parent, const Panel_
     : BgMusicSettingDialog(parent, panel)
 {
     buildWindow();
+    showFixedName();
     connect(m_mode.sendData, &QComboBox::currentIndexChanged, this,
             &bgMusicSettingDialog_Knx::combobox_mode_sendData_index_changed);
     connect(m_source.sendData, &QComboBox::currentIndexChanged, this,
@@ -97,26 +98,26 @@ QWidget *bgMusicSettingDialog_Knx::buildTelegramBox()
                                  QStringLiteral("playstop"));
     m_mode = buildChoiceGroup(tr("--mode parameter setting--"), tr("mode %1 value:"), tr("mode %1 feedback value:"),
                               QStringLiteral("mode"));
-    m_source = buildChoiceGroup(tr("--music-source parameter setting--"), tr("music formate %1 value:"),
-                                tr("music formate %1 feedback value:"), QStringLiteral("source"));
+    m_source = buildChoiceGroup(tr("--music-source parameter setting--"), tr("music source %1 value:"),
+                                tr("music source %1 feedback value:"), QStringLiteral("source"));
 
-    m_preNextSendValue = newChoiceBox({tr("order(next/pre=1/0)"), tr("reverse(next/pre=0/1)")},
+    m_preNextSendValue = newChoiceBox({tr("order(next/previous=1/0)"), tr("reverse(next/previous=0/1)")},
                                       QStringLiteral("comboBox_prenext_send_value"));
     m_preNextSetAddr = newKnxAddressEdit(QStringLiteral("lineEdit_prenext_set_addr"));
-    addObjectGroup(tr("--pre-next music parameter setting--"), {
+    addObjectGroup(tr("--previous/next track parameter setting--"), {
         {tr("send value setting:"), m_preNextSendValue},
         {tr("status setting group addr."), m_preNextSetAddr},
     });
 
     m_volumeType = newChoiceBox({tr("1 bit"), tr("1 byte")}, QStringLiteral("comboBox_volume_type"));
-    m_volumeSendValue = newChoiceBox({tr("order(turn up/off=1/0)"), tr("reverse(turn up/off=0/1)")},
+    m_volumeSendValue = newChoiceBox({tr("order(up/down=1/0)"), tr("reverse(up/down=0/1)")},
                                      QStringLiteral("comboBox_volume_send_value"));
     // The 1-byte volume object takes the same 0-100 as the RS485 volume, so 100 stays 100.
     m_volumeDefault = newNumberBox(QStringLiteral("spinBox_volume_default"), FieldRanges::BgMusicVolume);
     m_volumeDefault->setValue(DefaultVolume);
     m_volumeSetAddr = newKnxAddressEdit(QStringLiteral("lineEdit_volume_set_addr"));
     m_volumeStatusAddr = newKnxAddressEdit(QStringLiteral("lineEdit_volume_status_addr"));
-    const QList<Row> volumeRows = addObjectGroup(tr("--volumn parameter setting--"), {
+    const QList<Row> volumeRows = addObjectGroup(tr("--volume parameter setting--"), {
         {tr("length:"), m_volumeType},
         {tr("send value setting:"), m_volumeSendValue},
         {tr("default value:"), m_volumeDefault},

@@ -23,11 +23,11 @@ QWidget *bgMusicSettingDialog_rs485::buildTelegramBox()
 {
     auto *box = new QGroupBox(tr("telegram setting"), this);
     box->setObjectName(QStringLiteral("groupBox_telegram_setting"));
-    m_modeBox = newChoiceBox({tr("order cycle"), tr("single cycle"), tr("random"), tr("all repeate")},
+    m_modeBox = newChoiceBox({tr("order cycle"), tr("single cycle"), tr("random"), tr("repeat all")},
                              QStringLiteral("comboBox_mode"));
     m_statusBox = newChoiceBox({tr("close"), tr("open")}, QStringLiteral("comboBox_status"));
     m_playBox = newChoiceBox({tr("stop"), tr("start")}, QStringLiteral("comboBox_play_status"));
-    m_sourceBox = newChoiceBox({tr("U disk"), tr("SD card"), tr("External audio source"), tr("FM")},
+    m_sourceBox = newChoiceBox({tr("USB drive"), tr("SD card"), tr("External audio source"), tr("FM")},
                                QStringLiteral("comboBox_audio_source"));
     m_volumeBox = newNumberBox(QStringLiteral("spinBox_volume"), FieldRanges::BgMusicVolume);
     m_modeAddrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_mode_addr"));

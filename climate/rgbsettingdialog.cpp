@@ -21,6 +21,7 @@ RgbSettingDialog::RgbSettingDialog(QWidget *parent, const Panel_S &panel)
     grid->addLayout(buildButtonRow(), 1, 1, Qt::AlignRight);
     setLayout(grid);
     m_okButton->setFocus(Qt::OtherFocusReason);
+    showFixedName();
     connect(m_okButton, &QPushButton::clicked, this, &RgbSettingDialog::sEditSaveAndQuit);
 }
 
@@ -41,7 +42,7 @@ QWidget *RgbSettingDialog::buildTelegramBox()
 {
     auto *box = new QGroupBox(tr("RGB Setting"), this);
     box->setObjectName(QStringLiteral("groupBox_rgb_setting"));
-    objTypeCombo = newChoiceBox({tr("Three single RGB object"), tr("1 object(3 byte)")},
+    objTypeCombo = newChoiceBox({tr("Three single RGB objects"), tr("1 object(3 byte)")},
                                 QStringLiteral("comboBox_object_type"));
     wEnableCombo = newChoiceBox({tr("disable"), tr("enable")}, QStringLiteral("comboBox_w_enable"));
     oneObjSetEdit = newKnxAddressEdit(QStringLiteral("lineEdit_one_obj_set"));

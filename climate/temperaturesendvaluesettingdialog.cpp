@@ -46,9 +46,9 @@ QList<int> valuesOf(const QList<QSpinBox *> &boxes)
 TemperatureSendValueSettingDialog::TemperatureSendValueSettingDialog(QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(tr("Temperature value setting dialog"));
+    setWindowTitle(tr("Temperature send values"));
     auto *grid = new QGridLayout;
-    m_btn_ok = new QPushButton(tr("Ok"), this);
+    m_btn_ok = new QPushButton(tr("OK"), this);
     m_btn_ok->setObjectName(QStringLiteral("pushButton_ok"));
     m_btn_cancel = new QPushButton(tr("Cancel"), this);
     m_btn_cancel->setObjectName(QStringLiteral("pushButton_cancel"));

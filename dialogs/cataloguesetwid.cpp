@@ -99,7 +99,7 @@ void cataloguesetwid::sIconSave(QString image)
         const int number = IconBtnSelDialog::knxCatalogueIconNumber(image);
         if (number < 0) {
             Platform::messages().information(
-                this, tr("Warnning"),
+                this, tr("Warning"),
                 tr("The home page shows only its own icons, 0.png to 11.png of the \"default\" "
                    "list; a picture from another folder cannot be stored."));
             return;

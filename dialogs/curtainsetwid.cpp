@@ -78,7 +78,7 @@ QWidget *CurtainSetWid::buildTelegramBox()
         {tr("angle set group addr."), newKnxAddressEdit(QStringLiteral("lineEdit_angle_set_addr"))},
         {tr("angle status group addr."), newKnxAddressEdit(QStringLiteral("lineEdit_angle_status_addr"))},
     });
-    m_rows[Address].extra = newButton(tr("show message"), QStringLiteral("pushButton_show_message"));
+    m_rows[Address].extra = newButton(tr("Show messages"), QStringLiteral("pushButton_show_message"));
     grid->addWidget(m_rows[Address].extra, Address, 2);
 
     // The rows of the panel's bus family.

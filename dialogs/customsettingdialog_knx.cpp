@@ -78,7 +78,7 @@ QWidget *CustomSettingDialog_Knx::buildParameterBox()
     m_priorityBox = newPriorityBox();
     m_countBox = newNumberBox(QStringLiteral("spinBox_telegram_count"), FieldRanges::CustomTelegramCount);
     m_countBox->setValue(1);
-    addRows(new QGridLayout(box), {{tr("priority"), m_priorityBox}, {tr("number of telegram"), m_countBox}});
+    addRows(new QGridLayout(box), {{tr("priority"), m_priorityBox}, {tr("number of telegrams"), m_countBox}});
     connect(m_countBox, &QSpinBox::valueChanged, this, &CustomSettingDialog_Knx::sNumOfTelegram);
     return box;
 }

@@ -38,7 +38,7 @@ QWidget *CustomSettingDialog_RS485::buildTelegramBox()
     m_functionEdit->setObjectName(QStringLiteral("lineEdit_function"));
     m_functionEdit->setValidator(new QRegularExpressionValidator(BusFormat::rs485FunctionInput(), this));
     m_functionEdit->setPlaceholderText(BusFormat::rs485FunctionPlaceholder());
-    m_showMessageButton = newButton(tr("show message"), QStringLiteral("pushButton_show_message"));
+    m_showMessageButton = newButton(tr("Show messages"), QStringLiteral("pushButton_show_message"));
 
     auto *grid = new QGridLayout(m_panelWidget);
     addRows(grid, {{tr("Addr"), m_addrEdit}, {tr("Function"), m_functionEdit}});

@@ -21,8 +21,8 @@ QWidget *DimmingSetWid_Rs485::buildTelegramBox()
     auto *box = new QGroupBox(tr("telegram setting"));
     box->setObjectName(QStringLiteral("groupBox_telegram_setting"));
     m_addrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_addr"));
-    m_showMessageButton = newButton(tr("show message"), QStringLiteral("pushButton_show_message"));
-    m_modeBox = newChoiceBox({tr("Dimming absolutely"), tr("Dimming actively")}, QStringLiteral("comboBox_mode"));
+    m_showMessageButton = newButton(tr("Show messages"), QStringLiteral("pushButton_show_message"));
+    m_modeBox = newChoiceBox({tr("Absolute dimming"), tr("Active dimming")}, QStringLiteral("comboBox_mode"));
 
     auto *grid = new QGridLayout(box);
     grid->addWidget(new QLabel(tr("addr")), 0, 0);

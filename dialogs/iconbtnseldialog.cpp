@@ -4,11 +4,11 @@
 #include "model/panelparameter.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
+#include "platform/windowplacement.h"
 
 #include <QFileSystemModel>
 #include <QIcon>
 #include <QPixmap>
-#include <QScreen>
 
 #include <iterator>
 
@@ -46,7 +46,7 @@ const char *const Open = QT_TRANSLATE_NOOP("IconBtnSelDialog", "open");
 const char *const Close = QT_TRANSLATE_NOOP("IconBtnSelDialog", "close");
 const char *const Stop = QT_TRANSLATE_NOOP("IconBtnSelDialog", "stop");
 const char *const Active = QT_TRANSLATE_NOOP("IconBtnSelDialog", "active");
-const char *const Inactive = QT_TRANSLATE_NOOP("IconBtnSelDialog", "disactive");
+const char *const Inactive = QT_TRANSLATE_NOOP("IconBtnSelDialog", "inactive");
 const char *const Background = QT_TRANSLATE_NOOP("IconBtnSelDialog", "background");
 
 const IconSetRow IconSets[] = {
@@ -120,7 +120,7 @@ IconBtnSelDialog::IconBtnSelDialog(QWidget *parent, int iconSet, const Panel_S &
     , panel(panelRecord)
 {
     ui->setupUi(this);
-    setWindowTitle(tr("Icon select dialog"));
+    setWindowTitle(tr("Select icon"));
     setWindowIcon(QIcon(QStringLiteral(":/images/icons/icon_select.png")));
 
     ui->tree_view_dir->hide();
@@ -219,12 +219,11 @@ void IconBtnSelDialog::clearPreviews()
         label->clear();
 }
 
-void IconBtnSelDialog::centreOnScreen()
+void IconBtnSelDialog::centreOverOwner()
 {
     // The size follows the tree shown or hidden only once the layout has run.
     layout()->activate();
-    const QRect desktop = screen()->geometry();
-    move(desktop.x() + (desktop.width() - width()) / 2, desktop.y() + (desktop.height() - height()) / 2);
+    Platform::centreOverOwner(this, parentWidget());
 }
 
 void IconBtnSelDialog::on_combobox_sel_currentIndexChanged(int index)
@@ -237,7 +236,7 @@ void IconBtnSelDialog::on_combobox_sel_currentIndexChanged(int index)
         showFolderTree();
         ui->list_widget_icon->clear();
     }
-    centreOnScreen();
+    centreOverOwner();
 }
 
 void IconBtnSelDialog::showFolderTree()
@@ -292,7 +291,7 @@ void IconBtnSelDialog::on_btn_ok_clicked()
                              state_images.fourth_path};
     for (int k = 0; k < previewCount(); ++k) {
         if (QPixmap(paths[k]).isNull()) {
-            Platform::messages().information(this, tr("Image Empty"), tr("Image is empty!"));
+            Platform::messages().information(this, tr("No image"), tr("No image was chosen."));
             return;
         }
     }

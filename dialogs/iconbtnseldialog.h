@@ -94,7 +94,7 @@ private:
     // Forgets the previewed image: once the list shows other files, OK can no longer hand
     // over an image that is not shown.
     void clearPreviews();
-    void centreOnScreen();
+    void centreOverOwner();
     // Folders only: the files of a clicked folder come into the icon list.
     void showFolderTree();
 

@@ -6,6 +6,7 @@
 #include "model/uipointsetclass.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
+#include "platform/windowplacement.h"
 #include "rs485/messageshow.h"
 
 #include <QComboBox>
@@ -121,7 +122,15 @@ void MySettingWidget::showModal()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
+    Platform::centreOverOwner(this);
     show();
+}
+
+void MySettingWidget::showFixedName()
+{
+    m_nameEdit->setReadOnly(true);
+    m_nameEdit->setToolTip(tr("The panel shows a fixed name for this control; a name typed here "
+                              "would not be saved."));
 }
 
 bool MySettingWidget::isPositionEditable()
@@ -157,11 +166,11 @@ bool MySettingWidget::Row::isShown() const
 
 QHBoxLayout *MySettingWidget::buildButtonRow()
 {
-    m_cancelButton = new QPushButton(tr("canel"), this);
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("pushButton_cancel"));
-    m_okButton = new QPushButton(tr("ok"), this);
+    m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setObjectName(QStringLiteral("pushButton_ok"));
-    m_messagesButton = new QPushButton(tr("show messages"), this);
+    m_messagesButton = new QPushButton(tr("Show messages"), this);
     m_messagesButton->setObjectName(QStringLiteral("pushButton_show_messages"));
     m_messagesButton->setVisible(false);
 
@@ -230,6 +239,10 @@ void MySettingWidget::showButtonSetting(const Panel_S &panel, const QString &nam
     m_xSpinBox->setEnabled(editable);
     m_ySpinBox->setEnabled(editable);
     m_nameEdit->setText(name);
+    // The name stands whole in its field, also a fixed name that cannot be edited: the text,
+    // the field's frame and margins and the cursor.
+    m_nameEdit->setMinimumWidth(
+        qMax(m_nameEdit->minimumWidth(), m_nameEdit->fontMetrics().horizontalAdvance(name) + 12));
     setIcon(icon);
 }
 

@@ -54,7 +54,7 @@ QWidget *SceneSetWid::buildTelegramBox(const Panel_S &panel)
         {tr("save scene"), m_saveSceneBox},
         {tr("addr"), m_addrEdit},
     });
-    m_rows[Address].extra = newButton(tr("show message"), QStringLiteral("pushButton_show_message"));
+    m_rows[Address].extra = newButton(tr("Show messages"), QStringLiteral("pushButton_show_message"));
     grid->addWidget(m_rows[Address].extra, Address, 2);
 
     // The widgets of the other bus family are hidden, not removed.

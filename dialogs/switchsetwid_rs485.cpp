@@ -24,7 +24,7 @@ QWidget *SwitchSetWid_Rs485::buildTelegramBox()
     m_statusBox = newChoiceBox({tr("close"), tr("open")}, QStringLiteral("comboBox_status"));
     m_addrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_addr"));
     m_dataBox = newNumberBox(QStringLiteral("spinBox_data"), FieldRanges::SwitchData);
-    m_showMessageButton = newButton(tr("Show Message"), QStringLiteral("pushButton_show_message"));
+    m_showMessageButton = newButton(tr("Show messages"), QStringLiteral("pushButton_show_message"));
 
     // Row 1 stays empty, a gap under the address.
     auto *grid = new QGridLayout(box);

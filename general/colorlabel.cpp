@@ -16,6 +16,7 @@ void ColorLabel::showColor(const QColor &color)
 {
     if (!color.isValid())
         return;
+    m_color = color;
     setText(color.name());
     setPalette(QPalette(color));
     setAutoFillBackground(true);
@@ -23,8 +24,9 @@ void ColorLabel::showColor(const QColor &color)
 
 QString ColorLabel::chooseColor(QWidget *page)
 {
-    // The dialog's title is the panel tool's own and stays untranslated.
-    const QColor color = Platform::colorPicker().color(page, Qt::green, QStringLiteral("Select Color"));
+    // The dialog starts on the colour shown, so OK without a choice keeps it.
+    const QColor color = Platform::colorPicker().color(page, m_color.isValid() ? m_color : QColor(Qt::white),
+                                                       tr("Select text color"));
     if (!color.isValid())
         return QString();
     showColor(color);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 
 // The text-colour swatch of the common settings pages: a sunken label that reports every
@@ -14,13 +15,17 @@ public:
     // Shows a colour: its name as text over a background of the colour. An invalid colour
     // leaves the swatch as it was.
     void showColor(const QColor &color);
-    // The colour dialog, opened on green for the page: the chosen colour shown and its name
-    // ("#" and six lower-case hex digits) returned; empty when the user cancelled.
+    // The colour dialog, opened for the page on the colour shown: the chosen colour shown
+    // and its name ("#" and six lower-case hex digits) returned; empty when the user cancelled.
     QString chooseColor(QWidget *page);
+    QColor color() const { return m_color; }
 
 signals:
     void onClicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QColor m_color;
 };

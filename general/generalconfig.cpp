@@ -6,15 +6,27 @@
 
 #include <QBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QStyle>
+
+namespace {
+
+// A page entry: icon above caption, at least this large.
+constexpr int EntryWidth = 100;
+constexpr int EntryHeight = 80;
+// What the list takes beside its entries: the spacing on both sides and its frame.
+constexpr int ListFrameWidth = 50;
+
+} // namespace
 
 GeneralConfig::GeneralConfig(QWidget *parent, const Panel_S &panel)
     : QWidget(parent), m_panel(panel)
 {
-    setWindowTitle(tr("General configure"));
+    setWindowTitle(tr("General settings"));
     setWindowIcon(QIcon(QStringLiteral(":/images/icons/general_setting.png")));
     setWindowFlags(Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -23,7 +35,7 @@ GeneralConfig::GeneralConfig(QWidget *parent, const Panel_S &panel)
     m_pageList->setViewMode(QListView::IconMode);
     m_pageList->setIconSize(QSize(50, 50));
     m_pageList->setMovement(QListView::Static);
-    m_pageList->setMaximumWidth(150);
+    m_pageList->setFixedWidth(EntryWidth + ListFrameWidth);
     m_pageList->setSpacing(15);
     m_pageList->setStyleSheet(QStringLiteral(
         "QListWidget::item{height:25px}QListWidget{margin:0px;border:2px groove gray;"
@@ -33,12 +45,21 @@ GeneralConfig::GeneralConfig(QWidget *parent, const Panel_S &panel)
     m_pageStack = new QStackedWidget(this);
     m_pageStack->setMinimumWidth(600);
 
-    m_okButton = new QPushButton(tr("Ok"));
+    m_okButton = new QPushButton(tr("OK"));
     m_cancelButton = new QPushButton(tr("Cancel"));
 }
 
 void GeneralConfig::importParameter(General_S)
 {
+}
+
+void GeneralConfig::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        m_cancelButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void GeneralConfig::buildPageList()
@@ -52,13 +73,23 @@ QListWidgetItem *GeneralConfig::addPageEntry(const QString &text, const QString 
     entry->setTextAlignment(Qt::AlignHCenter);
     entry->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     entry->setIcon(QIcon(icon));
-    entry->setSizeHint(QSize(100, 80));
+    entry->setSizeHint(QSize(EntryWidth, EntryHeight));
     return entry;
 }
 
 void GeneralConfig::finishWindow()
 {
     buildPageList();
+    // Every entry as wide as the widest caption needs, and the list as wide as its entries
+    // with their spacing and frame: a translated caption is never elided.
+    const QFontMetrics metrics(m_pageList->font());
+    const int margins = 2 * (m_pageList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pageList) + 1);
+    int width = EntryWidth;
+    for (int row = 0; row < m_pageList->count(); ++row)
+        width = qMax(width, metrics.horizontalAdvance(m_pageList->item(row)->text()) + margins);
+    for (int row = 0; row < m_pageList->count(); ++row)
+        m_pageList->item(row)->setSizeHint(QSize(width, EntryHeight));
+    m_pageList->setFixedWidth(width + ListFrameWidth);
     m_pageList->setCurrentRow(1);
     m_pageList->setCurrentRow(0);
 

@@ -52,8 +52,11 @@ public slots:
     virtual void catalogueIconChanged(CataloguePage_Icon icons);
 
 protected:
+    // Escape leaves the window as Cancel does, as in any dialog.
+    void keyPressEvent(QKeyEvent *event) override;
     virtual void buildPageList();
-    // One page entry as both windows make them: centred, selectable, 100 x 80.
+    // One page entry as both windows make them: centred, selectable, at least 100 x 80 (the
+    // finished window widens all entries to the widest caption).
     QListWidgetItem *addPageEntry(const QString &text, const QString &icon);
     // What both variants do once their pages are on the stack: the entries, the first page
     // current, the fixed-size layout and the Ok and Cancel buttons.

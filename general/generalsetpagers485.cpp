@@ -37,10 +37,10 @@ generalSetPageRS485::generalSetPageRS485(QWidget *parent, const Panel_S &panel)
     m_backgroundLabel = new ImageLabel(this, catalogue->mainBgDir(), 7, m_panel);
     m_backgroundLabel->setImagePath(catalogue->defaultMainBg());
 
-    auto *group = new QGroupBox(tr("common setting"));
+    auto *group = new QGroupBox(tr("common settings"));
     auto *form = new QFormLayout(group);
     form->addRow(tr("text color"), m_colorLabel);
-    form->addRow(tr("Baudrate"), m_baudRateCombo);
+    form->addRow(tr("Baud rate"), m_baudRateCombo);
     form->addRow(tr("Verification"), m_verfyCombo);
     form->addRow(tr("background"), m_backgroundLabel);
     auto *grid = new QGridLayout(this);

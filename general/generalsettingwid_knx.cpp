@@ -38,8 +38,8 @@ GeneralSettingWid_knx::GeneralSettingWid_knx(QWidget *parent, const Panel_S &pan
 void GeneralSettingWid_knx::buildPageList()
 {
     const QString switchIcon = QStringLiteral(":/images/icons/time_switch.png");
-    m_commonItem = addPageEntry(tr("Common setting"), QStringLiteral(":/images/icons/common_setting.png"));
-    m_dragDownItem = addPageEntry(tr("Drag-Down page"), QStringLiteral(":/images/icons/onescene_setting.png"));
+    m_commonItem = addPageEntry(tr("Common settings"), QStringLiteral(":/images/icons/common_setting.png"));
+    m_dragDownItem = addPageEntry(tr("Drop-down page"), QStringLiteral(":/images/icons/onescene_setting.png"));
     m_sceneTimeItem = addPageEntry(tr("Scene time"), QStringLiteral(":/images/icons/time_setting.png"));
     m_catalogueItem = addPageEntry(tr("Catalogue"), switchIcon);
     m_timeswitchItem = addPageEntry(tr("Time switch"), switchIcon);

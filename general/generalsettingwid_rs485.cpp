@@ -26,7 +26,7 @@ GeneralSettingWid_rs485::GeneralSettingWid_rs485(QWidget *parent, const Panel_S 
 
 void GeneralSettingWid_rs485::buildPageList()
 {
-    m_commonItem = addPageEntry(tr("Common setting"), QStringLiteral(":/images/icons/common_setting.png"));
+    m_commonItem = addPageEntry(tr("Common settings"), QStringLiteral(":/images/icons/common_setting.png"));
     m_quickNavItem = addPageEntry(tr("Quick navigation"), QStringLiteral(":/images/icons/quick_navigation.png"));
     connect(m_pageList, &QListWidget::currentItemChanged, this, &GeneralConfig::changePage);
 }

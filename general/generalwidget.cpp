@@ -249,7 +249,7 @@ QGroupBox *GeneralWidget::buildLanguageGroup()
 
 QGroupBox *GeneralWidget::buildCommonGroup()
 {
-    auto *group = new QGroupBox(tr("common setting"));
+    auto *group = new QGroupBox(tr("common settings"));
     auto *form = new QFormLayout(group);
     m_colorLabel = new ColorLabel;
     form->addRow(tr("text color"), m_colorLabel);
@@ -277,9 +277,9 @@ QGroupBox *GeneralWidget::buildCommonGroup()
 QGroupBox *GeneralWidget::buildDragDownGroup()
 {
     // The panel's header button always opens the drop-down page; the choice stays hidden.
-    m_dragDownGroup = new QGroupBox(tr("Drag-Down page setting"));
+    m_dragDownGroup = new QGroupBox(tr("Drop-down page setting"));
     auto *form = new QFormLayout(m_dragDownGroup);
-    m_dragDownModeCombo = newCombo({tr("Scene mode"), tr("Catalogue-page")});
+    m_dragDownModeCombo = newCombo({tr("Scene mode"), tr("Catalogue page")});
     form->addRow(tr("Options"), m_dragDownModeCombo);
     m_dragDownGroup->hide();
     return m_dragDownGroup;
@@ -307,9 +307,9 @@ QGroupBox *GeneralWidget::buildScreenSaverGroup()
     form->addRow(tr("function"), m_saverEnableCombo);
     m_saverTimeRow = newRow(tr("screensaver time(s)"), newSpin(5, 300, 5));
     form->addRow(m_saverTimeRow.label, m_saverTimeRow.field);
-    m_saverModeRow = newRow(tr("screensave mode"), newCombo({tr("black"), tr("clock"), tr("picture browser")}, 1));
+    m_saverModeRow = newRow(tr("screensaver mode"), newCombo({tr("black"), tr("clock"), tr("picture browser")}, 1));
     form->addRow(m_saverModeRow.label, m_saverModeRow.field);
-    auto *tip = new QLabel(tr("Please copy the (%1*%2,.png) images to directory \"screensaver_dir\"")
+    auto *tip = new QLabel(tr("Please copy the pictures (%1*%2, .png) into the folder \"screensaver_dir\".")
                                .arg(m_panel.panel_size.width())
                                .arg(m_panel.panel_size.height()));
     tip->setWordWrap(true);
@@ -321,7 +321,7 @@ QGroupBox *GeneralWidget::buildScreenSaverGroup()
     clock->blockSignals(false);
     m_clockOptionRow = newRow(tr("clock option"), clock);
     form->addRow(m_clockOptionRow.label, m_clockOptionRow.field);
-    m_blackScreenRow = newRow(tr("Black-Screen after ScreenSaver"), newCombo({tr("No"), tr("Yes")}));
+    m_blackScreenRow = newRow(tr("Black screen after screensaver"), newCombo({tr("No"), tr("Yes")}));
     form->addRow(m_blackScreenRow.label, m_blackScreenRow.field);
     m_blackScreenRow.setShown(false);
     sChanageTipsShow(qobject_cast<QComboBox *>(m_saverModeRow.field)->currentIndex());
@@ -404,7 +404,7 @@ QGroupBox *GeneralWidget::buildSystemGroup()
     form->addRow(tr("correction:"), m_correctionSpin);
     m_tempAddrEdit = newAddressEdit(QStringLiteral("lineEdit_temp_group_addr"));
     form->addRow(tr("temperature group addr:"), m_tempAddrEdit);
-    m_sendToBusRow = newRow(tr("is send to bus:"), newCombo({tr("No"), tr("Yes")}));
+    m_sendToBusRow = newRow(tr("send to bus:"), newCombo({tr("No"), tr("Yes")}));
     form->addRow(m_sendToBusRow.label, m_sendToBusRow.field);
     auto *period = newSpin(15, 300, 15);
     period->setSuffix(tr("s"));

@@ -23,7 +23,7 @@ LogicFuncSettingDialog::LogicFuncSettingDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui::LogicFuncSettingDialog)
 {
     ui->setupUi(this);
-    setWindowTitle(tr("Logic function setting dialog"));
+    setWindowTitle(tr("Logic functions"));
     auto *validator = new QRegularExpressionValidator(BusFormat::knxGeneralAddressInput(), this);
     for (QLineEdit *edit : {ui->lineEdit_input_A_group_addr, ui->lineEdit_input_B_group_addr,
                             ui->lineEdit_result_is_false_group_addr, ui->lineEdit_result_true_group_addr})
@@ -134,7 +134,7 @@ bool LogicFuncSettingDialog::checkInputNotOutput(const QString &input, const QSt
     if (input.isEmpty() || input != output)
         return true;
     Platform::messages().information(this, tr("Group address setting error"),
-                                     tr("Input group address can not the same width output group address!"));
+                                     tr("An input group address cannot be the same as the output group address."));
     return false;
 }
 

@@ -158,7 +158,7 @@ bool AirCondictionUI::checkModeSendData(const Aircondiction &record, QWidget *pa
     setValues(record.mode_obj, set, status);
     if (allDifferent(set) && allDifferent(status))
         return true;
-    Platform::messages().information(parent, tr("Warnning"), tr("Mode send data must be setting differently!"));
+    Platform::messages().information(parent, tr("Warning"), tr("The send values of the modes must differ from each other."));
     return false;
 }
 
@@ -168,13 +168,13 @@ bool AirCondictionUI::checkFanspeedSendData(const Aircondiction &record, QWidget
     int status[4];
     setValues(record.fanspeed_obj, set, status);
     if (record.fanspeed_obj.workmode == 1 && !(allDifferent(set) && allDifferent(status))) {
-        Platform::messages().information(parent, tr("Warnning"),
-                                         tr("Fanspeed send data must be setting differently!"));
+        Platform::messages().information(parent, tr("Warning"),
+                                         tr("The send values of the fan speeds must differ from each other."));
         return false;
     }
     if (record.fanspeed_obj.workmode == 2 && !(rising(set) && rising(status))) {
-        Platform::messages().information(parent, tr("Warnning"),
-                                         tr("Fanspeed send data must be setting from small to large!"));
+        Platform::messages().information(parent, tr("Warning"),
+                                         tr("The send values of the fan speeds must rise from the first speed to the last."));
         return false;
     }
     return true;
@@ -241,10 +241,10 @@ QString AirCondictionUI::regionToolTip(int index) const
             QT_TR_NOOP("mode 4:\nsend value:%1\nfeedback value:%2"),
         };
         static const char *const speedTexts[] = {
-            QT_TR_NOOP("fanspeed:\nsend value 1:%1\nfeedback value 1:%2\n"),
-            QT_TR_NOOP("fanspeed:\nsend value 2:%1\nfeedback value 2:%2\n"),
-            QT_TR_NOOP("fanspeed:\nsend value 3:%1\nfeedback value 3:%2\n"),
-            QT_TR_NOOP("fanspeed:\nsend value 4:%1\nfeedback value 4:%2\n"),
+            QT_TR_NOOP("fan speed:\nsend value 1:%1\nfeedback value 1:%2\n"),
+            QT_TR_NOOP("fan speed:\nsend value 2:%1\nfeedback value 2:%2\n"),
+            QT_TR_NOOP("fan speed:\nsend value 3:%1\nfeedback value 3:%2\n"),
+            QT_TR_NOOP("fan speed:\nsend value 4:%1\nfeedback value 4:%2\n"),
         };
         int set[4];
         int status[4];
@@ -274,7 +274,7 @@ QString AirCondictionUI::regionToolTip(int index) const
     switch (index) {
     case 0: return rs.mode == 0 ? tr("Cold:Enable\nAddr:%1").arg(rs.mode_addr) : tr("Disable");
     case 1: return rs.mode == 1 ? tr("Heat:Enable\nAddr:%1").arg(rs.mode_addr) : tr("Disable");
-    case 2: return rs.mode == 2 ? tr("Dehumidity:Enable\nAddr:%1").arg(rs.mode_addr) : tr("Disable");
+    case 2: return rs.mode == 2 ? tr("Dehumidify:Enable\nAddr:%1").arg(rs.mode_addr) : tr("Disable");
     case 3: return rs.mode == 3 ? tr("Fan:Enable\nAddr:%1").arg(rs.mode_addr) : tr("Disable");
     case 4:
         switch (rs.speed) {
@@ -285,7 +285,7 @@ QString AirCondictionUI::regionToolTip(int index) const
         default: return QString();
         }
     case 8: return tr("Cooling Key");
-    case 9: return tr("Warming Key");
+    case 9: return tr("Heating Key");
     case 10:
         return rs.isOpen != 0 ? tr("Status:Open\nAddr:%1").arg(rs.open_close_addr)
                               : tr("Status:Close\nAddr:%1").arg(rs.open_close_addr);

@@ -147,8 +147,8 @@ bool BgMusicUI::checkSendData(const Background_Music &record, QWidget *parent)
             for (size_t i = 0; i < values.size(); ++i) {
                 for (size_t j = i + 1; j < values.size(); ++j) {
                     if (values[i] == values[j]) {
-                        Platform::messages().information(parent, tr("Send data format error"),
-                                                         tr("Send data must be different value!"));
+                        Platform::messages().information(parent, tr("Send value error"),
+                                                         tr("The send values must differ from each other."));
                         return false;
                     }
                 }
@@ -218,7 +218,7 @@ QString BgMusicUI::playModeText(int mode)
     switch (mode) {
     case 1: return tr("single cycle");
     case 2: return tr("random");
-    case 3: return tr("all repeate");
+    case 3: return tr("repeat all");
     default: return tr("order cycle");
     }
 }
@@ -229,7 +229,7 @@ QString BgMusicUI::audioSourceText(int source)
     case 1: return tr("SD card");
     case 2: return tr("External audio source");
     case 3: return tr("FM");
-    default: return tr("U disk");
+    default: return tr("USB drive");
     }
 }
 
@@ -248,13 +248,13 @@ QString BgMusicUI::regionToolTip(int index) const
                 .arg(r.power.set_addr, r.power.status_addr);
         case 2:
         case 3:
-            return tr("pre-next music setting:\nstatus set addr:%1").arg(r.prenext.obj_set_prenext_addr);
+            return tr("previous/next track setting:\nstatus set addr:%1").arg(r.prenext.obj_set_prenext_addr);
         case 4:
             return tr("play-stop setting:\nstatus set addr:%1\nfeedback status addr:%2")
                 .arg(r.playstop.set_addr, r.playstop.status_addr);
         case 5:
         case 6:
-            return tr("volumn setting:\nstatus set addr:%1\nfeedback status addr:%2")
+            return tr("volume setting:\nstatus set addr:%1\nfeedback status addr:%2")
                 .arg(r.volume_obj.obj_set_volum_addr, r.volume_obj.obj_status_volum_addr);
         default:
             return QString();
@@ -273,8 +273,8 @@ QString BgMusicUI::regionToolTip(int index) const
     case 4:
         return r.isPlay == 0 ? tr("Play status:stop\nAddr:%1").arg(r.rs485_addr.play_stop_addr)
                              : tr("Play status:play\nAddr:%1").arg(r.rs485_addr.play_stop_addr);
-    case 5: return tr("Volumn down");
-    case 6: return tr("Volumn up");
+    case 5: return tr("Volume down");
+    case 6: return tr("Volume up");
     default: return QString();
     }
 }

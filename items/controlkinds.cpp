@@ -43,6 +43,16 @@ const ControlKind *ofPaletteGroup(const QString &group)
     return nullptr;
 }
 
+const ControlKind *ofCatalogueName(const QString &catalogueName)
+{
+    const QString key = catalogueName.section(QLatin1Char('/'), 0, 0);
+    for (const ControlKind *kind : all()) {
+        if (key == QLatin1String(kind->catalogueKey))
+            return kind;
+    }
+    return nullptr;
+}
+
 bool fillsPage(int type)
 {
     const ControlKind *kind = ofType(type);

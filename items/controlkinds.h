@@ -34,6 +34,9 @@ struct ControlKind
 {
     // The item's type(); a copied control's list begins with it.
     int type;
+    // The kind's key in the panel catalogue (the first word of its name there), by which the
+    // palette finds the kind of a catalogue entry.
+    const char *catalogueKey;
     // The palette's group and kind texts as a drop carries them, compared translated in the
     // GraphicsScene context. A group matched by word is recognised by containing its text.
     const char *group;
@@ -81,13 +84,13 @@ NodeUI *createItem(const Panel_S &panel)
 }
 
 template <class Item>
-ControlKindRow<Item> row(const char *group, const char *label, bool groupByWord,
+ControlKindRow<Item> row(const char *catalogueKey, const char *group, const char *label, bool groupByWord,
                          QPointF (PanelParameter::*fixedPos)() const, int copyPosIndex,
                          const char *catalogueIcon, bool storedOnRs485,
                          QList<PageEntry<decltype(Item::m_parameter)>> Page_S::*pageList,
                          QList<decltype(Item::m_parameter)> PageItemLists::*pageItems)
 {
-    return {{Item::Type, group, label, groupByWord, fixedPos, copyPosIndex, catalogueIcon, storedOnRs485,
+    return {{Item::Type, catalogueKey, group, label, groupByWord, fixedPos, copyPosIndex, catalogueIcon, storedOnRs485,
              &createItem<Item>},
             pageList, pageItems};
 }
@@ -104,25 +107,25 @@ inline const auto &table()
 {
     // clang-format off
     static const auto rows = std::make_tuple(
-        row<SwitchUI>(QT_TRANSLATE_NOOP("GraphicsScene", "switch function"), QT_TRANSLATE_NOOP("GraphicsScene", "switch"),
+        row<SwitchUI>("switch", QT_TRANSLATE_NOOP("GraphicsScene", "switch function"), QT_TRANSLATE_NOOP("GraphicsScene", "switch"),
                       ByText, InGrid, 3, nullptr, BothFamilies, &Page_S::switch_l, &PageItemLists::switchList),
-        row<DimmingUI>(QT_TRANSLATE_NOOP("GraphicsScene", "dimming function"), QT_TRANSLATE_NOOP("GraphicsScene", "dimming"),
+        row<DimmingUI>("dimming", QT_TRANSLATE_NOOP("GraphicsScene", "dimming function"), QT_TRANSLATE_NOOP("GraphicsScene", "dimming"),
                        ByText, InGrid, 3, nullptr, BothFamilies, &Page_S::dimming_l, &PageItemLists::dimmingList),
-        row<CurtainUI>(QT_TRANSLATE_NOOP("GraphicsScene", "curtain function"), QT_TRANSLATE_NOOP("GraphicsScene", "curtain"),
+        row<CurtainUI>("curtain", QT_TRANSLATE_NOOP("GraphicsScene", "curtain function"), QT_TRANSLATE_NOOP("GraphicsScene", "curtain"),
                        ByText, InGrid, 3, nullptr, BothFamilies, &Page_S::curtain_l, &PageItemLists::curtainList),
-        row<SceneUI>(QT_TRANSLATE_NOOP("GraphicsScene", "scene function"), QT_TRANSLATE_NOOP("GraphicsScene", "scene"),
+        row<SceneUI>("scene", QT_TRANSLATE_NOOP("GraphicsScene", "scene function"), QT_TRANSLATE_NOOP("GraphicsScene", "scene"),
                      ByText, InGrid, 3, nullptr, BothFamilies, &Page_S::scene_l, &PageItemLists::sceneList),
-        row<CustomUI>(QT_TRANSLATE_NOOP("GraphicsScene", "customize function"), QT_TRANSLATE_NOOP("GraphicsScene", "customize"),
+        row<CustomUI>("customize", QT_TRANSLATE_NOOP("GraphicsScene", "customize function"), QT_TRANSLATE_NOOP("GraphicsScene", "customize"),
                       ByText, InGrid, 3, nullptr, BothFamilies, &Page_S::custom_l, &PageItemLists::customList),
-        row<ThermostatUI>(QT_TRANSLATE_NOOP("GraphicsScene", "HVAC function"), QT_TRANSLATE_NOOP("GraphicsScene", "HVAC"),
+        row<ThermostatUI>("HVAC", QT_TRANSLATE_NOOP("GraphicsScene", "HVAC function"), QT_TRANSLATE_NOOP("GraphicsScene", "HVAC"),
                           ByText, &PanelParameter::hvacPos, 3, nullptr, KnxOnly, &Page_S::thermostat_l, &PageItemLists::thermostatList),
-        row<AirCondictionUI>(QT_TRANSLATE_NOOP("GraphicsScene", "aircondiction function"), QT_TRANSLATE_NOOP("GraphicsScene", "aircondiction"),
+        row<AirCondictionUI>("aircondiction", QT_TRANSLATE_NOOP("GraphicsScene", "air condition function"), QT_TRANSLATE_NOOP("GraphicsScene", "air condition"),
                              ByText, &PanelParameter::airConditionPos, 2, "3", BothFamilies, &Page_S::aircondiction_l, &PageItemLists::aircondictionList),
-        row<BgMusicUI>(QT_TRANSLATE_NOOP("GraphicsScene", "bgMusic"), QT_TRANSLATE_NOOP("GraphicsScene", "bgMusic"),
+        row<BgMusicUI>("bgMusic", QT_TRANSLATE_NOOP("GraphicsScene", "background music"), QT_TRANSLATE_NOOP("GraphicsScene", "background music"),
                        ByWord, &PanelParameter::bgMusicPos, 2, "7", BothFamilies, &Page_S::bgmusic_l, &PageItemLists::bgmusicList),
-        row<AirMeterUi>(QT_TRANSLATE_NOOP("GraphicsScene", "airMeter function"), QT_TRANSLATE_NOOP("GraphicsScene", "airMeter"),
+        row<AirMeterUi>("airMeter", QT_TRANSLATE_NOOP("GraphicsScene", "air meter function"), QT_TRANSLATE_NOOP("GraphicsScene", "air meter"),
                         ByText, &PanelParameter::airMeterPos, 2, nullptr, KnxOnly, &Page_S::airmeter_l, &PageItemLists::airmeterList),
-        row<RgbUI>(QT_TRANSLATE_NOOP("GraphicsScene", "RGB function"), QT_TRANSLATE_NOOP("GraphicsScene", "RGB"),
+        row<RgbUI>("RGB", QT_TRANSLATE_NOOP("GraphicsScene", "RGB function"), QT_TRANSLATE_NOOP("GraphicsScene", "RGB"),
                    ByText, &PanelParameter::rgbPos, 4, nullptr, KnxOnly, &Page_S::rgb_l, &PageItemLists::rgbList));
     // clang-format on
     return rows;
@@ -157,6 +160,8 @@ const QList<const ControlKind *> &all();
 const ControlKind *ofType(int type);
 // The kind a palette drop's group text names; null for none.
 const ControlKind *ofPaletteGroup(const QString &group);
+// The kind of a panel catalogue entry, by the key its name starts with; null for none.
+const ControlKind *ofCatalogueName(const QString &catalogueName);
 bool fillsPage(int type);
 
 // Where a kind's record keeps its page position; the curtain keeps it in its base part.

@@ -6,6 +6,7 @@
 #include "model/panelparameter.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
+#include "platform/windowplacement.h"
 #include "scene/sharedpixmap.h"
 
 #include <QCursor>
@@ -270,6 +271,7 @@ void NodeUI::openAddressDialog(const QString &text)
     }
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &AddrChoiceDialog::eSetOver, this, &NodeUI::sAddressSet);
+    Platform::centreOverOwner(dialog);
     dialog->show();
 }
 

@@ -5,9 +5,11 @@
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
 #include "platform/logging.h"
+#include "platform/windowplacement.h"
 #include "thermostat/thermostatsettingdialog.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QGraphicsSceneHoverEvent>
 #include <QHash>
 #include <QPainter>
@@ -198,6 +200,7 @@ void ThermostatUI::sEditWidShow()
     connect(dialog, &ThermostatSettingDialog::eSaveParameter, this, &ThermostatUI::sEditSave);
     connect(dialog, &ThermostatSettingDialog::eNeedUpdate, this, &ThermostatUI::sNeedUpdate);
     dialog->setWindowModality(Qt::ApplicationModal);
+    Platform::centreOverOwner(dialog);
     dialog->show();
 }
 
@@ -252,7 +255,7 @@ QString ThermostatUI::modeLabel(int index)
     switch (index) {
     case 0: return tr("[Cool]");
     case 1: return tr("[Heat]");
-    case 2: return tr("[Fanspeed]");
+    case 2: return tr("[Fan speed]");
     case 3: return tr("[Fan auto]");
     case 4: return tr("[Comfort]");
     case 5: return tr("[Standby]");
@@ -341,8 +344,32 @@ void ThermostatUI::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
     NodeUI::hoverLeaveEvent(event);
 }
 
+QRectF ThermostatUI::indoorCaptionRect(const QSize &picture, const QSize &panel)
+{
+    // The temperature display on the picture's own grid: the tall 4.3" page is drawn on
+    // 480 x 660, every other page on 320 x 180. The word stands just below the display.
+    const bool portrait = panel == QSize(480, 800);
+    const QSizeF grid = portrait ? QSizeF(480, 660) : QSizeF(320, 180);
+    const QRectF display = portrait ? QRectF(16, 269, 70, 50) : QRectF(33, 64, 58, 43);
+    const double sx = picture.width() / grid.width();
+    const double sy = picture.height() / grid.height();
+    const QRectF scaled(display.x() * sx, display.y() * sy, display.width() * sx, display.height() * sy);
+    return scaled.translated(0, scaled.height() * 0.8);
+}
+
 void ThermostatUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     paintPicture(painter);
+    // The picture carries no words of its own, so the page shows this one in the interface
+    // language.
+    const QRectF caption = indoorCaptionRect(pictureSize(), m_panel.panel_size);
+    painter->save();
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(qMax(6, int(caption.height() * 0.3)));
+    painter->setFont(font);
+    painter->setPen(QColor(160, 176, 192));
+    painter->setRenderHint(QPainter::TextAntialiasing);
+    painter->drawText(caption, Qt::AlignHCenter | Qt::AlignTop, tr("indoor"));
+    painter->restore();
     paintHover(painter, regions(m_panel.panel_type), tr("HVAC"), [this](int index) { return areaToolTip(index); });
 }

@@ -37,6 +37,9 @@ public:
     QString temperatureToolTip() const;
     // The tooltip of an area, by the index of the area.
     QString areaToolTip(int index) const;
+    // Where the word under the indoor temperature of the page picture stands, for a picture
+    // of that size on a panel of that size.
+    static QRectF indoorCaptionRect(const QSize &picture, const QSize &panel);
 
     Thermostat_S m_parameter;
 

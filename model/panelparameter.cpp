@@ -565,7 +565,9 @@ QString PanelParameter::curtainImage(const QString &file) const
 
 QString PanelParameter::bgMusicSecondImage() const
 {
-    const ControlKindSetting *kind = kindContaining(tr("Music"));
+    // Found by its key, never by a translated word: a translation of the kind's name need
+    // not contain the word for "music".
+    const ControlKindSetting *kind = kindByKey(QStringLiteral("bgMusic"));
     if (!kind)
         return QString();
     for (const ControlSubItemSetting &item : kind->items) {

@@ -198,7 +198,7 @@ void MyDatabase::sOpenRecentProject()
     qCDebug(lcProject) << "open recent prj" << path;
     if (!QFileInfo(path).isFile()) {
         m_open_recent = false;
-        Platform::messages().information(nullptr, tr("Project Not Exist"),
+        Platform::messages().information(nullptr, tr("Project not found"),
                                          tr("Cannot find and open project %1.").arg(path));
         return;
     }
@@ -217,7 +217,7 @@ void MyDatabase::openProjectDialog()
                              ? m_db_handler->recentName()
                              : Platform::fileDialogs().openFileName(
                                    nullptr, tr("Open project"), QString(),
-                                   tr("prj Files (*.prj);; prj Files (*.prj)"));
+                                   tr("Projects (*.prj)"));
     if (path.isEmpty()) {
         m_state = STATE_NONE;
         return;
@@ -249,14 +249,14 @@ bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel)
         qCDebug(lcProject) << "not exist the dir!";
         Platform::messages().information(
             nullptr, tr("Open project folder error"),
-            tr("Can not open folder %1, folder does not exist!").arg(dir));
+            tr("Cannot open the folder %1: it does not exist.").arg(dir));
         return false;
     }
     if (!QFileInfo(database).isFile()) {
         qCDebug(lcProject) << "not exist the file!";
         Platform::messages().information(
             nullptr, tr("Open database error"),
-            tr("Can not connect with database %1,database not exist!").arg(database));
+            tr("Cannot open the database %1: it does not exist.").arg(database));
         return false;
     }
     const QString longPath = DatabaseHandler::databasePathProblem(database);
@@ -266,8 +266,8 @@ bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel)
     }
     if (!m_db_handler->openDatabase(database)) {
         Platform::messages().information(
-            nullptr, tr("Can not connect with database"),
-            tr("Can not connect with database %1, database error!").arg(database));
+            nullptr, tr("Cannot open the database"),
+            tr("Cannot open the database %1.").arg(database));
         return false;
     }
     qCDebug(lcProject) << "connection ok";
@@ -276,7 +276,7 @@ bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel)
         qCDebug(lcProject) << "Error:no panel parameter";
         DatabaseHandler::closeDatabase();
         Platform::messages().information(nullptr, tr("Database parameter error"),
-                                         tr("no panel parameter!"));
+                                         tr("The project holds no panel settings."));
         return false;
     }
     // The model would come from one row and the bus family from another.
@@ -323,8 +323,8 @@ void MyDatabase::openProjectFile()
     m_catalogue->setPanel(panel);
     if (!m_db_handler->openDatabase(m_db_handler->databasePath())) {
         Platform::messages().information(
-            nullptr, tr("Can not connect with database"),
-            tr("Can not connect with database %1, database error!").arg(m_db_handler->databasePath()));
+            nullptr, tr("Cannot open the database"),
+            tr("Cannot open the database %1.").arg(m_db_handler->databasePath()));
         m_state = STATE_NONE;
         if (!m_project_open)
             m_db_handler->resetProjectName();
@@ -444,10 +444,10 @@ void MyDatabase::askSaveChanges()
     m_save_to_disk = false;
     qCDebug(lcProject) << "save close open";
     Platform::Question question;
-    question.title = tr("Save dialog");
-    question.text = tr("Save or not?");
+    question.title = tr("Save changes");
+    question.text = tr("Save the changes to the project?");
     question.choices = Platform::Choices::YesNoCancel;
-    question.buttonTexts = {tr("yes"), tr("no"), tr("cancel")};
+    question.buttonTexts = {tr("Yes"), tr("No"), tr("Cancel")};
     question.warningIcon = true;
     question.windowIcon = QStringLiteral(":images/icons/save.png");
     const Platform::Answer answer = Platform::messages().ask(nullptr, question);
@@ -610,7 +610,7 @@ QString MyDatabase::saveTarget(bool *replaceFolder, SaveResult *ended)
     } else {
         header = Platform::fileDialogs().saveFileName(nullptr, tr("Save project"),
                                                       m_db_handler->projectFilePath(),
-                                                      tr("prj Files (*.prj);; prj Files (*.prj)"));
+                                                      tr("Projects (*.prj)"));
         qCDebug(lcProject) << "dialog get disk name" << m_disk_name << header;
         if (header.isEmpty()) {
             *ended = SaveResult::cancelled();
@@ -688,7 +688,7 @@ void MyDatabase::finishSave(const SaveResult &result)
         qCDebug(lcProject) << "save ok";
         m_state = STATE_NONE;
         m_save_to_disk = false;
-        Platform::messages().information(nullptr, tr("Save ok"),
+        Platform::messages().information(nullptr, tr("Saved"),
                                          tr("Database and project files have been saved."));
         return;
     case STATE_NEW:
@@ -723,5 +723,5 @@ QStringList MyDatabase::getAllMessages()
 
 void MyDatabase::exportMessage()
 {
-    MessageExport::exportProject(*m_para_s, tr("Save project"));
+    MessageExport::exportProject(*m_para_s, tr("Export messages"));
 }

@@ -34,7 +34,7 @@ void MessageExport::exportProject(const Parameter_S &project, const QString &dia
 
     QString path = Platform::fileDialogs().saveFileName(
             nullptr, dialogCaption, QStringLiteral("untitled.mes"),
-            QCoreApplication::translate("MyDatabase", "mes Files (*.mes);; mes Files (*.mes)"));
+            QCoreApplication::translate("MyDatabase", "Message lists (*.mes)"));
     const MessageList list(project.page_s, mode);
     if (path.isEmpty())
         return;

@@ -7,10 +7,12 @@
 #include "rs485/messagelist.h"
 #include "rs485/rs485telegrams.h"
 
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 using Rs485Telegrams::Telegram;
 
@@ -29,19 +31,42 @@ namespace {
 
 // A switch is shown with "11/01" whatever function code the switch itself holds.
 const ButtonMessageKind ButtonKinds[] = {
-    {"switch", QT_TRANSLATE_NOOP("MessageShow", "Switch-Message display window"), 420, 150,
+    {"switch", QT_TRANSLATE_NOOP("MessageShow", "Switch telegrams"), 420, 150,
      &Rs485Telegrams::onOffTelegrams, "11/01"},
-    {"dimming", QT_TRANSLATE_NOOP("MessageShow", "Dimming-Message display window"), 500, 270,
+    {"dimming", QT_TRANSLATE_NOOP("MessageShow", "Dimming telegrams"), 500, 270,
      &Rs485Telegrams::dimmingTelegrams, nullptr},
-    {"curtain", QT_TRANSLATE_NOOP("MessageShow", "Curtain-Message display window"), 340, 120,
+    {"curtain", QT_TRANSLATE_NOOP("MessageShow", "Curtain telegrams"), 340, 120,
      &Rs485Telegrams::curtainTelegrams, nullptr},
-    {"scene", QT_TRANSLATE_NOOP("MessageShow", "Scene-Message display window"), 420, 150,
+    {"scene", QT_TRANSLATE_NOOP("MessageShow", "Scene telegrams"), 420, 150,
      &Rs485Telegrams::onOffTelegrams, Rs485Telegrams::SceneFunction},
 };
 
 const ButtonMessageKind CustomKind = {
-    nullptr, QT_TRANSLATE_NOOP("MessageShow", "Custom-Message display window"), 420, 150,
+    nullptr, QT_TRANSLATE_NOOP("MessageShow", "Custom telegrams"), 420, 150,
     &Rs485Telegrams::onOffTelegrams, nullptr};
+
+// A telegram row shown whole: in a fixed-width font, and at least as wide as its text and as
+// a full telegram of twelve bytes, so the grid column takes the width of its longest row and
+// no header or address byte is ever scrolled out of sight.
+QLineEdit *telegramField(QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    return edit;
+}
+
+void showTelegram(QLineEdit *edit, const QString &telegram)
+{
+    edit->setText(telegram);
+    edit->setCursorPosition(0);
+    const QFontMetrics metrics(edit->font());
+    const QString full = QStringLiteral("00 ").repeated(12).trimmed();
+    const int text = qMax(metrics.horizontalAdvance(telegram), metrics.horizontalAdvance(full));
+    const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    const QMargins margins = edit->textMargins();
+    // The frame on both sides, the field's own two-pixel text margins and the cursor.
+    edit->setMinimumWidth(text + 2 * frame + margins.left() + margins.right() + 6);
+}
 
 const ButtonMessageKind &buttonKind(const QString &type)
 {
@@ -60,7 +85,7 @@ MessageShow::MessageShow(QWidget *parent)
     , m_ok_button(new QPushButton(tr("OK"), this))
     , m_grid(new QGridLayout(this))
 {
-    setWindowTitle(tr("Message display window"));
+    setWindowTitle(tr("Telegrams"));
 }
 
 MessageShow::MessageShow(QWidget *parent, const QString &address, const QString &type,
@@ -77,7 +102,7 @@ MessageShow::MessageShow(QWidget *parent, const QString &address, const QString 
 MessageShow::MessageShow(QWidget *parent, const Aircondiction &record, int verifyMode)
     : MessageShow(parent)
 {
-    setWindowTitle(tr("Aircondiction-Message display window"));
+    setWindowTitle(tr("Air condition telegrams"));
     setMinimumSize(870, 380);
     showGroupMessages(Rs485Telegrams::airConditionGroups(), record.rs485, verifyMode);
     finish();
@@ -86,7 +111,7 @@ MessageShow::MessageShow(QWidget *parent, const Aircondiction &record, int verif
 MessageShow::MessageShow(QWidget *parent, const Background_Music &record, int verifyMode)
     : MessageShow(parent)
 {
-    setWindowTitle(tr("Bgmusic-Message display window"));
+    setWindowTitle(tr("Background music telegrams"));
     setMinimumSize(870, 450);
     showGroupMessages(Rs485Telegrams::backgroundMusicGroups(), record.rs485_addr, verifyMode);
     finish();
@@ -152,11 +177,10 @@ void MessageShow::showButtonMessages(const ButtonMessageKind &kind, const QStrin
     const CRC_check *builder = new CRC_check(this);
     int row = 0;
     for (const Telegram &telegram : kind.telegrams()) {
-        auto *edit = new QLineEdit(this);
+        QLineEdit *edit = telegramField(this);
         m_grid->addWidget(new QLabel(tr(telegram.windowLabel)), row, 0);
         m_grid->addWidget(edit, row, 1);
-        edit->setText(Rs485Telegrams::message(*builder, telegram, storedAddress, function,
-                                              verifyMode));
+        showTelegram(edit, Rs485Telegrams::message(*builder, telegram, storedAddress, function, verifyMode));
         ++row;
     }
 }
@@ -172,7 +196,8 @@ void MessageShow::showGroupMessages(const Rs485Telegrams::GroupTable<Addresses> 
         QList<QLineEdit *> groupEdits;
         int row = group.windowRow;
         for (const Telegram &telegram : group.telegrams) {
-            auto *edit = new QLineEdit(this);
+            QLineEdit *edit = telegramField(this);
+            showTelegram(edit, QString());
             m_grid->addWidget(new QLabel(tr(telegram.windowLabel)), row, group.windowColumn);
             m_grid->addWidget(edit, row, group.windowColumn + 1);
             groupEdits << edit;
@@ -191,8 +216,8 @@ void MessageShow::showGroupMessages(const Rs485Telegrams::GroupTable<Addresses> 
             continue;
         const QString address = BusFormat::storedRs485Address(typed);
         for (int i = 0; i < group.telegrams.size(); ++i) {
-            edits[index][i]->setText(Rs485Telegrams::message(*builder, group.telegrams.at(i),
-                                                             address, QString(), verifyMode));
+            showTelegram(edits[index][i], Rs485Telegrams::message(*builder, group.telegrams.at(i),
+                                                                  address, QString(), verifyMode));
         }
     }
 }
@@ -203,4 +228,7 @@ void MessageShow::finish()
     const int row = m_grid->count() > 0 ? m_grid->rowCount() : 0;
     m_grid->addWidget(m_ok_button, row, qMax(1, m_grid->columnCount() - 1), Qt::AlignRight);
     connect(m_ok_button, &QPushButton::clicked, this, &MessageShow::btn_ok_clicked);
+    // The kind's minimum is a floor: labels and whole telegrams in every language may need
+    // more, and the window never cuts them.
+    setMinimumSize(minimumSize().expandedTo(m_grid->totalMinimumSize()));
 }

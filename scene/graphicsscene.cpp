@@ -304,15 +304,15 @@ void GraphicsScene::sClearFocus()
 
 void GraphicsScene::showRefusal()
 {
-    Platform::messages().information(nullptr, tr("Warnning"),
-                                     tr("This page had another item.\nPlease create another page!"));
+    Platform::messages().information(nullptr, tr("Warning"),
+                                     tr("This page already holds a control that fills the page.\nPlease add another page for it."));
 }
 
 bool GraphicsScene::acceptsKind(const ControlKind &kind)
 {
     if (!kind.storedFor(m_panel.panel_type)) {
         // A catalogue may still offer such a kind; placed, it would be lost on save.
-        Platform::messages().information(nullptr, tr("Warnning"),
+        Platform::messages().information(nullptr, tr("Warning"),
                                          tr("An RS485 panel cannot store a %1 control.\nUse it on a KNX panel.")
                                              .arg(kind.translatedLabel()));
         return false;
@@ -628,7 +628,7 @@ void GraphicsScene::pasteItem(QStringList list)
             return BusFormat::isKnx(panelType) ? QStringLiteral("KNX") : QStringLiteral("RS485");
         };
         Platform::messages().information(
-            nullptr, tr("Warnning"),
+            nullptr, tr("Warning"),
             tr("The copied control was made for %1 panels and cannot be pasted on this %2 panel.")
                 .arg(familyName(list.value(0).toInt()), familyName(m_panel.panel_type)));
         return;

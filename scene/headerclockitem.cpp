@@ -5,6 +5,7 @@
 #include "scene/headerpainting.h"
 
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTimer>
 
@@ -40,7 +41,12 @@ QPainterPath HeaderClockItem::shape() const
 int HeaderClockItem::drawnPixelSize() const
 {
     const QRectF rect = paintRect();
-    return HeaderPainting::fittedPixelSize(m_text, 13, rect.width(), rect.height()) - 1;
+    int size = HeaderPainting::fittedPixelSize(m_text, 13, rect.width(), rect.height()) - 1;
+    // The search grows from 13 pixels; a header too narrow for that (the 3.5" page) shrinks
+    // the text until the whole date and time fit, instead of cutting both ends off.
+    while (size > 6 && QFontMetricsF(HeaderPainting::headerFont(size)).horizontalAdvance(m_text) > rect.width())
+        --size;
+    return size;
 }
 
 void HeaderClockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)

@@ -25,7 +25,7 @@ public:
     QTimer *timer() const { return m_timer; }
 
     // The pixel size the clock is drawn at: one below the first size that reaches the
-    // paint box's width or height.
+    // paint box's width or height, made smaller while the text is wider than the box.
     int drawnPixelSize() const;
 
 signals:

@@ -186,7 +186,7 @@ void ScreenWid::sSetCurrentLayout(int index)
         qCDebug(lcScene) << "Allow to change the layout!";
     } else {
         emit eReturnTheFormerLayout(scene->layoutIndex());
-        Platform::messages().information(nullptr, tr("Warnning!"),
-                                         tr("There are too many Control-Items!"));
+        Platform::messages().information(nullptr, tr("Warning"),
+                                         tr("There are too many controls on this page."));
     }
 }

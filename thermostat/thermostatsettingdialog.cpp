@@ -7,7 +7,9 @@
 #include "platform/logging.h"
 #include "platform/platform.h"
 
+#include <QComboBox>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 
 #include <initializer_list>
 #include <utility>
@@ -340,6 +342,16 @@ ThermostatSettingDialog::ThermostatSettingDialog(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint
                    | Qt::MSWindowsFixedSizeDialogHint);
+    // Every choice box as wide as its longest choice in the interface language ("hot water
+    // heating(5 K/150 min)"): the form was drawn for shorter English texts.
+    for (QComboBox *box : findChildren<QComboBox *>()) {
+        // Asking anew: a size asked for while the choices had no text yet is remembered.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        box->setMinimumWidth(box->sizeHint().width());
+    }
+    // The page list as wide as its longest entry, beside the scroll bar it may need.
+    ui->listWidget->setMinimumWidth(ui->listWidget->sizeHintForColumn(0) + 2 * ui->listWidget->frameWidth()
+                                    + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui->listWidget));
 
     // The property tree edits the same fields; both editors take their range from one place,
     // so neither clamps what the other stored.

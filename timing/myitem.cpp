@@ -1,6 +1,7 @@
 #include "timing/myitem.h"
 
 #include "platform/platform.h"
+#include "platform/windowplacement.h"
 #include "timing/settimedialog.h"
 
 #include <QCursor>
@@ -87,8 +88,8 @@ void MyItem::sSplitTime()
     // A one-minute period (start equal to end) is the only one that cannot be split; a
     // two-minute one splits into two one-minute periods.
     if (m_period.startTime.secsTo(m_period.endTime) <= 0) {
-        Platform::messages().information(nullptr, tr("set failure"),
-                                         tr("Can not set the scene less than 1 minute!"));
+        Platform::messages().information(nullptr, tr("Cannot split"),
+                                         tr("A scene period cannot be shorter than 1 minute."));
         return;
     }
     auto *dialog = new SetTimeDialog;
@@ -101,6 +102,7 @@ void MyItem::sSplitTime()
         if (result == QDialog::Accepted)
             emit eTimeInfoPart(dialog->resultList());
     });
+    Platform::centreOverOwner(dialog);
     dialog->show();
 }
 

@@ -236,7 +236,7 @@ void OnekeyScene::sUpdateCurrentLayout(int index)
                                    ? qMin<qsizetype>(grid.rows * grid.columns, anchors.size())
                                    : 0;
     if (capacity < m_customItems.size()) {
-        Platform::messages().information(nullptr, tr("Warnning"), tr("Could not change layout!"));
+        Platform::messages().information(nullptr, tr("Warning"), tr("Could not change layout!"));
         emit sSetCurrentLayout(layoutInForce());
         return;
     }

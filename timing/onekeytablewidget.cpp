@@ -19,9 +19,7 @@ void OneKeyTableWidget::setTimeList(QList<TimeInfo> *timeList)
     setRowCount(0);
 
     setColumnCount(4);
-    for (int column = 0; column < 4; ++column)
-        setColumnWidth(column, 100);
-    setHorizontalHeaderLabels({tr("start time"), tr("end time"), tr("scene number"), tr("scene name")});
+    TimeRowWidgets::setHeaders(this, {tr("start time"), tr("end time"), tr("scene number"), tr("scene name")});
     setRowCount(int(m_timeList.size()));
     for (int row = 0; row < m_timeList.size(); ++row)
         addRow(row, m_timeList.at(row));

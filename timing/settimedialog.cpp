@@ -26,6 +26,10 @@ QTextEdit *newBlock(QSplitter *splitter, const QString &text, const QString &sty
     return block;
 }
 
+// The blocks' width together, standing for the period's length: the splitter's 480 pixels
+// less its 5-pixel handle.
+constexpr int SplitterWidth = 475;
+
 QTime wholeMinute(const QTime &time)
 {
     return QTime(time.hour(), time.minute());
@@ -35,14 +39,14 @@ QTime wholeMinute(const QTime &time)
 
 SetTimeDialog::SetTimeDialog(QWidget *parent)
     : QDialog(parent)
-    , m_okButton(new QPushButton(tr("ok"), this))
-    , m_cancelButton(new QPushButton(tr("cancel"), this))
+    , m_okButton(new QPushButton(tr("OK"), this))
+    , m_cancelButton(new QPushButton(tr("Cancel"), this))
     , m_splitter(new QSplitter(Qt::Horizontal, this))
     , m_table(new QTableWidget(2, 4, this))
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(tr("time setting"));
+    setWindowTitle(tr("Split time"));
     setFixedSize(500, 260);
     setWindowIcon(QIcon(QStringLiteral(":/images/icons/time_part.png")));
     m_okButton->setObjectName(QStringLiteral("ok"));
@@ -64,13 +68,11 @@ SetTimeDialog::SetTimeDialog(QWidget *parent)
     newBlock(m_splitter, QObject::tr("2"),
              QStringLiteral("padding-top:20px; background-color: #ccc; color: #990099;"));
     m_splitter->setStretchFactor(1, 1);
-    m_splitter->setSizes({0, 1});
+    m_splitter->setSizes({0, SplitterWidth});
 
     m_table->setMaximumWidth(480);
     m_table->setFixedHeight(100);
-    m_table->setHorizontalHeaderLabels({tr("start time"), tr("end time"), tr("scene num")});
-    for (int column = 0; column < m_table->columnCount(); ++column)
-        m_table->setColumnWidth(column, 100);
+    TimeRowWidgets::setHeaders(m_table, {tr("start time"), tr("end time"), tr("scene number"), tr("scene name")});
     for (int row = 0; row < 2; ++row)
         addRow(row, QStringLiteral("row%1").arg(row));
     // What the user edits: the split minute, the second part's scene, and the first part's
@@ -115,15 +117,17 @@ void SetTimeDialog::setTimeInfo(const TimeInfo &period)
     m_rows[1].end->setTime(period.endTime);
     m_rows[1].start->setTimeRange(period.startTime, period.endTime);
 
-    m_rows[0].start->setTime(period.startTime);
-    m_rows[0].end->setTime(period.startTime);
-    m_rows[0].sceneNumber->setValue(0);
-    m_rows[0].sceneName->clear();
-
+    // The dialog opens on a real split, in the middle of the period, with both parts on the
+    // period's scene: OK right away splits it, and the installer only moves the minute and
+    // names the scenes.
+    for (TimeRowWidgets &row : m_rows) {
+        row.sceneNumber->setValue(period.sceneNumber);
+        row.sceneName->setText(period.sceneName);
+    }
+    const QTime middle = wholeMinute(period.startTime).addSecs(periodMinutes() / 2 * 60);
     m_rows[1].start->setTime(period.startTime);
-    m_rows[1].end->setTime(period.endTime);
-    m_rows[1].sceneNumber->setValue(period.sceneNumber);
-    m_rows[1].sceneName->setText(period.sceneName);
+    sEditTimeStartChange(m_rows[1].start->time());
+    m_rows[1].start->setTime(middle);
 }
 
 int SetTimeDialog::periodMinutes() const

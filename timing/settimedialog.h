@@ -10,9 +10,10 @@ class QPushButton;
 class QSplitter;
 class QTableWidget;
 
-// "time setting": splits one period [S, E] of the scene time plan at a whole minute P into
+// "Split time": splits one period [S, E] of the scene time plan at a whole minute P into
 // [S, P - 1 min] and [P, E]. Row 1's start is P; the splitter's two blocks stand for the
-// lengths of the two parts, and dragging it moves P. On "ok" resultList() holds both parts.
+// lengths of the two parts, and dragging it moves P. It opens with P in the middle of the
+// period. On "OK" resultList() holds both parts.
 class SetTimeDialog : public QDialog
 {
     Q_OBJECT
@@ -21,7 +22,7 @@ public:
     explicit SetTimeDialog(QWidget *parent = nullptr);
 
     void setTimeInfo(const TimeInfo &period);
-    // The two parts after "ok", first part first; empty until then.
+    // The two parts after "OK", first part first; empty until then.
     QList<TimeInfo> *resultList() { return &m_result; }
 
 public slots:

@@ -1,5 +1,6 @@
 #include "timing/timerowwidgets.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -9,6 +10,7 @@ namespace {
 
 // The scene numbers the panel's intelligent scene can recall.
 constexpr int MaxSceneNumber = 63;
+constexpr int ColumnWidth = 100;
 
 } // namespace
 
@@ -29,6 +31,13 @@ TimeRowWidgets TimeRowWidgets::create(QTableWidget *table, int row, const TimeIn
     table->setCellWidget(row, 2, widgets.sceneNumber);
     table->setCellWidget(row, 3, widgets.sceneName);
     return widgets;
+}
+
+void TimeRowWidgets::setHeaders(QTableWidget *table, const QStringList &titles)
+{
+    table->setHorizontalHeaderLabels(titles);
+    for (int column = 0; column < table->columnCount(); ++column)
+        table->setColumnWidth(column, qMax(ColumnWidth, table->horizontalHeader()->sectionSizeHint(column)));
 }
 
 TimeInfo TimeRowWidgets::period() const

@@ -2,6 +2,8 @@
 
 #include "model/generalrecords.h"
 
+#include <QStringList>
+
 class QLineEdit;
 class QSpinBox;
 class QTableWidget;
@@ -19,4 +21,8 @@ struct TimeRowWidgets
     // Makes the four widgets as the cells of the row, showing the period.
     static TimeRowWidgets create(QTableWidget *table, int row, const TimeInfo &period);
     TimeInfo period() const;
+
+    // Gives the table its four headers, each column 100 pixels wide or as wide as its
+    // header's text needs in the interface language.
+    static void setHeaders(QTableWidget *table, const QStringList &titles);
 };

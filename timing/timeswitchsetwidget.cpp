@@ -1,6 +1,7 @@
 #include "timing/timeswitchsetwidget.h"
 
 #include "platform/logging.h"
+#include "platform/windowplacement.h"
 #include "timing/timeswitchwidget.h"
 
 #include <QComboBox>
@@ -86,6 +87,7 @@ void TimeswitchSetWidget::sSettingPageShow()
     editor->importData(m_data);
     editor->setWindowModality(Qt::ApplicationModal);
     connect(editor, &TimeSwitchWidget::eSaveData, this, &TimeswitchSetWidget::sSaveTimeswitchData);
+    Platform::centreOverOwner(editor, this);
     editor->show();
 }
 

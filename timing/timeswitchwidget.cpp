@@ -2,6 +2,7 @@
 
 #include "platform/logging.h"
 #include "platform/platform.h"
+#include "platform/windowplacement.h"
 #include "timing/timeswitchalterwidget.h"
 #include "ui_timeswitchwidget.h"
 
@@ -25,6 +26,9 @@ TimeSwitchWidget::TimeSwitchWidget(QWidget *parent)
 {
     ui->setupUi(this);
     setStyleSheet(QStringLiteral("QScrollBar:vertical {border:0px solid grey;width: 20px;}"));
+    // Every weekday's tab stays in sight, Saturday too, in every language: the tabs' width is
+    // known only once their translated titles are set, after the layout first asked for it.
+    ui->tabWidget_week_mode->setMinimumWidth(ui->tabWidget_week_mode->minimumSizeHint().width());
     m_lists = {ui->listWidget_sun, ui->listWidget_mon, ui->listWidget_tue, ui->listWidget_wed,
                ui->listWidget_thu, ui->listWidget_fri, ui->listWidget_sat, ui->listWidget_day_mode};
     for (int slot = 0; slot < SlotCount; ++slot)
@@ -255,6 +259,7 @@ void TimeSwitchWidget::on_pushButton_time_alter_clicked()
     alter->importData(currentSlot(), time->row->text(), time->telegrams);
     alter->setWindowModality(Qt::ApplicationModal);
     connect(alter, &TimeswitchAlterWidget::eSavePara, this, &TimeSwitchWidget::sSavePara);
+    Platform::centreOverOwner(alter, this);
     alter->show();
 }
 

@@ -1,5 +1,6 @@
 #include "tree/controltree.h"
 
+#include "items/controlkinds.h"
 #include "model/languagecode.h"
 #include "model/panelparameter.h"
 #include "model/uipointsetclass.h"
@@ -57,7 +58,11 @@ void ControlTree::fill()
     const int language = languageCode;
     const QList<ControlKindSetting> kinds = PanelParameter::instance()->controlUiSetting().kinds;
     for (const ControlKindSetting &kind : kinds) {
-        const QString name = displayName(kind.name, language);
+        // A kind of the program shows the page's own word for it, in every language, so the
+        // palette and the controls placed from it name a kind alike; the catalogue's words
+        // stand in only for a kind the program does not know.
+        const ControlKind *known = ControlKinds::ofCatalogueName(kind.name);
+        const QString name = known ? known->translatedLabel() : displayName(kind.name, language);
         qCDebug(lcTree) << "palette kind" << name << language;
         auto *group = new QTreeWidgetItem(QStringList(tr("%1 function").arg(name)));
         addTopLevelItem(group);

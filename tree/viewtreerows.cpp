@@ -26,7 +26,7 @@ void ViewTree::buildSwitch(Switch_S &r)
             choice(tr("length"), ref(k.length), "length6"),
             // Marked editable, yet the switch's priority is not changed in place.
             choice(tr("priority"), ref(k.priority), "priority").withoutEditor(),
-            knxAddress(tr("swtich addr."), ref(k.addr_write)).withLength(k.length),
+            knxAddress(tr("switch addr."), ref(k.addr_write)).withLength(k.length),
             knxAddress(tr("status addr."), ref(k.addr_read)).withLength(k.length),
         };
     } else {
@@ -136,7 +136,7 @@ void ViewTree::buildCustomize(Customize_S &r)
     QTreeWidgetItem *telegram = addTopGroup(tr("telegram setting"));
     if (isKnxPanel()) {
         QTreeWidgetItem *parameters = addTopGroup(tr("parameter setting"));
-        addRow(parameters, number(tr("number of telegram"), ref(r.num), FieldRanges::CustomTelegramCount));
+        addRow(parameters, number(tr("number of telegrams"), ref(r.num), FieldRanges::CustomTelegramCount));
         addRow(parameters, choice(tr("priority"), ref(r.telegram.priority), "priority").readOnly());
         // A count above the telegrams the record holds shows the ones it has.
         const int shown = qBound(0, r.num, int(r.telegram.list.size()));
@@ -204,7 +204,7 @@ void ViewTree::buildThermostat(Thermostat_S &r)
     QTreeWidgetItem *setpoints = addTopGroup(tr("Setpoint temperature"));
     QTreeWidgetItem *buttons = addTopGroup(tr("Object button setting"));
     QTreeWidgetItem *temperature = addTopGroup(tr("Object temperature setting"));
-    QTreeWidgetItem *pi = addTopGroup(tr("Object pi control"));
+    QTreeWidgetItem *pi = addTopGroup(tr("Object PI control"));
 
     const struct
     {
@@ -270,7 +270,7 @@ void ViewTree::buildThermostat(Thermostat_S &r)
         {QT_TRANSLATE_NOOP("ViewTree", "Standby"), m.button_mode_standby, true},
         {QT_TRANSLATE_NOOP("ViewTree", "Night"), m.button_mode_night, true},
         {QT_TRANSLATE_NOOP("ViewTree", "Protection"), m.button_mode_protect, true},
-        {QT_TRANSLATE_NOOP("ViewTree", "Fanspeed"), m.button_fanspeed, false},
+        {QT_TRANSLATE_NOOP("ViewTree", "Fan speed"), m.button_fanspeed, false},
         {QT_TRANSLATE_NOOP("ViewTree", "Fan mode auto"), m.button_fan_mode_auto, true},
         {QT_TRANSLATE_NOOP("ViewTree", "Fan mode manual"), m.obj_fan_mode_manual, true},
     };
@@ -321,11 +321,11 @@ void ViewTree::buildThermostat(Thermostat_S &r)
         ThermostatObject_S &object;
     } piObjects[] = {
         {QT_TRANSLATE_NOOP("ViewTree", "Cooling continuous"), c.obj_pi_cool_continuous_set},
-        {QT_TRANSLATE_NOOP("ViewTree", "Cooling pwm"), c.obj_pi_cool_pwm_set},
+        {QT_TRANSLATE_NOOP("ViewTree", "Cooling PWM"), c.obj_pi_cool_pwm_set},
         {QT_TRANSLATE_NOOP("ViewTree", "Heating continuous"), c.obj_pi_heat_continuous_set},
-        {QT_TRANSLATE_NOOP("ViewTree", "Heating pwm"), c.obj_pi_heat_pwm_set},
-        {QT_TRANSLATE_NOOP("ViewTree", "Share continuous"), c.obj_pi_share_continuous_set},
-        {QT_TRANSLATE_NOOP("ViewTree", "Sahre pwm"), c.obj_pi_share_pwm_set},
+        {QT_TRANSLATE_NOOP("ViewTree", "Heating PWM"), c.obj_pi_heat_pwm_set},
+        {QT_TRANSLATE_NOOP("ViewTree", "Shared continuous"), c.obj_pi_share_continuous_set},
+        {QT_TRANSLATE_NOOP("ViewTree", "Shared PWM"), c.obj_pi_share_pwm_set},
     };
     QList<QTreeWidgetItem *> piItems;
     for (const auto &entry : piObjects) {
@@ -377,7 +377,7 @@ void ViewTree::buildAircondiction(Aircondiction &r)
     if (isKnxPanel()) {
         QTreeWidgetItem *temperature = addTopGroup(tr("Temperature setting"));
         QTreeWidgetItem *power = addTopGroup(tr("Power setting"));
-        QTreeWidgetItem *fanspeed = addTopGroup(tr("Fanspeed setting"));
+        QTreeWidgetItem *fanspeed = addTopGroup(tr("Fan speed setting"));
         QTreeWidgetItem *mode = addTopGroup(tr("Mode setting"));
         AcTemperature_S &ts = r.temp_setting;
         addRows(temperature, {
@@ -385,7 +385,7 @@ void ViewTree::buildAircondiction(Aircondiction &r)
             choice(tr("auto switching:"), ref(r.is_auto_change), "yes_no"),
             number(tr("interval time:"), ref(r.auto_change_time_value), FieldRanges::AcInterval,
                    QStringLiteral("s")),
-            choice(tr("temperature value getting:"), ref(r.temperature_sensor_mode), "ac_temp_getting"),
+            choice(tr("temperature source:"), ref(r.temperature_sensor_mode), "ac_temp_getting"),
             number(tr("correction:"), ref(r.temperature_correction), FieldRanges::AcCorrection,
                    QStringLiteral("*0.1(℃)")),
             choice(tr("mode:"), ref(ts.workmode_temperature), "ac_temp_mode")
@@ -410,15 +410,15 @@ void ViewTree::buildAircondiction(Aircondiction &r)
         addRows(fanspeed, {
             choice(tr("send value setting:"), ref(f.workmode), "ac_fanspeed"),
             knxAddress(tr("setting group addr."), ref(f.obj_set_addr)),
-            value(QT_TRANSLATE_NOOP("ViewTree", "fanspeed 1 value:"), f.obj_set_value_0, first),
-            value(QT_TRANSLATE_NOOP("ViewTree", "fanspeed 2 value:"), f.obj_set_value_1, others),
-            value(QT_TRANSLATE_NOOP("ViewTree", "fanspeed 3 value:"), f.obj_set_value_2, others),
-            value(QT_TRANSLATE_NOOP("ViewTree", "fanspeed 4 value:"), f.obj_set_value_3, others),
+            value(QT_TRANSLATE_NOOP("ViewTree", "fan speed 1 value:"), f.obj_set_value_0, first),
+            value(QT_TRANSLATE_NOOP("ViewTree", "fan speed 2 value:"), f.obj_set_value_1, others),
+            value(QT_TRANSLATE_NOOP("ViewTree", "fan speed 3 value:"), f.obj_set_value_2, others),
+            value(QT_TRANSLATE_NOOP("ViewTree", "fan speed 4 value:"), f.obj_set_value_3, others),
             knxAddress(tr("feedback group addr:"), ref(f.obj_status_addr)),
-            value(QT_TRANSLATE_NOOP("ViewTree", "fanspeed 1 feedback value:"), f.obj_status_value_0, first),
-            value(QT_TRANSLATE_NOOP("ViewTree", "fanspeed 2 feedback value:"), f.obj_status_value_1, others),
-            value(QT_TRANSLATE_NOOP("ViewTree", "fanspeed 3 feedback value:"), f.obj_status_value_2, others),
-            value(QT_TRANSLATE_NOOP("ViewTree", "fanspeed 4 feedback value:"), f.obj_status_value_3, others),
+            value(QT_TRANSLATE_NOOP("ViewTree", "fan speed 1 feedback value:"), f.obj_status_value_0, first),
+            value(QT_TRANSLATE_NOOP("ViewTree", "fan speed 2 feedback value:"), f.obj_status_value_1, others),
+            value(QT_TRANSLATE_NOOP("ViewTree", "fan speed 3 feedback value:"), f.obj_status_value_2, others),
+            value(QT_TRANSLATE_NOOP("ViewTree", "fan speed 4 feedback value:"), f.obj_status_value_3, others),
         });
 
         AcWorkMode_S &m = r.mode_obj;
@@ -496,9 +496,9 @@ void ViewTree::buildBackgroundMusic(Background_Music &r)
              &r.mode_obj.set_addr, &r.mode_obj.status_addr},
             {QT_TRANSLATE_NOOP("ViewTree", "music-source setting"), "bg_music_custom_default",
              &r.music_format_obj.setting_value, &r.music_format_obj.set_addr, &r.music_format_obj.status_addr},
-            {QT_TRANSLATE_NOOP("ViewTree", "pre-next music setting"), "bg_music_prenext",
+            {QT_TRANSLATE_NOOP("ViewTree", "previous/next track setting"), "bg_music_prenext",
              &r.prenext.obj_prenext_setting_value, &r.prenext.obj_set_prenext_addr, nullptr},
-            {QT_TRANSLATE_NOOP("ViewTree", "volumn setting"), nullptr, nullptr, &r.volume_obj.obj_set_volum_addr,
+            {QT_TRANSLATE_NOOP("ViewTree", "volume setting"), nullptr, nullptr, &r.volume_obj.obj_set_volum_addr,
              r.volume_obj.volum_type != 0 ? &r.volume_obj.obj_status_volum_addr : nullptr},
         };
         for (const auto &g : groups) {
@@ -579,8 +579,8 @@ void ViewTree::buildRgb(Rgb_knx &r)
         };
     } else {
         rows = {
-            knxAddress(tr("setting  addr."), ref(r.RGB_addr_one_obj_set)),
-            knxAddress(tr("status  addr."), ref(r.RGB_addr_one_obj_status)),
+            knxAddress(tr("setting addr."), ref(r.RGB_addr_one_obj_set)),
+            knxAddress(tr("status addr."), ref(r.RGB_addr_one_obj_status)),
         };
     }
     if ((r.RGB_obj_type == 0 || r.RGB_obj_type == 1) && r.RGB_white_channel_enable != 0) {

@@ -9,12 +9,7 @@
         <translation>Formular</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Please select object you want to change</source>
-        <translation>Bitte wählen Sie das zu ändernde Objekt</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+22"/>
         <source>-------Temperature setting--------</source>
         <translation>-------Temperatureinstellung--------</translation>
     </message>
@@ -50,8 +45,13 @@
         <translation>-------Ein/Aus-Einstellung--------</translation>
     </message>
     <message>
-        <location line="+88"/>
-        <source>-------Fanspeed setting--------</source>
+        <location line="-154"/>
+        <source>Please select the object you want to change</source>
+        <translation>Bitte wählen Sie das zu ändernde Objekt</translation>
+    </message>
+    <message>
+        <location line="+242"/>
+        <source>-------Fan speed setting--------</source>
         <translation>-------Lüfterstufen-Einstellung--------</translation>
     </message>
     <message>
@@ -122,12 +122,12 @@
     <name>AddrChoiceDialog</name>
     <message>
         <location filename="../../addresses/addrchoicedialog.cpp" line="+27"/>
-        <source>ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>cancel</source>
+        <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
 </context>
@@ -176,23 +176,23 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>volumn</source>
+        <source>volume</source>
         <translation>Lautstärke</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>switch</source>
-        <translation>Schalten</translation>
+        <translation>Schalter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>dimming</source>
-        <translation>Dimmen</translation>
+        <translation>Dimmer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>curtain</source>
-        <translation>Jalousie</translation>
+        <translation>Vorhang</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -261,7 +261,7 @@
 <context>
     <name>AddressListFile</name>
     <message>
-        <location filename="../../addresses/addresslistfile.cpp" line="+263"/>
+        <location filename="../../addresses/addresslistfile.cpp" line="+279"/>
         <source>The file &quot;%1&quot; cannot be read:
 %2</source>
         <translation>Die Datei „%1“ kann nicht gelesen werden:
@@ -273,12 +273,12 @@
         <translation>Die Datei „%1“ ist größer als 16 MiB und kann keine Adressliste sein.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+40"/>
         <source>The file &quot;%1&quot; holds characters that cannot be read as %2 in line %3.</source>
         <translation>Die Datei „%1“ enthält in Zeile %3 Zeichen, die nicht als %2 gelesen werden können.</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-96"/>
         <source>The file &quot;%1&quot; has a malformed line %2:
 %3</source>
         <translation>Die Datei „%1“ hat eine fehlerhafte Zeile %2:
@@ -319,7 +319,7 @@
         <translation>Die Kodierung %1 ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+38"/>
         <source>The file &quot;%1&quot; holds no group address.</source>
         <translation>Die Datei „%1“ enthält keine Gruppenadresse.</translation>
     </message>
@@ -339,24 +339,25 @@
         <translation>Formular</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Please select object you want to change</source>
-        <translation>Bitte wählen Sie das zu ändernde Objekt</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+26"/>
         <source>page 1</source>
         <translation>Seite 1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-20"/>
+        <source>Please select the object you want to change</source>
+        <translation>Bitte wählen Sie das zu ändernde Objekt</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <location line="+210"/>
         <location line="+214"/>
-        <source>aqi addr.</source>
+        <location line="+210"/>
+        <source>AQI addr.</source>
         <translation>Luftqualitäts-Adresse</translation>
     </message>
     <message>
-        <location line="-417"/>
+        <location line="-627"/>
         <location line="+210"/>
         <location line="+214"/>
         <location line="+210"/>
@@ -427,11 +428,6 @@
         <translation>Seite 4</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>aqi addr</source>
-        <translation>Luftqualitäts-Adresse</translation>
-    </message>
-    <message>
         <location filename="../../addresses/airmeteraddrwidget.cpp" line="+11"/>
         <source>Disable</source>
         <translation>Deaktiviert</translation>
@@ -466,7 +462,7 @@
     </message>
     <message>
         <location line="+6"/>
-        <source>Please select object you want to change</source>
+        <source>Please select the object you want to change</source>
         <translation>Bitte wählen Sie das zu ändernde Objekt</translation>
     </message>
     <message>
@@ -531,30 +527,30 @@
     </message>
     <message>
         <location line="+102"/>
-        <source>----------Pre-next music setting-----------</source>
+        <source>----------Previous/next track setting-----------</source>
         <translation>----------Titel zurück/vor-Einstellung-----------</translation>
     </message>
     <message>
         <location line="+69"/>
-        <source>----------Volumn setting-----------</source>
+        <source>----------Volume setting-----------</source>
         <translation>----------Lautstärke-Einstellung-----------</translation>
     </message>
 </context>
 <context>
     <name>GridAddrWidget</name>
     <message>
-        <location filename="../../addresses/gridaddrwidget.cpp" line="+21"/>
-        <source>Please select object you want to change</source>
-        <translation>Bitte wählen Sie das zu ändernde Objekt</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../../addresses/gridaddrwidget.cpp" line="+22"/>
         <source>Select to update</source>
         <translation>Zu aktualisierendes Objekt</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>seclet</source>
+        <location line="-1"/>
+        <source>Please select the object you want to change</source>
+        <translation>Bitte wählen Sie das zu ändernde Objekt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>select</source>
         <translation>Auswahl</translation>
     </message>
     <message>
@@ -585,8 +581,8 @@
     <name>GroupAddrListAddWidget</name>
     <message>
         <location filename="../../addresses/forms/groupaddrlistaddwidget.ui" line="+14"/>
-        <source>Add dialog</source>
-        <translation>Adresse hinzufügen</translation>
+        <source>Add group address</source>
+        <translation>Gruppenadresse hinzufügen</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -624,9 +620,9 @@
         <translation>Adresse</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>Edit Addr.</source>
-        <translation>Adresse bearbeiten</translation>
+        <location line="+19"/>
+        <source>Edit group address</source>
+        <translation>Gruppenadresse bearbeiten</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -671,35 +667,25 @@
         <translation>Die Adresse muss das Format [0...255]/[0...255] haben.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Name format error</source>
         <translation>Name ungültig</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>The name can not contain &quot;;&quot;.</source>
+        <source>The name cannot contain &quot;;&quot;.</source>
         <translation>Der Name darf kein „;“ enthalten.</translation>
     </message>
 </context>
 <context>
     <name>GroupAddrListWidget</name>
     <message>
-        <location filename="../../addresses/groupaddrlistwidget.cpp" line="+214"/>
-        <source>Save project</source>
-        <translation>Adressliste speichern</translation>
-    </message>
-    <message>
-        <location line="+0"/>
+        <location filename="../../addresses/groupaddrlistwidget.cpp" line="+212"/>
         <source>untitled.addr</source>
         <translation>unbenannt.addr</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>addr Files (*.addr);; addr Files (*.addr)</source>
-        <translation>addr-Dateien (*.addr);; addr-Dateien (*.addr)</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Export failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
@@ -709,8 +695,18 @@
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Eidt</source>
+        <location line="-19"/>
+        <source>Export group addresses</source>
+        <translation>Gruppenadressen exportieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Address lists (*.addr)</source>
+        <translation>Adresslisten (*.addr)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
@@ -811,19 +807,19 @@
 <context>
     <name>ImportAddrLeader</name>
     <message>
-        <location filename="../../addresses/forms/importaddrleader.ui" line="+17"/>
-        <source>Import Format</source>
-        <translation>Importformat</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location filename="../../addresses/forms/importaddrleader.ui" line="+23"/>
         <source>Import from .esf</source>
         <translation>Aus .esf importieren</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Import the address from .esf(ETS software) file.</source>
-        <translation>Adressen aus einer .esf-Datei (ETS-Software) importieren.</translation>
+        <location line="-6"/>
+        <source>Import group addresses</source>
+        <translation>Gruppenadressen importieren</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Import the addresses from an .esf file (ETS export).</source>
+        <translation>Adressen aus einer .esf-Datei (ETS-Export) importieren.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -838,7 +834,7 @@
     </message>
     <message>
         <location line="+6"/>
-        <source>Import the address from .addr file.</source>
+        <source>Import the addresses from an .addr file.</source>
         <translation>Adressen aus einer .addr-Datei importieren.</translation>
     </message>
     <message>
@@ -883,18 +879,18 @@
     </message>
     <message>
         <location line="+0"/>
-        <source>esf Files (*.esf);; esf Files (*.esf)</source>
-        <translation>esf-Dateien (*.esf);; esf-Dateien (*.esf)</translation>
+        <source>ETS address exports (*.esf)</source>
+        <translation>ETS-Adressexporte (*.esf)</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Open file (.addr)</source>
-        <translation>Datei öffnen (.addr)</translation>
+        <source>Address lists (*.addr)</source>
+        <translation>Adresslisten (*.addr)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>addr Files (*.addr);; addr Files (*.addr)</source>
-        <translation>addr-Dateien (*.addr);; addr-Dateien (*.addr)</translation>
+        <source>Open file (.addr)</source>
+        <translation>Datei öffnen (.addr)</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -902,7 +898,7 @@
         <translation>„%1“ ist nicht in UTF-8 geschrieben. Wählen Sie die Kodierung, in der die Datei geschrieben wurde, und prüfen Sie die Namen unten, bevor Sie sie importieren.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Addresses in the file: %1</source>
         <translation>Adressen in der Datei: %1</translation>
     </message>
@@ -951,7 +947,7 @@ Liste ersetzen?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Please select object you want to change</source>
+        <source>Please select the object you want to change</source>
         <translation>Bitte wählen Sie das zu ändernde Objekt</translation>
     </message>
     <message>
@@ -971,42 +967,42 @@ Liste ersetzen?</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>G set group addr</source>
+        <source>G set group addr.</source>
         <translation>G Stell-Gruppenadresse</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>G feedback group addr</source>
+        <source>G feedback group addr.</source>
         <translation>G Rückmelde-Gruppenadresse</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>B set group addr</source>
+        <source>B set group addr.</source>
         <translation>B Stell-Gruppenadresse</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>B feedback group addr</source>
+        <source>B feedback group addr.</source>
         <translation>B Rückmelde-Gruppenadresse</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>W set group addr</source>
+        <source>W set group addr.</source>
         <translation>W Stell-Gruppenadresse</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>W status group addr</source>
+        <source>W status group addr.</source>
         <translation>W Status-Gruppenadresse</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>setting addr</source>
+        <source>setting addr.</source>
         <translation>Stell-Adresse</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>status addr</source>
+        <source>status addr.</source>
         <translation>Status-Adresse</translation>
     </message>
     <message>
@@ -1024,7 +1020,7 @@ Liste ersetzen?</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>Please select object you want to change</source>
+        <source>Please select the object you want to change</source>
         <translation>Bitte wählen Sie das zu ändernde Objekt</translation>
     </message>
     <message>
@@ -1199,46 +1195,46 @@ Liste ersetzen?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Cooling pwm</source>
+        <source>Cooling PWM</source>
         <translation>Kühlen PWM</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Heating continuous</source>
-        <translation>Heizen stetig</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Heating pwm</source>
+        <location line="+14"/>
+        <source>Heating PWM</source>
         <translation>Heizen PWM</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Continuous</source>
-        <translation>Stetig</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Pwm</source>
+        <location line="+14"/>
+        <source>PWM</source>
         <translation>PWM</translation>
     </message>
     <message>
-        <location line="+163"/>
-        <source>Fan</source>
-        <translation>Lüfter</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Fanspeed(setting)</source>
+        <location line="+189"/>
+        <source>Fan speed(setting)</source>
         <translation>Lüfterstufe (Stellen)</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Fanspeed(status)</source>
+        <source>Fan speed(status)</source>
         <translation>Lüfterstufe (Status)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-217"/>
+        <source>Heating continuous</source>
+        <translation>Heizen stetig</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Continuous</source>
+        <translation>Stetig</translation>
+    </message>
+    <message>
+        <location line="+170"/>
+        <source>Fan</source>
+        <translation>Lüfter</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>Fan auto(setting)</source>
         <translation>Lüfter Automatik (Stellen)</translation>
     </message>

@@ -9,12 +9,7 @@
         <translation>表单</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Please select object you want to change</source>
-        <translation>请选择要修改的对象</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+22"/>
         <source>-------Temperature setting--------</source>
         <translation>-------温度设置--------</translation>
     </message>
@@ -50,8 +45,13 @@
         <translation>-------电源设置--------</translation>
     </message>
     <message>
-        <location line="+88"/>
-        <source>-------Fanspeed setting--------</source>
+        <location line="-154"/>
+        <source>Please select the object you want to change</source>
+        <translation>请选择要修改的对象</translation>
+    </message>
+    <message>
+        <location line="+242"/>
+        <source>-------Fan speed setting--------</source>
         <translation>-------风速设置--------</translation>
     </message>
     <message>
@@ -122,12 +122,12 @@
     <name>AddrChoiceDialog</name>
     <message>
         <location filename="../../addresses/addrchoicedialog.cpp" line="+27"/>
-        <source>ok</source>
+        <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>cancel</source>
+        <source>Cancel</source>
         <translation>取消</translation>
     </message>
 </context>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>volumn</source>
+        <source>volume</source>
         <translation>音量</translation>
     </message>
     <message>
@@ -261,7 +261,7 @@
 <context>
     <name>AddressListFile</name>
     <message>
-        <location filename="../../addresses/addresslistfile.cpp" line="+263"/>
+        <location filename="../../addresses/addresslistfile.cpp" line="+279"/>
         <source>The file &quot;%1&quot; cannot be read:
 %2</source>
         <translation>无法读取文件“%1”：
@@ -273,12 +273,12 @@
         <translation>文件“%1”大于 16 MiB，不可能是地址列表。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+40"/>
         <source>The file &quot;%1&quot; holds characters that cannot be read as %2 in line %3.</source>
         <translation>文件“%1”第 %3 行含有无法按 %2 读取的字符。</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-96"/>
         <source>The file &quot;%1&quot; has a malformed line %2:
 %3</source>
         <translation>文件“%1”第 %2 行格式错误：
@@ -319,7 +319,7 @@
         <translation>编码 %1 不可用。</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+38"/>
         <source>The file &quot;%1&quot; holds no group address.</source>
         <translation>文件“%1”中没有组地址。</translation>
     </message>
@@ -339,24 +339,25 @@
         <translation>表单</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Please select object you want to change</source>
-        <translation>请选择要修改的对象</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+26"/>
         <source>page 1</source>
         <translation>第1页</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-20"/>
+        <source>Please select the object you want to change</source>
+        <translation>请选择要修改的对象</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <location line="+210"/>
         <location line="+214"/>
-        <source>aqi addr.</source>
+        <location line="+210"/>
+        <source>AQI addr.</source>
         <translation>空气质量地址</translation>
     </message>
     <message>
-        <location line="-417"/>
+        <location line="-627"/>
         <location line="+210"/>
         <location line="+214"/>
         <location line="+210"/>
@@ -427,11 +428,6 @@
         <translation>第4页</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>aqi addr</source>
-        <translation>空气质量地址</translation>
-    </message>
-    <message>
         <location filename="../../addresses/airmeteraddrwidget.cpp" line="+11"/>
         <source>Disable</source>
         <translation>禁用</translation>
@@ -466,7 +462,7 @@
     </message>
     <message>
         <location line="+6"/>
-        <source>Please select object you want to change</source>
+        <source>Please select the object you want to change</source>
         <translation>请选择要修改的对象</translation>
     </message>
     <message>
@@ -531,30 +527,30 @@
     </message>
     <message>
         <location line="+102"/>
-        <source>----------Pre-next music setting-----------</source>
+        <source>----------Previous/next track setting-----------</source>
         <translation>----------上一曲/下一曲设置-----------</translation>
     </message>
     <message>
         <location line="+69"/>
-        <source>----------Volumn setting-----------</source>
+        <source>----------Volume setting-----------</source>
         <translation>----------音量设置-----------</translation>
     </message>
 </context>
 <context>
     <name>GridAddrWidget</name>
     <message>
-        <location filename="../../addresses/gridaddrwidget.cpp" line="+21"/>
-        <source>Please select object you want to change</source>
-        <translation>请选择要修改的对象</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../../addresses/gridaddrwidget.cpp" line="+22"/>
         <source>Select to update</source>
         <translation>选择要更新的对象</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>seclet</source>
+        <location line="-1"/>
+        <source>Please select the object you want to change</source>
+        <translation>请选择要修改的对象</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>select</source>
         <translation>选择</translation>
     </message>
     <message>
@@ -585,8 +581,8 @@
     <name>GroupAddrListAddWidget</name>
     <message>
         <location filename="../../addresses/forms/groupaddrlistaddwidget.ui" line="+14"/>
-        <source>Add dialog</source>
-        <translation>添加地址</translation>
+        <source>Add group address</source>
+        <translation>添加组地址</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -624,9 +620,9 @@
         <translation>地址</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>Edit Addr.</source>
-        <translation>编辑地址</translation>
+        <location line="+19"/>
+        <source>Edit group address</source>
+        <translation>编辑组地址</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -671,35 +667,25 @@
         <translation>地址格式必须为 [0...255]/[0...255]。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Name format error</source>
         <translation>名称格式错误</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>The name can not contain &quot;;&quot;.</source>
+        <source>The name cannot contain &quot;;&quot;.</source>
         <translation>名称不能包含“;”。</translation>
     </message>
 </context>
 <context>
     <name>GroupAddrListWidget</name>
     <message>
-        <location filename="../../addresses/groupaddrlistwidget.cpp" line="+214"/>
-        <source>Save project</source>
-        <translation>保存地址列表</translation>
-    </message>
-    <message>
-        <location line="+0"/>
+        <location filename="../../addresses/groupaddrlistwidget.cpp" line="+212"/>
         <source>untitled.addr</source>
         <translation>未命名.addr</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>addr Files (*.addr);; addr Files (*.addr)</source>
-        <translation>addr 文件 (*.addr);; addr 文件 (*.addr)</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Export failed</source>
         <translation>导出失败</translation>
     </message>
@@ -709,8 +695,18 @@
         <translation>添加</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Eidt</source>
+        <location line="-19"/>
+        <source>Export group addresses</source>
+        <translation>导出组地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Address lists (*.addr)</source>
+        <translation>地址列表 (*.addr)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
@@ -811,19 +807,19 @@
 <context>
     <name>ImportAddrLeader</name>
     <message>
-        <location filename="../../addresses/forms/importaddrleader.ui" line="+17"/>
-        <source>Import Format</source>
-        <translation>导入格式</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location filename="../../addresses/forms/importaddrleader.ui" line="+23"/>
         <source>Import from .esf</source>
         <translation>从 .esf 导入</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Import the address from .esf(ETS software) file.</source>
-        <translation>从 .esf（ETS 软件）文件导入地址。</translation>
+        <location line="-6"/>
+        <source>Import group addresses</source>
+        <translation>导入组地址</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Import the addresses from an .esf file (ETS export).</source>
+        <translation>从 .esf 文件（ETS 导出）导入地址。</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -838,7 +834,7 @@
     </message>
     <message>
         <location line="+6"/>
-        <source>Import the address from .addr file.</source>
+        <source>Import the addresses from an .addr file.</source>
         <translation>从 .addr 文件导入地址。</translation>
     </message>
     <message>
@@ -883,18 +879,18 @@
     </message>
     <message>
         <location line="+0"/>
-        <source>esf Files (*.esf);; esf Files (*.esf)</source>
-        <translation>esf 文件 (*.esf);; esf 文件 (*.esf)</translation>
+        <source>ETS address exports (*.esf)</source>
+        <translation>ETS 地址导出文件 (*.esf)</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Open file (.addr)</source>
-        <translation>打开文件 (.addr)</translation>
+        <source>Address lists (*.addr)</source>
+        <translation>地址列表 (*.addr)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>addr Files (*.addr);; addr Files (*.addr)</source>
-        <translation>addr 文件 (*.addr);; addr 文件 (*.addr)</translation>
+        <source>Open file (.addr)</source>
+        <translation>打开文件 (.addr)</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -902,7 +898,7 @@
         <translation>“%1”不是 UTF-8 编码。请选择该文件所用的编码，并在导入前检查下面的名称。</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Addresses in the file: %1</source>
         <translation>文件中的地址：%1</translation>
     </message>
@@ -951,7 +947,7 @@ Replace the list?</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>Please select object you want to change</source>
+        <source>Please select the object you want to change</source>
         <translation>请选择要修改的对象</translation>
     </message>
     <message>
@@ -971,42 +967,42 @@ Replace the list?</source>
     </message>
     <message>
         <location line="+13"/>
-        <source>G set group addr</source>
+        <source>G set group addr.</source>
         <translation>G 设置组地址</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>G feedback group addr</source>
+        <source>G feedback group addr.</source>
         <translation>G 反馈组地址</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>B set group addr</source>
+        <source>B set group addr.</source>
         <translation>B 设置组地址</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>B feedback group addr</source>
+        <source>B feedback group addr.</source>
         <translation>B 反馈组地址</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>W set group addr</source>
+        <source>W set group addr.</source>
         <translation>W 设置组地址</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>W status group addr</source>
+        <source>W status group addr.</source>
         <translation>W 状态组地址</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>setting addr</source>
+        <source>setting addr.</source>
         <translation>设置地址</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>status addr</source>
+        <source>status addr.</source>
         <translation>状态地址</translation>
     </message>
     <message>
@@ -1024,7 +1020,7 @@ Replace the list?</source>
     </message>
     <message>
         <location line="+9"/>
-        <source>Please select object you want to change</source>
+        <source>Please select the object you want to change</source>
         <translation>请选择要修改的对象</translation>
     </message>
     <message>
@@ -1199,46 +1195,46 @@ Replace the list?</source>
     </message>
     <message>
         <location line="+7"/>
-        <source>Cooling pwm</source>
+        <source>Cooling PWM</source>
         <translation>制冷 PWM</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Heating continuous</source>
-        <translation>制热连续控制</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Heating pwm</source>
+        <location line="+14"/>
+        <source>Heating PWM</source>
         <translation>制热 PWM</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Continuous</source>
-        <translation>连续控制</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Pwm</source>
+        <location line="+14"/>
+        <source>PWM</source>
         <translation>PWM</translation>
     </message>
     <message>
-        <location line="+163"/>
-        <source>Fan</source>
-        <translation>风机</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Fanspeed(setting)</source>
+        <location line="+189"/>
+        <source>Fan speed(setting)</source>
         <translation>风速(设置)</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Fanspeed(status)</source>
+        <source>Fan speed(status)</source>
         <translation>风速(状态)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-217"/>
+        <source>Heating continuous</source>
+        <translation>制热连续控制</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Continuous</source>
+        <translation>连续控制</translation>
+    </message>
+    <message>
+        <location line="+170"/>
+        <source>Fan</source>
+        <translation>风机</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>Fan auto(setting)</source>
         <translation>风机自动(设置)</translation>
     </message>

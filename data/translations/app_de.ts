@@ -12,117 +12,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+53"/>
-        <source>Control window(&amp;C)</source>
-        <translation>Steuerelementfenster(&amp;C)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Addr window(&amp;A)</source>
-        <translation>Adressfenster(&amp;A)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit window(&amp;E)</source>
-        <translation>Bearbeitungsfenster(&amp;E)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Property window(&amp;P)</source>
-        <translation>Eigenschaftenfenster(&amp;P)</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>Configration Tool </source>
-        <translation>Konfigurationswerkzeug </translation>
-    </message>
-    <message>
-        <location line="+49"/>
-        <source>File(&amp;F)</source>
-        <translation>Datei(&amp;F)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit(&amp;E)</source>
-        <translation>Bearbeiten(&amp;E)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>View(&amp;V)</source>
-        <translation>Ansicht(&amp;V)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Language(&amp;L)</source>
-        <translation>Sprache(&amp;L)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Help(&amp;H)</source>
-        <translation>Hilfe(&amp;H)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>New Project(&amp;N)</source>
-        <translation>Neues Projekt(&amp;N)</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Open Project(&amp;O)</source>
-        <translation>Projekt öffnen(&amp;O)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Recent Projects(&amp;R)</source>
-        <translation>Letzte Projekte(&amp;R)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Import Group Addr.(&amp;I)</source>
-        <translation>Gruppenadressen importieren(&amp;I)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Export Group Addr.(&amp;E)</source>
-        <translation>Gruppenadressen exportieren(&amp;E)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Save(&amp;S)</source>
-        <translation>Speichern(&amp;S)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Save As(&amp;A)</source>
-        <translation>Speichern unter(&amp;A)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Copy to Udisk(&amp;U)</source>
-        <translation>Auf USB-Laufwerk kopieren(&amp;U)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Close Project(&amp;C)</source>
-        <translation>Projekt schließen(&amp;C)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Quit(&amp;Q)</source>
-        <translation>Beenden(&amp;Q)</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Export messages(&amp;E)</source>
-        <translation>Telegramme exportieren(&amp;E)</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>General configure(&amp;G)</source>
-        <translation>Allgemeine Einstellungen(&amp;G)</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location filename="../../app/mainwindow.cpp" line="+213"/>
         <source>Chinese</source>
         <translation>Chinesisch</translation>
     </message>
@@ -137,33 +27,12 @@
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>User Manual(&amp;U)</source>
-        <translation>Benutzerhandbuch(&amp;U)</translation>
-    </message>
-    <message>
-        <location line="+52"/>
-        <source>ToolBar</source>
-        <translation>Werkzeugleiste</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+1"/>
-        <source>General Setting</source>
-        <translation>Allgemeine Einstellungen</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+71"/>
         <source>   Layout:</source>
         <translation>   Layout:</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>ToolBar_divider</source>
-        <translation>Werkzeugleiste Teilung</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>Line</source>
         <translation>Linie</translation>
     </message>
@@ -173,8 +42,139 @@
         <translation>Raster</translation>
     </message>
     <message>
+        <location line="-244"/>
+        <source>&amp;Control window</source>
+        <translation>&amp;Steuerelementfenster</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>Cycle</source>
+        <source>&amp;Address window</source>
+        <translation>&amp;Adressfenster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Edit window</source>
+        <translation>&amp;Bearbeitungsfenster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Property window</source>
+        <translation>&amp;Eigenschaftenfenster</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Configuration Tool </source>
+        <translation>Konfigurationswerkzeug </translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;New Project</source>
+        <translation>&amp;Neues Projekt</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Open Project</source>
+        <translation>Projekt ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Recent Projects</source>
+        <translation>&amp;Letzte Projekte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import Group Addresses</source>
+        <translation>Gruppenadressen &amp;importieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export Group Addresses</source>
+        <translation>Gruppenadressen e&amp;xportieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save &amp;As</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy to &amp;USB Drive</source>
+        <translation>Auf USB-Laufwerk &amp;kopieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close Project</source>
+        <translation>Projekt s&amp;chließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export &amp;Messages</source>
+        <translation>&amp;Telegramme exportieren</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&amp;General Settings</source>
+        <translation>&amp;Allgemeine Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;User Manual</source>
+        <translation>&amp;Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Tool bar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+1"/>
+        <source>General Settings</source>
+        <translation>Allgemeine Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Divide-line tool bar</source>
+        <translation>Werkzeugleiste Trennlinien</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Circle</source>
         <translation>Kreis</translation>
     </message>
     <message>
@@ -188,7 +188,7 @@
         <translation>Farbblock</translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="+248"/>
         <source>Addr. window</source>
         <translation>Adressfenster</translation>
     </message>
@@ -198,46 +198,56 @@
         <translation>Gruppenadressfenster</translation>
     </message>
     <message>
-        <location line="+257"/>
-        <location line="+30"/>
-        <source>Warnning</source>
+        <location line="+273"/>
+        <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="+32"/>
+        <location line="+6"/>
+        <source>User manual</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>The user manual %1 is missing.</source>
+        <translation>Das Benutzerhandbuch %1 fehlt.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No program to show PDF files was found. The user manual is %1.</source>
+        <translation>Es wurde kein Programm zum Anzeigen von PDF-Dateien gefunden. Das Benutzerhandbuch liegt unter %1.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>  &amp;Property window</source>
+        <translation>  &amp;Eigenschaftenfenster</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  &amp;Control window</source>
+        <translation>  &amp;Steuerelementfenster</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  &amp;Address window</source>
+        <translation>  &amp;Adressfenster</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  &amp;Edit window</source>
+        <translation>  &amp;Bearbeitungsfenster</translation>
+    </message>
+    <message>
+        <location line="-86"/>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>Cannot open the user manual %1.</source>
-        <translation>Das Benutzerhandbuch %1 kann nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <source>  Property window(&amp;P)</source>
-        <translation>  Eigenschaftenfenster(&amp;P)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>  Control window(&amp;C)</source>
-        <translation>  Steuerelementfenster(&amp;C)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>  Addr window(&amp;A)</source>
-        <translation>  Adressfenster(&amp;A)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>  Edit window(&amp;E)</source>
-        <translation>  Bearbeitungsfenster(&amp;E)</translation>
     </message>
 </context>
 <context>
     <name>MyDatabase</name>
     <message>
-        <location filename="../../app/protolsetting.cpp" line="+84"/>
+        <location filename="../../app/protolsetting.cpp" line="+87"/>
         <source>Protocol setting</source>
         <translation>Protokolleinstellung</translation>
     </message>
@@ -254,16 +264,16 @@
     <name>PageEditWidget</name>
     <message>
         <location filename="../../app/pageeditwidget.cpp" line="+58"/>
-        <source>add</source>
+        <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>delete</source>
+        <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+133"/>
         <source>page </source>
         <translation>Seite </translation>
     </message>
@@ -272,12 +282,12 @@
     <name>ProtolSetting</name>
     <message>
         <location filename="../../app/protolsetting.cpp" line="-67"/>
-        <source>Please choose the protocol of translation:</source>
-        <translation>Bitte wählen Sie das Übertragungsprotokoll:</translation>
+        <source>Please choose the bus protocol of the project:</source>
+        <translation>Bitte wählen Sie das Busprotokoll des Projekts:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Knx protocol</source>
+        <source>KNX protocol</source>
         <translation>KNX-Protokoll</translation>
     </message>
     <message>
@@ -287,7 +297,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -300,7 +310,7 @@
     <name>ViewDockWidget</name>
     <message>
         <location filename="../../app/viewdockwidget.cpp" line="+13"/>
-        <source>Propertise window</source>
+        <source>Properties window</source>
         <translation>Eigenschaftenfenster</translation>
     </message>
 </context>

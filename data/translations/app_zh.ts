@@ -12,117 +12,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+53"/>
-        <source>Control window(&amp;C)</source>
-        <translation>控件窗口(&amp;C)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Addr window(&amp;A)</source>
-        <translation>地址窗口(&amp;A)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit window(&amp;E)</source>
-        <translation>编辑窗口(&amp;E)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Property window(&amp;P)</source>
-        <translation>属性窗口(&amp;P)</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>Configration Tool </source>
-        <translation>配置工具 </translation>
-    </message>
-    <message>
-        <location line="+49"/>
-        <source>File(&amp;F)</source>
-        <translation>文件(&amp;F)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit(&amp;E)</source>
-        <translation>编辑(&amp;E)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>View(&amp;V)</source>
-        <translation>视图(&amp;V)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Language(&amp;L)</source>
-        <translation>语言(&amp;L)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Help(&amp;H)</source>
-        <translation>帮助(&amp;H)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>New Project(&amp;N)</source>
-        <translation>新建工程(&amp;N)</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Open Project(&amp;O)</source>
-        <translation>打开工程(&amp;O)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Recent Projects(&amp;R)</source>
-        <translation>最近的工程(&amp;R)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Import Group Addr.(&amp;I)</source>
-        <translation>导入组地址(&amp;I)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Export Group Addr.(&amp;E)</source>
-        <translation>导出组地址(&amp;E)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Save(&amp;S)</source>
-        <translation>保存(&amp;S)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Save As(&amp;A)</source>
-        <translation>另存为(&amp;A)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Copy to Udisk(&amp;U)</source>
-        <translation>复制到U盘(&amp;U)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Close Project(&amp;C)</source>
-        <translation>关闭工程(&amp;C)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Quit(&amp;Q)</source>
-        <translation>退出(&amp;Q)</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Export messages(&amp;E)</source>
-        <translation>导出报文(&amp;E)</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>General configure(&amp;G)</source>
-        <translation>通用配置(&amp;G)</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location filename="../../app/mainwindow.cpp" line="+213"/>
         <source>Chinese</source>
         <translation>中文</translation>
     </message>
@@ -137,33 +27,12 @@
         <translation>德文</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>User Manual(&amp;U)</source>
-        <translation>用户手册(&amp;U)</translation>
-    </message>
-    <message>
-        <location line="+52"/>
-        <source>ToolBar</source>
-        <translation>工具栏</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+1"/>
-        <source>General Setting</source>
-        <translation>通用设置</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+71"/>
         <source>   Layout:</source>
         <translation>   布局:</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>ToolBar_divider</source>
-        <translation>分割线工具栏</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>Line</source>
         <translation>线</translation>
     </message>
@@ -173,8 +42,139 @@
         <translation>网格</translation>
     </message>
     <message>
+        <location line="-244"/>
+        <source>&amp;Control window</source>
+        <translation>控件窗口(&amp;C)</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>Cycle</source>
+        <source>&amp;Address window</source>
+        <translation>地址窗口(&amp;A)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Edit window</source>
+        <translation>编辑窗口(&amp;E)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Property window</source>
+        <translation>属性窗口(&amp;P)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Configuration Tool </source>
+        <translation>配置工具 </translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;New Project</source>
+        <translation>新建工程(&amp;N)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Open Project</source>
+        <translation>打开工程(&amp;O)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Recent Projects</source>
+        <translation>最近的工程(&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import Group Addresses</source>
+        <translation>导入组地址(&amp;I)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export Group Addresses</source>
+        <translation>导出组地址(&amp;E)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save &amp;As</source>
+        <translation>另存为(&amp;A)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy to &amp;USB Drive</source>
+        <translation>复制到U盘(&amp;U)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close Project</source>
+        <translation>关闭工程(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export &amp;Messages</source>
+        <translation>导出报文(&amp;M)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&amp;General Settings</source>
+        <translation>通用设置(&amp;G)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;User Manual</source>
+        <translation>用户手册(&amp;U)</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Tool bar</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+1"/>
+        <source>General Settings</source>
+        <translation>通用设置</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Divide-line tool bar</source>
+        <translation>分割线工具栏</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Circle</source>
         <translation>圆</translation>
     </message>
     <message>
@@ -188,7 +188,7 @@
         <translation>色块</translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="+248"/>
         <source>Addr. window</source>
         <translation>地址窗口</translation>
     </message>
@@ -198,46 +198,56 @@
         <translation>组地址窗口</translation>
     </message>
     <message>
-        <location line="+257"/>
-        <location line="+30"/>
-        <source>Warnning</source>
+        <location line="+273"/>
+        <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <source>Cannot write %1: %2</source>
-        <translation>无法写入 %1：%2</translation>
+        <location line="+32"/>
+        <location line="+6"/>
+        <source>User manual</source>
+        <translation>用户手册</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>Cannot open the user manual %1.</source>
-        <translation>无法打开用户手册 %1。</translation>
+        <location line="-6"/>
+        <source>The user manual %1 is missing.</source>
+        <translation>找不到用户手册 %1。</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>  Property window(&amp;P)</source>
+        <location line="+7"/>
+        <source>No program to show PDF files was found. The user manual is %1.</source>
+        <translation>未找到可以显示 PDF 文件的程序。用户手册位于 %1。</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>  &amp;Property window</source>
         <translation>  属性窗口(&amp;P)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>  Control window(&amp;C)</source>
+        <source>  &amp;Control window</source>
         <translation>  控件窗口(&amp;C)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>  Addr window(&amp;A)</source>
+        <source>  &amp;Address window</source>
         <translation>  地址窗口(&amp;A)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>  Edit window(&amp;E)</source>
+        <source>  &amp;Edit window</source>
         <translation>  编辑窗口(&amp;E)</translation>
+    </message>
+    <message>
+        <location line="-86"/>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
     </message>
 </context>
 <context>
     <name>MyDatabase</name>
     <message>
-        <location filename="../../app/protolsetting.cpp" line="+84"/>
+        <location filename="../../app/protolsetting.cpp" line="+87"/>
         <source>Protocol setting</source>
         <translation>协议设置</translation>
     </message>
@@ -254,16 +264,16 @@
     <name>PageEditWidget</name>
     <message>
         <location filename="../../app/pageeditwidget.cpp" line="+58"/>
-        <source>add</source>
+        <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>delete</source>
+        <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+133"/>
         <source>page </source>
         <translation>页面 </translation>
     </message>
@@ -272,12 +282,12 @@
     <name>ProtolSetting</name>
     <message>
         <location filename="../../app/protolsetting.cpp" line="-67"/>
-        <source>Please choose the protocol of translation:</source>
-        <translation>请选择通信协议：</translation>
+        <source>Please choose the bus protocol of the project:</source>
+        <translation>请选择工程的总线协议：</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Knx protocol</source>
+        <source>KNX protocol</source>
         <translation>KNX 协议</translation>
     </message>
     <message>
@@ -287,7 +297,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
@@ -300,7 +310,7 @@
     <name>ViewDockWidget</name>
     <message>
         <location filename="../../app/viewdockwidget.cpp" line="+13"/>
-        <source>Propertise window</source>
+        <source>Properties window</source>
         <translation>属性窗口</translation>
     </message>
 </context>

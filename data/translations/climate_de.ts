@@ -30,11 +30,11 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>Page%1</source>
-        <translation>Seite%1</translation>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>telegram setting</source>
         <translation>Telegrammeinstellung</translation>
     </message>
@@ -62,7 +62,7 @@
 <context>
     <name>AircondictionSettingDialog_knx</name>
     <message>
-        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+82"/>
+        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+84"/>
         <source>Telegram setting</source>
         <translation>Telegrammeinstellung</translation>
     </message>
@@ -73,12 +73,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>mode 1 represents 2 byte standard packets of knx;
-mode 2 represents 1 byte packets which contain the absolute value for the infrared device;
-mode 3 represents custom mode of mode 2,because you can edit the send value temperature!</source>
-        <translation>Modus 1 steht für KNX-Standardtelegramme mit 2 Byte;
-Modus 2 steht für 1-Byte-Telegramme mit dem Absolutwert für das Infrarotgerät;
-Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert jeder Temperatur festlegen können!</translation>
+        <source>Mode 1 sends the standard 2-byte KNX temperature value;
+mode 2 sends 1-byte telegrams holding the absolute value for the infrared device;
+mode 3 is mode 2 with send values you edit yourself.</source>
+        <translation>Modus 1 sendet den KNX-Standardwert der Temperatur mit 2 Byte;
+Modus 2 sendet 1-Byte-Telegramme mit dem Absolutwert für das Infrarotgerät;
+Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
     </message>
 </context>
 <context>
@@ -89,7 +89,12 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>Telegrammeinstellung</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+2"/>
+        <source>dehumidify</source>
+        <translation>Entfeuchten</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
@@ -137,11 +142,6 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <location line="+0"/>
         <source>heat</source>
         <translation>Heizen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>dehumidity</source>
-        <translation>Entfeuchten</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -197,73 +197,59 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>Temperatureinstellung</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
         <source>unit:</source>
         <translation>Einheit:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>auto switching:</source>
         <translation>Automatisch umschalten:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>interval time:</source>
         <translation>Intervallzeit:</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>temperature value getting:</source>
-        <translation>Temperaturwert aus:</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>active read(temperature)</source>
-        <translation>Aktiv lesen (Temperatur)</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>period of active read</source>
-        <translation>Leseintervall</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+40"/>
         <source>correction:</source>
         <translation>Korrektur:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>internal sensor proportion:</source>
         <translation>Anteil interner Sensor:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>mode:</source>
         <translation>Modus:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>mode length:</source>
         <translation>Moduslänge:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>temperature value setting:</source>
         <translation>Temperaturwerte:</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+542"/>
-        <location line="+116"/>
+        <location line="+13"/>
+        <location line="+506"/>
+        <location line="+98"/>
+        <location line="+481"/>
         <source>setting group addr.</source>
         <translation>Einstellungs-Gruppenadr.</translation>
     </message>
     <message>
-        <location line="-639"/>
-        <location line="+556"/>
-        <location line="+178"/>
-        <location line="+653"/>
-        <location line="+334"/>
+        <location line="-1072"/>
+        <location line="+520"/>
+        <location line="+136"/>
+        <location line="+617"/>
+        <location line="+304"/>
         <location line="+199"/>
         <location line="+199"/>
         <location line="+199"/>
@@ -271,27 +257,22 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>Rückmelde-Gruppenadr.</translation>
     </message>
     <message>
-        <location line="-2299"/>
+        <location line="-2161"/>
         <source>indoor-temperature group addr.</source>
         <translation>Gruppenadr. Innentemperatur</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>temperature up-down function:</source>
         <translation>Temperatur auf/ab:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>temperature up-down group addr.</source>
         <translation>Gruppenadr. Temperatur auf/ab</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Fahrenheit(℉）</source>
-        <translation>Fahrenheit(℉）</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+23"/>
         <source>Centigrade(℃)</source>
         <translation>Celsius(℃)</translation>
     </message>
@@ -314,12 +295,7 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>s</translation>
     </message>
     <message>
-        <location line="-27"/>
-        <source>knx bus</source>
-        <translation>KNX-Bus</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="-22"/>
         <source>internal sensor</source>
         <translation>Interner Sensor</translation>
     </message>
@@ -335,29 +311,24 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
     </message>
     <message>
         <location line="+37"/>
-        <location line="+1355"/>
+        <location line="+1235"/>
         <source>mode 1</source>
         <translation>Modus 1</translation>
     </message>
     <message>
-        <location line="-1350"/>
-        <location line="+1555"/>
+        <location line="-1230"/>
+        <location line="+1429"/>
         <source>mode 2</source>
         <translation>Modus 2</translation>
     </message>
     <message>
-        <location line="-1550"/>
-        <location line="+1749"/>
+        <location line="-1424"/>
+        <location line="+1623"/>
         <source>mode 3</source>
         <translation>Modus 3</translation>
     </message>
     <message>
-        <location line="-1723"/>
-        <source>help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="-1578"/>
         <source>2 bytes</source>
         <translation>2 Byte</translation>
     </message>
@@ -397,7 +368,7 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>Ein/Aus-Einstellung</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+14"/>
         <source>send value setting</source>
         <translation>Sendewerte</translation>
     </message>
@@ -412,63 +383,13 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>Ein/Aus=0/1</translation>
     </message>
     <message>
-        <location line="+93"/>
-        <source>Fanspeed</source>
-        <translation>Lüfterstufe</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Fanspeed setting</source>
-        <translation>Lüfterstufen-Einstellung</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <location line="+463"/>
+        <location line="+103"/>
+        <location line="+427"/>
         <source>send value setting:</source>
         <translation>Sendewerte:</translation>
     </message>
     <message>
-        <location line="-425"/>
-        <source>fanspeed 1 value:</source>
-        <translation>Wert Lüfterstufe 1:</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>fanspeed 2 value:</source>
-        <translation>Wert Lüfterstufe 2:</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>fanspeed 3 value:</source>
-        <translation>Wert Lüfterstufe 3:</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>fanspeed 4 value:</source>
-        <translation>Wert Lüfterstufe 4:</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <source>fanspeed 1 feedback value: </source>
-        <translation>Rückmeldewert Lüfterstufe 1: </translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>fanspeed 2 feedback value: </source>
-        <translation>Rückmeldewert Lüfterstufe 2: </translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>fanspeed 3 feedback value: </source>
-        <translation>Rückmeldewert Lüfterstufe 3: </translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>fanspeed 4 feedback value: </source>
-        <translation>Rückmeldewert Lüfterstufe 4: </translation>
-    </message>
-    <message>
-        <location line="+24"/>
+        <location line="-273"/>
         <source>Fixed value</source>
         <translation>Feste Werte</translation>
     </message>
@@ -508,52 +429,127 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>Benutzerdefiniert</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>seting group addr.</source>
-        <translation>Einstellungs-Gruppenadr.</translation>
+        <location line="-1134"/>
+        <source>temperature source:</source>
+        <translation>Temperaturquelle:</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>mode 1 value;</source>
+        <location line="+7"/>
+        <source>read temperature actively</source>
+        <translation>Temperatur aktiv lesen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>period of active reading</source>
+        <translation>Leseintervall</translation>
+    </message>
+    <message>
+        <location line="+148"/>
+        <source>Fahrenheit(℉)</source>
+        <translation>Fahrenheit(℉)</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>KNX bus</source>
+        <translation>KNX-Bus</translation>
+    </message>
+    <message>
+        <location line="+150"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location line="+287"/>
+        <source>Fan speed</source>
+        <translation>Lüfterstufe</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Fan speed setting</source>
+        <translation>Lüfterstufen-Einstellung</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>fan speed 1 value:</source>
+        <translation>Wert Lüfterstufe 1:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>fan speed 2 value:</source>
+        <translation>Wert Lüfterstufe 2:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>fan speed 3 value:</source>
+        <translation>Wert Lüfterstufe 3:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>fan speed 4 value:</source>
+        <translation>Wert Lüfterstufe 4:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>fan speed 1 feedback value:</source>
+        <translation>Rückmeldewert Lüfterstufe 1:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>fan speed 2 feedback value:</source>
+        <translation>Rückmeldewert Lüfterstufe 2:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>fan speed 3 feedback value:</source>
+        <translation>Rückmeldewert Lüfterstufe 3:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>fan speed 4 feedback value:</source>
+        <translation>Rückmeldewert Lüfterstufe 4:</translation>
+    </message>
+    <message>
+        <location line="+397"/>
+        <source>mode 1 value:</source>
         <translation>Wert Modus 1:</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+42"/>
         <source>mode 2 value:</source>
         <translation>Wert Modus 2:</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+42"/>
         <source>mode 3 value:</source>
         <translation>Wert Modus 3:</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+42"/>
         <source>mode 4 value:</source>
         <translation>Wert Modus 4:</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+69"/>
         <source>mode 1 feedback value:</source>
         <translation>Rückmeldewert Modus 1:</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+36"/>
         <source>mode 2 feedback value:</source>
         <translation>Rückmeldewert Modus 2:</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+36"/>
         <source>mode 3 feedback value:</source>
         <translation>Rückmeldewert Modus 3:</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+36"/>
         <source>mode 4 feedback value:</source>
         <translation>Rückmeldewert Modus 4:</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+76"/>
         <location line="+199"/>
         <location line="+199"/>
         <location line="+199"/>
@@ -677,12 +673,17 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
 <context>
     <name>RgbSettingDialog</name>
     <message>
-        <location filename="../../climate/rgbsettingdialog.cpp" line="+42"/>
+        <location filename="../../climate/rgbsettingdialog.cpp" line="+43"/>
         <source>RGB Setting</source>
         <translation>RGB-Einstellung</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+2"/>
+        <source>Three single RGB objects</source>
+        <translation>Drei einzelne RGB-Objekte</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>RGB object type:</source>
         <translation>RGB-Objekttyp:</translation>
     </message>
@@ -743,11 +744,6 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
     </message>
     <message>
         <location line="-21"/>
-        <source>Three single RGB object</source>
-        <translation>Drei einzelne RGB-Objekte</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>1 object(3 byte)</source>
         <translation>1 Objekt (3 Byte)</translation>
     </message>
@@ -766,12 +762,12 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
     <name>TemperatureSendValueSettingDialog</name>
     <message>
         <location filename="../../climate/temperaturesendvaluesettingdialog.cpp" line="+49"/>
-        <source>Temperature value setting dialog</source>
-        <translation>Temperaturwerte einstellen</translation>
+        <source>Temperature send values</source>
+        <translation>Temperatur-Sendewerte</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -798,7 +794,7 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
 <context>
     <name>bgMusicSettingDialog_Knx</name>
     <message>
-        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+56"/>
+        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+57"/>
         <location line="+17"/>
         <location line="+34"/>
         <location line="+14"/>
@@ -887,32 +883,42 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
     </message>
     <message>
         <location line="+0"/>
-        <source>music formate %1 value:</source>
+        <source>music source %1 value:</source>
         <translation>Wert Musikquelle %1:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>music formate %1 feedback value:</source>
+        <source>music source %1 feedback value:</source>
         <translation>Rückmeldewert Musikquelle %1:</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>--pre-next music parameter setting--</source>
-        <translation>--Titel vor/zurück-Parameter--</translation>
-    </message>
-    <message>
-        <location line="-3"/>
-        <source>order(next/pre=1/0)</source>
+        <location line="+2"/>
+        <source>order(next/previous=1/0)</source>
         <translation>Normal (vor/zurück=1/0)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>reverse(next/pre=0/1)</source>
+        <source>reverse(next/previous=0/1)</source>
         <translation>Umgekehrt (vor/zurück=0/1)</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>--volumn parameter setting--</source>
+        <location line="+3"/>
+        <source>--previous/next track parameter setting--</source>
+        <translation>--Titel vor/zurück-Parameter--</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>order(up/down=1/0)</source>
+        <translation>Normal (lauter/leiser=1/0)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>reverse(up/down=0/1)</source>
+        <translation>Umgekehrt (lauter/leiser=0/1)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--volume parameter setting--</source>
         <translation>--Lautstärke-Parameter--</translation>
     </message>
     <message>
@@ -926,17 +932,7 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>1 Byte</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>order(turn up/off=1/0)</source>
-        <translation>Normal (lauter/leiser=1/0)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>reverse(turn up/off=0/1)</source>
-        <translation>Umgekehrt (lauter/leiser=0/1)</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>length:</source>
         <translation>Länge:</translation>
     </message>
@@ -954,7 +950,17 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>Telegrammeinstellung</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+2"/>
+        <source>repeat all</source>
+        <translation>Alle wiederholen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>USB drive</source>
+        <translation>USB-Stick</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>mode</source>
         <translation>Modus</translation>
     </message>
@@ -1024,11 +1030,6 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>Zufällig</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>all repeate</source>
-        <translation>Alle wiederholen</translation>
-    </message>
-    <message>
         <location line="+2"/>
         <source>close</source>
         <translation>Aus</translation>
@@ -1050,11 +1051,6 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
     </message>
     <message>
         <location line="+1"/>
-        <source>U disk</source>
-        <translation>USB-Stick</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>SD card</source>
         <translation>SD-Karte</translation>
     </message>

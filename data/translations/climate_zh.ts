@@ -30,11 +30,11 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>Page%1</source>
-        <translation>第%1页</translation>
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
@@ -62,7 +62,7 @@
 <context>
     <name>AircondictionSettingDialog_knx</name>
     <message>
-        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+82"/>
+        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+84"/>
         <source>Telegram setting</source>
         <translation>报文设置</translation>
     </message>
@@ -73,12 +73,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>mode 1 represents 2 byte standard packets of knx;
-mode 2 represents 1 byte packets which contain the absolute value for the infrared device;
-mode 3 represents custom mode of mode 2,because you can edit the send value temperature!</source>
-        <translation>模式 1 表示 KNX 标准的 2 字节报文；
-模式 2 表示 1 字节报文，其中包含红外设备的绝对值；
-模式 3 是模式 2 的自定义模式，可以编辑每个温度的发送值！</translation>
+        <source>Mode 1 sends the standard 2-byte KNX temperature value;
+mode 2 sends 1-byte telegrams holding the absolute value for the infrared device;
+mode 3 is mode 2 with send values you edit yourself.</source>
+        <translation>模式 1 发送 KNX 标准的 2 字节温度值；
+模式 2 发送 1 字节报文，其中包含红外设备的绝对值；
+模式 3 即模式 2，但发送值由您自行编辑。</translation>
     </message>
 </context>
 <context>
@@ -89,7 +89,12 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+2"/>
+        <source>dehumidify</source>
+        <translation>除湿</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Mode</source>
         <translation>模式</translation>
     </message>
@@ -137,11 +142,6 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <location line="+0"/>
         <source>heat</source>
         <translation>制热</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>dehumidity</source>
-        <translation>除湿</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -197,73 +197,59 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>温度设定</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
         <source>unit:</source>
         <translation>单位：</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>auto switching:</source>
         <translation>自动切换：</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>interval time:</source>
         <translation>间隔时间：</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>temperature value getting:</source>
-        <translation>温度值获取：</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>active read(temperature)</source>
-        <translation>主动读取（温度）</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>period of active read</source>
-        <translation>主动读取周期</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+40"/>
         <source>correction:</source>
         <translation>校正：</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>internal sensor proportion:</source>
         <translation>内部传感器比例：</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>mode:</source>
         <translation>模式：</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>mode length:</source>
         <translation>模式长度：</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>temperature value setting:</source>
         <translation>温度值设置：</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+542"/>
-        <location line="+116"/>
+        <location line="+13"/>
+        <location line="+506"/>
+        <location line="+98"/>
+        <location line="+481"/>
         <source>setting group addr.</source>
         <translation>设置组地址</translation>
     </message>
     <message>
-        <location line="-639"/>
-        <location line="+556"/>
-        <location line="+178"/>
-        <location line="+653"/>
-        <location line="+334"/>
+        <location line="-1072"/>
+        <location line="+520"/>
+        <location line="+136"/>
+        <location line="+617"/>
+        <location line="+304"/>
         <location line="+199"/>
         <location line="+199"/>
         <location line="+199"/>
@@ -271,27 +257,22 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>反馈组地址</translation>
     </message>
     <message>
-        <location line="-2299"/>
+        <location line="-2161"/>
         <source>indoor-temperature group addr.</source>
         <translation>室内温度组地址</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>temperature up-down function:</source>
         <translation>温度升降功能：</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>temperature up-down group addr.</source>
         <translation>温度升降组地址</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Fahrenheit(℉）</source>
-        <translation>华氏度(℉）</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+23"/>
         <source>Centigrade(℃)</source>
         <translation>摄氏度(℃)</translation>
     </message>
@@ -314,12 +295,7 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>秒</translation>
     </message>
     <message>
-        <location line="-27"/>
-        <source>knx bus</source>
-        <translation>KNX 总线</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="-22"/>
         <source>internal sensor</source>
         <translation>内部传感器</translation>
     </message>
@@ -335,29 +311,24 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
     </message>
     <message>
         <location line="+37"/>
-        <location line="+1355"/>
+        <location line="+1235"/>
         <source>mode 1</source>
         <translation>模式 1</translation>
     </message>
     <message>
-        <location line="-1350"/>
-        <location line="+1555"/>
+        <location line="-1230"/>
+        <location line="+1429"/>
         <source>mode 2</source>
         <translation>模式 2</translation>
     </message>
     <message>
-        <location line="-1550"/>
-        <location line="+1749"/>
+        <location line="-1424"/>
+        <location line="+1623"/>
         <source>mode 3</source>
         <translation>模式 3</translation>
     </message>
     <message>
-        <location line="-1723"/>
-        <source>help</source>
-        <translation>帮助</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="-1578"/>
         <source>2 bytes</source>
         <translation>2 字节</translation>
     </message>
@@ -397,7 +368,7 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>电源设置</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+14"/>
         <source>send value setting</source>
         <translation>发送值设置</translation>
     </message>
@@ -412,63 +383,13 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>开/关=0/1</translation>
     </message>
     <message>
-        <location line="+93"/>
-        <source>Fanspeed</source>
-        <translation>风速</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Fanspeed setting</source>
-        <translation>风速设置</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <location line="+463"/>
+        <location line="+103"/>
+        <location line="+427"/>
         <source>send value setting:</source>
         <translation>发送值设置：</translation>
     </message>
     <message>
-        <location line="-425"/>
-        <source>fanspeed 1 value:</source>
-        <translation>风速 1 值：</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>fanspeed 2 value:</source>
-        <translation>风速 2 值：</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>fanspeed 3 value:</source>
-        <translation>风速 3 值：</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>fanspeed 4 value:</source>
-        <translation>风速 4 值：</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <source>fanspeed 1 feedback value: </source>
-        <translation>风速 1 反馈值： </translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>fanspeed 2 feedback value: </source>
-        <translation>风速 2 反馈值： </translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>fanspeed 3 feedback value: </source>
-        <translation>风速 3 反馈值： </translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>fanspeed 4 feedback value: </source>
-        <translation>风速 4 反馈值： </translation>
-    </message>
-    <message>
-        <location line="+24"/>
+        <location line="-273"/>
         <source>Fixed value</source>
         <translation>固定值</translation>
     </message>
@@ -508,52 +429,127 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>自定义</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>seting group addr.</source>
-        <translation>设置组地址</translation>
+        <location line="-1134"/>
+        <source>temperature source:</source>
+        <translation>温度来源：</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>mode 1 value;</source>
+        <location line="+7"/>
+        <source>read temperature actively</source>
+        <translation>主动读取温度</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>period of active reading</source>
+        <translation>主动读取周期</translation>
+    </message>
+    <message>
+        <location line="+148"/>
+        <source>Fahrenheit(℉)</source>
+        <translation>华氏度(℉)</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>KNX bus</source>
+        <translation>KNX 总线</translation>
+    </message>
+    <message>
+        <location line="+150"/>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <location line="+287"/>
+        <source>Fan speed</source>
+        <translation>风速</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Fan speed setting</source>
+        <translation>风速设置</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>fan speed 1 value:</source>
+        <translation>风速 1 值：</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>fan speed 2 value:</source>
+        <translation>风速 2 值：</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>fan speed 3 value:</source>
+        <translation>风速 3 值：</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>fan speed 4 value:</source>
+        <translation>风速 4 值：</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>fan speed 1 feedback value:</source>
+        <translation>风速 1 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>fan speed 2 feedback value:</source>
+        <translation>风速 2 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>fan speed 3 feedback value:</source>
+        <translation>风速 3 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>fan speed 4 feedback value:</source>
+        <translation>风速 4 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+397"/>
+        <source>mode 1 value:</source>
         <translation>模式 1 值：</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+42"/>
         <source>mode 2 value:</source>
         <translation>模式 2 值：</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+42"/>
         <source>mode 3 value:</source>
         <translation>模式 3 值：</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+42"/>
         <source>mode 4 value:</source>
         <translation>模式 4 值：</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+69"/>
         <source>mode 1 feedback value:</source>
         <translation>模式 1 反馈值：</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+36"/>
         <source>mode 2 feedback value:</source>
         <translation>模式 2 反馈值：</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+36"/>
         <source>mode 3 feedback value:</source>
         <translation>模式 3 反馈值：</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+36"/>
         <source>mode 4 feedback value:</source>
         <translation>模式 4 反馈值：</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+76"/>
         <location line="+199"/>
         <location line="+199"/>
         <location line="+199"/>
@@ -677,12 +673,17 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
 <context>
     <name>RgbSettingDialog</name>
     <message>
-        <location filename="../../climate/rgbsettingdialog.cpp" line="+42"/>
+        <location filename="../../climate/rgbsettingdialog.cpp" line="+43"/>
         <source>RGB Setting</source>
         <translation>RGB 设置</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+2"/>
+        <source>Three single RGB objects</source>
+        <translation>三个独立的 RGB 对象</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>RGB object type:</source>
         <translation>RGB 对象类型：</translation>
     </message>
@@ -743,11 +744,6 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
     </message>
     <message>
         <location line="-21"/>
-        <source>Three single RGB object</source>
-        <translation>三个独立的 RGB 对象</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>1 object(3 byte)</source>
         <translation>1 个对象(3 字节)</translation>
     </message>
@@ -766,12 +762,12 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
     <name>TemperatureSendValueSettingDialog</name>
     <message>
         <location filename="../../climate/temperaturesendvaluesettingdialog.cpp" line="+49"/>
-        <source>Temperature value setting dialog</source>
-        <translation>温度值设置</translation>
+        <source>Temperature send values</source>
+        <translation>温度发送值</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
@@ -798,7 +794,7 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
 <context>
     <name>bgMusicSettingDialog_Knx</name>
     <message>
-        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+56"/>
+        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+57"/>
         <location line="+17"/>
         <location line="+34"/>
         <location line="+14"/>
@@ -887,32 +883,42 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
     </message>
     <message>
         <location line="+0"/>
-        <source>music formate %1 value:</source>
+        <source>music source %1 value:</source>
         <translation>音源 %1 值：</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>music formate %1 feedback value:</source>
+        <source>music source %1 feedback value:</source>
         <translation>音源 %1 反馈值：</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>--pre-next music parameter setting--</source>
-        <translation>--上一曲/下一曲参数设置--</translation>
-    </message>
-    <message>
-        <location line="-3"/>
-        <source>order(next/pre=1/0)</source>
+        <location line="+2"/>
+        <source>order(next/previous=1/0)</source>
         <translation>正序(下一曲/上一曲=1/0)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>reverse(next/pre=0/1)</source>
+        <source>reverse(next/previous=0/1)</source>
         <translation>反序(下一曲/上一曲=0/1)</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>--volumn parameter setting--</source>
+        <location line="+3"/>
+        <source>--previous/next track parameter setting--</source>
+        <translation>--上一曲/下一曲参数设置--</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>order(up/down=1/0)</source>
+        <translation>正序(增大/减小=1/0)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>reverse(up/down=0/1)</source>
+        <translation>反序(增大/减小=0/1)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--volume parameter setting--</source>
         <translation>--音量参数设置--</translation>
     </message>
     <message>
@@ -926,17 +932,7 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>1 字节</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>order(turn up/off=1/0)</source>
-        <translation>正序(增大/减小=1/0)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>reverse(turn up/off=0/1)</source>
-        <translation>反序(增大/减小=0/1)</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>length:</source>
         <translation>长度：</translation>
     </message>
@@ -954,7 +950,17 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+2"/>
+        <source>repeat all</source>
+        <translation>全部循环</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>USB drive</source>
+        <translation>U盘</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>mode</source>
         <translation>模式</translation>
     </message>
@@ -1024,11 +1030,6 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>随机播放</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>all repeate</source>
-        <translation>全部循环</translation>
-    </message>
-    <message>
         <location line="+2"/>
         <source>close</source>
         <translation>关闭</translation>
@@ -1050,11 +1051,6 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
     </message>
     <message>
         <location line="+1"/>
-        <source>U disk</source>
-        <translation>U盘</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>SD card</source>
         <translation>SD卡</translation>
     </message>

@@ -45,12 +45,7 @@
         <translation>Auf</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>show message</source>
-        <translation>Telegramme anzeigen</translation>
-    </message>
-    <message>
-        <location line="-14"/>
+        <location line="+5"/>
         <source>length</source>
         <translation>Länge</translation>
     </message>
@@ -109,6 +104,11 @@
         <location line="+1"/>
         <source>angle status group addr.</source>
         <translation>Lamellenwinkelstatus-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show messages</source>
+        <translation>Telegramme anzeigen</translation>
     </message>
 </context>
 <context>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <source>number of telegram</source>
+        <source>number of telegrams</source>
         <translation>Anzahl der Telegramme</translation>
     </message>
     <message>
@@ -202,7 +202,12 @@
         <translation>Telegramme</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
+        <source>Show messages</source>
+        <translation>Telegramme anzeigen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Addr</source>
         <translation>Adresse</translation>
     </message>
@@ -212,12 +217,7 @@
         <translation>Funktion</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <source>show message</source>
-        <translation>Telegramme anzeigen</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+17"/>
         <source>Function format error</source>
         <translation>Fehler im Funktionscode-Format</translation>
     </message>
@@ -284,17 +284,17 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>show message</source>
+        <source>Show messages</source>
         <translation>Telegramme anzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Dimming absolutely</source>
+        <source>Absolute dimming</source>
         <translation>Absolut dimmen</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Dimming actively</source>
+        <source>Active dimming</source>
         <translation>Relativ dimmen</translation>
     </message>
     <message>
@@ -312,8 +312,9 @@
     <name>IconBtnSelDialog</name>
     <message>
         <location filename="../../dialogs/forms/iconbtnseldialog.ui" line="+17"/>
-        <source>IconBtnSelDialog</source>
-        <translation>Symbolauswahl</translation>
+        <location filename="../../dialogs/iconbtnseldialog.cpp" line="+123"/>
+        <source>Select icon</source>
+        <translation>Symbol wählen</translation>
     </message>
     <message>
         <location line="+58"/>
@@ -347,21 +348,21 @@
     </message>
     <message>
         <location line="+51"/>
-        <source>forth</source>
+        <source>fourth</source>
         <translation>Viertes</translation>
     </message>
     <message>
         <location line="+51"/>
-        <source>ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>cancel</source>
+        <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/iconbtnseldialog.cpp" line="+42"/>
+        <location filename="../../dialogs/iconbtnseldialog.cpp" line="-81"/>
         <source>on</source>
         <translation>Ein</translation>
     </message>
@@ -397,34 +398,29 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>disactive</source>
+        <source>inactive</source>
         <translation>Inaktiv</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>background</source>
-        <translation>Hintergrund</translation>
-    </message>
-    <message>
-        <location line="+73"/>
-        <source>Icon select dialog</source>
-        <translation>Symbolauswahl</translation>
-    </message>
-    <message>
-        <location line="+172"/>
-        <source>Image Empty</source>
-        <translation>Bild fehlt</translation>
+        <location line="+245"/>
+        <source>No image</source>
+        <translation>Kein Bild</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Image is empty!</source>
-        <translation>Das Bild fehlt!</translation>
+        <source>No image was chosen.</source>
+        <translation>Es wurde kein Bild gewählt.</translation>
+    </message>
+    <message>
+        <location line="-244"/>
+        <source>background</source>
+        <translation>Hintergrund</translation>
     </message>
 </context>
 <context>
     <name>MySettingWidget</name>
     <message>
-        <location filename="../../dialogs/mysettingwidget.cpp" line="+28"/>
+        <location filename="../../dialogs/mysettingwidget.cpp" line="+29"/>
         <source>1 Bit</source>
         <translation>1 Bit</translation>
     </message>
@@ -505,18 +501,23 @@
         <translation>Die Adresse muss das Format [0...255]/[0...255] haben.</translation>
     </message>
     <message>
-        <location line="+56"/>
-        <source>canel</source>
+        <location line="+27"/>
+        <source>The panel shows a fixed name for this control; a name typed here would not be saved.</source>
+        <translation>Das Panel zeigt für dieses Steuerelement einen festen Namen; ein hier eingegebener Name würde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>show messages</source>
+        <source>Show messages</source>
         <translation>Telegramme anzeigen</translation>
     </message>
     <message>
@@ -563,12 +564,7 @@
         <translation>Aktiviert</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>show message</source>
-        <translation>Telegramme anzeigen</translation>
-    </message>
-    <message>
-        <location line="-7"/>
+        <location line="+7"/>
         <source>length</source>
         <translation>Länge</translation>
     </message>
@@ -596,6 +592,11 @@
         <location line="+1"/>
         <source>addr</source>
         <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show messages</source>
+        <translation>Telegramme anzeigen</translation>
     </message>
 </context>
 <context>
@@ -634,7 +635,12 @@
         <translation>Telegramme</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+5"/>
+        <source>Show messages</source>
+        <translation>Telegramme anzeigen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -658,17 +664,12 @@
         <source>open</source>
         <translation>Auf</translation>
     </message>
-    <message>
-        <location line="+3"/>
-        <source>Show Message</source>
-        <translation>Telegramme anzeigen</translation>
-    </message>
 </context>
 <context>
     <name>cataloguesetwid</name>
     <message>
         <location filename="../../dialogs/cataloguesetwid.cpp" line="+102"/>
-        <source>Warnning</source>
+        <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>

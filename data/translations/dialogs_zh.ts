@@ -45,12 +45,7 @@
         <translation>开</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>show message</source>
-        <translation>显示报文</translation>
-    </message>
-    <message>
-        <location line="-14"/>
+        <location line="+5"/>
         <source>length</source>
         <translation>长度</translation>
     </message>
@@ -109,6 +104,11 @@
         <location line="+1"/>
         <source>angle status group addr.</source>
         <translation>角度状态组地址</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show messages</source>
+        <translation>显示报文</translation>
     </message>
 </context>
 <context>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <source>number of telegram</source>
+        <source>number of telegrams</source>
         <translation>报文数量</translation>
     </message>
     <message>
@@ -202,7 +202,12 @@
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
+        <source>Show messages</source>
+        <translation>显示报文</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Addr</source>
         <translation>地址</translation>
     </message>
@@ -212,12 +217,7 @@
         <translation>功能码</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <source>show message</source>
-        <translation>显示报文</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+17"/>
         <source>Function format error</source>
         <translation>功能码格式错误</translation>
     </message>
@@ -284,17 +284,17 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>show message</source>
+        <source>Show messages</source>
         <translation>显示报文</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Dimming absolutely</source>
+        <source>Absolute dimming</source>
         <translation>绝对调光</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Dimming actively</source>
+        <source>Active dimming</source>
         <translation>相对调光</translation>
     </message>
     <message>
@@ -312,8 +312,9 @@
     <name>IconBtnSelDialog</name>
     <message>
         <location filename="../../dialogs/forms/iconbtnseldialog.ui" line="+17"/>
-        <source>IconBtnSelDialog</source>
-        <translation>图标选择</translation>
+        <location filename="../../dialogs/iconbtnseldialog.cpp" line="+123"/>
+        <source>Select icon</source>
+        <translation>选择图标</translation>
     </message>
     <message>
         <location line="+58"/>
@@ -347,21 +348,21 @@
     </message>
     <message>
         <location line="+51"/>
-        <source>forth</source>
+        <source>fourth</source>
         <translation>第四</translation>
     </message>
     <message>
         <location line="+51"/>
-        <source>ok</source>
+        <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>cancel</source>
+        <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../dialogs/iconbtnseldialog.cpp" line="+42"/>
+        <location filename="../../dialogs/iconbtnseldialog.cpp" line="-81"/>
         <source>on</source>
         <translation>开</translation>
     </message>
@@ -397,34 +398,29 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>disactive</source>
+        <source>inactive</source>
         <translation>未激活</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>background</source>
-        <translation>背景</translation>
-    </message>
-    <message>
-        <location line="+73"/>
-        <source>Icon select dialog</source>
-        <translation>图标选择</translation>
-    </message>
-    <message>
-        <location line="+172"/>
-        <source>Image Empty</source>
-        <translation>图片为空</translation>
+        <location line="+245"/>
+        <source>No image</source>
+        <translation>没有图片</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Image is empty!</source>
-        <translation>图片为空！</translation>
+        <source>No image was chosen.</source>
+        <translation>没有选择图片。</translation>
+    </message>
+    <message>
+        <location line="-244"/>
+        <source>background</source>
+        <translation>背景</translation>
     </message>
 </context>
 <context>
     <name>MySettingWidget</name>
     <message>
-        <location filename="../../dialogs/mysettingwidget.cpp" line="+28"/>
+        <location filename="../../dialogs/mysettingwidget.cpp" line="+29"/>
         <source>1 Bit</source>
         <translation>1 Bit</translation>
     </message>
@@ -505,18 +501,23 @@
         <translation>地址格式必须为 [0...255]/[0...255]。</translation>
     </message>
     <message>
-        <location line="+56"/>
-        <source>canel</source>
+        <location line="+27"/>
+        <source>The panel shows a fixed name for this control; a name typed here would not be saved.</source>
+        <translation>面板为此控件显示固定名称；在此输入的名称不会被保存。</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>ok</source>
+        <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>show messages</source>
+        <source>Show messages</source>
         <translation>显示报文</translation>
     </message>
     <message>
@@ -563,12 +564,7 @@
         <translation>启用</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>show message</source>
-        <translation>显示报文</translation>
-    </message>
-    <message>
-        <location line="-7"/>
+        <location line="+7"/>
         <source>length</source>
         <translation>长度</translation>
     </message>
@@ -596,6 +592,11 @@
         <location line="+1"/>
         <source>addr</source>
         <translation>地址</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show messages</source>
+        <translation>显示报文</translation>
     </message>
 </context>
 <context>
@@ -634,7 +635,12 @@
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+5"/>
+        <source>Show messages</source>
+        <translation>显示报文</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
@@ -658,17 +664,12 @@
         <source>open</source>
         <translation>开</translation>
     </message>
-    <message>
-        <location line="+3"/>
-        <source>Show Message</source>
-        <translation>显示报文</translation>
-    </message>
 </context>
 <context>
     <name>cataloguesetwid</name>
     <message>
         <location filename="../../dialogs/cataloguesetwid.cpp" line="+102"/>
-        <source>Warnning</source>
+        <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>

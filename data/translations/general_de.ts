@@ -18,11 +18,19 @@
     </message>
 </context>
 <context>
+    <name>ColorLabel</name>
+    <message>
+        <location filename="../../general/colorlabel.cpp" line="+29"/>
+        <source>Select text color</source>
+        <translation>Textfarbe wählen</translation>
+    </message>
+</context>
+<context>
     <name>CustomLanguageEditDialog</name>
     <message>
         <location filename="../../general/forms/customlanguageeditdialog.ui" line="+6"/>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Panel texts</source>
+        <translation>Panel-Texte</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -268,13 +276,13 @@
 <context>
     <name>GeneralConfig</name>
     <message>
-        <location filename="../../general/generalconfig.cpp" line="+17"/>
-        <source>General configure</source>
-        <translation>Allgemeine Konfiguration</translation>
+        <location filename="../../general/generalconfig.cpp" line="+29"/>
+        <source>General settings</source>
+        <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
         <location line="+19"/>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -283,7 +291,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+99"/>
         <source>Password format error</source>
         <translation>Fehler im Passwortformat</translation>
     </message>
@@ -317,12 +325,12 @@
     <name>GeneralSettingWid_knx</name>
     <message>
         <location filename="../../general/generalsettingwid_knx.cpp" line="+41"/>
-        <source>Common setting</source>
+        <source>Common settings</source>
         <translation>Allgemein</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Drag-Down page</source>
+        <source>Drop-down page</source>
         <translation>Ausklappseite</translation>
     </message>
     <message>
@@ -345,7 +353,7 @@
     <name>GeneralSettingWid_rs485</name>
     <message>
         <location filename="../../general/generalsettingwid_rs485.cpp" line="+29"/>
-        <source>Common setting</source>
+        <source>Common settings</source>
         <translation>Allgemein</translation>
     </message>
     <message>
@@ -467,12 +475,7 @@
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>common setting</source>
-        <translation>Allgemeine Einstellungen</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+14"/>
         <source>text color</source>
         <translation>Textfarbe</translation>
     </message>
@@ -527,19 +530,9 @@
         <translation>Hintergrund</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Drag-Down page setting</source>
-        <translation>Ausklappseite</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+9"/>
         <source>Scene mode</source>
         <translation>Szenenmodus</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Catalogue-page</source>
-        <translation>Katalogseite</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -583,11 +576,6 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>screensave mode</source>
-        <translation>Bildschirmschonermodus</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>black</source>
         <translation>schwarz</translation>
     </message>
@@ -602,12 +590,7 @@
         <translation>Bildbetrachter</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Please copy the (%1*%2,.png) images to directory &quot;screensaver_dir&quot;</source>
-        <translation>Bitte die Bilder (%1*%2, .png) in das Verzeichnis &quot;screensaver_dir&quot; kopieren</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>tips</source>
         <translation>Hinweis</translation>
     </message>
@@ -627,12 +610,32 @@
         <translation>Uhroption</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Black-Screen after ScreenSaver</source>
-        <translation>Schwarzer Bildschirm nach Bildschirmschoner</translation>
+        <location line="-70"/>
+        <source>common settings</source>
+        <translation>Allgemein</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+28"/>
+        <source>Drop-down page setting</source>
+        <translation>Ausklappseite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Catalogue page</source>
+        <translation>Katalogseite</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>screensaver mode</source>
+        <translation>Bildschirmschonermodus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please copy the pictures (%1*%2, .png) into the folder &quot;screensaver_dir&quot;.</source>
+        <translation>Bitte die Bilder (%1*%2, .png) in den Ordner „screensaver_dir“ kopieren.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <location line="+83"/>
         <source>No</source>
         <translation>Nein</translation>
@@ -644,7 +647,12 @@
         <translation>Ja</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-83"/>
+        <source>Black screen after screensaver</source>
+        <translation>Schwarzer Bildschirm nach Bildschirmschoner</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Password and screen-lock setting</source>
         <translation>Passwort und Bildschirmsperre</translation>
     </message>
@@ -793,7 +801,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>is send to bus:</source>
+        <source>send to bus:</source>
         <translation>Auf den Bus senden:</translation>
     </message>
     <message>
@@ -822,8 +830,9 @@
     <name>LogicFuncSettingDialog</name>
     <message>
         <location filename="../../general/forms/logicfuncsettingdialog.ui" line="+6"/>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="+26"/>
+        <source>Logic functions</source>
+        <translation>Logikfunktionen</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -956,7 +965,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../general/logicfuncsettingdialog.cpp" line="+268"/>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="+242"/>
         <source>input A</source>
         <translation>Eingang A</translation>
     </message>
@@ -1025,11 +1034,21 @@ Eingang 1 und Eingang 2.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>If logic result if true</source>
+        <source>If logic result is true</source>
         <translation>Wenn das Ergebnis wahr ist</translation>
     </message>
     <message>
         <location line="+0"/>
+        <source>with a change of the output object</source>
+        <translation>bei Änderung des Ausgangsobjekts</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-8"/>
         <source>send output object</source>
         <translation>Ausgangsobjekt senden</translation>
     </message>
@@ -1037,11 +1056,6 @@ Eingang 1 und Eingang 2.</translation>
         <location line="+0"/>
         <source>with a change of an input object</source>
         <translation>bei Änderung eines Eingangsobjekts</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>with a change of output object</source>
-        <translation>bei Änderung des Ausgangsobjekts</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1059,22 +1073,12 @@ Eingang 1 und Eingang 2.</translation>
         <translation> s</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+9"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../general/logicfuncsettingdialog.cpp" line="-243"/>
-        <source>Logic function setting dialog</source>
-        <translation>Logikfunktionen einstellen</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="-211"/>
         <location line="+149"/>
         <location line="+24"/>
         <location line="+42"/>
@@ -1088,8 +1092,8 @@ Eingang 1 und Eingang 2.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Input group address can not the same width output group address!</source>
-        <translation>Eine Eingangsadresse darf nicht zugleich Ausgangsadresse sein!</translation>
+        <source>An input group address cannot be the same as the output group address.</source>
+        <translation>Eine Eingangsadresse darf nicht zugleich Ausgangsadresse sein.</translation>
     </message>
     <message>
         <location line="+133"/>
@@ -1105,12 +1109,7 @@ Eingang 1 und Eingang 2.</translation>
 <context>
     <name>LogicObjListShowDialog</name>
     <message>
-        <location filename="../../general/forms/logicobjlistshowdialog.ui" line="+6"/>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location filename="../../general/forms/logicobjlistshowdialog.ui" line="+10"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
@@ -1131,10 +1130,11 @@ Eingang 1 und Eingang 2.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>back</source>
+        <source>Back</source>
         <translation>Zurück</translation>
     </message>
     <message>
+        <location line="-13"/>
         <location filename="../../general/logicobjlistshowdialog.cpp" line="+8"/>
         <source>Logic object list</source>
         <translation>Logikobjektliste</translation>
@@ -1156,18 +1156,18 @@ Eingang 1 und Eingang 2.</translation>
 <context>
     <name>generalSetPageRS485</name>
     <message>
-        <location filename="../../general/generalsetpagers485.cpp" line="+39"/>
-        <source>common setting</source>
-        <translation>Allgemeine Einstellungen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../../general/generalsetpagers485.cpp" line="+42"/>
         <source>text color</source>
         <translation>Textfarbe</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Baudrate</source>
+        <location line="-2"/>
+        <source>common settings</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Baud rate</source>
         <translation>Baudrate</translation>
     </message>
     <message>

@@ -18,11 +18,19 @@
     </message>
 </context>
 <context>
+    <name>ColorLabel</name>
+    <message>
+        <location filename="../../general/colorlabel.cpp" line="+29"/>
+        <source>Select text color</source>
+        <translation>选择文字颜色</translation>
+    </message>
+</context>
+<context>
     <name>CustomLanguageEditDialog</name>
     <message>
         <location filename="../../general/forms/customlanguageeditdialog.ui" line="+6"/>
-        <source>Dialog</source>
-        <translation>对话框</translation>
+        <source>Panel texts</source>
+        <translation>面板文字</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -268,13 +276,13 @@
 <context>
     <name>GeneralConfig</name>
     <message>
-        <location filename="../../general/generalconfig.cpp" line="+17"/>
-        <source>General configure</source>
-        <translation>通用配置</translation>
+        <location filename="../../general/generalconfig.cpp" line="+29"/>
+        <source>General settings</source>
+        <translation>通用设置</translation>
     </message>
     <message>
         <location line="+19"/>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
@@ -283,7 +291,7 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+99"/>
         <source>Password format error</source>
         <translation>密码格式错误</translation>
     </message>
@@ -317,12 +325,12 @@
     <name>GeneralSettingWid_knx</name>
     <message>
         <location filename="../../general/generalsettingwid_knx.cpp" line="+41"/>
-        <source>Common setting</source>
-        <translation>通用设置</translation>
+        <source>Common settings</source>
+        <translation>常规设置</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Drag-Down page</source>
+        <source>Drop-down page</source>
         <translation>下拉页</translation>
     </message>
     <message>
@@ -345,8 +353,8 @@
     <name>GeneralSettingWid_rs485</name>
     <message>
         <location filename="../../general/generalsettingwid_rs485.cpp" line="+29"/>
-        <source>Common setting</source>
-        <translation>通用设置</translation>
+        <source>Common settings</source>
+        <translation>常规设置</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -467,12 +475,7 @@
         <translation>编辑</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>common setting</source>
-        <translation>通用设置</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+14"/>
         <source>text color</source>
         <translation>文字颜色</translation>
     </message>
@@ -527,19 +530,9 @@
         <translation>背景</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Drag-Down page setting</source>
-        <translation>下拉页设置</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+9"/>
         <source>Scene mode</source>
         <translation>场景模式</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Catalogue-page</source>
-        <translation>目录页</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -583,11 +576,6 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>screensave mode</source>
-        <translation>屏保模式</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>black</source>
         <translation>黑屏</translation>
     </message>
@@ -602,12 +590,7 @@
         <translation>图片浏览</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Please copy the (%1*%2,.png) images to directory &quot;screensaver_dir&quot;</source>
-        <translation>请将 (%1*%2,.png) 图片复制到目录 &quot;screensaver_dir&quot;</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>tips</source>
         <translation>提示</translation>
     </message>
@@ -627,12 +610,32 @@
         <translation>时钟选项</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Black-Screen after ScreenSaver</source>
-        <translation>屏保后黑屏</translation>
+        <location line="-70"/>
+        <source>common settings</source>
+        <translation>常规设置</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+28"/>
+        <source>Drop-down page setting</source>
+        <translation>下拉页设置</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Catalogue page</source>
+        <translation>目录页</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>screensaver mode</source>
+        <translation>屏保模式</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please copy the pictures (%1*%2, .png) into the folder &quot;screensaver_dir&quot;.</source>
+        <translation>请将图片（%1*%2，.png）复制到文件夹“screensaver_dir”中。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <location line="+83"/>
         <source>No</source>
         <translation>否</translation>
@@ -644,7 +647,12 @@
         <translation>是</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-83"/>
+        <source>Black screen after screensaver</source>
+        <translation>屏保后黑屏</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Password and screen-lock setting</source>
         <translation>密码与锁屏设置</translation>
     </message>
@@ -793,7 +801,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>is send to bus:</source>
+        <source>send to bus:</source>
         <translation>发送到总线:</translation>
     </message>
     <message>
@@ -822,8 +830,9 @@
     <name>LogicFuncSettingDialog</name>
     <message>
         <location filename="../../general/forms/logicfuncsettingdialog.ui" line="+6"/>
-        <source>Dialog</source>
-        <translation>对话框</translation>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="+26"/>
+        <source>Logic functions</source>
+        <translation>逻辑功能</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -956,7 +965,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../general/logicfuncsettingdialog.cpp" line="+268"/>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="+242"/>
         <source>input A</source>
         <translation>输入 A</translation>
     </message>
@@ -1025,11 +1034,21 @@ input 1 and input 2.</source>
     </message>
     <message>
         <location line="+0"/>
-        <source>If logic result if true</source>
+        <source>If logic result is true</source>
         <translation>逻辑结果为真时</translation>
     </message>
     <message>
         <location line="+0"/>
+        <source>with a change of the output object</source>
+        <translation>输出对象变化时</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="-8"/>
         <source>send output object</source>
         <translation>发送输出对象</translation>
     </message>
@@ -1037,11 +1056,6 @@ input 1 and input 2.</source>
         <location line="+0"/>
         <source>with a change of an input object</source>
         <translation>输入对象变化时</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>with a change of output object</source>
-        <translation>输出对象变化时</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1059,22 +1073,12 @@ input 1 and input 2.</source>
         <translation> 秒</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+9"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../general/logicfuncsettingdialog.cpp" line="-243"/>
-        <source>Logic function setting dialog</source>
-        <translation>逻辑功能设置</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="-211"/>
         <location line="+149"/>
         <location line="+24"/>
         <location line="+42"/>
@@ -1088,8 +1092,8 @@ input 1 and input 2.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Input group address can not the same width output group address!</source>
-        <translation>输入组地址不能与输出组地址相同！</translation>
+        <source>An input group address cannot be the same as the output group address.</source>
+        <translation>输入组地址不能与输出组地址相同。</translation>
     </message>
     <message>
         <location line="+133"/>
@@ -1105,12 +1109,7 @@ input 1 and input 2.</source>
 <context>
     <name>LogicObjListShowDialog</name>
     <message>
-        <location filename="../../general/forms/logicobjlistshowdialog.ui" line="+6"/>
-        <source>Dialog</source>
-        <translation>对话框</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location filename="../../general/forms/logicobjlistshowdialog.ui" line="+10"/>
         <source>name</source>
         <translation>名称</translation>
     </message>
@@ -1131,10 +1130,11 @@ input 1 and input 2.</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>back</source>
+        <source>Back</source>
         <translation>返回</translation>
     </message>
     <message>
+        <location line="-13"/>
         <location filename="../../general/logicobjlistshowdialog.cpp" line="+8"/>
         <source>Logic object list</source>
         <translation>逻辑对象列表</translation>
@@ -1156,18 +1156,18 @@ input 1 and input 2.</source>
 <context>
     <name>generalSetPageRS485</name>
     <message>
-        <location filename="../../general/generalsetpagers485.cpp" line="+39"/>
-        <source>common setting</source>
-        <translation>通用设置</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../../general/generalsetpagers485.cpp" line="+42"/>
         <source>text color</source>
         <translation>文字颜色</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Baudrate</source>
+        <location line="-2"/>
+        <source>common settings</source>
+        <translation>常规设置</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Baud rate</source>
         <translation>波特率</translation>
     </message>
     <message>

@@ -10,29 +10,7 @@
         <translation>Klimaanlage</translation>
     </message>
     <message>
-        <location line="-151"/>
-        <location line="+10"/>
-        <location line="+5"/>
-        <source>Warnning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <location line="-15"/>
-        <source>Mode send data must be setting differently!</source>
-        <translation>Die Sendewerte der Betriebsarten müssen verschieden sein!</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Fanspeed send data must be setting differently!</source>
-        <translation>Die Sendewerte der Lüfterstufen müssen verschieden sein!</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Fanspeed send data must be setting from small to large!</source>
-        <translation>Die Sendewerte der Lüfterstufen müssen von klein nach groß steigen!</translation>
-    </message>
-    <message>
-        <location line="+61"/>
+        <location line="-74"/>
         <source>mode 1:
 send value:%1
 feedback value:%2</source>
@@ -68,8 +46,30 @@ Sendewert:%1
 Rückmeldewert:%2</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>fanspeed:
+        <location line="-80"/>
+        <location line="+10"/>
+        <location line="+5"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>The send values of the modes must differ from each other.</source>
+        <translation>Die Sendewerte der Betriebsarten müssen verschieden sein.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The send values of the fan speeds must differ from each other.</source>
+        <translation>Die Sendewerte der Lüfterstufen müssen verschieden sein.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The send values of the fan speeds must rise from the first speed to the last.</source>
+        <translation>Die Sendewerte der Lüfterstufen müssen von der ersten bis zur letzten Stufe steigen.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>fan speed:
 send value 1:%1
 feedback value 1:%2
 </source>
@@ -80,7 +80,7 @@ Rückmeldewert 1:%2
     </message>
     <message>
         <location line="+1"/>
-        <source>fanspeed:
+        <source>fan speed:
 send value 2:%1
 feedback value 2:%2
 </source>
@@ -91,7 +91,7 @@ Rückmeldewert 2:%2
     </message>
     <message>
         <location line="+1"/>
-        <source>fanspeed:
+        <source>fan speed:
 send value 3:%1
 feedback value 3:%2
 </source>
@@ -102,7 +102,7 @@ Rückmeldewert 3:%2
     </message>
     <message>
         <location line="+1"/>
-        <source>fanspeed:
+        <source>fan speed:
 send value 4:%1
 feedback value 4:%2
 </source>
@@ -156,13 +156,18 @@ Adr.:%1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Dehumidity:Enable
+        <source>Dehumidify:Enable
 Addr:%1</source>
         <translation>Entfeuchten:Aktiv
 Adr.:%1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
+        <source>Heating Key</source>
+        <translation>Taste wärmer</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>Fan:Enable
 Addr:%1</source>
         <translation>Lüften:Aktiv
@@ -202,12 +207,7 @@ Adr.:%1</translation>
         <translation>Taste kühler</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Warming Key</source>
-        <translation>Taste wärmer</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Status:Open
 Addr:%1</source>
         <translation>Status:Offen
@@ -425,17 +425,7 @@ Seite_4:
         <translation>Hintergrundmusik</translation>
     </message>
     <message>
-        <location line="+71"/>
-        <source>Send data format error</source>
-        <translation>Fehler in den Sendewerten</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Send data must be different value!</source>
-        <translation>Die Sendewerte müssen verschieden sein!</translation>
-    </message>
-    <message>
-        <location line="+68"/>
+        <location line="+138"/>
         <source>single cycle</source>
         <translation>Titel wiederholen</translation>
     </message>
@@ -445,8 +435,18 @@ Seite_4:
         <translation>Zufällig</translation>
     </message>
     <message>
+        <location line="-70"/>
+        <source>Send value error</source>
+        <translation>Fehler in den Sendewerten</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>all repeate</source>
+        <source>The send values must differ from each other.</source>
+        <translation>Die Sendewerte müssen verschieden sein.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>repeat all</source>
         <translation>Alle wiederholen</translation>
     </message>
     <message>
@@ -470,12 +470,7 @@ Seite_4:
         <translation>UKW</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>U disk</source>
-        <translation>USB-Stick</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>List key:
 mode status set addr:%1
 mode feedback status addr:%2
@@ -498,13 +493,32 @@ Rückmeldeadr.:%2</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>pre-next music setting:
+        <source>previous/next track setting:
 status set addr:%1</source>
         <translation>Titel vor/zurück:
 Setzadr.:%1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
+        <source>volume setting:
+status set addr:%1
+feedback status addr:%2</source>
+        <translation>Lautstärke:
+Setzadr.:%1
+Rückmeldeadr.:%2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Volume down</source>
+        <translation>Leiser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Volume up</source>
+        <translation>Lauter</translation>
+    </message>
+    <message>
+        <location line="-24"/>
         <source>play-stop setting:
 status set addr:%1
 feedback status addr:%2</source>
@@ -513,16 +527,12 @@ Setzadr.:%1
 Rückmeldeadr.:%2</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>volumn setting:
-status set addr:%1
-feedback status addr:%2</source>
-        <translation>Lautstärke:
-Setzadr.:%1
-Rückmeldeadr.:%2</translation>
+        <location line="-21"/>
+        <source>USB drive</source>
+        <translation>USB-Stick</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+33"/>
         <source>List key
 Play mode:%1
 Audio source:%2
@@ -573,17 +583,7 @@ Addr:%1</source>
 Adr.:%1</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Volumn down</source>
-        <translation>Leiser</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Volumn up</source>
-        <translation>Lauter</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>Background Music</source>
         <translation>Hintergrundmusik</translation>
     </message>
@@ -708,7 +708,7 @@ Adr.:%1</translation>
 <context>
     <name>GraphicsScene</name>
     <message>
-        <location filename="../../items/controlkinds.h" line="+107"/>
+        <location filename="../../items/controlkinds.h" line="+110"/>
         <source>switch function</source>
         <translation>Funktion: Schalter</translation>
     </message>
@@ -730,12 +730,12 @@ Adr.:%1</translation>
     <message>
         <location line="+2"/>
         <source>curtain function</source>
-        <translation>Funktion: Jalousie</translation>
+        <translation>Funktion: Vorhang</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>curtain</source>
-        <translation>Jalousie</translation>
+        <translation>Vorhang</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -769,28 +769,28 @@ Adr.:%1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>aircondiction function</source>
+        <source>air condition function</source>
         <translation>Funktion: Klimaanlage</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>aircondiction</source>
+        <source>air condition</source>
         <translation>Klimaanlage</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>bgMusic</source>
-        <translation>Hintergrund-Musik</translation>
+        <source>background music</source>
+        <translation>Hintergrundmusik</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>airMeter function</source>
-        <translation>Funktion: Luftqualität</translation>
+        <source>air meter function</source>
+        <translation>Funktion: Luftgütemesser</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>airMeter</source>
-        <translation>Luftqualität</translation>
+        <source>air meter</source>
+        <translation>Luftgütemesser</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -806,7 +806,7 @@ Adr.:%1</translation>
 <context>
     <name>NodeUI</name>
     <message>
-        <location filename="../../items/thermostatui.cpp" line="+111"/>
+        <location filename="../../items/thermostatui.cpp" line="+113"/>
         <source>1 Bit</source>
         <translation>1 Bit</translation>
     </message>
@@ -899,12 +899,12 @@ Adr.:%1</translation>
     <name>ThermostatUI</name>
     <message>
         <location filename="../../items/thermostatui.cpp" line="+12"/>
-        <location line="+222"/>
+        <location line="+247"/>
         <source>HVAC</source>
         <translation>Thermostat</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-118"/>
         <source>[Cool]</source>
         <translation>[Kühlen]</translation>
     </message>
@@ -915,7 +915,7 @@ Adr.:%1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>[Fanspeed]</source>
+        <source>[Fan speed]</source>
         <translation>[Lüfterstufe]</translation>
     </message>
     <message>
@@ -1024,6 +1024,11 @@ Länge=%2
         <location line="+5"/>
         <source>Disable</source>
         <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>indoor</source>
+        <translation>innen</translation>
     </message>
 </context>
 </TS>

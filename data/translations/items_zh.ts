@@ -10,29 +10,7 @@
         <translation>空调</translation>
     </message>
     <message>
-        <location line="-151"/>
-        <location line="+10"/>
-        <location line="+5"/>
-        <source>Warnning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <location line="-15"/>
-        <source>Mode send data must be setting differently!</source>
-        <translation>模式发送值必须各不相同！</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Fanspeed send data must be setting differently!</source>
-        <translation>风速发送值必须各不相同！</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Fanspeed send data must be setting from small to large!</source>
-        <translation>风速发送值必须从小到大设置！</translation>
-    </message>
-    <message>
-        <location line="+61"/>
+        <location line="-74"/>
         <source>mode 1:
 send value:%1
 feedback value:%2</source>
@@ -68,8 +46,30 @@ feedback value:%2</source>
 反馈值：%2</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>fanspeed:
+        <location line="-80"/>
+        <location line="+10"/>
+        <location line="+5"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>The send values of the modes must differ from each other.</source>
+        <translation>各模式的发送值必须互不相同。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The send values of the fan speeds must differ from each other.</source>
+        <translation>各风速的发送值必须互不相同。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The send values of the fan speeds must rise from the first speed to the last.</source>
+        <translation>风速发送值必须从第一档到最后一档依次增大。</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>fan speed:
 send value 1:%1
 feedback value 1:%2
 </source>
@@ -80,7 +80,7 @@ feedback value 1:%2
     </message>
     <message>
         <location line="+1"/>
-        <source>fanspeed:
+        <source>fan speed:
 send value 2:%1
 feedback value 2:%2
 </source>
@@ -91,7 +91,7 @@ feedback value 2:%2
     </message>
     <message>
         <location line="+1"/>
-        <source>fanspeed:
+        <source>fan speed:
 send value 3:%1
 feedback value 3:%2
 </source>
@@ -102,7 +102,7 @@ feedback value 3:%2
     </message>
     <message>
         <location line="+1"/>
-        <source>fanspeed:
+        <source>fan speed:
 send value 4:%1
 feedback value 4:%2
 </source>
@@ -156,13 +156,18 @@ Addr:%1</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Dehumidity:Enable
+        <source>Dehumidify:Enable
 Addr:%1</source>
         <translation>除湿：启用
 地址：%1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
+        <source>Heating Key</source>
+        <translation>升温键</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>Fan:Enable
 Addr:%1</source>
         <translation>送风：启用
@@ -202,12 +207,7 @@ Addr:%1</source>
         <translation>降温键</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Warming Key</source>
-        <translation>升温键</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Status:Open
 Addr:%1</source>
         <translation>状态：开
@@ -425,17 +425,7 @@ page_4:
         <translation>背景音乐</translation>
     </message>
     <message>
-        <location line="+71"/>
-        <source>Send data format error</source>
-        <translation>发送数据格式错误</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Send data must be different value!</source>
-        <translation>发送数据必须是不同的值！</translation>
-    </message>
-    <message>
-        <location line="+68"/>
+        <location line="+138"/>
         <source>single cycle</source>
         <translation>单曲循环</translation>
     </message>
@@ -445,8 +435,18 @@ page_4:
         <translation>随机播放</translation>
     </message>
     <message>
+        <location line="-70"/>
+        <source>Send value error</source>
+        <translation>发送值错误</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>all repeate</source>
+        <source>The send values must differ from each other.</source>
+        <translation>发送值必须互不相同。</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>repeat all</source>
         <translation>全部循环</translation>
     </message>
     <message>
@@ -470,12 +470,7 @@ page_4:
         <translation>FM</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>U disk</source>
-        <translation>U盘</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>List key:
 mode status set addr:%1
 mode feedback status addr:%2
@@ -498,13 +493,32 @@ feedback status addr:%2</source>
     </message>
     <message>
         <location line="+4"/>
-        <source>pre-next music setting:
+        <source>previous/next track setting:
 status set addr:%1</source>
         <translation>上一曲/下一曲设置：
 设置地址：%1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
+        <source>volume setting:
+status set addr:%1
+feedback status addr:%2</source>
+        <translation>音量设置：
+设置地址：%1
+反馈地址：%2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Volume down</source>
+        <translation>音量减</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Volume up</source>
+        <translation>音量加</translation>
+    </message>
+    <message>
+        <location line="-24"/>
         <source>play-stop setting:
 status set addr:%1
 feedback status addr:%2</source>
@@ -513,16 +527,12 @@ feedback status addr:%2</source>
 反馈地址：%2</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>volumn setting:
-status set addr:%1
-feedback status addr:%2</source>
-        <translation>音量设置：
-设置地址：%1
-反馈地址：%2</translation>
+        <location line="-21"/>
+        <source>USB drive</source>
+        <translation>U盘</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+33"/>
         <source>List key
 Play mode:%1
 Audio source:%2
@@ -573,17 +583,7 @@ Addr:%1</source>
 地址：%1</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Volumn down</source>
-        <translation>音量减</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Volumn up</source>
-        <translation>音量加</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>Background Music</source>
         <translation>背景音乐</translation>
     </message>
@@ -708,7 +708,7 @@ Addr:%1</source>
 <context>
     <name>GraphicsScene</name>
     <message>
-        <location filename="../../items/controlkinds.h" line="+107"/>
+        <location filename="../../items/controlkinds.h" line="+110"/>
         <source>switch function</source>
         <translation>开关功能</translation>
     </message>
@@ -769,27 +769,27 @@ Addr:%1</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>aircondiction function</source>
+        <source>air condition function</source>
         <translation>空调功能</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>aircondiction</source>
+        <source>air condition</source>
         <translation>空调</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>bgMusic</source>
+        <source>background music</source>
         <translation>背景音乐</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>airMeter function</source>
+        <source>air meter function</source>
         <translation>空气质量功能</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>airMeter</source>
+        <source>air meter</source>
         <translation>空气质量</translation>
     </message>
     <message>
@@ -806,7 +806,7 @@ Addr:%1</source>
 <context>
     <name>NodeUI</name>
     <message>
-        <location filename="../../items/thermostatui.cpp" line="+111"/>
+        <location filename="../../items/thermostatui.cpp" line="+113"/>
         <source>1 Bit</source>
         <translation>1位</translation>
     </message>
@@ -899,12 +899,12 @@ Addr:%1</source>
     <name>ThermostatUI</name>
     <message>
         <location filename="../../items/thermostatui.cpp" line="+12"/>
-        <location line="+222"/>
+        <location line="+247"/>
         <source>HVAC</source>
         <translation>温控器</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-118"/>
         <source>[Cool]</source>
         <translation>[制冷]</translation>
     </message>
@@ -915,7 +915,7 @@ Addr:%1</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>[Fanspeed]</source>
+        <source>[Fan speed]</source>
         <translation>[风速]</translation>
     </message>
     <message>
@@ -1024,6 +1024,11 @@ Length=%2
         <location line="+5"/>
         <source>Disable</source>
         <translation>禁用</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>indoor</source>
+        <translation>室内</translation>
     </message>
 </context>
 </TS>

@@ -61,11 +61,6 @@
         <source> Inch(%1*%2)</source>
         <translation> Zoll(%1*%2)</translation>
     </message>
-    <message>
-        <location line="+132"/>
-        <source>Music</source>
-        <translation>Musik</translation>
-    </message>
 </context>
 <context>
     <name>RecordDefaults</name>
@@ -77,7 +72,7 @@
     <message>
         <location line="+17"/>
         <source>Dimming</source>
-        <translation>Dimmen</translation>
+        <translation>Dimmer</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -122,7 +117,7 @@
     <message>
         <location line="+28"/>
         <source>HVAC</source>
-        <translation>HLK</translation>
+        <translation>Thermostat</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -137,12 +132,12 @@
     <message>
         <location line="+15"/>
         <source>Air meter</source>
-        <translation>Luftmessgerät</translation>
+        <translation>Luftgütemesser</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Rgb dimming</source>
-        <translation>RGB-Dimmen</translation>
+        <translation>RGB-Dimmer</translation>
     </message>
 </context>
 <context>

@@ -61,11 +61,6 @@
         <source> Inch(%1*%2)</source>
         <translation> 英寸(%1*%2)</translation>
     </message>
-    <message>
-        <location line="+132"/>
-        <source>Music</source>
-        <translation>音乐</translation>
-    </message>
 </context>
 <context>
     <name>RecordDefaults</name>

@@ -41,7 +41,7 @@
     <message>
         <location line="+157"/>
         <source>Rgb Dimming</source>
-        <translation>RGB-Dimmen</translation>
+        <translation>RGB-Dimmer</translation>
     </message>
     <message>
         <location filename="../../project/rs485tablereader.cpp" line="+55"/>
@@ -82,12 +82,7 @@
 <context>
     <name>MyDatabase</name>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+201"/>
-        <source>Project Not Exist</source>
-        <translation>Projekt existiert nicht</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../../project/mydatabase.cpp" line="+202"/>
         <source>Cannot find and open project %1.</source>
         <translation>Projekt %1 wurde nicht gefunden und kann nicht geöffnet werden.</translation>
     </message>
@@ -99,63 +94,25 @@
         <translation>Projekt öffnen</translation>
     </message>
     <message>
-        <location line="-155"/>
-        <location line="+393"/>
-        <source>prj Files (*.prj);; prj Files (*.prj)</source>
-        <translation>prj-Dateien (*.prj);; prj-Dateien (*.prj)</translation>
-    </message>
-    <message>
-        <location line="-362"/>
+        <location line="-124"/>
         <source>Open project folder error</source>
         <translation>Fehler beim Öffnen des Projektordners</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Can not open folder %1, folder does not exist!</source>
-        <translation>Ordner %1 kann nicht geöffnet werden, der Ordner existiert nicht!</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+6"/>
         <location line="+22"/>
         <source>Open database error</source>
         <translation>Fehler beim Öffnen der Datenbank</translation>
     </message>
     <message>
-        <location line="-27"/>
-        <source>Can not connect with database %1,database not exist!</source>
-        <translation>Keine Verbindung zur Datenbank %1, die Datenbank existiert nicht!</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+57"/>
-        <source>Can not connect with database</source>
-        <translation>Keine Verbindung zur Datenbank</translation>
-    </message>
-    <message>
-        <location line="-56"/>
-        <location line="+57"/>
-        <source>Can not connect with database %1, database error!</source>
-        <translation>Keine Verbindung zur Datenbank %1, Datenbankfehler!</translation>
-    </message>
-    <message>
-        <location line="-49"/>
+        <location line="-8"/>
         <location line="+23"/>
         <source>Database parameter error</source>
         <translation>Fehler in den Datenbankparametern</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <source>no panel parameter!</source>
-        <translation>Keine Panelparameter!</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>The project database %1 is damaged and was not opened. %2</source>
-        <translation>Die Projektdatenbank %1 ist beschädigt und wurde nicht geöffnet. %2</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+1"/>
         <source>The panel type %1 of this project is not in the panel catalogue.</source>
         <translation>Der Paneltyp %1 dieses Projekts ist nicht im Panelkatalog.</translation>
     </message>
@@ -170,28 +127,71 @@
         <translation>Projekt %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+83"/>
-        <source>Save dialog</source>
-        <translation>Speichern</translation>
+        <location line="-163"/>
+        <source>Project not found</source>
+        <translation>Projekt nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+393"/>
+        <source>Projects (*.prj)</source>
+        <translation>Projekte (*.prj)</translation>
+    </message>
+    <message>
+        <location line="-361"/>
+        <source>Cannot open the folder %1: it does not exist.</source>
+        <translation>Der Ordner %1 kann nicht geöffnet werden: Er existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cannot open the database %1: it does not exist.</source>
+        <translation>Die Datenbank %1 kann nicht geöffnet werden: Sie existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+57"/>
+        <source>Cannot open the database</source>
+        <translation>Datenbank kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <location line="+57"/>
+        <source>Cannot open the database %1.</source>
+        <translation>Die Datenbank %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <source>The project holds no panel settings.</source>
+        <translation>Das Projekt enthält keine Panelparameter.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The project database %1 is damaged and was not opened. %2</source>
+        <translation>Die Projektdatenbank %1 ist beschädigt und wurde nicht geöffnet. %2</translation>
+    </message>
+    <message>
+        <location line="+160"/>
+        <source>Save changes</source>
+        <translation>Änderungen speichern</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Save or not?</source>
-        <translation>Speichern oder nicht?</translation>
+        <source>Save the changes to the project?</source>
+        <translation>Änderungen am Projekt speichern?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>yes</source>
+        <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>no</source>
+        <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>cancel</source>
+        <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
@@ -203,12 +203,11 @@
         <location line="+6"/>
         <location line="+15"/>
         <location line="+35"/>
-        <location line="+65"/>
         <source>Save project</source>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-34"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 existiert bereits. Möchten Sie die Datei ersetzen?</translation>
     </message>
@@ -223,7 +222,17 @@
         <translation>Der Ordner %1 enthält ein anderes Projekt. Soll es gelöscht und dieses Projekt an seiner Stelle gespeichert werden?</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="+29"/>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Export messages</source>
+        <translation>Telegramme exportieren</translation>
+    </message>
+    <message>
+        <location line="-82"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 existiert und ist kein Ordner.</translation>
     </message>
@@ -291,12 +300,7 @@
         <translation>Die Projektdatenbank konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+13"/>
-        <source>Save ok</source>
-        <translation>Speichern erfolgreich</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../../project/mydatabase.cpp" line="+14"/>
         <source>Database and project files have been saved.</source>
         <translation>Datenbank und Projektdateien wurden gespeichert.</translation>
     </message>
@@ -400,7 +404,7 @@ Sie werden nicht angezeigt, und beim Speichern des Projekts entfallen sie.</tran
     <message>
         <location line="+1"/>
         <source>curtain</source>
-        <translation>Jalousie</translation>
+        <translation>Vorhang</translation>
     </message>
     <message>
         <location line="+1"/>

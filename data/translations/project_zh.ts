@@ -82,12 +82,7 @@
 <context>
     <name>MyDatabase</name>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+201"/>
-        <source>Project Not Exist</source>
-        <translation>工程不存在</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../../project/mydatabase.cpp" line="+202"/>
         <source>Cannot find and open project %1.</source>
         <translation>找不到并无法打开工程 %1。</translation>
     </message>
@@ -99,63 +94,25 @@
         <translation>打开工程</translation>
     </message>
     <message>
-        <location line="-155"/>
-        <location line="+393"/>
-        <source>prj Files (*.prj);; prj Files (*.prj)</source>
-        <translation>prj 文件 (*.prj);; prj 文件 (*.prj)</translation>
-    </message>
-    <message>
-        <location line="-362"/>
+        <location line="-124"/>
         <source>Open project folder error</source>
         <translation>打开工程文件夹错误</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Can not open folder %1, folder does not exist!</source>
-        <translation>无法打开文件夹 %1，文件夹不存在！</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+6"/>
         <location line="+22"/>
         <source>Open database error</source>
         <translation>打开数据库错误</translation>
     </message>
     <message>
-        <location line="-27"/>
-        <source>Can not connect with database %1,database not exist!</source>
-        <translation>无法连接数据库 %1，数据库不存在！</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+57"/>
-        <source>Can not connect with database</source>
-        <translation>无法连接数据库</translation>
-    </message>
-    <message>
-        <location line="-56"/>
-        <location line="+57"/>
-        <source>Can not connect with database %1, database error!</source>
-        <translation>无法连接数据库 %1，数据库错误！</translation>
-    </message>
-    <message>
-        <location line="-49"/>
+        <location line="-8"/>
         <location line="+23"/>
         <source>Database parameter error</source>
         <translation>数据库参数错误</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <source>no panel parameter!</source>
-        <translation>没有面板参数！</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>The project database %1 is damaged and was not opened. %2</source>
-        <translation>工程数据库 %1 已损坏，未被打开。%2</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+1"/>
         <source>The panel type %1 of this project is not in the panel catalogue.</source>
         <translation>此工程的面板类型 %1 不在面板目录中。</translation>
     </message>
@@ -170,28 +127,71 @@
         <translation>无法读取工程 %1：%2</translation>
     </message>
     <message>
-        <location line="+83"/>
-        <source>Save dialog</source>
-        <translation>保存对话框</translation>
+        <location line="-163"/>
+        <source>Project not found</source>
+        <translation>未找到工程</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+393"/>
+        <source>Projects (*.prj)</source>
+        <translation>工程 (*.prj)</translation>
+    </message>
+    <message>
+        <location line="-361"/>
+        <source>Cannot open the folder %1: it does not exist.</source>
+        <translation>无法打开文件夹 %1：文件夹不存在。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cannot open the database %1: it does not exist.</source>
+        <translation>无法打开数据库 %1：数据库不存在。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+57"/>
+        <source>Cannot open the database</source>
+        <translation>无法打开数据库</translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <location line="+57"/>
+        <source>Cannot open the database %1.</source>
+        <translation>无法打开数据库 %1。</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <source>The project holds no panel settings.</source>
+        <translation>工程中没有面板参数。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The project database %1 is damaged and was not opened. %2</source>
+        <translation>工程数据库 %1 已损坏，未被打开。%2</translation>
+    </message>
+    <message>
+        <location line="+160"/>
+        <source>Save changes</source>
+        <translation>保存更改</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Save or not?</source>
-        <translation>是否保存？</translation>
+        <source>Save the changes to the project?</source>
+        <translation>是否保存对工程的更改？</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>yes</source>
+        <source>Yes</source>
         <translation>是</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>no</source>
+        <source>No</source>
         <translation>否</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>cancel</source>
+        <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
@@ -203,12 +203,11 @@
         <location line="+6"/>
         <location line="+15"/>
         <location line="+35"/>
-        <location line="+65"/>
         <source>Save project</source>
         <translation>保存工程</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-34"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 已存在。是否替换？</translation>
     </message>
@@ -223,7 +222,17 @@
         <translation>文件夹 %1 中有另一个工程。是否删除它并在该位置保存此工程？</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="+29"/>
+        <source>Saved</source>
+        <translation>已保存</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Export messages</source>
+        <translation>导出报文</translation>
+    </message>
+    <message>
+        <location line="-82"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 已存在且不是文件夹。</translation>
     </message>
@@ -291,12 +300,7 @@
         <translation>无法写入工程数据库：%1</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+13"/>
-        <source>Save ok</source>
-        <translation>保存成功</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../../project/mydatabase.cpp" line="+14"/>
         <source>Database and project files have been saved.</source>
         <translation>数据库和工程文件已保存。</translation>
     </message>
@@ -430,7 +434,7 @@ They are not shown, and saving the project drops them.</source>
     <message>
         <location line="+1"/>
         <source>air meter</source>
-        <translation>空气质量检测</translation>
+        <translation>空气质量</translation>
     </message>
     <message>
         <location line="+1"/>

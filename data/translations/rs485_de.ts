@@ -4,49 +4,49 @@
 <context>
     <name>MessageShow</name>
     <message>
-        <location filename="../../rs485/messageshow.cpp" line="+32"/>
-        <source>Switch-Message display window</source>
-        <translation>Schalter – Telegrammanzeige</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Dimming-Message display window</source>
-        <translation>Dimmer – Telegrammanzeige</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Curtain-Message display window</source>
-        <translation>Vorhang – Telegrammanzeige</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Scene-Message display window</source>
-        <translation>Szene – Telegrammanzeige</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Custom-Message display window</source>
-        <translation>Benutzerdefiniert – Telegrammanzeige</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../../rs485/messageshow.cpp" line="+85"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Message display window</source>
-        <translation>Telegrammanzeige</translation>
+        <location line="-51"/>
+        <source>Switch telegrams</source>
+        <translation>Schalter – Telegramme</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dimming telegrams</source>
+        <translation>Dimmer – Telegramme</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Curtain telegrams</source>
+        <translation>Vorhang – Telegramme</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scene telegrams</source>
+        <translation>Szene – Telegramme</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Custom telegrams</source>
+        <translation>Benutzerdefiniert – Telegramme</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Telegrams</source>
+        <translation>Telegramme</translation>
     </message>
     <message>
         <location line="+17"/>
-        <source>Aircondiction-Message display window</source>
-        <translation>Klimaanlage – Telegrammanzeige</translation>
+        <source>Air condition telegrams</source>
+        <translation>Klimaanlage – Telegramme</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>Bgmusic-Message display window</source>
-        <translation>Hintergrundmusik – Telegrammanzeige</translation>
+        <source>Background music telegrams</source>
+        <translation>Hintergrundmusik – Telegramme</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -128,17 +128,7 @@
         <translation>Telegramm Dunkler:</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Dimming-absolute message:</source>
-        <translation>Telegramm Absolutwert:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Feedback message(Dimming-absolute):</source>
-        <translation>Rückmeldung (Absolutwert):</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="+23"/>
         <source>Stop message:</source>
         <translation>Telegramm Stopp:</translation>
     </message>
@@ -163,13 +153,23 @@
         <translation>Rückmeldung (Modus Heizen):</translation>
     </message>
     <message>
+        <location line="-52"/>
+        <source>Absolute dimming message:</source>
+        <translation>Telegramm Absolutwert:</translation>
+    </message>
+    <message>
         <location line="+3"/>
-        <source>Humidity mode message:</source>
+        <source>Feedback message(absolute dimming):</source>
+        <translation>Rückmeldung (Absolutwert):</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Dehumidify mode message:</source>
         <translation>Telegramm Modus Entfeuchten:</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Feedback message(mode-humidity):</source>
+        <source>Feedback message(mode-dehumidify):</source>
         <translation>Rückmeldung (Modus Entfeuchten):</translation>
     </message>
     <message>
@@ -224,11 +224,56 @@
     </message>
     <message>
         <location line="+8"/>
-        <source>Warmming message:</source>
+        <source>Warming message:</source>
         <translation>Telegramm wärmer:</translation>
     </message>
     <message>
+        <location line="+41"/>
+        <source>Repeat all message:</source>
+        <translation>Telegramm alle wiederholen:</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>Feedback message(repeat-all):</source>
+        <translation>Rückmeldung (alle wiederholen):</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Previous track message:</source>
+        <translation>Telegramm voriger Titel:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Next track message:</source>
+        <translation>Telegramm nächster Titel:</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Source USB drive message:</source>
+        <translation>Telegramm Quelle USB-Stick:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Feedback message(USB drive):</source>
+        <translation>Rückmeldung (USB-Stick):</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Feedback message(external):</source>
+        <translation>Rückmeldung (extern):</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Volume up message:</source>
+        <translation>Telegramm lauter:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Volume down message:</source>
+        <translation>Telegramm leiser:</translation>
+    </message>
+    <message>
+        <location line="-122"/>
         <source>Cooling message:</source>
         <translation>Telegramm kälter:</translation>
     </message>
@@ -268,27 +313,7 @@
         <translation>Rückmeldung (Zufallswiedergabe):</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>All repeate message:</source>
-        <translation>Telegramm alle wiederholen:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Feedback message(all-repeate):</source>
-        <translation>Rückmeldung (alle wiederholen):</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Former music message:</source>
-        <translation>Telegramm voriger Titel:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Next music message:</source>
-        <translation>Telegramm nächster Titel:</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+39"/>
         <source>Music play message:</source>
         <translation>Telegramm Wiedergabe:</translation>
     </message>
@@ -308,17 +333,7 @@
         <translation>Rückmeldung (Wiedergabe Stopp):</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Source U-Disk message:</source>
-        <translation>Telegramm Quelle USB-Stick:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Feedback message(U-Disk):</source>
-        <translation>Rückmeldung (USB-Stick):</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+13"/>
         <source>Source SD card message:</source>
         <translation>Telegramm Quelle SD-Karte:</translation>
     </message>
@@ -333,12 +348,7 @@
         <translation>Telegramm Quelle extern:</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Feedback message(extern):</source>
-        <translation>Rückmeldung (extern):</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Source FM message:</source>
         <translation>Telegramm Quelle UKW:</translation>
     </message>
@@ -346,16 +356,6 @@
         <location line="+3"/>
         <source>Feedback message(FM):</source>
         <translation>Rückmeldung (UKW):</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Volumn up message:</source>
-        <translation>Telegramm lauter:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Volumn down message:</source>
-        <translation>Telegramm leiser:</translation>
     </message>
 </context>
 <context>
@@ -372,8 +372,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>mes Files (*.mes);; mes Files (*.mes)</source>
-        <translation>mes-Dateien (*.mes);; mes-Dateien (*.mes)</translation>
+        <source>Message lists (*.mes)</source>
+        <translation>Telegrammlisten (*.mes)</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -416,7 +416,7 @@ Möchten Sie die Datei ersetzen?</translation>
 </translation>
     </message>
     <message>
-        <location filename="../../rs485/rs485telegrams.cpp" line="-282"/>
+        <location filename="../../rs485/rs485telegrams.cpp" line="-272"/>
         <location line="+20"/>
         <location line="+35"/>
         <source>send message(open): </source>

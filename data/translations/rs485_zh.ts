@@ -4,49 +4,49 @@
 <context>
     <name>MessageShow</name>
     <message>
-        <location filename="../../rs485/messageshow.cpp" line="+32"/>
-        <source>Switch-Message display window</source>
-        <translation>开关-报文显示窗口</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Dimming-Message display window</source>
-        <translation>调光-报文显示窗口</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Curtain-Message display window</source>
-        <translation>窗帘-报文显示窗口</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Scene-Message display window</source>
-        <translation>场景-报文显示窗口</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Custom-Message display window</source>
-        <translation>自定义-报文显示窗口</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../../rs485/messageshow.cpp" line="+85"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Message display window</source>
-        <translation>报文显示窗口</translation>
+        <location line="-51"/>
+        <source>Switch telegrams</source>
+        <translation>开关报文</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dimming telegrams</source>
+        <translation>调光报文</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Curtain telegrams</source>
+        <translation>窗帘报文</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scene telegrams</source>
+        <translation>场景报文</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Custom telegrams</source>
+        <translation>自定义报文</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Telegrams</source>
+        <translation>报文</translation>
     </message>
     <message>
         <location line="+17"/>
-        <source>Aircondiction-Message display window</source>
-        <translation>空调-报文显示窗口</translation>
+        <source>Air condition telegrams</source>
+        <translation>空调报文</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>Bgmusic-Message display window</source>
-        <translation>背景音乐-报文显示窗口</translation>
+        <source>Background music telegrams</source>
+        <translation>背景音乐报文</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -128,17 +128,7 @@
         <translation>调暗报文：</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Dimming-absolute message:</source>
-        <translation>绝对调光报文：</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Feedback message(Dimming-absolute):</source>
-        <translation>反馈报文(绝对调光)：</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="+23"/>
         <source>Stop message:</source>
         <translation>停止报文：</translation>
     </message>
@@ -163,13 +153,23 @@
         <translation>反馈报文(制热模式)：</translation>
     </message>
     <message>
+        <location line="-52"/>
+        <source>Absolute dimming message:</source>
+        <translation>绝对调光报文：</translation>
+    </message>
+    <message>
         <location line="+3"/>
-        <source>Humidity mode message:</source>
+        <source>Feedback message(absolute dimming):</source>
+        <translation>反馈报文(绝对调光)：</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Dehumidify mode message:</source>
         <translation>除湿模式报文：</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Feedback message(mode-humidity):</source>
+        <source>Feedback message(mode-dehumidify):</source>
         <translation>反馈报文(除湿模式)：</translation>
     </message>
     <message>
@@ -224,11 +224,56 @@
     </message>
     <message>
         <location line="+8"/>
-        <source>Warmming message:</source>
+        <source>Warming message:</source>
         <translation>升温报文：</translation>
     </message>
     <message>
+        <location line="+41"/>
+        <source>Repeat all message:</source>
+        <translation>全部循环报文：</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>Feedback message(repeat-all):</source>
+        <translation>反馈报文(全部循环)：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Previous track message:</source>
+        <translation>上一曲报文：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Next track message:</source>
+        <translation>下一曲报文：</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Source USB drive message:</source>
+        <translation>音源U盘报文：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Feedback message(USB drive):</source>
+        <translation>反馈报文(U盘)：</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Feedback message(external):</source>
+        <translation>反馈报文(外部)：</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Volume up message:</source>
+        <translation>音量加报文：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Volume down message:</source>
+        <translation>音量减报文：</translation>
+    </message>
+    <message>
+        <location line="-122"/>
         <source>Cooling message:</source>
         <translation>降温报文：</translation>
     </message>
@@ -268,27 +313,7 @@
         <translation>反馈报文(随机播放)：</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>All repeate message:</source>
-        <translation>全部循环报文：</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Feedback message(all-repeate):</source>
-        <translation>反馈报文(全部循环)：</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Former music message:</source>
-        <translation>上一曲报文：</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Next music message:</source>
-        <translation>下一曲报文：</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+39"/>
         <source>Music play message:</source>
         <translation>音乐播放报文：</translation>
     </message>
@@ -308,17 +333,7 @@
         <translation>反馈报文(音乐停止)：</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Source U-Disk message:</source>
-        <translation>音源U盘报文：</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Feedback message(U-Disk):</source>
-        <translation>反馈报文(U盘)：</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+13"/>
         <source>Source SD card message:</source>
         <translation>音源SD卡报文：</translation>
     </message>
@@ -333,12 +348,7 @@
         <translation>音源外部报文：</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Feedback message(extern):</source>
-        <translation>反馈报文(外部)：</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Source FM message:</source>
         <translation>音源FM报文：</translation>
     </message>
@@ -346,16 +356,6 @@
         <location line="+3"/>
         <source>Feedback message(FM):</source>
         <translation>反馈报文(FM)：</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Volumn up message:</source>
-        <translation>音量加报文：</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Volumn down message:</source>
-        <translation>音量减报文：</translation>
     </message>
 </context>
 <context>
@@ -372,8 +372,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>mes Files (*.mes);; mes Files (*.mes)</source>
-        <translation>mes 文件 (*.mes);; mes 文件 (*.mes)</translation>
+        <source>Message lists (*.mes)</source>
+        <translation>报文列表 (*.mes)</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -416,7 +416,7 @@ Do you want to replace it?</source>
 </translation>
     </message>
     <message>
-        <location filename="../../rs485/rs485telegrams.cpp" line="-282"/>
+        <location filename="../../rs485/rs485telegrams.cpp" line="-272"/>
         <location line="+20"/>
         <location line="+35"/>
         <source>send message(open): </source>

@@ -4,7 +4,7 @@
 <context>
     <name>CurtainBackUI</name>
     <message>
-        <location filename="../../scene/curtainbackui.cpp" line="+19"/>
+        <location filename="../../scene/curtainbackui.cpp" line="+20"/>
         <source>back</source>
         <translation>Zurück</translation>
     </message>
@@ -20,15 +20,15 @@
         <location filename="../../scene/graphicsscene.cpp" line="+307"/>
         <location line="+8"/>
         <location line="+316"/>
-        <source>Warnning</source>
+        <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
         <location line="-323"/>
-        <source>This page had another item.
-Please create another page!</source>
-        <translation>Diese Seite enthält bereits ein anderes Element.
-Bitte legen Sie eine neue Seite an!</translation>
+        <source>This page already holds a control that fills the page.
+Please add another page for it.</source>
+        <translation>Diese Seite enthält bereits ein Steuerelement, das die ganze Seite füllt.
+Bitte legen Sie dafür eine weitere Seite an.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -72,19 +72,19 @@ Verwenden Sie es auf einem KNX-Panel.</translation>
     <name>ScreenWid</name>
     <message>
         <location filename="../../scene/screenwid.cpp" line="+189"/>
-        <source>Warnning!</source>
-        <translation>Warnung!</translation>
+        <source>Warning</source>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>There are too many Control-Items!</source>
-        <translation>Zu viele Steuerelemente!</translation>
+        <source>There are too many controls on this page.</source>
+        <translation>Auf dieser Seite sind zu viele Steuerelemente.</translation>
     </message>
 </context>
 <context>
     <name>SecondUI</name>
     <message>
-        <location filename="../../scene/secondui.cpp" line="+127"/>
+        <location filename="../../scene/secondui.cpp" line="+126"/>
         <source>open</source>
         <translation>Öffnen</translation>
     </message>

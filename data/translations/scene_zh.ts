@@ -4,7 +4,7 @@
 <context>
     <name>CurtainBackUI</name>
     <message>
-        <location filename="../../scene/curtainbackui.cpp" line="+19"/>
+        <location filename="../../scene/curtainbackui.cpp" line="+20"/>
         <source>back</source>
         <translation>返回</translation>
     </message>
@@ -20,15 +20,15 @@
         <location filename="../../scene/graphicsscene.cpp" line="+307"/>
         <location line="+8"/>
         <location line="+316"/>
-        <source>Warnning</source>
+        <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
         <location line="-323"/>
-        <source>This page had another item.
-Please create another page!</source>
-        <translation>此页面已有其他控件。
-请新建一个页面！</translation>
+        <source>This page already holds a control that fills the page.
+Please add another page for it.</source>
+        <translation>此页面已有一个占满整页的控件。
+请为它添加另一个页面。</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -72,19 +72,19 @@ Use it on a KNX panel.</source>
     <name>ScreenWid</name>
     <message>
         <location filename="../../scene/screenwid.cpp" line="+189"/>
-        <source>Warnning!</source>
-        <translation>警告！</translation>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>There are too many Control-Items!</source>
-        <translation>控件太多！</translation>
+        <source>There are too many controls on this page.</source>
+        <translation>此页面上的控件太多。</translation>
     </message>
 </context>
 <context>
     <name>SecondUI</name>
     <message>
-        <location filename="../../scene/secondui.cpp" line="+127"/>
+        <location filename="../../scene/secondui.cpp" line="+126"/>
         <source>open</source>
         <translation>打开</translation>
     </message>

@@ -4,12 +4,7 @@
 <context>
     <name>ThermostatSettingDialog</name>
     <message>
-        <location filename="../../thermostat/forms/thermostatsettingdialog.ui" line="+20"/>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <location line="+30"/>
+        <location filename="../../thermostat/forms/thermostatsettingdialog.ui" line="+50"/>
         <source>General Setting</source>
         <translation>Allgemeine Einstellungen</translation>
     </message>
@@ -24,12 +19,7 @@
         <translation>--Objekte für Messung</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Cooling/Heatting setpoint</source>
-        <translation>Sollwerte Kühlen/Heizen</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>--Object for cooling/heating</source>
         <translation>--Objekte für Kühlen/Heizen</translation>
     </message>
@@ -64,7 +54,7 @@
         <translation>--Objekte für Sollwerte</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+21"/>
         <source>Button Setting</source>
         <translation>Schaltflächeneinstellung</translation>
     </message>
@@ -90,21 +80,16 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+727"/>
-        <location line="+714"/>
-        <location line="+1260"/>
+        <location line="+709"/>
+        <location line="+696"/>
+        <location line="+1188"/>
         <location line="+968"/>
         <location line="+278"/>
         <source>Cooling</source>
         <translation>Kühlen</translation>
     </message>
     <message>
-        <location line="-3942"/>
-        <source>Heatting</source>
-        <translation>Heizen</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="-3829"/>
         <source>Cooling and Heating</source>
         <translation>Kühlen und Heizen</translation>
     </message>
@@ -156,19 +141,19 @@
         <location line="-86"/>
         <location line="+93"/>
         <location line="+148"/>
-        <location line="+711"/>
+        <location line="+693"/>
         <source>(s)</source>
         <translation>(s)</translation>
     </message>
     <message>
-        <location line="-936"/>
+        <location line="-918"/>
         <location line="+90"/>
         <source>Correction</source>
         <translation>Korrektur</translation>
     </message>
     <message>
         <location line="-77"/>
-        <location line="+672"/>
+        <location line="+654"/>
         <location line="+29"/>
         <location line="+29"/>
         <location line="+29"/>
@@ -181,7 +166,7 @@
         <translation>(℃)</translation>
     </message>
     <message>
-        <location line="-931"/>
+        <location line="-913"/>
         <source>Humidity Sensor</source>
         <translation>Feuchtefühler</translation>
     </message>
@@ -192,36 +177,36 @@
     </message>
     <message>
         <location line="+16"/>
-        <location line="+216"/>
+        <location line="+210"/>
+        <location line="+87"/>
+        <location line="+87"/>
+        <location line="+554"/>
         <location line="+93"/>
         <location line="+93"/>
-        <location line="+560"/>
-        <location line="+99"/>
-        <location line="+99"/>
-        <location line="+131"/>
-        <location line="+120"/>
-        <location line="+117"/>
+        <location line="+125"/>
+        <location line="+114"/>
+        <location line="+111"/>
+        <location line="+92"/>
         <location line="+98"/>
-        <location line="+104"/>
-        <location line="+92"/>
-        <location line="+101"/>
-        <location line="+92"/>
-        <location line="+101"/>
-        <location line="+81"/>
-        <location line="+115"/>
-        <location line="+92"/>
-        <location line="+1530"/>
-        <location line="+102"/>
-        <location line="+99"/>
-        <location line="+102"/>
-        <location line="+99"/>
-        <location line="+102"/>
+        <location line="+86"/>
+        <location line="+95"/>
+        <location line="+86"/>
+        <location line="+95"/>
+        <location line="+75"/>
+        <location line="+109"/>
+        <location line="+86"/>
+        <location line="+1524"/>
+        <location line="+96"/>
+        <location line="+93"/>
+        <location line="+96"/>
+        <location line="+93"/>
+        <location line="+96"/>
         <location line="+93"/>
         <location line="+82"/>
         <location line="+113"/>
         <location line="+82"/>
-        <location line="+120"/>
-        <location line="+84"/>
+        <location line="+114"/>
+        <location line="+78"/>
         <location line="+106"/>
         <location line="+79"/>
         <location line="+88"/>
@@ -230,23 +215,23 @@
         <location line="+79"/>
         <location line="+88"/>
         <location line="+79"/>
-        <location line="+178"/>
+        <location line="+172"/>
+        <location line="+86"/>
         <location line="+92"/>
-        <location line="+98"/>
-        <location line="+89"/>
-        <location line="+132"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
+        <location line="+83"/>
+        <location line="+126"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
         <source>Length</source>
         <translation>Länge</translation>
     </message>
     <message>
-        <location line="-6993"/>
+        <location line="-6765"/>
         <source>1 byte</source>
         <translation>1 Byte</translation>
     </message>
@@ -282,21 +267,21 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+5687"/>
+        <location line="+5531"/>
         <location line="+32"/>
         <source>Disable</source>
         <translation>Deaktiviert</translation>
     </message>
     <message>
-        <location line="-5714"/>
-        <location line="+5687"/>
+        <location line="-5558"/>
+        <location line="+5531"/>
         <location line="+11"/>
         <location line="+21"/>
         <source>Enable</source>
         <translation>Aktiviert</translation>
     </message>
     <message>
-        <location line="-5711"/>
+        <location line="-5555"/>
         <source>Interval Time</source>
         <translation>Intervallzeit</translation>
     </message>
@@ -322,59 +307,59 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+93"/>
-        <location line="+93"/>
-        <location line="+985"/>
-        <location line="+228"/>
-        <location line="+196"/>
-        <location line="+193"/>
-        <location line="+193"/>
-        <location line="+196"/>
-        <location line="+2619"/>
-        <location line="+942"/>
-        <location line="+190"/>
-        <location line="+143"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
+        <location line="+87"/>
+        <location line="+87"/>
+        <location line="+955"/>
+        <location line="+216"/>
+        <location line="+184"/>
+        <location line="+181"/>
+        <location line="+181"/>
+        <location line="+184"/>
+        <location line="+2571"/>
+        <location line="+930"/>
+        <location line="+178"/>
+        <location line="+137"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="-6764"/>
+        <location line="-6548"/>
+        <location line="+87"/>
+        <location line="+87"/>
+        <location line="+554"/>
         <location line="+93"/>
         <location line="+93"/>
-        <location line="+560"/>
-        <location line="+99"/>
-        <location line="+99"/>
-        <location line="+92"/>
-        <location line="+132"/>
-        <location line="+117"/>
+        <location line="+86"/>
+        <location line="+126"/>
         <location line="+111"/>
-        <location line="+104"/>
-        <location line="+92"/>
-        <location line="+101"/>
-        <location line="+92"/>
-        <location line="+101"/>
+        <location line="+105"/>
+        <location line="+98"/>
+        <location line="+86"/>
         <location line="+95"/>
-        <location line="+101"/>
-        <location line="+92"/>
-        <location line="+1544"/>
-        <location line="+102"/>
-        <location line="+99"/>
-        <location line="+102"/>
-        <location line="+99"/>
-        <location line="+102"/>
+        <location line="+86"/>
+        <location line="+95"/>
+        <location line="+89"/>
+        <location line="+95"/>
+        <location line="+86"/>
+        <location line="+1538"/>
+        <location line="+96"/>
+        <location line="+93"/>
+        <location line="+96"/>
+        <location line="+93"/>
+        <location line="+96"/>
         <location line="+93"/>
         <location line="+82"/>
         <location line="+113"/>
         <location line="+82"/>
-        <location line="+120"/>
-        <location line="+84"/>
+        <location line="+114"/>
+        <location line="+78"/>
         <location line="+109"/>
         <location line="+79"/>
         <location line="+88"/>
@@ -383,52 +368,52 @@
         <location line="+79"/>
         <location line="+88"/>
         <location line="+79"/>
-        <location line="+158"/>
-        <location line="+92"/>
-        <location line="+101"/>
-        <location line="+89"/>
-        <location line="+146"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
+        <location line="+152"/>
+        <location line="+86"/>
+        <location line="+95"/>
+        <location line="+83"/>
+        <location line="+140"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
         <source>Addr.</source>
         <translation>Adr.</translation>
     </message>
     <message>
-        <location line="-6761"/>
+        <location line="-6539"/>
+        <location line="+87"/>
+        <location line="+87"/>
+        <location line="+554"/>
         <location line="+93"/>
         <location line="+93"/>
-        <location line="+560"/>
-        <location line="+99"/>
-        <location line="+99"/>
-        <location line="+143"/>
-        <location line="+108"/>
-        <location line="+120"/>
-        <location line="+92"/>
-        <location line="+104"/>
-        <location line="+92"/>
-        <location line="+101"/>
-        <location line="+92"/>
-        <location line="+101"/>
-        <location line="+81"/>
-        <location line="+115"/>
-        <location line="+92"/>
-        <location line="+1533"/>
-        <location line="+99"/>
+        <location line="+137"/>
         <location line="+102"/>
-        <location line="+99"/>
-        <location line="+102"/>
-        <location line="+99"/>
+        <location line="+114"/>
+        <location line="+86"/>
+        <location line="+98"/>
+        <location line="+86"/>
+        <location line="+95"/>
+        <location line="+86"/>
+        <location line="+95"/>
+        <location line="+75"/>
+        <location line="+109"/>
+        <location line="+86"/>
+        <location line="+1527"/>
+        <location line="+93"/>
+        <location line="+96"/>
+        <location line="+93"/>
+        <location line="+96"/>
+        <location line="+93"/>
         <location line="+90"/>
         <location line="+82"/>
         <location line="+113"/>
         <location line="+82"/>
-        <location line="+126"/>
-        <location line="+84"/>
+        <location line="+120"/>
+        <location line="+78"/>
         <location line="+110"/>
         <location line="+79"/>
         <location line="+88"/>
@@ -437,52 +422,52 @@
         <location line="+79"/>
         <location line="+88"/>
         <location line="+79"/>
-        <location line="+168"/>
+        <location line="+162"/>
+        <location line="+86"/>
         <location line="+92"/>
-        <location line="+98"/>
-        <location line="+89"/>
-        <location line="+138"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
+        <location line="+83"/>
+        <location line="+132"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
         <source>1 Bit</source>
         <translation>1 Bit</translation>
     </message>
     <message>
-        <location line="-6780"/>
+        <location line="-6558"/>
+        <location line="+87"/>
+        <location line="+87"/>
+        <location line="+554"/>
         <location line="+93"/>
         <location line="+93"/>
-        <location line="+560"/>
-        <location line="+99"/>
-        <location line="+99"/>
-        <location line="+143"/>
-        <location line="+108"/>
-        <location line="+120"/>
-        <location line="+92"/>
-        <location line="+104"/>
-        <location line="+92"/>
-        <location line="+101"/>
-        <location line="+92"/>
-        <location line="+101"/>
-        <location line="+81"/>
-        <location line="+115"/>
-        <location line="+92"/>
-        <location line="+1533"/>
-        <location line="+99"/>
+        <location line="+137"/>
         <location line="+102"/>
-        <location line="+99"/>
-        <location line="+102"/>
-        <location line="+99"/>
+        <location line="+114"/>
+        <location line="+86"/>
+        <location line="+98"/>
+        <location line="+86"/>
+        <location line="+95"/>
+        <location line="+86"/>
+        <location line="+95"/>
+        <location line="+75"/>
+        <location line="+109"/>
+        <location line="+86"/>
+        <location line="+1527"/>
+        <location line="+93"/>
+        <location line="+96"/>
+        <location line="+93"/>
+        <location line="+96"/>
+        <location line="+93"/>
         <location line="+90"/>
         <location line="+82"/>
         <location line="+113"/>
         <location line="+82"/>
-        <location line="+126"/>
-        <location line="+84"/>
+        <location line="+120"/>
+        <location line="+78"/>
         <location line="+110"/>
         <location line="+79"/>
         <location line="+88"/>
@@ -491,52 +476,52 @@
         <location line="+79"/>
         <location line="+88"/>
         <location line="+79"/>
-        <location line="+168"/>
+        <location line="+162"/>
+        <location line="+86"/>
         <location line="+92"/>
-        <location line="+98"/>
-        <location line="+89"/>
-        <location line="+138"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
+        <location line="+83"/>
+        <location line="+132"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
         <source>2 Bit</source>
         <translation>2 Bit</translation>
     </message>
     <message>
-        <location line="-6780"/>
+        <location line="-6558"/>
+        <location line="+87"/>
+        <location line="+87"/>
+        <location line="+554"/>
         <location line="+93"/>
         <location line="+93"/>
-        <location line="+560"/>
-        <location line="+99"/>
-        <location line="+99"/>
-        <location line="+143"/>
-        <location line="+108"/>
-        <location line="+120"/>
-        <location line="+92"/>
-        <location line="+104"/>
-        <location line="+92"/>
-        <location line="+101"/>
-        <location line="+92"/>
-        <location line="+101"/>
-        <location line="+81"/>
-        <location line="+115"/>
-        <location line="+92"/>
-        <location line="+1533"/>
-        <location line="+99"/>
+        <location line="+137"/>
         <location line="+102"/>
-        <location line="+99"/>
-        <location line="+102"/>
-        <location line="+99"/>
+        <location line="+114"/>
+        <location line="+86"/>
+        <location line="+98"/>
+        <location line="+86"/>
+        <location line="+95"/>
+        <location line="+86"/>
+        <location line="+95"/>
+        <location line="+75"/>
+        <location line="+109"/>
+        <location line="+86"/>
+        <location line="+1527"/>
+        <location line="+93"/>
+        <location line="+96"/>
+        <location line="+93"/>
+        <location line="+96"/>
+        <location line="+93"/>
         <location line="+90"/>
         <location line="+82"/>
         <location line="+113"/>
         <location line="+82"/>
-        <location line="+126"/>
-        <location line="+84"/>
+        <location line="+120"/>
+        <location line="+78"/>
         <location line="+110"/>
         <location line="+79"/>
         <location line="+88"/>
@@ -545,52 +530,52 @@
         <location line="+79"/>
         <location line="+88"/>
         <location line="+79"/>
-        <location line="+168"/>
+        <location line="+162"/>
+        <location line="+86"/>
         <location line="+92"/>
-        <location line="+98"/>
-        <location line="+89"/>
-        <location line="+138"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
+        <location line="+83"/>
+        <location line="+132"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
         <source>4 Bit</source>
         <translation>4 Bit</translation>
     </message>
     <message>
-        <location line="-6780"/>
+        <location line="-6558"/>
+        <location line="+87"/>
+        <location line="+87"/>
+        <location line="+554"/>
         <location line="+93"/>
         <location line="+93"/>
-        <location line="+560"/>
-        <location line="+99"/>
-        <location line="+99"/>
-        <location line="+143"/>
-        <location line="+108"/>
-        <location line="+120"/>
-        <location line="+92"/>
-        <location line="+104"/>
-        <location line="+92"/>
-        <location line="+101"/>
-        <location line="+92"/>
-        <location line="+101"/>
-        <location line="+81"/>
-        <location line="+115"/>
-        <location line="+92"/>
-        <location line="+1533"/>
-        <location line="+99"/>
+        <location line="+137"/>
         <location line="+102"/>
-        <location line="+99"/>
-        <location line="+102"/>
-        <location line="+99"/>
+        <location line="+114"/>
+        <location line="+86"/>
+        <location line="+98"/>
+        <location line="+86"/>
+        <location line="+95"/>
+        <location line="+86"/>
+        <location line="+95"/>
+        <location line="+75"/>
+        <location line="+109"/>
+        <location line="+86"/>
+        <location line="+1527"/>
+        <location line="+93"/>
+        <location line="+96"/>
+        <location line="+93"/>
+        <location line="+96"/>
+        <location line="+93"/>
         <location line="+90"/>
         <location line="+82"/>
         <location line="+113"/>
         <location line="+82"/>
-        <location line="+126"/>
-        <location line="+84"/>
+        <location line="+120"/>
+        <location line="+78"/>
         <location line="+110"/>
         <location line="+79"/>
         <location line="+88"/>
@@ -599,52 +584,52 @@
         <location line="+79"/>
         <location line="+88"/>
         <location line="+79"/>
-        <location line="+168"/>
+        <location line="+162"/>
+        <location line="+86"/>
         <location line="+92"/>
-        <location line="+98"/>
-        <location line="+89"/>
-        <location line="+138"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
+        <location line="+83"/>
+        <location line="+132"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
         <source>6 Bit</source>
         <translation>6 Bit</translation>
     </message>
     <message>
-        <location line="-6780"/>
+        <location line="-6558"/>
+        <location line="+87"/>
+        <location line="+87"/>
+        <location line="+554"/>
         <location line="+93"/>
         <location line="+93"/>
-        <location line="+560"/>
-        <location line="+99"/>
-        <location line="+99"/>
-        <location line="+143"/>
-        <location line="+108"/>
-        <location line="+120"/>
-        <location line="+92"/>
-        <location line="+104"/>
-        <location line="+92"/>
-        <location line="+101"/>
-        <location line="+92"/>
-        <location line="+101"/>
-        <location line="+81"/>
-        <location line="+115"/>
-        <location line="+92"/>
-        <location line="+1533"/>
-        <location line="+99"/>
+        <location line="+137"/>
         <location line="+102"/>
-        <location line="+99"/>
-        <location line="+102"/>
-        <location line="+99"/>
+        <location line="+114"/>
+        <location line="+86"/>
+        <location line="+98"/>
+        <location line="+86"/>
+        <location line="+95"/>
+        <location line="+86"/>
+        <location line="+95"/>
+        <location line="+75"/>
+        <location line="+109"/>
+        <location line="+86"/>
+        <location line="+1527"/>
+        <location line="+93"/>
+        <location line="+96"/>
+        <location line="+93"/>
+        <location line="+96"/>
+        <location line="+93"/>
         <location line="+90"/>
         <location line="+82"/>
         <location line="+113"/>
         <location line="+82"/>
-        <location line="+126"/>
-        <location line="+84"/>
+        <location line="+120"/>
+        <location line="+78"/>
         <location line="+110"/>
         <location line="+79"/>
         <location line="+88"/>
@@ -653,52 +638,52 @@
         <location line="+79"/>
         <location line="+88"/>
         <location line="+79"/>
-        <location line="+168"/>
+        <location line="+162"/>
+        <location line="+86"/>
         <location line="+92"/>
-        <location line="+98"/>
-        <location line="+89"/>
-        <location line="+138"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
+        <location line="+83"/>
+        <location line="+132"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
         <source>1 Byte</source>
         <translation>1 Byte</translation>
     </message>
     <message>
-        <location line="-6780"/>
+        <location line="-6558"/>
+        <location line="+87"/>
+        <location line="+87"/>
+        <location line="+554"/>
         <location line="+93"/>
         <location line="+93"/>
-        <location line="+560"/>
-        <location line="+99"/>
-        <location line="+99"/>
-        <location line="+143"/>
-        <location line="+108"/>
-        <location line="+120"/>
-        <location line="+92"/>
-        <location line="+104"/>
-        <location line="+92"/>
-        <location line="+101"/>
-        <location line="+92"/>
-        <location line="+101"/>
-        <location line="+81"/>
-        <location line="+115"/>
-        <location line="+92"/>
-        <location line="+1533"/>
-        <location line="+99"/>
+        <location line="+137"/>
         <location line="+102"/>
-        <location line="+99"/>
-        <location line="+102"/>
-        <location line="+99"/>
+        <location line="+114"/>
+        <location line="+86"/>
+        <location line="+98"/>
+        <location line="+86"/>
+        <location line="+95"/>
+        <location line="+86"/>
+        <location line="+95"/>
+        <location line="+75"/>
+        <location line="+109"/>
+        <location line="+86"/>
+        <location line="+1527"/>
+        <location line="+93"/>
+        <location line="+96"/>
+        <location line="+93"/>
+        <location line="+96"/>
+        <location line="+93"/>
         <location line="+90"/>
         <location line="+82"/>
         <location line="+113"/>
         <location line="+82"/>
-        <location line="+126"/>
-        <location line="+84"/>
+        <location line="+120"/>
+        <location line="+78"/>
         <location line="+110"/>
         <location line="+79"/>
         <location line="+88"/>
@@ -707,33 +692,33 @@
         <location line="+79"/>
         <location line="+88"/>
         <location line="+79"/>
-        <location line="+168"/>
+        <location line="+162"/>
+        <location line="+86"/>
         <location line="+92"/>
-        <location line="+98"/>
-        <location line="+89"/>
-        <location line="+138"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
+        <location line="+83"/>
+        <location line="+132"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
         <source>2 Byte</source>
         <translation>2 Byte</translation>
     </message>
     <message>
-        <location line="-6770"/>
+        <location line="-6548"/>
         <source>Indoor temperature</source>
         <translation>Innentemperatur</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+87"/>
         <source>Humidity</source>
         <translation>Feuchte</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+117"/>
         <source>Initial state</source>
         <translation>Anfangszustand</translation>
     </message>
@@ -743,16 +728,27 @@
         <translation>Kühlen/Heizen</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+958"/>
-        <location line="+1391"/>
+        <location line="-696"/>
+        <location line="+709"/>
+        <location line="+928"/>
+        <location line="+1331"/>
         <location line="+472"/>
         <location line="+275"/>
         <source>Heating</source>
         <translation>Heizen</translation>
     </message>
     <message>
-        <location line="-3088"/>
+        <location line="-3878"/>
+        <source>Thermostat setting</source>
+        <translation>Thermostat-Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Cooling/Heating setpoint</source>
+        <translation>Sollwerte Kühlen/Heizen</translation>
+    </message>
+    <message>
+        <location line="+835"/>
         <source>Mode</source>
         <translation>Betriebsart</translation>
     </message>
@@ -852,7 +848,7 @@
         <translation>Einstellung Kühlen</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+79"/>
         <source>Heating temperature setting</source>
         <translation>Solltemperatur Heizen</translation>
     </message>
@@ -862,50 +858,50 @@
         <translation>Einstellung Heizen</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+79"/>
         <source>Temperature setting</source>
         <translation>Solltemperatur</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location line="+95"/>
-        <location line="+249"/>
-        <location line="+212"/>
-        <location line="+196"/>
-        <location line="+193"/>
-        <location line="+196"/>
-        <location line="+1633"/>
-        <location line="+102"/>
-        <location line="+99"/>
-        <location line="+102"/>
-        <location line="+99"/>
-        <location line="+102"/>
-        <location line="+99"/>
+        <location line="+89"/>
+        <location line="+237"/>
+        <location line="+200"/>
+        <location line="+184"/>
+        <location line="+181"/>
+        <location line="+184"/>
+        <location line="+1621"/>
+        <location line="+96"/>
+        <location line="+93"/>
+        <location line="+96"/>
+        <location line="+93"/>
+        <location line="+96"/>
+        <location line="+93"/>
         <location line="+195"/>
         <location line="+196"/>
-        <location line="+934"/>
-        <location line="+193"/>
+        <location line="+922"/>
+        <location line="+181"/>
         <source>Setting</source>
         <translation>Einstellung</translation>
     </message>
     <message>
-        <location line="-4759"/>
-        <location line="+126"/>
-        <location line="+117"/>
-        <location line="+104"/>
-        <location line="+104"/>
-        <location line="+92"/>
-        <location line="+101"/>
-        <location line="+92"/>
-        <location line="+101"/>
-        <location line="+139"/>
-        <location line="+57"/>
-        <location line="+92"/>
-        <location line="+2182"/>
+        <location line="-4633"/>
+        <location line="+120"/>
+        <location line="+111"/>
+        <location line="+98"/>
+        <location line="+98"/>
+        <location line="+86"/>
+        <location line="+95"/>
+        <location line="+86"/>
+        <location line="+95"/>
+        <location line="+133"/>
+        <location line="+51"/>
+        <location line="+86"/>
+        <location line="+2146"/>
         <location line="+82"/>
         <location line="+113"/>
         <location line="+82"/>
-        <location line="+276"/>
+        <location line="+264"/>
         <location line="+79"/>
         <location line="+88"/>
         <location line="+79"/>
@@ -913,35 +909,35 @@
         <location line="+79"/>
         <location line="+88"/>
         <location line="+79"/>
-        <location line="+154"/>
-        <location line="+92"/>
-        <location line="+101"/>
-        <location line="+89"/>
+        <location line="+148"/>
+        <location line="+86"/>
+        <location line="+95"/>
+        <location line="+83"/>
         <source>Value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location line="-4464"/>
+        <location line="-4344"/>
         <source>Mode Comfort</source>
         <translation>Betriebsart Komfort</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+184"/>
         <source>Mode Standby</source>
         <translation>Betriebsart Standby</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+181"/>
         <source>Mode Night</source>
         <translation>Betriebsart Nacht</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+184"/>
         <source>Mode Protection</source>
         <translation>Betriebsart Schutz</translation>
     </message>
     <message>
-        <location line="+222"/>
+        <location line="+210"/>
         <location line="+380"/>
         <location line="+400"/>
         <source>Control type</source>
@@ -1113,39 +1109,39 @@
         <translation>Stetige Regelung Kühlen</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+96"/>
         <source>Cooling PWM control</source>
         <translation>PWM-Regelung Kühlen</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+93"/>
         <source>Heating continuous control</source>
         <translation>Stetige Regelung Heizen</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+96"/>
         <source>Heating PWM control</source>
         <translation>PWM-Regelung Heizen</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+93"/>
         <source>Continuous control</source>
         <translation>Stetige Regelung</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+96"/>
         <source>PWM control</source>
         <translation>PWM-Regelung</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+93"/>
         <source>PI control enable</source>
         <translation>PI-Regelung freigeben</translation>
     </message>
     <message>
         <location line="+99"/>
         <location line="+195"/>
-        <location line="+395"/>
+        <location line="+383"/>
         <location line="+167"/>
         <location line="+167"/>
         <location line="+167"/>
@@ -1153,7 +1149,7 @@
         <translation>Status</translation>
     </message>
     <message>
-        <location line="-995"/>
+        <location line="-983"/>
         <source>PI control disable</source>
         <translation>PI-Regelung sperren</translation>
     </message>
@@ -1163,12 +1159,42 @@
         <translation>Lüfterstufe</translation>
     </message>
     <message>
-        <location line="+176"/>
-        <source>Fanspeed mode</source>
+        <location line="+164"/>
+        <source>Fan speed mode</source>
         <translation>Lüfterstufen-Modus</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+26"/>
+        <source>Fan speed off setting</source>
+        <translation>Lüfterstufe Aus</translation>
+    </message>
+    <message>
+        <location line="+167"/>
+        <source>Fan speed 1 setting</source>
+        <translation>Lüfterstufe 1</translation>
+    </message>
+    <message>
+        <location line="+167"/>
+        <source>Fan speed 2 setting</source>
+        <translation>Lüfterstufe 2</translation>
+    </message>
+    <message>
+        <location line="+167"/>
+        <source>Fan speed 3 setting</source>
+        <translation>Lüfterstufe 3</translation>
+    </message>
+    <message>
+        <location line="+167"/>
+        <source>Send fan speed value</source>
+        <translation>Senden der Lüfterstufe freigeben</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Send fan speed automatically</source>
+        <translation>Lüfterstufe automatisch senden</translation>
+    </message>
+    <message>
+        <location line="-692"/>
         <source>Adjustable value(0~255)</source>
         <translation>Einstellbarer Wert(0~255)</translation>
     </message>
@@ -1178,12 +1204,7 @@
         <translation>Fester Wert</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Fanspeed off setting</source>
-        <translation>Lüfterstufe Aus</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+21"/>
         <location line="+167"/>
         <location line="+167"/>
         <location line="+167"/>
@@ -1191,32 +1212,7 @@
         <translation>Einstellung</translation>
     </message>
     <message>
-        <location line="-342"/>
-        <source>Fanspeed 1 setting</source>
-        <translation>Lüfterstufe 1</translation>
-    </message>
-    <message>
-        <location line="+167"/>
-        <source>Fanspeed 2 setting</source>
-        <translation>Lüfterstufe 2</translation>
-    </message>
-    <message>
-        <location line="+167"/>
-        <source>Fanspeed 3 setting</source>
-        <translation>Lüfterstufe 3</translation>
-    </message>
-    <message>
-        <location line="+167"/>
-        <source>Fanspeed value send Enable</source>
-        <translation>Senden der Lüfterstufe freigeben</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Fanspeed auto send</source>
-        <translation>Lüfterstufe automatisch senden</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+197"/>
         <source>Auto mode</source>
         <translation>Automatikbetrieb</translation>
     </message>
@@ -1226,52 +1222,52 @@
         <translation>Lüftermodus manuell</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+181"/>
         <source>Fan Mode Auto</source>
         <translation>Lüftermodus automatisch</translation>
     </message>
     <message>
-        <location line="+223"/>
+        <location line="+211"/>
         <source>Cooling comfort temperature</source>
         <translation>Komforttemperatur Kühlen</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+96"/>
         <source>Cooling standby temperature</source>
         <translation>Standbytemperatur Kühlen</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+96"/>
         <source>Cooling night temperature</source>
         <translation>Nachttemperatur Kühlen</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+96"/>
         <source>Cooling protection temperature</source>
         <translation>Schutztemperatur Kühlen</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+96"/>
         <source>Heating comfort temperature</source>
         <translation>Komforttemperatur Heizen</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+96"/>
         <source>Heating standby temperature</source>
         <translation>Standbytemperatur Heizen</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+96"/>
         <source>Heating night temperature</source>
         <translation>Nachttemperatur Heizen</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+96"/>
         <source>Heating protection temperature</source>
         <translation>Schutztemperatur Heizen</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+137"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1281,7 +1277,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../thermostat/thermostatsettingdialog.cpp" line="+528"/>
+        <location filename="../../thermostat/thermostatsettingdialog.cpp" line="+547"/>
         <source>Group address format error</source>
         <translation>Fehler im Gruppenadressformat</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>MyItem</name>
     <message>
-        <location filename="../../timing/myitem.cpp" line="+69"/>
+        <location filename="../../timing/myitem.cpp" line="+70"/>
         <source>split time</source>
         <translation>拆分时间</translation>
     </message>
@@ -20,19 +20,19 @@
     </message>
     <message>
         <location line="+19"/>
-        <source>set failure</source>
-        <translation>设置失败</translation>
+        <source>Cannot split</source>
+        <translation>无法拆分</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Can not set the scene less than 1 minute!</source>
-        <translation>场景时间不能少于 1 分钟！</translation>
+        <source>A scene period cannot be shorter than 1 minute.</source>
+        <translation>场景时段不能短于 1 分钟。</translation>
     </message>
 </context>
 <context>
     <name>OneKeyTableWidget</name>
     <message>
-        <location filename="../../timing/onekeytablewidget.cpp" line="+24"/>
+        <location filename="../../timing/onekeytablewidget.cpp" line="+22"/>
         <source>start time</source>
         <translation>开始时间</translation>
     </message>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <location line="+63"/>
-        <source>Warnning</source>
+        <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../timing/settimedialog.cpp" line="+60"/>
+        <location filename="../../timing/settimedialog.cpp" line="+64"/>
         <source>1</source>
         <translation>1</translation>
     </message>
@@ -186,18 +186,18 @@
     <name>SetTimeDialog</name>
     <message>
         <location line="-26"/>
-        <source>ok</source>
+        <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>cancel</source>
+        <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>time setting</source>
-        <translation>时间设置</translation>
+        <source>Split time</source>
+        <translation>拆分时间</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -211,15 +211,22 @@
     </message>
     <message>
         <location line="+0"/>
-        <source>scene num</source>
+        <source>scene number</source>
         <translation>场景号</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>scene name</source>
+        <translation>场景名称</translation>
     </message>
 </context>
 <context>
     <name>TimeSwitchWidget</name>
     <message>
         <location filename="../../timing/forms/timeswitchwidget.ui" line="+14"/>
-        <source>TimeSwitchWidget</source>
+        <location filename="../../timing/timeswitchwidget.cpp" line="+178"/>
+        <location line="+123"/>
+        <source>Time switch</source>
         <translation>时间开关</translation>
     </message>
     <message>
@@ -309,16 +316,16 @@
     </message>
     <message>
         <location line="+39"/>
-        <source>ok</source>
+        <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>cancel</source>
+        <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../timing/timeswitchwidget.cpp" line="+16"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="-284"/>
         <source>1 Bit</source>
         <translation>1 位</translation>
     </message>
@@ -348,7 +355,7 @@
         <translation>2 字节</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+139"/>
         <source>The time of the day plan is not kept in week mode.</source>
         <translation>日计划中的时间在周模式下不会保留。</translation>
     </message>
@@ -369,17 +376,11 @@
     </message>
     <message>
         <location line="+16"/>
-        <location line="+122"/>
-        <source>Time switch</source>
-        <translation>时间开关</translation>
-    </message>
-    <message>
-        <location line="-122"/>
         <source>Go on?</source>
         <translation>是否继续？</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+119"/>
         <source>These times have no telegram and are not saved: %1.</source>
         <translation>以下时间没有报文，不会保存：%1。</translation>
     </message>
@@ -403,7 +404,7 @@
     <name>TimeswitchAlterWidget</name>
     <message>
         <location filename="../../timing/forms/timeswitchalterwidget.ui" line="+26"/>
-        <source>Form</source>
+        <source>Time point</source>
         <translation>时间点</translation>
     </message>
     <message>
@@ -488,19 +489,19 @@
     </message>
     <message>
         <location line="+39"/>
-        <source>ok</source>
+        <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>cancel</source>
+        <source>Cancel</source>
         <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>TimeswitchSetWidget</name>
     <message>
-        <location filename="../../timing/timeswitchsetwidget.cpp" line="+17"/>
+        <location filename="../../timing/timeswitchsetwidget.cpp" line="+18"/>
         <source>SUN</source>
         <translation>周日</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>ControlTree</name>
     <message>
-        <location filename="../../tree/controltree.cpp" line="+62"/>
+        <location filename="../../tree/controltree.cpp" line="+67"/>
         <source>%1 function</source>
         <translation>Funktion: %1</translation>
     </message>
@@ -66,12 +66,7 @@
         <translation>Einzeltitel wiederholen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>all repeate</source>
-        <translation>Alle wiederholen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>start</source>
         <translation>Start</translation>
     </message>
@@ -101,11 +96,6 @@
         <translation>SD-Karte</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>U disk</source>
-        <translation>USB-Stick</translation>
-    </message>
-    <message>
         <location line="+1"/>
         <source>External audio source</source>
         <translation>Externe Audioquelle</translation>
@@ -127,11 +117,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>dehumidity</source>
-        <translation>Entfeuchten</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>fan</source>
         <translation>Lüften</translation>
     </message>
@@ -181,17 +166,7 @@
         <translation>Schieberegler</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Dimming absolutely</source>
-        <translation>Absolut dimmen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Dimming actively</source>
-        <translation>Relativ dimmen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>order(on/off=1/0)</source>
         <translation>Normal (ein/aus=1/0)</translation>
     </message>
@@ -224,23 +199,48 @@
         <translation>Benutzerdefiniert</translation>
     </message>
     <message>
-        <location line="-18"/>
-        <source>order(next/pre=1/0)</source>
-        <translation>Normal (nächster/vorheriger=1/0)</translation>
+        <location line="-42"/>
+        <source>repeat all</source>
+        <translation>Alle wiederholen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>USB drive</source>
+        <translation>USB-Stick</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>dehumidify</source>
+        <translation>Entfeuchten</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Absolute dimming</source>
+        <translation>Absolut dimmen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>reverse(next/pre=0/1)</source>
-        <translation>Umgekehrt (nächster/vorheriger=0/1)</translation>
+        <source>Active dimming</source>
+        <translation>Relativ dimmen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>order(next/previous=1/0)</source>
+        <translation>Normal (vor/zurück=1/0)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>order(turn up/off=1/0)</source>
+        <source>reverse(next/previous=0/1)</source>
+        <translation>Umgekehrt (vor/zurück=0/1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>order(up/down=1/0)</source>
         <translation>Normal (lauter/leiser=1/0)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>reverse(turn up/off=0/1)</source>
+        <source>reverse(up/down=0/1)</source>
         <translation>Umgekehrt (lauter/leiser=0/1)</translation>
     </message>
     <message>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <location line="-33"/>
-        <source>knx bus</source>
+        <source>KNX bus</source>
         <translation>KNX-Bus</translation>
     </message>
     <message>
@@ -434,7 +434,7 @@
     <message>
         <location line="+2"/>
         <location line="+7"/>
-        <location filename="../../tree/viewtreerows.cpp" line="+263"/>
+        <location filename="../../tree/viewtreerows.cpp" line="+254"/>
         <source>Cooling</source>
         <translation>Kühlen</translation>
     </message>
@@ -501,97 +501,94 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../tree/viewtreerows.cpp" line="-160"/>
+        <location filename="../../tree/viewtreerows.cpp" line="-158"/>
         <source>value</source>
         <translation>Wert</translation>
     </message>
     <message>
         <location line="+107"/>
-        <location line="+396"/>
+        <location line="+385"/>
         <location line="+7"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-402"/>
-        <location line="+404"/>
+        <location line="-391"/>
+        <location line="+393"/>
         <source>coordinates</source>
         <translation>Koordinaten</translation>
     </message>
     <message>
-        <location line="-403"/>
-        <location line="+404"/>
+        <location line="-392"/>
+        <location line="+393"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location line="-403"/>
-        <location line="+404"/>
+        <location line="-392"/>
+        <location line="+393"/>
         <source>y</source>
         <translation>y</translation>
     </message>
     <message>
-        <location filename="../../tree/viewtreerows.cpp" line="-99"/>
-        <location line="+29"/>
-        <location line="+35"/>
-        <location line="+32"/>
-        <location line="+26"/>
+        <location filename="../../tree/viewtreerows.cpp" line="-94"/>
+        <location line="+27"/>
+        <location line="+34"/>
+        <location line="+30"/>
+        <location line="+24"/>
         <location line="+402"/>
         <location line="+32"/>
         <source>telegram setting</source>
         <translation>Telegramme</translation>
     </message>
     <message>
-        <location line="-551"/>
-        <location line="+63"/>
-        <location line="+34"/>
-        <location line="+432"/>
+        <location line="-544"/>
+        <location line="+60"/>
+        <location line="+32"/>
+        <location line="+430"/>
         <location line="+10"/>
         <source>length</source>
         <translation>Länge</translation>
     </message>
     <message>
-        <location line="-537"/>
-        <location line="+27"/>
-        <location line="+35"/>
+        <location line="-530"/>
+        <location line="+25"/>
         <location line="+34"/>
-        <location line="+24"/>
+        <location line="+32"/>
+        <location line="+22"/>
         <source>priority</source>
         <translation>Priorität</translation>
     </message>
     <message>
-        <location line="-119"/>
-        <source>swtich addr.</source>
-        <translation>Schaltadr.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+30"/>
+        <location line="-111"/>
+        <location line="+28"/>
+        <location line="+526"/>
         <source>status addr.</source>
         <translation>Statusadr.</translation>
     </message>
     <message>
-        <location line="-26"/>
-        <location line="+34"/>
-        <location line="+33"/>
-        <location line="+29"/>
-        <location line="+41"/>
+        <location line="-550"/>
+        <location line="+32"/>
+        <location line="+32"/>
+        <location line="+27"/>
+        <location line="+39"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location line="-136"/>
-        <location line="+160"/>
+        <location line="-129"/>
+        <location line="+153"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-152"/>
         <source>Data</source>
         <translation>Daten</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="-7"/>
+        <location line="+25"/>
         <source>switch addr.</source>
         <translation>Schaltadr.</translation>
     </message>
@@ -626,7 +623,7 @@
         <translation>Modus</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>travel addr.</source>
         <translation>Fahradr.</translation>
     </message>
@@ -652,7 +649,7 @@
         <translation>Vorhangstatus</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
         <source>group address</source>
         <translation>Gruppenadresse</translation>
     </message>
@@ -662,17 +659,12 @@
         <translation>Szene speichern</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>parameter setting</source>
         <translation>Parameter</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>number of telegram</source>
-        <translation>Anzahl der Telegramme</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>telegram %1</source>
         <translation>Telegramm %1</translation>
     </message>
@@ -759,12 +751,7 @@
         <translation>Temperaturobjekte</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Object pi control</source>
-        <translation>PI-Regelobjekte</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Humidity</source>
         <translation>Feuchte</translation>
     </message>
@@ -874,12 +861,7 @@
         <translation>Heizen Schutz</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>Fanspeed</source>
-        <translation>Lüfterstufe</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+25"/>
         <source>Fan mode auto</source>
         <translation>Lüftermodus automatisch</translation>
     </message>
@@ -949,32 +931,12 @@
         <translation>Kühlen stetig</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Cooling pwm</source>
-        <translation>Kühlen PWM</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Heating continuous</source>
         <translation>Heizen stetig</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Heating pwm</source>
-        <translation>Heizen PWM</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Share continuous</source>
-        <translation>Gemeinsam stetig</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Sahre pwm</source>
-        <translation>Gemeinsam PWM</translation>
-    </message>
-    <message>
-        <location line="+50"/>
+        <location line="+53"/>
         <source>Temperature setting</source>
         <translation>Temperatur-Einstellung</translation>
     </message>
@@ -984,12 +946,7 @@
         <translation>Ein/Aus-Einstellung</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Fanspeed setting</source>
-        <translation>Lüfterstufen-Einstellung</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Mode setting</source>
         <translation>Modus-Einstellung</translation>
     </message>
@@ -1009,12 +966,7 @@
         <translation>Intervallzeit:</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>temperature value getting:</source>
-        <translation>Temperaturquelle:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>correction:</source>
         <translation>Korrektur:</translation>
     </message>
@@ -1056,53 +1008,13 @@
         <translation>Rückmelde-Gruppenadr.</translation>
     </message>
     <message>
-        <location line="-41"/>
-        <source>fanspeed 1 value:</source>
-        <translation>Lüfterstufe 1 Wert:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>fanspeed 2 value:</source>
-        <translation>Lüfterstufe 2 Wert:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>fanspeed 3 value:</source>
-        <translation>Lüfterstufe 3 Wert:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>fanspeed 4 value:</source>
-        <translation>Lüfterstufe 4 Wert:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="-37"/>
         <location line="+17"/>
         <source>feedback group addr:</source>
         <translation>Rückmelde-Gruppenadr.:</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <source>fanspeed 1 feedback value:</source>
-        <translation>Lüfterstufe 1 Rückmeldewert:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>fanspeed 2 feedback value:</source>
-        <translation>Lüfterstufe 2 Rückmeldewert:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>fanspeed 3 feedback value:</source>
-        <translation>Lüfterstufe 3 Rückmeldewert:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>fanspeed 4 feedback value:</source>
-        <translation>Lüfterstufe 4 Rückmeldewert:</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="-4"/>
         <source>mode 1 value:</source>
         <translation>Modus 1 Wert:</translation>
     </message>
@@ -1184,12 +1096,93 @@
         <translation>Modus</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-241"/>
+        <location line="+192"/>
         <source>Fan speed</source>
         <translation>Lüfterstufe</translation>
     </message>
     <message>
+        <location line="-327"/>
+        <source>number of telegrams</source>
+        <translation>Anzahl der Telegramme</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Object PI control</source>
+        <translation>PI-Regelobjekte</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>Cooling PWM</source>
+        <translation>Kühlen PWM</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Heating PWM</source>
+        <translation>Heizen PWM</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Shared continuous</source>
+        <translation>Gemeinsam stetig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shared PWM</source>
+        <translation>Gemeinsam PWM</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Fan speed setting</source>
+        <translation>Lüfterstufen-Einstellung</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>temperature source:</source>
+        <translation>Temperaturquelle:</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>fan speed 1 value:</source>
+        <translation>Lüfterstufe 1 Wert:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fan speed 2 value:</source>
+        <translation>Lüfterstufe 2 Wert:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fan speed 3 value:</source>
+        <translation>Lüfterstufe 3 Wert:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fan speed 4 value:</source>
+        <translation>Lüfterstufe 4 Wert:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fan speed 1 feedback value:</source>
+        <translation>Lüfterstufe 1 Rückmeldewert:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fan speed 2 feedback value:</source>
+        <translation>Lüfterstufe 2 Rückmeldewert:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fan speed 3 feedback value:</source>
+        <translation>Lüfterstufe 3 Rückmeldewert:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fan speed 4 feedback value:</source>
+        <translation>Lüfterstufe 4 Rückmeldewert:</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <location line="+49"/>
         <source>status</source>
         <translation>Status</translation>
@@ -1244,16 +1237,21 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>pre-next music setting</source>
+        <source>previous/next track setting</source>
         <translation>Titel vor/zurück-Einstellung</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>volumn setting</source>
+        <source>volume setting</source>
         <translation>Lautstärke-Einstellung</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+81"/>
+        <source>setting addr.</source>
+        <translation>Stell-Adr.</translation>
+    </message>
+    <message>
+        <location line="-74"/>
         <source>status setting group addr.</source>
         <translation>Status-Einstellungsadr.</translation>
     </message>
@@ -1358,17 +1356,7 @@
         <translation>B-Rückmeldeadr.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>setting  addr.</source>
-        <translation>Einstellungs-  Adr.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>status  addr.</source>
-        <translation>Status-  Adr.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>W group addr.</source>
         <translation>W-Gruppenadr.</translation>
     </message>

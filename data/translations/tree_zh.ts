@@ -4,7 +4,7 @@
 <context>
     <name>ControlTree</name>
     <message>
-        <location filename="../../tree/controltree.cpp" line="+62"/>
+        <location filename="../../tree/controltree.cpp" line="+67"/>
         <source>%1 function</source>
         <translation>%1功能</translation>
     </message>
@@ -51,67 +51,64 @@
 <context>
     <name>ViewTree</name>
     <message>
-        <location filename="../../tree/viewtreerows.cpp" line="+23"/>
-        <location line="+29"/>
-        <location line="+35"/>
-        <location line="+32"/>
-        <location line="+26"/>
+        <location filename="../../tree/viewtreerows.cpp" line="+21"/>
+        <location line="+27"/>
+        <location line="+34"/>
+        <location line="+30"/>
+        <location line="+24"/>
         <location line="+402"/>
         <location line="+32"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="-551"/>
-        <location line="+63"/>
-        <location line="+34"/>
-        <location line="+432"/>
+        <location line="-544"/>
+        <location line="+60"/>
+        <location line="+32"/>
+        <location line="+430"/>
         <location line="+10"/>
         <source>length</source>
         <translation>长度</translation>
     </message>
     <message>
-        <location line="-537"/>
-        <location line="+27"/>
-        <location line="+35"/>
+        <location line="-530"/>
+        <location line="+25"/>
         <location line="+34"/>
-        <location line="+24"/>
+        <location line="+32"/>
+        <location line="+22"/>
         <source>priority</source>
         <translation>优先级</translation>
     </message>
     <message>
-        <location line="-119"/>
-        <source>swtich addr.</source>
-        <translation>开关地址</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+30"/>
+        <location line="-111"/>
+        <location line="+28"/>
+        <location line="+526"/>
         <source>status addr.</source>
         <translation>状态地址</translation>
     </message>
     <message>
-        <location line="-26"/>
-        <location line="+34"/>
-        <location line="+33"/>
-        <location line="+29"/>
-        <location line="+41"/>
+        <location line="-550"/>
+        <location line="+32"/>
+        <location line="+32"/>
+        <location line="+27"/>
+        <location line="+39"/>
         <source>Address</source>
         <translation>地址</translation>
     </message>
     <message>
-        <location line="-136"/>
-        <location line="+160"/>
+        <location line="-129"/>
+        <location line="+153"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-152"/>
         <source>Data</source>
         <translation>数据</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="-7"/>
+        <location line="+25"/>
         <source>switch addr.</source>
         <translation>开关地址</translation>
     </message>
@@ -146,7 +143,7 @@
         <translation>模式</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>travel addr.</source>
         <translation>运行地址</translation>
     </message>
@@ -172,7 +169,7 @@
         <translation>窗帘状态</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
         <source>group address</source>
         <translation>组地址</translation>
     </message>
@@ -182,17 +179,12 @@
         <translation>保存场景</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>parameter setting</source>
         <translation>参数设置</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>number of telegram</source>
-        <translation>报文数量</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>telegram %1</source>
         <translation>报文 %1</translation>
     </message>
@@ -279,12 +271,7 @@
         <translation>温度对象设置</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Object pi control</source>
-        <translation>PI 控制对象</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Humidity</source>
         <translation>湿度</translation>
     </message>
@@ -394,12 +381,7 @@
         <translation>制热保护</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>Fanspeed</source>
-        <translation>风速</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+25"/>
         <source>Fan mode auto</source>
         <translation>风机自动模式</translation>
     </message>
@@ -469,32 +451,12 @@
         <translation>制冷连续</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Cooling pwm</source>
-        <translation>制冷 PWM</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Heating continuous</source>
         <translation>制热连续</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Heating pwm</source>
-        <translation>制热 PWM</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Share continuous</source>
-        <translation>共用连续</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Sahre pwm</source>
-        <translation>共用 PWM</translation>
-    </message>
-    <message>
-        <location line="+50"/>
+        <location line="+53"/>
         <source>Temperature setting</source>
         <translation>温度设置</translation>
     </message>
@@ -504,12 +466,7 @@
         <translation>电源设置</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Fanspeed setting</source>
-        <translation>风速设置</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Mode setting</source>
         <translation>模式设置</translation>
     </message>
@@ -529,12 +486,7 @@
         <translation>间隔时间：</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>temperature value getting:</source>
-        <translation>温度值获取：</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>correction:</source>
         <translation>校正：</translation>
     </message>
@@ -576,53 +528,13 @@
         <translation>反馈组地址</translation>
     </message>
     <message>
-        <location line="-41"/>
-        <source>fanspeed 1 value:</source>
-        <translation>风速 1 值：</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>fanspeed 2 value:</source>
-        <translation>风速 2 值：</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>fanspeed 3 value:</source>
-        <translation>风速 3 值：</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>fanspeed 4 value:</source>
-        <translation>风速 4 值：</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="-37"/>
         <location line="+17"/>
         <source>feedback group addr:</source>
         <translation>反馈组地址：</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <source>fanspeed 1 feedback value:</source>
-        <translation>风速 1 反馈值：</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>fanspeed 2 feedback value:</source>
-        <translation>风速 2 反馈值：</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>fanspeed 3 feedback value:</source>
-        <translation>风速 3 反馈值：</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>fanspeed 4 feedback value:</source>
-        <translation>风速 4 反馈值：</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="-4"/>
         <source>mode 1 value:</source>
         <translation>模式 1 值：</translation>
     </message>
@@ -704,12 +616,93 @@
         <translation>模式</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-241"/>
+        <location line="+192"/>
         <source>Fan speed</source>
         <translation>风速</translation>
     </message>
     <message>
+        <location line="-327"/>
+        <source>number of telegrams</source>
+        <translation>报文数量</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Object PI control</source>
+        <translation>PI 控制对象</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>Cooling PWM</source>
+        <translation>制冷 PWM</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Heating PWM</source>
+        <translation>制热 PWM</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Shared continuous</source>
+        <translation>共用连续</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shared PWM</source>
+        <translation>共用 PWM</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Fan speed setting</source>
+        <translation>风速设置</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>temperature source:</source>
+        <translation>温度来源：</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>fan speed 1 value:</source>
+        <translation>风速 1 值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fan speed 2 value:</source>
+        <translation>风速 2 值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fan speed 3 value:</source>
+        <translation>风速 3 值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fan speed 4 value:</source>
+        <translation>风速 4 值：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fan speed 1 feedback value:</source>
+        <translation>风速 1 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fan speed 2 feedback value:</source>
+        <translation>风速 2 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fan speed 3 feedback value:</source>
+        <translation>风速 3 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fan speed 4 feedback value:</source>
+        <translation>风速 4 反馈值：</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <location line="+49"/>
         <source>status</source>
         <translation>状态</translation>
@@ -764,16 +757,21 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>pre-next music setting</source>
-        <translation>上一首/下一首设置</translation>
+        <source>previous/next track setting</source>
+        <translation>上一曲/下一曲设置</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>volumn setting</source>
+        <source>volume setting</source>
         <translation>音量设置</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+81"/>
+        <source>setting addr.</source>
+        <translation>设置地址</translation>
+    </message>
+    <message>
+        <location line="-74"/>
         <source>status setting group addr.</source>
         <translation>状态设置组地址</translation>
     </message>
@@ -878,17 +876,7 @@
         <translation>B 反馈组地址</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>setting  addr.</source>
-        <translation>设置  地址</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>status  addr.</source>
-        <translation>状态  地址</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>W group addr.</source>
         <translation>W 组地址</translation>
     </message>
@@ -913,12 +901,7 @@
         <translation>单曲循环</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>all repeate</source>
-        <translation>全部重复</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>start</source>
         <translation>播放</translation>
     </message>
@@ -948,11 +931,6 @@
         <translation>SD 卡</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>U disk</source>
-        <translation>U 盘</translation>
-    </message>
-    <message>
         <location line="+1"/>
         <source>External audio source</source>
         <translation>外部音源</translation>
@@ -974,11 +952,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>dehumidity</source>
-        <translation>除湿</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>fan</source>
         <translation>送风</translation>
     </message>
@@ -1028,17 +1001,7 @@
         <translation>滑条</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Dimming absolutely</source>
-        <translation>绝对调光</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Dimming actively</source>
-        <translation>相对调光</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>order(on/off=1/0)</source>
         <translation>正序(开/关=1/0)</translation>
     </message>
@@ -1071,23 +1034,48 @@
         <translation>自定义</translation>
     </message>
     <message>
-        <location line="-18"/>
-        <source>order(next/pre=1/0)</source>
-        <translation>正序(下一首/上一首=1/0)</translation>
+        <location line="-42"/>
+        <source>repeat all</source>
+        <translation>全部循环</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>USB drive</source>
+        <translation>U盘</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>dehumidify</source>
+        <translation>除湿</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Absolute dimming</source>
+        <translation>绝对调光</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>reverse(next/pre=0/1)</source>
-        <translation>反序(下一首/上一首=0/1)</translation>
+        <source>Active dimming</source>
+        <translation>相对调光</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>order(next/previous=1/0)</source>
+        <translation>正序(下一曲/上一曲=1/0)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>order(turn up/off=1/0)</source>
+        <source>reverse(next/previous=0/1)</source>
+        <translation>反序(下一曲/上一曲=0/1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>order(up/down=1/0)</source>
         <translation>正序(增大/减小=1/0)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>reverse(turn up/off=0/1)</source>
+        <source>reverse(up/down=0/1)</source>
         <translation>反序(增大/减小=0/1)</translation>
     </message>
     <message>
@@ -1115,7 +1103,7 @@
     </message>
     <message>
         <location line="-33"/>
-        <source>knx bus</source>
+        <source>KNX bus</source>
         <translation>KNX 总线</translation>
     </message>
     <message>
@@ -1348,32 +1336,32 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../tree/viewtreerows.cpp" line="-160"/>
+        <location filename="../../tree/viewtreerows.cpp" line="-158"/>
         <source>value</source>
         <translation>值</translation>
     </message>
     <message>
         <location line="+107"/>
-        <location line="+396"/>
+        <location line="+385"/>
         <location line="+7"/>
         <source>name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="-402"/>
-        <location line="+404"/>
+        <location line="-391"/>
+        <location line="+393"/>
         <source>coordinates</source>
         <translation>坐标</translation>
     </message>
     <message>
-        <location line="-403"/>
-        <location line="+404"/>
+        <location line="-392"/>
+        <location line="+393"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location line="-403"/>
-        <location line="+404"/>
+        <location line="-392"/>
+        <location line="+393"/>
         <source>y</source>
         <translation>y</translation>
     </message>

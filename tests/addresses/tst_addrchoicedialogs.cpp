@@ -340,7 +340,7 @@ void tst_AddrChoiceDialogs::okWritesOnlyTheChosenObject()
         dialog->slotWidget()->slotButton(slot)->click();
         QCOMPARE(dialog->slotWidget()->checkedObject(), slot);
     }
-    button(dialog.data(), QStringLiteral("ok"))->click();
+    button(dialog.data(), QStringLiteral("OK"))->click();
 
     QVERIFY(expected.sameRecord(item.data(), after.data()));
     QCOMPARE(over.count(), written ? 1 : 0);
@@ -418,13 +418,13 @@ void tst_AddrChoiceDialogs::dialogsNameTheirFamily()
     QCOMPARE(knxDialog.windowTitle(), QStringLiteral("Group addr. select"));
     QCOMPARE(knxDialog.windowModality(), Qt::ApplicationModal);
     QCOMPARE(knxDialog.layout()->sizeConstraint(), QLayout::SetFixedSize);
-    QCOMPARE(headers(&knxDialog), QStringList({"seclet", "group addr.", "data length"}));
+    QCOMPARE(headers(&knxDialog), QStringList({"select", "group addr.", "data length"}));
     QCOMPARE(knxDialog.getParentType(), int(SwitchUI::Type));
 
     SwitchUI rs485Switch(rs485());
     AddrSelectWid rs485Dialog(&rs485Switch, QStringLiteral("12/7;Pump"));
     QCOMPARE(rs485Dialog.windowTitle(), QStringLiteral("Addr. select"));
-    QCOMPARE(headers(&rs485Dialog), QStringList({"seclet", "Address"}));
+    QCOMPARE(headers(&rs485Dialog), QStringList({"select", "Address"}));
     QCOMPARE(shown(rs485Dialog.slotWidget()->addressLabel(0)), QStringLiteral("12/7 (red)"));
 
     // A control that takes no address offers only the buttons.
@@ -432,7 +432,7 @@ void tst_AddrChoiceDialogs::dialogsNameTheirFamily()
     GroupAddrSelectDialog none(&catalogue, QStringLiteral("1/2/3;1 Bit;X"));
     QVERIFY(!none.slotWidget());
     QVERIFY(!none.findChild<QRadioButton *>());
-    QVERIFY(button(&none, QStringLiteral("ok")) && button(&none, QStringLiteral("cancel")));
+    QVERIFY(button(&none, QStringLiteral("OK")) && button(&none, QStringLiteral("Cancel")));
     QCOMPARE(none.getParentType(), 0);
 }
 
@@ -448,8 +448,8 @@ void tst_AddrChoiceDialogs::translatedNamesDoNotChangeTheStoredCode()
     GroupAddrSelectDialog dimmerDialog(&dimmer, QStringLiteral("1/2/3;1 Bit;X"));
     dimmerDialog.slotWidget()->slotButton(1)->click();
     QCOMPARE(dimmerDialog.slotWidget()->lengthLabel(1)->text(), QStringLiteral("[1 Byte]"));
-    button(&lampDialog, QStringLiteral("[ok]"))->click();
-    button(&dimmerDialog, QStringLiteral("[ok]"))->click();
+    button(&lampDialog, QStringLiteral("[OK]"))->click();
+    button(&dimmerDialog, QStringLiteral("[OK]"))->click();
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(lamp.m_parameter.knx.length, 5);
     QCOMPARE(dimmer.m_parameter.knx.dimming_length, 4);

@@ -55,7 +55,7 @@ struct Page
 void clickOk(QWidget *dialog)
 {
     for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-        if (button->text() == QLatin1String("ok"))
+        if (button->text() == QLatin1String("OK"))
             button->click();
     }
 }

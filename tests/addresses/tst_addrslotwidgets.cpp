@@ -238,7 +238,7 @@ void tst_AddrSlotWidgets::airMeterShowsItsPagesInUse()
     QStringList texts;
     for (int i = 0; i < 5; ++i)
         texts << list.slotButton(i)->text();
-    QCOMPARE(texts, QStringList({"aqi addr.", "RH addr.", "Disable", "VOC addr.", "Temperature addr."}));
+    QCOMPARE(texts, QStringList({"AQI addr.", "RH addr.", "Disable", "VOC addr.", "Temperature addr."}));
     QCOMPARE(AirMeterAddrWidget::functionText(7), QStringLiteral("Disable"));
     QCOMPARE(list.findChild<QLabel *>(QStringLiteral("label_page2"))->isVisibleTo(&list), pages >= 2);
     QCOMPARE(list.lengthLabel(3)->text(), QStringLiteral("2 Byte"));

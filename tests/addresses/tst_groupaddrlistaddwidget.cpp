@@ -55,7 +55,7 @@ void tst_GroupAddrListAddWidget::typedEntryGivesAddressOrMessage_data()
                                 << "Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).";
     QTest::newRow("blank") << 0 << "" << 0 << "x" << QStringList() << "Group address is blank!";
     QTest::newRow("semicolon in name") << 0 << "1/2/3" << 0 << "Hall;light" << QStringList()
-                                       << "The name can not contain \";\".";
+                                       << "The name cannot contain \";\".";
     QTest::newRow("rs485 dots") << 50 << "12.34" << 0 << "Pump" << QStringList{"12/34", "1 Bit", "Pump"} << QString();
     QTest::newRow("rs485 zero") << 99 << "0/0" << 0 << "" << QStringList{"0/0", "1 Bit", ""} << QString();
     QTest::newRow("rs485 incomplete") << 50 << "12" << 0 << "" << QStringList()
@@ -125,7 +125,7 @@ void tst_GroupAddrListAddWidget::addressOutOfRangeCannotBeTyped()
 void tst_GroupAddrListAddWidget::formAdaptsToTheBusFamily()
 {
     GroupAddrListAddWidget knxForm(nullptr, knx());
-    QCOMPARE(knxForm.windowTitle(), QStringLiteral("Add dialog"));
+    QCOMPARE(knxForm.windowTitle(), QStringLiteral("Add group address"));
     QCOMPARE(knxForm.findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("group addr"));
     QStringList lengths;
     for (int i = 0; i < knxForm.findChild<QComboBox *>()->count(); ++i)
@@ -161,7 +161,7 @@ void tst_GroupAddrListAddWidget::editModeFillsTheFieldsFromTheRow()
     GroupAddrListAddWidget form(nullptr, knx());
     form.setEditType(true);
     form.setEditText(QStringLiteral("1/2/3;1 Byte;Hall"));
-    QCOMPARE(form.windowTitle(), QStringLiteral("Edit Addr."));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Edit group address"));
     QCOMPARE(field(form, "lineEdit_addr")->text(), QStringLiteral("1/2/3"));
     QCOMPARE(form.findChild<QComboBox *>()->currentData().toString(), QStringLiteral("1 Byte"));
     QCOMPARE(field(form, "lineEdit_name")->text(), QStringLiteral("Hall"));
@@ -173,7 +173,7 @@ void tst_GroupAddrListAddWidget::editModeFillsTheFieldsFromTheRow()
     // Fewer pieces than the family's row: nothing is filled.
     GroupAddrListAddWidget shortRow(nullptr, knx());
     shortRow.setEditText(QStringLiteral("1/2/3;1 Bit"));
-    QCOMPARE(shortRow.windowTitle(), QStringLiteral("Edit Addr."));
+    QCOMPARE(shortRow.windowTitle(), QStringLiteral("Edit group address"));
     QVERIFY(field(shortRow, "lineEdit_addr")->text().isEmpty());
 
     GroupAddrListAddWidget rs485Row(nullptr, rs485());

@@ -202,9 +202,9 @@ void tst_GroupAddrListWidget::menuEntriesFollowTheFamily_data()
     QTest::addColumn<int>("panelType");
     QTest::addColumn<bool>("onRow");
     QTest::addColumn<QStringList>("entries");
-    QTest::newRow("knx row") << 0 << true << QStringList{"Add", "Eidt", "Delete", "Import", "Export", "Clear"};
+    QTest::newRow("knx row") << 0 << true << QStringList{"Add", "Edit", "Delete", "Import", "Export", "Clear"};
     QTest::newRow("knx space") << 49 << false << QStringList{"Add", "Import", "Export", "Clear"};
-    QTest::newRow("rs485 row") << 50 << true << QStringList{"Add", "Eidt", "Delete", "Clear"};
+    QTest::newRow("rs485 row") << 50 << true << QStringList{"Add", "Edit", "Delete", "Clear"};
     QTest::newRow("rs485 space") << 99 << false << QStringList{"Add", "Clear"};
     QTest::newRow("type 200, an rs485 panel") << 200 << false << QStringList{"Add", "Clear"};
 }
@@ -311,7 +311,7 @@ void tst_GroupAddrListWidget::editKeepsALengthOutsideTheSix()
     list.sEditAddr();
     GroupAddrListAddWidget *form = openWindow<GroupAddrListAddWidget>();
     QVERIFY(form);
-    QCOMPARE(form->windowTitle(), QStringLiteral("Edit Addr."));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Edit group address"));
     QCOMPARE(form->findChild<QComboBox *>()->currentText(), QStringLiteral("2 Byte(float)"));
     confirmForm(QStringLiteral("1/2/3"), QStringLiteral("Outside"));
     QCOMPARE(list.rowTexts(), QStringList{"1/2/3;2 Byte(float);Outside"});
@@ -328,7 +328,7 @@ void tst_GroupAddrListWidget::keysAndDoubleClickOpenTheForms()
 
     QTest::keyClick(&list, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(openWindows<GroupAddrListAddWidget>().size(), 1);
-    QCOMPARE(openWindow<GroupAddrListAddWidget>()->windowTitle(), QStringLiteral("Add dialog"));
+    QCOMPARE(openWindow<GroupAddrListAddWidget>()->windowTitle(), QStringLiteral("Add group address"));
     closeAll();
 
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, QPoint(150, 190));
@@ -599,7 +599,7 @@ void tst_GroupAddrListWidget::exportWritesTheRowsOrNamesTheFailure()
     dialogs.results << m_dir.filePath(QStringLiteral("list"));
     list.sExportToFile();
     QCOMPARE(bytesOf(m_dir.filePath(QStringLiteral("list.addr"))), QByteArray("1/2/3;1 Bit;Hall light\r\n"));
-    QCOMPARE(dialogs.captions, QStringList{"Save project"});
+    QCOMPARE(dialogs.captions, QStringList{"Export group addresses"});
 
     list.sExportToFile(); // cancelled: nothing
     QVERIFY(messages.shown.isEmpty());

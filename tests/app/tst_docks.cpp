@@ -73,7 +73,7 @@ void tst_Docks::dockAreasAreFixed()
     QCOMPARE(properties.allowedAreas(), Qt::DockWidgetAreas(Qt::LeftDockWidgetArea));
     QCOMPARE(controls.windowTitle(), QStringLiteral("Controls window"));
     QCOMPARE(pages.windowTitle(), QStringLiteral("Edit window"));
-    QCOMPARE(properties.windowTitle(), QStringLiteral("Propertise window"));
+    QCOMPARE(properties.windowTitle(), QStringLiteral("Properties window"));
     QCOMPARE(pages.maximumWidth(), 500);
 }
 

@@ -87,7 +87,7 @@ void tst_Main::mainWindowComesUpInEachLanguage_data()
 {
     QTest::addColumn<QByteArray>("code");
     QTest::addColumn<QString>("titleStart");
-    QTest::newRow("english") << QByteArray("0") << "Configration Tool ";
+    QTest::newRow("english") << QByteArray("0") << "Configuration Tool ";
     QTest::newRow("chinese") << QByteArray("1") << QString::fromUtf8("配置工具 ");
     QTest::newRow("german") << QByteArray("2") << "Konfigurationswerkzeug ";
 }

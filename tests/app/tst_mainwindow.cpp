@@ -38,6 +38,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -222,6 +224,8 @@ private slots:
 
     void startsWithoutAProject();
     void menuAndToolBarTablesKeepTheirOrder();
+    void mnemonicsBelongToTheTranslatedWords_data();
+    void mnemonicsBelongToTheTranslatedWords();
     void newProjectEntriesCarryTheirModel();
     void menusFollowThePanelType_data();
     void menusFollowThePanelType();
@@ -239,6 +243,8 @@ private slots:
     void manualFollowsTheLanguage_data();
     void manualFollowsTheLanguage();
     void failedLanguageOrManualIsReported();
+    void manualWithoutPdfViewerSaysSoAndWhereItLies_data();
+    void manualWithoutPdfViewerSaysSoAndWhereItLies();
     void closingTheWindowOnlyAsks();
     void pageIconsFollowTheirPageWhenRowsMove();
     void divideOptionsChangeOnlyWithTheUsersLayout();
@@ -297,7 +303,7 @@ void tst_MainWindow::startsWithoutAProject()
 {
     MainWindow window(nullptr, new ScriptedLifeCycle);
     QCOMPARE(window.windowTitle(),
-             QStringLiteral("Configration Tool ") + PanelParameter::instance()->software_version);
+             QStringLiteral("Configuration Tool ") + PanelParameter::instance()->software_version);
     QVERIFY(!PanelParameter::instance()->software_version.isEmpty());
     QCOMPARE(window.size(), QSize(1000, 600));
     QVERIFY(QFile::exists(QStringLiteral("project.rcp")));
@@ -308,8 +314,8 @@ void tst_MainWindow::startsWithoutAProject()
         if (action->isVisible())
             shown << action->text();
     }
-    QCOMPARE(shown, QStringList({"New Project(&N)", "Open Project(&O)", "Recent Projects(&R)",
-                                 "Quit(&Q)"}));
+    QCOMPARE(shown, QStringList({"&New Project", "&Open Project", "&Recent Projects",
+                                 "&Quit"}));
     QVERIFY(!named<QMenu>(window, "menu_recent")->isEnabled());
     QVERIFY(!named<QMenu>(window, "menu_edit")->menuAction()->isVisible());
     QVERIFY(!named<QAction>(window, "action_save")->isEnabled());
@@ -322,6 +328,52 @@ void tst_MainWindow::startsWithoutAProject()
     QVERIFY(m_drives->started);
 }
 
+void tst_MainWindow::mnemonicsBelongToTheTranslatedWords_data()
+{
+    QTest::addColumn<QString>("qm");
+    QTest::addColumn<bool>("letterInWord");
+    QTest::newRow("english") << QString() << true;
+    QTest::newRow("german") << QStringLiteral("tr_de.qm") << true;
+    // Chinese menus name the key after the word, as Chinese programs do: "文件(&F)".
+    QTest::newRow("chinese") << QStringLiteral("tr_SC.qm") << false;
+}
+
+// A menu entry's key is a letter of its own word ("&Datei"), never the English letter in
+// brackets behind a translated word ("Datei(&F)"), and no two entries of a menu share one.
+void tst_MainWindow::mnemonicsBelongToTheTranslatedWords()
+{
+    QFETCH(QString, qm);
+    QFETCH(bool, letterInWord);
+    QTranslator translator;
+    if (!qm.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/") + qm));
+        QCoreApplication::installTranslator(&translator);
+    }
+    {
+        auto *life = new ScriptedLifeCycle;
+        MainWindow window(nullptr, life);
+        life->announce(Panel_S{0, QSize(320, 240)});
+        static const QRegularExpression bracketed(QStringLiteral("\\(&.\\)$"));
+        QList<QList<QAction *>> menus = {window.menuBar()->actions()};
+        for (const char *name : {"menu_file", "menu_edit", "menu_view", "menu_help"})
+            menus << named<QMenu>(window, name)->actions();
+        for (const QList<QAction *> &entries : std::as_const(menus)) {
+            QSet<QChar> keys;
+            for (QAction *entry : entries) {
+                const QString text = entry->text();
+                const qsizetype mark = text.indexOf(QLatin1Char('&'));
+                if (mark < 0 || mark + 1 >= text.size())
+                    continue;
+                QVERIFY2(bracketed.match(text).hasMatch() != letterInWord, qPrintable(text));
+                const QChar key = text.at(mark + 1).toLower();
+                QVERIFY2(!keys.contains(key), qPrintable(text));
+                keys << key;
+            }
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
 void tst_MainWindow::menuAndToolBarTablesKeepTheirOrder()
 {
     auto *life = new ScriptedLifeCycle;
@@ -331,21 +383,21 @@ void tst_MainWindow::menuAndToolBarTablesKeepTheirOrder()
     QStringList menus;
     for (QAction *action : window.menuBar()->actions())
         menus << action->text();
-    QCOMPARE(menus, QStringList({"File(&F)", "Edit(&E)", "View(&V)", "Language(&L)", "Help(&H)"}));
+    QCOMPARE(menus, QStringList({"&File", "&Edit", "&View", "&Language", "&Help"}));
 
     QStringList file;
     for (QAction *action : named<QMenu>(window, "menu_file")->actions())
         file << action->text();
-    QCOMPARE(file, QStringList({"New Project(&N)", "Open Project(&O)", "Recent Projects(&R)",
-                                "Import Group Addr.(&I)", "Export Group Addr.(&E)",
-                                "Export messages(&E)", "Save(&S)", "Save As(&A)",
-                                "Copy to Udisk(&U)", "Close Project(&C)", "Quit(&Q)"}));
+    QCOMPARE(file, QStringList({"&New Project", "&Open Project", "&Recent Projects",
+                                "&Import Group Addresses", "&Export Group Addresses",
+                                "Export &Messages", "&Save", "Save &As",
+                                "Copy to &USB Drive", "&Close Project", "&Quit"}));
 
     QStringList view;
     for (QAction *action : named<QMenu>(window, "menu_view")->actions())
         view << action->text();
-    QCOMPARE(view, QStringList({"* Control window(&C)", "* Addr window(&A)", "* Edit window(&E)",
-                                "* Property window(&P)"}));
+    QCOMPARE(view, QStringList({"* &Control window", "* &Address window", "* &Edit window",
+                                "* &Property window"}));
 
     QStringList languages;
     for (QAction *action : named<QMenu>(window, "menu_language")->actions())
@@ -372,9 +424,9 @@ void tst_MainWindow::menuAndToolBarTablesKeepTheirOrder()
         if (!label->text().isEmpty())
             labels << label->text();
     QCOMPARE(labels, QStringList({"   Layout:", "   "}));
-    QCOMPARE(named<QToolBar>(window, "toolBar")->windowTitle(), QStringLiteral("ToolBar"));
+    QCOMPARE(named<QToolBar>(window, "toolBar")->windowTitle(), QStringLiteral("Tool bar"));
     QCOMPARE(named<QToolBar>(window, "toolBar_divider")->windowTitle(),
-             QStringLiteral("ToolBar_divider"));
+             QStringLiteral("Divide-line tool bar"));
     QCOMPARE(window.toolBarArea(named<QToolBar>(window, "toolBar")), Qt::TopToolBarArea);
     QCOMPARE(named<QToolBar>(window, "toolBar")->allowedAreas(), Qt::TopToolBarArea);
     QCOMPARE(named<QToolBar>(window, "toolBar_divider")->allowedAreas(), Qt::TopToolBarArea);
@@ -520,7 +572,7 @@ void tst_MainWindow::onlyAChangeASaveWritesMarksTheProject()
         click();
         QTreeWidgetItem *address = nullptr;
         for (QTreeWidgetItemIterator row(tree); *row; ++row) {
-            if ((*row)->text(0) == QStringLiteral("swtich addr."))
+            if ((*row)->text(0) == QStringLiteral("switch addr."))
                 address = *row;
         }
         QVERIFY(address);
@@ -716,17 +768,17 @@ void tst_MainWindow::closedDockTurnsItsViewEntryAndComesBack()
     window.pageDock()->close();
     QVERIFY(window.pageDock()->isHidden());
     QAction *editWindow = named<QAction>(window, "action_edit_window");
-    QCOMPARE(editWindow->text(), QStringLiteral("  Edit window(&E)"));
+    QCOMPARE(editWindow->text(), QStringLiteral("  &Edit window"));
     QCOMPARE(window.pageDock()->pageEditor()->pageCount(), 1);
 
     editWindow->trigger();
     QVERIFY(!window.pageDock()->isHidden());
-    QCOMPARE(editWindow->text(), QStringLiteral("* Edit window(&E)"));
+    QCOMPARE(editWindow->text(), QStringLiteral("* &Edit window"));
 
     named<QAction>(window, "action_control_window")->trigger();
     QVERIFY(window.controlDock()->isHidden());
     QCOMPARE(named<QAction>(window, "action_control_window")->text(),
-             QStringLiteral("  Control window(&C)"));
+             QStringLiteral("  &Control window"));
 }
 
 void tst_MainWindow::manualFollowsTheLanguage_data()
@@ -735,7 +787,7 @@ void tst_MainWindow::manualFollowsTheLanguage_data()
     QTest::addColumn<QString>("file");
     QTest::newRow("english") << 0 << "User Manual_en.pdf";
     QTest::newRow("chinese") << 1 << "User Manual_zh.pdf";
-    QTest::newRow("german reads the translated manual") << 2 << "User Manual_zh.pdf";
+    QTest::newRow("german reads the English manual") << 2 << "User Manual_en.pdf";
 }
 
 void tst_MainWindow::manualFollowsTheLanguage()
@@ -769,6 +821,42 @@ void tst_MainWindow::failedLanguageOrManualIsReported()
     named<QAction>(window, "action_manual")->trigger();
     QCOMPARE(m_messages->count(Testing::ShownMessage::Warning), 2);
     QVERIFY(m_messages->lastText().contains(QStringLiteral("User Manual_en.pdf")));
+}
+
+void tst_MainWindow::manualWithoutPdfViewerSaysSoAndWhereItLies_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("qm");
+    QTest::newRow("english") << 0 << QString();
+    QTest::newRow("german") << 2 << QStringLiteral("tr_de.qm");
+    QTest::newRow("chinese") << 1 << QStringLiteral("tr_SC.qm");
+}
+
+// With no program for PDF files the desktop opens nothing: the message says so in the
+// interface language and gives the manual's path to open it by hand.
+void tst_MainWindow::manualWithoutPdfViewerSaysSoAndWhereItLies()
+{
+    QFETCH(int, language);
+    QFETCH(QString, qm);
+    QTranslator translator;
+    if (!qm.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/") + qm));
+        QCoreApplication::installTranslator(&translator);
+    }
+    languageCode = language;
+    MainWindow window(nullptr, new ScriptedLifeCycle, QStringLiteral(PANELCONFIG_BIN_DIR));
+    m_desktop->succeed = false;
+    named<QAction>(window, "action_manual")->trigger();
+    const QString file = QDir::toNativeSeparators(
+        QStringLiteral(PANELCONFIG_BIN_DIR "/") + (language == 1 ? "User Manual_zh.pdf" : "User Manual_en.pdf"));
+    QCOMPARE(m_messages->count(Testing::ShownMessage::Warning), 1);
+    QCOMPARE(m_messages->lastText(),
+             QCoreApplication::translate("MainWindow", "No program to show PDF files was found. The user manual is %1.")
+                 .arg(file));
+    if (language != 0)
+        QVERIFY(!m_messages->lastText().startsWith(QStringLiteral("No program")));
+    QCoreApplication::removeTranslator(&translator);
+    languageCode = 0;
 }
 
 void tst_MainWindow::closingTheWindowOnlyAsks()

@@ -8,6 +8,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <clocale>
+
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -40,6 +42,8 @@ private slots:
     void pluginFolderBesideExecutableIsSearched();
     void qtOwnTextsFollowTheLanguage_data();
     void qtOwnTextsFollowTheLanguage();
+    void systemErrorTextsFollowTheLanguage_data();
+    void systemErrorTextsFollowTheLanguage();
 };
 
 void tst_Startup::init()
@@ -166,6 +170,39 @@ void tst_Startup::qtOwnTextsFollowTheLanguage()
     QCOMPARE(QCoreApplication::translate("QFileDialog", "Open"), open);
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::removeTranslator(&qtTranslator);
+}
+
+void tst_Startup::systemErrorTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QByteArray>("configure");
+    QTest::addColumn<QByteArray>("locale");
+    QTest::newRow("German") << QByteArray("2") << QByteArray("de_DE");
+    QTest::newRow("Chinese") << QByteArray("1") << QByteArray("zh_CN");
+    QTest::newRow("English") << QByteArray("0") << QByteArray("C");
+}
+
+// The C library's error texts ("Permission denied"), quoted in the program's messages,
+// follow the interface language where the system has that language installed.
+void tst_Startup::systemErrorTextsFollowTheLanguage()
+{
+    QFETCH(QByteArray, configure);
+    QFETCH(QByteArray, locale);
+    const QByteArray before = std::setlocale(LC_MESSAGES, nullptr);
+    const bool installed = std::setlocale(LC_MESSAGES, (locale + ".UTF-8").constData())
+                           || std::setlocale(LC_MESSAGES, locale.constData());
+    std::setlocale(LC_MESSAGES, before.constData());
+    QTemporaryDir working;
+    write(working.filePath("configure.ini"), configure);
+    QTranslator translator;
+    QTranslator qtTranslator;
+    Startup(PANELCONFIG_BIN_DIR, working.path()).run(translator, qtTranslator);
+    const QByteArray now = std::setlocale(LC_MESSAGES, nullptr);
+    std::setlocale(LC_MESSAGES, before.constData());
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&qtTranslator);
+    if (!installed)
+        QSKIP("the system has no locale of this language");
+    QVERIFY2(now.startsWith(locale), now.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_Startup)

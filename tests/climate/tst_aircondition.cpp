@@ -242,9 +242,9 @@ void tst_AirCondition::sendValueRules_data()
     QTest::addColumn<QList<int>>("typed");      // set 0-3, feedback 0-3
     QTest::addColumn<QString>("message");       // empty: saved
 
-    const QString different = QStringLiteral("Warnning: Fanspeed send data must be setting differently!");
-    const QString rising = QStringLiteral("Warnning: Fanspeed send data must be setting from small to large!");
-    const QString modes = QStringLiteral("Warnning: Mode send data must be setting differently!");
+    const QString different = QStringLiteral("Warning: The send values of the fan speeds must differ from each other.");
+    const QString rising = QStringLiteral("Warning: The send values of the fan speeds must rise from the first speed to the last.");
+    const QString modes = QStringLiteral("Warning: The send values of the modes must differ from each other.");
     QTest::newRow("fan values equal set") << QByteArray("fanspeed") << 1 << QList<int> {1, 2, 2, 3, 5, 6, 7, 8}
                                           << different;
     QTest::newRow("fan values equal feedback") << QByteArray("fanspeed") << 1
@@ -467,9 +467,9 @@ void tst_AirCondition::helpExplainsTheThreeModes()
     child<QPushButton>(dialog, "pushButton_temperature_help")->click();
     QCOMPARE(shown(messages),
              QStringList {QStringLiteral(
-                 "Attention: mode 1 represents 2 byte standard packets of knx;\n"
-                 "mode 2 represents 1 byte packets which contain the absolute value for the infrared device;\n"
-                 "mode 3 represents custom mode of mode 2,because you can edit the send value temperature!")});
+                 "Attention: Mode 1 sends the standard 2-byte KNX temperature value;\n"
+                 "mode 2 sends 1-byte telegrams holding the absolute value for the infrared device;\n"
+                 "mode 3 is mode 2 with send values you edit yourself.")});
 }
 
 void tst_AirCondition::rangesAreThePropertyTreesRanges()

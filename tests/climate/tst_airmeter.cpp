@@ -110,10 +110,10 @@ void tst_AirMeter::pageCountGivesTheTabs_data()
     QTest::addColumn<QStringList>("tabs");
     QTest::addColumn<int>("saved");
 
-    QTest::newRow("none") << 0 << QStringList {"Page1"} << 1;
-    QTest::newRow("one") << 1 << QStringList {"Page1"} << 1;
-    QTest::newRow("three") << 3 << QStringList {"Page1", "Page2", "Page3"} << 3;
-    QTest::newRow("six") << 6 << QStringList {"Page1", "Page2", "Page3", "Page4"} << 4;
+    QTest::newRow("none") << 0 << QStringList {"Page 1"} << 1;
+    QTest::newRow("one") << 1 << QStringList {"Page 1"} << 1;
+    QTest::newRow("three") << 3 << QStringList {"Page 1", "Page 2", "Page 3"} << 3;
+    QTest::newRow("six") << 6 << QStringList {"Page 1", "Page 2", "Page 3", "Page 4"} << 4;
 }
 
 void tst_AirMeter::pageCountGivesTheTabs()
@@ -151,7 +151,7 @@ void tst_AirMeter::lowerCountKeepsHiddenPages()
     AirMeterSettingDialog *dialog = openDialog(record);
     address(dialog, 3, 0)->setText(QStringLiteral("bad"));
     setPageCount(dialog, 2);
-    QCOMPARE(tabs(dialog), (QStringList {"Page1", "Page2"}));
+    QCOMPARE(tabs(dialog), (QStringList {"Page 1", "Page 2"}));
     // The page taken off is neither checked nor stored.
     const AirMeter_S saved = ok(dialog);
     QCOMPARE(saved.page_num, 2);
@@ -173,7 +173,7 @@ void tst_AirMeter::raisedCountShowsWhatThePagesHold()
     record.pages[2].aqi_addr = QStringLiteral("5/2/0");
     AirMeterSettingDialog *dialog = openDialog(record);
     setPageCount(dialog, 3);
-    QCOMPARE(tabs(dialog), (QStringList {"Page1", "Page2", "Page3"}));
+    QCOMPARE(tabs(dialog), (QStringList {"Page 1", "Page 2", "Page 3"}));
     QCOMPARE(address(dialog, 3, 0)->text(), QStringLiteral("5/2/0"));
     QCOMPARE(address(dialog, 3, 1)->text(), record.pages[2].functions[0].addr);
     QCOMPARE(function(dialog, 3, 4)->currentIndex(), record.pages[2].functions[3].id);

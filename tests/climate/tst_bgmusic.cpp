@@ -87,7 +87,7 @@ bool valuesEnabled(const QWidget *dialog, const QByteArray &object)
     return all;
 }
 
-const QString EqualValues = QStringLiteral("Send data format error: Send data must be different value!");
+const QString EqualValues = QStringLiteral("Send value error: The send values must differ from each other.");
 
 } // namespace
 
@@ -335,7 +335,7 @@ void tst_BgMusic::rs485FreshDialogShowsFirstChoices()
     QCOMPARE(child<QSpinBox>(&dialog, "spinBox_volume")->value(), 0);
     QCOMPARE(child<QSpinBox>(&dialog, "spinBox_volume")->maximum(), 100);
     QCOMPARE(child<QComboBox>(&dialog, "comboBox_play_status")->currentText(), QStringLiteral("stop"));
-    QCOMPARE(child<QComboBox>(&dialog, "comboBox_audio_source")->currentText(), QStringLiteral("U disk"));
+    QCOMPARE(child<QComboBox>(&dialog, "comboBox_audio_source")->currentText(), QStringLiteral("USB drive"));
     for (QLineEdit *edit : dialog.findChildren<QLineEdit *>(QRegularExpression(QStringLiteral("_addr$"))))
         QVERIFY(edit->text().isEmpty());
     QCOMPARE(dialog.findChildren<QLineEdit *>(QRegularExpression(QStringLiteral("_addr$"))).size(), 6);
@@ -352,7 +352,7 @@ void tst_BgMusic::rs485PreviewShowsTheTypedAddress()
 
     auto *preview = dialog->findChild<MessageShow *>();
     QVERIFY(preview);
-    QCOMPARE(preview->windowTitle(), QStringLiteral("Bgmusic-Message display window"));
+    QCOMPARE(preview->windowTitle(), QStringLiteral("Background music telegrams"));
     QCOMPARE(preview->windowModality(), Qt::ApplicationModal);
     QVERIFY(preview->testAttribute(Qt::WA_DeleteOnClose));
     const QStringList open = previewRows(preview, QStringLiteral("Open message:"));

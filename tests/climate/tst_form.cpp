@@ -59,7 +59,7 @@ void tst_Form::hostAndTabs()
     QCOMPARE(m_host->maximumSize(), QSize(10000, 10000));
     QCOMPARE(m_host->windowTitle(), QStringLiteral("Form"));
     QCOMPARE(m_ui.tabWidget->count(), 4);
-    const QStringList titles {"Temperature", "Power", "Fanspeed", "mode"};
+    const QStringList titles {"Temperature", "Power", "Fan speed", "mode"};
     const QList<QWidget *> pages {m_ui.tab, m_ui.tab_2, m_ui.tab_3, m_ui.tab_4};
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(m_ui.tabWidget->widget(i), pages.at(i));
@@ -67,7 +67,7 @@ void tst_Form::hostAndTabs()
     }
     const QList<QPair<QGroupBox *, QString>> boxes = {
         {m_ui.groupBox, "Temperature setting"}, {m_ui.groupBox_2, "Power setting"},
-        {m_ui.groupBox_3, "Fanspeed setting"},  {m_ui.groupBox_4, "Work mode setting"},
+        {m_ui.groupBox_3, "Fan speed setting"},  {m_ui.groupBox_4, "Work mode setting"},
         {m_ui.groupBox_5, "mode 1"},            {m_ui.groupBox_6, "mode 2"},
         {m_ui.groupBox_7, "mode 3"},            {m_ui.groupBox_8, "mode 4"},
     };
@@ -87,10 +87,10 @@ void tst_Form::choiceLists_data()
 
     const QStringList lengths {"1 Bit", "2 Bit", "4 Bit", "6 Bit", "1 Byte", "2 Byte"};
     // The unit's right parenthesis is the full-width one.
-    QTest::newRow("unit") << "comboBox_isCentigrade" << QStringList {QString::fromUtf8("Fahrenheit(℉）"),
+    QTest::newRow("unit") << "comboBox_isCentigrade" << QStringList {QString::fromUtf8("Fahrenheit(℉)"),
                                                                      QString::fromUtf8("Centigrade(℃)")};
     QTest::newRow("auto switching") << "comboBox_is_auto_change" << QStringList {"No", "Yes"};
-    QTest::newRow("sensor") << "comboBox_temperature_sensor_mode" << QStringList {"knx bus", "internal sensor"};
+    QTest::newRow("sensor") << "comboBox_temperature_sensor_mode" << QStringList {"KNX bus", "internal sensor"};
     QTest::newRow("active read") << "comboBox_is_active_read_temp" << QStringList {"No", "Yes"};
     QTest::newRow("temperature mode") << "comboBox_mode_temperature" << QStringList {"mode 1", "mode 2", "mode 3"};
     QTest::newRow("mode length") << "comboBox_temperature_mode_length" << QStringList {"2 bytes", "1 byte"};
@@ -159,9 +159,9 @@ void tst_Form::textsAsWritten_data()
     QTest::newRow("interval") << "label_3" << "interval time:";
     QTest::newRow("mode row") << "label_10" << "mode:";
     QTest::newRow("indoor") << "label_12" << "indoor-temperature group addr.";
-    QTest::newRow("seting") << "label_15" << "seting group addr.";
-    QTest::newRow("semicolon") << "label_16" << "mode 1 value;";
-    QTest::newRow("feedback blank") << "label_33" << "fanspeed 1 feedback value: ";
+    QTest::newRow("seting") << "label_15" << "setting group addr.";
+    QTest::newRow("semicolon") << "label_16" << "mode 1 value:";
+    QTest::newRow("feedback blank") << "label_33" << "fan speed 1 feedback value:";
     QTest::newRow("mode 2 feedback") << "label_23" << "mode 2 feedback value:";
     QTest::newRow("per-mode length") << "label_47" << "length";
     QTest::newRow("per-mode feedback value") << "label_63" << "feedback value";
@@ -190,10 +190,10 @@ void tst_Form::builtStateBeforeFilling()
     }
     QCOMPARE(disabled, QStringList {"comboBox_temperature_mode_length"});
     QCOMPARE(m_ui.pushButton_temp_value_setting->text(), QStringLiteral("setting"));
-    QCOMPARE(m_ui.pushButton_temperature_help->text(), QStringLiteral("help"));
+    QCOMPARE(m_ui.pushButton_temperature_help->text(), QStringLiteral("Help"));
     QCOMPARE(m_ui.pushButton_temperature_help->minimumWidth(), 50);
     QCOMPARE(m_ui.pushButton_temperature_help->maximumWidth(), 50);
-    QCOMPARE(m_ui.label_40->maximumWidth(), 120);
+    QCOMPARE(m_ui.label_40->maximumWidth(), QWIDGETSIZE_MAX);
     QCOMPARE(m_ui.label_46->maximumWidth(), QWIDGETSIZE_MAX);
     QCOMPARE(m_ui.label_46->minimumWidth(), 120);
 }

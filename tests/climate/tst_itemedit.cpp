@@ -166,7 +166,13 @@ void tst_ItemEdit::editOpensTheFamilysDialog()
     QCOMPARE(QString::fromLatin1(dialog->metaObject()->className()), dialogClass);
     QCOMPARE(dialog->parentWidget(), nullptr);
     QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
-    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_name"))->text(), kind.name(item));
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_name"));
+    QCOMPARE(name->text(), kind.name(item));
+    // The panel database keeps no name of these controls but on RS485 panels the air
+    // condition's and the music's: elsewhere the fixed name is shown and says why.
+    const bool kept = panelType != 1 && (dialogClass.endsWith(QLatin1String("_rs485")));
+    QCOMPARE(name->isReadOnly(), !kept);
+    QCOMPARE(name->toolTip().isEmpty(), kept);
     QCOMPARE(messages.shown.size(), 0);
 
     dialog->close();

@@ -52,7 +52,7 @@ void tst_SendValue::rowsAreTheDegreesHeatingLeft()
 {
     TemperatureSendValueSettingDialog dialog;
     dialog.show();
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Temperature value setting dialog"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Temperature send values"));
     auto *heat = dialog.findChild<QGroupBox *>(QStringLiteral("groupBox_heat"));
     auto *cool = dialog.findChild<QGroupBox *>(QStringLiteral("groupBox_cool"));
     QCOMPARE(heat->title(), QStringLiteral("Heat mode"));

@@ -28,6 +28,8 @@ private slots:
     void bodyTextIsAtLeastTenPoints();
     void bothLanguagesHaveTheSameChaptersAndPictures();
     void everyChapterSaysWhatToCheckOnSite();
+    void layoutNamesPrintAsWritten_data();
+    void layoutNamesPrintAsWritten();
 
 private:
     static QString pdf(const QString &language);
@@ -364,6 +366,32 @@ void tst_Manual::everyChapterSaysWhatToCheckOnSite()
         });
         QVERIFY2(checked, qPrintable(chapter));
     }
+}
+
+void tst_Manual::layoutNamesPrintAsWritten_data()
+{
+    addLanguages();
+}
+
+// The layouts are named by their rows and cells ("2*4"); the manual prints those names as
+// the program shows them, star and all, never as "24" with the text between in italics.
+void tst_Manual::layoutNamesPrintAsWritten()
+{
+    QFETCH(QString, language);
+    QFile file(source(language));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString markdown = QString::fromUtf8(file.readAll());
+    static const QRegularExpression layoutName(QStringLiteral("\\b\\d\\*\\d\\b"));
+    QStringList names;
+    for (auto it = layoutName.globalMatch(markdown); it.hasNext();) {
+        const QString name = it.next().captured();
+        if (!names.contains(name))
+            names << name;
+    }
+    QVERIFY2(names.size() >= 3, "the manual names the layouts");
+    const QString text = pageTexts(language).join(QLatin1Char('\n'));
+    for (const QString &name : names)
+        QVERIFY2(text.contains(name), qPrintable(name));
 }
 
 QTEST_GUILESS_MAIN(tst_Manual)

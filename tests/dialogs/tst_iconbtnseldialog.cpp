@@ -104,7 +104,7 @@ void tst_IconBtnSelDialog::setsOfferTheirImages_data()
     QTest::newRow("curtain") << 0 << 2 << QStringList({"icon", "open", "close", "stop"})
                              << numbered(catalogue->imageDir(QStringLiteral("curtain")), 0,
                                          catalogue->imageCount(QStringLiteral("curtain")));
-    QTest::newRow("scene") << 0 << 3 << QStringList({"active", "disactive"})
+    QTest::newRow("scene") << 0 << 3 << QStringList({"active", "inactive"})
                            << numbered(catalogue->imageDir(QStringLiteral("scene")), 0,
                                        catalogue->imageCount(QStringLiteral("scene")));
     QTest::newRow("custom") << 0 << 4 << QStringList({"icon"})
@@ -133,7 +133,7 @@ void tst_IconBtnSelDialog::setsOfferTheirImages()
     IconBtnSelDialog picker(nullptr, iconSet, panel(panelType));
     QCOMPARE(picker.defaultImages(), images);
     QCOMPARE(list(&picker)->count(), images.size());
-    QCOMPARE(picker.windowTitle(), QStringLiteral("Icon select dialog"));
+    QCOMPARE(picker.windowTitle(), QStringLiteral("Select icon"));
     QCOMPARE(picker.windowModality(), Qt::ApplicationModal);
     QVERIFY(child<QTreeView>(&picker, "tree_view_dir")->isHidden());
 
@@ -178,7 +178,7 @@ void tst_IconBtnSelDialog::curtainSubPageSetsNeedTheSmallPanel()
     IconBtnSelDialog other(nullptr, iconSet, panel(51, 480, 800));
     QVERIFY(other.defaultImages().isEmpty());
     child<QPushButton>(&other, "btn_ok")->click();
-    QCOMPARE(messages.lastText(), QStringLiteral("Image is empty!"));
+    QCOMPARE(messages.lastText(), QStringLiteral("No image was chosen."));
 }
 
 void tst_IconBtnSelDialog::everyShippedImageCanBeChosen_data()
@@ -198,7 +198,7 @@ void tst_IconBtnSelDialog::everyShippedImageCanBeChosen_data()
 }
 
 // Whatever a shipped set offers has all its state images: no default image ends in
-// "Image is empty!".
+// "No image was chosen.".
 void tst_IconBtnSelDialog::everyShippedImageCanBeChosen()
 {
     QFETCH(int, panelType);
@@ -232,8 +232,8 @@ void tst_IconBtnSelDialog::okNeedsEveryStateImage()
     // Nothing chosen yet.
     ok->click();
     QCOMPARE(messages.count(Testing::ShownMessage::Information), 1);
-    QCOMPARE(messages.shown.last().title, QStringLiteral("Image Empty"));
-    QCOMPARE(messages.lastText(), QStringLiteral("Image is empty!"));
+    QCOMPARE(messages.shown.last().title, QStringLiteral("No image"));
+    QCOMPARE(messages.lastText(), QStringLiteral("No image was chosen."));
 
     choose(&picker, QStringLiteral("3.png"));
     const QString dir = PanelParameter::instance()->imageDir(QStringLiteral("switch"));
@@ -281,7 +281,7 @@ void tst_IconBtnSelDialog::customFolderOffersItsPngFiles()
     QSignalSpy saved(picker, &IconBtnSelDialog::eSaveImage);
     child<QPushButton>(picker, "btn_ok")->click();
     QCOMPARE(saved.count(), 0);
-    QCOMPARE(messages.lastText(), QStringLiteral("Image is empty!"));
+    QCOMPARE(messages.lastText(), QStringLiteral("No image was chosen."));
 
     choose(picker, QStringLiteral("lamp.png"));
     child<QPushButton>(picker, "btn_ok")->click();
@@ -307,22 +307,31 @@ void tst_IconBtnSelDialog::customFolderOffersItsPngFiles()
 void tst_IconBtnSelDialog::switchingTheSourceForgetsTheChoiceAndCentres()
 {
     Testing::ScriptedMessages messages;
-    auto *picker = new IconBtnSelDialog(nullptr, IconBtnSelDialog::SwitchIcon, panel(0));
+    // The setting dialog the picker belongs to, somewhere on the screen.
+    QWidget owner;
+    owner.setGeometry(150, 100, 300, 200);
+    owner.show();
+    auto *picker = new IconBtnSelDialog(&owner, IconBtnSelDialog::SwitchIcon, panel(0));
     picker->setAttribute(Qt::WA_DeleteOnClose);
     picker->show();
     const QStringList defaults = itemTexts(picker);
     choose(picker, QStringLiteral("2.png"));
     auto *source = child<QComboBox>(picker, "combobox_sel");
 
+    // The picker changes its size with the folder tree shown: it stands centred over its
+    // owner again, as far as the screen lets it.
     source->setCurrentIndex(1);
-    const QRect desktop = picker->screen()->geometry();
-    QCOMPARE(picker->pos(), QPoint(desktop.x() + (desktop.width() - picker->width()) / 2,
-                                   desktop.y() + (desktop.height() - picker->height()) / 2));
+    const QRect desktop = picker->screen()->availableGeometry();
+    const auto centred = [](int centre, int size, int start, int room) {
+        return size >= room ? start : qBound(start, centre - size / 2, start + room - size);
+    };
+    QCOMPARE(picker->pos(), QPoint(centred(owner.frameGeometry().center().x(), picker->frameGeometry().width(), desktop.x(), desktop.width()),
+                                   centred(owner.frameGeometry().center().y(), picker->frameGeometry().height(), desktop.y(), desktop.height())));
     // The list is empty now: OK cannot hand over the image chosen before.
     QSignalSpy saved(picker, &IconBtnSelDialog::eSaveImage);
     child<QPushButton>(picker, "btn_ok")->click();
     QCOMPARE(saved.count(), 0);
-    QCOMPARE(messages.lastText(), QStringLiteral("Image is empty!"));
+    QCOMPARE(messages.lastText(), QStringLiteral("No image was chosen."));
     QVERIFY(child<QLabel>(picker, "label_icon_first")->pixmap().isNull());
     const int withTree = picker->width();
 
@@ -331,8 +340,8 @@ void tst_IconBtnSelDialog::switchingTheSourceForgetsTheChoiceAndCentres()
     QVERIFY(child<QTreeView>(picker, "tree_view_dir")->isHidden());
     // The dialog shrinks without the folder tree and is centred again.
     QVERIFY(picker->width() < withTree);
-    QCOMPARE(picker->pos(), QPoint(desktop.x() + (desktop.width() - picker->width()) / 2,
-                                   desktop.y() + (desktop.height() - picker->height()) / 2));
+    QCOMPARE(picker->pos(), QPoint(centred(owner.frameGeometry().center().x(), picker->frameGeometry().width(), desktop.x(), desktop.width()),
+                                   centred(owner.frameGeometry().center().y(), picker->frameGeometry().height(), desktop.y(), desktop.height())));
 }
 
 void tst_IconBtnSelDialog::cancelChoosesNothing()

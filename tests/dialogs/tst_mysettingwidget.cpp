@@ -230,10 +230,10 @@ void tst_MySettingWidget::buttonRowShowsOkLeftOfCancel()
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Setting"));
     QVERIFY(!dialog->windowIcon().isNull());
-    QCOMPARE(dialog->okButton()->text(), QStringLiteral("ok"));
-    QCOMPARE(dialog->cancelButton()->text(), QStringLiteral("canel"));
+    QCOMPARE(dialog->okButton()->text(), QStringLiteral("OK"));
+    QCOMPARE(dialog->cancelButton()->text(), QStringLiteral("Cancel"));
     QVERIFY(dialog->okButton()->x() < dialog->cancelButton()->x());
-    // "show messages" takes no space while hidden.
+    // "Show messages" takes no space while hidden.
     auto *messages = child<QPushButton>(dialog, "pushButton_show_messages");
     QVERIFY(messages->isHidden());
     QVERIFY(dialog->okButton()->hasFocus());

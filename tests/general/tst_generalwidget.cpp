@@ -119,7 +119,7 @@ void TestGeneralWidget::pictureBrowserTipNamesThePanelSize()
             tip = label;
     }
     QVERIFY(tip);
-    QCOMPARE(tip->text(), QStringLiteral("Please copy the (800*480,.png) images to directory \"screensaver_dir\""));
+    QCOMPARE(tip->text(), QStringLiteral("Please copy the pictures (800*480, .png) into the folder \"screensaver_dir\"."));
     QVERIFY(tip->isHidden());
     auto *mode = qobject_cast<QComboBox *>(page.m_saverModeRow.field);
     QCOMPARE(mode->itemText(2), QStringLiteral("picture browser"));
@@ -300,8 +300,12 @@ void TestGeneralWidget::colourChosenIsStoredAndAnnounced()
     QCOMPARE(colour.count(), 1);
     QCOMPARE(colour.first().first().toString(), QStringLiteral("#ab12cd"));
     QCOMPARE(page.m_colorLabel->text(), QStringLiteral("#ab12cd"));
-    QCOMPARE(picker.initials.first(), QColor(Qt::green));
-    QCOMPARE(picker.titles.first(), QStringLiteral("Select Color"));
+    // The picker starts on the colour shown: the stored one, then the one just chosen.
+    QCOMPARE(picker.initials, (QList<QColor>{QColor(0xff, 0xff, 0xff), QColor(0xff, 0xff, 0xff)}));
+    QCOMPARE(picker.titles.first(), QStringLiteral("Select text color"));
+    page.sSetColor();
+    QCOMPARE(picker.initials.last(), QColor(0xab, 0x12, 0xcd));
+    QCOMPARE(page.m_general.font_color, QStringLiteral("#ab12cd"));
 }
 
 void TestGeneralWidget::importKeepsHiddenChoices()

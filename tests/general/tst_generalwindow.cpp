@@ -9,6 +9,7 @@
 #include "general/generalsettingwid_knx.h"
 #include "general/generalsettingwid_rs485.h"
 #include "general/generalwidget.h"
+#include "model/busformat.h"
 #include "model/processsettings.h"
 
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QSpinBox>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 using namespace GeneralTesting;
 
@@ -56,6 +59,8 @@ private slots:
     void okRefusesWhatTheCommonPageLetThrough();
     void okHandsBackTheEditedRecord();
     void cancelEmitsNothing();
+    void escapeLeavesAsCancelDoes_data();
+    void escapeLeavesAsCancelDoes();
     void rs485OkKeepsTheOtherParts();
     void rs485BaudRateOutsideTheListIsKept();
     void rs485CheckModeFollowsTheListAndCancelRestoresIt();
@@ -127,13 +132,13 @@ void TestGeneralWindow::entriesFollowModeAndOnekey_data()
     QTest::addColumn<int>("onekey");
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("scene mode, intelligent scene")
-        << 0 << 1 << QStringList{"Common setting", "Drag-Down page", "Scene time", "Time switch"};
+        << 0 << 1 << QStringList{"Common settings", "Drop-down page", "Scene time", "Time switch"};
     QTest::newRow("scene mode, customize scene")
-        << 0 << 0 << QStringList{"Common setting", "Drag-Down page", "Time switch"};
+        << 0 << 0 << QStringList{"Common settings", "Drop-down page", "Time switch"};
     QTest::newRow("catalogue mode, intelligent scene")
-        << 1 << 1 << QStringList{"Common setting", "Catalogue", "Time switch"};
+        << 1 << 1 << QStringList{"Common settings", "Catalogue", "Time switch"};
     QTest::newRow("catalogue mode, customize scene")
-        << 1 << 0 << QStringList{"Common setting", "Catalogue", "Time switch"};
+        << 1 << 0 << QStringList{"Common settings", "Catalogue", "Time switch"};
 }
 
 void TestGeneralWindow::entriesFollowModeAndOnekey()
@@ -257,6 +262,33 @@ void TestGeneralWindow::cancelEmitsNothing()
     window.show();
     window.cancelButton()->click();
     QVERIFY(!window.isVisible());
+    QCOMPARE(saved.count(), 0);
+}
+
+void TestGeneralWindow::escapeLeavesAsCancelDoes_data()
+{
+    QTest::addColumn<Panel_S>("panel");
+    QTest::newRow("knx") << knx;
+    QTest::newRow("rs485") << rs485;
+}
+
+// Escape, typed where the focus is, closes the window as Cancel does: nothing is handed
+// back.
+void TestGeneralWindow::escapeLeavesAsCancelDoes()
+{
+    QFETCH(Panel_S, panel);
+    std::unique_ptr<GeneralConfig> window;
+    if (BusFormat::isKnx(panel.panel_type))
+        window = std::make_unique<GeneralSettingWid_knx>(nullptr, panel);
+    else
+        window = std::make_unique<GeneralSettingWid_rs485>(nullptr, panel);
+    window->importParameter(newProjectSettings(panel));
+    QSignalSpy saved(window.get(), &GeneralConfig::eSaveParameter);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->pageList()->setFocus();
+    QTest::keyClick(window->pageList(), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
     QCOMPARE(saved.count(), 0);
 }
 

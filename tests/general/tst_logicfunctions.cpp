@@ -159,7 +159,7 @@ void TestLogicFunctions::inputSentAsOutputIsRefused()
     dialog.ui->comboBox_logic_func_list->setCurrentIndex(1);
     QCOMPARE(dialog.currentEntry(), 0);
     QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown.first().text, QStringLiteral("Input group address can not the same width output group address!"));
+    QCOMPARE(messages.shown.first().text, QStringLiteral("An input group address cannot be the same as the output group address."));
     QCOMPARE(dialog.ui->comboBox_logic_func_list->currentIndex(), 0);
 }
 

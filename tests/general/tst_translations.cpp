@@ -89,7 +89,7 @@ void TestTranslations::windowSpeaksTheLanguage()
     GeneralSettingWid_knx window(nullptr, knx);
     window.importParameter(setting);
     QCoreApplication::removeTranslator(&translator);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Allgemeine Konfiguration"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Allgemeine Einstellungen"));
     QCOMPARE(window.pageList()->item(0)->text(), QStringLiteral("Allgemein"));
 }
 

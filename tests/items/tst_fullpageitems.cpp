@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace ItemFixture;
@@ -117,6 +118,7 @@ private slots:
     void thermostatRoundTripKeepsEveryObject();
     void thermostatTooltips_data();
     void thermostatTooltips();
+    void thermostatIndoorWordFollowsTheLanguage();
     void fullPageItemsReturnToTheirPlaceOnRelease();
     void fullPageItemsIgnoreArrowKeys();
     void movingToAnotherKeyRepaints_data();
@@ -234,6 +236,38 @@ void tst_FullPageItems::thermostatRoundTripKeepsEveryObject()
     QCOMPARE(pasted.m_parameter.pos.x(), 12.5);
 }
 
+// The page picture carries no word of its own: the control writes "indoor" under the
+// temperature in the interface language, and only there.
+void tst_FullPageItems::thermostatIndoorWordFollowsTheLanguage()
+{
+    const auto paintedPage = [this] {
+        QGraphicsScene scene(0, 0, 320, 240);
+        auto *item = new ThermostatUI(panel(0));
+        item->setImage(picture(m_dir, QSize(320, 180), Qt::black));
+        scene.addItem(item);
+        item->setPos(0, 0);
+        return render(scene, QSize(320, 240));
+    };
+    const QImage english = paintedPage();
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const QImage translated = paintedPage();
+    QCoreApplication::removeTranslator(&german);
+
+    const QRect caption = ThermostatUI::indoorCaptionRect(QSize(320, 180), QSize(320, 240)).toAlignedRect();
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < english.height(); ++y) {
+        for (int x = 0; x < english.width(); ++x) {
+            if (english.pixel(x, y) != translated.pixel(x, y))
+                ++(caption.contains(x, y) ? inside : outside);
+        }
+    }
+    QVERIFY(inside > 0);
+    QCOMPARE(outside, 0);
+}
+
 void tst_FullPageItems::thermostatTooltips_data()
 {
     QTest::addColumn<int>("panelType");
@@ -248,7 +282,7 @@ void tst_FullPageItems::thermostatTooltips_data()
     QTest::newRow("inside cool") << 0 << 0 << QPointF(155, 10) << cool;
     QTest::newRow("heat disabled when cooling only") << 0 << 0 << QPointF(170, 10) << "Disable";
     QTest::newRow("fan speed wins the overlap") << 0 << 0 << QPointF(270, 10)
-                                                << "[Fanspeed]\nSend:\nAddr.=\nLength=1 Bit\nStatus:\nAddr.=\nLength=1 Byte";
+                                                << "[Fan speed]\nSend:\nAddr.=\nLength=1 Bit\nStatus:\nAddr.=\nLength=1 Byte";
     QTest::newRow("comfort nine lines") << 0 << 0 << QPointF(30, 150) << comfort;
     QTest::newRow("temperature") << 0 << 0 << QPointF(50, 80)
                                  << "Indoor temperature\nAddr.=\nLength=2 Byte\nOutdoor temperature\nAddr.=\nLength=2 Byte\n";
@@ -426,20 +460,20 @@ void tst_FullPageItems::airConditionSendValueChecks_data()
     const QList<int> fine{0, 1, 2, 3, 0, 1, 2, 3};
     QTest::newRow("defaults") << 0 << fine << 0 << fine << "";
     QTest::newRow("custom mode equal set") << 1 << QList<int>{0, 1, 1, 3, 0, 1, 2, 3} << 0 << fine
-                                           << "Mode send data must be setting differently!";
+                                           << "The send values of the modes must differ from each other.";
     QTest::newRow("default mode ignores values") << 0 << QList<int>{0, 1, 1, 3, 0, 1, 2, 3} << 0 << fine << "";
     QTest::newRow("own objects ignore values") << 2 << QList<int>{0, 1, 1, 3, 0, 1, 2, 3} << 0 << fine << "";
     QTest::newRow("custom mode equal feedback") << 1 << QList<int>{1, 2, 3, 4, 1, 2, 3, 1} << 0 << fine
-                                                << "Mode send data must be setting differently!";
+                                                << "The send values of the modes must differ from each other.";
     QTest::newRow("set may equal feedback") << 1 << QList<int>{1, 2, 3, 4, 4, 3, 2, 1} << 0 << fine << "";
     QTest::newRow("fan custom equal") << 0 << fine << 1 << QList<int>{5, 5, 6, 7, 0, 1, 2, 3}
-                                      << "Fanspeed send data must be setting differently!";
+                                      << "The send values of the fan speeds must differ from each other.";
     QTest::newRow("fan range not rising") << 0 << fine << 2 << QList<int>{0, 5, 5, 9, 0, 1, 2, 3}
-                                          << "Fanspeed send data must be setting from small to large!";
+                                          << "The send values of the fan speeds must rise from the first speed to the last.";
     QTest::newRow("fan range rising") << 0 << fine << 2 << QList<int>{0, 5, 6, 9, 0, 1, 2, 3} << "";
     QTest::newRow("both wrong shows the mode message") << 1 << QList<int>{1, 1, 2, 3, 0, 1, 2, 3} << 2
                                                        << QList<int>{0, 5, 5, 9, 0, 1, 2, 3}
-                                                       << "Mode send data must be setting differently!";
+                                                       << "The send values of the modes must differ from each other.";
 }
 
 void tst_FullPageItems::airConditionSendValueChecks()
@@ -480,7 +514,7 @@ void tst_FullPageItems::airConditionSendValueChecks()
         QCOMPARE(item.m_savedParameter.fanspeed_obj, edited.fanspeed_obj);
     } else {
         QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.shown.at(0).title, QStringLiteral("Warnning"));
+        QCOMPARE(messages.shown.at(0).title, QStringLiteral("Warning"));
         QCOMPARE(messages.lastText(), message);
         QCOMPARE(item.m_parameter, accepted);
     }
@@ -502,13 +536,13 @@ void tst_FullPageItems::airConditionTooltips_data()
     QTest::newRow("knx power") << 0 << QSize(320, 240) << QPointF(280, 20)
                                << "Power:\nsetting group addr:\nfeedback group addr:";
     QTest::newRow("knx fan speed") << 0 << QSize(320, 240) << QPointF(100, 20)
-                                   << "fanspeed:\nsend value 1:0\nfeedback value 1:0\nfanspeed:\nsend value 2:1\n"
-                                      "feedback value 2:1\nfanspeed:\nsend value 3:2\nfeedback value 3:2\n"
-                                      "fanspeed:\nsend value 4:3\nfeedback value 4:3\nsetting group addr:\n"
+                                   << "fan speed:\nsend value 1:0\nfeedback value 1:0\nfan speed:\nsend value 2:1\n"
+                                      "feedback value 2:1\nfan speed:\nsend value 3:2\nfeedback value 3:2\n"
+                                      "fan speed:\nsend value 4:3\nfeedback value 4:3\nsetting group addr:\n"
                                       "feedback group addr:";
     QTest::newRow("rs485 mode 1 disabled") << 50 << QSize(320, 240) << QPointF(30, 60) << "Disable";
     QTest::newRow("rs485 heat enabled") << 50 << QSize(320, 240) << QPointF(30, 20) << "Heat:Enable\nAddr:2/7";
-    QTest::newRow("rs485 warming key") << 50 << QSize(480, 800) << QPointF(150, 550) << "Warming Key";
+    QTest::newRow("rs485 warming key") << 50 << QSize(480, 800) << QPointF(150, 550) << "Heating Key";
     QTest::newRow("near the border") << 0 << QSize(320, 240) << QPointF(14, 3) << "Aircondiction";
     QTest::newRow("size without regions") << 0 << QSize(800, 480) << QPointF(100, 100) << "Aircondiction";
 }
@@ -586,8 +620,8 @@ void tst_FullPageItems::musicSaveRefusesEqualCustomValues()
     item.sEditSave(r);
     if (refused) {
         QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.shown.at(0).title, QStringLiteral("Send data format error"));
-        QCOMPARE(messages.lastText(), QStringLiteral("Send data must be different value!"));
+        QCOMPARE(messages.shown.at(0).title, QStringLiteral("Send value error"));
+        QCOMPARE(messages.lastText(), QStringLiteral("The send values must differ from each other."));
         QCOMPARE(item.m_parameter.name, QStringLiteral("background music"));
         // A refused save stores nothing, so it marks nothing.
         QCOMPARE(change.count(), 0);
@@ -623,11 +657,11 @@ void tst_FullPageItems::musicTooltips_data()
     QTest::newRow("rs485 list key") << 50 << QPointF(30, 20)
                                     << "List key\nPlay mode:order cycle\nAudio source:FM\nPlay mode addr:1/1\nAudio "
                                        "source addr:";
-    QTest::newRow("rs485 volume up") << 50 << QPointF(200, 150) << "Volumn up";
+    QTest::newRow("rs485 volume up") << 50 << QPointF(200, 150) << "Volume up";
     QTest::newRow("left edge of the list key") << 50 << QPointF(12, 20) << "Background Music";
     QTest::newRow("right edge pixel of the power key") << 50 << QPointF(308.5, 20) << "Status:close\nAddr:";
-    QTest::newRow("knx previous") << 0 << QPointF(60, 80) << "pre-next music setting:\nstatus set addr:8/0/1";
-    QTest::newRow("knx next same text") << 0 << QPointF(230, 80) << "pre-next music setting:\nstatus set addr:8/0/1";
+    QTest::newRow("knx previous") << 0 << QPointF(60, 80) << "previous/next track setting:\nstatus set addr:8/0/1";
+    QTest::newRow("knx next same text") << 0 << QPointF(230, 80) << "previous/next track setting:\nstatus set addr:8/0/1";
     QTest::newRow("outside keys") << 0 << QPointF(160, 200) << "Background Music";
 }
 

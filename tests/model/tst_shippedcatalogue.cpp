@@ -2,6 +2,7 @@
 // asks of them: every image a model implies exists at the size the catalogue gives, every
 // kind lookup finds its own kind, and the palette texts match the page scene's literals.
 
+#include "items/controlkinds.h"
 #include "model/panelparameter.h"
 
 #include <QCoreApplication>
@@ -338,8 +339,8 @@ void tst_ShippedCatalogue::layoutsFitThePage()
 
 void tst_ShippedCatalogue::paletteTextsMatchTheSceneInEveryLanguage()
 {
-    // The palette shows part "language" of a kind's name and "%1 function" around it; the
-    // page scene creates an item only when both equal its own translated literals.
+    // The palette shows the page's word for a kind and "%1 function" around it; the page
+    // scene creates an item only when both equal its own translated literals.
     const QStringList files = {QString(), QStringLiteral("/language_qm/tr_SC.qm"),
                                QStringLiteral("/language_qm/tr_de.qm")};
     PanelParameter *p = PanelParameter::instance();
@@ -354,17 +355,18 @@ void tst_ShippedCatalogue::paletteTextsMatchTheSceneInEveryLanguage()
         for (qsizetype m = 0; m < models.types.size(); ++m) {
             p->setPanel(panel(models.types.at(m), models.sizes.at(m)));
             for (const ControlKindSetting &kind : p->controlUiSetting().kinds) {
-                const QString k = key(kind);
-                const QString shown = kind.name.split(QLatin1Char('/')).value(language);
+                const ControlKind *known = ControlKinds::ofCatalogueName(kind.name);
+                QVERIFY2(known, qPrintable(kind.name));
+                // The English part is the kind's key; the other languages' words are the
+                // page's own, so the catalogue names a kind as the program does.
+                if (language > 0)
+                    QCOMPARE(kind.name.split(QLatin1Char('/')).value(language), known->translatedLabel());
+                const QString shown = known->translatedLabel();
                 const QString group = QCoreApplication::translate("ControlTree", "%1 function").arg(shown);
-                const QByteArray source = k.toUtf8();
-                QCOMPARE(shown, QCoreApplication::translate("GraphicsScene", source.constData()));
-                if (k == QLatin1String("bgMusic")) {
-                    QVERIFY(group.contains(QCoreApplication::translate("GraphicsScene", "bgMusic")));
-                } else {
-                    const QByteArray groupSource = source + " function";
-                    QCOMPARE(group, QCoreApplication::translate("GraphicsScene", groupSource.constData()));
-                }
+                if (known->groupByWord)
+                    QVERIFY(group.contains(known->translatedGroup()));
+                else
+                    QCOMPARE(group, known->translatedGroup());
             }
         }
         if (language > 0) {

@@ -117,7 +117,7 @@ void TestFileMenu::projectGoesThroughEveryFileCommand()
 
     m_dialogs->results.enqueue(path("plan"));
     named<QAction>(window, "action_save")->trigger();
-    QCOMPARE(titles(), QStringList{"Save ok"});
+    QCOMPARE(titles(), QStringList{"Saved"});
     QVERIFY(QFileInfo(path("plan/panel.db")).isFile());
     QCOMPARE(window.recentFiles(), QStringList{path("plan.prj")});
     QVERIFY(db->isSaved());
@@ -146,7 +146,7 @@ void TestFileMenu::projectGoesThroughEveryFileCommand()
     QVERIFY(QFileInfo(path("stick/project.prj")).isFile());
     QVERIFY(QFileInfo(path("stick/project/panel.db")).isFile());
     QCOMPARE(db->projectFilePath(), path("stick/project.prj"));
-    QCOMPARE(titles(), QStringList(3, QStringLiteral("Save ok")));
+    QCOMPARE(titles(), QStringList(3, QStringLiteral("Saved")));
     QCOMPARE(window.recentFiles().first(), path("stick/project.prj"));
 
     // A saved project quits without a question.
@@ -181,7 +181,7 @@ void TestFileMenu::unsavedProjectAsksBeforeItIsClosed()
 
     named<QAction>(window, "action_close")->trigger();
 
-    QCOMPARE(titles(), QStringList{"Save dialog"});
+    QCOMPARE(titles(), QStringList{"Save changes"});
     QCOMPARE(db->isProjectOpen(), !closed);
     QCOMPARE(QFileInfo(path("plan/panel.db")).isFile(), written);
     QCOMPARE(window.pageDock()->collectPages().page_l.size(), closed ? 0 : 2);
@@ -204,7 +204,7 @@ void TestFileMenu::failedSaveKeepsTheUnsavedMark()
 
     m_dialogs->results.enqueue(path("plan.prj"));
     named<QAction>(window, "action_save")->trigger();
-    QCOMPARE(titles(), (QStringList{"Save error", "Save ok"}));
+    QCOMPARE(titles(), (QStringList{"Save error", "Saved"}));
     QCOMPARE(window.canvasWindow()->windowTitle(), path("plan.prj"));
     QCOMPARE(window.recentFiles(), QStringList{path("plan.prj")});
     QVERIFY(db->isSaved());
@@ -240,7 +240,7 @@ void TestFileMenu::openedProjectSavedTwiceWritesTheSame()
         QVERIFY2(db->isProjectOpen(), qPrintable(m_messages->lastText()));
         QCOMPARE(window.panel().panel_type, 50);
         db->sSaveProject();
-        QCOMPARE(titles().last(), QStringLiteral("Save ok"));
+        QCOMPARE(titles().last(), QStringLiteral("Saved"));
         written.open();
         saves << Testing::writtenContent(written.db(), written.projectDir);
         written.db().close();

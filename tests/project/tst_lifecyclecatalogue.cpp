@@ -120,7 +120,7 @@ void TestLifecycleCatalogue::everyModelLivesThroughTheFileMenu()
         QStringList titles;
         for (const Testing::ShownMessage &message : messages.shown)
             titles << message.title + QStringLiteral(": ") + message.text;
-        QCOMPARE(titles, QStringList(3, QStringLiteral("Save ok: Database and project files have been saved.")));
+        QCOMPARE(titles, QStringList(3, QStringLiteral("Saved: Database and project files have been saved.")));
     }
     FamilyQuestion::setAsker({});
     QDir::setCurrent(oldCurrent);

@@ -319,7 +319,7 @@ void TestMyDatabase::newProjectOverAShownProject()
         // The old project was written while the catalogue still described its own model.
         QCOMPARE(m_store->modelsAtWrite, QList<int>{0});
         QVERIFY(QFileInfo::exists(path("old/panel.db")));
-        // A save on the way to another command shows no "Save ok".
+        // A save on the way to another command shows no "Saved".
         QCOMPARE(m_messages->count(ShownMessage::Information), 0);
     }
     if (Answer(answer) == Answer::Cancel && !saved) {
@@ -363,7 +363,7 @@ void TestMyDatabase::firstSaveWritesTheWholeProjectAndAddsPrj()
     QCOMPARE(m_store->writtenTo, QStringList{path("plan/panel.db")});
     QVERIFY(QFileInfo(path("plan/panel.db")).size() > 0);
     QCOMPARE(m_messages->shown.size(), 1);
-    QCOMPARE(m_messages->shown.first().title, QStringLiteral("Save ok"));
+    QCOMPARE(m_messages->shown.first().title, QStringLiteral("Saved"));
     QCOMPARE(m_messages->shown.first().text, QStringLiteral("Database and project files have been saved."));
     QVERIFY(m_db->isSaved());
     QVERIFY(!m_db->isNewProject());
@@ -384,7 +384,7 @@ void TestMyDatabase::laterSaveWritesInPlaceWithoutDialog()
     QCOMPARE(m_dialogs->captions, QStringList());
     QCOMPARE(m_events, (QStringList{"gather", "recent:" + path("plan.prj")}));
     QCOMPARE(readFile(path("plan.prj")), DatabaseHandler::projectHeader(m_clock->time));
-    QCOMPARE(messageTitles(), QStringList{"Save ok"});
+    QCOMPARE(messageTitles(), QStringList{"Saved"});
     QVERIFY(m_db->isSaved());
 }
 
@@ -421,7 +421,7 @@ void TestMyDatabase::saveAsOntoAnotherProjectKeepsItsOtherFiles()
     QCOMPARE(readFile(path("first/notes.txt")), QByteArray("notes"));
     QCOMPARE(m_store->writtenTo.last(), path("first/panel.db"));
     QCOMPARE(m_db->projectFilePath(), path("first.prj"));
-    QCOMPARE(messageTitles(), QStringList{"Save ok"});
+    QCOMPARE(messageTitles(), QStringList{"Saved"});
 }
 
 void TestMyDatabase::newProjectOverAnExistingFolder_data()
@@ -434,7 +434,7 @@ void TestMyDatabase::newProjectOverAnExistingFolder_data()
     QTest::newRow("someone's documents") << "documents" << int(Answer::Yes) << false
                                          << QStringList{"Save error"};
     QTest::newRow("a project, replace") << "project" << int(Answer::Yes) << true
-                                        << QStringList{"Save project", "Save ok"};
+                                        << QStringList{"Save project", "Saved"};
     QTest::newRow("a project, keep") << "project" << int(Answer::No) << false
                                      << QStringList{"Save project"};
     QTest::newRow("a link to a project") << "link" << int(Answer::Yes) << false
@@ -590,7 +590,7 @@ void TestMyDatabase::onlyAFullSaveCountsAsSaved_data()
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QStringList>("titles");
 
-    QTest::newRow("everything written") << "" << QStringList{"Save ok"};
+    QTest::newRow("everything written") << "" << QStringList{"Saved"};
     QTest::newRow("writer fails") << "writer" << QStringList{"Save error"};
     QTest::newRow("nobody gathers") << "gather" << QStringList{"Save error"};
     QTest::newRow("a folder stands in the database's place") << "database" << QStringList{"Save error"};
@@ -647,7 +647,7 @@ void TestMyDatabase::copyToDriveMakesTheDriveCopyTheProject()
     for (const QString &folder : ImageFolders)
         QVERIFY(QFileInfo(drive + "project/images/" + folder).isDir());
     QCOMPARE(m_store->writtenTo.last(), drive + "project/panel.db");
-    QCOMPARE(messageTitles(), QStringList{"Save ok"});
+    QCOMPARE(messageTitles(), QStringList{"Saved"});
     QCOMPARE(m_db->projectFilePath(), drive + "project.prj");
 
     // From now on the drive copy is the project: Save writes there in place.
@@ -668,7 +668,7 @@ void TestMyDatabase::copyOfANewProjectAsksBeforeReplacingTheDrivesProject()
 
     m_db->sSaveProjectToDisk(path("stick") + "/");
 
-    QCOMPARE(messageTitles(), (QStringList{"Save project", "Save ok"}));
+    QCOMPARE(messageTitles(), (QStringList{"Save project", "Saved"}));
     QVERIFY(m_messages->shown.first().text.contains(path("stick/project")));
     QVERIFY(!QFileInfo::exists(path("stick/project/stale.png")));
     QCOMPARE(m_store->writtenTo.size(), 1);
@@ -700,7 +700,7 @@ void TestMyDatabase::copyToADriveRootWithoutSlashStaysOnTheDrive()
     // A mount point as Linux names it: "project" goes inside it, not beside it.
     m_db->sSaveProjectToDisk(path("stick"));
 
-    QCOMPARE(messageTitles(), QStringList{"Save ok"});
+    QCOMPARE(messageTitles(), QStringList{"Saved"});
     QVERIFY(QFileInfo(path("stick/project.prj")).isFile());
     QCOMPARE(m_store->writtenTo.last(), path("stick/project/panel.db"));
     QVERIFY(!QFileInfo::exists(path("stickproject.prj")));
@@ -743,9 +743,9 @@ void TestMyDatabase::closeProject()
     if (!saved) {
         // The box speaks the program's own button words, so they follow its language.
         const Platform::Question &asked = m_messages->questions.first();
-        QCOMPARE(asked.title, QStringLiteral("Save dialog"));
-        QCOMPARE(asked.text, QStringLiteral("Save or not?"));
-        QCOMPARE(asked.buttonTexts, (QStringList{"yes", "no", "cancel"}));
+        QCOMPARE(asked.title, QStringLiteral("Save changes"));
+        QCOMPARE(asked.text, QStringLiteral("Save the changes to the project?"));
+        QCOMPARE(asked.buttonTexts, (QStringList{"Yes", "No", "Cancel"}));
         QVERIFY(asked.warningIcon);
         QCOMPARE(asked.choices, Platform::Choices::YesNoCancel);
     }
@@ -965,13 +965,13 @@ void TestMyDatabase::openFailureIsReportedAndKeepsTheShownProject_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("folder missing") << "folder" << QStringList{"Open project folder error"}
-                                    << "Can not open folder %1/broken, folder does not exist!";
+                                    << "Cannot open the folder %1/broken: it does not exist.";
     QTest::newRow("database missing") << "database" << QStringList{"Open database error"}
-                                      << "Can not connect with database %1/broken/panel.db,database not exist!";
+                                      << "Cannot open the database %1/broken/panel.db: it does not exist.";
     QTest::newRow("not a database") << "garbage" << QStringList{"Database parameter error"}
-                                    << "no panel parameter!";
+                                    << "The project holds no panel settings.";
     QTest::newRow("no panel type") << "empty" << QStringList{"Database parameter error"}
-                                   << "no panel parameter!";
+                                   << "The project holds no panel settings.";
     QTest::newRow("panel type unknown") << "unknown" << QStringList{"Database parameter error"}
                                         << "The panel type 7 of this project is not in the panel catalogue.";
     QTest::newRow("two panel types") << "two types" << QStringList{"Open database error"}
@@ -1084,7 +1084,7 @@ void TestMyDatabase::openRecentAsksFirstWhenTheShownProjectIsUnsaved()
 
     events.replaceInStrings("%1", m_dir->path());
     QCOMPARE(m_events, events);
-    QCOMPARE(messageTitles(), QStringList{"Save dialog"});
+    QCOMPARE(messageTitles(), QStringList{"Save changes"});
     // The pick is opened as it is: no file dialog.
     QCOMPARE(m_dialogs->captions, QStringList());
     QCOMPARE(m_db->state(), MyDatabase::STATE_NONE);
@@ -1114,7 +1114,7 @@ void TestMyDatabase::missingRecentProjectIsReported()
 
     m_window->trigger(path("gone.prj"), &MyDatabase::sOpenRecentProject);
 
-    QCOMPARE(messageTitles(), QStringList{"Project Not Exist"});
+    QCOMPARE(messageTitles(), QStringList{"Project not found"});
     QCOMPARE(m_messages->shown.first().text,
              QStringLiteral("Cannot find and open project %1.").arg(path("gone.prj")));
     QCOMPARE(m_events, QStringList());

@@ -195,7 +195,7 @@ void TestSaveAllOrNothing::saveAs(const QString &header)
 bool TestSaveAllOrNothing::savedAs(const QString &header)
 {
     saveAs(header);
-    if (messageTitles() != QStringList{"Save ok"})
+    if (messageTitles() != QStringList{"Saved"})
         return false;
     m_messages->shown.clear();
     return true;
@@ -266,7 +266,7 @@ void TestSaveAllOrNothing::failedSaveLeavesTheProjectAsItWas()
     full.reset();
 
     if (failure.isEmpty()) {
-        QVERIFY2(messageTitles() == QStringList{"Save ok"}, qPrintable(m_messages->lastText()));
+        QVERIFY2(messageTitles() == QStringList{"Saved"}, qPrintable(m_messages->lastText()));
         QCOMPARE(readFile(path("plan/images/switch/100.png")), readFile(m_blue));
         QCOMPARE(readFile(path("plan/images/switch/101.png")), readFile(m_red));
         QCOMPARE(readFile(path("plan.prj")), DatabaseHandler::projectHeader(m_clock->time));
@@ -346,7 +346,7 @@ void TestSaveAllOrNothing::newProjectReplacesAnotherOnlyWhenWhole()
         QVERIFY2(messageTitles() == (QStringList{"Save project", "Save error"}), qPrintable(m_messages->lastText()));
         QCOMPARE(snapshot(m_dir->path()), before);
     } else {
-        QVERIFY2(messageTitles() == (QStringList{"Save project", "Save ok"}), qPrintable(m_messages->lastText()));
+        QVERIFY2(messageTitles() == (QStringList{"Save project", "Saved"}), qPrintable(m_messages->lastText()));
         QVERIFY(readFile(path("plan/panel.db")).startsWith("SQLite format 3"));
         QCOMPARE(readFile(path("plan/images/switch/100.png")), readFile(path("pics/red.png")));
         // Of the old project only what could not be removed stays, beside the new one.
@@ -462,7 +462,7 @@ void TestSaveAllOrNothing::openTellsWhatItLeavesOutBeforeASaveDropsIt()
     // Told before, the user saves what is shown.
     m_messages->shown.clear();
     m_db->sSaveProject();
-    QVERIFY2(messageTitles() == QStringList{"Save ok"}, qPrintable(m_messages->lastText()));
+    QVERIFY2(messageTitles() == QStringList{"Saved"}, qPrintable(m_messages->lastText()));
     QCOMPARE(switches(), 1);
 }
 
@@ -495,7 +495,7 @@ void TestSaveAllOrNothing::killedSaveIsUndoneByTheNextOpenOrSave()
         QCOMPARE(snapshot(path("plan")), saved);
     } else {
         m_db->sSaveProject();
-        QVERIFY2(messageTitles() == QStringList{"Save ok"}, qPrintable(m_messages->lastText()));
+        QVERIFY2(messageTitles() == QStringList{"Saved"}, qPrintable(m_messages->lastText()));
         QCOMPARE(snapshot(path("plan")).keys(), saved.keys());
     }
     QVERIFY(!QFileInfo::exists(path("plan.prj.saving")));
@@ -570,7 +570,7 @@ void TestSaveAllOrNothing::replaceKilledAtAnyStepLeavesOneWholeProject()
             m_messages->answers.enqueue(Answer::Yes);
             m_dialogs->results.enqueue(folder + "/plan.prj");
             m_db->sSaveAsProject();
-            _exit(messageTitles() == QStringList{"Save project", "Save ok"} ? 1 : 2);
+            _exit(messageTitles() == QStringList{"Save project", "Saved"} ? 1 : 2);
         }
         int status = 0;
         waitpid(child, &status, 0);
@@ -673,7 +673,7 @@ void TestSaveAllOrNothing::longNamesAreSavedOrRefusedUpFront()
         QCOMPARE(entriesOf(parent), before);
         return;
     }
-    QVERIFY2(messageTitles() == QStringList{"Save ok"}, qPrintable(m_messages->lastText()));
+    QVERIFY2(messageTitles() == QStringList{"Saved"}, qPrintable(m_messages->lastText()));
     const QString name = QFileInfo(header).completeBaseName();
     QCOMPARE(entriesOf(parent), sorted(before + QStringList{name, name + ".prj"}));
     QCOMPARE(readFile(path(name + "/images/switch/100.png")), readFile(m_red));
@@ -684,7 +684,7 @@ void TestSaveAllOrNothing::longNamesAreSavedOrRefusedUpFront()
     m_window->addPage("Attic");
     m_messages->answers.enqueue(Answer::Yes);
     saveAs(path(header));
-    QVERIFY2(messageTitles() == (QStringList{"Save project", "Save ok"}), qPrintable(m_messages->lastText()));
+    QVERIFY2(messageTitles() == (QStringList{"Save project", "Saved"}), qPrintable(m_messages->lastText()));
     QCOMPARE(entriesOf(parent), sorted(before + QStringList{name, name + ".prj"}));
     QVERIFY(!QFileInfo::exists(path(name + "/images/switch/100.png")));
 }

@@ -111,9 +111,9 @@ void TestMessageExport::exportWritesTheProjectsMessagesWithCrLf()
     m_dialogs->results.enqueue(path("hall.mes"));
     exportProject(hallAndOffice(0));
 
-    QCOMPARE(m_dialogs->captions, QStringList{"Save project"});
+    QCOMPARE(m_dialogs->captions, QStringList{"Export messages"});
     QCOMPARE(m_dialogs->directories, QStringList{"untitled.mes"});
-    QCOMPARE(m_dialogs->filters, QStringList{"mes Files (*.mes);; mes Files (*.mes)"});
+    QCOMPARE(m_dialogs->filters, QStringList{"Message lists (*.mes)"});
     const QByteArray bytes = readFile(path("hall.mes"));
     QCOMPARE(bytes, windowsBytes(hallAndOfficeText()));
     QCOMPARE(bytes.count("\r\n"), 14);

@@ -134,15 +134,15 @@ void TestMessageShow::eachKindHasItsTitleAndMinimumSize_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("minimum");
-    QTest::newRow("switch") << "switch" << "Switch-Message display window" << QSize(420, 150);
-    QTest::newRow("dimming") << "dimming" << "Dimming-Message display window" << QSize(500, 270);
-    QTest::newRow("curtain") << "curtain" << "Curtain-Message display window" << QSize(340, 120);
-    QTest::newRow("scene") << "scene" << "Scene-Message display window" << QSize(420, 150);
-    QTest::newRow("custom") << "1a/0B" << "Custom-Message display window" << QSize(420, 150);
+    QTest::newRow("switch") << "switch" << "Switch telegrams" << QSize(420, 150);
+    QTest::newRow("dimming") << "dimming" << "Dimming telegrams" << QSize(500, 270);
+    QTest::newRow("curtain") << "curtain" << "Curtain telegrams" << QSize(340, 120);
+    QTest::newRow("scene") << "scene" << "Scene telegrams" << QSize(420, 150);
+    QTest::newRow("custom") << "1a/0B" << "Custom telegrams" << QSize(420, 150);
     // The kind words are compared exactly: anything else is a custom function code.
-    QTest::newRow("Switch") << "Switch" << "Custom-Message display window" << QSize(420, 150);
-    QTest::newRow("air condition") << "<ac>" << "Aircondiction-Message display window" << QSize(870, 380);
-    QTest::newRow("music") << "<music>" << "Bgmusic-Message display window" << QSize(870, 450);
+    QTest::newRow("Switch") << "Switch" << "Custom telegrams" << QSize(420, 150);
+    QTest::newRow("air condition") << "<ac>" << "Air condition telegrams" << QSize(870, 380);
+    QTest::newRow("music") << "<music>" << "Background music telegrams" << QSize(870, 450);
 }
 
 void TestMessageShow::eachKindHasItsTitleAndMinimumSize()
@@ -159,7 +159,8 @@ void TestMessageShow::eachKindHasItsTitleAndMinimumSize()
     else
         window = std::make_unique<MessageShow>(nullptr, "1/2", type, 0, 0);
     QCOMPARE(window->windowTitle(), title);
-    QCOMPARE(window->minimumSize(), minimum);
+    // At least the kind's size, and at least what its rows need to be shown whole.
+    QCOMPARE(window->minimumSize(), minimum.expandedTo(window->layout()->totalMinimumSize()));
     QVERIFY(window->findChild<QPushButton *>());
 }
 
@@ -201,8 +202,8 @@ void TestMessageShow::buttonWindowsShowTheirRows_data()
         "Dimming up message: " + send("01 02 11 02 00 02 00"),
         "Dimming stop message: " + send("01 02 11 02 00 04 00"),
         "Dimming down message: " + send("01 02 11 02 00 03 00"),
-        "Dimming-absolute message: " + send("01 02 11 03 00 00 00"),
-        "Feedback message(Dimming-absolute): " + feedback("01 02 11 03 00 00 00")};
+        "Absolute dimming message: " + send("01 02 11 03 00 00 00"),
+        "Feedback message(absolute dimming): " + feedback("01 02 11 03 00 00 00")};
 }
 
 void TestMessageShow::buttonWindowsShowTheirRows()
@@ -378,7 +379,7 @@ void TestMessageShow::airConditionRowsSitAtTheirGridCells_data()
     QTest::newRow("middle") << 3 << 2 << "Feedback message(speed-middle):" << feedback("01 03 14 03 00 01 00");
     QTest::newRow("low") << 4 << 2 << "Low speed message:" << send("01 03 14 03 00 00 00");
     QTest::newRow("auto") << 7 << 2 << "Feedback message(speed-auto):" << feedback("01 03 14 03 00 03 00");
-    QTest::newRow("warming") << 8 << 2 << "Warmming message:" << send("01 04 14 02 00 01 00");
+    QTest::newRow("warming") << 8 << 2 << "Warming message:" << send("01 04 14 02 00 01 00");
     QTest::newRow("cooling") << 9 << 2 << "Cooling message:" << send("01 04 14 02 00 00 00");
     QTest::newRow("show temperature") << 10 << 2 << "Show temperature message:" << feedback("01 04 14 04 00 01 00");
     QTest::newRow("nothing below") << 11 << 2 << "" << "";
@@ -407,15 +408,15 @@ void TestMessageShow::backgroundMusicRowsSitAtTheirGridCells_data()
     QTest::newRow("open") << 0 << 0 << "Open message:" << send("02 01 15 00 00 01 00");
     QTest::newRow("closed") << 3 << 0 << "Feedback message(close):" << feedback("02 01 15 00 00 00 00");
     QTest::newRow("order cycle") << 4 << 0 << "Order cycle message:" << send("02 02 15 05 00 00 00");
-    QTest::newRow("all repeate") << 11 << 0 << "Feedback message(all-repeate):" << feedback("02 02 15 05 00 03 00");
-    QTest::newRow("former") << 12 << 0 << "Former music message:" << send("02 03 15 02 00 00 00");
-    QTest::newRow("next") << 13 << 0 << "Next music message:" << send("02 03 15 02 00 01 00");
+    QTest::newRow("all repeate") << 11 << 0 << "Feedback message(repeat-all):" << feedback("02 02 15 05 00 03 00");
+    QTest::newRow("former") << 12 << 0 << "Previous track message:" << send("02 03 15 02 00 00 00");
+    QTest::newRow("next") << 13 << 0 << "Next track message:" << send("02 03 15 02 00 01 00");
     QTest::newRow("play") << 0 << 2 << "Music play message:" << send("02 04 15 01 00 01 00");
     QTest::newRow("stopped") << 3 << 2 << "Feedback message(music-stop):" << feedback("02 04 15 01 00 00 00");
-    QTest::newRow("U disk") << 4 << 2 << "Source U-Disk message:" << send("02 05 15 04 00 00 00");
+    QTest::newRow("USB drive") << 4 << 2 << "Source USB drive message:" << send("02 05 15 04 00 00 00");
     QTest::newRow("FM") << 11 << 2 << "Feedback message(FM):" << feedback("02 05 15 04 00 03 00");
-    QTest::newRow("volume up") << 12 << 2 << "Volumn up message:" << send("02 06 15 03 00 01 00");
-    QTest::newRow("volume down") << 13 << 2 << "Volumn down message:" << send("02 06 15 03 00 00 00");
+    QTest::newRow("volume up") << 12 << 2 << "Volume up message:" << send("02 06 15 03 00 01 00");
+    QTest::newRow("volume down") << 13 << 2 << "Volume down message:" << send("02 06 15 03 00 00 00");
 }
 
 void TestMessageShow::backgroundMusicRowsSitAtTheirGridCells()

@@ -47,9 +47,9 @@ const Kind kinds[] = {
     {"scene function", "scene", 65540},
     {"customize function", "customize", 65541},
     {"HVAC function", "HVAC", 65542},
-    {"aircondiction function", "aircondiction", 65543},
-    {"bgMusic function", "bgMusic", 65544},
-    {"airMeter function", "airMeter", 65545},
+    {"air condition function", "air condition", 65543},
+    {"background music function", "background music", 65544},
+    {"air meter function", "air meter", 65545},
     {"RGB function", "RGB", 65547},
 };
 
@@ -263,8 +263,8 @@ void TestGraphicsScene::fullPageKindsKeepPageToThemselves()
     QVERIFY(dropKind(&simplePage, 65542, QPointF(100, 100)));
     QCOMPARE(simplePage.itemsList().size(), 2);
     QCOMPARE(m_messages->shown.size(), 1);
-    QCOMPARE(m_messages->shown.last().title, QStringLiteral("Warnning"));
-    QCOMPARE(m_messages->lastText(), QStringLiteral("This page had another item.\nPlease create another page!"));
+    QCOMPARE(m_messages->shown.last().title, QStringLiteral("Warning"));
+    QCOMPARE(m_messages->lastText(), QStringLiteral("This page already holds a control that fills the page.\nPlease add another page for it."));
 
     GraphicsScene fullPage(nullptr, panel(0, 320, 240));
     QVERIFY(dropKind(&fullPage, 65543, QPointF(100, 100)));
@@ -304,7 +304,7 @@ void TestGraphicsScene::kindsWithoutRs485TableAreRefusedOnRs485Pages_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("label");
     QTest::newRow("thermostat") << 65542 << "HVAC";
-    QTest::newRow("air meter") << 65545 << "airMeter";
+    QTest::newRow("air meter") << 65545 << "air meter";
     QTest::newRow("RGB") << 65547 << "RGB";
 }
 
@@ -322,7 +322,7 @@ void TestGraphicsScene::kindsWithoutRs485TableAreRefusedOnRs485Pages()
     const QString refusal = QStringLiteral("An RS485 panel cannot store a %1 control.\nUse it on a KNX panel.").arg(label);
     QVERIFY(scene.itemsList().isEmpty());
     QCOMPARE(m_messages->shown.size(), 1);
-    QCOMPARE(m_messages->shown.last().title, QStringLiteral("Warnning"));
+    QCOMPARE(m_messages->shown.last().title, QStringLiteral("Warning"));
     QCOMPARE(m_messages->lastText(), refusal);
     QCOMPARE(changed.count(), 0);
     QCOMPARE(icon.count(), 0);
@@ -332,7 +332,7 @@ void TestGraphicsScene::kindsWithoutRs485TableAreRefusedOnRs485Pages()
 void TestGraphicsScene::musicGroupIsRecognisedByContainingItsWord()
 {
     GraphicsScene scene(nullptr, panel(0, 320, 240));
-    QVERIFY(drop(&scene, paletteData(QString(), QStringLiteral("my bgMusic list"), QStringLiteral("bgMusic")),
+    QVERIFY(drop(&scene, paletteData(QString(), QStringLiteral("my background music list"), QStringLiteral("background music")),
                  QPointF(100, 100)));
     QCOMPARE(scene.itemsList().size(), 1);
     QCOMPARE(scene.itemsList().first()->type(), 65544);
@@ -654,7 +654,7 @@ void TestGraphicsScene::pastedListFromOtherFamilyIsRefused()
     QVERIFY(!target.largeIconFlag());
     QCOMPARE(changed.count(), 0);
     QCOMPARE(m_messages->shown.size(), 1);
-    QCOMPARE(m_messages->shown.first().title, QStringLiteral("Warnning"));
+    QCOMPARE(m_messages->shown.first().title, QStringLiteral("Warning"));
     QCOMPARE(m_messages->lastText(), message);
     useModel(panel(0, 320, 240));
 }

@@ -7,6 +7,7 @@
 
 #include "model/languagecode.h"
 #include "scene/boxgroupitem.h"
+#include "scene/headerpainting.h"
 #include "scene/former.h"
 #include "scene/next.h"
 #include "scene/oneboxitem.h"
@@ -14,6 +15,7 @@
 #include "scene/sceneheadertimeonekeyui.h"
 #include "scene/sceneheadertimeui.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsRectItem>
 #include <QImage>
 #include <QPainter>
@@ -33,6 +35,8 @@ private slots:
     void clockTextFollowsLanguage_data();
     void clockTextFollowsLanguage();
     void clockTickReadsTheClockAgain();
+    void clockTextFitsItsBoxOnEveryModel_data();
+    void clockTextFitsItsBoxOnEveryModel();
     void clockWakesOnlyAtTheTurnOfTheMinuteWhileShown_data();
     void clockWakesOnlyAtTheTurnOfTheMinuteWhileShown();
     void clockShownAgainReadsTheClockFirst();
@@ -70,6 +74,40 @@ void TestHeaderItems::clockTextFollowsLanguage()
     SceneHeaderTimeOnekeyUI dropDownClock(pageRect);
     QCOMPARE(pageClock.text(), page);
     QCOMPARE(dropDownClock.text(), dropDown);
+}
+
+void TestHeaderItems::clockTextFitsItsBoxOnEveryModel_data()
+{
+    QTest::addColumn<Panel_S>("model");
+    QTest::addColumn<int>("language");
+    const PanelModelList models = PanelParameter::instance()->panelModels();
+    for (int i = 0; i < models.types.size(); ++i) {
+        for (int language : {0, 2}) {
+            const Panel_S model = panel(models.types.at(i), models.sizes.at(i).width(), models.sizes.at(i).height());
+            QTest::addRow("%dx%d, language %d", model.panel_size.width(), model.panel_size.height(), language)
+                << model << language;
+        }
+    }
+}
+
+// The page clock's whole date and time stand inside its box, also on the narrow 3.5"
+// header: no digit is cut off at either end.
+void TestHeaderItems::clockTextFitsItsBoxOnEveryModel()
+{
+    QFETCH(Panel_S, model);
+    QFETCH(int, language);
+    useModel(model);
+    languageCode = language;
+    Testing::FixedClock clock(QDateTime(QDate(2026, 12, 13), QTime(3, 58)));
+    const QRect pageRect(QPoint(0, 0), model.panel_size);
+    SceneHeaderTimeUI clockItem(pageRect, model);
+    const QFontMetricsF metrics(HeaderPainting::headerFont(clockItem.drawnPixelSize()));
+    QVERIFY2(metrics.horizontalAdvance(clockItem.text()) <= clockItem.boundingRect().width(),
+             qPrintable(QStringLiteral("%1 at %2 px in %3 px")
+                            .arg(clockItem.text())
+                            .arg(clockItem.drawnPixelSize())
+                            .arg(clockItem.boundingRect().width())));
+    useModel(panel(0, 320, 240));
 }
 
 // What a view does to an item of the page it shows.

@@ -45,9 +45,9 @@ struct FullKind
 
 const FullKind fullKinds[] = {
     {"HVAC function", "HVAC", true},
-    {"aircondiction function", "aircondiction", false},
-    {"bgMusic function", "bgMusic", false},
-    {"airMeter function", "airMeter", true},
+    {"air condition function", "air condition", false},
+    {"background music function", "background music", false},
+    {"air meter function", "air meter", true},
     {"RGB function", "RGB", true},
 };
 

@@ -223,7 +223,7 @@ void TestScreenWid::tooManyItemsRefuseThePattern()
     QCOMPARE(back.count(), 1);
     QCOMPARE(back.first().first().toInt(), 0);
     QCOMPARE(page.layoutIndex(), 0);
-    QCOMPARE(messages.lastText(), QStringLiteral("There are too many Control-Items!"));
+    QCOMPARE(messages.lastText(), QStringLiteral("There are too many controls on this page."));
     // A refused pattern changes nothing: every control stays in its cell.
     for (int i = 0; i < count; ++i) {
         QCOMPARE(static_cast<SwitchUI *>(created.at(i))->m_parameter.pos, before.at(i));

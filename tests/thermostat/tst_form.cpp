@@ -134,7 +134,7 @@ void tst_Form::holdsEveryWidgetOnce()
 void tst_Form::windowAndPageList()
 {
     QCOMPARE(m_dialog->objectName(), QStringLiteral("ThermostatSettingDialog"));
-    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Dialog"));
+    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Thermostat setting"));
     QCOMPARE(m_dialog->size(), QSize(721, 609));
     QCOMPARE(m_dialog->maximumSize(), QSize(QWIDGETSIZE_MAX, 1113));
 
@@ -145,7 +145,7 @@ void tst_Form::windowAndPageList()
     QCOMPARE(named.objectName(), QStringLiteral("kept"));
 
     const QStringList rows {"General Setting", "Measurement Setting", "--Object for measurement",
-                            "Cooling/Heatting setpoint", "--Object for cooling/heating", "Cooling control",
+                            "Cooling/Heating setpoint", "--Object for cooling/heating", "Cooling control",
                             "Heating control", "Cooling/Heating control", "--Object for control",
                             "--Object for fan", "--Object for setpoint"};
     const QStringList pages {"page", "page_3", "page_7", "page_4", "page_18", "page_2",
@@ -160,7 +160,7 @@ void tst_Form::windowAndPageList()
     QCOMPARE(m_ui.stackedWidget->currentWidget(), m_ui.page_1);
     QCOMPARE(m_ui.listWidget->minimumWidth(), 50);
     QCOMPARE(m_ui.listWidget->maximumWidth(), 220);
-    QCOMPARE(m_ui.stackedWidget->maximumSize(), QSize(700, 10000));
+    QCOMPARE(m_ui.stackedWidget->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 
     const QList<QPair<QStackedWidget *, QWidget *>> nested {
         {m_ui.stackedWidget_pi_cool, m_ui.page_11}, {m_ui.stackedWidget_pi_heat, m_ui.page_15},
@@ -298,7 +298,7 @@ void tst_Form::initialChoices()
 
 void tst_Form::choiceLists()
 {
-    QCOMPARE(itemsOf(m_ui.comboBox_system_type), QStringList({"Cooling", "Heatting", "Cooling and Heating"}));
+    QCOMPARE(itemsOf(m_ui.comboBox_system_type), QStringList({"Cooling", "Heating", "Cooling and Heating"}));
     QCOMPARE(itemsOf(m_ui.comboBox_init_mode_scene), QStringList({"Comfort", "Standby", "Night", "Protection"}));
     QCOMPARE(itemsOf(m_ui.comboBox), QStringList({"1 byte", "2 byte"}));
     for (QComboBox *heating : {m_ui.comboBox_heat_continuous_index, m_ui.comboBox_heat_pwm_index,

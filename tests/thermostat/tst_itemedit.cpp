@@ -82,7 +82,7 @@ void tst_ItemEdit::editEntryOpensTheDialogWithTheRecord()
     QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
     QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
     QCOMPARE(dialog->findChild<QComboBox *>(QStringLiteral("comboBox_system_type"))->currentText(),
-             QStringLiteral("Heatting"));
+             QStringLiteral("Heating"));
     QCOMPARE(dialog->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox_comfort_heat"))->value(), 21.5);
 
     dialog->close();

@@ -236,7 +236,7 @@ std::optional<Thermostat_S> tst_SettingDialog::ok()
 
 void tst_SettingDialog::constructionShowsACoolingThermostat()
 {
-    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Dialog"));
+    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Thermostat setting"));
     // Close and minimize, no maximize or help button (Qt adds the system menu itself).
     const Qt::WindowFlags hints = Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint
                                   | Qt::MSWindowsFixedSizeDialogHint;
@@ -494,7 +494,7 @@ void tst_SettingDialog::checkOrderFollowsTheSystem_data()
     row("fan auto on: manual mode", 1, 0, 1, "lineEdit_fanmode_manual_set_addr", "obj_fan_mode_manual_set",
         "Fan Mode Manual");
     row("any mode: fixed fan speed off", 0, 0, 0, "lineEdit_fanspeed_off_status_addr", "obj_fanspeed_lvl0_status",
-        "Fanspeed off setting");
+        "Fan speed off setting");
     row("any mode: one-object fan speed", 1, 0, 0, "lineEdit_fanspeed_status_addr", "button_fanspeed_status",
         "Fan Speed");
     row("any system: mode object", 2, 1, 0, "lineEdit_standby_status_addr", "button_mode_standby_status",
@@ -579,7 +579,7 @@ void tst_SettingDialog::speaksTheChosenLanguage_data()
     QTest::addColumn<QString>("system");
     QTest::addColumn<QString>("refusal");
 
-    QTest::newRow("english") << QString() << "General Setting" << "Heatting"
+    QTest::newRow("english") << QString() << "General Setting" << "Heating"
         << "Group address (<font color=red>Indoor temperature</font>) format must be [0...15]/[0...7]/[0...255], "
            "but not be (0/0/0).";
     QTest::newRow("chinese") << QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_SC.qm") << "常规设置" << "制热"

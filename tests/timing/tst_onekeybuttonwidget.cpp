@@ -1,4 +1,4 @@
-// The "Drag-Down page" page: what it shows of a stored one-key record, the record it keeps
+// The "Drop-down page" page: what it shows of a stored one-key record, the record it keeps
 // after each edit, and how it follows the scene's answers to a layout choice.
 
 #include "../scene/scenetesting.h"
@@ -288,7 +288,7 @@ void TestOnekeyButtonWidget::refusedLayoutIsToldOnceAndChangesNothing()
     auto *layout = child<QComboBox>(widget.get(), "layoutCombo");
     layout->setCurrentIndex(layoutIndex("2*3"));
     QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown.first().title, QStringLiteral("Warnning"));
+    QCOMPARE(messages.shown.first().title, QStringLiteral("Warning"));
     QCOMPARE(messages.shown.first().text, QStringLiteral("Could not change layout!"));
     QCOMPARE(layout->currentIndex(), 0);
     const Onekey_S &kept = widget->m_onekey_struct;

@@ -196,7 +196,7 @@ void TestOnekeyScene::patternMustHoldEveryScene()
     } else {
         QCOMPARE(scene.layoutIndex(), 4);
         QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.shown.first().title, QStringLiteral("Warnning"));
+        QCOMPARE(messages.shown.first().title, QStringLiteral("Warning"));
         QCOMPARE(messages.shown.first().text, QStringLiteral("Could not change layout!"));
         QCOMPARE(back.count(), 1);
         QCOMPARE(back.first().first().toInt(), 4);

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTableWidget>
 #include <QTimeEdit>
 #include <QtTest>
 
@@ -41,7 +42,8 @@ private slots:
     void oneMinutePeriodCannotBeSplit();
     void twoMinutePeriodSplitsIntoTwo();
     void splitterDragSetsTheSplitMinute();
-    void okRightAwayKeepsThePeriodWithTheSecondRowsScene();
+    void splitOpensInTheMiddleOfThePeriod_data();
+    void splitOpensInTheMiddleOfThePeriod();
     void firstPartSceneIsEditableOnlyWhileItExists();
     void splitterAtEitherEndSplitsAtStartOrEnd();
     void cancelLeavesThePlanAlone();
@@ -218,8 +220,8 @@ void tst_TimeDiagram::oneMinutePeriodCannotBeSplit()
     diagram.setTimeList(&periods);
     diagram.bars().at(1)->sSplitTime();
     QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown.first().title, QStringLiteral("set failure"));
-    QCOMPARE(messages.shown.first().text, QStringLiteral("Can not set the scene less than 1 minute!"));
+    QCOMPARE(messages.shown.first().title, QStringLiteral("Cannot split"));
+    QCOMPARE(messages.shown.first().text, QStringLiteral("A scene period cannot be shorter than 1 minute."));
     QVERIFY(openedWindows<SetTimeDialog>().isEmpty());
     QCOMPARE(diagram.timeList(), periods);
 }
@@ -260,18 +262,54 @@ void tst_TimeDiagram::splitterDragSetsTheSplitMinute()
              (QList<TimeInfo>{period("00:00", "11:56", 2, "night"), period("11:57", "23:59", 4, "day")}));
 }
 
-void tst_TimeDiagram::okRightAwayKeepsThePeriodWithTheSecondRowsScene()
+// The dialog opens on a real split: the middle of the period, both parts on the period's
+// scene, the splitter's blocks as long as the parts. OK right away splits the period there.
+void tst_TimeDiagram::splitOpensInTheMiddleOfThePeriod_data()
 {
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArray>("end");
+    QTest::addColumn<QByteArray>("firstEnd");
+    QTest::addColumn<QByteArray>("split");
+    QTest::newRow("rest of the day") << QByteArray("08:00") << QByteArray("23:59") << QByteArray("15:59")
+                                     << QByteArray("16:00");
+    QTest::newRow("three minutes") << QByteArray("08:00") << QByteArray("08:02") << QByteArray("08:00")
+                                   << QByteArray("08:01");
+    QTest::newRow("two minutes") << QByteArray("08:00") << QByteArray("08:01") << QByteArray("08:00")
+                                 << QByteArray("08:01");
+}
+
+void tst_TimeDiagram::splitOpensInTheMiddleOfThePeriod()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, end);
+    QFETCH(QByteArray, firstEnd);
+    QFETCH(QByteArray, split);
+    const bool lastPeriod = end == "23:59";
+    const TimeInfo evening{at(end.constData()).addSecs(60), at("23:59"), 3, QStringLiteral("evening")};
     GraphicsSceneTime diagram;
-    QList<TimeInfo> periods {period("00:00", "07:59", 1, "night"), period("08:00", "23:59", 2, "day")};
+    QList<TimeInfo> periods {period("00:00", "07:59", 1, "night"), period(start.constData(), end.constData(), 2, "day")};
+    if (!lastPeriod)
+        periods << evening;
     diagram.setTimeList(&periods);
     SetTimeDialog *dialog = openSplitDialog(diagram, 1);
     QVERIFY(dialog);
-    QCOMPARE(*dialog->resultList(), QList<TimeInfo>());
+    QCOMPARE(field<QTimeEdit>(dialog, "row0_end")->time(), at(firstEnd.constData()));
+    QCOMPARE(field<QTimeEdit>(dialog, "row1_start")->time(), at(split.constData()));
+    QVERIFY(field<QSpinBox>(dialog, "row0_sceneNumber")->isEnabled());
+    const QList<int> sizes = field<QSplitter>(dialog, "splitter")->sizes();
+    QVERIFY(sizes.value(0) > 0 && sizes.value(1) > 0);
+    auto *table = dialog->findChild<QTableWidget *>();
+    QVERIFY(table);
+    QCOMPARE(table->horizontalHeaderItem(3)->text(), QStringLiteral("scene name"));
+
     field<QSpinBox>(dialog, "row1_sceneNumber")->setValue(9);
     field<QPushButton>(dialog, "ok")->click();
-    QCOMPARE(diagram.timeList(),
-             (QList<TimeInfo>{period("00:00", "07:59", 1, "night"), period("08:00", "23:59", 9, "day")}));
+    QList<TimeInfo> expected {period("00:00", "07:59", 1, "night"),
+                              period(start.constData(), firstEnd.constData(), 2, "day"),
+                              period(split.constData(), end.constData(), 9, "day")};
+    if (!lastPeriod)
+        expected << evening;
+    QCOMPARE(diagram.timeList(), expected);
 }
 
 void tst_TimeDiagram::firstPartSceneIsEditableOnlyWhileItExists()
@@ -280,6 +318,8 @@ void tst_TimeDiagram::firstPartSceneIsEditableOnlyWhileItExists()
     dialog.setTimeInfo(period("08:00", "09:00", 1, "x"));
     auto *start = field<QTimeEdit>(&dialog, "row1_start");
     auto *firstScene = field<QSpinBox>(&dialog, "row0_sceneNumber");
+    QVERIFY(firstScene->isEnabled());
+    start->setTime(at("08:00"));
     QVERIFY(!firstScene->isEnabled());
     start->setTime(at("08:01"));
     QVERIFY(firstScene->isEnabled());
@@ -290,7 +330,7 @@ void tst_TimeDiagram::firstPartSceneIsEditableOnlyWhileItExists()
     start->setTime(at("09:00"));
     dialog.sPartTime();
     QCOMPARE(*dialog.resultList(),
-             (QList<TimeInfo>{period("08:00", "08:59", 0, ""), period("09:00", "09:00", 1, "x")}));
+             (QList<TimeInfo>{period("08:00", "08:59", 1, "x"), period("09:00", "09:00", 1, "x")}));
 }
 
 void tst_TimeDiagram::splitterAtEitherEndSplitsAtStartOrEnd()

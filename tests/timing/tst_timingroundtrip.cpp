@@ -1,4 +1,4 @@
-// What the installer makes on the "Drag-Down page", "Scene time" and "Time switch" pages of
+// What the installer makes on the "Drop-down page", "Scene time" and "Time switch" pages of
 // the KNX general settings reaches panel.db on save (tables ScenarioMode,
 // DragDownPage_custom, IntelligentScene, time_switch_setting and time_switch_list) and comes
 // back the same when the project is opened again and the window is opened on it.

@@ -1,3 +1,5 @@
+#include "items/controlkinds.h"
+#include "items/nodeui.h"
 #include "model/languagecode.h"
 #include "model/panelparameter.h"
 #include "scene/graphicsscene.h"
@@ -61,18 +63,15 @@ void tst_PaletteWords::paletteTextsAreThePagesWords()
         const QList<ControlKindSetting> kinds = PanelParameter::instance()->controlUiSetting().kinds;
         QCOMPARE(tree.topLevelItemCount(), kinds.size());
         for (int k = 0; k < kinds.size(); ++k) {
-            const QString key = kinds.at(k).name.section(QLatin1Char('/'), 0, 0);
-            QString kindWord = QCoreApplication::translate("GraphicsScene", key.toUtf8().constData());
-            QString groupWord = QCoreApplication::translate(
-                "GraphicsScene", (key + QStringLiteral(" function")).toUtf8().constData());
-            kindWord.replace(QLatin1Char('\\'), QLatin1Char('/'));
-            groupWord.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            const ControlKind *known = ControlKinds::ofCatalogueName(kinds.at(k).name);
+            QVERIFY2(known, qPrintable(kinds.at(k).name));
             QTreeWidgetItem *group = tree.topLevelItem(k);
-            const QString where = QStringLiteral("model %1 kind %2").arg(panel.panel_type).arg(key);
-            QVERIFY2(group->child(0)->text(0) == kindWord, qPrintable(where + ": " + group->child(0)->text(0)));
+            const QString where = QStringLiteral("model %1 kind %2").arg(panel.panel_type).arg(kinds.at(k).name);
+            QVERIFY2(group->child(0)->text(0) == known->translatedLabel(),
+                     qPrintable(where + ": " + group->child(0)->text(0)));
             // The page knows the music kind by its kind text alone.
-            if (!key.contains(QStringLiteral("bgMusic")))
-                QVERIFY2(group->text(0) == groupWord, qPrintable(where + ": " + group->text(0)));
+            if (!known->groupByWord)
+                QVERIFY2(group->text(0) == known->translatedGroup(), qPrintable(where + ": " + group->text(0)));
             ++checked;
         }
     }
@@ -114,8 +113,14 @@ void tst_PaletteWords::everyPaletteKindDropsOntoAPage()
             QVERIFY2(SceneTesting::drop(&page, tree.createDragData(kind), at), qPrintable(where));
             int controls = 0;
             for (QGraphicsItem *item : page.items()) {
-                if (item->type() >= QGraphicsItem::UserType + 1 && item->type() <= QGraphicsItem::UserType + 11)
+                if (item->type() >= QGraphicsItem::UserType + 1 && item->type() <= QGraphicsItem::UserType + 11) {
                     ++controls;
+                    // A translated interface calls the placed control what the palette calls
+                    // its kind (the thermostat's name stays empty).
+                    const QString name = dynamic_cast<NodeUI *>(item)->name();
+                    if (language != 0 && !name.isEmpty())
+                        QVERIFY2(name == kind->text(0), qPrintable(where + QStringLiteral(": ") + name));
+                }
             }
             QVERIFY2(controls == 1, qPrintable(where));
             ++dropped;

@@ -134,7 +134,7 @@ void tst_PropertyEditors::editWritesRecord_data()
 
     QTest::newRow("switch length") << int(SwitchUI::Type) << knx << none << "telegram setting/length" << choose(2)
         << Read([](QGraphicsItem *i) { return rec<SwitchUI>(i).knx.length; }) << QVariant(2) << "4 Bit";
-    QTest::newRow("switch address") << int(SwitchUI::Type) << knx << none << "telegram setting/swtich addr."
+    QTest::newRow("switch address") << int(SwitchUI::Type) << knx << none << "telegram setting/switch addr."
         << type("1.2.3") << Read([](QGraphicsItem *i) { return rec<SwitchUI>(i).knx.addr_write; })
         << QVariant("1/2/3") << "1/2/3";
     QTest::newRow("rs485 switch status") << int(SwitchUI::Type) << rs485 << none << "telegram setting/Status"
@@ -166,7 +166,7 @@ void tst_PropertyEditors::editWritesRecord_data()
     QTest::newRow("scene save") << int(SceneUI::Type) << knx << none << "telegram setting/save scene" << choose(1)
         << Read([](QGraphicsItem *i) { return rec<SceneUI>(i).flag; }) << QVariant(1) << "enable";
     QTest::newRow("custom telegram count") << int(CustomUI::Type) << knx << none
-        << "parameter setting/number of telegram" << spin(3)
+        << "parameter setting/number of telegrams" << spin(3)
         << Read([](QGraphicsItem *i) { return rec<CustomUI>(i).num; }) << QVariant(3) << "3";
     QTest::newRow("custom length") << int(CustomUI::Type) << knx << none
         << "telegram setting/telegram 1/length 1" << choose(5)
@@ -222,7 +222,7 @@ void tst_PropertyEditors::editWritesRecord_data()
         << QVariant(2) << "mode 3";
     QTest::newRow("ac custom fan speed value") << int(AirCondictionUI::Type) << knx
         << Setup([](QGraphicsItem *i) { rec<AirCondictionUI>(i).fanspeed_obj.workmode = 1; })
-        << "Fanspeed setting/fanspeed 4 value:" << spin(200)
+        << "Fan speed setting/fan speed 4 value:" << spin(200)
         << Read([](QGraphicsItem *i) { return rec<AirCondictionUI>(i).fanspeed_obj.obj_set_value_3; })
         << QVariant(200) << "200";
     QTest::newRow("ac mode object length") << int(AirCondictionUI::Type) << knx
@@ -241,7 +241,7 @@ void tst_PropertyEditors::editWritesRecord_data()
         << Read([](QGraphicsItem *i) { return rec<BgMusicUI>(i).mode_obj.setting_value; }) << QVariant(0)
         << "default";
     QTest::newRow("music volume address") << int(BgMusicUI::Type) << knx << none
-        << "volumn setting/status setting group addr." << type("1.2.3")
+        << "volume setting/status setting group addr." << type("1.2.3")
         << Read([](QGraphicsItem *i) { return rec<BgMusicUI>(i).volume_obj.obj_set_volum_addr; })
         << QVariant("1/2/3") << "1/2/3";
     QTest::newRow("rs485 music volume") << int(BgMusicUI::Type) << rs485 << none << "setting/volume" << spin(80)
@@ -322,7 +322,7 @@ void tst_PropertyEditors::addressCheck_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("message");
 
-    const QString knxRow = QStringLiteral("telegram setting/swtich addr.");
+    const QString knxRow = QStringLiteral("telegram setting/switch addr.");
     const QString rs485Row = QStringLiteral("telegram setting/Address");
     const QString functionRow = QStringLiteral("telegram setting/Function");
     const QString before = QStringLiteral("9/1/9");
@@ -393,7 +393,7 @@ void tst_PropertyEditors::addressCheck()
 
 namespace {
 
-const char *const knxAddressRow = "telegram setting/swtich addr.";
+const char *const knxAddressRow = "telegram setting/switch addr.";
 const char *const rs485AddressRow = "telegram setting/Address";
 const char *const functionRow = "telegram setting/Function";
 const char *const knxRule = "Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).";
@@ -656,7 +656,7 @@ void tst_PropertyEditors::editorRanges_data()
         << "telegram setting/interval time(*0.1s)" << 1.0 << 10.0;
     QTest::newRow("scene value, 2 Bit") << int(SceneUI::Type) << 3 << sceneLength(1) << "telegram setting/value" << 0.0 << 3.0;
     QTest::newRow("scene value, 2 Byte") << int(SceneUI::Type) << 3 << sceneLength(5) << "telegram setting/value" << 0.0 << 63.0;
-    QTest::newRow("custom count") << int(CustomUI::Type) << 3 << none << "parameter setting/number of telegram" << 1.0 << 6.0;
+    QTest::newRow("custom count") << int(CustomUI::Type) << 3 << none << "parameter setting/number of telegrams" << 1.0 << 6.0;
     QTest::newRow("custom percent") << int(CustomUI::Type) << 3 << customLength(6)
         << "telegram setting/telegram 1/value 1" << 0.0 << 100.0;
     QTest::newRow("custom signed as the dialog") << int(CustomUI::Type) << 3 << customLength(7)
@@ -789,8 +789,8 @@ void tst_PropertyEditors::readOnlyRowsOpenNoEditor_data()
     QTest::newRow("dimming status length") << int(DimmingUI::Type) << 3 << "telegram setting/status length";
     QTest::newRow("music name") << int(BgMusicUI::Type) << 3 << "name";
     QTest::newRow("meter length") << int(AirMeterUi::Type) << 3 << "telegram setting/page 1 setting/length";
-    QTest::newRow("fixed ac fan speed value") << int(AirCondictionUI::Type) << 3 << "Fanspeed setting/fanspeed 2 value:";
-    QTest::newRow("fan speed length") << int(ThermostatUI::Type) << 3 << "Object button setting/Fanspeed/Setting/Length";
+    QTest::newRow("fixed ac fan speed value") << int(AirCondictionUI::Type) << 3 << "Fan speed setting/fan speed 2 value:";
+    QTest::newRow("fan speed length") << int(ThermostatUI::Type) << 3 << "Object button setting/Fan speed/Setting/Length";
     QTest::newRow("rgb on rs485") << int(RgbUI::Type) << 53 << "telegram setting/R group addr.";
 }
 

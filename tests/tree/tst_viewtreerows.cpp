@@ -63,7 +63,7 @@ void tst_ViewTreeRows::rowsOfEachKind_data()
         QStringLiteral("telegram setting"),
         QStringLiteral("  length = 1 Bit *"),
         QStringLiteral("  priority = Low *"),
-        QStringLiteral("  swtich addr. *"),
+        QStringLiteral("  switch addr. *"),
         QStringLiteral("  status addr. *"),
     };
     QTest::newRow("dimming knx") << int(DimmingUI::Type) << 3 << QStringList {
@@ -121,7 +121,7 @@ void tst_ViewTreeRows::rowsOfEachKind_data()
         QStringLiteral("    length 2 = 1 Bit *"),
         QStringLiteral("    value 2 = 0 *"),
         QStringLiteral("parameter setting"),
-        QStringLiteral("  number of telegram = 2 *"),
+        QStringLiteral("  number of telegrams = 2 *"),
         QStringLiteral("  priority = Low"),
     };
     QTest::newRow("thermostat knx") << int(ThermostatUI::Type) << 3 << QStringList {
@@ -194,7 +194,7 @@ void tst_ViewTreeRows::rowsOfEachKind_data()
         QStringLiteral("      Addr. *"),
         QStringLiteral("      Length = 1 Byte *"),
         QStringLiteral("      Value = 4 *"),
-        QStringLiteral("  Fanspeed"),
+        QStringLiteral("  Fan speed"),
         QStringLiteral("    Setting"),
         QStringLiteral("      Addr. *"),
         QStringLiteral("      Length = 1 Byte"),
@@ -235,7 +235,7 @@ void tst_ViewTreeRows::rowsOfEachKind_data()
         QStringLiteral("  Cooling protection setpoint(status)"),
         QStringLiteral("    Addr. *"),
         QStringLiteral("    Length = 2 Byte"),
-        QStringLiteral("Object pi control"),
+        QStringLiteral("Object PI control"),
         QStringLiteral("  Cooling continuous"),
         QStringLiteral("    Addr. *"),
         QStringLiteral("    Length = 1 Byte"),
@@ -249,7 +249,7 @@ void tst_ViewTreeRows::rowsOfEachKind_data()
         QStringLiteral("  unit: = Centigrade(℃) *"),
         QStringLiteral("  auto switching: = Yes *"),
         QStringLiteral("  interval time: = 30s *"),
-        QStringLiteral("  temperature value getting: = knx bus *"),
+        QStringLiteral("  temperature source: = KNX bus *"),
         QStringLiteral("  correction: = 0*0.1(℃) *"),
         QStringLiteral("  mode: = mode 1 *"),
         QStringLiteral("  setting group addr. *"),
@@ -258,18 +258,18 @@ void tst_ViewTreeRows::rowsOfEachKind_data()
         QStringLiteral("  send value setting: = on/off=1/0 *"),
         QStringLiteral("  setting group addr. *"),
         QStringLiteral("  feedback group addr. *"),
-        QStringLiteral("Fanspeed setting"),
+        QStringLiteral("Fan speed setting"),
         QStringLiteral("  send value setting: = Fixed value *"),
         QStringLiteral("  setting group addr. *"),
-        QStringLiteral("  fanspeed 1 value: = 0"),
-        QStringLiteral("  fanspeed 2 value: = 1"),
-        QStringLiteral("  fanspeed 3 value: = 2"),
-        QStringLiteral("  fanspeed 4 value: = 3"),
+        QStringLiteral("  fan speed 1 value: = 0"),
+        QStringLiteral("  fan speed 2 value: = 1"),
+        QStringLiteral("  fan speed 3 value: = 2"),
+        QStringLiteral("  fan speed 4 value: = 3"),
         QStringLiteral("  feedback group addr: *"),
-        QStringLiteral("  fanspeed 1 feedback value: = 0"),
-        QStringLiteral("  fanspeed 2 feedback value: = 1"),
-        QStringLiteral("  fanspeed 3 feedback value: = 2"),
-        QStringLiteral("  fanspeed 4 feedback value: = 3"),
+        QStringLiteral("  fan speed 1 feedback value: = 0"),
+        QStringLiteral("  fan speed 2 feedback value: = 1"),
+        QStringLiteral("  fan speed 3 feedback value: = 2"),
+        QStringLiteral("  fan speed 4 feedback value: = 3"),
         QStringLiteral("Mode setting"),
         QStringLiteral("  send value setting: = default(1 byte) *"),
         QStringLiteral("  setting group addr. *"),
@@ -304,10 +304,10 @@ void tst_ViewTreeRows::rowsOfEachKind_data()
         QStringLiteral("  send value setting: = default *"),
         QStringLiteral("  status setting group addr. *"),
         QStringLiteral("  feedback status group addr. *"),
-        QStringLiteral("pre-next music setting"),
-        QStringLiteral("  send value setting: = order(next/pre=1/0) *"),
+        QStringLiteral("previous/next track setting"),
+        QStringLiteral("  send value setting: = order(next/previous=1/0) *"),
         QStringLiteral("  status setting group addr. *"),
-        QStringLiteral("volumn setting"),
+        QStringLiteral("volume setting"),
         QStringLiteral("  status setting group addr. *"),
     };
     QTest::newRow("airmeter knx") << int(AirMeterUi::Type) << 3 << QStringList {
@@ -367,7 +367,7 @@ void tst_ViewTreeRows::rowsOfEachKind_data()
         QStringLiteral("  y = 0"),
         QStringLiteral("telegram setting"),
         QStringLiteral("  Address *"),
-        QStringLiteral("  Mode = Dimming absolutely *"),
+        QStringLiteral("  Mode = Absolute dimming *"),
     };
     QTest::newRow("curtain rs485") << int(CurtainUI::Type) << 53 << QStringList {
         QStringLiteral("name = Curtain *"),
@@ -439,7 +439,7 @@ void tst_ViewTreeRows::rowsOfEachKind_data()
         QStringLiteral("  status = close *"),
         QStringLiteral("  volume = 10 *"),
         QStringLiteral("  play status = stop *"),
-        QStringLiteral("  audio source = U disk *"),
+        QStringLiteral("  audio source = USB drive *"),
         QStringLiteral("addr setting"),
         QStringLiteral("  mode addr *"),
         QStringLiteral("  status addr *"),
@@ -525,43 +525,43 @@ void tst_ViewTreeRows::thermostatHidesWhatItsSystemDoesNotUse_data()
     };
 
     QTest::newRow("cooling only, continuous") << 3 << thermostat(0, 0, 0, 0, 0, 1, 1)
-        << QStringList {"Object button setting/Cooling/Setting/Value", "Object pi control/Cooling continuous",
+        << QStringList {"Object button setting/Cooling/Setting/Value", "Object PI control/Cooling continuous",
                         "Setpoint temperature/Cooling protection", "Initial/Interval time"}
         << QStringList {"Share object setting", "Object button setting/Heating", "Object button setting/Cooling/Status",
                         "Setpoint temperature/Heating comfort", "Object temperature setting/Setpoint(setting)",
-                        "Object temperature setting/Heating night setpoint(status)", "Object pi control/Cooling pwm",
-                        "Object pi control/Heating continuous", "Object pi control/Share continuous"};
+                        "Object temperature setting/Heating night setpoint(status)", "Object PI control/Cooling PWM",
+                        "Object PI control/Heating continuous", "Object PI control/Shared continuous"};
     QTest::newRow("cooling only, pwm") << 3 << thermostat(0, 0, 1, 0, 0, 1, 1)
-        << QStringList {"Object pi control/Cooling pwm"}
-        << QStringList {"Object pi control/Cooling continuous"};
+        << QStringList {"Object PI control/Cooling PWM"}
+        << QStringList {"Object PI control/Cooling continuous"};
     QTest::newRow("heating only") << 3 << thermostat(1, 0, 0, 0, 0, 1, 1)
         << QStringList {"Object button setting/Heating/Setting/Addr.", "Setpoint temperature/Heating night",
-                        "Object pi control/Heating continuous", "Object temperature setting/Heating setpoint(setting)"}
+                        "Object PI control/Heating continuous", "Object temperature setting/Heating setpoint(setting)"}
         << QStringList {"Object button setting/Cooling", "Setpoint temperature/Cooling comfort",
-                        "Object pi control/Heating pwm", "Object temperature setting/Cooling setpoint(setting)",
+                        "Object PI control/Heating PWM", "Object temperature setting/Cooling setpoint(setting)",
                         "Share object setting"};
     QTest::newRow("both, separate objects") << 3 << thermostat(2, 0, 1, 0, 0, 1, 1)
         << QStringList {"Object temperature setting/Cooling setpoint(setting)",
                         "Object temperature setting/Heating setpoint(setting)",
                         "Object button setting/Cooling/Status/Value", "Object button setting/Heating/Status/Value",
-                        "Share object setting/Share object", "Object pi control/Cooling pwm",
-                        "Object pi control/Heating continuous"}
-        << QStringList {"Object temperature setting/Setpoint(setting)", "Object pi control/Sahre pwm",
-                        "Object pi control/Share continuous", "Object pi control/Cooling continuous",
-                        "Object pi control/Heating pwm"};
+                        "Share object setting/Share object", "Object PI control/Cooling PWM",
+                        "Object PI control/Heating continuous"}
+        << QStringList {"Object temperature setting/Setpoint(setting)", "Object PI control/Shared PWM",
+                        "Object PI control/Shared continuous", "Object PI control/Cooling continuous",
+                        "Object PI control/Heating PWM"};
     QTest::newRow("both, shared objects") << 3 << thermostat(2, 1, 0, 0, 1, 1, 1)
-        << QStringList {"Object temperature setting/Setpoint(setting)", "Object pi control/Sahre pwm"}
-        << QStringList {"Object pi control/Share continuous", "Object temperature setting/Cooling setpoint(setting)",
-                        "Object temperature setting/Heating setpoint(setting)", "Object pi control/Cooling continuous",
-                        "Object pi control/Heating pwm"};
+        << QStringList {"Object temperature setting/Setpoint(setting)", "Object PI control/Shared PWM"}
+        << QStringList {"Object PI control/Shared continuous", "Object temperature setting/Cooling setpoint(setting)",
+                        "Object temperature setting/Heating setpoint(setting)", "Object PI control/Cooling continuous",
+                        "Object PI control/Heating PWM"};
     QTest::newRow("fan mode objects unused") << 3 << thermostat(0, 0, 0, 0, 0, 0, 1)
-        << QStringList {"Object button setting/Fanspeed/Setting/Addr."}
+        << QStringList {"Object button setting/Fan speed/Setting/Addr."}
         << QStringList {"Object button setting/Fan mode auto", "Object button setting/Fan mode manual"};
     QTest::newRow("no switching, no interval") << 3 << thermostat(0, 0, 0, 0, 0, 1, 0)
         << QStringList {"Initial/Auto switching"} << QStringList {"Initial/Interval time"};
     QTest::newRow("rs485 panel") << 53 << thermostat(2, 0, 0, 0, 0, 1, 1)
         << QStringList {"Setpoint temperature/Heating comfort", "Initial/Mode state", "Control system/System type"}
-        << QStringList {"Object sensor", "Object button setting", "Object temperature setting", "Object pi control",
+        << QStringList {"Object sensor", "Object button setting", "Object temperature setting", "Object PI control",
                         "Share object setting", "Initial/Interval time"};
 }
 
@@ -687,9 +687,9 @@ void tst_ViewTreeRows::rowCounts_data()
     QTest::newRow("rgb one object and white") << int(RgbUI::Type) << 3 << rgb(1, 1) << "telegram setting" << 4;
     QTest::newRow("rgb unknown object type") << int(RgbUI::Type) << 3 << rgb(2, 1) << "telegram setting" << 2;
     QTest::newRow("music volume without feedback") << int(BgMusicUI::Type) << 3
-        << Setup([](QGraphicsItem *i) { rec<BgMusicUI>(i).volume_obj.volum_type = 0; }) << "volumn setting" << 1;
+        << Setup([](QGraphicsItem *i) { rec<BgMusicUI>(i).volume_obj.volum_type = 0; }) << "volume setting" << 1;
     QTest::newRow("music volume with feedback") << int(BgMusicUI::Type) << 3
-        << Setup([](QGraphicsItem *i) { rec<BgMusicUI>(i).volume_obj.volum_type = 1; }) << "volumn setting" << 2;
+        << Setup([](QGraphicsItem *i) { rec<BgMusicUI>(i).volume_obj.volum_type = 1; }) << "volume setting" << 2;
     QTest::newRow("meter with two pages") << int(AirMeterUi::Type) << 3
         << Setup([](QGraphicsItem *i) { rec<AirMeterUi>(i).page_num = 2; }) << "telegram setting" << 3;
     QTest::newRow("meter with no page") << int(AirMeterUi::Type) << 3

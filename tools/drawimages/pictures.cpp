@@ -255,8 +255,7 @@ QImage thermostatPicture(const QSize &size, const QSize &panel)
         drawButton(p, areas.at(4 + i, size), scenes[i], accent(i + 5).darker(130), false);
     const QRectF display = areas.at(8, size);
     drawText(p, display, QStringLiteral("22.5°"), kText, Qt::AlignCenter | Qt::TextDontClip, 0.4, true);
-    drawText(p, display.translated(0, display.height() * 0.8), QStringLiteral("indoor"), kDim,
-             Qt::AlignHCenter | Qt::AlignTop, 0.3);
+    // The word under the temperature ("indoor") is the control's, in the interface language.
     // The set point, large, in the free middle of the picture.
     const QRectF free = isPortraitModel(panel)
         ? QRectF(size.width() * 0.3, size.height() * 0.18, size.width() * 0.62, size.height() * 0.58)

@@ -1,6 +1,6 @@
 // Takes the pictures of the manual from the program's own windows, offscreen:
 //
-//     grabwindows [--language en|zh] BINDIR OUTDIR [NAME...]
+//     grabwindows [--language en|zh|de] BINDIR OUTDIR [NAME...]
 //
 // BINDIR holds the shipped setting.db, sources.rcc and language_qm/; OUTDIR receives one
 // NAME.png per picture asked for (every picture when no NAME is given). The program runs
@@ -31,7 +31,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: grabwindows [--language en|zh] BINDIR OUTDIR [NAME...]\n"
+    std::fprintf(stderr, "usage: grabwindows [--language en|zh|de] BINDIR OUTDIR [NAME...]\n"
                          "       grabwindows --list\n");
     return 2;
 }
@@ -62,7 +62,8 @@ int main(int argc, char *argv[])
         language = args.value(1);
         args = args.mid(2);
     }
-    if (args.size() < 2 || (language != QLatin1String("en") && language != QLatin1String("zh")))
+    const QStringList codes = {QStringLiteral("en"), QStringLiteral("zh"), QStringLiteral("de")};
+    if (args.size() < 2 || !codes.contains(language))
         return usage();
     const QString binDir = QDir(args.at(0)).absolutePath();
     const QString outDir = QDir(args.at(1)).absolutePath();
@@ -95,8 +96,10 @@ int main(int argc, char *argv[])
     }
     {
         QFile configure(QStringLiteral("configure.ini"));
-        if (!configure.open(QIODevice::WriteOnly)
-            || configure.write(language == QLatin1String("zh") ? "1" : "0") != 1) {
+        // The manuals are English and Chinese; the German pictures are for looking at the
+        // German interface.
+        const QByteArray code = QByteArray::number(codes.indexOf(language));
+        if (!configure.open(QIODevice::WriteOnly) || configure.write(code) != 1) {
             fail(QStringLiteral("cannot write configure.ini"));
             return 1;
         }

@@ -327,7 +327,7 @@ QImage generalPage(Showcase &s, const char *entry)
     return image;
 }
 
-QImage dropDownPage(Showcase &s) { return generalPage(s, "Drag-Down page"); }
+QImage dropDownPage(Showcase &s) { return generalPage(s, "Drop-down page"); }
 QImage sceneTime(Showcase &s) { return generalPage(s, "Scene time"); }
 QImage timeSwitch(Showcase &s) { return generalPage(s, "Time switch"); }
 
@@ -362,7 +362,7 @@ QImage timePoint(Showcase &s) { return timeSwitchPlanner(s, true); }
 
 QImage rs485Dialog(Showcase &s) { return settingDialog(s, 0, ItemType::Switch); }
 
-// The telegrams of the RS485 switch, as its dialog's "Show Message" button lists them.
+// The telegrams of the RS485 switch, as its dialog's "Show messages" button lists them.
 QImage rs485Messages(Showcase &s)
 {
     s.showPage(0);

@@ -7,7 +7,8 @@
 // of contents where the source has a paragraph "[[contents: TITLE]]", and the page number
 // in the footer of every page. A picture "![caption](NAME.png)" is read from the pictures
 // folder, set in its own paragraph as wide as it needs (at most the text width) with its
-// caption below. The Chinese manual is set in a CJK font, the English one in DejaVu Sans.
+// caption below. A star between letters or digits ("2*4") prints as written. The Chinese
+// manual is set in a CJK font, the English one in DejaVu Sans.
 // A picture the source names but the folder lacks fails the run: a manual must never ship
 // without the windows it explains.
 
@@ -67,6 +68,19 @@ QStringList fontFamilies(const QString &language)
     const QStringList latin = {QStringLiteral("DejaVu Sans")};
     const QStringList cjk = {QStringLiteral("WenQuanYi Zen Hei")};
     return language == QLatin1String("zh") ? cjk + latin : latin + cjk;
+}
+
+// A star between two letters or digits is part of what the text names ("2*4", the layout of
+// two rows of four cells), never emphasis: Markdown would set the text between two such
+// stars in italics and drop the stars. Code spans keep their text as it is.
+QString starsAsWritten(const QString &markdown)
+{
+    static const QRegularExpression intraword(QStringLiteral("(?<=[\\p{L}\\p{N}])\\*(?=[\\p{L}\\p{N}])"));
+    QStringList parts = markdown.split(QLatin1Char('`'));
+    // Even parts lie outside code spans.
+    for (int i = 0; i < parts.size(); i += 2)
+        parts[i].replace(intraword, QStringLiteral("\\*"));
+    return parts.join(QLatin1Char('`'));
 }
 
 // Every font the manual needs must be installed: a substitute would set the text in
@@ -157,7 +171,7 @@ bool Manual::build(const QString &markdown)
         // A placeholder paragraph the contents replace once the chapters are known.
         text.replace(found.capturedStart(), found.capturedLength(), QStringLiteral("CONTENTS-PLACE"));
     }
-    m_document.setMarkdown(text, QTextDocument::MarkdownDialectGitHub);
+    m_document.setMarkdown(starsAsWritten(text), QTextDocument::MarkdownDialectGitHub);
     // Set after the text: reading Markdown starts a fresh root frame.
     QTextFrameFormat root = m_document.rootFrame()->frameFormat();
     root.setLeftMargin(formatPixels(m_text.left()));
