@@ -232,11 +232,6 @@
         <translation>sie kann nicht ersetzt werden</translation>
     </message>
     <message>
-        <location line="-19"/>
-        <source>Cannot copy %1 for the save.</source>
-        <translation>%1 kann für das Speichern nicht kopiert werden.</translation>
-    </message>
-    <message>
         <location line="+30"/>
         <location line="+5"/>
         <source>The folder %1 could not be replaced; it was left as it is.</source>

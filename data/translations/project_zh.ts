@@ -232,11 +232,6 @@
         <translation>无法替换该文件</translation>
     </message>
     <message>
-        <location line="-19"/>
-        <source>Cannot copy %1 for the save.</source>
-        <translation>无法为保存复制 %1。</translation>
-    </message>
-    <message>
         <location line="+30"/>
         <location line="+5"/>
         <source>The folder %1 could not be replaced; it was left as it is.</source>
