@@ -75,6 +75,8 @@ void NodeUI::setImage(const QString &path)
     m_pictureSize = SharedPixmap::size(path).expandedTo(QSize(0, 0));
     m_picture = QPixmap();
     m_pictureDecoded = false;
+    m_shownPicture = QPixmap();
+    m_shownPictureSize = QSize();
     update();
     qCDebug(lcItems) << "pixmap set" << path;
     qCDebug(lcItems) << "first::m_panel.panel_size" << m_panel.panel_size;
@@ -147,7 +149,12 @@ void NodeUI::paintPicture(QPainter *painter)
     // The tint lies under the icon, so it shows only where the icon is transparent.
     painter->fillRect(rect, tintColor());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(rect, picture());
+    const QSize shown = SharedPixmap::shownSize(*painter, rect);
+    if (shown != m_shownPictureSize) {
+        m_shownPicture = SharedPixmap::shown(m_imagePath, shown);
+        m_shownPictureSize = shown;
+    }
+    painter->drawPixmap(rect, m_shownPicture);
 }
 
 QFont NodeUI::captionFont(int pointSize)

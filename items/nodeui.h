@@ -249,6 +249,10 @@ private:
     QSize m_pictureSize;
     mutable QPixmap m_picture;
     mutable bool m_pictureDecoded = false;
+    // The picture as the last paint showed it, decoded at that size (a page of a large
+    // panel is shown reduced).
+    QPixmap m_shownPicture;
+    QSize m_shownPictureSize;
 
     // The fitted caption size of the last paint, found again only when the name or the box
     // changes: the search measures the name once per candidate size.
