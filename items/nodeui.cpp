@@ -10,6 +10,7 @@
 
 #include <QCursor>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QGraphicsSceneDragDropEvent>
@@ -24,7 +25,9 @@
 namespace {
 
 // The panel draws its captions in "YaHei"; on desktops without it the caption must still
-// show Chinese names, so the family resolves to an installed CJK font.
+// show Chinese names. Without it, the desktop's own font draws the Latin letters, and Qt
+// takes Chinese characters from an installed CJK font only when a text has some: loading a
+// CJK font for every caption made opening a project slower and its memory larger.
 void substituteCaptionFamily()
 {
     static bool done = false;
@@ -32,8 +35,9 @@ void substituteCaptionFamily()
         return;
     done = true;
     QFont::insertSubstitutions(QStringLiteral("YaHei"),
-                               {QStringLiteral("Microsoft YaHei"), QStringLiteral("WenQuanYi Zen Hei"),
-                                QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Droid Sans Fallback")});
+                               {QStringLiteral("Microsoft YaHei"), QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family(),
+                                QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Noto Sans CJK SC"),
+                                QStringLiteral("Droid Sans Fallback")});
 }
 
 } // namespace

@@ -97,7 +97,8 @@ public:
     QSize pictureSize() const { return m_pictureSize; }
     QString textColor() const { return m_textColor; }
 
-    // The caption font: the panel's "YaHei" family, resolved to an installed CJK font.
+    // The caption font: the panel's "YaHei" family, resolved to installed fonts that have
+    // the glyphs of the text; pointSize -1 keeps the default size.
     static QFont captionFont(int pointSize);
 
     // The tint under the picture: overlap wins over focus, focus over nothing.

@@ -1,5 +1,7 @@
 #include "scene/headerpainting.h"
 
+#include "items/nodeui.h"
+
 #include <QFontMetricsF>
 #include <QGraphicsItem>
 #include <QHash>
@@ -17,7 +19,8 @@ void fillCollisionTint(QPainter *painter, const QGraphicsItem *item, const QRect
 
 QFont headerFont(int pixelSize)
 {
-    QFont font(QStringLiteral("YaHei"));
+    // The family of the controls' captions, with the same stand-ins where it is missing.
+    QFont font = NodeUI::captionFont(-1);
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     if (pixelSize > 0)
