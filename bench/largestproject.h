@@ -23,11 +23,11 @@ namespace BenchSupport {
 inline const char *const imageFolders[] = {"switch", "lighting", "curtain", "scene", "customize",
                                     "onescene", "screensaver", "general", "catalog"};
 
-inline QString userPicture(const QString &dir, const QString &name)
+inline QString userPicture(const QString &dir, const QString &name, const QSize &size = QSize(96, 96))
 {
     const QString path = dir + QLatin1Char('/') + name;
     if (!QFile::exists(path)) {
-        QImage image(96, 96, QImage::Format_ARGB32);
+        QImage image(size, QImage::Format_ARGB32);
         image.fill(qRgba(30, 120, 200, 255));
         image.save(path, "PNG");
     }
@@ -47,6 +47,11 @@ public:
             return QStringLiteral(":/images/3.5_inch_h/x/%1/%2.png").arg(QLatin1String(kind)).arg(i % 8);
         userPicture(m_pictures, QStringLiteral("s_%1%2.png").arg(QLatin1String(kind)).arg(i));
         return userPicture(m_pictures, QStringLiteral("%1%2.png").arg(QLatin1String(kind)).arg(i));
+    }
+
+    QString fullPanel(const char *kind) const
+    {
+        return userPicture(m_pictures, QStringLiteral("%1.png").arg(QLatin1String(kind)), QSize(1024, 600));
     }
 
 private:
@@ -121,7 +126,9 @@ inline void addFullSettings(Parameter_S &p, const BenchIcons &icon)
     const Panel_S panel = p.panel_s;
     const bool withImages = icon.withImages();
     General_S &g = p.general_s;
-    g.general.background = withImages ? icon("background", 0) : QStringLiteral(":/images/a/b/mainBg/1.png");
+    // A picture of the whole panel, of the largest model.
+    g.general.background = withImages ? icon.fullPanel("background")
+                                      : QStringLiteral(":/images/a/b/mainBg/1.png");
     g.general.font_color = QStringLiteral("#ffffff");
     g.general.language_option = 2;
     g.general.page_num = int(p.page_s.page_l.size());
