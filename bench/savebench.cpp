@@ -12,6 +12,7 @@
 //   bench_savebench [--runs N]
 
 #include "benchsupport.h"
+#include "keptmessages.h"
 #include "largestproject.h"
 #include "storedrows.h"
 
@@ -38,40 +39,6 @@
 using namespace BenchSupport;
 
 namespace {
-
-// A message box would wait for a click: every message is remembered instead, and a save
-// that went well said "Save ok" and nothing else.
-class RememberedMessages : public Platform::Messages
-{
-public:
-    void information(QWidget *, const QString &title, const QString &text) override { shown(title, text); }
-    void warning(QWidget *, const QString &title, const QString &text) override { shown(title, text); }
-    void critical(QWidget *, const QString &title, const QString &text) override { shown(title, text); }
-    Platform::Answer ask(QWidget *, const Platform::Question &question) override
-    {
-        shown(question.title, question.text);
-        return Platform::Answer::Cancel;
-    }
-    // True when the messages since the last call were exactly "Save ok".
-    bool savedOk()
-    {
-        const bool ok = m_titles == QStringList{QStringLiteral("Save ok")};
-        if (!ok)
-            std::fprintf(stderr, "save: %s\n", qPrintable(m_texts.join(QStringLiteral("; "))));
-        m_titles.clear();
-        m_texts.clear();
-        return ok;
-    }
-
-private:
-    void shown(const QString &title, const QString &text)
-    {
-        m_titles << title;
-        m_texts << title + QStringLiteral(": ") + text;
-    }
-    QStringList m_titles;
-    QStringList m_texts;
-};
 
 QByteArray path8(const QString &path)
 {
@@ -198,7 +165,7 @@ int main(int argc, char **argv)
     // are none, as for most projects.
     QDir::setCurrent(work.path());
     QDir().mkdir(QStringLiteral("screensaver_dir"));
-    RememberedMessages messages;
+    KeptMessages messages;
     Platform::setMessages(&messages);
 
     QTextStream out(stdout);
@@ -207,7 +174,7 @@ int main(int argc, char **argv)
     QHash<QString, double> ratios;
     for (const auto &[family, type] : {std::pair<const char *, int>{"knx", 3}, {"rs485", 51}}) {
         for (const int pages : {1, 10}) {
-            const QString name = QStringLiteral("%1, %2 page%3").arg(QLatin1String(family)).arg(pages)
+            const QString name = QStringLiteral("%1 %2 page%3").arg(QLatin1String(family)).arg(pages)
                                      .arg(pages == 1 ? "" : "s");
             // The controls take their default images from the catalogue of their model.
             PanelParameter::instance()->setPanel(Panel_S{type, QSize(480, 800)});
@@ -227,7 +194,12 @@ int main(int argc, char **argv)
             const auto save = [&](int run) {
                 ProcessSettings::setCustomLanguageList(customTexts(run));
                 life.sSaveProject();
-                return messages.savedOk();
+                // A save that went well said "Save ok" and nothing else.
+                QString shown;
+                if (messages.takeTitles(&shown) == QStringList{QStringLiteral("Save ok")})
+                    return true;
+                std::fprintf(stderr, "save: %s\n", qPrintable(shown));
+                return false;
             };
             // The first save makes the project's files; the timed ones replace them.
             if (!save(-1)) {
@@ -275,7 +247,7 @@ int main(int argc, char **argv)
             out << QStringLiteral("  %1: %2 (%3)\n").arg(name + QStringLiteral(", floor, %1 rows").arg(rows.rowCount()), -34)
                        .arg(median(floorCpu), 0, 'f', 2).arg(median(floorWall), 0, 'f', 2);
             ratios.insert(tag, median(pairRatios));
-            out << goalLine(name + QStringLiteral(", save / floor (CPU)"), median(pairRatios), "x", 1.2, "<= 1.20x");
+            out << goalLine(name + QStringLiteral(", save / floor"), median(pairRatios), "x", 1.2, "<= 1.20x");
             out.flush();
         }
     }
@@ -284,7 +256,7 @@ int main(int argc, char **argv)
     for (const char *family : {"knx", "rs485"}) {
         const double growth = ratios.value(QStringLiteral("%1-10").arg(QLatin1String(family)))
             / ratios.value(QStringLiteral("%1-1").arg(QLatin1String(family)));
-        out << goalLine(QStringLiteral("%1, ratio at 10 pages / at 1 page").arg(QLatin1String(family)), growth, "x",
+        out << goalLine(QStringLiteral("%1 ratio, 10 pages / 1 page").arg(QLatin1String(family)), growth, "x",
                         1.05, "<= 1.05x");
     }
     Platform::setMessages(nullptr);

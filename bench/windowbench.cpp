@@ -15,6 +15,7 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "benchsupport.h"
+#include "keptmessages.h"
 #include "largestproject.h"
 #include "model/panelparameter.h"
 #include "platform/platform.h"
@@ -37,29 +38,6 @@
 using namespace BenchSupport;
 
 namespace {
-
-// A message box would wait for a click that never comes: the text is printed instead and
-// the run counts as failed.
-class PrintedMessages : public Platform::Messages
-{
-public:
-    void information(QWidget *, const QString &title, const QString &text) override { shown(title, text); }
-    void warning(QWidget *, const QString &title, const QString &text) override { shown(title, text); }
-    void critical(QWidget *, const QString &title, const QString &text) override { shown(title, text); }
-    Platform::Answer ask(QWidget *, const Platform::Question &question) override
-    {
-        shown(question.title, question.text);
-        return Platform::Answer::Cancel;
-    }
-    bool failed = false;
-
-private:
-    void shown(const QString &title, const QString &text)
-    {
-        std::fprintf(stderr, "message: %s: %s\n", qPrintable(title), qPrintable(text));
-        failed = true;
-    }
-};
 
 // The resident memory of this process in KiB.
 qint64 residentKiB()
@@ -118,7 +96,7 @@ int bareChild(int argc, char **argv)
 int programChild(int argc, char **argv, const QString &binDir, int idleSeconds)
 {
     QApplication app(argc, argv);
-    PrintedMessages messages;
+    KeptMessages messages;
     Platform::setMessages(&messages);
     QTranslator translator, qtTranslator;
     Startup(binDir, QDir::currentPath()).run(translator, qtTranslator);
@@ -142,8 +120,11 @@ int programChild(int argc, char **argv, const QString &binDir, int idleSeconds)
     settle();
     print("open", cpuMilliseconds() - start);
     print("openwall", wall.nsecsElapsed() / 1e6);
-    if (messages.failed)
+    QString shown;
+    if (!messages.takeTitles(&shown).isEmpty()) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(shown));
         return 1;
+    }
     print("rss", residentKiB());
     print("wakeups", wakeUpsPerSecond(idleSeconds));
     return 0;
