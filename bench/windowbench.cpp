@@ -2,7 +2,8 @@
 // each in a process of its own so that one's memory never counts for the other:
 // - start-up: the CPU time from the process start until the window is shown;
 // - open: the largest project opened from the recent list, up to all pages built and the
-//   shown page painted (CPU and wall time);
+//   shown page painted with its full-panel background, status bar and overlay (CPU and wall
+//   time);
 // - memory: the resident memory with the project open against a bare QMainWindow;
 // - idle: how often the event loop wakes up with the project open and nothing to do.
 // Prints the median of several runs of each beside its goal.
@@ -14,6 +15,7 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "benchsupport.h"
+#include "keptmessages.h"
 #include "largestproject.h"
 #include "model/panelparameter.h"
 #include "platform/platform.h"
@@ -36,29 +38,6 @@
 using namespace BenchSupport;
 
 namespace {
-
-// A message box would wait for a click that never comes: the text is printed instead and
-// the run counts as failed.
-class PrintedMessages : public Platform::Messages
-{
-public:
-    void information(QWidget *, const QString &title, const QString &text) override { shown(title, text); }
-    void warning(QWidget *, const QString &title, const QString &text) override { shown(title, text); }
-    void critical(QWidget *, const QString &title, const QString &text) override { shown(title, text); }
-    Platform::Answer ask(QWidget *, const Platform::Question &question) override
-    {
-        shown(question.title, question.text);
-        return Platform::Answer::Cancel;
-    }
-    bool failed = false;
-
-private:
-    void shown(const QString &title, const QString &text)
-    {
-        std::fprintf(stderr, "message: %s: %s\n", qPrintable(title), qPrintable(text));
-        failed = true;
-    }
-};
 
 // The resident memory of this process in KiB.
 qint64 residentKiB()
@@ -117,7 +96,7 @@ int bareChild(int argc, char **argv)
 int programChild(int argc, char **argv, const QString &binDir, int idleSeconds)
 {
     QApplication app(argc, argv);
-    PrintedMessages messages;
+    KeptMessages messages;
     Platform::setMessages(&messages);
     QTranslator translator, qtTranslator;
     Startup(binDir, QDir::currentPath()).run(translator, qtTranslator);
@@ -141,8 +120,11 @@ int programChild(int argc, char **argv, const QString &binDir, int idleSeconds)
     settle();
     print("open", cpuMilliseconds() - start);
     print("openwall", wall.nsecsElapsed() / 1e6);
-    if (messages.failed)
+    QString shown;
+    if (!messages.takeTitles(&shown).isEmpty()) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(shown));
         return 1;
+    }
     print("rss", residentKiB());
     print("wakeups", wakeUpsPerSecond(idleSeconds));
     return 0;
@@ -225,7 +207,7 @@ int main(int argc, char **argv)
     }
     recent.close();
 
-    QHash<QString, QList<double>> bare, program;
+    QHash<QString, QList<double>> bare, program, ratios;
     for (int r = 0; r < runs; ++r) {
         const QHash<QString, double> b = runChild({QStringLiteral("--child"), QStringLiteral("bare")}, work.path());
         const QHash<QString, double> p = runChild(
@@ -238,21 +220,33 @@ int main(int argc, char **argv)
             bare[it.key()] << it.value();
         for (auto it = p.cbegin(); it != p.cend(); ++it)
             program[it.key()] << it.value();
+        // Each run's program against the bare window run just before it: the pair met the
+        // machine in about the same state.
+        const double bareStartup = b.value(QStringLiteral("startup"));
+        const double bareResident = b.value(QStringLiteral("rss"));
+        ratios[QStringLiteral("startup")] << p.value(QStringLiteral("startup")) / bareStartup;
+        ratios[QStringLiteral("open")] << p.value(QStringLiteral("open")) / bareStartup;
+        ratios[QStringLiteral("rssempty")] << p.value(QStringLiteral("rssempty")) / bareResident;
+        ratios[QStringLiteral("rss")] << p.value(QStringLiteral("rss")) / bareResident;
     }
 
     const auto m = [](const QList<double> &values) { return median(values); };
     QTextStream out(stdout);
     out << "program with the largest " << (knx ? "KNX" : "RS485") << " project" << (parser.isSet(imagesOption) ? ", user images" : "")
-        << ", median of " << runs << " runs\n";
+        << ", median of " << runs << " runs (ratios: median of each run's pair)\n";
     out << QStringLiteral("  %1: %2 ms CPU\n").arg(QStringLiteral("start-up, bare QMainWindow"), -34).arg(m(bare[QStringLiteral("startup")]), 0, 'f', 2);
     out << QStringLiteral("  %1: %2 ms CPU\n").arg(QStringLiteral("start-up, program"), -34).arg(m(program[QStringLiteral("startup")]), 0, 'f', 2);
-    out << goalLine(QStringLiteral("start-up program / bare"), m(program[QStringLiteral("startup")]) / m(bare[QStringLiteral("startup")]), "x", 1.3, "<= 1.30x");
+    out << goalLine(QStringLiteral("start-up program / bare"), m(ratios[QStringLiteral("startup")]), "x", 1.2, "<= 1.20x");
     out << goalLine(QStringLiteral("open from the recent list, CPU"), m(program[QStringLiteral("open")]), "ms", 50, "<= 50 ms");
+    // The same figure against the bare window's start-up of the same run: on a machine others
+    // load, milliseconds drift with the load, this ratio much less.
+    out << QStringLiteral("  %1: %2 x\n").arg(QStringLiteral("open / start-up of the bare window"), -34).arg(m(ratios[QStringLiteral("open")]), 0, 'f', 2);
     out << QStringLiteral("  %1: %2 ms\n").arg(QStringLiteral("open from the recent list, wall"), -34).arg(m(program[QStringLiteral("openwall")]), 0, 'f', 2);
     out << QStringLiteral("  %1: %2 MiB\n").arg(QStringLiteral("resident, bare QMainWindow"), -34).arg(m(bare[QStringLiteral("rss")]) / 1024, 0, 'f', 2);
     out << QStringLiteral("  %1: %2 MiB\n").arg(QStringLiteral("resident, program without project"), -34).arg(m(program[QStringLiteral("rssempty")]) / 1024, 0, 'f', 2);
+    out << goalLine(QStringLiteral("resident without project / bare"), m(ratios[QStringLiteral("rssempty")]), "x", 1.5, "<= 1.50x");
     out << QStringLiteral("  %1: %2 MiB\n").arg(QStringLiteral("resident, project open"), -34).arg(m(program[QStringLiteral("rss")]) / 1024, 0, 'f', 2);
-    out << goalLine(QStringLiteral("resident project open / bare"), m(program[QStringLiteral("rss")]) / m(bare[QStringLiteral("rss")]), "x", 1.5, "<= 1.50x");
+    out << goalLine(QStringLiteral("resident project open / bare"), m(ratios[QStringLiteral("rss")]), "x", 1.5, "<= 1.50x");
     out << goalLine(QStringLiteral("idle wake-ups, project open"), m(program[QStringLiteral("wakeups")]), "/s", 1, "<= 1 /s");
     return 0;
 }

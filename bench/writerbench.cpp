@@ -15,6 +15,7 @@
 #include "largestproject.h"
 #include "model/panelparameter.h"
 #include "project/projectreader.h"
+#include "storedrows.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -23,11 +24,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <sqlite3.h>
-
 #include <functional>
-#include <memory>
-#include <vector>
 
 using namespace BenchSupport;
 
@@ -42,100 +39,6 @@ bool readOnce(const QString &projectDir, const Panel_S &panel, QString *error)
     *error = reader.errorText();
     return ok;
 }
-
-// The panel catalogue the reader takes built-in images from: setting.db beside the
-// program, or in the build's bin folder beside this benchmark's folder.
-bool findCatalogue(const QString &programDir)
-{
-    for (const QString &candidate : {programDir + QStringLiteral("/setting.db"),
-                                     programDir + QStringLiteral("/../bin/setting.db")}) {
-        if (QFile::exists(candidate)) {
-            PanelParameter::setCatalogueFile(candidate);
-            return true;
-        }
-    }
-    return false;
-}
-
-
-// The tables of a written panel.db: their CREATE statements and their rows as stored.
-class StoredRows
-{
-public:
-    explicit StoredRows(const QString &databaseFile)
-    {
-        sqlite3 *db = nullptr;
-        if (sqlite3_open_v2(databaseFile.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            sqlite3_close(db);
-            return;
-        }
-        sqlite3_stmt *tables = nullptr;
-        sqlite3_prepare_v2(db, "select name, sql from sqlite_master where type = 'table' and name <> 'sqlite_sequence' order by rowid",
-                           -1, &tables, nullptr);
-        while (sqlite3_step(tables) == SQLITE_ROW) {
-            Table table;
-            const QByteArray name(reinterpret_cast<const char *>(sqlite3_column_text(tables, 0)));
-            table.create = reinterpret_cast<const char *>(sqlite3_column_text(tables, 1));
-            sqlite3_stmt *rows = nullptr;
-            sqlite3_prepare_v2(db, ("select * from \"" + name + "\" order by rowid").constData(), -1, &rows, nullptr);
-            const int columns = sqlite3_column_count(rows);
-            QByteArray marks;
-            for (int c = 0; c < columns; ++c)
-                marks += c ? ",?" : "?";
-            table.insert = "insert into \"" + name + "\" values (" + marks + ")";
-            while (sqlite3_step(rows) == SQLITE_ROW) {
-                std::vector<Value> row;
-                for (int c = 0; c < columns; ++c)
-                    row.emplace_back(sqlite3_value_dup(sqlite3_column_value(rows, c)), &sqlite3_value_free);
-                table.rows.push_back(std::move(row));
-                ++m_rowCount;
-            }
-            sqlite3_finalize(rows);
-            m_tables.push_back(std::move(table));
-        }
-        sqlite3_finalize(tables);
-        sqlite3_close(db);
-    }
-
-    int rowCount() const { return m_rowCount; }
-
-    // One load into a new file: open, one transaction, create, insert, commit, close.
-    bool load(const QString &databaseFile) const
-    {
-        sqlite3 *db = nullptr;
-        bool ok = sqlite3_open_v2(databaseFile.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                  nullptr)
-            == SQLITE_OK;
-        ok = ok && sqlite3_exec(db, "begin", nullptr, nullptr, nullptr) == SQLITE_OK;
-        for (const Table &table : m_tables) {
-            ok = ok && sqlite3_exec(db, table.create.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-            sqlite3_stmt *insert = nullptr;
-            ok = ok && sqlite3_prepare_v2(db, table.insert.constData(), -1, &insert, nullptr) == SQLITE_OK;
-            for (size_t r = 0; ok && r < table.rows.size(); ++r) {
-                const std::vector<Value> &row = table.rows[r];
-                for (size_t c = 0; c < row.size(); ++c)
-                    sqlite3_bind_value(insert, int(c + 1), row[c].get());
-                ok = sqlite3_step(insert) == SQLITE_DONE;
-                sqlite3_reset(insert);
-            }
-            sqlite3_finalize(insert);
-        }
-        ok = ok && sqlite3_exec(db, "commit", nullptr, nullptr, nullptr) == SQLITE_OK;
-        sqlite3_close(db);
-        return ok;
-    }
-
-private:
-    using Value = std::unique_ptr<sqlite3_value, void (*)(sqlite3_value *)>;
-    struct Table
-    {
-        QByteArray create;
-        QByteArray insert;
-        std::vector<std::vector<Value>> rows;
-    };
-    std::vector<Table> m_tables;
-    int m_rowCount = 0;
-};
 
 } // namespace
 

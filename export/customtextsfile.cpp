@@ -143,6 +143,33 @@ QByteArray CustomTextsFile::escapedValue(const QString &text)
     return out;
 }
 
+bool CustomTextsFile::holdsOnlyTexts(const QByteArray &bytes, int count)
+{
+    const QList<QByteArray> lines = bytes.split('\n');
+    if (lines.first() != "[Custom]\r" && lines.first() != "[Custom]")
+        return false;
+    const QByteArray prefix = "translate";
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        QByteArray line = lines.at(i);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        const qsizetype equals = line.indexOf('=');
+        if (equals <= prefix.size() || !line.startsWith(prefix))
+            return false;
+        // The key exactly as a number, as our own keys are written: "translate07" or
+        // "translate1 " would be keys of their own to QSettings or read otherwise.
+        const QByteArray digits = line.mid(prefix.size(), equals - prefix.size());
+        bool number = digits.front() != '0';
+        for (const char c : digits)
+            number = number && c >= '0' && c <= '9';
+        if (!number || digits.size() > 4 || digits.toInt() > count)
+            return false;
+    }
+    return true;
+}
+
 bool CustomTextsFile::write(const QString &filePath, const QStringList &texts, QString *errorText)
 {
     if (texts.isEmpty())
@@ -150,11 +177,14 @@ bool CustomTextsFile::write(const QString &filePath, const QStringList &texts, Q
     const QByteArray wanted = iniBytes(texts);
     QFile existing(filePath);
     if (existing.exists()) {
+        const QByteArray bytes = existing.open(QIODevice::ReadOnly) ? existing.readAll() : QByteArray();
         // A save that changed no text leaves the file alone. One that did goes through
-        // QSettings, which keeps the keys of the file that are not ours.
-        if (existing.open(QIODevice::ReadOnly) && existing.readAll() == wanted)
+        // QSettings, which keeps the keys of the file that are not ours; a file that has
+        // none is written whole.
+        if (bytes == wanted)
             return true;
-        return writeThroughSettings(filePath, texts, errorText);
+        if (!holdsOnlyTexts(bytes, int(texts.size())))
+            return writeThroughSettings(filePath, texts, errorText);
     }
     return saveBytes(filePath, wanted, errorText);
 }

@@ -27,6 +27,12 @@ public:
     // The whole file for these texts alone, as written through QSettings and toQt4Escapes.
     static QByteArray iniBytes(const QStringList &texts);
 
+    // Whether a file of these bytes holds nothing but group "Custom" with keys among
+    // translate1..translate<count>, so that setting count texts leaves nothing of it and
+    // the new file is iniBytes of the texts. Anything else, a key of its own or a line
+    // QSettings might read otherwise, answers false.
+    static bool holdsOnlyTexts(const QByteArray &bytes, int count);
+
 private:
     static QByteArray escapedValue(const QString &text);
     static bool writeThroughSettings(const QString &filePath, const QStringList &texts, QString *errorText);

@@ -255,14 +255,25 @@ bool PanelDatabaseWriter::Run::write()
     if (!m_db.transaction())
         return fail(tr("Cannot start writing panel.db: %1").arg(m_db.lastError().text()));
     m_handle = SqliteStatement::directHandle(m_db);
+    if (w.m_newStagedDatabase) {
+        // What SQLite's journal and syncs would guard is a file nobody reads yet: the
+        // staging's own journal and its one sync of the whole file give the save its all
+        // or nothing. SQLite changes them only outside a transaction, so the one just
+        // begun (which the handle needed, and which holds nothing yet) is begun again.
+        QString why;
+        for (const char *statement : {"commit", "pragma journal_mode = off", "pragma synchronous = off", "begin"}) {
+            if (!SqliteStatement::execute(m_db, m_handle, QLatin1String(statement), &why))
+                return fail(tr("Cannot start writing panel.db: %1").arg(why));
+        }
+    }
 
     bool ok = true;
     // Both sets' tables go, so no table of the other bus family stays behind for the panel.
-    for (const char *name : PanelTables::allTableNames()) {
-        const QString table = QLatin1String(name);
+    // A new file has none.
+    const QList<const char *> oldTables = w.m_newStagedDatabase ? QList<const char *>() : PanelTables::allTableNames();
+    for (int i = 0; ok && i < oldTables.size(); ++i) {
+        const QString table = QLatin1String(oldTables.at(i));
         ok = exec(QStringLiteral("drop table if exists ") + table, table, true);
-        if (!ok)
-            break;
     }
     const QList<const TableStatement *> tables = knx ? PanelTables::knxTables() : PanelTables::rs485Tables();
     for (int i = 0; ok && i < tables.size(); ++i)
@@ -296,14 +307,32 @@ bool PanelDatabaseWriter::Run::stageFiles(SaveStaging &staging)
     const QStringList texts = w.m_customTextsSet ? w.m_customTexts : ProcessSettings::customLanguageList();
     if (texts.isEmpty())
         return true;
-    // Written over a copy of the file, which keeps the keys of the file that are not ours;
-    // a file whose bytes come out the same is left as it is.
     const QString target = w.imagesDir() + QStringLiteral("/custom.ini");
     const QString staged = staging.stage(target, &why);
     if (staged.isEmpty())
         return fail(why);
-    if (QFileInfo(target).isFile() && !QFile::copy(target, staged))
-        return fail(tr("Cannot write the custom texts file \"%1\".").arg(target));
+    QFile old(target);
+    const bool exists = QFileInfo(target).isFile();
+    const QByteArray oldBytes = exists && old.open(QIODevice::ReadOnly) ? old.readAll() : QByteArray();
+    old.close();
+    const QByteArray wanted = CustomTextsFile::iniBytes(texts);
+    // A file whose bytes come out the same is left as it is.
+    if (exists && oldBytes == wanted) {
+        staging.unstage(target);
+        return true;
+    }
+    const QString cannot = tr("Cannot write the custom texts file \"%1\".").arg(target);
+    if (!exists || CustomTextsFile::holdsOnlyTexts(oldBytes, int(texts.size()))) {
+        // Nothing of the old file stays: the new one is written whole under the staging
+        // name, which is all the safety it needs until the staging puts it in place.
+        QFile file(staged);
+        if (!file.open(QIODevice::WriteOnly) || file.write(wanted) != wanted.size() || !file.flush())
+            return fail(cannot);
+        return true;
+    }
+    // Written over a copy of the file, which keeps the keys of the file that are not ours.
+    if (!QFile::copy(target, staged))
+        return fail(cannot);
     if (!CustomTextsFile::write(staged, texts, &why))
         return fail(why);
     if (SaveStaging::holdsSameBytes(target, staged))

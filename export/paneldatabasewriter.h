@@ -41,6 +41,14 @@ public:
     // The staging the image files and "custom.ini" go to; its folder is the project folder.
     void setStaging(SaveStaging *staging) { m_staging = staging; }
 
+    // The database is a new, empty file under the staging name of "panel.db": nobody reads
+    // it before the caller's staging puts it in place, a save that fails or is killed
+    // leaves it to be discarded, and the staging syncs it. It is written without SQLite's
+    // rollback journal and without syncs of SQLite's own, and there are no old tables to
+    // remove. By default the database is the live "panel.db", whose old tables a failure
+    // keeps.
+    void setNewStagedDatabase(bool newStaged) { m_newStagedDatabase = newStaged; }
+
     // Image sizes kept from earlier saves; by default each save reads every image again.
     void setImageSizeCache(ImageSizeCache *cache) { m_sizes = cache; }
 
@@ -63,5 +71,6 @@ private:
     bool m_customTextsSet = false;
     SaveStaging *m_staging = nullptr;
     ImageSizeCache *m_sizes = nullptr;
+    bool m_newStagedDatabase = false;
     QString m_error;
 };

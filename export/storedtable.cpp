@@ -7,7 +7,7 @@ namespace StoredForm {
 
 QVariant of(int value)
 {
-    return QVariant(PanelValues::integerText(value));
+    return QVariant(value);
 }
 
 QVariant of(bool value)
@@ -28,6 +28,10 @@ QVariant of(const QVariant &value)
 
 QVariant coordinate(double value)
 {
+    // A whole pixel, as nearly every position is, is the number itself; only a fraction
+    // needs the %.6g text.
+    if (value >= -1e6 && value <= 1e6 && value == double(int(value)))
+        return of(int(value));
     return QVariant(PanelValues::coordinateText(value));
 }
 

@@ -16,8 +16,11 @@
 #include <vector>
 
 // The forms in which values reach the panel and the rules by which they come back. Numbers
-// are bound as their decimal text and SQLite stores them by the column's declared type, as
-// the panel has always been given them; a null text is bound as SQL NULL.
+// are bound as numbers. SQLite stores a bound number by the column's declared type exactly
+// as it would store its decimal text, in which form the panel has always been given them:
+// as that number in an INTEGER or NUMERIC column, as the text in a TEXT one (no column of
+// the panel's is without a type, where the two would differ). A null text is bound as SQL
+// NULL.
 namespace StoredForm {
 
 QVariant of(int value);

@@ -11,6 +11,7 @@
 
 #include <QCursor>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QGraphicsSceneDragDropEvent>
@@ -25,7 +26,9 @@
 namespace {
 
 // The panel draws its captions in "YaHei"; on desktops without it the caption must still
-// show Chinese names, so the family resolves to an installed CJK font.
+// show Chinese names. Without it, the desktop's own font draws the Latin letters, and Qt
+// takes Chinese characters from an installed CJK font only when a text has some: loading a
+// CJK font for every caption made opening a project slower and its memory larger.
 void substituteCaptionFamily()
 {
     static bool done = false;
@@ -33,8 +36,9 @@ void substituteCaptionFamily()
         return;
     done = true;
     QFont::insertSubstitutions(QStringLiteral("YaHei"),
-                               {QStringLiteral("Microsoft YaHei"), QStringLiteral("WenQuanYi Zen Hei"),
-                                QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Droid Sans Fallback")});
+                               {QStringLiteral("Microsoft YaHei"), QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family(),
+                                QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Noto Sans CJK SC"),
+                                QStringLiteral("Droid Sans Fallback")});
 }
 
 } // namespace
@@ -76,6 +80,8 @@ void NodeUI::setImage(const QString &path)
     m_pictureSize = SharedPixmap::size(path).expandedTo(QSize(0, 0));
     m_picture = QPixmap();
     m_pictureDecoded = false;
+    m_shownPicture = QPixmap();
+    m_shownPictureSize = QSize();
     update();
     qCDebug(lcItems) << "pixmap set" << path;
     qCDebug(lcItems) << "first::m_panel.panel_size" << m_panel.panel_size;
@@ -148,7 +154,12 @@ void NodeUI::paintPicture(QPainter *painter)
     // The tint lies under the icon, so it shows only where the icon is transparent.
     painter->fillRect(rect, tintColor());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(rect, picture());
+    const QSize shown = SharedPixmap::shownSize(*painter, rect);
+    if (shown != m_shownPictureSize) {
+        m_shownPicture = SharedPixmap::shown(m_imagePath, shown);
+        m_shownPictureSize = shown;
+    }
+    painter->drawPixmap(rect, m_shownPicture);
 }
 
 QFont NodeUI::captionFont(int pointSize)

@@ -97,7 +97,8 @@ public:
     QSize pictureSize() const { return m_pictureSize; }
     QString textColor() const { return m_textColor; }
 
-    // The caption font: the panel's "YaHei" family, resolved to an installed CJK font.
+    // The caption font: the panel's "YaHei" family, resolved to installed fonts that have
+    // the glyphs of the text; pointSize -1 keeps the default size.
     static QFont captionFont(int pointSize);
 
     // The tint under the picture: overlap wins over focus, focus over nothing.
@@ -249,6 +250,10 @@ private:
     QSize m_pictureSize;
     mutable QPixmap m_picture;
     mutable bool m_pictureDecoded = false;
+    // The picture as the last paint showed it, decoded at that size (a page of a large
+    // panel is shown reduced).
+    QPixmap m_shownPicture;
+    QSize m_shownPictureSize;
 
     // The fitted caption size of the last paint, found again only when the name or the box
     // changes: the search measures the name once per candidate size.

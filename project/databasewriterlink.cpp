@@ -13,6 +13,8 @@ public:
     {
         PanelDatabaseWriter writer(projectDir);
         writer.setStaging(staging);
+        // With a staging the database is the save's own new file (see write()).
+        writer.setNewStagedDatabase(staging != nullptr);
         // The catalogue keeps its sizes after it handed the connection to "panel.db".
         const PanelParameter *catalogue = PanelParameter::instance();
         writer.setModelSizes(catalogue->controlSize(), catalogue->curtainBackSize());

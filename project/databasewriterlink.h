@@ -14,10 +14,11 @@ class DatabaseWriterLink
 public:
     virtual ~DatabaseWriterLink() = default;
 
-    // Writes param into the database open on the default connection (the staged
-    // "panel.db" of projectDir) and stages the image files it refers to in staging, whose
-    // commit puts them in place. On failure nothing is put in place and *error says what
-    // failed.
+    // Writes param into the database open on the default connection and stages the image
+    // files it refers to in staging, whose commit puts them in place. With a staging the
+    // database is a new, empty file under the staging name of projectDir's "panel.db",
+    // which the staging puts in place and syncs. On failure nothing is put in place and
+    // *error says what failed.
     virtual bool write(const Parameter_S &param, const QString &projectDir, SaveStaging *staging,
                        QString *error) = 0;
 

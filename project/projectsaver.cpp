@@ -24,13 +24,6 @@ bool existsOrLinks(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
-// A whole copy: QFile::copy reports a copy cut short by a full disk.
-bool copyWhole(const QString &source, const QString &target)
-{
-    QFile::remove(target);
-    return QFile::copy(source, target) && QFileInfo(target).size() == QFileInfo(source).size();
-}
-
 // The mark a replace writes before anything else, so that whatever it leaves beside the
 // project folder is known as its own, however little of it was written. It counts from
 // the moment it exists, so it is created in place rather than renamed there.
@@ -232,14 +225,12 @@ SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolde
         return SaveResult::failed(tr("Cannot write the project file %1: %2")
                                       .arg(headerPath, error.isEmpty() ? tr("it cannot be replaced") : error));
     }
-    // The database is written on a copy; the project's own file stays as it is until the
-    // staging puts the copy in its place.
+    // The database is written anew under its staging name; the project's own file stays as
+    // it is until the staging puts the new one in its place.
     const QString database = m_handler->databasePath();
     const QString stagedDatabase = staging.stage(database, &error);
     if (stagedDatabase.isEmpty())
         return SaveResult::failed(error);
-    if (QFileInfo(database).isFile() && !copyWhole(database, stagedDatabase))
-        return SaveResult::failed(tr("Cannot copy %1 for the save.").arg(database));
     qCDebug(lcProject) << "file name!!!" << database;
     // The handler shows why the database cannot be opened.
     if (!m_handler->openDatabase(stagedDatabase))

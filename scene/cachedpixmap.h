@@ -3,6 +3,7 @@
 #include "scene/sharedpixmap.h"
 
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 // An image read once per path: a scene paints many times a second while its clock ticks or
@@ -10,6 +11,7 @@
 struct CachedPixmap
 {
     QString path;
+    QSize shownSize;
     QPixmap pixmap;
     bool loaded = false;
 
@@ -17,9 +19,23 @@ struct CachedPixmap
     // path gives a null image.
     const QPixmap &get(const QString &wanted)
     {
-        if (!loaded || wanted != path) {
+        if (!loaded || wanted != path || shownSize.isValid()) {
             path = wanted;
+            shownSize = QSize();
             pixmap = SharedPixmap::load(wanted);
+            loaded = true;
+        }
+        return pixmap;
+    }
+
+    // The image of the wanted path as shown at size (SharedPixmap::shown), read again only
+    // when the path or the size changed.
+    const QPixmap &get(const QString &wanted, const QSize &size)
+    {
+        if (!loaded || wanted != path || size != shownSize) {
+            path = wanted;
+            shownSize = size;
+            pixmap = SharedPixmap::shown(wanted, size);
             loaded = true;
         }
         return pixmap;

@@ -813,20 +813,25 @@ void GraphicsScene::drawBackground(QPainter *painter, const QRectF &)
     const PanelParameter *catalogue = PanelParameter::instance();
     const QRectF page(0, 0, m_panel.panel_size.width(), m_panel.panel_size.height());
 
-    const QPixmap &background = m_backgroundImage.get(m_Background_file_path);
+    // Each picture is decoded at the size the view shows it: a large panel's page is shown
+    // reduced, and its full-size pictures cost more to hold and to decode than to show.
+    const QPixmap &background = m_backgroundImage.get(m_Background_file_path, SharedPixmap::shownSize(*painter, page));
     if (!background.isNull())
         painter->drawPixmap(page, background, QRectF(background.rect()));
 
-    const QPixmap &status = m_statusImage.get(catalogue->mainBgDir() + QStringLiteral("/status.png"));
-    if (!status.isNull())
-        painter->drawPixmap(0, 0, status);
-
-    if (divideEnabledFlag && !m_largeIcon && m_panel.panel_type <= 49) {
-        const QPixmap &overlay = m_overlayImage.get(divideOverlayPath());
-        if (!overlay.isNull()) {
-            const QPointF at = catalogue->statusImagePos();
-            painter->drawPixmap(int(at.x()), int(at.y()), overlay);
-        }
+    // The status bar and the overlay stand at their own size.
+    const auto drawAt = [painter](CachedPixmap &image, const QString &path, const QPointF &at) {
+        const QRectF rect(at, QSizeF(SharedPixmap::size(path)));
+        if (rect.isEmpty())
+            return;
+        const QPixmap &shown = image.get(path, SharedPixmap::shownSize(*painter, rect));
+        if (!shown.isNull())
+            painter->drawPixmap(rect, shown, QRectF(shown.rect()));
+    };
+    drawAt(m_statusImage, catalogue->mainBgDir() + QStringLiteral("/status.png"), QPointF(0, 0));
+    if (divideEnabledFlag && !m_largeIcon && BusFormat::isKnx(m_panel.panel_type)) {
+        const QPointF at = catalogue->statusImagePos();
+        drawAt(m_overlayImage, divideOverlayPath(), QPointF(int(at.x()), int(at.y())));
     }
 
     if (m_moveRect.isValid())

@@ -1,8 +1,13 @@
 #include "scene/headerpainting.h"
 
+#include "items/nodeui.h"
+
 #include <QFontMetricsF>
 #include <QGraphicsItem>
+#include <QHash>
 #include <QPainter>
+
+#include <cmath>
 
 namespace HeaderPainting {
 
@@ -14,7 +19,8 @@ void fillCollisionTint(QPainter *painter, const QGraphicsItem *item, const QRect
 
 QFont headerFont(int pixelSize)
 {
-    QFont font(QStringLiteral("YaHei"));
+    // The family of the controls' captions, with the same stand-ins where it is missing.
+    QFont font = NodeUI::captionFont(-1);
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     if (pixelSize > 0)
@@ -24,12 +30,41 @@ QFont headerFont(int pixelSize)
 
 int fittedPixelSize(const QString &text, int startSize, qreal widthLimit, qreal heightLimit)
 {
-    int size = qMax(1, startSize);
-    for (int guard = 0; guard < 1000; ++guard, ++size) {
+    const int first = qMax(1, startSize);
+    const int last = first + 1000;
+    // Every size measured loads a font engine of its own, and a header is painted often: the
+    // answer is kept per text and limits, and found from one measurement at a reference
+    // size (text grows in proportion to its size) and the few sizes around the estimate.
+    static QHash<QString, int> known;
+    const QString key = QStringLiteral("%1|%2|%3|").arg(first).arg(widthLimit).arg(heightLimit) + text;
+    const auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
+
+    const auto reaches = [&](int size) {
         const QFontMetricsF metrics(headerFont(size));
-        if (metrics.horizontalAdvance(text) >= widthLimit || metrics.height() >= heightLimit)
-            return size;
+        return metrics.horizontalAdvance(text) >= widthLimit || metrics.height() >= heightLimit;
+    };
+    const int reference = 64;
+    const QFontMetricsF metrics(headerFont(reference));
+    const qreal width = metrics.horizontalAdvance(text);
+    const qreal height = metrics.height();
+    qreal estimate = height > 0 ? heightLimit * reference / height : first;
+    if (width > 0)
+        estimate = qMin(estimate, widthLimit * reference / width);
+    int size = int(qBound(qreal(first), std::ceil(estimate), qreal(last)));
+    // The first size that reaches a limit: the one before it still fits both.
+    if (reaches(size)) {
+        while (size > first && reaches(size - 1))
+            --size;
+    } else {
+        while (size < last && !reaches(++size)) {
+        }
     }
+    // A header's texts are few, the clock's one a minute; a long session keeps no more.
+    if (known.size() > 256)
+        known.clear();
+    known.insert(key, size);
     return size;
 }
 

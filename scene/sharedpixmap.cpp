@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmapCache>
 
 namespace SharedPixmap {
@@ -79,6 +80,33 @@ QPixmap scaled(const QString &path, const QSize &size)
     pixmap = pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
+}
+
+QPixmap shown(const QString &path, const QSize &shownSize)
+{
+    const QSize own = size(path);
+    if (!own.isValid() || !shownSize.isValid() || (shownSize.width() >= own.width() && shownSize.height() >= own.height()))
+        return load(path);
+    raiseCacheLimit();
+    const QString key = cacheKey(path) + QStringLiteral("|shown %1x%2").arg(shownSize.width()).arg(shownSize.height());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    // The reader scales row by row as it decodes, smoothly; a fresh full-size picture costs
+    // more in memory first touched than in decoding.
+    QImageReader reader(path);
+    reader.setScaledSize(shownSize);
+    QImage image = reader.read();
+    if (image.isNull())
+        return QPixmap();
+    pixmap = QPixmap::fromImage(std::move(image));
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+QSize shownSize(const QPainter &painter, const QRectF &rect)
+{
+    return painter.transform().mapRect(rect).size().toSize().expandedTo(QSize(1, 1));
 }
 
 } // namespace SharedPixmap

@@ -7,8 +7,11 @@
 // that goes keeps the others' pictures intact.
 
 #include <QPixmap>
+#include <QRectF>
 #include <QSize>
 #include <QString>
+
+class QPainter;
 
 namespace SharedPixmap {
 
@@ -22,5 +25,14 @@ QSize size(const QString &path);
 
 // The picture at path scaled to size, ignoring its aspect ratio, without smoothing.
 QPixmap scaled(const QString &path, const QSize &size);
+
+// The picture at path as it appears on the screen at shownSize, ignoring its aspect ratio.
+// A picture shown smaller than its own size (every page of a large panel is shown reduced)
+// is decoded straight at that size: the full-size picture is never held. One shown at its
+// own size or larger is the picture itself, which the painter scales up.
+QPixmap shown(const QString &path, const QSize &shownSize);
+
+// The size in device pixels at which painter draws rect, at least 1 x 1.
+QSize shownSize(const QPainter &painter, const QRectF &rect);
 
 } // namespace SharedPixmap

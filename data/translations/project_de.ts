@@ -41,7 +41,7 @@
     <message>
         <location line="+157"/>
         <source>Rgb Dimming</source>
-        <translation>RGB-Dimmer</translation>
+        <translation>RGB-Dimmen</translation>
     </message>
     <message>
         <location filename="../../project/rs485tablereader.cpp" line="+55"/>
@@ -237,35 +237,30 @@
         <translation>%1 existiert und ist kein Ordner.</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+216"/>
+        <location filename="../../project/projectsaver.cpp" line="+209"/>
         <source>Cannot create the project folder %1.</source>
         <translation>Der Projektordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location line="+32"/>
+        <location line="+30"/>
         <source>Cannot write the project file %1: %2</source>
         <translation>Die Projektdatei %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-31"/>
-        <location line="+31"/>
+        <location line="-29"/>
+        <location line="+29"/>
         <source>it cannot be replaced</source>
         <translation>sie kann nicht ersetzt werden</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <source>Cannot copy %1 for the save.</source>
-        <translation>%1 kann für das Speichern nicht kopiert werden.</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+10"/>
         <location line="+5"/>
         <source>The folder %1 could not be replaced; it was left as it is.</source>
         <translation>Der Ordner %1 konnte nicht ersetzt werden; er bleibt unverändert.</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-56"/>
         <source>Cannot write the version file in %1: %2</source>
         <translation>Die Versionsdatei in %1 kann nicht geschrieben werden: %2</translation>
     </message>
@@ -295,7 +290,7 @@
         <translation>Fehler beim Speichern</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+82"/>
+        <location filename="../../project/projectsaver.cpp" line="+80"/>
         <source>The project database could not be written: %1</source>
         <translation>Die Projektdatenbank konnte nicht geschrieben werden: %1</translation>
     </message>
@@ -404,7 +399,7 @@ Sie werden nicht angezeigt, und beim Speichern des Projekts entfallen sie.</tran
     <message>
         <location line="+1"/>
         <source>curtain</source>
-        <translation>Vorhang</translation>
+        <translation>Jalousie</translation>
     </message>
     <message>
         <location line="+1"/>

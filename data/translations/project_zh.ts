@@ -237,35 +237,30 @@
         <translation>%1 已存在且不是文件夹。</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+216"/>
+        <location filename="../../project/projectsaver.cpp" line="+209"/>
         <source>Cannot create the project folder %1.</source>
         <translation>无法创建工程文件夹 %1。</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location line="+32"/>
+        <location line="+30"/>
         <source>Cannot write the project file %1: %2</source>
         <translation>无法写入工程文件 %1：%2</translation>
     </message>
     <message>
-        <location line="-31"/>
-        <location line="+31"/>
+        <location line="-29"/>
+        <location line="+29"/>
         <source>it cannot be replaced</source>
         <translation>无法替换该文件</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <source>Cannot copy %1 for the save.</source>
-        <translation>无法为保存复制 %1。</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+10"/>
         <location line="+5"/>
         <source>The folder %1 could not be replaced; it was left as it is.</source>
         <translation>无法替换文件夹 %1；它保持原样。</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-56"/>
         <source>Cannot write the version file in %1: %2</source>
         <translation>无法在 %1 中写入版本文件：%2</translation>
     </message>
@@ -295,7 +290,7 @@
         <translation>保存错误</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+82"/>
+        <location filename="../../project/projectsaver.cpp" line="+80"/>
         <source>The project database could not be written: %1</source>
         <translation>无法写入工程数据库：%1</translation>
     </message>
@@ -434,7 +429,7 @@ They are not shown, and saving the project drops them.</source>
     <message>
         <location line="+1"/>
         <source>air meter</source>
-        <translation>空气质量</translation>
+        <translation>空气质量检测</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -20,6 +20,8 @@ private slots:
     void newFileHoldsTheBytesOfTheSettingsRoute();
     void unchangedTextsLeaveTheFileAlone();
     void changedTextsKeepTheFilesOtherKeys();
+    void changedFileComesOutAsTheSettingsRouteWrites_data();
+    void changedFileComesOutAsTheSettingsRouteWrites();
 
 private:
     static QByteArray read(const QString &path)
@@ -107,6 +109,48 @@ void tst_CustomTextsFile::changedTextsKeepTheFilesOtherKeys()
     QCOMPARE(back.value("Custom/translate47").toString(), QString("kept"));
     QCOMPARE(back.value("Panel/owner").toString(), QString("Installer"));
     QVERIFY(read(path).contains("translate1=\\x65b0\r\n"));
+}
+
+void tst_CustomTextsFile::changedFileComesOutAsTheSettingsRouteWrites_data()
+{
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<bool>("onlyTexts");
+    QTest::newRow("our own, fewer texts") << QByteArray("[Custom]\r\ntranslate1=a\r\ntranslate2=\\x6587\r\n") << true;
+    QTest::newRow("our own, all texts") << QByteArray("[Custom]\r\ntranslate1=a\r\ntranslate2=b\r\ntranslate3=c\r\n") << true;
+    QTest::newRow("unix line ends and a blank line") << QByteArray("[Custom]\ntranslate2=b\n\n") << true;
+    QTest::newRow("a text beyond ours") << QByteArray("[Custom]\r\ntranslate4=d\r\n") << false;
+    QTest::newRow("another group") << QByteArray("[Custom]\r\ntranslate1=a\r\n[Panel]\r\nowner=me\r\n") << false;
+    QTest::newRow("a leading zero") << QByteArray("[Custom]\r\ntranslate01=a\r\n") << false;
+    QTest::newRow("another key") << QByteArray("[Custom]\r\nTranslate1=a\r\n") << false;
+    QTest::newRow("a blank before the equals sign") << QByteArray("[Custom]\r\ntranslate1 =a\r\n") << false;
+    QTest::newRow("a comment") << QByteArray("[Custom]\r\n; by hand\r\ntranslate1=a\r\n") << false;
+    QTest::newRow("no group first") << QByteArray("translate1=a\r\n[Custom]\r\n") << false;
+}
+
+void tst_CustomTextsFile::changedFileComesOutAsTheSettingsRouteWrites()
+{
+    // Whether the file is written whole or through QSettings, it comes out byte for byte as
+    // QSettings and the escaping leave it.
+    QFETCH(QByteArray, old);
+    QFETCH(bool, onlyTexts);
+    const QStringList texts{QString::fromUtf8("客厅"), "Kitchen", "a;b"};
+    QCOMPARE(CustomTextsFile::holdsOnlyTexts(old, int(texts.size())), onlyTexts);
+    QTemporaryDir dir;
+    const QString reference = dir.filePath("reference.ini");
+    const QString path = dir.filePath("custom.ini");
+    for (const QString &file : {reference, path}) {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(old);
+    }
+    {
+        QSettings settings(reference, QSettings::IniFormat);
+        for (int i = 0; i < texts.size(); ++i)
+            settings.setValue(QStringLiteral("Custom/translate%1").arg(i + 1), texts.at(i));
+    }
+    QString error;
+    QVERIFY2(CustomTextsFile::write(path, texts, &error), qPrintable(error));
+    QCOMPARE(read(path), CustomTextsFile::toQt4Escapes(read(reference)));
 }
 
 QTEST_GUILESS_MAIN(tst_CustomTextsFile)

@@ -34,6 +34,9 @@ private slots:
 
     void otherTableSetIsDropped_data();
     void otherTableSetIsDropped();
+    void newStagedDatabaseIsWrittenWithoutJournal_data();
+    void newStagedDatabaseIsWrittenWithoutJournal();
+    void newStagedDatabaseMustBeEmpty();
     void failureLeavesThePreviousFileIntact_data();
     void failureLeavesThePreviousFileIntact();
     void projectFolderRefusingTheJournalFails();
@@ -571,6 +574,44 @@ void tst_PanelDatabaseWriter::failureLeavesThePreviousFileIntact()
     // The previous rows and tables, not a half-written set.
     QCOMPARE(snapshot(fixture), before);
     QVERIFY(QDir(fixture.image("scene")).entryList({"*.saving"}, QDir::Files).isEmpty());
+}
+
+void tst_PanelDatabaseWriter::newStagedDatabaseIsWrittenWithoutJournal_data()
+{
+    QTest::addColumn<int>("panelType");
+    QTest::newRow("KNX") << 7;
+    QTest::newRow("RS485") << 57;
+}
+
+void tst_PanelDatabaseWriter::newStagedDatabaseIsWrittenWithoutJournal()
+{
+    QFETCH(int, panelType);
+    WriterFixture live;
+    WriterFixture staged;
+    staged.newStagedDatabase = true;
+    QString error;
+    QVERIFY2(live.write(live.fullProject(panelType), &error), qPrintable(error));
+    // The journal would stand in the folder beside the file; SQLite must not want one.
+    const QString journal = staged.projectDir + "/panel.db-journal";
+    QVERIFY(QDir().mkpath(journal + "/keep"));
+    const bool written = staged.write(staged.fullProject(panelType), &error);
+    QVERIFY(QDir(journal).removeRecursively());
+    QVERIFY2(written, qPrintable(error));
+    QCOMPARE(staged.scalar("(select journal_mode from pragma_journal_mode)"), QString("off|text"));
+    // The same tables and rows as a save that keeps SQLite's journal.
+    QCOMPARE(snapshot(staged), snapshot(live));
+}
+
+void tst_PanelDatabaseWriter::newStagedDatabaseMustBeEmpty()
+{
+    // A staged file that still holds tables is a fault of the caller: nothing is merged
+    // into it, the save fails and names the table.
+    WriterFixture fixture;
+    QString error;
+    QVERIFY2(fixture.write(fixture.fullProject(7), &error), qPrintable(error));
+    fixture.newStagedDatabase = true;
+    QVERIFY(!fixture.write(fixture.fullProject(7), &error));
+    QVERIFY2(error.contains("already exists"), qPrintable(error));
 }
 
 void tst_PanelDatabaseWriter::projectFolderRefusingTheJournalFails()

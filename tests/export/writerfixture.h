@@ -60,6 +60,7 @@ public:
         writer.setModelSizes(modelControlSize, modelCurtainBackSize);
         writer.setCustomTexts(customTexts);
         writer.setImageSizeCache(sizes);
+        writer.setNewStagedDatabase(newStagedDatabase);
         const bool ok = writer.exportSql(&param, db());
         if (error)
             *error = writer.errorString();
@@ -369,6 +370,8 @@ public:
     QString projectDir;
     QString connection;
     QStringList customTexts;
+    // The database is the new staged file of a save (PanelDatabaseWriter::setNewStagedDatabase).
+    bool newStagedDatabase = false;
     // Image sizes kept from one save to the next, as the program keeps them; none by default.
     ImageSizeCache *sizes = nullptr;
     // The model's sizes the writer is given; the round trip gives the current model's.

@@ -73,6 +73,7 @@ private slots:
 
     void failedSaveLeavesTheProjectAsItWas_data();
     void failedSaveLeavesTheProjectAsItWas();
+    void saveWritesTheDatabaseAnew();
     void failedSaveAsLeavesNothingBehind_data();
     void failedSaveAsLeavesNothingBehind();
     void newProjectReplacesAnotherOnlyWhenWhole_data();
@@ -215,7 +216,6 @@ void TestSaveAllOrNothing::failedSaveLeavesTheProjectAsItWas_data()
     QTest::addColumn<QString>("textPart");
     QTest::newRow("nothing fails") << "" << "";
     QTest::newRow("staging: the disk is full") << "full" << "panel.db";
-    QTest::newRow("database: an old table cannot be replaced") << "table" << "light";
     QTest::newRow("swap: the journal cannot be written") << "journal" << "save.journal";
     QTest::newRow("swap: a picture cannot be put in place") << "rename" << "101.png";
 }
@@ -233,19 +233,6 @@ void TestSaveAllOrNothing::failedSaveLeavesTheProjectAsItWas()
     m_window->addPage("Bath");
     m_clock->time = m_clock->time.addDays(1);
     std::unique_ptr<Testing::FileSizeLimit> full;
-    if (failure == "table") {
-        // A view in the place of a table: the writer's DROP TABLE of it fails half-way
-        // through the database.
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage");
-        db.setDatabaseName(path("plan/panel.db"));
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY(query.exec("drop table light"));
-        QVERIFY(query.exec("create view light as select 1 as a"));
-        query.clear();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("damage");
     if (failure == "journal")
         QVERIFY(QDir().mkpath(path("plan/save.journal/keep")));
     int renames = 0;
@@ -278,6 +265,46 @@ void TestSaveAllOrNothing::failedSaveLeavesTheProjectAsItWas()
     QCOMPARE(snapshot(m_dir->path()), before);
     if (failure == "rename")
         QVERIFY2(renames > 1, "panel.db was put in place before the picture failed");
+}
+
+void TestSaveAllOrNothing::saveWritesTheDatabaseAnew()
+{
+    showProject();
+    QVERIFY2(savedAs(path("plan.prj")), qPrintable(m_messages->lastText()));
+    {
+        // A damaged file: a view in the place of a table, and a table no save writes.
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage");
+        db.setDatabaseName(path("plan/panel.db"));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec("drop table light"));
+        QVERIFY(query.exec("create view light as select 1 as a"));
+        QVERIFY(query.exec("create table leftover (a integer)"));
+        query.clear();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("damage");
+
+    m_db->sSaveProject();
+
+    // Nothing of the old file is read: the new one holds exactly the tables of a first save.
+    QVERIFY2(messageTitles() == QStringList{"Saved"}, qPrintable(m_messages->lastText()));
+    QStringList entries;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
+        db.setDatabaseName(path("plan/panel.db"));
+        QVERIFY(db.open());
+        QSqlQuery query("select type || ' ' || name from sqlite_master where name in ('light', 'leftover')", db);
+        while (query.next())
+            entries << query.value(0).toString();
+        query.clear();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("check");
+    QCOMPARE(entries, QStringList{"table light"});
+    QVERIFY(!QFileInfo::exists(path("plan/panel.db-journal")));
+    m_window->trigger(path("plan.prj"), &MyDatabase::sOpenRecentProject);
+    QCOMPARE(m_window->shown.page_s.switch_l.size(), 2);
 }
 
 void TestSaveAllOrNothing::failedSaveAsLeavesNothingBehind_data()

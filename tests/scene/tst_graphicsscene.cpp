@@ -20,6 +20,7 @@
 #include "model/recorddefaults.h"
 #include "scene/boxgroupitem.h"
 #include "scene/graphicsscene.h"
+#include "scene/sharedpixmap.h"
 #include "scene/sceneheadernameui.h"
 
 #include <QAction>
@@ -155,6 +156,7 @@ private slots:
     void pageDotsHiddenOnLargePanels();
     void textColourOnlyForValidNames();
     void backgroundAndOverlayArePainted();
+    void reducedPageShowsPicturesDecodedAtItsSize();
     void overlayPathFollowsStyleAndOption();
     void noOverlayOnRs485OrFullPage();
     void handlesMarkFocusedItemOnShownPage();
@@ -842,6 +844,40 @@ void TestGraphicsScene::backgroundAndOverlayArePainted()
     QVERIFY(QFile::exists(scene.divideOverlayPath()));
     const QImage overlaid = render(&scene);
     QVERIFY(plain != overlaid);
+}
+
+void TestGraphicsScene::reducedPageShowsPicturesDecodedAtItsSize()
+{
+    // A background twice the page: left half red, right half blue.
+    QTemporaryDir dir;
+    QImage halves(640, 480, QImage::Format_RGB32);
+    halves.fill(QColor(220, 0, 0));
+    QPainter(&halves).fillRect(320, 0, 320, 480, QColor(0, 0, 220));
+    const QString path = dir.filePath(QStringLiteral("halves.png"));
+    QVERIFY(halves.save(path, "PNG"));
+    // Shown smaller than itself, a picture is held at the size shown; shown larger, as itself.
+    QCOMPARE(SharedPixmap::shown(path, QSize(160, 120)).size(), QSize(160, 120));
+    QCOMPARE(SharedPixmap::shown(path, QSize(800, 600)).size(), QSize(640, 480));
+
+    GraphicsScene scene(nullptr, panel(0, 320, 240));
+    scene.setPageName(QString());
+    scene.setBackground(path);
+    GraphicsScene::setDivideEnabled(false);
+    // The page shown at half its size, as a view reduces a large panel's page.
+    QImage reduced(160, 120, QImage::Format_ARGB32);
+    reduced.fill(Qt::black);
+    {
+        QPainter painter(&reduced);
+        scene.render(&painter, QRectF(reduced.rect()), scene.sceneRect());
+    }
+    const QColor left = reduced.pixelColor(40, 60);
+    const QColor right = reduced.pixelColor(120, 60);
+    QVERIFY2(left.red() > 150 && left.blue() < 60, qPrintable(left.name()));
+    QVERIFY2(right.blue() > 150 && right.red() < 60, qPrintable(right.name()));
+    // At full size the same page still shows the whole picture.
+    const QImage full = render(&scene);
+    QVERIFY(full.pixelColor(80, 120).red() > 150);
+    QVERIFY(full.pixelColor(240, 120).blue() > 150);
 }
 
 void TestGraphicsScene::overlayPathFollowsStyleAndOption()

@@ -9,6 +9,7 @@
 #include "scene/boxgroupitem.h"
 #include "scene/headerpainting.h"
 #include "scene/former.h"
+#include "scene/headerpainting.h"
 #include "scene/next.h"
 #include "scene/oneboxitem.h"
 #include "scene/sceneheadernameui.h"
@@ -47,6 +48,8 @@ private slots:
     void refusedDotCountsLeaveDotsAsTheyWere();
     void headerTurnsRedWhileOverlapped();
     void nameFontFitsTheHeader();
+    void fittedSizeIsTheFirstToReachALimit_data();
+    void fittedSizeIsTheFirstToReachALimit();
     void arrowShowsGreyBoxUntilHovered();
     void arrowPressEmitsOncePerPress_data();
     void arrowPressEmitsOncePerPress();
@@ -277,6 +280,40 @@ void TestHeaderItems::nameFontFitsTheHeader()
     // The size before the one drawn still fitted both limits.
     QVERIFY(smaller.horizontalAdvance(name.text()) < 100);
     QVERIFY(smaller.height() < PanelParameter::instance()->headerHeight() * 11 / 16);
+}
+
+void TestHeaderItems::fittedSizeIsTheFirstToReachALimit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<qreal>("height");
+    QTest::newRow("a page name, height decides") << "Living room" << 1 << 100.0 << 22.0;
+    QTest::newRow("a long name, width decides") << "The large living room upstairs" << 1 << 100.0 << 40.0;
+    QTest::newRow("Chinese") << QString::fromUtf8("客厅灯光") << 1 << 100.0 << 30.0;
+    QTest::newRow("the clock") << "2017.12.24  18:05" << 13 << 160.0 << 30.0;
+    QTest::newRow("empty text") << "" << 1 << 100.0 << 18.0;
+    QTest::newRow("reached at the start") << "Living room" << 40 << 100.0 << 22.0;
+    QTest::newRow("large limits") << "a" << 1 << 900.0 << 700.0;
+}
+
+void TestHeaderItems::fittedSizeIsTheFirstToReachALimit()
+{
+    // The size a plain count upwards from the start finds, measuring every size.
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(qreal, width);
+    QFETCH(qreal, height);
+    const auto reaches = [&](int size) {
+        const QFontMetricsF metrics(HeaderPainting::headerFont(size));
+        return metrics.horizontalAdvance(text) >= width || metrics.height() >= height;
+    };
+    int counted = start;
+    while (counted < start + 1000 && !reaches(counted))
+        ++counted;
+    QCOMPARE(HeaderPainting::fittedPixelSize(text, start, width, height), counted);
+    // Asked again, the same answer.
+    QCOMPARE(HeaderPainting::fittedPixelSize(text, start, width, height), counted);
 }
 
 void TestHeaderItems::arrowShowsGreyBoxUntilHovered()
