@@ -1,6 +1,7 @@
 #include "climate/bgmusicsettingdialog_rs485.h"
 
 #include "climate/climatedialogs.h"
+#include "fields/fieldcheck.h"
 #include "model/fieldranges.h"
 #include "platform/logging.h"
 
@@ -73,6 +74,8 @@ void bgMusicSettingDialog_rs485::mSetParameter(Background_Music parameter)
 
 void bgMusicSettingDialog_rs485::showMessage()
 {
+    if (!Fields::accept(this, addressEdits()))
+        return;
     // The addresses as they stand, unsaved: the preview reads them itself.
     Background_Music typed;
     BgMusicRs485_S &a = typed.rs485_addr;
@@ -85,8 +88,15 @@ void bgMusicSettingDialog_rs485::showMessage()
     ClimateDialogs::showRs485Messages(this, typed);
 }
 
+QList<QWidget *> bgMusicSettingDialog_rs485::addressEdits() const
+{
+    return {m_modeAddrEdit, m_changeAddrEdit, m_statusAddrEdit, m_playAddrEdit, m_sourceAddrEdit, m_volumeAddrEdit};
+}
+
 void bgMusicSettingDialog_rs485::sEditSaveAndQuit()
 {
+    if (!acceptFields(addressEdits()))
+        return;
     Background_Music &r = m_parameter;
     r.isOpen = chosen(m_statusBox, r.isOpen);
     r.isPlay = chosen(m_playBox, r.isPlay);
@@ -102,11 +112,6 @@ void bgMusicSettingDialog_rs485::sEditSaveAndQuit()
     a.source_addr = storedText(m_sourceAddrEdit);
     a.volume_addr = storedText(m_volumeAddrEdit);
     qCDebug(lcClimate) << "BgMusicSettingDialog::m_parameter" << r.isOpen << r.isPlay << r.mode << r.voice_source;
-
-    if (!ClimateDialogs::checkAddresses(this, {&a.mode_addr, &a.music_former_next_addr, &a.open_close_addr,
-                                               &a.play_stop_addr, &a.source_addr, &a.volume_addr},
-                                        r.panel))
-        return;
     emit eSaveSwitchParameter(r);
     closeSaved();
 }

@@ -21,11 +21,6 @@ namespace ClimateDialogs {
 // stored place keeps its value and its fraction whatever the layout pattern.
 void showPlaceOnly(QSpinBox *x, QSpinBox *y);
 
-// The addresses through the dialog's address test, in the order given: the first refused one
-// has shown its message and gives false; the later ones are not looked at.
-bool checkAddresses(MySettingWidget *dialog, std::initializer_list<const QString *> addresses,
-                    const Panel_S &panel);
-
 // Opens the telegram preview of a record's RS485 addresses over its dialog, in the open
 // project's verify mode. Like every dialog opened from a dialog it keeps no pointer: the
 // preview deletes itself when it closes.

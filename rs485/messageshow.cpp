@@ -1,5 +1,6 @@
 #include "rs485/messageshow.h"
 
+#include "fields/textfield.h"
 #include "model/busformat.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
@@ -95,23 +96,22 @@ MessageShow::~MessageShow() = default;
 
 bool MessageShow::checkAddress(const QString &address)
 {
-    if (address.isEmpty() || BusFormat::isRs485Address(address))
-        return true;
-    Platform::messages().information(this, tr("Group address format error"),
-                                     tr("Group address format must be [0...255]/[0...255]."));
-    return false;
+    return report(TextField::refusal(TextField::Rs485DeviceAddress, TextField::MayBeEmpty, address,
+                                     windowTitle()));
 }
 
 bool MessageShow::checkFunction(const QString &function)
 {
-    if (function.isEmpty()) {
-        qCDebug(lcRs485) << "blank";
+    return report(TextField::refusal(TextField::Rs485FunctionCode, TextField::MayBeEmpty, function,
+                                     windowTitle()));
+}
+
+bool MessageShow::report(const QString &refusal)
+{
+    if (refusal.isEmpty())
         return true;
-    }
-    if (BusFormat::isRs485Function(function))
-        return true;
-    Platform::messages().information(this, tr("Function format error"),
-                                     tr("Function format must be [00~FF]/[00~FF]."));
+    qCDebug(lcRs485) << "refused:" << refusal;
+    Platform::messages().information(this, TextField::title(TextField::Rs485DeviceAddress), refusal);
     return false;
 }
 
