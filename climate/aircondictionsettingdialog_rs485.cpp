@@ -1,7 +1,6 @@
 #include "climate/aircondictionsettingdialog_rs485.h"
 
 #include "climate/climatedialogs.h"
-#include "fields/fieldcheck.h"
 #include "model/fieldranges.h"
 #include "platform/logging.h"
 
@@ -68,8 +67,6 @@ QList<QWidget *> AircondictionSettingDialog_rs485::addressEdits() const
 
 void AircondictionSettingDialog_rs485::showMessage()
 {
-    if (!Fields::accept(this, addressEdits()))
-        return;
     // The addresses as they stand, unsaved: the preview reads them itself.
     Aircondiction typed;
     typed.rs485.mode_addr = m_modeAddrEdit->text();

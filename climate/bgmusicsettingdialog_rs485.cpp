@@ -1,7 +1,6 @@
 #include "climate/bgmusicsettingdialog_rs485.h"
 
 #include "climate/climatedialogs.h"
-#include "fields/fieldcheck.h"
 #include "model/fieldranges.h"
 #include "platform/logging.h"
 
@@ -74,8 +73,6 @@ void bgMusicSettingDialog_rs485::mSetParameter(Background_Music parameter)
 
 void bgMusicSettingDialog_rs485::showMessage()
 {
-    if (!Fields::accept(this, addressEdits()))
-        return;
     // The addresses as they stand, unsaved: the preview reads them itself.
     Background_Music typed;
     BgMusicRs485_S &a = typed.rs485_addr;

@@ -28,7 +28,7 @@ protected:
     QWidget *buildTelegramBox() override;
 
 private:
-    // The addresses, which OK and the preview check in this order.
+    // The addresses, which OK checks in this order.
     QList<QWidget *> addressEdits() const;
 
     QComboBox *m_modeBox = nullptr;

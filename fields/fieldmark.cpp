@@ -6,7 +6,6 @@
 FieldMark::FieldMark(QWidget *field)
     : QWidget(field)
 {
-    setObjectName(QStringLiteral("fieldMark"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);

@@ -72,6 +72,11 @@ QString FieldTexts::addressTitle()
     return tr("Address not accepted");
 }
 
+QString FieldTexts::functionTitle()
+{
+    return tr("Function code not accepted");
+}
+
 QString FieldTexts::passwordTitle()
 {
     return tr("Password not accepted");

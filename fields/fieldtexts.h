@@ -32,6 +32,7 @@ public:
     static QString numberRefused(const QString &name, const QString &typed);
 
     static QString addressTitle();
+    static QString functionTitle();
     static QString passwordTitle();
     static QString numberTitle();
 

@@ -6,7 +6,7 @@
 #include "model/fieldranges.h"
 #include "platform/logging.h"
 
-#include <QHelpEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QToolTip>
@@ -53,6 +53,7 @@ TextField::TextField(QLineEdit *edit, Rule rule, Need need)
     , m_need(need)
 {
     setObjectName(QStringLiteral("textField"));
+    m_ownToolTip = edit->toolTip();
     FieldMark::prepare(edit);
     edit->installEventFilter(this);
     // While the installer types, the frame only goes once the text is right; it comes back
@@ -104,6 +105,8 @@ void TextField::apply(Rule rule, Need need)
         line->setValidator(nullptr);
         break;
     }
+    // The form always shows, after whatever the form's own tooltip says.
+    line->setToolTip(m_ownToolTip.isEmpty() ? ruleText() : m_ownToolTip + QLatin1Char('\n') + ruleText());
     updateMark();
 }
 
@@ -198,7 +201,14 @@ QString TextField::ruleText(Rule rule)
 
 QString TextField::title(Rule rule)
 {
-    return rule == PanelPassword ? FieldTexts::passwordTitle() : FieldTexts::addressTitle();
+    switch (rule) {
+    case Rs485FunctionCode:
+        return FieldTexts::functionTitle();
+    case PanelPassword:
+        return FieldTexts::passwordTitle();
+    default:
+        return FieldTexts::addressTitle();
+    }
 }
 
 void TextField::updateMark()
@@ -219,12 +229,6 @@ bool TextField::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::FocusOut && reason != Qt::ActiveWindowFocusReason
             && reason != Qt::PopupFocusReason) {
             updateMark();
-        } else if (event->type() == QEvent::ToolTip) {
-            // The form always shows, after whatever the form's own tooltip says.
-            const QString own = edit()->toolTip();
-            const QString tip = own.isEmpty() ? ruleText() : own + QLatin1Char('\n') + ruleText();
-            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, edit());
-            return true;
         }
     }
     return QObject::eventFilter(watched, event);

@@ -61,4 +61,5 @@ private:
     Rule m_rule;
     Need m_need;
     bool m_typing = false;
+    QString m_ownToolTip;
 };

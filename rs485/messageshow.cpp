@@ -1,5 +1,6 @@
 #include "rs485/messageshow.h"
 
+#include "fields/fieldtexts.h"
 #include "fields/textfield.h"
 #include "model/busformat.h"
 #include "platform/logging.h"
@@ -96,22 +97,23 @@ MessageShow::~MessageShow() = default;
 
 bool MessageShow::checkAddress(const QString &address)
 {
-    return report(TextField::refusal(TextField::Rs485DeviceAddress, TextField::MayBeEmpty, address,
-                                     windowTitle()));
+    return report(TextField::Rs485DeviceAddress, address);
 }
 
 bool MessageShow::checkFunction(const QString &function)
 {
-    return report(TextField::refusal(TextField::Rs485FunctionCode, TextField::MayBeEmpty, function,
-                                     windowTitle()));
+    return report(TextField::Rs485FunctionCode, function);
 }
 
-bool MessageShow::report(const QString &refusal)
+bool MessageShow::report(int rule, const QString &typed)
 {
+    const auto textRule = TextField::Rule(rule);
+    const QString refusal =
+        TextField::refusal(textRule, TextField::MayBeEmpty, typed, FieldTexts::fieldName({}, windowTitle()));
     if (refusal.isEmpty())
         return true;
     qCDebug(lcRs485) << "refused:" << refusal;
-    Platform::messages().information(this, TextField::title(TextField::Rs485DeviceAddress), refusal);
+    Platform::messages().information(this, TextField::title(textRule), refusal);
     return false;
 }
 

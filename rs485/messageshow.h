@@ -47,7 +47,8 @@ public slots:
 
 private:
     explicit MessageShow(QWidget *parent);
-    bool report(const QString &refusal);
+    // The field rule (fields/textfield.h) on a text handed in: a refusal is told in a box.
+    bool report(int rule, const QString &typed);
     void showButtonMessages(const ButtonMessageKind &kind, const QString &address,
                             const QString &customFunction, int verifyMode);
     template<typename Addresses>

@@ -580,7 +580,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+31"/>
+        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+32"/>
         <source>group addr</source>
         <translation>Gruppenadresse</translation>
     </message>
@@ -595,49 +595,7 @@
         <translation>Adresse bearbeiten</translation>
     </message>
     <message>
-        <location line="+34"/>
-        <location line="+16"/>
-        <source>Address Blank</source>
-        <translation>Adresse leer</translation>
-    </message>
-    <message>
-        <location line="-15"/>
-        <source>Group address is blank!</source>
-        <translation>Die Gruppenadresse ist leer!</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <location line="+16"/>
-        <source>Group address format error</source>
-        <translation>Gruppenadresse im falschen Format</translation>
-    </message>
-    <message>
-        <location line="-15"/>
-        <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
-        <translation>Die Gruppenadresse muss das Format [0...15]/[0...7]/[0...255] haben und darf nicht (0/0/0) sein.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Group address setting error</source>
-        <translation>Gruppenadresse nicht zulässig</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Group address can not be set (0/0/0).</source>
-        <translation>Die Gruppenadresse darf nicht (0/0/0) sein.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Address is blank!</source>
-        <translation>Die Adresse ist leer!</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Group address format must be [0...255]/[0...255].</source>
-        <translation>Die Adresse muss das Format [0...255]/[0...255] haben.</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="+28"/>
         <source>Name format error</source>
         <translation>Name ungültig</translation>
     </message>

@@ -580,7 +580,7 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+31"/>
+        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+32"/>
         <source>group addr</source>
         <translation>组地址</translation>
     </message>
@@ -595,49 +595,7 @@
         <translation>编辑地址</translation>
     </message>
     <message>
-        <location line="+34"/>
-        <location line="+16"/>
-        <source>Address Blank</source>
-        <translation>地址为空</translation>
-    </message>
-    <message>
-        <location line="-15"/>
-        <source>Group address is blank!</source>
-        <translation>组地址为空！</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <location line="+16"/>
-        <source>Group address format error</source>
-        <translation>组地址格式错误</translation>
-    </message>
-    <message>
-        <location line="-15"/>
-        <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
-        <translation>组地址格式必须为 [0...15]/[0...7]/[0...255]，且不能为 (0/0/0)。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Group address setting error</source>
-        <translation>组地址设置错误</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Group address can not be set (0/0/0).</source>
-        <translation>组地址不能设为 (0/0/0)。</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Address is blank!</source>
-        <translation>地址为空！</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Group address format must be [0...255]/[0...255].</source>
-        <translation>地址格式必须为 [0...255]/[0...255]。</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="+28"/>
         <source>Name format error</source>
         <translation>名称格式错误</translation>
     </message>

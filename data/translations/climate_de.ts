@@ -62,7 +62,7 @@
 <context>
     <name>AircondictionSettingDialog_knx</name>
     <message>
-        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+82"/>
+        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+79"/>
         <source>Telegram setting</source>
         <translation>Telegrammeinstellung</translation>
     </message>
@@ -765,7 +765,7 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
 <context>
     <name>TemperatureSendValueSettingDialog</name>
     <message>
-        <location filename="../../climate/temperaturesendvaluesettingdialog.cpp" line="+49"/>
+        <location filename="../../climate/temperaturesendvaluesettingdialog.cpp" line="+53"/>
         <source>Temperature value setting dialog</source>
         <translation>Temperaturwerte einstellen</translation>
     </message>
@@ -780,7 +780,7 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Heat mode</source>
         <translation>Heizbetrieb</translation>
     </message>
@@ -790,7 +790,7 @@ Modus 3 ist die benutzerdefinierte Form von Modus 2, in der Sie den Sendewert je
         <translation>Kühlbetrieb</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Adapt to %1℃</source>
         <translation>Für %1℃</translation>
     </message>

@@ -62,7 +62,7 @@
 <context>
     <name>AircondictionSettingDialog_knx</name>
     <message>
-        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+82"/>
+        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+79"/>
         <source>Telegram setting</source>
         <translation>报文设置</translation>
     </message>
@@ -765,7 +765,7 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
 <context>
     <name>TemperatureSendValueSettingDialog</name>
     <message>
-        <location filename="../../climate/temperaturesendvaluesettingdialog.cpp" line="+49"/>
+        <location filename="../../climate/temperaturesendvaluesettingdialog.cpp" line="+53"/>
         <source>Temperature value setting dialog</source>
         <translation>温度值设置</translation>
     </message>
@@ -780,7 +780,7 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Heat mode</source>
         <translation>制热模式</translation>
     </message>
@@ -790,7 +790,7 @@ mode 3 represents custom mode of mode 2,because you can edit the send value temp
         <translation>制冷模式</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Adapt to %1℃</source>
         <translation>对应 %1℃</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>MessageShow</name>
     <message>
-        <location filename="../../rs485/messageshow.cpp" line="+31"/>
+        <location filename="../../rs485/messageshow.cpp" line="+33"/>
         <source>Switch-Message display window</source>
         <translation>Schalter – Telegrammanzeige</translation>
     </message>
@@ -47,26 +47,6 @@
         <location line="+9"/>
         <source>Bgmusic-Message display window</source>
         <translation>Hintergrundmusik – Telegrammanzeige</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Group address format error</source>
-        <translation>Formatfehler in der Adresse</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Group address format must be [0...255]/[0...255].</source>
-        <translation>Die Adresse muss das Format [0...255]/[0...255] haben.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Function format error</source>
-        <translation>Formatfehler im Funktionscode</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Function format must be [00~FF]/[00~FF].</source>
-        <translation>Der Funktionscode muss das Format [00~FF]/[00~FF] haben.</translation>
     </message>
     <message>
         <location filename="../../rs485/rs485telegrams.cpp" line="+20"/>

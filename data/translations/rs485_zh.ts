@@ -4,7 +4,7 @@
 <context>
     <name>MessageShow</name>
     <message>
-        <location filename="../../rs485/messageshow.cpp" line="+31"/>
+        <location filename="../../rs485/messageshow.cpp" line="+33"/>
         <source>Switch-Message display window</source>
         <translation>开关-报文显示窗口</translation>
     </message>
@@ -47,26 +47,6 @@
         <location line="+9"/>
         <source>Bgmusic-Message display window</source>
         <translation>背景音乐-报文显示窗口</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Group address format error</source>
-        <translation>组地址格式错误</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Group address format must be [0...255]/[0...255].</source>
-        <translation>地址格式必须为 [0...255]/[0...255]。</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Function format error</source>
-        <translation>功能码格式错误</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Function format must be [00~FF]/[00~FF].</source>
-        <translation>功能码格式必须为 [00~FF]/[00~FF]。</translation>
     </message>
     <message>
         <location filename="../../rs485/rs485telegrams.cpp" line="+20"/>

@@ -10,45 +10,6 @@
     </message>
 </context>
 <context>
-    <name>PropertyDelegate</name>
-    <message>
-        <location filename="../../tree/propertydelegate.cpp" line="+151"/>
-        <source>Group address can not be set (0/0/0).</source>
-        <translation>Die Gruppenadresse darf nicht (0/0/0) sein.</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Group address setting error</source>
-        <translation>Fehler bei der Gruppenadresse</translation>
-    </message>
-    <message>
-        <location line="+36"/>
-        <location line="+3"/>
-        <source>Group address format error</source>
-        <translation>Fehler im Gruppenadressformat</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
-        <translation>Die Gruppenadresse muss das Format [0...15]/[0...7]/[0...255] haben und darf nicht (0/0/0) sein.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Group address format must be [0...255]/[0...255].</source>
-        <translation>Die Adresse muss das Format [0...255]/[0...255] haben.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Function format error</source>
-        <translation>Fehler im Funktionscode-Format</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Function format must be [00~FF]/[00~FF].</source>
-        <translation>Der Funktionscode muss das Format [00~FF]/[00~FF] haben.</translation>
-    </message>
-</context>
-<context>
     <name>ViewTree</name>
     <message>
         <location filename="../../tree/viewtree.cpp" line="+29"/>

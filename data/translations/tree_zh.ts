@@ -10,45 +10,6 @@
     </message>
 </context>
 <context>
-    <name>PropertyDelegate</name>
-    <message>
-        <location filename="../../tree/propertydelegate.cpp" line="+151"/>
-        <source>Group address can not be set (0/0/0).</source>
-        <translation>组地址不能设为 (0/0/0)。</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Group address setting error</source>
-        <translation>组地址设置错误</translation>
-    </message>
-    <message>
-        <location line="+36"/>
-        <location line="+3"/>
-        <source>Group address format error</source>
-        <translation>组地址格式错误</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
-        <translation>组地址格式必须为 [0...15]/[0...7]/[0...255]，且不能为 (0/0/0)。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Group address format must be [0...255]/[0...255].</source>
-        <translation>地址格式必须为 [0...255]/[0...255]。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Function format error</source>
-        <translation>功能码格式错误</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Function format must be [00~FF]/[00~FF].</source>
-        <translation>功能码格式必须为 [00~FF]/[00~FF]。</translation>
-    </message>
-</context>
-<context>
     <name>ViewTree</name>
     <message>
         <location filename="../../tree/viewtreerows.cpp" line="+23"/>

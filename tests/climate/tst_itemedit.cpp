@@ -298,7 +298,9 @@ void tst_ItemEdit::type200TakesTheKnxAddressRule()
     QVERIFY(dialog);
     dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_power_set_addr"))->setText(QStringLiteral("1/2"));
     dialog->findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
-    QCOMPARE(shown(messages), QStringList {knxFormatMessage()});
+    QCOMPARE(shown(messages),
+             QStringList {refusalOf(dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_power_set_addr")))});
+    QVERIFY(shown(messages).first().contains(QLatin1String("is not a group address")));
     dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_power_set_addr"))->setText(QStringLiteral("1.2.3"));
     dialog->findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
     QCOMPARE(item->m_parameter.power.set_addr, QStringLiteral("1/2/3"));

@@ -108,7 +108,7 @@ void tst_TextField::refusalSaysWhyAndStatesTheForm_data()
                                 << "\"addr\": \"256/1\" is not a device address.\n" + deviceForm;
     QTest::newRow("device letters") << TextField::Rs485DeviceAddress << "lamp" << address
                                     << "\"addr\": \"lamp\" is not a device address.\n" + deviceForm;
-    QTest::newRow("function") << TextField::Rs485FunctionCode << "0A" << address
+    QTest::newRow("function") << TextField::Rs485FunctionCode << "0A" << "Function code not accepted"
                               << "\"addr\": \"0A\" is not a function code.\nA function code is two hexadecimal "
                                  "bytes from 00 to FF with a slash between them, for example 0A/FF.";
     // The password itself is never repeated.

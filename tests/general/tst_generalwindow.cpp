@@ -110,12 +110,15 @@ void TestGeneralWindow::checkGroupAddress()
 void TestGeneralWindow::checkPassword_data()
 {
     QTest::addColumn<QString>("password");
-    QTest::addColumn<bool>("passes");
-    QTest::newRow("four digits") << "0815" << true;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("three digits") << "123" << false;
-    QTest::newRow("five digits") << "12345" << false;
-    QTest::newRow("a letter") << "12a4" << false;
+    QTest::addColumn<QString>("refusal"); // empty: the password passes
+    const QString field = QStringLiteral("Common setting > Password and screen-lock setting > \"Password\"");
+    const QString notFourDigits = field + QStringLiteral(": the password is not four digits.");
+    QTest::newRow("four digits") << "0815" << "";
+    QTest::newRow("empty") << "" << field + QStringLiteral(" is empty.");
+    QTest::newRow("three digits") << "123" << notFourDigits;
+    QTest::newRow("five digits") << "12345" << notFourDigits;
+    QTest::newRow("a letter") << "12a4" << notFourDigits;
+    QTest::newRow("dots") << "1.23" << notFourDigits;
 }
 
 // The password is typed with keys; every key stays, and Ok refuses anything but four digits
@@ -123,7 +126,7 @@ void TestGeneralWindow::checkPassword_data()
 void TestGeneralWindow::checkPassword()
 {
     QFETCH(QString, password);
-    QFETCH(bool, passes);
+    QFETCH(QString, refusal);
     Testing::ScriptedMessages messages;
     General_S setting = newProjectSettings(knx);
     setting.general.screen_lock.password_type = 1;
@@ -136,15 +139,14 @@ void TestGeneralWindow::checkPassword()
     QCOMPARE(edit->text(), password);
     QSignalSpy saved(&window, &GeneralConfig::eSaveParameter);
     window.sSaveAndQuit();
-    QCOMPARE(saved.count(), passes ? 1 : 0);
-    if (passes) {
+    QCOMPARE(saved.count(), refusal.isEmpty() ? 1 : 0);
+    if (refusal.isEmpty()) {
         QCOMPARE(saved.first().first().value<General_S>().general.screen_lock.password_str, password);
     } else {
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown.first().title, QStringLiteral("Password not accepted"));
         QCOMPARE(messages.shown.first().text,
-                 QStringLiteral("Common setting > Password and screen-lock setting > \"Password\": the password is "
-                                "not four digits.\nThe password is exactly four digits (0 to 9)."));
+                 refusal + QStringLiteral("\nThe password is exactly four digits (0 to 9)."));
     }
 }
 
