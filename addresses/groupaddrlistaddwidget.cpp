@@ -4,6 +4,7 @@
 #include "addresses/addrtarget.h"
 #include "fields/fieldcheck.h"
 #include "fields/textfield.h"
+#include "fields/wheelguard.h"
 #include "model/busformat.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
@@ -26,6 +27,7 @@ GroupAddrListAddWidget::GroupAddrListAddWidget(QWidget *parent, const Panel_S &p
     for (int code = 0; code < BusFormat::ButtonLengthCodeCount; ++code)
         ui->comboBox_length->addItem(AddrTarget::lengthName(code), BusFormat::lengthText(code));
     qCDebug(lcAddresses) << "panel type" << m_panel.panel_type;
+    Fields::guardWheel(this);
     switch (BusFormat::family(m_panel.panel_type)) {
     case BusFormat::Family::Knx:
         TextField::attach(ui->lineEdit_addr, TextField::KnxGroupAddress, TextField::Required);

@@ -213,7 +213,8 @@ QString TextField::title(Rule rule)
 
 void TextField::updateMark()
 {
-    const bool refused = !isAccepted();
+    // A field that cannot be typed into is not asked to be put right.
+    const bool refused = edit()->isEnabled() && !isAccepted();
     if (refused != FieldMark::isSet(edit()))
         qCDebug(lcFields) << edit()->objectName() << (refused ? "refused" : "accepted");
     FieldMark::set(edit(), refused);
@@ -226,8 +227,9 @@ bool TextField::eventFilter(QObject *watched, QEvent *event)
         // the focus from its window.
         const auto reason = event->type() == QEvent::FocusOut ? static_cast<QFocusEvent *>(event)->reason()
                                                                 : Qt::OtherFocusReason;
-        if (event->type() == QEvent::FocusOut && reason != Qt::ActiveWindowFocusReason
-            && reason != Qt::PopupFocusReason) {
+        if ((event->type() == QEvent::FocusOut && reason != Qt::ActiveWindowFocusReason
+             && reason != Qt::PopupFocusReason)
+            || event->type() == QEvent::EnabledChange) {
             updateMark();
         }
     }

@@ -166,6 +166,14 @@ void tst_TextField::frameFollowsTheTextAndTheFocus()
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("/3"));
     QVERIFY(!FieldMark::isSet(edit));
+
+    // A field that cannot be typed into wears no frame: the password of "no password".
+    edit->setText(QStringLiteral("1/8/1"));
+    QVERIFY(FieldMark::isSet(edit));
+    edit->setEnabled(false);
+    QVERIFY(!FieldMark::isSet(edit));
+    edit->setEnabled(true);
+    QVERIFY(FieldMark::isSet(edit));
 }
 
 void tst_TextField::storedTextIsUntouchedByAttachingAgain()

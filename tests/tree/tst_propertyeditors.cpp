@@ -4,6 +4,7 @@
 #include "tree/treedelegate.h"
 
 #include <QComboBox>
+#include <QAbstractSpinBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -38,6 +39,8 @@ private slots:
     void refusedKeyShowsTheRule();
     void incompleteAddressLeftByFocusLossIsReported_data();
     void incompleteAddressLeftByFocusLossIsReported();
+    void typedNumberOutOfRangeIsRefused_data();
+    void typedNumberOutOfRangeIsRefused();
     void commitNeverRebuildsInsideIt();
     void deletedItemTakesNoEdit();
     void leavingEditorKeepsStoredValue_data();
@@ -526,6 +529,61 @@ void tst_PropertyEditors::incompleteAddressLeftByFocusLossIsReported()
         QVERIFY(messages.shown.first().text.endsWith(QLatin1Char('\n') + message));
     }
     QToolTip::hideText();
+}
+
+void tst_PropertyEditors::typedNumberOutOfRangeIsRefused_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("panelType");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Read>("read");
+    QTest::addColumn<QString>("refusal"); // empty: the typed number is stored
+
+    const Read volume = [](QGraphicsItem *i) { return rec<BgMusicUI>(i).volume; };
+    const Read pages = [](QGraphicsItem *i) { return rec<AirMeterUi>(i).page_num; };
+    QTest::newRow("volume 300 stays 300 and is refused") << int(BgMusicUI::Type) << 53 << "setting/volume" << "300"
+        << volume << "\"volume\": \"300\" is not accepted.\nEnter a whole number from 0 to 100.";
+    QTest::newRow("volume in range") << int(BgMusicUI::Type) << 53 << "setting/volume" << "42" << volume << "";
+    QTest::newRow("meter pages 9") << int(AirMeterUi::Type) << 3 << "telegram setting/Page Number" << "9" << pages
+        << "\"Page Number\": \"9\" is not accepted.\nEnter a whole number from 1 to 4.";
+    QTest::newRow("meter pages 3") << int(AirMeterUi::Type) << 3 << "telegram setting/Page Number" << "3" << pages
+                                   << "";
+}
+
+// A number typed out of range is never cut to one in range: the row keeps its value and says
+// why, as every form does.
+void tst_PropertyEditors::typedNumberOutOfRangeIsRefused()
+{
+    QFETCH(int, type);
+    QFETCH(int, panelType);
+    QFETCH(QString, path);
+    QFETCH(QString, typed);
+    QFETCH(Read, read);
+    QFETCH(QString, refusal);
+
+    Testing::ScriptedMessages messages;
+    ProbeTree tree(panel(panelType));
+    auto item = make(type, panel(panelType));
+    tree.sViewUI(item.get());
+    const QVariant before = read(item.get());
+    auto *box = qobject_cast<QAbstractSpinBox *>(openEditor(tree, row(tree, splitPath(path))));
+    QVERIFY(box);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, typed);
+    QCOMPARE(box->text(), typed);
+    commit(tree, box);
+    settle();
+    if (refusal.isEmpty()) {
+        QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(read(item.get()), QVariant(typed.toInt()));
+    } else {
+        QCOMPARE(read(item.get()), before);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown.first().title, QStringLiteral("Value not accepted"));
+        QCOMPARE(messages.shown.first().text, refusal);
+    }
 }
 
 void tst_PropertyEditors::commitNeverRebuildsInsideIt()
