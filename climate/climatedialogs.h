@@ -1,17 +1,12 @@
 #pragma once
 
-// What the climate and media dialogs do alike: the place they only show, the address tests of
-// an OK in the dialog's order, and the RS485 telegram preview of a record.
+// What the climate and media dialogs do alike: the place they only show and the RS485
+// telegram preview of a record.
 
-#include "model/panelrecord.h"
 #include "model/processsettings.h"
 #include "rs485/messageshow.h"
 
-#include <initializer_list>
-
-class MySettingWidget;
 class QSpinBox;
-class QString;
 class QWidget;
 
 namespace ClimateDialogs {

@@ -146,22 +146,46 @@ Thermostat_S thermostatPreset(const QString &preset)
     return r;
 }
 
+// A window made by `fill` from a record, deleted when it closes, saving through a signal
+// whose first argument is the record; filled again from the saved record, it is shown.
+template <class Window, class Record, class Signal>
+Opened filledWindow(std::function<Window *(const Record &)> fill, const Record &record,
+                    QAbstractButton *(*okOf)(Window *), Signal signal)
+{
+    const auto made = [fill](const Record &r) {
+        Window *window = fill(r);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        return window;
+    };
+    Window *window = made(record);
+    return openedWith<Record>(window, okOf(window), signal,
+                              std::function<QWidget *(const Record &)>([made](const Record &r) {
+                                  QWidget *again = made(r);
+                                  again->show();
+                                  return again;
+                              }));
+}
+
+template <class Window>
+QAbstractButton *namedOk(Window *window)
+{
+    return named<QPushButton>(window, "pushButton_ok");
+}
+
+QAbstractButton *generalOk(GeneralConfig *window)
+{
+    return window->okButton();
+}
+
 Opened thermostat(const QString &preset)
 {
-    const auto fill = [](const Thermostat_S &record) {
-        auto *dialog = new ThermostatSettingDialog;
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->mSetParameter(record);
-        return dialog;
-    };
-    ThermostatSettingDialog *dialog = fill(thermostatPreset(preset));
-    return openedWith<Thermostat_S>(dialog, named<QPushButton>(dialog, "pushButton_ok"),
-                                    &ThermostatSettingDialog::eSaveParameter,
-                                    std::function<QWidget *(const Thermostat_S &)>([fill](const Thermostat_S &r) {
-                                        QWidget *again = fill(r);
-                                        again->show();
-                                        return again;
-                                    }));
+    return filledWindow<ThermostatSettingDialog, Thermostat_S>(
+        [](const Thermostat_S &record) {
+            auto *dialog = new ThermostatSettingDialog;
+            dialog->mSetParameter(record);
+            return dialog;
+        },
+        thermostatPreset(preset), &namedOk<ThermostatSettingDialog>, &ThermostatSettingDialog::eSaveParameter);
 }
 
 Opened generalKnx(const QString &preset)
@@ -176,55 +200,35 @@ Opened generalKnx(const QString &preset)
     }
     if (settings.scene_time_list.isEmpty())
         settings.scene_time_list << TimeInfo{QTime(0, 0), QTime(23, 59), 3, QStringLiteral("day")};
-    const auto fill = [](const General_S &record) {
-        auto *window = new GeneralSettingWid_knx(nullptr, Knx);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->importParameter(record);
-        return window;
-    };
-    GeneralSettingWid_knx *window = fill(settings);
-    return openedWith<General_S>(window, window->okButton(), &GeneralConfig::eSaveParameter,
-                                 std::function<QWidget *(const General_S &)>([fill](const General_S &r) {
-                                     QWidget *again = fill(r);
-                                     again->show();
-                                     return again;
-                                 }));
+    return filledWindow<GeneralConfig, General_S>(
+        [](const General_S &record) -> GeneralConfig * {
+            auto *window = new GeneralSettingWid_knx(nullptr, Knx);
+            window->importParameter(record);
+            return window;
+        },
+        settings, &generalOk, &GeneralConfig::eSaveParameter);
 }
 
 Opened generalRs485(const QString &)
 {
-    const auto fill = [](const General_S &record) {
-        auto *window = new GeneralSettingWid_rs485(nullptr, Rs485);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->importParameter(record);
-        return window;
-    };
-    GeneralSettingWid_rs485 *window = fill(GeneralTesting::newProjectSettings(Rs485));
-    return openedWith<General_S>(window, window->okButton(), &GeneralConfig::eSaveParameter,
-                                 std::function<QWidget *(const General_S &)>([fill](const General_S &r) {
-                                     QWidget *again = fill(r);
-                                     again->show();
-                                     return again;
-                                 }));
+    return filledWindow<GeneralConfig, General_S>(
+        [](const General_S &record) -> GeneralConfig * {
+            auto *window = new GeneralSettingWid_rs485(nullptr, Rs485);
+            window->importParameter(record);
+            return window;
+        },
+        GeneralTesting::newProjectSettings(Rs485), &generalOk, &GeneralConfig::eSaveParameter);
 }
 
 Opened logicFunctions(const QString &)
 {
-    const auto fill = [](const QList<Logic_Function> &list) {
-        auto *dialog = new LogicFuncSettingDialog;
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setLogicFuncList(list);
-        return dialog;
-    };
-    LogicFuncSettingDialog *dialog = fill({});
-    using List = QList<Logic_Function>;
-    return openedWith<List>(dialog, named<QPushButton>(dialog, "pushButton_ok"),
-                            &LogicFuncSettingDialog::sSendLogicFuncList,
-                            std::function<QWidget *(const List &)>([fill](const List &list) {
-                                QWidget *again = fill(list);
-                                again->show();
-                                return again;
-                            }));
+    return filledWindow<LogicFuncSettingDialog, QList<Logic_Function>>(
+        [](const QList<Logic_Function> &list) {
+            auto *dialog = new LogicFuncSettingDialog;
+            dialog->setLogicFuncList(list);
+            return dialog;
+        },
+        {}, &namedOk<LogicFuncSettingDialog>, &LogicFuncSettingDialog::sSendLogicFuncList);
 }
 
 Opened timePointEditor(const QString &)
