@@ -2,12 +2,14 @@
 #include "ui_groupaddrlistaddwidget.h"
 
 #include "addresses/addrtarget.h"
+#include "fields/fieldcheck.h"
+#include "fields/textfield.h"
+#include "fields/wheelguard.h"
 #include "model/busformat.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
 
 #include <QKeyEvent>
-#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -25,13 +27,14 @@ GroupAddrListAddWidget::GroupAddrListAddWidget(QWidget *parent, const Panel_S &p
     for (int code = 0; code < BusFormat::ButtonLengthCodeCount; ++code)
         ui->comboBox_length->addItem(AddrTarget::lengthName(code), BusFormat::lengthText(code));
     qCDebug(lcAddresses) << "panel type" << m_panel.panel_type;
+    Fields::guardWheel(this);
     switch (BusFormat::family(m_panel.panel_type)) {
     case BusFormat::Family::Knx:
-        ui->lineEdit_addr->setValidator(new QRegularExpressionValidator(BusFormat::knxAddressInput(), this));
+        TextField::attach(ui->lineEdit_addr, TextField::KnxGroupAddress, TextField::Required);
         ui->label->setText(tr("group addr"));
         break;
     case BusFormat::Family::Rs485:
-        ui->lineEdit_addr->setValidator(new QRegularExpressionValidator(BusFormat::rs485AddressInput(), this));
+        TextField::attach(ui->lineEdit_addr, TextField::Rs485DeviceAddress, TextField::Required);
         ui->label_2->hide();
         ui->comboBox_length->hide();
         ui->label->setText(tr("addr"));
@@ -76,48 +79,6 @@ void GroupAddrListAddWidget::setEditText(const QString &row)
     }
 }
 
-bool GroupAddrListAddWidget::checkGroupAddress(const QString &address)
-{
-    QString title;
-    QString text;
-    switch (BusFormat::family(m_panel.panel_type)) {
-    case BusFormat::Family::Knx:
-        switch (BusFormat::checkKnxAddress(address)) {
-        case BusFormat::AddressCheck::Valid:
-            return true;
-        case BusFormat::AddressCheck::Empty:
-            qCDebug(lcAddresses) << "blank";
-            title = tr("Address Blank");
-            text = tr("Group address is blank!");
-            break;
-        case BusFormat::AddressCheck::BadFormat:
-            title = tr("Group address format error");
-            text = tr("Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).");
-            break;
-        case BusFormat::AddressCheck::AllZero:
-            title = tr("Group address setting error");
-            text = tr("Group address can not be set (0/0/0).");
-            break;
-        }
-        break;
-    case BusFormat::Family::Rs485:
-        if (address.isEmpty()) {
-            qCDebug(lcAddresses) << "blank";
-            title = tr("Address Blank");
-            text = tr("Address is blank!");
-        } else if (BusFormat::storedRs485Address(address) != address) {
-            // Only "/" separates the two numbers here; "." was replaced before.
-            title = tr("Group address format error");
-            text = tr("Group address format must be [0...255]/[0...255].");
-        } else {
-            return true;
-        }
-        break;
-    }
-    Platform::messages().information(this, title, text);
-    return false;
-}
-
 bool GroupAddrListAddWidget::checkName(const QString &name)
 {
     // The row text, the drag text and the .addr line separate their fields with ";".
@@ -132,7 +93,7 @@ void GroupAddrListAddWidget::on_pushButton_ok_clicked()
     const QString addr = QString(ui->lineEdit_addr->text()).replace(QLatin1Char('.'), QLatin1Char('/'));
     qCDebug(lcAddresses) << "ui->lineEdit_addr->text()" << addr << is_edit_type;
     const QString name = ui->lineEdit_name->text();
-    if (!checkGroupAddress(addr) || !checkName(name))
+    if (!Fields::accept(this, {ui->lineEdit_addr}) || !checkName(name))
         return;
     const QString length = ui->comboBox_length->currentData().toString();
     if (is_edit_type)

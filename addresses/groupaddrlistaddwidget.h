@@ -24,8 +24,6 @@ public:
     // Fills the fields from a row text of the list; a row's length that is none of the
     // offered six is offered as well, so that an edit keeps it.
     void setEditText(const QString &row);
-    // Shows the message for an address the panel cannot use; true when it can.
-    bool checkGroupAddress(const QString &address);
 
 signals:
     void eAddGroupAddr(QString addr, QString length, QString name);

@@ -1,8 +1,8 @@
 #include "climate/aircondictionsettingdialog_knx.h"
 
 #include "climate/temperaturesendvaluesettingdialog.h"
+#include "fields/textfield.h"
 #include "items/aircondictionui.h"
-#include "model/busformat.h"
 #include "model/fieldranges.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
@@ -11,7 +11,6 @@
 #include "ui_aircondictionsettingwidget_knx.h"
 
 #include <QGroupBox>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -52,10 +51,8 @@ AircondictionSettingDialog_knx::AircondictionSettingDialog_knx(QWidget *parent, 
     for (QSpinBox *box : fanspeedValueBoxes() + modeValueBoxes())
         setRange(box, FieldRanges::AcSendValue);
 
-    // One validator, the dialog's, for all 18 address edits of the form.
-    auto *addressValidator = new QRegularExpressionValidator(BusFormat::knxAddressInput(), this);
     for (const auto &field : addressFields())
-        field.first->setValidator(addressValidator);
+        TextField::attach(field.first, TextField::KnxGroupAddress);
 
     connect(ui->comboBox_mode_temperature, &QComboBox::currentIndexChanged, this,
             &AircondictionSettingDialog_knx::comboBox_temperature_mode_length_changed);
@@ -333,6 +330,13 @@ bool AircondictionSettingDialog_knx::checkModeSendData()
 void AircondictionSettingDialog_knx::sEditSaveAndQuit()
 {
     qCDebug(lcClimate) << "ok button click";
+    // Every address is checked, also those of hidden rows and of the page not shown: all
+    // are stored. A refused one is shown with its tab and page, so it can be put right.
+    QList<QWidget *> addresses;
+    for (const auto &field : addressFields())
+        addresses << field.first;
+    if (!acceptFields(addresses))
+        return;
     m_parameter.name = m_nameEdit->text();
     for (const auto &field : choiceFields())
         *field.second = chosen(field.first, *field.second);
@@ -340,12 +344,6 @@ void AircondictionSettingDialog_knx::sEditSaveAndQuit()
         *field.second = field.first->value();
     for (const auto &field : addressFields())
         *field.second = storedText(field.first);
-
-    // Every address is checked, also those of hidden rows and of the page not shown.
-    for (const auto &field : addressFields()) {
-        if (!checkGroupAddress(*field.second, m_parameter.panel))
-            return;
-    }
     if (!checkFanspeedSendData() || !checkModeSendData())
         return;
     emit eSaveSwitchParameter(m_parameter);

@@ -60,6 +60,11 @@ void AircondictionSettingDialog_rs485::mSetParameter(Aircondiction parameter)
     m_temperatureBox->setValue(rs.temperature);
 }
 
+QList<QWidget *> AircondictionSettingDialog_rs485::addressEdits() const
+{
+    return {m_modeAddrEdit, m_statusAddrEdit, m_speedAddrEdit, m_temperatureAddrEdit};
+}
+
 void AircondictionSettingDialog_rs485::showMessage()
 {
     // The addresses as they stand, unsaved: the preview reads them itself.
@@ -74,6 +79,8 @@ void AircondictionSettingDialog_rs485::showMessage()
 void AircondictionSettingDialog_rs485::sEditSaveAndQuit()
 {
     qCDebug(lcClimate) << "ok button click";
+    if (!acceptFields(addressEdits()))
+        return;
     AcRs485_S &rs = m_parameter.rs485;
     rs.isOpen = chosen(m_statusBox, rs.isOpen);
     rs.mode = chosen(m_modeBox, rs.mode);
@@ -84,9 +91,6 @@ void AircondictionSettingDialog_rs485::sEditSaveAndQuit()
     rs.open_close_addr = storedText(m_statusAddrEdit);
     rs.temp_up_down_addr = storedText(m_temperatureAddrEdit);
     rs.temperature = m_temperatureBox->value();
-    if (!ClimateDialogs::checkAddresses(
-            this, {&rs.mode_addr, &rs.open_close_addr, &rs.speed_addr, &rs.temp_up_down_addr}, m_parameter.panel))
-        return;
     emit eSaveSwitchParameter(m_parameter);
     closeSaved();
 }

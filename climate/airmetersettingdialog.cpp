@@ -163,13 +163,13 @@ void AirMeterSettingDialog::mSetParameter(AirMeter_S parameter)
 
 void AirMeterSettingDialog::sEditSaveAndQuit()
 {
+    // The pages in use are the tabs on show: a typed page count is taken before they are
+    // checked.
+    if (!acceptFields())
+        return;
     m_parameter.name = m_nameEdit->text();
     m_parameter.page_num = pageNumSpin->value();
     for (int p = 0; p < pageNumSpin->value(); ++p) {
-        for (int row = 0; row < RowCount; ++row) {
-            if (!checkGroupAddress(addrEdit[size_t(p * RowCount + row)]->text(), m_parameter.panel))
-                return;
-        }
         AirMeterPage_S &page = m_parameter.pages[p];
         for (int k = 0; k < FunctionCount; ++k) {
             AirMeterFunction_S &function = page.functions[size_t(k)];

@@ -247,6 +247,12 @@ void bgMusicSettingDialog_Knx::mSetParameter(Background_Music parameter)
 void bgMusicSettingDialog_Knx::sEditSaveAndQuit()
 {
     qCDebug(lcClimate) << "ok button click";
+    // Hidden rows are checked too: they are stored.
+    const QList<QWidget *> addresses {m_mode.setAddr, m_mode.statusAddr, m_source.setAddr, m_source.statusAddr,
+                                      m_playStop.setAddr, m_playStop.statusAddr, m_power.setAddr,
+                                      m_power.statusAddr, m_preNextSetAddr, m_volumeSetAddr, m_volumeStatusAddr};
+    if (!acceptFields(addresses))
+        return;
     Background_Music &r = m_parameter;
     r.name = m_nameEdit->text();
     readChoiceObject(m_mode, r.mode_obj);
@@ -262,17 +268,7 @@ void bgMusicSettingDialog_Knx::sEditSaveAndQuit()
     volume.obj_set_volum_addr = storedText(m_volumeSetAddr);
     volume.obj_status_volum_addr = storedText(m_volumeStatusAddr);
 
-    // The values first: two faults at once show the value message only.
     if (!BgMusicUI::checkSendData(r, this))
-        return;
-    // Hidden rows are checked too: they are stored.
-    if (!ClimateDialogs::checkAddresses(this,
-                                        {&r.mode_obj.set_addr, &r.mode_obj.status_addr, &r.music_format_obj.set_addr,
-                                         &r.music_format_obj.status_addr, &r.playstop.set_addr,
-                                         &r.playstop.status_addr, &r.power.set_addr, &r.power.status_addr,
-                                         &r.prenext.obj_set_prenext_addr, &volume.obj_set_volum_addr,
-                                         &volume.obj_status_volum_addr},
-                                        r.panel))
         return;
     emit eSaveSwitchParameter(r);
     closeSaved();

@@ -85,8 +85,15 @@ void bgMusicSettingDialog_rs485::showMessage()
     ClimateDialogs::showRs485Messages(this, typed);
 }
 
+QList<QWidget *> bgMusicSettingDialog_rs485::addressEdits() const
+{
+    return {m_modeAddrEdit, m_changeAddrEdit, m_statusAddrEdit, m_playAddrEdit, m_sourceAddrEdit, m_volumeAddrEdit};
+}
+
 void bgMusicSettingDialog_rs485::sEditSaveAndQuit()
 {
+    if (!acceptFields(addressEdits()))
+        return;
     Background_Music &r = m_parameter;
     r.isOpen = chosen(m_statusBox, r.isOpen);
     r.isPlay = chosen(m_playBox, r.isPlay);
@@ -102,11 +109,6 @@ void bgMusicSettingDialog_rs485::sEditSaveAndQuit()
     a.source_addr = storedText(m_sourceAddrEdit);
     a.volume_addr = storedText(m_volumeAddrEdit);
     qCDebug(lcClimate) << "BgMusicSettingDialog::m_parameter" << r.isOpen << r.isPlay << r.mode << r.voice_source;
-
-    if (!ClimateDialogs::checkAddresses(this, {&a.mode_addr, &a.music_former_next_addr, &a.open_close_addr,
-                                               &a.play_stop_addr, &a.source_addr, &a.volume_addr},
-                                        r.panel))
-        return;
     emit eSaveSwitchParameter(r);
     closeSaved();
 }

@@ -28,6 +28,9 @@ protected:
     QWidget *buildTelegramBox() override;
 
 private:
+    // The addresses, which OK checks in this order.
+    QList<QWidget *> addressEdits() const;
+
     QComboBox *m_modeBox = nullptr;
     QComboBox *m_statusBox = nullptr;
     QComboBox *m_playBox = nullptr;

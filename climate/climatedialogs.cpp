@@ -12,14 +12,4 @@ void showPlaceOnly(QSpinBox *x, QSpinBox *y)
     y->setEnabled(false);
 }
 
-bool checkAddresses(MySettingWidget *dialog, std::initializer_list<const QString *> addresses,
-                    const Panel_S &panel)
-{
-    for (const QString *address : addresses) {
-        if (!dialog->checkGroupAddress(*address, panel))
-            return false;
-    }
-    return true;
-}
-
 } // namespace ClimateDialogs

@@ -1,17 +1,12 @@
 #pragma once
 
-// What the climate and media dialogs do alike: the place they only show, the address tests of
-// an OK in the dialog's order, and the RS485 telegram preview of a record.
+// What the climate and media dialogs do alike: the place they only show and the RS485
+// telegram preview of a record.
 
-#include "model/panelrecord.h"
 #include "model/processsettings.h"
 #include "rs485/messageshow.h"
 
-#include <initializer_list>
-
-class MySettingWidget;
 class QSpinBox;
-class QString;
 class QWidget;
 
 namespace ClimateDialogs {
@@ -20,11 +15,6 @@ namespace ClimateDialogs {
 // (MySettingWidget::showButtonSetting gives them its size), and are never read back, so a
 // stored place keeps its value and its fraction whatever the layout pattern.
 void showPlaceOnly(QSpinBox *x, QSpinBox *y);
-
-// The addresses through the dialog's address test, in the order given: the first refused one
-// has shown its message and gives false; the later ones are not looked at.
-bool checkAddresses(MySettingWidget *dialog, std::initializer_list<const QString *> addresses,
-                    const Panel_S &panel);
 
 // Opens the telegram preview of a record's RS485 addresses over its dialog, in the open
 // project's verify mode. Like every dialog opened from a dialog it keeps no pointer: the

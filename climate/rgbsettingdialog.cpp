@@ -130,6 +130,10 @@ void RgbSettingDialog::mSetParameter(Rgb_knx parameter)
 void RgbSettingDialog::sEditSaveAndQuit()
 {
     qCDebug(lcClimate) << "ok button click";
+    // All ten, shown or not: all are stored.
+    if (!acceptFields({rSetEdit, rStatusEdit, gSetEdit, gStatusEdit, bSetEdit, bStatusEdit, oneObjSetEdit,
+                       oneObjStatusEdit, wSetEdit, wStatusEdit}))
+        return;
     Rgb_knx &r = m_parameter;
     r.name = m_nameEdit->text();
     r.RGB_Page_R_Dimming = storedText(rSetEdit);
@@ -144,14 +148,6 @@ void RgbSettingDialog::sEditSaveAndQuit()
     r.RGB_white_channel_enable = chosen(wEnableCombo, r.RGB_white_channel_enable);
     r.RGB_addr_white_channel_set = storedText(wSetEdit);
     r.RGB_addr_white_channel_status = storedText(wStatusEdit);
-    // All ten, shown or not: all are stored.
-    if (!ClimateDialogs::checkAddresses(
-            this,
-            {&r.RGB_Page_R_Dimming, &r.RGB_Page_R_Status, &r.RGB_Page_G_Dimming, &r.RGB_Page_G_Status,
-             &r.RGB_Page_B_Dimming, &r.RGB_Page_B_Status, &r.RGB_addr_one_obj_set, &r.RGB_addr_one_obj_status,
-             &r.RGB_addr_white_channel_set, &r.RGB_addr_white_channel_status},
-            r.panel))
-        return;
     emit eSaveSwitchParameter(r);
     closeSaved();
 }

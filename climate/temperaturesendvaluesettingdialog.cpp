@@ -1,5 +1,8 @@
 #include "climate/temperaturesendvaluesettingdialog.h"
 
+#include "fields/fieldcheck.h"
+#include "fields/numberbox.h"
+#include "fields/wheelguard.h"
 #include "model/fieldranges.h"
 #include "platform/logging.h"
 
@@ -24,9 +27,10 @@ void showValues(const QList<QSpinBox *> &boxes, const QList<int> &values, int st
         boxes.at(i)->setValue(values.value(i, start + i));
 }
 
-QSpinBox *addDegreeRow(QGridLayout *grid, int row, const QString &text)
+QSpinBox *addDegreeRow(QGridLayout *grid, int row, const QString &text, const QString &objectName)
 {
-    auto *box = new QSpinBox;
+    auto *box = new NumberBox;
+    box->setObjectName(objectName);
     box->setRange(FieldRanges::AcTemperatureValue.minimum, FieldRanges::AcTemperatureValue.maximum);
     grid->addWidget(new QLabel(text), row, 0);
     grid->addWidget(box, row, 1);
@@ -59,6 +63,7 @@ TemperatureSendValueSettingDialog::TemperatureSendValueSettingDialog(QWidget *pa
 
     connect(m_btn_ok, &QPushButton::clicked, this, &TemperatureSendValueSettingDialog::sEditSaveAndQuit);
     connect(m_btn_cancel, &QPushButton::clicked, this, &TemperatureSendValueSettingDialog::button_cancel_clicked);
+    Fields::guardWheel(this);
 }
 
 TemperatureSendValueSettingDialog::~TemperatureSendValueSettingDialog()
@@ -77,9 +82,10 @@ QWidget *TemperatureSendValueSettingDialog::buildValueTable()
     auto *heatGrid = new QGridLayout(heat);
     auto *coolGrid = new QGridLayout(cool);
     for (int i = 0; i < DegreeCount; ++i) {
-        const QString text = tr("Adapt to %1℃").arg(FirstDegree + i);
-        m_heat_boxes << addDegreeRow(heatGrid, i, text);
-        m_cool_boxes << addDegreeRow(coolGrid, i, text);
+        const int degree = FirstDegree + i;
+        const QString text = tr("Adapt to %1℃").arg(degree);
+        m_heat_boxes << addDegreeRow(heatGrid, i, text, QStringLiteral("spinBox_heat_%1").arg(degree));
+        m_cool_boxes << addDegreeRow(coolGrid, i, text, QStringLiteral("spinBox_cool_%1").arg(degree));
     }
     row->addWidget(heat);
     row->addWidget(cool);
@@ -94,6 +100,8 @@ void TemperatureSendValueSettingDialog::setValueLists(QList<int> coollist, QList
 
 void TemperatureSendValueSettingDialog::sEditSaveAndQuit()
 {
+    if (!Fields::acceptShown(this))
+        return;
     emit sSendTempValueListPara(valuesOf(m_cool_boxes), valuesOf(m_heat_boxes));
     accept();
 }

@@ -111,6 +111,8 @@ void cataloguesetwid::sIconSave(QString image)
 
 void cataloguesetwid::sEditSaveAndQuit()
 {
+    if (!acceptFields())
+        return;
     if (m_mode == Rs485PageButton)
         emit eSaveCataloguePageParameter(m_rs485);
     else

@@ -68,6 +68,8 @@ void CurtainPartSetWid::sIconSave(QString image)
 
 void CurtainPartSetWid::sEditSaveAndQuit()
 {
+    if (!acceptFields())
+        return;
     m_node.pos = shownPosition();
     emit eSaveCurtainPartParameter(m_node);
     closeSaved();

@@ -21,7 +21,7 @@ constexpr int Slider = 2;
 constexpr int OneByte = 4;
 constexpr int StopEntry = 1;
 
-// The group addresses in the order OK checks them, each with its row.
+// The group addresses of the rows, each with its row.
 struct AddressField
 {
     int row;
@@ -186,11 +186,13 @@ void CurtainSetWid::sBtnIconClicked()
 
 void CurtainSetWid::showMessage()
 {
-    openMessagePreview(addressEdit(Address)->text(), QStringLiteral("curtain"), m_buttonTypeBox->currentIndex());
+    openMessagePreview(addressEdit(Address), QStringLiteral("curtain"), m_buttonTypeBox->currentIndex());
 }
 
 void CurtainSetWid::sEditSaveAndQuit()
 {
+    if (!acceptFields())
+        return;
     CurtainBase_S &b = m_parameter.base;
     readButtonSetting(b.name, b.icon, b.pos);
     auto shown = [this](RowId row) { return m_rows[row].isShown(); };
@@ -220,13 +222,6 @@ void CurtainSetWid::sEditSaveAndQuit()
     for (const AddressField &address : addresses) {
         if (shown(RowId(address.row)))
             b.*address.field = storedText(addressEdit(RowId(address.row)));
-    }
-    for (const AddressField &address : addresses) {
-        if (!shown(RowId(address.row)))
-            continue;
-        const QString &typed = b.*address.field;
-        if (!(address.row == Address ? checkRs485Address(typed) : checkKnxAddress(typed)))
-            return;
     }
     qCDebug(lcDialogs) << "curtain saved" << m_parameter.part.curtain_type << b.travel_addr << b.pos;
     emit eSaveSwitchParameter(m_parameter);

@@ -163,6 +163,8 @@ void CustomSettingDialog_Knx::mSetParameter(Customize_S record)
 
 void CustomSettingDialog_Knx::sEditSaveAndQuit()
 {
+    if (!acceptFields())
+        return;
     readCommonFields();
     m_parameter.num = m_countBox->value();
     // Only the telegrams in use are edited; the others keep what they held.
@@ -172,8 +174,6 @@ void CustomSettingDialog_Knx::sEditSaveAndQuit()
         t.length = chosen(block.lengthBox, t.length);
         t.value = block.valueBox->value();
         t.addr = storedText(block.addrEdit);
-        if (!checkKnxAddress(t.addr))
-            return;
     }
     emit eSaveSwitchParameter(m_parameter);
     closeSaved();

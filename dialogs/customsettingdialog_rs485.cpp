@@ -1,13 +1,11 @@
 #include "dialogs/customsettingdialog_rs485.h"
 
-#include "model/busformat.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 CustomSettingDialog_RS485::CustomSettingDialog_RS485(const Panel_S &panel)
@@ -34,10 +32,7 @@ QWidget *CustomSettingDialog_RS485::buildTelegramBox()
     box->setObjectName(QStringLiteral("groupBox_telegram_setting"));
     m_panelWidget = new QWidget;
     m_addrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_addr"));
-    m_functionEdit = new QLineEdit(this);
-    m_functionEdit->setObjectName(QStringLiteral("lineEdit_function"));
-    m_functionEdit->setValidator(new QRegularExpressionValidator(BusFormat::rs485FunctionInput(), this));
-    m_functionEdit->setPlaceholderText(BusFormat::rs485FunctionPlaceholder());
+    m_functionEdit = newFunctionEdit(QStringLiteral("lineEdit_function"));
     m_showMessageButton = newButton(tr("Show messages"), QStringLiteral("pushButton_show_message"));
 
     auto *grid = new QGridLayout(m_panelWidget);
@@ -56,19 +51,13 @@ void CustomSettingDialog_RS485::mSetParameter(Customize_S record)
     m_functionEdit->setText(m_parameter.function);
 }
 
-bool CustomSettingDialog_RS485::checkFunctionFormat(const QString &function)
-{
-    return acceptTyped(function, BusFormat::isRs485Function(function), tr("Function format error"),
-                       tr("Function format must be [00~FF]/[00~FF]."));
-}
-
 void CustomSettingDialog_RS485::sEditSaveAndQuit()
 {
+    if (!acceptFields())
+        return;
     readCommonFields();
     m_parameter.addr = storedText(m_addrEdit);
     m_parameter.function = storedText(m_functionEdit);
-    if (!checkRs485Address(m_parameter.addr) || !checkFunctionFormat(m_parameter.function))
-        return;
     emit eSaveSwitchParameter(m_parameter);
     closeSaved();
 }
@@ -77,5 +66,5 @@ void CustomSettingDialog_RS485::showMessage()
 {
     if (m_functionEdit->text().isEmpty())
         return;
-    openMessagePreview(m_addrEdit->text(), m_functionEdit->text(), 0);
+    openMessagePreview(m_addrEdit, m_functionEdit->text(), 0, {m_functionEdit});
 }

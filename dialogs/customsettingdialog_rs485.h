@@ -18,7 +18,6 @@ public:
     void mSetParameter(Customize_S record) override;
     // "xx/xx" with hexadecimal digits, "." counted as "/"; the empty code passes. A bad code
     // is reported in a message box and gives false.
-    bool checkFunctionFormat(const QString &function);
 
 public slots:
     void sEditSaveAndQuit() override;

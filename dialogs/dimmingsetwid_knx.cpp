@@ -69,6 +69,8 @@ void DimmingSetWid_Knx::mSetParameter(Dimming_S stru)
 
 void DimmingSetWid_Knx::sEditSaveAndQuit()
 {
+    if (!acceptFields())
+        return;
     readCommonFields();
     Dimming_knx &k = m_parameter.knx;
     k.priority = chosen(m_priorityBox, k.priority);
@@ -79,10 +81,6 @@ void DimmingSetWid_Knx::sEditSaveAndQuit()
     k.dimming_addr = storedText(m_dimmingAddrEdit);
     k.status_addr = storedText(m_statusAddrEdit);
     m_parameter.interval_period = m_intervalBox->value();
-    for (const QString &address : {k.switch_addr, k.dimming_addr, k.status_addr}) {
-        if (!checkKnxAddress(address))
-            return;
-    }
     emit eSaveSwitchParameter(m_parameter);
     closeSaved();
 }

@@ -43,6 +43,8 @@ void DimmingSetWid_Rs485::mSetParameter(Dimming_S stru)
 
 void DimmingSetWid_Rs485::sEditSaveAndQuit()
 {
+    if (!acceptFields())
+        return;
     readCommonFields();
     m_parameter.addr = storedText(m_addrEdit);
     // The panel tells the modes apart by the function code alone; a mode the list does not
@@ -51,13 +53,11 @@ void DimmingSetWid_Rs485::sEditSaveAndQuit()
         m_parameter.mode = m_modeBox->currentIndex();
         m_parameter.function = BusFormat::dimmingFunction(m_parameter.mode);
     }
-    if (!checkRs485Address(m_parameter.addr))
-        return;
     emit eSaveSwitchParameter(m_parameter);
     closeSaved();
 }
 
 void DimmingSetWid_Rs485::showMessage()
 {
-    openMessagePreview(m_addrEdit->text(), QStringLiteral("dimming"), 50);
+    openMessagePreview(m_addrEdit, QStringLiteral("dimming"), 50);
 }

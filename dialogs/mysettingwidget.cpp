@@ -1,6 +1,10 @@
 #include "dialogs/mysettingwidget.h"
 
 #include "dialogs/iconbtnseldialog.h"
+#include "fields/fieldcheck.h"
+#include "fields/numberbox.h"
+#include "fields/textfield.h"
+#include "fields/wheelguard.h"
 #include "model/busformat.h"
 #include "model/processsettings.h"
 #include "model/uipointsetclass.h"
@@ -17,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSpinBox>
 
 #include <iterator>
@@ -57,6 +60,7 @@ MySettingWidget::MySettingWidget(QWidget *parent)
     setWindowTitle(tr("Setting"));
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
+    Fields::guardWheel(this);
 }
 
 MySettingWidget::~MySettingWidget()
@@ -71,51 +75,9 @@ void MySettingWidget::setIcon(const QString &path)
         m_iconButton->setIcon(QIcon(QPixmap(path)));
 }
 
-bool MySettingWidget::checkGroupAddress(const QString &address, const Panel_S &panel)
+bool MySettingWidget::acceptFields(const QList<QWidget *> &alsoHidden)
 {
-    if (BusFormat::isKnx(panel.panel_type))
-        return checkKnxAddress(address);
-    return checkRs485Address(address);
-}
-
-bool MySettingWidget::checkKnxAddress(const QString &typed)
-{
-    switch (BusFormat::checkTypedKnxAddress(typed)) {
-    case BusFormat::AddressCheck::Empty:
-        qCDebug(lcDialogs) << "blank";
-        return true;
-    case BusFormat::AddressCheck::Valid:
-        return true;
-    case BusFormat::AddressCheck::AllZero:
-        Platform::messages().information(this, tr("Group address setting error"),
-                                         tr("Group address can not be set (0/0/0)."));
-        return false;
-    case BusFormat::AddressCheck::BadFormat:
-        break;
-    }
-    Platform::messages().information(
-        this, tr("Group address format error"),
-        tr("Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0)."));
-    return false;
-}
-
-bool MySettingWidget::checkRs485Address(const QString &typed)
-{
-    return acceptTyped(typed, BusFormat::isRs485Address(typed), tr("Group address format error"),
-                       tr("Group address format must be [0...255]/[0...255]."));
-}
-
-bool MySettingWidget::acceptTyped(const QString &typed, bool wellFormed, const QString &title,
-                                  const QString &text)
-{
-    if (typed.isEmpty()) {
-        qCDebug(lcDialogs) << "blank";
-        return true;
-    }
-    if (wellFormed)
-        return true;
-    Platform::messages().information(this, title, text);
-    return false;
+    return Fields::acceptShown(this, alsoHidden);
 }
 
 void MySettingWidget::showModal()
@@ -191,9 +153,9 @@ QGroupBox *MySettingWidget::buildButtonSettingBox()
     m_yLabel = new QLabel(tr("Y"), this);
     m_nameLabel = new QLabel(tr("name"), this);
     m_iconLabel = new QLabel(tr("icon"), this);
-    m_xSpinBox = new QSpinBox(this);
+    m_xSpinBox = new NumberBox(this);
     m_xSpinBox->setObjectName(QStringLiteral("spinBox_x"));
-    m_ySpinBox = new QSpinBox(this);
+    m_ySpinBox = new NumberBox(this);
     m_ySpinBox->setObjectName(QStringLiteral("spinBox_y"));
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("lineEdit_name"));
@@ -260,29 +222,32 @@ QPointF MySettingWidget::shownPosition() const
 
 QLineEdit *MySettingWidget::newKnxAddressEdit(const QString &objectName)
 {
-    return newAddressEdit(objectName, m_knxValidator, BusFormat::knxAddressInput());
+    return newAddressEdit(objectName, TextField::KnxGroupAddress);
 }
 
 QLineEdit *MySettingWidget::newRs485AddressEdit(const QString &objectName)
 {
-    return newAddressEdit(objectName, m_rs485Validator, BusFormat::rs485AddressInput());
+    return newAddressEdit(objectName, TextField::Rs485DeviceAddress);
 }
 
-QLineEdit *MySettingWidget::newAddressEdit(const QString &objectName, QRegularExpressionValidator *&validator,
-                                           const QRegularExpression &form)
+QLineEdit *MySettingWidget::newFunctionEdit(const QString &objectName)
 {
-    // One validator a family serves every address edit of the dialog.
-    if (!validator)
-        validator = new QRegularExpressionValidator(form, this);
+    QLineEdit *edit = newAddressEdit(objectName, TextField::Rs485FunctionCode);
+    edit->setPlaceholderText(BusFormat::rs485FunctionPlaceholder());
+    return edit;
+}
+
+QLineEdit *MySettingWidget::newAddressEdit(const QString &objectName, int rule)
+{
     auto *edit = new QLineEdit(this);
     edit->setObjectName(objectName);
-    edit->setValidator(validator);
+    TextField::attach(edit, TextField::Rule(rule));
     return edit;
 }
 
 QSpinBox *MySettingWidget::newNumberBox(const QString &objectName, FieldRanges::Range range)
 {
-    auto *box = new QSpinBox(this);
+    auto *box = new NumberBox(this);
     box->setObjectName(objectName);
     box->setRange(range.minimum, range.maximum);
     return box;
@@ -358,11 +323,12 @@ void MySettingWidget::openIconPicker(int iconSet, const Panel_S &panel)
     picker->show();
 }
 
-void MySettingWidget::openMessagePreview(const QString &typedAddress, const QString &kind, int value)
+void MySettingWidget::openMessagePreview(QLineEdit *address, const QString &kind, int value,
+                                         const QList<QWidget *> &alsoChecked)
 {
-    if (typedAddress.isEmpty())
+    if (address->text().isEmpty() || !Fields::accept(this, QList<QWidget *> {address} + alsoChecked))
         return;
-    auto *preview = new MessageShow(this, typedAddress, kind, value, ProcessSettings::rs485CheckMode());
+    auto *preview = new MessageShow(this, address->text(), kind, value, ProcessSettings::rs485CheckMode());
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowModality(Qt::ApplicationModal);
     preview->show();

@@ -9,9 +9,9 @@
 // - two building blocks for the derived dialog's own layout: the button row (hidden
 //   "show messages", "ok", "canel") and the "button setting" box (icon button, X, Y, name);
 // - the kept icon path (setIcon), the cancel path and eNeedUpdate();
-// - the address tests that the OK handlers run, with their messages;
-// - small helpers every dialog needs the same way: address edits with their validators,
-//   choice boxes, the caption-icon-place fill and read-back, the icon picker and the RS485
+// - the field check that the OK handlers run first (fields/fieldcheck.h);
+// - small helpers every dialog needs the same way: address fields, number boxes, choice
+//   boxes, the caption-icon-place fill and read-back, the icon picker and the RS485
 //   telegram preview.
 //
 // The dialog protocol every opener follows: construct without parent, fill with a copy of
@@ -37,8 +37,6 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRegularExpression;
-class QRegularExpressionValidator;
 class QSpinBox;
 
 class MySettingWidget : public QDialog
@@ -58,13 +56,6 @@ public:
     // unreadable path shows no image).
     void setIcon(const QString &path);
     QString iconPath() const { return m_iconPath; }
-
-    // The group-address test of an OK handler, by the address rule of the panel's family: KNX
-    // panels take main/middle/sub (0-15/0-7/0-255, "0/0/0" refused); every other panel takes
-    // the RS485 device address (0-255/0-255).
-    // "." counts as "/" (the caller's text is not changed); the empty address passes. A bad
-    // address is reported in a message box (through the message seam) and gives false.
-    bool checkGroupAddress(const QString &address, const Panel_S &panel);
 
     // Shows the dialog as every opener does: deleted on close, application-modal, shown
     // without blocking.
@@ -124,17 +115,17 @@ protected:
     void readButtonSetting(QString &name, QString &icon, QPointF &pos) const;
     QPointF shownPosition() const;
 
-    // The address tests of one bus family, whatever the panel: a dialog checks each shown
-    // field by the rule of the field's own family.
-    bool checkKnxAddress(const QString &typed);
-    bool checkRs485Address(const QString &typed);
-    // The empty text (an object not used) and a well-formed one pass; anything else is
-    // reported in a message box and refused.
-    bool acceptTyped(const QString &typed, bool wellFormed, const QString &title, const QString &text);
+    // What every OK runs before it reads a field: the fields in use (shown, enabled) pass,
+    // or the first refused one is named in a message, shown and focused, and the dialog
+    // saves nothing. The fields given are checked too, also where a mode hides them: a
+    // dialog that stores a hidden field checks it.
+    bool acceptFields(const QList<QWidget *> &alsoHidden = {});
 
-    // Line edits that take only addresses of one family, typed with "." or "/".
+    // Address fields of one family, typed with "." or "/" (fields/textfield.h); the empty
+    // address, an object not used, passes.
     QLineEdit *newKnxAddressEdit(const QString &objectName);
     QLineEdit *newRs485AddressEdit(const QString &objectName);
+    QLineEdit *newFunctionEdit(const QString &objectName);
     // A spin box over a field's range.
     QSpinBox *newNumberBox(const QString &objectName, FieldRanges::Range range);
     QPushButton *newButton(const QString &text, const QString &objectName);
@@ -154,8 +145,10 @@ protected:
 
     // Opens the icon picker of an icon set; its choice reaches sIconSave.
     void openIconPicker(int iconSet, const Panel_S &panel);
-    // Opens the RS485 telegram preview for the typed address (nothing while it is empty).
-    void openMessagePreview(const QString &typedAddress, const QString &kind, int value);
+    // Opens the RS485 telegram preview for the typed address (nothing while it is empty),
+    // once the address and the other fields given pass the field check.
+    void openMessagePreview(QLineEdit *address, const QString &kind, int value,
+                            const QList<QWidget *> &alsoChecked = {});
 
     // Ends a successful OK once the dialog has emitted its save signal.
     void closeSaved();
@@ -173,10 +166,7 @@ protected:
     QPushButton *m_messagesButton = nullptr;
 
 private:
-    QLineEdit *newAddressEdit(const QString &objectName, QRegularExpressionValidator *&validator,
-                              const QRegularExpression &form);
+    QLineEdit *newAddressEdit(const QString &objectName, int rule);
 
     QString m_iconPath;
-    QRegularExpressionValidator *m_knxValidator = nullptr;
-    QRegularExpressionValidator *m_rs485Validator = nullptr;
 };

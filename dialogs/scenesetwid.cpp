@@ -93,11 +93,13 @@ void SceneSetWid::sBtnIconClicked()
 
 void SceneSetWid::showMessage()
 {
-    openMessagePreview(m_addrEdit->text(), QStringLiteral("scene"), 0);
+    openMessagePreview(m_addrEdit, QStringLiteral("scene"), 0);
 }
 
 void SceneSetWid::sEditSaveAndQuit()
 {
+    if (!acceptFields())
+        return;
     readButtonSetting(m_parameter.name, m_parameter.icon, m_parameter.pos);
     if (m_rows[Length].isShown()) {
         m_parameter.priority = chosen(m_priorityBox, m_parameter.priority);
@@ -105,14 +107,9 @@ void SceneSetWid::sEditSaveAndQuit()
         m_parameter.group_add = storedText(m_groupAddrEdit);
         m_parameter.value1 = m_valueBox->value();
         m_parameter.flag = chosen(m_saveSceneBox, m_parameter.flag);
-        if (!checkKnxAddress(m_parameter.group_add))
-            return;
     }
-    if (m_rows[Address].isShown()) {
+    if (m_rows[Address].isShown())
         m_parameter.addr = storedText(m_addrEdit);
-        if (!checkRs485Address(m_parameter.addr))
-            return;
-    }
     emit eSaveSwitchParameter(m_parameter);
     closeSaved();
 }

@@ -47,13 +47,13 @@ void SwitchSetWid_Knx::mSetParameter(Switch_S record)
 void SwitchSetWid_Knx::sEditSaveAndQuit()
 {
     qCDebug(lcDialogs) << "void SwitchSetWid::sEditSaveAndQuit()";
+    if (!acceptFields())
+        return;
     readCommonFields();
     m_parameter.knx.length = chosen(m_lengthBox, m_parameter.knx.length);
     m_parameter.knx.addr_write = storedText(m_switchAddrEdit);
     m_parameter.knx.addr_read = storedText(m_statusAddrEdit);
     qCDebug(lcDialogs) << "m_parameter.addr_read" << m_parameter.knx.addr_read;
-    if (!checkKnxAddress(m_parameter.knx.addr_write) || !checkKnxAddress(m_parameter.knx.addr_read))
-        return;
     emit eSaveSwitchParameter(m_parameter);
     closeSaved();
 }

@@ -51,17 +51,17 @@ void SwitchSetWid_Rs485::mSetParameter(Switch_S record)
 void SwitchSetWid_Rs485::sEditSaveAndQuit()
 {
     qCDebug(lcDialogs) << "void SwitchSetWid::sEditSaveAndQuit()";
+    if (!acceptFields())
+        return;
     readCommonFields();
     m_parameter.addr = storedText(m_addrEdit);
     m_parameter.data = m_dataBox->value();
     m_parameter.status = chosen(m_statusBox, m_parameter.status);
-    if (!checkRs485Address(m_parameter.addr))
-        return;
     emit eSaveSwitchParameter(m_parameter);
     closeSaved();
 }
 
 void SwitchSetWid_Rs485::showMessage()
 {
-    openMessagePreview(m_addrEdit->text(), QStringLiteral("switch"), m_dataBox->value());
+    openMessagePreview(m_addrEdit, QStringLiteral("switch"), m_dataBox->value());
 }

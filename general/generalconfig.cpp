@@ -1,15 +1,13 @@
 #include "general/generalconfig.h"
 
-#include "model/busformat.h"
+#include "fields/wheelguard.h"
 #include "platform/logging.h"
-#include "platform/platform.h"
 
 #include <QBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStyle>
 
@@ -92,6 +90,13 @@ void GeneralConfig::finishWindow()
     m_pageList->setFixedWidth(width + ListFrameWidth);
     m_pageList->setCurrentRow(1);
     m_pageList->setCurrentRow(0);
+    // A refused field names its page by its entry, and choosing its page to show it chooses
+    // the entry too.
+    for (int row = 0; row < m_pageList->count() && row < m_pageStack->count(); ++row)
+        m_pageStack->widget(row)->setWindowTitle(m_pageList->item(row)->text());
+    connect(m_pageStack, &QStackedWidget::currentChanged, m_pageList,
+            qOverload<int>(&QListWidget::setCurrentRow));
+    Fields::guardWheel(this);
 
     auto *pages = new QHBoxLayout;
     pages->addWidget(m_pageList, 0);
@@ -138,33 +143,4 @@ void GeneralConfig::catalogueBgChanged(QString image)
 
 void GeneralConfig::catalogueIconChanged(CataloguePage_Icon)
 {
-}
-
-bool GeneralConfig::checkPassword(const QString &password)
-{
-    static const QRegularExpression fourDigits(QStringLiteral("^[0-9][0-9][0-9][0-9]$"));
-    if (fourDigits.match(password).hasMatch())
-        return true;
-    Platform::messages().information(this, tr("Password format error"),
-                                     tr("Password format must be consisted of four number!"));
-    return false;
-}
-
-bool GeneralConfig::checkGroupAddress(QWidget *parent, const QString &address)
-{
-    switch (BusFormat::checkKnxAddress(address)) {
-    case BusFormat::AddressCheck::Empty:
-    case BusFormat::AddressCheck::Valid:
-        return true;
-    case BusFormat::AddressCheck::AllZero:
-        Platform::messages().information(parent, tr("Group address setting error"),
-                                         tr("Group address can not be set (0/0/0)."));
-        return false;
-    case BusFormat::AddressCheck::BadFormat:
-        break;
-    }
-    Platform::messages().information(
-        parent, tr("Group address format error"),
-        tr("Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0)."));
-    return false;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The frame both general-settings windows share: the page entries on the left, the pages on
-// the right, Ok and Cancel below, the record being edited and the two checks a window runs
-// on Ok. The main window builds the variant of the panel's bus family, hands it a copy of the
+// the right, Ok and Cancel below, the record being edited. Ok runs the field check of every
+// page (fields/fieldcheck.h). The main window builds the variant of the panel's bus family, hands it a copy of the
 // project's General_S with importParameter and takes the edited record from eSaveParameter;
 // nothing else leaves the window.
 
@@ -25,15 +25,6 @@ public:
     GeneralConfig(QWidget *parent, const Panel_S &panel);
 
     virtual void importParameter(General_S setting);
-
-    // The password the panel asks for: exactly four decimal digits. Anything else is
-    // reported in a message box and gives false.
-    bool checkPassword(const QString &password);
-    // The strict KNX group address of a stored field: main/middle/sub with "/" only; the
-    // empty address (an object not used) passes, "0/0/0" does not. A refusal is reported in
-    // a message box and gives false.
-    static bool checkGroupAddress(QWidget *parent, const QString &address);
-    bool checkGroupAddress(const QString &address) { return checkGroupAddress(this, address); }
 
     General_S setting() const { return m_setting; }
     QListWidget *pageList() const { return m_pageList; }

@@ -1,5 +1,6 @@
 #include "general/generalsettingwid_knx.h"
 
+#include "fields/fieldcheck.h"
 #include "general/catalogpage_knx.h"
 #include "general/generalwidget.h"
 #include "timing/onekeybuttonwidget.h"
@@ -78,33 +79,17 @@ void GeneralSettingWid_knx::sSetDragDownPageMode(int index)
     m_generalWidget->m_general.dragDownPageMode = index;
 }
 
-bool GeneralSettingWid_knx::checkAddresses()
-{
-    const GeneralCommon_S &g = m_setting.general;
-    if (m_setting.onekey.enable != 0 && !checkGroupAddress(m_setting.onekey.GroupAddr))
-        return false;
-    if (!checkGroupAddress(g.obj_date_addr) || !checkGroupAddress(g.obj_time_addr))
-        return false;
-    if (g.screen_lock.password_type != 0 && !checkPassword(g.screen_lock.password_str))
-        return false;
-    // The common page lets "|" and unfinished addresses through while typing; none of them
-    // may reach the panel.
-    for (const QString &address : {g.temp_group_addr, g.screenBtn1_addr, g.screenBtn2_addr, g.screenBtn3_addr}) {
-        if (!checkGroupAddress(address))
-            return false;
-    }
-    return true;
-}
-
 void GeneralSettingWid_knx::sSaveAndQuit()
 {
+    // Every page's fields in use: the one-key address only while the one-key button is on,
+    // the password only while there is one.
+    if (!Fields::acceptShown(this))
+        return;
     m_setting.general = m_generalWidget->m_general;
     m_setting.onekey = m_onekeyButtonWidget->m_onekey_struct;
     m_setting.scene_time_list = m_oneKeyWidget->getPara();
     m_setting.timeswitch = *m_timeswitchSetWidget->getPara();
     m_setting.home_page = m_catalogPage->m_catalogPara;
-    if (!checkAddresses())
-        return;
     emit eSaveParameter(m_setting);
     close();
 }

@@ -42,9 +42,6 @@ protected:
     void buildPageList() override;
 
 private:
-    // Every address field the window shows, in the order the user meets the messages.
-    bool checkAddresses();
-
     GeneralWidget *m_generalWidget = nullptr;
     OnekeyButtonWidget *m_onekeyButtonWidget = nullptr;
     OneKeyWidget *m_oneKeyWidget = nullptr;

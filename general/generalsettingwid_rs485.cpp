@@ -1,5 +1,6 @@
 #include "general/generalsettingwid_rs485.h"
 
+#include "fields/fieldcheck.h"
 #include "general/cataloguewidget.h"
 #include "general/generalsetpagers485.h"
 #include "model/processsettings.h"
@@ -54,6 +55,8 @@ void GeneralSettingWid_rs485::catalogueIconChanged(CataloguePage_Icon icons)
 
 void GeneralSettingWid_rs485::sSaveAndQuit()
 {
+    if (!Fields::acceptShown(this))
+        return;
     m_setting.general = m_generalPage485->m_general;
     m_setting.general.general_485.catalogue_page =
         m_catalogueWidget->parameter.general.general_485.catalogue_page;

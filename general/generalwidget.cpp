@@ -1,6 +1,8 @@
 #include "general/generalwidget.h"
 
 #include "dialogs/imagelabel.h"
+#include "fields/numberbox.h"
+#include "fields/textfield.h"
 #include "general/colorlabel.h"
 #include "general/customlanguageeditdialog.h"
 #include "general/logicfuncsettingdialog.h"
@@ -16,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -96,7 +97,6 @@ GeneralWidget::GeneralWidget(QWidget *parent, const Panel_S &panel)
     : QWidget(parent), m_panel(panel)
 {
     setStyleSheet(QStringLiteral("QScrollBar:vertical{border:0px solid grey;width: 20px;}"));
-    m_addressValidator = new QRegularExpressionValidator(BusFormat::knxGeneralAddressInput(), this);
 
     auto *inner = new QWidget;
     auto *groups = new QVBoxLayout(inner);
@@ -204,7 +204,7 @@ QLineEdit *GeneralWidget::newAddressEdit(const QString &objectName)
 {
     auto *edit = new QLineEdit;
     edit->setObjectName(objectName);
-    edit->setValidator(m_addressValidator);
+    TextField::attach(edit, TextField::KnxGroupAddress);
     return edit;
 }
 
@@ -216,9 +216,10 @@ QComboBox *GeneralWidget::newCombo(const QStringList &items, int current)
     return box;
 }
 
-QSpinBox *GeneralWidget::newSpin(int minimum, int maximum, int value)
+QSpinBox *GeneralWidget::newSpin(const QString &objectName, int minimum, int maximum, int value)
 {
-    auto *spin = new QSpinBox;
+    auto *spin = new NumberBox;
+    spin->setObjectName(objectName);
     spin->setRange(minimum, maximum);
     spin->setValue(value);
     return spin;
@@ -253,7 +254,7 @@ QGroupBox *GeneralWidget::buildCommonGroup()
     auto *form = new QFormLayout(group);
     m_colorLabel = new ColorLabel;
     form->addRow(tr("text color"), m_colorLabel);
-    m_lightLevelSpin = newSpin(50, 100, 50);
+    m_lightLevelSpin = newSpin(QStringLiteral("spinBox_light_level"), 50, 100, 50);
     form->addRow(tr("brightness(%)"), m_lightLevelSpin);
     m_backlightAddrRow = newRow(tr("brightness set addr."), newAddressEdit(QStringLiteral("lineEdit_backlight_addr")));
     form->addRow(m_backlightAddrRow.label, m_backlightAddrRow.field);
@@ -263,7 +264,7 @@ QGroupBox *GeneralWidget::buildCommonGroup()
     m_backlightLengthRow.setShown(false);
     m_soundCombo = newCombo({tr("off"), tr("on")}, 1);
     form->addRow(tr("sound"), m_soundCombo);
-    m_longPressSpin = newSpin(5, 30, 20);
+    m_longPressSpin = newSpin(QStringLiteral("spinBox_long_press_time"), 5, 30, 20);
     auto *longPress = new QLabel(tr("long press time(*0.1s)"));
     longPress->setBuddy(m_longPressSpin);
     form->addRow(longPress, m_longPressSpin);
@@ -289,7 +290,7 @@ QGroupBox *GeneralWidget::buildCustomizeGroup()
 {
     auto *group = new QGroupBox(tr("customize setting"));
     auto *form = new QFormLayout(group);
-    m_intervalSpin = newSpin(2, 50, 2);
+    m_intervalSpin = newSpin(QStringLiteral("spinBox_interval_period"), 2, 50, 2);
     auto *label = new QLabel(tr("interval period(*0.1s)"));
     label->setBuddy(m_intervalSpin);
     form->addRow(label, m_intervalSpin);
@@ -305,7 +306,7 @@ QGroupBox *GeneralWidget::buildScreenSaverGroup()
     outer->addLayout(form);
     m_saverEnableCombo = newCombo({tr("disable"), tr("enable")}, 1);
     form->addRow(tr("function"), m_saverEnableCombo);
-    m_saverTimeRow = newRow(tr("screensaver time(s)"), newSpin(5, 300, 5));
+    m_saverTimeRow = newRow(tr("screensaver time(s)"), newSpin(QStringLiteral("spinBox_saver_time"), 5, 300, 5));
     form->addRow(m_saverTimeRow.label, m_saverTimeRow.field);
     m_saverModeRow = newRow(tr("screensaver mode"), newCombo({tr("black"), tr("clock"), tr("picture browser")}, 1));
     form->addRow(m_saverModeRow.label, m_saverModeRow.field);
@@ -340,8 +341,9 @@ QGroupBox *GeneralWidget::buildPasswordGroup()
     grid->addWidget(new QLabel(tr("Password type:")), 1, 0);
     grid->addWidget(m_passwordTypeCombo, 1, 1);
     m_passwordEdit = new QLineEdit;
-    m_passwordEdit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("([0-9])([0-9])([0-9])([0-9])")), m_passwordEdit));
+    m_passwordEdit->setObjectName(QStringLiteral("lineEdit_password"));
+    TextField::attach(m_passwordEdit, TextField::PanelPassword, TextField::Required);
+    m_passwordEdit->setEnabled(m_passwordTypeCombo->currentIndex() != 0);
     // Whoever stands beside the installer must not read the panel's password off the screen.
     m_passwordEdit->setEchoMode(QLineEdit::Password);
     grid->addWidget(new QLabel(tr("Password:")), 2, 0);
@@ -349,7 +351,7 @@ QGroupBox *GeneralWidget::buildPasswordGroup()
     m_screenLockFunctionRow = newRow(tr("Screen-lock function:"), newCombo({tr("Inactive"), tr("Active")}));
     grid->addWidget(m_screenLockFunctionRow.label, 3, 0);
     grid->addWidget(m_screenLockFunctionRow.field, 3, 1);
-    auto *lockTime = newSpin(10, 255, 10);
+    auto *lockTime = newSpin(QStringLiteral("spinBox_screen_lock_time"), 10, 255, 10);
     lockTime->setSuffix(tr("s"));
     m_screenLockTimeRow = newRow(tr("Screen-lock:"), lockTime);
     grid->addWidget(m_screenLockTimeRow.label, 4, 0);
@@ -384,7 +386,7 @@ QGroupBox *GeneralWidget::buildScreenButtonGroup()
         ScreenButton &button = m_screenButtons[i];
         button.addr = newAddressEdit(QStringLiteral("lineEdit_screenBtn%1_addr").arg(i + 1));
         button.length = newCombo(lengthItems(BusFormat::ButtonLengthCodeCount));
-        button.value = newSpin(0, 1, 0);
+        button.value = newSpin(QStringLiteral("spinBox_screenBtn%1_value").arg(i + 1), 0, 1, 0);
         form->addRow(tr("Button %1 addr.").arg(i + 1), button.addr);
         form->addRow(tr("Button %1 length").arg(i + 1), button.length);
         form->addRow(tr("Button %1 value").arg(i + 1), button.value);
@@ -397,8 +399,9 @@ QGroupBox *GeneralWidget::buildSystemGroup()
     auto *group = new QGroupBox(tr("system setting"));
     auto *form = new QFormLayout(group);
     m_sensorTypeCombo = newCombo({tr("internal"), tr("external")});
+    m_sensorTypeCombo->setObjectName(QStringLiteral("comboBox_temp_sensor_type"));
     form->addRow(tr("temperature sensor type:"), m_sensorTypeCombo);
-    m_correctionSpin = newSpin(-50, 50, 0);
+    m_correctionSpin = newSpin(QStringLiteral("spinBox_temp_correction"), -50, 50, 0);
     // The panel corrects the measured temperature in tenths of a degree.
     m_correctionSpin->setSuffix(tr("*0.1°C"));
     form->addRow(tr("correction:"), m_correctionSpin);
@@ -406,7 +409,7 @@ QGroupBox *GeneralWidget::buildSystemGroup()
     form->addRow(tr("temperature group addr:"), m_tempAddrEdit);
     m_sendToBusRow = newRow(tr("send to bus:"), newCombo({tr("No"), tr("Yes")}));
     form->addRow(m_sendToBusRow.label, m_sendToBusRow.field);
-    auto *period = newSpin(15, 300, 15);
+    auto *period = newSpin(QStringLiteral("spinBox_temp_send_period"), 15, 300, 15);
     period->setSuffix(tr("s"));
     m_periodRow = newRow(tr("period:"), period);
     form->addRow(m_periodRow.label, m_periodRow.field);
@@ -463,6 +466,7 @@ void GeneralWidget::importParameter(GeneralCommon_S general)
     m_passwordFunctionCombo->setCurrentIndex(g.screen_lock.password_enable);
     m_passwordTypeCombo->setCurrentIndex(g.screen_lock.password_type);
     m_passwordEdit->setText(g.screen_lock.password_str);
+    m_passwordEdit->setEnabled(g.screen_lock.password_type != 0);
     qobject_cast<QComboBox *>(m_screenLockFunctionRow.field)->setCurrentIndex(g.screen_lock.operation_enable);
     qobject_cast<QSpinBox *>(m_screenLockTimeRow.field)->setValue(g.screen_lock.operation_time);
     m_screenLockFunctionRow.setShown(g.screen_lock.password_enable != 0);
@@ -591,6 +595,8 @@ void GeneralWidget::password_function_changed(int index)
 void GeneralWidget::password_type_changed(int index)
 {
     m_general.screen_lock.password_type = index;
+    // Without a password there is nothing to type: a text typed there would be dropped.
+    m_passwordEdit->setEnabled(index != 0);
     if (index == 0) {
         m_general.screen_lock.password_str.clear();
         m_passwordEdit->clear();

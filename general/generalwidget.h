@@ -19,7 +19,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRegularExpressionValidator;
 class QSpinBox;
 
 class GeneralWidget : public QWidget
@@ -125,14 +124,13 @@ private:
 
     QLineEdit *newAddressEdit(const QString &objectName);
     QComboBox *newCombo(const QStringList &items, int current = 0);
-    QSpinBox *newSpin(int minimum, int maximum, int value);
+    QSpinBox *newSpin(const QString &objectName, int minimum, int maximum, int value);
     Row newRow(const QString &text, QWidget *field);
     void showLanguageTexts(const Language_S &texts);
     void setLanguageText(QString Language_S::*member, const QString &text);
     int screenButtonOf(const QObject *control) const;
 
     Panel_S m_panel;
-    QRegularExpressionValidator *m_addressValidator = nullptr;
 
 public:
     // The controls, in the order of the page; tests and the window reach them by name.

@@ -1,14 +1,16 @@
 #include "general/logicfuncsettingdialog.h"
 #include "ui_logicfuncsettingdialog.h"
 
-#include "general/generalconfig.h"
+#include "fields/fieldcheck.h"
+#include "fields/textfield.h"
+#include "fields/wheelguard.h"
 #include "general/logicobjlistshowdialog.h"
 #include "model/busformat.h"
 #include "model/fieldranges.h"
 #include "model/recorddefaults.h"
 #include "platform/platform.h"
 
-#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -24,11 +26,10 @@ LogicFuncSettingDialog::LogicFuncSettingDialog(QWidget *parent)
 {
     ui->setupUi(this);
     setWindowTitle(tr("Logic functions"));
-    auto *validator = new QRegularExpressionValidator(BusFormat::knxGeneralAddressInput(), this);
-    for (QLineEdit *edit : {ui->lineEdit_input_A_group_addr, ui->lineEdit_input_B_group_addr,
-                            ui->lineEdit_result_is_false_group_addr, ui->lineEdit_result_true_group_addr})
-        edit->setValidator(validator);
+    for (QLineEdit *edit : addressEdits())
+        TextField::attach(edit, TextField::KnxGroupAddress);
     ui->pushButton_ok->setFocus();
+    Fields::guardWheel(this);
 
     connect(ui->pushButton_ok, &QPushButton::clicked, this, &LogicFuncSettingDialog::pushbutton_ok_clicked);
     connect(ui->pushButton_cancel, &QPushButton::clicked, this, &LogicFuncSettingDialog::pushbutton_cancel_clicked);
@@ -124,9 +125,10 @@ void LogicFuncSettingDialog::saveCurrentEntry()
     e.send_delay = ui->spinBox_delay_output->value();
 }
 
-bool LogicFuncSettingDialog::checkGroupAddress(const QString &text)
+QList<QLineEdit *> LogicFuncSettingDialog::addressEdits() const
 {
-    return GeneralConfig::checkGroupAddress(this, withSlashes(text));
+    return {ui->lineEdit_input_A_group_addr, ui->lineEdit_input_B_group_addr, ui->lineEdit_result_is_false_group_addr,
+            ui->lineEdit_result_true_group_addr};
 }
 
 bool LogicFuncSettingDialog::checkInputNotOutput(const QString &input, const QString &output)
@@ -138,15 +140,31 @@ bool LogicFuncSettingDialog::checkInputNotOutput(const QString &input, const QSt
     return false;
 }
 
-bool LogicFuncSettingDialog::checkEntry(int index)
+bool LogicFuncSettingDialog::checkShownEntry()
 {
-    const Logic_Function e = m_list.at(index);
+    if (!Fields::acceptShown(this))
+        return false;
+    const QString a = withSlashes(ui->lineEdit_input_A_group_addr->text());
+    const QString b = withSlashes(ui->lineEdit_input_B_group_addr->text());
+    const QString onFalse = withSlashes(ui->lineEdit_result_is_false_group_addr->text());
+    const QString onTrue = withSlashes(ui->lineEdit_result_true_group_addr->text());
+    return checkInputNotOutput(a, onFalse) && checkInputNotOutput(a, onTrue) && checkInputNotOutput(b, onFalse)
+        && checkInputNotOutput(b, onTrue);
+}
+
+bool LogicFuncSettingDialog::entryPasses(const Logic_Function &e)
+{
     const QString &a = e.inputs.group_addr_A;
     const QString &b = e.inputs.group_addr_B;
-    return checkGroupAddress(a) && checkGroupAddress(b) && checkGroupAddress(e.group_addr_false_o)
-        && checkGroupAddress(e.group_addr_true_o) && checkInputNotOutput(a, e.group_addr_false_o)
-        && checkInputNotOutput(a, e.group_addr_true_o) && checkInputNotOutput(b, e.group_addr_false_o)
-        && checkInputNotOutput(b, e.group_addr_true_o);
+    for (const QString &address : {a, b, e.group_addr_false_o, e.group_addr_true_o}) {
+        if (!TextField::accepts(TextField::KnxGroupAddress, TextField::MayBeEmpty, address))
+            return false;
+    }
+    for (const QString &output : {e.group_addr_false_o, e.group_addr_true_o}) {
+        if (!output.isEmpty() && (output == a || output == b))
+            return false;
+    }
+    return true;
 }
 
 void LogicFuncSettingDialog::returnTo(int index)
@@ -159,26 +177,32 @@ void LogicFuncSettingDialog::returnTo(int index)
 void LogicFuncSettingDialog::combobox_logic_index_changed(int index)
 {
     const int leaving = m_current;
-    bool refused = false;
     if (!m_deleting && leaving >= 0 && leaving < m_list.size()) {
+        // A refused entry stays on show as typed, a refused number included; going back to
+        // an entry on OK only stores and loads.
+        if (!m_returning && !checkShownEntry()) {
+            stayOn(leaving);
+            return;
+        }
         saveCurrentEntry();
-        // Going back to a refused entry only stores and loads: checking the entry that was
-        // refused on the way there could refuse the way back too, without end.
-        refused = !m_returning && !checkEntry(leaving);
     }
     if (index >= 0 && index < m_list.size()) {
         loadEntry(index);
         m_current = index;
     }
-    if (refused) {
-        returnTo(leaving);
-        if (m_adding) {
-            m_list.removeLast();
-            ui->comboBox_logic_func_list->removeItem(ui->comboBox_logic_func_list->count() - 1);
-            m_adding = false;
-        }
-    }
     m_deleting = false;
+}
+
+void LogicFuncSettingDialog::stayOn(int index)
+{
+    QComboBox *entries = ui->comboBox_logic_func_list;
+    const QSignalBlocker blocker(entries);
+    entries->setCurrentIndex(index);
+    if (m_adding) {
+        m_list.removeLast();
+        entries->removeItem(entries->count() - 1);
+        m_adding = false;
+    }
 }
 
 void LogicFuncSettingDialog::combobox_length_changed(int index)
@@ -233,13 +257,15 @@ void LogicFuncSettingDialog::pushbutton_delete_clicked()
 
 void LogicFuncSettingDialog::pushbutton_ok_clicked()
 {
+    if (!checkShownEntry())
+        return;
     saveCurrentEntry();
     // Every entry, not only the one on show: a list read from a project may hold faulty
-    // entries that were never left here.
+    // entries that were never left here. A faulty one is shown, and its fields say why.
     for (int i = 0; i < m_list.size(); ++i) {
-        if (!checkEntry(i)) {
-            if (i != m_current)
-                returnTo(i);
+        if (i != m_current && !entryPasses(m_list.at(i))) {
+            returnTo(i);
+            checkShownEntry();
             return;
         }
     }

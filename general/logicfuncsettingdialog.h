@@ -4,11 +4,13 @@
 // they feed the gate, and what is sent on a true and on a false result. The common settings
 // page hands the dialog a copy of its list and takes the whole edited list back through
 // sSendLogicFuncList; Cancel sends nothing. An entry is checked when it is left and on Ok;
-// a faulty entry cannot be left.
+// a faulty entry cannot be left, and stays on show as typed.
 
 #include "model/generalrecords.h"
 
 #include <QDialog>
+
+class QLineEdit;
 
 namespace Ui {
 class LogicFuncSettingDialog;
@@ -31,8 +33,6 @@ public:
 
     // Stores what the widgets show into the current entry; checks nothing.
     void saveCurrentEntry();
-    // One address as the panel takes it ("." read as "/"); a refusal is reported.
-    bool checkGroupAddress(const QString &text);
     // An input must not be sent back to itself as an output; a clash is reported.
     bool checkInputNotOutput(const QString &input, const QString &output);
     // The length texts of the object list, which stay untranslated.
@@ -54,8 +54,14 @@ public slots:
 
 private:
     void loadEntry(int index);
-    // Addresses first, then the input/output pairs; at most one message.
-    bool checkEntry(int index);
+    // The fields on show (fields/fieldcheck.h), then the input/output pairs; at most one
+    // message.
+    bool checkShownEntry();
+    // The same rules, told by no message, for an entry not on show.
+    static bool entryPasses(const Logic_Function &entry);
+    // Back to an entry left refused: the list shows it again, its fields as they were.
+    void stayOn(int index);
+    QList<QLineEdit *> addressEdits() const;
     // Selects an entry without checking the one on show, which is stored first.
     void returnTo(int index);
     void updateButtons();

@@ -113,11 +113,6 @@ QRegularExpression knxAddressInput()
     return whole(QStringLiteral(MAIN_GROUP ANY_SEPARATOR MIDDLE_GROUP ANY_SEPARATOR BYTE_GROUP));
 }
 
-QRegularExpression knxGeneralAddressInput()
-{
-    return whole(QStringLiteral(MAIN_GROUP "[./|]" MIDDLE_GROUP "[./|]" BYTE_GROUP));
-}
-
 QRegularExpression knxAddressForm()
 {
     return whole(QStringLiteral(MAIN_GROUP "/" MIDDLE_GROUP "/" BYTE_GROUP));
@@ -176,6 +171,16 @@ QString storedRs485Address(const QString &typed)
 QString storedRs485Function(const QString &typed)
 {
     return isRs485Function(typed) ? withSlashes(typed) : QString();
+}
+
+QRegularExpression addressCharacters()
+{
+    return whole(QStringLiteral("[0-9./]*"));
+}
+
+QRegularExpression functionCharacters()
+{
+    return whole(QStringLiteral("[0-9a-fA-F./]*"));
 }
 
 QString rs485FunctionPlaceholder()

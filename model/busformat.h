@@ -66,11 +66,8 @@ enum class AddressCheck {
     BadFormat,
 };
 
-// What an address editor lets through while typing: "." or "/" between the groups.
+// A whole typed address in either form: "." or "/" between the groups.
 QRegularExpression knxAddressInput();
-// What the address editors of the general settings let through while typing: "|" too,
-// which their windows' check on Ok then refuses.
-QRegularExpression knxGeneralAddressInput();
 // The stored form: "/" between the groups.
 QRegularExpression knxAddressForm();
 
@@ -94,6 +91,12 @@ bool isRs485Function(const QString &typed);
 // code keeps the case of its hex digits as typed.
 QString storedRs485Address(const QString &typed);
 QString storedRs485Function(const QString &typed);
+
+// The characters that can belong to a typed address of either family (ASCII digits, "." and
+// "/"), and to a typed function code (hex digits of either case too). A text made of others
+// can never become one, so an editor may refuse such a key; a digit it always takes.
+QRegularExpression addressCharacters();
+QRegularExpression functionCharacters();
 
 // The function code field's placeholder text.
 QString rs485FunctionPlaceholder();

@@ -1,5 +1,7 @@
 #include "model/fieldranges.h"
 
+#include <QRegularExpression>
+
 namespace FieldRanges {
 
 namespace {
@@ -39,6 +41,12 @@ Range generalObjectValue(int lengthCode)
 Range timeSwitchValue(int lengthCode)
 {
     return isButtonLength(lengthCode) ? BusFormat::valueRange(lengthCode) : Range {0, 0};
+}
+
+bool isPanelPassword(const QString &text)
+{
+    static const QRegularExpression fourDigits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{4}")));
+    return fourDigits.match(text).hasMatch();
 }
 
 } // namespace FieldRanges

@@ -7,6 +7,8 @@
 
 #include "model/busformat.h"
 
+#include <QString>
+
 namespace FieldRanges {
 
 using Range = BusFormat::ValueRange;
@@ -55,5 +57,8 @@ Range timeSwitchValue(int lengthCode);
 // length code: the button lengths as objectValue, "3 Byte" (6), which the system time and
 // date objects offer, up to 2^24 - 1; any other code allows 0-1.
 Range generalObjectValue(int lengthCode);
+
+// The panel password: exactly four ASCII digits. The panel's keypad has no other keys.
+bool isPanelPassword(const QString &text);
 
 } // namespace FieldRanges

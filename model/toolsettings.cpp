@@ -1,6 +1,7 @@
 #include "model/toolsettings.h"
 
-#include <QRegularExpression>
+#include "model/fieldranges.h"
+
 #include <QSettings>
 
 namespace {
@@ -18,6 +19,5 @@ QString ToolSettings::defaultPanelPassword()
     const QSettings settings(fileName(), QSettings::IniFormat);
     const QString fallback = QString::fromLatin1(builtInPassword);
     const QString value = settings.value(QLatin1String(passwordKey), fallback).toString().trimmed();
-    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
-    return fourDigits.match(value).hasMatch() ? value : fallback;
+    return FieldRanges::isPanelPassword(value) ? value : fallback;
 }

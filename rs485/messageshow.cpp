@@ -1,5 +1,7 @@
 #include "rs485/messageshow.h"
 
+#include "fields/fieldtexts.h"
+#include "fields/textfield.h"
 #include "model/busformat.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
@@ -121,23 +123,23 @@ MessageShow::~MessageShow() = default;
 
 bool MessageShow::checkAddress(const QString &address)
 {
-    if (address.isEmpty() || BusFormat::isRs485Address(address))
-        return true;
-    Platform::messages().information(this, tr("Group address format error"),
-                                     tr("Group address format must be [0...255]/[0...255]."));
-    return false;
+    return report(TextField::Rs485DeviceAddress, address);
 }
 
 bool MessageShow::checkFunction(const QString &function)
 {
-    if (function.isEmpty()) {
-        qCDebug(lcRs485) << "blank";
+    return report(TextField::Rs485FunctionCode, function);
+}
+
+bool MessageShow::report(int rule, const QString &typed)
+{
+    const auto textRule = TextField::Rule(rule);
+    const QString refusal =
+        TextField::refusal(textRule, TextField::MayBeEmpty, typed, FieldTexts::fieldName({}, windowTitle()));
+    if (refusal.isEmpty())
         return true;
-    }
-    if (BusFormat::isRs485Function(function))
-        return true;
-    Platform::messages().information(this, tr("Function format error"),
-                                     tr("Function format must be [00~FF]/[00~FF]."));
+    qCDebug(lcRs485) << "refused:" << refusal;
+    Platform::messages().information(this, TextField::title(textRule), refusal);
     return false;
 }
 

@@ -37,7 +37,8 @@ public:
     MessageShow(QWidget *parent, const Background_Music &record, int verifyMode);
     ~MessageShow() override;
 
-    // "a/b" or "a.b" with numbers 0-255 without leading zeros; empty passes.
+    // "a/b" or "a.b" with numbers 0-255 without leading zeros; empty passes. A refusal is
+    // told as a field's would be (fields/textfield.h), naming the window.
     bool checkAddress(const QString &address);
     // "xx/xx" or "xx.xx" with two hex digits each; empty passes.
     bool checkFunction(const QString &function);
@@ -49,6 +50,8 @@ public slots:
 
 private:
     explicit MessageShow(QWidget *parent);
+    // The field rule (fields/textfield.h) on a text handed in: a refusal is told in a box.
+    bool report(int rule, const QString &typed);
     void showButtonMessages(const ButtonMessageKind &kind, const QString &address,
                             const QString &customFunction, int verifyMode);
     template<typename Addresses>

@@ -2,13 +2,14 @@
 #include "ui_thermostatsettingdialog.h"
 
 #include "dialogs/mysettingwidget.h"
+#include "fields/fieldcheck.h"
+#include "fields/textfield.h"
+#include "fields/wheelguard.h"
 #include "model/busformat.h"
 #include "model/fieldranges.h"
 #include "platform/logging.h"
-#include "platform/platform.h"
 
 #include <QComboBox>
-#include <QRegularExpressionValidator>
 #include <QStyle>
 
 #include <initializer_list>
@@ -362,9 +363,15 @@ ThermostatSettingDialog::ThermostatSettingDialog(QWidget *parent)
         setTenthsRange(setpoint, FieldRanges::ThermostatSetpoint);
     setTenthsRange(ui->doubleSpinBox_interva_time, FieldRanges::ThermostatInterval);
 
-    auto *validator = new QRegularExpressionValidator(BusFormat::knxAddressInput(), this);
     for (const ObjectWidgets &entry : objectWidgets)
-        formWidget<QLineEdit>(addrEditName(entry))->setValidator(validator);
+        TextField::attach(formWidget<QLineEdit>(addrEditName(entry)), TextField::KnxGroupAddress);
+    // A refused field names its page by the entry of the page list, and choosing its page
+    // to show it chooses the entry too.
+    for (int row = 0; row < ui->listWidget->count() && row < ui->stackedWidget->count(); ++row)
+        ui->stackedWidget->widget(row)->setWindowTitle(ui->listWidget->item(row)->text());
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, ui->listWidget,
+            qOverload<int>(&QListWidget::setCurrentRow));
+    Fields::guardWheel(this);
 
     // The form starts as the rules show its initial choices: "Cooling", both sensors
     // "External", auto fan mode off, no user-defined control parameters.
@@ -504,12 +511,11 @@ void ThermostatSettingDialog::showObjects(int objectStep)
     }
 }
 
-bool ThermostatSettingDialog::storeObject(Thermostat_S &record, const char *objectName)
+void ThermostatSettingDialog::storeObject(Thermostat_S &record, const char *objectName)
 {
     const ObjectWidgets &entry = widgetsOf(objectName);
     ThermostatObject_S &object = *thermostatObject(record, QLatin1String(objectName));
-    if (!checkGroupAddress(formWidget<QLineEdit>(addrEditName(entry)), &object.addr))
-        return false;
+    object.addr = storedAddress(formWidget<QLineEdit>(addrEditName(entry)));
     if (entry.withValue) {
         const QComboBox *length = formWidget<QComboBox>(lengthBoxName(entry));
         const QSpinBox *value = formWidget<QSpinBox>(valueBoxName(entry));
@@ -520,34 +526,23 @@ bool ThermostatSettingDialog::storeObject(Thermostat_S &record, const char *obje
             object.value = value->value();
         object.length = MySettingWidget::chosen(length, object.length);
     }
-    return true;
 }
 
-bool ThermostatSettingDialog::checkGroupAddress(QLineEdit *edit, QString *field)
+QList<QWidget *> ThermostatSettingDialog::addressEdits(const QList<const char *> &objectNames) const
+{
+    QList<QWidget *> edits;
+    for (const char *object : objectNames)
+        edits << formWidget<QLineEdit>(addrEditName(widgetsOf(object)));
+    return edits;
+}
+
+QString ThermostatSettingDialog::storedAddress(const QLineEdit *edit)
 {
     const QString typed = edit->text();
-    switch (BusFormat::checkTypedKnxAddress(typed)) {
-    case BusFormat::AddressCheck::Empty:
-        // Stored as the empty text, never a null one: the panel database gets '' and not NULL.
-        *field = QLatin1String("");
-        return true;
-    case BusFormat::AddressCheck::Valid:
-        *field = BusFormat::storedKnxAddress(typed);
-        return true;
-    case BusFormat::AddressCheck::AllZero:
-    case BusFormat::AddressCheck::BadFormat:
-        break;
-    }
-    QString boxTitle;
-    for (QWidget *holder = edit->parentWidget(); holder && boxTitle.isEmpty(); holder = holder->parentWidget()) {
-        if (auto *box = qobject_cast<QGroupBox *>(holder))
-            boxTitle = box->title();
-    }
-    Platform::messages().information(
-        this, tr("Group address format error"),
-        tr("Group address (<font color=red>%1</font>) format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).")
-            .arg(boxTitle));
-    return false;
+    // Stored as the empty text, never a null one: the panel database gets '' and not NULL.
+    if (typed.isEmpty())
+        return QLatin1String("");
+    return BusFormat::storedKnxAddress(typed);
 }
 
 void ThermostatSettingDialog::on_pushButton_ok_clicked()
@@ -557,10 +552,14 @@ void ThermostatSettingDialog::on_pushButton_ok_clicked()
     // nothing of a refused attempt reaches the item later.
     Thermostat_S edited = m_parameter;
     readSettings(edited);
-    for (const char *object : checkOrder(edited)) {
-        if (!storeObject(edited, object))
-            return;
-    }
+    // The objects the chosen system uses are checked whether or not a row of theirs shows.
+    const QList<const char *> objects = checkOrder(edited);
+    if (!Fields::acceptShown(this, addressEdits(objects)))
+        return;
+    // Read again: the check has taken the typed numbers as the values.
+    readSettings(edited);
+    for (const char *object : objects)
+        storeObject(edited, object);
     m_parameter = edited;
     emit eSaveParameter(m_parameter);
     emit eNeedUpdate();

@@ -124,8 +124,10 @@ private:
     void showSettings(int fillStep);
     void readSettings(Thermostat_S &record) const;
     void showObjects(int objectStep);
-    bool storeObject(Thermostat_S &record, const char *objectName);
-    bool checkGroupAddress(QLineEdit *edit, QString *field);
+    // Stores an object's checked address, length and value.
+    void storeObject(Thermostat_S &record, const char *objectName);
+    QList<QWidget *> addressEdits(const QList<const char *> &objectNames) const;
+    static QString storedAddress(const QLineEdit *edit);
 
     Ui::ThermostatSettingDialog *ui;
     Thermostat_S m_parameter;

@@ -2,6 +2,8 @@
 
 #include "app/mainwindow.h"
 #include "dialogs/imagelabel.h"
+#include "fields/numberbox.h"
+#include "fields/textfield.h"
 #include "items/sceneui.h"
 #include "model/busformat.h"
 #include "model/panelparameter.h"
@@ -19,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSpacerItem>
 #include <QSpinBox>
@@ -98,15 +99,15 @@ void OnekeyButtonWidget::buildWidgets(QWidget *content, const Panel_S &panel)
     m_divideOptionCombo = new QComboBox(otherBox);
     m_backgroundLabel = new ImageLabel(otherBox, catalogue->onekeyBgDir(), 6, panel);
     m_iconLabel = new ImageLabel(otherBox, catalogue->onekeyIconDir(), 5, panel);
-    m_xSpin = new QSpinBox(otherBox);
-    m_ySpin = new QSpinBox(otherBox);
+    m_xSpin = new NumberBox(otherBox);
+    m_ySpin = new NumberBox(otherBox);
     m_lengthCombo = new QComboBox(otherBox);
     for (int length = 0; length < BusFormat::ButtonLengthCodeCount; ++length)
         m_lengthCombo->addItem(TimeSwitchWidget::lengthText(length));
     m_lengthCombo->setCurrentIndex(DefaultLength);
     m_lengthCombo->setEnabled(false);
     m_groupAddrEdit = new QLineEdit(otherBox);
-    m_groupAddrEdit->setValidator(new QRegularExpressionValidator(BusFormat::knxGeneralAddressInput(), m_groupAddrEdit));
+    TextField::attach(m_groupAddrEdit, TextField::KnxGroupAddress);
 
     // Object names after the members, for style sheets and tests.
     const QList<std::pair<QWidget *, const char *>> named {

@@ -1,5 +1,7 @@
 #include "timing/settimedialog.h"
 
+#include "fields/fieldcheck.h"
+
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLineEdit>
@@ -175,6 +177,8 @@ void SetTimeDialog::sChange(int, int)
 
 void SetTimeDialog::sPartTime()
 {
+    if (!Fields::acceptShown(this))
+        return;
     m_result = {m_rows[0].period(), m_rows[1].period()};
     accept();
 }

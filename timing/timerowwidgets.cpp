@@ -1,5 +1,8 @@
 #include "timing/timerowwidgets.h"
 
+#include "fields/numberbox.h"
+#include "fields/wheelguard.h"
+
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -21,7 +24,8 @@ TimeRowWidgets TimeRowWidgets::create(QTableWidget *table, int row, const TimeIn
     widgets.end = new QTimeEdit(period.endTime, table);
     for (QTimeEdit *edit : {widgets.start, widgets.end})
         edit->setDisplayFormat(QStringLiteral("hh:mm"));
-    widgets.sceneNumber = new QSpinBox(table);
+    widgets.sceneNumber = new NumberBox(table);
+    widgets.sceneNumber->setObjectName(QStringLiteral("spinBox_scene_number_%1").arg(row + 1));
     widgets.sceneNumber->setRange(0, MaxSceneNumber);
     // A stored number above 63 shows as 63.
     widgets.sceneNumber->setValue(period.sceneNumber);
@@ -30,6 +34,8 @@ TimeRowWidgets TimeRowWidgets::create(QTableWidget *table, int row, const TimeIn
     table->setCellWidget(row, 1, widgets.end);
     table->setCellWidget(row, 2, widgets.sceneNumber);
     table->setCellWidget(row, 3, widgets.sceneName);
+    // The table scrolls: its time edits take the wheel only with the focus.
+    Fields::guardWheel(table);
     return widgets;
 }
 

@@ -1,13 +1,14 @@
 #include "timing/timeswitchalterwidget.h"
 
-#include "general/generalconfig.h"
+#include "fields/fieldcheck.h"
+#include "fields/textfield.h"
+#include "fields/wheelguard.h"
 #include "model/busformat.h"
 #include "model/fieldranges.h"
 #include "platform/logging.h"
 #include "timing/timeswitchwidget.h"
 #include "ui_timeswitchalterwidget.h"
 
-#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -26,13 +27,13 @@ TimeswitchAlterWidget::TimeswitchAlterWidget(QWidget *parent)
     ui->setupUi(this);
     for (int length = 0; length < LengthCount; ++length)
         ui->comboBox_length->addItem(TimeSwitchWidget::lengthText(length));
-    ui->lineEdit_addr->setValidator(
-        new QRegularExpressionValidator(BusFormat::knxGeneralAddressInput(), ui->lineEdit_addr));
+    TextField::attach(ui->lineEdit_addr, TextField::KnxGroupAddress);
     ui->listWidget_node->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->listWidget_node->setDragDropMode(QAbstractItemView::InternalMove);
     ui->listWidget_node->setDefaultDropAction(Qt::MoveAction);
     ui->listWidget_node->setDropIndicatorShown(true);
     setAttribute(Qt::WA_DeleteOnClose);
+    Fields::guardWheel(this);
 }
 
 TimeswitchAlterWidget::~TimeswitchAlterWidget()
@@ -112,7 +113,7 @@ void TimeswitchAlterWidget::on_listWidget_node_currentRowChanged(int currentRow)
         return;
     // Leaving a node keeps what was typed for it, as "update" would. A refused address
     // (its message has been shown) keeps the node in the fields to be corrected.
-    if (m_shownRow && shownFields() != m_loaded && !updateCurrentNode()) {
+    if (m_shownRow && !leaveCurrentNode()) {
         const QSignalBlocker blocker(ui->listWidget_node);
         ui->listWidget_node->setCurrentItem(m_shownRow);
         return;
@@ -143,23 +144,31 @@ bool TimeswitchAlterWidget::updateCurrentNode()
     TimeswitchNodeItem *item = itemOf(m_shownRow);
     if (!item)
         return true;
+    // A refused address or number keeps the node as it was, with the window's message
+    // saying which field and why, and the editor keeps what was typed: a typing slip must
+    // not silently change or wipe the node.
+    if (!Fields::acceptShown(this))
+        return false;
     TimeswitchDataNode &node = item->node;
     node.name = ui->lineEdit_name->text();
     item->row->setText(node.name);
-
-    // A refused address keeps the node's own, with the window's message saying why: a typing
-    // slip must not silently wipe it.
-    const QString address = ui->lineEdit_addr->text().replace(QLatin1Char('.'), QLatin1Char('/'));
-    const bool addressTaken = GeneralConfig::checkGroupAddress(this, address);
-    if (addressTaken)
-        node.addr = address;
+    node.addr = TextField::of(ui->lineEdit_addr)->stored();
 
     // A length the editor does not offer stays as it was loaded until one is chosen.
     if (ui->comboBox_length->currentIndex() >= 0)
         node.length = ui->comboBox_length->currentIndex();
     node.value = ui->spinBox_value->value();
     node.interval_time = qRound(ui->doubleSpinBox_time->value() * 10);
-    return addressTaken;
+    return true;
+}
+
+bool TimeswitchAlterWidget::leaveCurrentNode()
+{
+    // A refused number never becomes its box's value, so comparing the shown values alone
+    // would take a typed slip for "no change" and drop it.
+    if (!Fields::acceptShown(this))
+        return false;
+    return shownFields() == m_loaded || updateCurrentNode();
 }
 
 void TimeswitchAlterWidget::on_pushButton_update_clicked()
@@ -173,7 +182,7 @@ void TimeswitchAlterWidget::on_pushButton_ok_clicked()
     // What is typed for the current node counts as if "update" had been pressed; a refused
     // address keeps the editor open so it can be corrected. A node shown but not edited
     // keeps its stored values, also those the fields cannot show.
-    if (shownFields() != m_loaded && !updateCurrentNode())
+    if (!leaveCurrentNode())
         return;
     QList<TimeswitchDataNode> nodes;
     for (int r = 0; r < ui->listWidget_node->count(); ++r) {

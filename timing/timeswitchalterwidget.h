@@ -49,6 +49,9 @@ private:
     void setEditingEnabled(bool enabled);
     void applyValueRange(int length);
     // Stores the editing fields into the node they show; false when its address was refused.
+    // Keeps what was typed for the shown node before another is shown or the editor closes;
+    // false while a field is refused.
+    bool leaveCurrentNode();
     bool updateCurrentNode();
     // What the editing fields held right after they were loaded, to tell an edit.
     struct ShownFields
@@ -58,11 +61,12 @@ private:
         int length = -1;
         int value = 0;
         double interval = 0;
-        bool operator!=(const ShownFields &o) const
+        bool operator==(const ShownFields &o) const
         {
-            return name != o.name || addr != o.addr || length != o.length || value != o.value
-                || !qFuzzyCompare(interval + 1, o.interval + 1);
+            return name == o.name && addr == o.addr && length == o.length && value == o.value
+                && qFuzzyCompare(interval + 1, o.interval + 1);
         }
+        bool operator!=(const ShownFields &o) const { return !(*this == o); }
     };
     ShownFields shownFields() const;
 

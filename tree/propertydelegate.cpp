@@ -1,9 +1,13 @@
 #include "tree/propertydelegate.h"
 
+#include "fields/decimalbox.h"
+#include "fields/fieldcheck.h"
+#include "fields/numberbox.h"
+#include "fields/textfield.h"
+#include "fields/wheelguard.h"
 #include "model/busformat.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
-#include "tree/addressinputvalidator.h"
 #include "tree/roweditor.h"
 #include "tree/treewidgetitem.h"
 
@@ -14,7 +18,6 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QToolTip>
 
 namespace {
 
@@ -34,6 +37,14 @@ void touch(QWidget *editor)
 bool touched(const QWidget *editor)
 {
     return editor->property(TouchedProperty).toBool();
+}
+
+// A spin box is touched by any key that changes its text: its value follows only once the
+// editor is left, and a refused number never becomes its value.
+void touchOnTyping(QAbstractSpinBox *box)
+{
+    if (auto *text = box->findChild<QLineEdit *>())
+        QObject::connect(text, &QLineEdit::textEdited, box, [box] { touch(box); });
 }
 
 } // namespace
@@ -59,13 +70,13 @@ QWidget *PropertyDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
         return edit;
     }
     case RowEditor::KnxAddress:
-        widget = addressEdit(parent, BusFormat::knxAddressInput(), editor.kind);
+        widget = addressEdit(parent, TextField::KnxGroupAddress);
         break;
     case RowEditor::Rs485Address:
-        widget = addressEdit(parent, BusFormat::rs485AddressInput(), editor.kind);
+        widget = addressEdit(parent, TextField::Rs485DeviceAddress);
         break;
     case RowEditor::Rs485Function: {
-        auto *edit = addressEdit(parent, BusFormat::rs485FunctionInput(), editor.kind);
+        auto *edit = addressEdit(parent, TextField::Rs485FunctionCode);
         edit->setPlaceholderText(BusFormat::rs485FunctionPlaceholder());
         widget = edit;
         break;
@@ -74,17 +85,19 @@ QWidget *PropertyDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
         auto *box = new QComboBox(parent);
         box->addItems(editor.offeredChoices());
         connect(box, &QComboBox::currentIndexChanged, box, [box] { touch(box); });
+        Fields::guardWheel(box);
         return box;
     }
     case RowEditor::Number: {
-        auto *box = new QSpinBox(parent);
+        auto *box = new NumberBox(parent);
         box->setRange(editor.range.minimum, editor.range.maximum);
         box->setSuffix(editor.suffix);
         connect(box, &QSpinBox::valueChanged, box, [box] { touch(box); });
+        touchOnTyping(box);
         return box;
     }
     case RowEditor::Tenths: {
-        auto *box = new QDoubleSpinBox(parent);
+        auto *box = new DecimalBox(parent);
         // The row text is written with a decimal point whatever the desktop's locale, and
         // the editor starts from the field, never from that text, so a second edit reads
         // the same number in any locale.
@@ -94,6 +107,7 @@ QWidget *PropertyDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
         box->setRange(editor.range.minimum / 10.0, editor.range.maximum / 10.0);
         box->setSuffix(editor.suffix);
         connect(box, &QDoubleSpinBox::valueChanged, box, [box] { touch(box); });
+        touchOnTyping(box);
         return box;
     }
     }
@@ -129,6 +143,12 @@ void PropertyDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
     if (!touched(editor))
         return;
     const RowEditor row = rowEditor(index);
+    // The field check of every form, naming the row: a refused text never reaches the field.
+    const Fields::Refusal refused = Fields::refusal(editor, index.siblingAtColumn(0).data().toString());
+    if (!refused.text.isEmpty()) {
+        refuse(refused.title, refused.text);
+        return;
+    }
     if (auto *combo = qobject_cast<QComboBox *>(editor)) {
         // Nothing current: keep what the field holds.
         if (combo->currentIndex() < 0)
@@ -146,30 +166,12 @@ void PropertyDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
         QString stored = typed;
         switch (row.kind) {
         case RowEditor::KnxAddress:
-            switch (BusFormat::checkTypedKnxAddress(typed)) {
-            case BusFormat::AddressCheck::AllZero:
-                refuse(tr("Group address setting error"), tr("Group address can not be set (0/0/0)."));
-                return;
-            case BusFormat::AddressCheck::BadFormat:
-                refuse(formatRule(row.kind));
-                return;
-            default:
-                stored = BusFormat::storedKnxAddress(typed);
-                break;
-            }
+            stored = BusFormat::storedKnxAddress(typed);
             break;
         case RowEditor::Rs485Address:
-            if (!typed.isEmpty() && !BusFormat::isRs485Address(typed)) {
-                refuse(formatRule(row.kind));
-                return;
-            }
             stored = BusFormat::storedRs485Address(typed);
             break;
         case RowEditor::Rs485Function:
-            if (!typed.isEmpty() && !BusFormat::isRs485Function(typed)) {
-                refuse(formatRule(row.kind));
-                return;
-            }
             stored = BusFormat::storedRs485Function(typed);
             break;
         default:
@@ -180,38 +182,11 @@ void PropertyDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
     }
 }
 
-PropertyDelegate::FormatRule PropertyDelegate::formatRule(RowEditor::Kind kind)
-{
-    switch (kind) {
-    case RowEditor::KnxAddress:
-        return {tr("Group address format error"),
-                tr("Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).")};
-    case RowEditor::Rs485Address:
-        return {tr("Group address format error"), tr("Group address format must be [0...255]/[0...255].")};
-    case RowEditor::Rs485Function:
-        return {tr("Function format error"), tr("Function format must be [00~FF]/[00~FF].")};
-    default:
-        return {};
-    }
-}
-
-QLineEdit *PropertyDelegate::addressEdit(QWidget *parent, const QRegularExpression &form, RowEditor::Kind kind)
+QLineEdit *PropertyDelegate::addressEdit(QWidget *parent, int rule)
 {
     auto *edit = new QLineEdit(parent);
-    edit->setValidator(new AddressInputValidator(form, edit));
-    // A key the form refuses is not taken in silence: the rule shows beside the field, and
-    // stays as the field's tooltip.
-    const QString rule = formatRule(kind).text;
-    edit->setToolTip(rule);
-    connect(edit, &QLineEdit::inputRejected, edit, [edit, rule] {
-        QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), rule, edit);
-    });
+    TextField::attach(edit, TextField::Rule(rule));
     return edit;
-}
-
-void PropertyDelegate::refuse(const FormatRule &rule) const
-{
-    refuse(rule.title, rule.text);
 }
 
 void PropertyDelegate::refuse(const QString &title, const QString &text) const

@@ -8,8 +8,10 @@
 // rewrites a stored value (a spin box would clamp it, a combo box without a current item
 // would yield -1). An address or code that fails its check is refused: the row keeps its
 // value and the check's message is shown through the message seam once the commit has
-// returned, never from inside it. A key that the address form refuses while typing shows
-// the form's rule as a tooltip.
+// returned, never from inside it. The editors are the fields every form uses
+// (fields/textfield.h, fields/numberbox.h): a key that can never belong is refused with the
+// form shown beside the editor, a refused text is framed, and the commit refuses it with the
+// message every form gives, naming the row.
 
 #include "model/panelrecord.h"
 #include "tree/roweditor.h"
@@ -17,7 +19,6 @@
 #include <QItemDelegate>
 
 class QLineEdit;
-class QRegularExpression;
 
 class PropertyDelegate : public QItemDelegate
 {
@@ -38,14 +39,6 @@ protected:
     Panel_S m_panel;
 
 private:
-    // The message that says what form an address or code editor takes; empty for others.
-    struct FormatRule
-    {
-        QString title;
-        QString text;
-    };
-    static FormatRule formatRule(RowEditor::Kind kind);
-    static QLineEdit *addressEdit(QWidget *parent, const QRegularExpression &form, RowEditor::Kind kind);
-    void refuse(const FormatRule &rule) const;
+    static QLineEdit *addressEdit(QWidget *parent, int rule);
     void refuse(const QString &title, const QString &text) const;
 };

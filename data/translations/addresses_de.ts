@@ -182,17 +182,17 @@
     <message>
         <location line="+13"/>
         <source>switch</source>
-        <translation>Schalter</translation>
+        <translation>Schalten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>dimming</source>
-        <translation>Dimmer</translation>
+        <translation>Dimmen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>curtain</source>
-        <translation>Vorhang</translation>
+        <translation>Jalousie</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -610,7 +610,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+31"/>
+        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+34"/>
         <source>group addr</source>
         <translation>Gruppenadresse</translation>
     </message>
@@ -625,56 +625,14 @@
         <translation>Gruppenadresse bearbeiten</translation>
     </message>
     <message>
-        <location line="+34"/>
-        <location line="+16"/>
-        <source>Address Blank</source>
-        <translation>Adresse leer</translation>
-    </message>
-    <message>
-        <location line="-15"/>
-        <source>Group address is blank!</source>
-        <translation>Die Gruppenadresse ist leer!</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <location line="+16"/>
-        <source>Group address format error</source>
-        <translation>Gruppenadresse im falschen Format</translation>
-    </message>
-    <message>
-        <location line="-15"/>
-        <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
-        <translation>Die Gruppenadresse muss das Format [0...15]/[0...7]/[0...255] haben und darf nicht (0/0/0) sein.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Group address setting error</source>
-        <translation>Gruppenadresse nicht zulässig</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Group address can not be set (0/0/0).</source>
-        <translation>Die Gruppenadresse darf nicht (0/0/0) sein.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Address is blank!</source>
-        <translation>Die Adresse ist leer!</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Group address format must be [0...255]/[0...255].</source>
-        <translation>Die Adresse muss das Format [0...255]/[0...255] haben.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Name format error</source>
-        <translation>Name ungültig</translation>
+        <location line="+28"/>
+        <source>The name cannot contain &quot;;&quot;.</source>
+        <translation>Der Name darf kein „;“ enthalten.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>The name cannot contain &quot;;&quot;.</source>
-        <translation>Der Name darf kein „;“ enthalten.</translation>
+        <source>Name format error</source>
+        <translation>Name ungültig</translation>
     </message>
 </context>
 <context>
@@ -888,11 +846,6 @@
         <translation>Adresslisten (*.addr)</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Open file (.addr)</source>
-        <translation>Datei öffnen (.addr)</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>&quot;%1&quot; is not written in UTF-8. Choose the encoding it was written in and check the names below before you import it.</source>
         <translation>„%1“ ist nicht in UTF-8 geschrieben. Wählen Sie die Kodierung, in der die Datei geschrieben wurde, und prüfen Sie die Namen unten, bevor Sie sie importieren.</translation>
@@ -903,12 +856,7 @@
         <translation>Adressen in der Datei: %1</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Import failed</source>
-        <translation>Import fehlgeschlagen</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+24"/>
         <source>Replace the address list</source>
         <translation>Adressliste ersetzen</translation>
     </message>
@@ -936,6 +884,16 @@ Liste ersetzen?</translation>
         <location line="+0"/>
         <source>Keep the list</source>
         <translation>Liste behalten</translation>
+    </message>
+    <message>
+        <location line="-96"/>
+        <source>Open file (.addr)</source>
+        <translation>Datei öffnen (.addr)</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Import failed</source>
+        <translation>Import fehlgeschlagen</translation>
     </message>
 </context>
 <context>

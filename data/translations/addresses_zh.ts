@@ -610,7 +610,7 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+31"/>
+        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+34"/>
         <source>group addr</source>
         <translation>组地址</translation>
     </message>
@@ -625,56 +625,14 @@
         <translation>编辑组地址</translation>
     </message>
     <message>
-        <location line="+34"/>
-        <location line="+16"/>
-        <source>Address Blank</source>
-        <translation>地址为空</translation>
-    </message>
-    <message>
-        <location line="-15"/>
-        <source>Group address is blank!</source>
-        <translation>组地址为空！</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <location line="+16"/>
-        <source>Group address format error</source>
-        <translation>组地址格式错误</translation>
-    </message>
-    <message>
-        <location line="-15"/>
-        <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
-        <translation>组地址格式必须为 [0...15]/[0...7]/[0...255]，且不能为 (0/0/0)。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Group address setting error</source>
-        <translation>组地址设置错误</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Group address can not be set (0/0/0).</source>
-        <translation>组地址不能设为 (0/0/0)。</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Address is blank!</source>
-        <translation>地址为空！</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Group address format must be [0...255]/[0...255].</source>
-        <translation>地址格式必须为 [0...255]/[0...255]。</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Name format error</source>
-        <translation>名称格式错误</translation>
+        <location line="+28"/>
+        <source>The name cannot contain &quot;;&quot;.</source>
+        <translation>名称不能包含“;”。</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>The name cannot contain &quot;;&quot;.</source>
-        <translation>名称不能包含“;”。</translation>
+        <source>Name format error</source>
+        <translation>名称格式错误</translation>
     </message>
 </context>
 <context>
@@ -888,11 +846,6 @@
         <translation>地址列表 (*.addr)</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Open file (.addr)</source>
-        <translation>打开文件 (.addr)</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>&quot;%1&quot; is not written in UTF-8. Choose the encoding it was written in and check the names below before you import it.</source>
         <translation>“%1”不是 UTF-8 编码。请选择该文件所用的编码，并在导入前检查下面的名称。</translation>
@@ -903,12 +856,7 @@
         <translation>文件中的地址：%1</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Import failed</source>
-        <translation>导入失败</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+24"/>
         <source>Replace the address list</source>
         <translation>替换地址列表</translation>
     </message>
@@ -936,6 +884,16 @@ Replace the list?</source>
         <location line="+0"/>
         <source>Keep the list</source>
         <translation>保留列表</translation>
+    </message>
+    <message>
+        <location line="-96"/>
+        <source>Open file (.addr)</source>
+        <translation>打开文件 (.addr)</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Import failed</source>
+        <translation>导入失败</translation>
     </message>
 </context>
 <context>

@@ -62,7 +62,7 @@
 <context>
     <name>AircondictionSettingDialog_knx</name>
     <message>
-        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+84"/>
+        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+81"/>
         <source>Telegram setting</source>
         <translation>Telegrammeinstellung</translation>
     </message>
@@ -761,7 +761,7 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
 <context>
     <name>TemperatureSendValueSettingDialog</name>
     <message>
-        <location filename="../../climate/temperaturesendvaluesettingdialog.cpp" line="+49"/>
+        <location filename="../../climate/temperaturesendvaluesettingdialog.cpp" line="+53"/>
         <source>Temperature send values</source>
         <translation>Temperatur-Sendewerte</translation>
     </message>
@@ -776,7 +776,7 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Heat mode</source>
         <translation>Heizbetrieb</translation>
     </message>
@@ -786,7 +786,7 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
         <translation>Kühlbetrieb</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Adapt to %1℃</source>
         <translation>Für %1℃</translation>
     </message>

@@ -62,7 +62,7 @@
 <context>
     <name>AircondictionSettingDialog_knx</name>
     <message>
-        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+84"/>
+        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+81"/>
         <source>Telegram setting</source>
         <translation>报文设置</translation>
     </message>
@@ -761,7 +761,7 @@ mode 3 is mode 2 with send values you edit yourself.</source>
 <context>
     <name>TemperatureSendValueSettingDialog</name>
     <message>
-        <location filename="../../climate/temperaturesendvaluesettingdialog.cpp" line="+49"/>
+        <location filename="../../climate/temperaturesendvaluesettingdialog.cpp" line="+53"/>
         <source>Temperature send values</source>
         <translation>温度发送值</translation>
     </message>
@@ -776,7 +776,7 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Heat mode</source>
         <translation>制热模式</translation>
     </message>
@@ -786,7 +786,7 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <translation>制冷模式</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Adapt to %1℃</source>
         <translation>对应 %1℃</translation>
     </message>

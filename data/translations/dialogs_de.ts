@@ -197,12 +197,12 @@
 <context>
     <name>CustomSettingDialog_RS485</name>
     <message>
-        <location filename="../../dialogs/customsettingdialog_rs485.cpp" line="+33"/>
+        <location filename="../../dialogs/customsettingdialog_rs485.cpp" line="+31"/>
         <source>telegram setting</source>
         <translation>Telegramme</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>Show messages</source>
         <translation>Telegramme anzeigen</translation>
     </message>
@@ -215,16 +215,6 @@
         <location line="+0"/>
         <source>Function</source>
         <translation>Funktion</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Function format error</source>
-        <translation>Fehler im Funktionscode-Format</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Function format must be [00~FF]/[00~FF].</source>
-        <translation>Der Funktionscode muss das Format [00~FF]/[00~FF] haben.</translation>
     </message>
 </context>
 <context>
@@ -420,7 +410,7 @@
 <context>
     <name>MySettingWidget</name>
     <message>
-        <location filename="../../dialogs/mysettingwidget.cpp" line="+29"/>
+        <location filename="../../dialogs/mysettingwidget.cpp" line="+32"/>
         <source>1 Bit</source>
         <translation>1 Bit</translation>
     </message>
@@ -475,33 +465,7 @@
         <translation>Einstellung</translation>
     </message>
     <message>
-        <location line="+33"/>
-        <source>Group address setting error</source>
-        <translation>Fehler bei der Gruppenadresse</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Group address can not be set (0/0/0).</source>
-        <translation>Die Gruppenadresse darf nicht (0/0/0) sein.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <location line="+7"/>
-        <source>Group address format error</source>
-        <translation>Fehler im Gruppenadressformat</translation>
-    </message>
-    <message>
-        <location line="-6"/>
-        <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
-        <translation>Die Gruppenadresse muss das Format [0...15]/[0...7]/[0...255] haben und darf nicht (0/0/0) sein.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Group address format must be [0...255]/[0...255].</source>
-        <translation>Die Adresse muss das Format [0...255]/[0...255] haben.</translation>
-    </message>
-    <message>
-        <location line="+27"/>
+        <location line="+34"/>
         <source>The panel shows a fixed name for this control; a name typed here would not be saved.</source>
         <translation>Das Panel zeigt für dieses Steuerelement einen festen Namen; ein hier eingegebener Name würde nicht gespeichert.</translation>
     </message>

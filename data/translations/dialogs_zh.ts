@@ -197,12 +197,12 @@
 <context>
     <name>CustomSettingDialog_RS485</name>
     <message>
-        <location filename="../../dialogs/customsettingdialog_rs485.cpp" line="+33"/>
+        <location filename="../../dialogs/customsettingdialog_rs485.cpp" line="+31"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>Show messages</source>
         <translation>显示报文</translation>
     </message>
@@ -215,16 +215,6 @@
         <location line="+0"/>
         <source>Function</source>
         <translation>功能码</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Function format error</source>
-        <translation>功能码格式错误</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Function format must be [00~FF]/[00~FF].</source>
-        <translation>功能码格式必须为 [00~FF]/[00~FF]。</translation>
     </message>
 </context>
 <context>
@@ -420,7 +410,7 @@
 <context>
     <name>MySettingWidget</name>
     <message>
-        <location filename="../../dialogs/mysettingwidget.cpp" line="+29"/>
+        <location filename="../../dialogs/mysettingwidget.cpp" line="+32"/>
         <source>1 Bit</source>
         <translation>1 Bit</translation>
     </message>
@@ -475,33 +465,7 @@
         <translation>设置</translation>
     </message>
     <message>
-        <location line="+33"/>
-        <source>Group address setting error</source>
-        <translation>组地址设置错误</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Group address can not be set (0/0/0).</source>
-        <translation>组地址不能设为 (0/0/0)。</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <location line="+7"/>
-        <source>Group address format error</source>
-        <translation>组地址格式错误</translation>
-    </message>
-    <message>
-        <location line="-6"/>
-        <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
-        <translation>组地址格式必须为 [0...15]/[0...7]/[0...255]，且不能为 (0/0/0)。</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Group address format must be [0...255]/[0...255].</source>
-        <translation>地址格式必须为 [0...255]/[0...255]。</translation>
-    </message>
-    <message>
-        <location line="+27"/>
+        <location line="+34"/>
         <source>The panel shows a fixed name for this control; a name typed here would not be saved.</source>
         <translation>面板为此控件显示固定名称；在此输入的名称不会被保存。</translation>
     </message>

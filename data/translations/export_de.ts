@@ -5,12 +5,12 @@
     <name>PanelDatabaseWriter</name>
     <message>
         <location filename="../../export/customtextsfile.cpp" line="+23"/>
-        <location filename="../../export/paneldatabasewriter.cpp" line="+306"/>
+        <location filename="../../export/paneldatabasewriter.cpp" line="+324"/>
         <source>Cannot write the custom texts file &quot;%1&quot;.</source>
         <translation>Die Datei der eigenen Texte „%1“ kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+206"/>
         <source>Cannot read back the custom texts file &quot;%1&quot;.</source>
         <translation>Die Datei der eigenen Texte „%1“ kann nicht zurückgelesen werden.</translation>
     </message>
@@ -20,7 +20,7 @@
         <translation>Das Bild „%1“ kann nicht nach „%2“ kopiert werden.</translation>
     </message>
     <message>
-        <location filename="../../export/paneldatabasewriter.cpp" line="-106"/>
+        <location filename="../../export/paneldatabasewriter.cpp" line="-124"/>
         <source>No project to save.</source>
         <translation>Es gibt kein Projekt zum Speichern.</translation>
     </message>
@@ -51,11 +51,12 @@
     </message>
     <message>
         <location line="+11"/>
+        <location line="+10"/>
         <source>Cannot start writing panel.db: %1</source>
         <translation>Das Schreiben von panel.db kann nicht beginnen: %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Cannot finish writing panel.db: %1</source>
         <translation>Das Schreiben von panel.db kann nicht abgeschlossen werden: %1</translation>
     </message>

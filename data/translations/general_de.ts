@@ -276,7 +276,7 @@
 <context>
     <name>GeneralConfig</name>
     <message>
-        <location filename="../../general/generalconfig.cpp" line="+29"/>
+        <location filename="../../general/generalconfig.cpp" line="+27"/>
         <source>General settings</source>
         <translation>Allgemeine Einstellungen</translation>
     </message>
@@ -290,41 +290,11 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
-    <message>
-        <location line="+99"/>
-        <source>Password format error</source>
-        <translation>Fehler im Passwortformat</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Password format must be consisted of four number!</source>
-        <translation>Das Passwort muss aus vier Ziffern bestehen!</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Group address setting error</source>
-        <translation>Fehler bei der Gruppenadresse</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Group address can not be set (0/0/0).</source>
-        <translation>Die Gruppenadresse darf nicht (0/0/0) sein.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Group address format error</source>
-        <translation>Fehler im Gruppenadressformat</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
-        <translation>Die Gruppenadresse muss die Form [0...15]/[0...7]/[0...255] haben und darf nicht (0/0/0) sein.</translation>
-    </message>
 </context>
 <context>
     <name>GeneralSettingWid_knx</name>
     <message>
-        <location filename="../../general/generalsettingwid_knx.cpp" line="+41"/>
+        <location filename="../../general/generalsettingwid_knx.cpp" line="+42"/>
         <source>Common settings</source>
         <translation>Allgemein</translation>
     </message>
@@ -352,7 +322,7 @@
 <context>
     <name>GeneralSettingWid_rs485</name>
     <message>
-        <location filename="../../general/generalsettingwid_rs485.cpp" line="+29"/>
+        <location filename="../../general/generalsettingwid_rs485.cpp" line="+30"/>
         <source>Common settings</source>
         <translation>Allgemein</translation>
     </message>
@@ -365,7 +335,7 @@
 <context>
     <name>GeneralWidget</name>
     <message>
-        <location filename="../../general/generalwidget.cpp" line="+36"/>
+        <location filename="../../general/generalwidget.cpp" line="+37"/>
         <source>save scene tr.</source>
         <translation>Text „Szene speichern“</translation>
     </message>
@@ -636,18 +606,18 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+83"/>
+        <location line="+85"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+83"/>
+        <location line="-85"/>
+        <location line="+85"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-85"/>
         <source>Black screen after screensaver</source>
         <translation>Schwarzer Bildschirm nach Bildschirmschoner</translation>
     </message>
@@ -658,18 +628,18 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Inactive</source>
         <translation>inaktiv</translation>
     </message>
     <message>
-        <location line="-13"/>
-        <location line="+13"/>
+        <location line="-14"/>
+        <location line="+14"/>
         <source>Active</source>
         <translation>aktiv</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-13"/>
         <source>Password function:</source>
         <translation>Passwortfunktion:</translation>
     </message>
@@ -689,7 +659,7 @@
         <translation>Passworttyp:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Password:</source>
         <translation>Passwort:</translation>
     </message>
@@ -700,12 +670,12 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>s</source>
         <translation> s</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-57"/>
         <source>Screen-lock:</source>
         <translation>Sperrzeit:</translation>
     </message>
@@ -780,7 +750,7 @@
         <translation>extern</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>temperature sensor type:</source>
         <translation>Temperatursensor:</translation>
     </message>
@@ -830,7 +800,7 @@
     <name>LogicFuncSettingDialog</name>
     <message>
         <location filename="../../general/forms/logicfuncsettingdialog.ui" line="+6"/>
-        <location filename="../../general/logicfuncsettingdialog.cpp" line="+26"/>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="+28"/>
         <source>Logic functions</source>
         <translation>Logikfunktionen</translation>
     </message>
@@ -965,7 +935,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../general/logicfuncsettingdialog.cpp" line="+242"/>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="+266"/>
         <source>input A</source>
         <translation>Eingang A</translation>
     </message>
@@ -1078,15 +1048,15 @@ Eingang 1 und Eingang 2.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../general/logicfuncsettingdialog.cpp" line="-211"/>
-        <location line="+149"/>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="-236"/>
+        <location line="+172"/>
         <location line="+24"/>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Logic %1</source>
         <translation>Logik %1</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-161"/>
         <source>Group address setting error</source>
         <translation>Fehler bei der Gruppenadresse</translation>
     </message>
@@ -1096,7 +1066,7 @@ Eingang 1 und Eingang 2.</translation>
         <translation>Eine Eingangsadresse darf nicht zugleich Ausgangsadresse sein.</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+157"/>
         <source>output(false)</source>
         <translation>Ausgang (falsch)</translation>
     </message>

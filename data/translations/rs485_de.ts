@@ -4,12 +4,7 @@
 <context>
     <name>MessageShow</name>
     <message>
-        <location filename="../../rs485/messageshow.cpp" line="+85"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="-51"/>
+        <location filename="../../rs485/messageshow.cpp" line="+36"/>
         <source>Switch telegrams</source>
         <translation>Schalter – Telegramme</translation>
     </message>
@@ -34,7 +29,12 @@
         <translation>Benutzerdefiniert – Telegramme</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Telegrams</source>
         <translation>Telegramme</translation>
     </message>
@@ -49,27 +49,7 @@
         <translation>Hintergrundmusik – Telegramme</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Group address format error</source>
-        <translation>Formatfehler in der Adresse</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Group address format must be [0...255]/[0...255].</source>
-        <translation>Die Adresse muss das Format [0...255]/[0...255] haben.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Function format error</source>
-        <translation>Formatfehler im Funktionscode</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Function format must be [00~FF]/[00~FF].</source>
-        <translation>Der Funktionscode muss das Format [00~FF]/[00~FF] haben.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+37"/>
         <source>Verify mode error</source>
         <translation>Fehler der Prüfart</translation>
     </message>
@@ -383,16 +363,16 @@ Do you want to replace it?</source>
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Cannot write the message file %1: %2</source>
-        <translation>Die Telegrammdatei %1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>These controls have no function code, or an address or function code not in the form [0...255]/[0...255] or [00~FF]/[00~FF]; their messages were written as &quot;0&quot;:
 %1</source>
         <translation>Diese Bedienelemente haben keinen Funktionscode oder eine Adresse bzw. einen Funktionscode, die nicht das Format [0...255]/[0...255] bzw. [00~FF]/[00~FF] haben; ihre Telegramme wurden als „0“ geschrieben:
 %1</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Cannot write the message file %1: %2</source>
+        <translation>Die Telegrammdatei %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location filename="../../rs485/messagelist.cpp" line="+16"/>

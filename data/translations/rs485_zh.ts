@@ -4,12 +4,7 @@
 <context>
     <name>MessageShow</name>
     <message>
-        <location filename="../../rs485/messageshow.cpp" line="+85"/>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <location line="-51"/>
+        <location filename="../../rs485/messageshow.cpp" line="+36"/>
         <source>Switch telegrams</source>
         <translation>开关报文</translation>
     </message>
@@ -34,7 +29,12 @@
         <translation>自定义报文</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Telegrams</source>
         <translation>报文</translation>
     </message>
@@ -49,27 +49,7 @@
         <translation>背景音乐报文</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Group address format error</source>
-        <translation>组地址格式错误</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Group address format must be [0...255]/[0...255].</source>
-        <translation>地址格式必须为 [0...255]/[0...255]。</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Function format error</source>
-        <translation>功能码格式错误</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Function format must be [00~FF]/[00~FF].</source>
-        <translation>功能码格式必须为 [00~FF]/[00~FF]。</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+37"/>
         <source>Verify mode error</source>
         <translation>校验方式错误</translation>
     </message>
@@ -383,16 +363,16 @@ Do you want to replace it?</source>
 是否替换？</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Cannot write the message file %1: %2</source>
-        <translation>无法写入报文文件 %1：%2</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>These controls have no function code, or an address or function code not in the form [0...255]/[0...255] or [00~FF]/[00~FF]; their messages were written as &quot;0&quot;:
 %1</source>
         <translation>以下控件没有功能码，或其地址或功能码不符合 [0...255]/[0...255] 或 [00~FF]/[00~FF] 格式，其报文已写为“0”：
 %1</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Cannot write the message file %1: %2</source>
+        <translation>无法写入报文文件 %1：%2</translation>
     </message>
     <message>
         <location filename="../../rs485/messagelist.cpp" line="+16"/>

@@ -1276,15 +1276,5 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
-    <message>
-        <location filename="../../thermostat/thermostatsettingdialog.cpp" line="+547"/>
-        <source>Group address format error</source>
-        <translation>Fehler im Gruppenadressformat</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Group address (&lt;font color=red&gt;%1&lt;/font&gt;) format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
-        <translation>Die Gruppenadresse (&lt;font color=red&gt;%1&lt;/font&gt;) muss das Format [0...15]/[0...7]/[0...255] haben und darf nicht (0/0/0) sein.</translation>
-    </message>
 </context>
 </TS>

@@ -1276,15 +1276,5 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
-    <message>
-        <location filename="../../thermostat/thermostatsettingdialog.cpp" line="+547"/>
-        <source>Group address format error</source>
-        <translation>组地址格式错误</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Group address (&lt;font color=red&gt;%1&lt;/font&gt;) format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
-        <translation>组地址(&lt;font color=red&gt;%1&lt;/font&gt;)格式必须为[0...15]/[0...7]/[0...255]，且不能为(0/0/0)。</translation>
-    </message>
 </context>
 </TS>

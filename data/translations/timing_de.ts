@@ -68,7 +68,7 @@
 <context>
     <name>OnekeyButtonWidget</name>
     <message>
-        <location filename="../../timing/onekeybuttonwidget.cpp" line="+85"/>
+        <location filename="../../timing/onekeybuttonwidget.cpp" line="+86"/>
         <source>Drop-down page setting</source>
         <translation>Einstellungen der Ausklappseite</translation>
     </message>
@@ -172,7 +172,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../timing/settimedialog.cpp" line="+64"/>
+        <location filename="../../timing/settimedialog.cpp" line="+66"/>
         <source>1</source>
         <translation>1</translation>
     </message>

@@ -10,45 +10,6 @@
     </message>
 </context>
 <context>
-    <name>PropertyDelegate</name>
-    <message>
-        <location filename="../../tree/propertydelegate.cpp" line="+151"/>
-        <source>Group address can not be set (0/0/0).</source>
-        <translation>Die Gruppenadresse darf nicht (0/0/0) sein.</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Group address setting error</source>
-        <translation>Fehler bei der Gruppenadresse</translation>
-    </message>
-    <message>
-        <location line="+36"/>
-        <location line="+3"/>
-        <source>Group address format error</source>
-        <translation>Fehler im Gruppenadressformat</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
-        <translation>Die Gruppenadresse muss das Format [0...15]/[0...7]/[0...255] haben und darf nicht (0/0/0) sein.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Group address format must be [0...255]/[0...255].</source>
-        <translation>Die Adresse muss das Format [0...255]/[0...255] haben.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Function format error</source>
-        <translation>Fehler im Funktionscode-Format</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Function format must be [00~FF]/[00~FF].</source>
-        <translation>Der Funktionscode muss das Format [00~FF]/[00~FF] haben.</translation>
-    </message>
-</context>
-<context>
     <name>ViewTree</name>
     <message>
         <location filename="../../tree/viewtree.cpp" line="+29"/>
@@ -434,7 +395,7 @@
     <message>
         <location line="+2"/>
         <location line="+7"/>
-        <location filename="../../tree/viewtreerows.cpp" line="+254"/>
+        <location filename="../../tree/viewtreerows.cpp" line="+253"/>
         <source>Cooling</source>
         <translation>Kühlen</translation>
     </message>
@@ -501,7 +462,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../tree/viewtreerows.cpp" line="-158"/>
+        <location filename="../../tree/viewtreerows.cpp" line="-157"/>
         <source>value</source>
         <translation>Wert</translation>
     </message>
@@ -536,53 +497,53 @@
         <location line="+34"/>
         <location line="+30"/>
         <location line="+24"/>
-        <location line="+402"/>
+        <location line="+401"/>
         <location line="+32"/>
         <source>telegram setting</source>
         <translation>Telegramme</translation>
     </message>
     <message>
-        <location line="-544"/>
+        <location line="-543"/>
         <location line="+60"/>
         <location line="+32"/>
-        <location line="+430"/>
+        <location line="+429"/>
         <location line="+10"/>
         <source>length</source>
         <translation>Länge</translation>
     </message>
     <message>
-        <location line="-530"/>
+        <location line="-529"/>
         <location line="+25"/>
         <location line="+34"/>
         <location line="+32"/>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>priority</source>
         <translation>Priorität</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="-110"/>
         <location line="+28"/>
-        <location line="+526"/>
+        <location line="+525"/>
         <source>status addr.</source>
         <translation>Statusadr.</translation>
     </message>
     <message>
-        <location line="-550"/>
+        <location line="-549"/>
         <location line="+32"/>
         <location line="+32"/>
         <location line="+27"/>
-        <location line="+39"/>
+        <location line="+38"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location line="-129"/>
-        <location line="+153"/>
+        <location line="-128"/>
+        <location line="+152"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-151"/>
         <source>Data</source>
         <translation>Daten</translation>
     </message>
@@ -664,7 +625,7 @@
         <translation>Parameter</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>telegram %1</source>
         <translation>Telegramm %1</translation>
     </message>
@@ -1102,12 +1063,12 @@
         <translation>Lüfterstufe</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-326"/>
         <source>number of telegrams</source>
         <translation>Anzahl der Telegramme</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+68"/>
         <source>Object PI control</source>
         <translation>PI-Regelobjekte</translation>
     </message>

@@ -10,45 +10,6 @@
     </message>
 </context>
 <context>
-    <name>PropertyDelegate</name>
-    <message>
-        <location filename="../../tree/propertydelegate.cpp" line="+151"/>
-        <source>Group address can not be set (0/0/0).</source>
-        <translation>组地址不能设为 (0/0/0)。</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Group address setting error</source>
-        <translation>组地址设置错误</translation>
-    </message>
-    <message>
-        <location line="+36"/>
-        <location line="+3"/>
-        <source>Group address format error</source>
-        <translation>组地址格式错误</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).</source>
-        <translation>组地址格式必须为 [0...15]/[0...7]/[0...255]，且不能为 (0/0/0)。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Group address format must be [0...255]/[0...255].</source>
-        <translation>地址格式必须为 [0...255]/[0...255]。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Function format error</source>
-        <translation>功能码格式错误</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Function format must be [00~FF]/[00~FF].</source>
-        <translation>功能码格式必须为 [00~FF]/[00~FF]。</translation>
-    </message>
-</context>
-<context>
     <name>ViewTree</name>
     <message>
         <location filename="../../tree/viewtreerows.cpp" line="+21"/>
@@ -56,53 +17,53 @@
         <location line="+34"/>
         <location line="+30"/>
         <location line="+24"/>
-        <location line="+402"/>
+        <location line="+401"/>
         <location line="+32"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="-544"/>
+        <location line="-543"/>
         <location line="+60"/>
         <location line="+32"/>
-        <location line="+430"/>
+        <location line="+429"/>
         <location line="+10"/>
         <source>length</source>
         <translation>长度</translation>
     </message>
     <message>
-        <location line="-530"/>
+        <location line="-529"/>
         <location line="+25"/>
         <location line="+34"/>
         <location line="+32"/>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>priority</source>
         <translation>优先级</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="-110"/>
         <location line="+28"/>
-        <location line="+526"/>
+        <location line="+525"/>
         <source>status addr.</source>
         <translation>状态地址</translation>
     </message>
     <message>
-        <location line="-550"/>
+        <location line="-549"/>
         <location line="+32"/>
         <location line="+32"/>
         <location line="+27"/>
-        <location line="+39"/>
+        <location line="+38"/>
         <source>Address</source>
         <translation>地址</translation>
     </message>
     <message>
-        <location line="-129"/>
-        <location line="+153"/>
+        <location line="-128"/>
+        <location line="+152"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-151"/>
         <source>Data</source>
         <translation>数据</translation>
     </message>
@@ -184,7 +145,7 @@
         <translation>参数设置</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>telegram %1</source>
         <translation>报文 %1</translation>
     </message>
@@ -622,12 +583,12 @@
         <translation>风速</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-326"/>
         <source>number of telegrams</source>
         <translation>报文数量</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+68"/>
         <source>Object PI control</source>
         <translation>PI 控制对象</translation>
     </message>
@@ -1336,7 +1297,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../tree/viewtreerows.cpp" line="-158"/>
+        <location filename="../../tree/viewtreerows.cpp" line="-157"/>
         <source>value</source>
         <translation>值</translation>
     </message>

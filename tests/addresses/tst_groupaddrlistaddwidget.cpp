@@ -49,18 +49,26 @@ void tst_GroupAddrListAddWidget::typedEntryGivesAddressOrMessage_data()
                                          << QStringList{"1/2/3", "1 Bit", "Hall light"} << QString();
     QTest::newRow("length by its stored text") << 0 << "15/7/255" << 4 << "" << QStringList{"15/7/255", "1 Byte", ""}
                                                << QString();
+    const QString knxForm = QStringLiteral("\nA group address is main/middle/sub: main 0 to 15, middle 0 to 7, "
+                                           "sub 0 to 255, for example 1/2/3. The panel cannot use 0/0/0.");
+    const QString rs485Form = QStringLiteral(
+        "\nA device address is two numbers from 0 to 255 with a slash between them, for example 1/16.");
     QTest::newRow("all zero") << 0 << "0.0.0" << 0 << "x" << QStringList()
-                              << "Group address can not be set (0/0/0).";
+                              << "\"group addr\": the panel cannot use the group address 0/0/0." + knxForm;
     QTest::newRow("incomplete") << 0 << "1/2" << 0 << "x" << QStringList()
-                                << "Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).";
-    QTest::newRow("blank") << 0 << "" << 0 << "x" << QStringList() << "Group address is blank!";
+                                << "\"group addr\": \"1/2\" is not a group address." + knxForm;
+    QTest::newRow("main group 16") << 0 << "16/0/0" << 0 << "x" << QStringList()
+                                   << "\"group addr\": \"16/0/0\" is not a group address." + knxForm;
+    QTest::newRow("blank") << 0 << "" << 0 << "x" << QStringList() << "\"group addr\" is empty." + knxForm;
     QTest::newRow("semicolon in name") << 0 << "1/2/3" << 0 << "Hall;light" << QStringList()
                                        << "The name cannot contain \";\".";
     QTest::newRow("rs485 dots") << 50 << "12.34" << 0 << "Pump" << QStringList{"12/34", "1 Bit", "Pump"} << QString();
     QTest::newRow("rs485 zero") << 99 << "0/0" << 0 << "" << QStringList{"0/0", "1 Bit", ""} << QString();
     QTest::newRow("rs485 incomplete") << 50 << "12" << 0 << "" << QStringList()
-                                      << "Group address format must be [0...255]/[0...255].";
-    QTest::newRow("rs485 blank") << 50 << "" << 0 << "" << QStringList() << "Address is blank!";
+                                      << "\"addr\": \"12\" is not a device address." + rs485Form;
+    QTest::newRow("rs485 256") << 50 << "256/1" << 0 << "" << QStringList()
+                               << "\"addr\": \"256/1\" is not a device address." + rs485Form;
+    QTest::newRow("rs485 blank") << 50 << "" << 0 << "" << QStringList() << "\"addr\" is empty." + rs485Form;
 }
 
 void tst_GroupAddrListAddWidget::typedEntryGivesAddressOrMessage()
@@ -105,21 +113,32 @@ void tst_GroupAddrListAddWidget::addressOutOfRangeCannotBeTyped_data()
 {
     QTest::addColumn<int>("panelType");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("main group 16") << 0 << "16/0/0";
-    QTest::newRow("middle group 8") << 0 << "1/8/0";
-    QTest::newRow("sub group 256") << 0 << "1/2/256";
-    QTest::newRow("leading zero") << 0 << "01/2/3";
-    QTest::newRow("letters") << 0 << "a/b/c";
-    QTest::newRow("rs485 256") << 50 << "256/1";
+    QTest::addColumn<QString>("kept");
+    // Every digit stays, so a number too large is never cut to another address; only a
+    // character that can never belong is refused at its key.
+    QTest::newRow("main group 16") << 0 << "16/0/0" << "16/0/0";
+    QTest::newRow("20/1/1 stays") << 0 << "20/1/1" << "20/1/1";
+    QTest::newRow("middle group 8") << 0 << "1/8/0" << "1/8/0";
+    QTest::newRow("sub group 256") << 0 << "1/2/256" << "1/2/256";
+    QTest::newRow("leading zero") << 0 << "01/2/3" << "01/2/3";
+    QTest::newRow("letters") << 0 << "a/b/c" << "//";
+    QTest::newRow("rs485 256") << 50 << "256/1" << "256/1";
 }
 
 void tst_GroupAddrListAddWidget::addressOutOfRangeCannotBeTyped()
 {
     QFETCH(int, panelType);
     QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    Testing::ScriptedMessages messages;
     GroupAddrListAddWidget form(nullptr, Panel_S{panelType, QSize(320, 240)});
+    QSignalSpy added(&form, &GroupAddrListAddWidget::eAddGroupAddr);
     QTest::keyClicks(field(form, "lineEdit_addr"), typed);
-    QVERIFY(field(form, "lineEdit_addr")->text() != typed);
+    QCOMPARE(field(form, "lineEdit_addr")->text(), kept);
+    // Nothing of it reaches the list.
+    form.findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
+    QCOMPARE(added.count(), 0);
+    QCOMPARE(messages.shown.size(), 1);
 }
 
 void tst_GroupAddrListAddWidget::formAdaptsToTheBusFamily()

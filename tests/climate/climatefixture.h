@@ -8,6 +8,7 @@
 #include "scriptedseams.h"
 
 #include "model/busformat.h"
+#include "fields/fieldcheck.h"
 #include "model/climaterecords.h"
 #include "model/processsettings.h"
 #include "model/recorddefaults.h"
@@ -21,13 +22,6 @@
 namespace ClimateFixture {
 
 using DialogFixture::panel;
-
-const QString FormatTitle = QStringLiteral("Group address format error");
-const QString KnxFormat =
-    QStringLiteral("Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).");
-const QString SettingTitle = QStringLiteral("Group address setting error");
-const QString AllZero = QStringLiteral("Group address can not be set (0/0/0).");
-const QString Rs485Format = QStringLiteral("Group address format must be [0...255]/[0...255].");
 
 // What every test leaves behind it: no dialog open, the first layout pattern, the CRC check.
 inline void resetAfterTest()
@@ -52,9 +46,19 @@ inline QStringList shown(const Testing::ScriptedMessages &messages)
     return texts;
 }
 
-inline QString knxFormatMessage() { return FormatTitle + QStringLiteral(": ") + KnxFormat; }
-inline QString allZeroMessage() { return SettingTitle + QStringLiteral(": ") + AllZero; }
-inline QString rs485FormatMessage() { return FormatTitle + QStringLiteral(": ") + Rs485Format; }
+// The message a refused OK shows for a field of the dialog, as "title: text": the field named
+// by its label and surroundings, what it holds and the form it takes.
+inline QString refusalOf(QWidget *field)
+{
+    const Fields::Refusal refusal = Fields::refusal(field);
+    return refusal.title + QStringLiteral(": ") + refusal.text;
+}
+
+inline QString refusalOf(const QWidget *dialog, const QByteArray &field)
+{
+    QWidget *widget = dialog->findChild<QWidget *>(QString::fromLatin1(field));
+    return widget ? refusalOf(widget) : QStringLiteral("<no field %1>").arg(QString::fromLatin1(field));
+}
 
 // OK on a dialog left as it was filled hands the record back in one save, without a message:
 // the expected record is the filled one with its typed dots stored as slashes. Under a free

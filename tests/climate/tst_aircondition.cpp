@@ -143,30 +143,24 @@ void tst_AirCondition::knxChecksAddressesInOrder_data()
     QTest::addColumn<QString>("firstText");
     QTest::addColumn<QByteArray>("second");
     QTest::addColumn<QString>("secondText");
-    QTest::addColumn<QString>("message");
 
-    // "0/0/0" and an unfinished address give different messages, so the one shown tells
-    // which of the two was checked first.
+    // Two refused addresses: the one message names the one checked first.
     const QString zero = QStringLiteral("0.0.0");
     const QString unfinished = QStringLiteral("1/2");
     QTest::newRow("fan set before power status") << QByteArray("lineEdit_obj_set_fanspeed_addr") << zero
-                                                 << QByteArray("lineEdit_obj_status_power_addr") << unfinished
-                                                 << allZeroMessage();
+                                                 << QByteArray("lineEdit_obj_status_power_addr") << unfinished;
     QTest::newRow("fan status before mode set") << QByteArray("lineEdit_obj_status_fanspeed_addr") << unfinished
-                                                << QByteArray("lineEdit_obj_set_mode_addr") << zero
-                                                << knxFormatMessage();
+                                                << QByteArray("lineEdit_obj_set_mode_addr") << zero;
     QTest::newRow("hidden up-down before set-temperature feedback")
         << QByteArray("lineEdit_obj_set_temp_updown_addr") << zero
-        << QByteArray("lineEdit_obj_status_settemp_addr") << unfinished << allZeroMessage();
+        << QByteArray("lineEdit_obj_status_settemp_addr") << unfinished;
     QTest::newRow("indoor before hidden mode objects") << QByteArray("lineEdit_obj_status_indoortemp_addr")
                                                        << unfinished << QByteArray("lineEdit_mode1_custom_addr")
-                                                       << zero << knxFormatMessage();
+                                                       << zero;
     QTest::newRow("mode 2 feedback before mode 4") << QByteArray("lineEdit_mode2_custom_feedback_addr") << zero
-                                                   << QByteArray("lineEdit_mode4_custom_addr") << unfinished
-                                                   << allZeroMessage();
+                                                   << QByteArray("lineEdit_mode4_custom_addr") << unfinished;
     QTest::newRow("addresses before send values") << QByteArray("lineEdit_mode4_custom_feedback_addr")
-                                                  << unfinished << QByteArray() << QString()
-                                                  << knxFormatMessage();
+                                                  << unfinished << QByteArray() << QString();
 }
 
 void tst_AirCondition::knxChecksAddressesInOrder()
@@ -175,7 +169,6 @@ void tst_AirCondition::knxChecksAddressesInOrder()
     QFETCH(QString, firstText);
     QFETCH(QByteArray, second);
     QFETCH(QString, secondText);
-    QFETCH(QString, message);
 
     Testing::ScriptedMessages messages;
     Aircondiction record = fullAirCondition(1);
@@ -192,7 +185,7 @@ void tst_AirCondition::knxChecksAddressesInOrder()
     int saves = 0;
     ok(dialog, &saves);
     QCOMPARE(saves, 0);
-    QCOMPARE(shown(messages), QStringList {message});
+    QCOMPARE(shown(messages), QStringList {refusalOf(dialog, first)});
     QVERIFY(dialog->isVisible());
 }
 
@@ -220,11 +213,13 @@ void tst_AirCondition::rs485RefusesWithOneMessage()
     type(dialog, second, QStringLiteral("12/"));
     int saves = 0;
     ok(dialog, &saves);
-    QCOMPARE(shown(messages), QStringList {rs485FormatMessage()});
+    const QString firstRefused = refusalOf(dialog, first);
+    QCOMPARE(shown(messages), QStringList {firstRefused});
+    QVERIFY(firstRefused.contains(QLatin1String("\"12\" is not a device address.")));
 
     type(dialog, first, QStringLiteral("12.1"));
     ok(dialog, &saves);
-    QCOMPARE(shown(messages), QStringList(2, rs485FormatMessage()));
+    QCOMPARE(shown(messages), (QStringList {firstRefused, refusalOf(dialog, second)}));
     type(dialog, second, QStringLiteral("12/2"));
     const Aircondiction saved = ok(dialog, &saves);
     QCOMPARE(saves, 1);

@@ -216,12 +216,12 @@ void tst_AirMeter::checksThePagesInUse_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("disable");     // a function row set to "Disable", 0 for none
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("refused");
 
-    QTest::newRow("page 1 quality") << 1 << 0 << "0.0.0" << 0 << allZeroMessage();
-    QTest::newRow("page 2 function") << 2 << 3 << "1/2" << 0 << knxFormatMessage();
-    QTest::newRow("disabled function row") << 1 << 2 << "1/8/1" << 2 << knxFormatMessage();
-    QTest::newRow("empty address on a disabled row") << 2 << 4 << "" << 4 << "";
+    QTest::newRow("page 1 quality") << 1 << 0 << "0.0.0" << 0 << true;
+    QTest::newRow("page 2 function") << 2 << 3 << "1/2" << 0 << true;
+    QTest::newRow("disabled function row") << 1 << 2 << "1/8/1" << 2 << true;
+    QTest::newRow("empty address on a disabled row") << 2 << 4 << "" << 4 << false;
 }
 
 void tst_AirMeter::checksThePagesInUse()
@@ -230,7 +230,7 @@ void tst_AirMeter::checksThePagesInUse()
     QFETCH(int, row);
     QFETCH(QString, text);
     QFETCH(int, disable);
-    QFETCH(QString, message);
+    QFETCH(bool, refused);
 
     Testing::ScriptedMessages messages;
     AirMeterSettingDialog *dialog = openDialog(fullAirMeter(1));
@@ -241,8 +241,8 @@ void tst_AirMeter::checksThePagesInUse()
         function(dialog, page, disable)->setCurrentIndex(0);
     int saves = 0;
     ok(dialog, &saves);
-    QCOMPARE(shown(messages), message.isEmpty() ? QStringList() : QStringList {message});
-    QCOMPARE(saves, message.isEmpty() ? 1 : 0);
+    QCOMPARE(shown(messages), refused ? QStringList {refusalOf(address(dialog, page, row))} : QStringList());
+    QCOMPARE(saves, refused ? 0 : 1);
 }
 
 void tst_AirMeter::lengthsAreTwoByteAndFixed()

@@ -28,8 +28,8 @@ private slots:
 
     void okWithoutEditsKeepsTheRecord_data();
     void okWithoutEditsKeepsTheRecord();
-    void knxChecksValuesThenAddresses_data();
-    void knxChecksValuesThenAddresses();
+    void knxChecksAddressesThenValues_data();
+    void knxChecksAddressesThenValues();
     void defaultSendDataNeverBlocksOk_data();
     void defaultSendDataNeverBlocksOk();
     void sendDataPresetsAndLocksTheValues_data();
@@ -121,7 +121,7 @@ void tst_BgMusic::okWithoutEditsKeepsTheRecord()
     checkOkKeepsTheRecord(dialog, &BgMusicSettingDialog::eSaveSwitchParameter, savedBgMusic(record));
 }
 
-void tst_BgMusic::knxChecksValuesThenAddresses_data()
+void tst_BgMusic::knxChecksAddressesThenValues_data()
 {
     QTest::addColumn<QByteArray>("equalValue");     // a value spin box set equal to its neighbour
     QTest::addColumn<QByteArray>("first");
@@ -130,31 +130,34 @@ void tst_BgMusic::knxChecksValuesThenAddresses_data()
     QTest::addColumn<QString>("secondText");
     QTest::addColumn<QString>("message");
 
+    // An empty message: the one message names the address checked first.
     const QString zero = QStringLiteral("0.0.0");
     const QString unfinished = QStringLiteral("1/2");
-    QTest::newRow("values before addresses") << QByteArray("spinBox_mode_feedback_value_3")
+    QTest::newRow("addresses before values") << QByteArray("spinBox_mode_feedback_value_3")
                                              << QByteArray("lineEdit_mode_set_addr") << zero << QByteArray()
-                                             << QString() << EqualValues;
+                                             << QString() << QString();
+    QTest::newRow("values once the addresses pass") << QByteArray("spinBox_mode_feedback_value_3")
+                                                    << QByteArray("lineEdit_mode_set_addr") << QStringLiteral("1.2.3")
+                                                    << QByteArray() << QString() << EqualValues;
     QTest::newRow("mode before source") << QByteArray() << QByteArray("lineEdit_mode_status_addr") << zero
-                                        << QByteArray("lineEdit_source_set_addr") << unfinished << allZeroMessage();
+                                        << QByteArray("lineEdit_source_set_addr") << unfinished << QString();
     QTest::newRow("source before play-stop") << QByteArray() << QByteArray("lineEdit_source_status_addr")
                                              << unfinished << QByteArray("lineEdit_playstop_set_addr") << zero
-                                             << knxFormatMessage();
+                                             << QString();
     QTest::newRow("play-stop before power") << QByteArray() << QByteArray("lineEdit_playstop_status_addr") << zero
-                                            << QByteArray("lineEdit_power_set_addr") << unfinished
-                                            << allZeroMessage();
+                                            << QByteArray("lineEdit_power_set_addr") << unfinished << QString();
     QTest::newRow("power before previous/next") << QByteArray() << QByteArray("lineEdit_power_status_addr")
                                                 << unfinished << QByteArray("lineEdit_prenext_set_addr") << zero
-                                                << knxFormatMessage();
+                                                << QString();
     QTest::newRow("previous/next before volume") << QByteArray() << QByteArray("lineEdit_prenext_set_addr") << zero
                                                  << QByteArray("lineEdit_volume_set_addr") << unfinished
-                                                 << allZeroMessage();
+                                                 << QString();
     // A 1-bit volume hides its feedback address, which is stored and so checked.
     QTest::newRow("hidden volume feedback") << QByteArray() << QByteArray("lineEdit_volume_status_addr")
-                                            << unfinished << QByteArray() << QString() << knxFormatMessage();
+                                            << unfinished << QByteArray() << QString() << QString();
 }
 
-void tst_BgMusic::knxChecksValuesThenAddresses()
+void tst_BgMusic::knxChecksAddressesThenValues()
 {
     QFETCH(QByteArray, equalValue);
     QFETCH(QByteArray, first);
@@ -177,7 +180,7 @@ void tst_BgMusic::knxChecksValuesThenAddresses()
     int saves = 0;
     ok(dialog, &saves);
     QCOMPARE(saves, 0);
-    QCOMPARE(shown(messages), QStringList {message});
+    QCOMPARE(shown(messages), QStringList {message.isEmpty() ? refusalOf(dialog, first) : message});
 }
 
 void tst_BgMusic::defaultSendDataNeverBlocksOk_data()
@@ -323,7 +326,7 @@ void tst_BgMusic::rs485RefusesWithOneMessage()
     int saves = 0;
     ok(dialog, &saves);
     QCOMPARE(saves, 0);
-    QCOMPARE(shown(messages), QStringList {rs485FormatMessage()});
+    QCOMPARE(shown(messages), QStringList {refusalOf(dialog, "lineEdit_mode_addr")});
 }
 
 void tst_BgMusic::rs485FreshDialogShowsFirstChoices()
@@ -358,8 +361,10 @@ void tst_BgMusic::rs485PreviewShowsTheTypedAddress()
     const QStringList open = previewRows(preview, QStringLiteral("Open message:"));
     QVERIFY(!open.isEmpty());
     QVERIFY(open.first().startsWith(QLatin1String("A5 5A 01 02 15 00 00 01")));
-    // The preview itself refuses the unfinished play address.
-    QCOMPARE(shown(messages), QStringList {rs485FormatMessage()});
+    // The preview itself refuses the unfinished play address, and shows the others.
+    QCOMPARE(shown(messages), QStringList {QStringLiteral(
+        "Address not accepted: \"Background music telegrams\": \"300\" is not a device address.\n"
+        "A device address is two numbers from 0 to 255 with a slash between them, for example 1/16.")});
 }
 
 QTEST_MAIN(tst_BgMusic)

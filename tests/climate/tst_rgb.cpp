@@ -118,21 +118,19 @@ void tst_Rgb::checksAllTenAddressesInOrder_data()
     QTest::addColumn<QString>("firstText");
     QTest::addColumn<QByteArray>("second");
     QTest::addColumn<QString>("secondText");
-    QTest::addColumn<QString>("message");
 
+    // Two refused addresses: the one message names the one checked first.
     const QString zero = QStringLiteral("0/0/0");
     const QString unfinished = QStringLiteral("4.0");
     QTest::newRow("red set first") << QByteArray("lineEdit_r_set") << zero << QByteArray("lineEdit_r_status")
-                                   << unfinished << allZeroMessage();
+                                   << unfinished;
     QTest::newRow("red status before green") << QByteArray("lineEdit_r_status") << unfinished
-                                             << QByteArray("lineEdit_g_set") << zero << knxFormatMessage();
+                                             << QByteArray("lineEdit_g_set") << zero;
     QTest::newRow("blue status before one object") << QByteArray("lineEdit_b_status") << zero
-                                                   << QByteArray("lineEdit_one_obj_set") << unfinished
-                                                   << allZeroMessage();
+                                                   << QByteArray("lineEdit_one_obj_set") << unfinished;
     QTest::newRow("one object before W") << QByteArray("lineEdit_one_obj_status") << unfinished
-                                         << QByteArray("lineEdit_w_set") << zero << knxFormatMessage();
-    QTest::newRow("hidden W feedback") << QByteArray("lineEdit_w_status") << zero << QByteArray() << QString()
-                                       << allZeroMessage();
+                                         << QByteArray("lineEdit_w_set") << zero;
+    QTest::newRow("hidden W feedback") << QByteArray("lineEdit_w_status") << zero << QByteArray() << QString();
 }
 
 void tst_Rgb::checksAllTenAddressesInOrder()
@@ -141,7 +139,6 @@ void tst_Rgb::checksAllTenAddressesInOrder()
     QFETCH(QString, firstText);
     QFETCH(QByteArray, second);
     QFETCH(QString, secondText);
-    QFETCH(QString, message);
 
     Testing::ScriptedMessages messages;
     Rgb_knx record = fullRgb(1);
@@ -155,8 +152,10 @@ void tst_Rgb::checksAllTenAddressesInOrder()
     int saves = 0;
     ok(dialog, &saves);
     QCOMPARE(saves, 0);
-    QCOMPARE(shown(messages), QStringList {message});
+    QCOMPARE(shown(messages), QStringList {refusalOf(dialog, first)});
     QVERIFY(dialog->isVisible());
+    // A hidden row refused is shown, so its address can be put right.
+    QVERIFY(child<QLineEdit>(dialog, first)->isVisible());
 }
 
 QTEST_MAIN(tst_Rgb)

@@ -418,8 +418,8 @@ void tst_ButtonDialogs::customHiddenBlocksAreNotChecked()
     int saves = 0;
     okAndCatch<Customize_S>(dialog, &CustomSetWid::eSaveSwitchParameter, &saves);
     QCOMPARE(saves, 0);
-    QCOMPARE(messages.lastText(),
-             QStringLiteral("Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0)."));
+    QCOMPARE(messages.lastText().section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("telegram setting > \"group addr. 3\": \"1/2\" is not a group address."));
     QCOMPARE(child<QSpinBox>(dialog, "spinBox_telegram3_value")->value(), 2150);
 
     // Hidden again, the block is neither checked nor rewritten.
@@ -455,9 +455,10 @@ void tst_ButtonDialogs::customRs485FunctionIsChecked_data()
     QTest::addColumn<QString>("stored");
     QTest::newRow("dot") << "1.2" << "1a.2B" << "" << "1a/2B";
     QTest::newRow("empty") << "1/2" << "" << "" << "";
-    QTest::newRow("unfinished") << "1/2" << "1a/2" << "Function format must be [00~FF]/[00~FF]." << "";
-    QTest::newRow("address first") << "12" << "1a/2" << "Group address format must be [0...255]/[0...255]."
-                                   << "";
+    QTest::newRow("unfinished") << "1/2" << "1a/2"
+                                << "telegram setting > \"Function\": \"1a/2\" is not a function code." << "";
+    QTest::newRow("address first") << "12" << "1a/2"
+                                   << "telegram setting > \"Addr\": \"12\" is not a device address." << "";
 }
 
 void tst_ButtonDialogs::customRs485FunctionIsChecked()
@@ -480,7 +481,7 @@ void tst_ButtonDialogs::customRs485FunctionIsChecked()
     } else {
         QCOMPARE(saves, 0);
         QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.lastText(), message);
+        QCOMPARE(messages.lastText().section(QLatin1Char('\n'), 0, 0), message);
     }
 }
 

@@ -235,7 +235,9 @@ void tst_CurtainDialogs::knxAddressesAreCheckedInOrder()
     okAndCatch<Curtain_S>(dialog, &CurtainSetWid::eSaveSwitchParameter, &saves);
     QCOMPARE(saves, 0);
     QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown.first().title, QStringLiteral("Group address setting error"));
+    QCOMPARE(messages.shown.first().title, QStringLiteral("Address not accepted"));
+    QCOMPARE(messages.shown.first().text.section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("telegram setting > \"travel group addr.\": the panel cannot use the group address 0/0/0."));
     QVERIFY(dialog->isVisible());
 }
 

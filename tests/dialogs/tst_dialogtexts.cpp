@@ -103,13 +103,8 @@ void tst_DialogTexts::rowsReadAsInThePropertyTree_data()
           "2 Byte(unsigned)", "2 Byte(signed)", "2 Byte(float)"}},
         {"CustomSettingDialog_RS485", "ViewTree", {"Function"}},
         {"MySettingWidget", "ViewTree", {"X", "Y", "name", "1 Byte", "System", "High", "Alarm", "Low"}},
-        // The address messages read as the property tree's editors give them.
-        {"MySettingWidget", "PropertyDelegate",
-         {"Group address setting error", "Group address can not be set (0/0/0).", "Group address format error",
-          "Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).",
-          "Group address format must be [0...255]/[0...255]."}},
-        {"CustomSettingDialog_RS485", "PropertyDelegate",
-         {"Function format error", "Function format must be [00~FF]/[00~FF]."}},
+        // The address messages of the dialogs and the property tree's editors are one text
+        // each, said by the fields every form shares (fields/fieldtexts.h).
     };
     for (const QString &language : {QStringLiteral("tr_SC.qm"), QStringLiteral("tr_de.qm")}) {
         for (const auto &entry : shared) {

@@ -63,55 +63,70 @@ void tst_MySettingWidget::addressTestFollowsThePanelsRule_data()
 {
     QTest::addColumn<int>("panelType");
     QTest::addColumn<QString>("address");
-    QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
 
-    const QString formatTitle = QStringLiteral("Group address format error");
-    const QString knxFormat =
-        QStringLiteral("Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).");
-    const QString rs485Format = QStringLiteral("Group address format must be [0...255]/[0...255].");
-    const QString zeroTitle = QStringLiteral("Group address setting error");
-    const QString zero = QStringLiteral("Group address can not be set (0/0/0).");
+    const QString knxForm = QStringLiteral("A group address is main/middle/sub: main 0 to 15, middle 0 to 7, "
+                                           "sub 0 to 255, for example 1/2/3. The panel cannot use 0/0/0.");
+    const QString rs485Form = QStringLiteral(
+        "A device address is two numbers from 0 to 255 with a slash between them, for example 1/16.");
+    const QString knxField = QStringLiteral("telegram setting > \"switch addr.\": ");
+    const QString rs485Field = QStringLiteral("telegram setting > \"Addr\": ");
+    const auto notKnx = [&](const char *typed) {
+        return knxField + QStringLiteral("\"%1\" is not a group address.\n").arg(QLatin1String(typed)) + knxForm;
+    };
+    const auto notRs485 = [&](const char *typed) {
+        return rs485Field + QStringLiteral("\"%1\" is not a device address.\n").arg(QLatin1String(typed)) + rs485Form;
+    };
+    const QString zero = knxField + QStringLiteral("the panel cannot use the group address 0/0/0.\n") + knxForm;
 
-    // An empty title means the address passes without a message.
-    QTest::newRow("knx dots") << 0 << "1.2.3" << "" << "";
-    QTest::newRow("knx highest") << 0 << "15/7/255" << "" << "";
-    QTest::newRow("knx empty") << 0 << "" << "" << "";
-    QTest::newRow("knx main 16") << 0 << "16/0/0" << formatTitle << knxFormat;
-    QTest::newRow("knx middle 8") << 0 << "1/8/1" << formatTitle << knxFormat;
-    QTest::newRow("knx sub 256") << 0 << "1/1/256" << formatTitle << knxFormat;
-    QTest::newRow("knx leading zero") << 0 << "01/1/1" << formatTitle << knxFormat;
-    QTest::newRow("knx unfinished") << 0 << "1/2" << formatTitle << knxFormat;
-    QTest::newRow("knx all zero") << 0 << "0/0/0" << zeroTitle << zero;
-    QTest::newRow("knx all zero dots") << 0 << "0.0.0" << zeroTitle << zero;
-    QTest::newRow("rs485 highest") << 50 << "255/255" << "" << "";
-    QTest::newRow("rs485 dot") << 50 << "1.2" << "" << "";
-    QTest::newRow("rs485 empty") << 99 << "" << "" << "";
-    QTest::newRow("rs485 256") << 50 << "256/1" << formatTitle << rs485Format;
-    QTest::newRow("rs485 leading zero") << 50 << "01/2" << formatTitle << rs485Format;
-    QTest::newRow("rs485 three numbers") << 50 << "1/2/3" << formatTitle << rs485Format;
+    // An empty text means the address passes without a message.
+    QTest::newRow("knx dots") << 0 << "1.2.3" << "";
+    QTest::newRow("knx highest") << 0 << "15/7/255" << "";
+    QTest::newRow("knx empty") << 0 << "" << "";
+    QTest::newRow("knx main 16") << 0 << "16/0/0" << notKnx("16/0/0");
+    QTest::newRow("knx middle 8") << 0 << "1/8/1" << notKnx("1/8/1");
+    QTest::newRow("knx sub 256") << 0 << "1/1/256" << notKnx("1/1/256");
+    QTest::newRow("knx leading zero") << 0 << "01/1/1" << notKnx("01/1/1");
+    QTest::newRow("knx unfinished") << 0 << "1/2" << notKnx("1/2");
+    QTest::newRow("knx all zero") << 0 << "0/0/0" << zero;
+    QTest::newRow("knx all zero dots") << 0 << "0.0.0" << zero;
+    QTest::newRow("knx letters") << 0 << "lamp" << notKnx("lamp");
+    QTest::newRow("rs485 highest") << 50 << "255/255" << "";
+    QTest::newRow("rs485 dot") << 50 << "1.2" << "";
+    QTest::newRow("rs485 empty") << 99 << "" << "";
+    QTest::newRow("rs485 256") << 50 << "256/1" << notRs485("256/1");
+    QTest::newRow("rs485 leading zero") << 50 << "01/2" << notRs485("01/2");
+    QTest::newRow("rs485 three numbers") << 50 << "1/2/3" << notRs485("1/2/3");
+    QTest::newRow("rs485 letters") << 50 << "lamp" << notRs485("lamp");
     // Type 200 is an RS485 panel, as the panel database stores it; no type takes any text.
-    QTest::newRow("type 200 knx address") << 200 << "1/2/3" << formatTitle << rs485Format;
-    QTest::newRow("type 200 device address") << 200 << "1/2" << "" << "";
-    QTest::newRow("type 200 letters") << 200 << "lamp" << formatTitle << rs485Format;
-    QTest::newRow("type 150 letters") << 150 << "lamp" << formatTitle << rs485Format;
-    QTest::newRow("type 150 device address") << 150 << "3/4" << "" << "";
+    QTest::newRow("type 200 knx address") << 200 << "1/2/3" << notRs485("1/2/3");
+    QTest::newRow("type 200 device address") << 200 << "1/2" << "";
+    QTest::newRow("type 200 letters") << 200 << "lamp" << notRs485("lamp");
+    QTest::newRow("type 150 letters") << 150 << "lamp" << notRs485("lamp");
+    QTest::newRow("type 150 device address") << 150 << "3/4" << "";
 }
 
+// The address field of a switch dialog takes its panel's rule: a text it refuses, typed or
+// stored, stops OK with one message that names the field and states the rule.
 void tst_MySettingWidget::addressTestFollowsThePanelsRule()
 {
     QFETCH(int, panelType);
     QFETCH(QString, address);
-    QFETCH(QString, title);
     QFETCH(QString, text);
     Testing::ScriptedMessages messages;
-    MySettingWidget dialog;
-    QCOMPARE(dialog.checkGroupAddress(address, panel(panelType)), title.isEmpty());
-    if (title.isEmpty()) {
+    Switch_S record = RecordDefaults::newSwitch(panel(panelType));
+    SwitchSetWid *dialog = SwitchSetWid::open(record);
+    const char *field = panelType < 50 ? "lineEdit_switch_addr" : "lineEdit_addr";
+    child<QLineEdit>(dialog, field)->setText(address);
+    int saves = 0;
+    okAndCatch<Switch_S>(dialog, &SwitchSetWid::eSaveSwitchParameter, &saves);
+    if (text.isEmpty()) {
         QCOMPARE(messages.shown.size(), 0);
+        QCOMPARE(saves, 1);
     } else {
+        QCOMPARE(saves, 0);
         QCOMPARE(messages.count(Testing::ShownMessage::Information), 1);
-        QCOMPARE(messages.shown.first().title, title);
+        QCOMPARE(messages.shown.first().title, QStringLiteral("Address not accepted"));
         QCOMPARE(messages.shown.first().text, text);
     }
 }
@@ -164,7 +179,8 @@ void tst_MySettingWidget::firstBadAddressStopsTheSaveWithOneMessage()
     okAndCatch<Dimming_S>(dialog, &DimmingSetWid::eSaveSwitchParameter, &saves);
     QCOMPARE(saves, 0);
     QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.lastText(), QStringLiteral("Group address can not be set (0/0/0)."));
+    QCOMPARE(messages.lastText().section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("telegram setting > \"switch addr.\": the panel cannot use the group address 0/0/0."));
     QVERIFY(dialog->isVisible());
 
     // Corrected, the next OK starts again and saves what is typed.

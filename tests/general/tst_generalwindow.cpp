@@ -73,56 +73,85 @@ void TestGeneralWindow::checkGroupAddress_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("passes");
     QTest::addColumn<QString>("title");
-    const QString format = QStringLiteral("Group address format error");
+    const QString refused = QStringLiteral("Address not accepted");
     QTest::newRow("empty") << "" << true << "";
     QTest::newRow("15/7/255") << "15/7/255" << true << "";
     QTest::newRow("0/0/1") << "0/0/1" << true << "";
-    QTest::newRow("0/0/0") << "0/0/0" << false << "Group address setting error";
-    QTest::newRow("16/0/0") << "16/0/0" << false << format;
-    QTest::newRow("1/8/0") << "1/8/0" << false << format;
-    QTest::newRow("1/2/256") << "1/2/256" << false << format;
-    QTest::newRow("01/2/3") << "01/2/3" << false << format;
-    QTest::newRow("1/2/03") << "1/2/03" << false << format;
-    QTest::newRow("1.2.3") << "1.2.3" << false << format;
-    QTest::newRow("1|2|3") << "1|2|3" << false << format;
-    QTest::newRow("1/2") << "1/2" << false << format;
-    QTest::newRow("leading blank") << " 1/2/3" << false << format;
+    QTest::newRow("0/0/0") << "0/0/0" << false << refused;
+    QTest::newRow("16/0/0") << "16/0/0" << false << refused;
+    QTest::newRow("1/8/0") << "1/8/0" << false << refused;
+    QTest::newRow("1/2/256") << "1/2/256" << false << refused;
+    QTest::newRow("01/2/3") << "01/2/3" << false << refused;
+    QTest::newRow("1/2/03") << "1/2/03" << false << refused;
+    // Typed dots are read as slashes, as in every address field.
+    QTest::newRow("1.2.3") << "1.2.3" << true << "";
+    QTest::newRow("1|2|3") << "1|2|3" << false << refused;
+    QTest::newRow("1/2") << "1/2" << false << refused;
+    QTest::newRow("leading blank") << " 1/2/3" << false << refused;
 }
 
+// The temperature object's address as a record or a file may hold it: Ok takes what the
+// panel can use, stored with slashes, and refuses the rest in one message.
 void TestGeneralWindow::checkGroupAddress()
 {
     QFETCH(QString, address);
     QFETCH(bool, passes);
     QFETCH(QString, title);
     Testing::ScriptedMessages messages;
-    QCOMPARE(GeneralConfig::checkGroupAddress(nullptr, address), passes);
+    General_S setting = newProjectSettings(knx);
+    setting.general.temp_group_addr = address;
+    GeneralSettingWid_knx window(nullptr, knx);
+    window.importParameter(setting);
+    QSignalSpy saved(&window, &GeneralConfig::eSaveParameter);
+    window.sSaveAndQuit();
     QCOMPARE(messages.shown.size(), passes ? 0 : 1);
-    if (!passes)
+    QCOMPARE(saved.count(), passes ? 1 : 0);
+    if (passes)
+        QCOMPARE(saved.first().first().value<General_S>().general.temp_group_addr, QString(address).replace('.', '/'));
+    else
         QCOMPARE(messages.shown.first().title, title);
 }
 
 void TestGeneralWindow::checkPassword_data()
 {
     QTest::addColumn<QString>("password");
-    QTest::addColumn<bool>("passes");
-    QTest::newRow("four digits") << "0815" << true;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("three digits") << "123" << false;
-    QTest::newRow("five digits") << "12345" << false;
-    QTest::newRow("a letter") << "12a4" << false;
+    QTest::addColumn<QString>("refusal"); // empty: the password passes
+    const QString field = QStringLiteral("Common settings > Password and screen-lock setting > \"Password\"");
+    const QString notFourDigits = field + QStringLiteral(": the password is not four digits.");
+    QTest::newRow("four digits") << "0815" << "";
+    QTest::newRow("empty") << "" << field + QStringLiteral(" is empty.");
+    QTest::newRow("three digits") << "123" << notFourDigits;
+    QTest::newRow("five digits") << "12345" << notFourDigits;
+    QTest::newRow("a letter") << "12a4" << notFourDigits;
+    QTest::newRow("dots") << "1.23" << notFourDigits;
 }
 
+// The password is typed with keys; every key stays, and Ok refuses anything but four digits
+// without repeating the password.
 void TestGeneralWindow::checkPassword()
 {
     QFETCH(QString, password);
-    QFETCH(bool, passes);
+    QFETCH(QString, refusal);
     Testing::ScriptedMessages messages;
+    General_S setting = newProjectSettings(knx);
+    setting.general.screen_lock.password_type = 1;
     GeneralSettingWid_knx window(nullptr, knx);
-    QCOMPARE(window.checkPassword(password), passes);
-    if (!passes) {
+    window.importParameter(setting);
+    auto *edit = window.findChild<QLineEdit *>(QStringLiteral("lineEdit_password"));
+    QVERIFY(edit);
+    edit->clear();
+    QTest::keyClicks(edit, password);
+    QCOMPARE(edit->text(), password);
+    QSignalSpy saved(&window, &GeneralConfig::eSaveParameter);
+    window.sSaveAndQuit();
+    QCOMPARE(saved.count(), refusal.isEmpty() ? 1 : 0);
+    if (refusal.isEmpty()) {
+        QCOMPARE(saved.first().first().value<General_S>().general.screen_lock.password_str, password);
+    } else {
         QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.shown.first().title, QStringLiteral("Password format error"));
-        QCOMPARE(messages.shown.first().text, QStringLiteral("Password format must be consisted of four number!"));
+        QCOMPARE(messages.shown.first().title, QStringLiteral("Password not accepted"));
+        QCOMPARE(messages.shown.first().text,
+                 refusal + QStringLiteral("\nThe password is exactly four digits (0 to 9)."));
     }
 }
 
@@ -165,11 +194,19 @@ void TestGeneralWindow::okChecksInOrder_data()
     QTest::addColumn<int>("passwordType");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("message");
-    QTest::newRow("one-key first") << "0/0/0" << 1 << "1/2" << "1/2" << 1 << "1" << "Group address can not be set (0/0/0).";
+    // The pages in the order of their entries, each from its top down; one message, for the
+    // first field refused, named by its page, box and label.
+    const QString common = QStringLiteral("Common settings > ");
+    QTest::newRow("password first") << "0/0/0" << 1 << "1/2" << "1/2" << 1 << "1"
+                                    << common + "Password and screen-lock setting > \"Password\": the password is not four digits.";
     QTest::newRow("one-key off is not checked") << "0/0/0" << 0 << "" << "" << 0 << "" << "";
-    QTest::newRow("date before time") << "" << 1 << "0/0/0" << "1/2" << 0 << "" << "Group address can not be set (0/0/0).";
-    QTest::newRow("time") << "" << 1 << "" << "1|2|3" << 1 << "1" << "Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).";
-    QTest::newRow("password last") << "" << 1 << "" << "" << 1 << "123" << "Password format must be consisted of four number!";
+    QTest::newRow("time before date") << "" << 1 << "0/0/0" << "1/2" << 0 << ""
+                                      << common + "system setting > \"group address\": \"1/2\" is not a group address.";
+    QTest::newRow("date") << "" << 1 << "0/0/0" << "" << 1 << "1234"
+                          << common + "system setting > \"group address\": the panel cannot use the group address 0/0/0.";
+    QTest::newRow("one-key page last") << "1|2|3" << 1 << "" << "" << 1 << "1234"
+                                       << "Drop-down page > other parameter setting > \"group address\": \"1|2|3\" is not a "
+                                          "group address.";
     QTest::newRow("type None skips the password") << "" << 1 << "" << "" << 0 << "123" << "";
 }
 
@@ -186,13 +223,12 @@ void TestGeneralWindow::okChecksInOrder()
     General_S setting = newProjectSettings(knx);
     setting.onekey.GroupAddr = onekeyAddr;
     setting.onekey.enable = onekeyEnable;
+    setting.general.obj_date_addr = dateAddr;
+    setting.general.obj_time_addr = timeAddr;
+    setting.general.screen_lock.password_type = passwordType;
+    setting.general.screen_lock.password_str = password;
     GeneralSettingWid_knx window(nullptr, knx);
     window.importParameter(setting);
-    GeneralCommon_S &page = window.generalWidget()->m_general;
-    page.obj_date_addr = dateAddr;
-    page.obj_time_addr = timeAddr;
-    page.screen_lock.password_type = passwordType;
-    page.screen_lock.password_str = password;
     QSignalSpy saved(&window, &GeneralConfig::eSaveParameter);
     window.sSaveAndQuit();
     if (message.isEmpty()) {
@@ -200,7 +236,7 @@ void TestGeneralWindow::okChecksInOrder()
         QCOMPARE(saved.count(), 1);
     } else {
         QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.shown.first().text, message);
+        QCOMPARE(messages.shown.first().text.section(QLatin1Char('\n'), 0, 0), message);
         QCOMPARE(saved.count(), 0);
     }
 }

@@ -119,17 +119,21 @@ void TestLogicFunctions::deleteRenumbersAndShowsTheFirst()
 void TestLogicFunctions::addressesAsTyped_data()
 {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("dots") << "1.2.3" << true << "1/2/3";
-    QTest::newRow("bar") << "1|2|3" << false << "1|2|3";
-    QTest::newRow("all zero") << "0.0.0" << false << "0/0/0";
-    QTest::newRow("empty") << "" << true << "";
+    // A refused address leaves the entry as it was; the field keeps what was typed.
+    QTest::newRow("dots") << "1.2.3" << "1.2.3" << true << "1/2/3";
+    QTest::newRow("bar refused at its key") << "1|2|3" << "123" << false << "";
+    QTest::newRow("all zero") << "0.0.0" << "0.0.0" << false << "";
+    QTest::newRow("main group 16") << "16/0/0" << "16/0/0" << false << "";
+    QTest::newRow("empty") << "" << "" << true << "";
 }
 
 void TestLogicFunctions::addressesAsTyped()
 {
     QFETCH(QString, typed);
+    QFETCH(QString, shown);
     QFETCH(bool, accepted);
     QFETCH(QString, stored);
     Testing::ScriptedMessages messages;
@@ -137,17 +141,15 @@ void TestLogicFunctions::addressesAsTyped()
     dialog.setLogicFuncList(entries(1));
     QSignalSpy sent(&dialog, &LogicFuncSettingDialog::sSendLogicFuncList);
     QTest::keyClicks(dialog.ui->lineEdit_result_true_group_addr, typed);
-    QCOMPARE(dialog.ui->lineEdit_result_true_group_addr->text(), typed);
+    QCOMPARE(dialog.ui->lineEdit_result_true_group_addr->text(), shown);
     dialog.pushbutton_ok_clicked();
     QCOMPARE(sent.count(), accepted ? 1 : 0);
     QCOMPARE(dialog.logicFuncList().first().group_addr_true_o, stored);
+    QCOMPARE(dialog.ui->lineEdit_result_true_group_addr->text(), shown);
     QCOMPARE(messages.shown.size(), accepted ? 0 : 1);
     if (typed == QLatin1String("0.0.0"))
-        QCOMPARE(messages.lastText(), QStringLiteral("Group address can not be set (0/0/0)."));
-    // Groups out of range cannot be typed at all.
-    dialog.ui->lineEdit_input_B_group_addr->clear();
-    QTest::keyClicks(dialog.ui->lineEdit_input_B_group_addr, QStringLiteral("16/0/0"));
-    QVERIFY(dialog.ui->lineEdit_input_B_group_addr->text() != QLatin1String("16/0/0"));
+        QCOMPARE(messages.lastText().section(QLatin1Char('\n'), 0, 0),
+                 QStringLiteral("Output setting > \"group addr.\": the panel cannot use the group address 0/0/0."));
 }
 
 void TestLogicFunctions::inputSentAsOutputIsRefused()

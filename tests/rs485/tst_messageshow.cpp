@@ -17,8 +17,8 @@ using Testing::ShownMessage;
 
 namespace {
 
-const QString AddressBox = QStringLiteral("Group address format error");
-const QString FunctionBox = QStringLiteral("Function format error");
+const QString AddressBox = QStringLiteral("Address not accepted");
+const QString FunctionBox = QStringLiteral("Function code not accepted");
 
 // The windows show the check bytes of the project's mode; the rows below are written in CRC.
 constexpr int Crc = ProcessSettings::Crc;
@@ -266,9 +266,11 @@ void TestMessageShow::typedTextsAreCheckedBeforeAnyTelegram()
     QCOMPARE(boxTitles(messages), boxes);
     for (const ShownMessage &message : messages.shown) {
         QCOMPARE(message.kind, ShownMessage::Information);
-        QCOMPARE(message.text, message.title == AddressBox
-                         ? QStringLiteral("Group address format must be [0...255]/[0...255].")
-                         : QStringLiteral("Function format must be [00~FF]/[00~FF]."));
+        // The window is named, what it was handed and the form it takes.
+        QVERIFY2(message.text.startsWith(QLatin1Char('"') + window.windowTitle() + QStringLiteral("\": \"")),
+                 qPrintable(message.text));
+        QVERIFY(message.text.contains(message.title == AddressBox ? QStringLiteral("is not a device address")
+                                                                  : QStringLiteral("is not a function code")));
     }
     // A refused text gives an empty window that still closes with its OK button.
     QCOMPARE(edits(window).isEmpty(), !boxes.isEmpty());

@@ -3,6 +3,7 @@
 // it mends (a failed OK leaving half a record behind, a forced mode undone by the fill, the
 // position changed by read-only boxes, ranges that differ from the property tree's).
 
+#include "fields/textfield.h"
 #include "thermostat/thermostatsettingdialog.h"
 
 #include "formfixture.h"
@@ -269,18 +270,16 @@ void tst_SettingDialog::constructionShowsACoolingThermostat()
     QVERIFY(!widget(QStringLiteral("comboBox_humidity_sensor_type"))->isEnabled());
     QVERIFY(widget(QStringLiteral("comboBox_init_mode_temperature"))->isEnabled());
 
-    // One validator, on every address edit.
-    QSet<const QValidator *> validators;
+    // Every address edit is a group address field.
     int edits = 0;
     for (const QLineEdit *edit : m_dialog->findChildren<QLineEdit *>()) {
         if (!edit->objectName().startsWith(QLatin1String("lineEdit_")))
             continue;
         ++edits;
-        validators.insert(edit->validator());
+        QVERIFY(TextField::of(edit));
+        QCOMPARE(TextField::of(edit)->rule(), TextField::KnxGroupAddress);
     }
     QCOMPARE(edits, 50);
-    QCOMPARE(validators.size(), 1);
-    QVERIFY(qobject_cast<const QRegularExpressionValidator *>(*validators.begin()));
 }
 
 void tst_SettingDialog::everyFieldGoesOutAsItCameIn()
@@ -412,10 +411,10 @@ void tst_SettingDialog::addressCheck()
         return;
     }
     QCOMPARE(m_messages->count(Testing::ShownMessage::Information), 1);
-    QCOMPARE(m_messages->shown.last().title, QStringLiteral("Group address format error"));
-    QCOMPARE(m_messages->lastText(),
-             QStringLiteral("Group address (<font color=red>Indoor temperature</font>) format must be "
-                            "[0...15]/[0...7]/[0...255], but not be (0/0/0)."));
+    QCOMPARE(m_messages->shown.last().title, QStringLiteral("Address not accepted"));
+    // Named by its page, its box and its label.
+    const QString name = QStringLiteral("Object for measurement > Indoor temperature > \"Addr.\"");
+    QVERIFY2(m_messages->lastText().startsWith(name), qPrintable(m_messages->lastText()));
     // The edit keeps what was typed, and the dialog stays open.
     QCOMPARE(w<QLineEdit>(QStringLiteral("lineEdit_object_indoor_temperature_addr"))->text(), typed);
     QCOMPARE(m_dialog->result(), 0);
@@ -425,15 +424,18 @@ void tst_SettingDialog::typingIsFilteredAndIncompleteAddressesAreRefusedAtOk()
 {
     m_dialog->mSetParameter(defaults());
     auto *edit = w<QLineEdit>(QStringLiteral("lineEdit_cool_set_addr"));
+    // Every digit stays, a main group of 16 too; a letter never belongs to an address.
     QTest::keyClicks(edit, QStringLiteral("16"));
-    QCOMPARE(edit->text(), QStringLiteral("1"));
+    QCOMPARE(edit->text(), QStringLiteral("16"));
     QTest::keyClicks(edit, QStringLiteral(".x2"));
-    QCOMPARE(edit->text(), QStringLiteral("1.2"));
+    QCOMPARE(edit->text(), QStringLiteral("16.2"));
 
     QVERIFY(!ok());
-    QVERIFY(m_messages->lastText().contains(QLatin1String(">Cooling<")));
+    QVERIFY(m_messages->lastText().contains(QLatin1String("Cooling > ")));
+    QCOMPARE(edit->text(), QStringLiteral("16.2"));
 
-    QTest::keyClicks(edit, QStringLiteral(".3"));
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("1.2.3"));
     const std::optional<Thermostat_S> saved = ok();
     QVERIFY(saved);
     QCOMPARE(saved->objects.modes.button_mode_cool.set.addr, QStringLiteral("1/2/3"));
@@ -538,7 +540,7 @@ void tst_SettingDialog::checkOrderFollowsTheSystem()
         return;
     }
     QVERIFY(!saved);
-    QVERIFY2(m_messages->lastText().contains(QStringLiteral(">%1<").arg(box)), qPrintable(m_messages->lastText()));
+    QVERIFY2(m_messages->lastText().contains(QStringLiteral(" > %1 > ").arg(box)), qPrintable(m_messages->lastText()));
     type(edit, QStringLiteral("5/5/5"));
     saved = ok();
     QVERIFY(saved);
@@ -577,17 +579,15 @@ void tst_SettingDialog::speaksTheChosenLanguage_data()
     QTest::addColumn<QString>("qm");
     QTest::addColumn<QString>("firstRow");
     QTest::addColumn<QString>("system");
-    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QStringList>("refusal"); // the box of the refused field, then why
 
     QTest::newRow("english") << QString() << "General Setting" << "Heating"
-        << "Group address (<font color=red>Indoor temperature</font>) format must be [0...15]/[0...7]/[0...255], "
-           "but not be (0/0/0).";
+        << QStringList {"Indoor temperature > ", "the panel cannot use the group address 0/0/0."};
     QTest::newRow("chinese") << QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_SC.qm") << "常规设置" << "制热"
-        << "组地址(<font color=red>室内温度</font>)格式必须为[0...15]/[0...7]/[0...255]，且不能为(0/0/0)。";
+        << QStringList {"室内温度 > ", "面板不能使用组地址 0/0/0。"};
     QTest::newRow("german") << QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_de.qm")
         << "Allgemeine Einstellungen" << "Heizen"
-        << "Die Gruppenadresse (<font color=red>Innentemperatur</font>) muss das Format "
-           "[0...15]/[0...7]/[0...255] haben und darf nicht (0/0/0) sein.";
+        << QStringList {"Innentemperatur > ", "Das Panel kann die Gruppenadresse 0/0/0 nicht verwenden."};
 }
 
 void tst_SettingDialog::speaksTheChosenLanguage()
@@ -595,7 +595,7 @@ void tst_SettingDialog::speaksTheChosenLanguage()
     QFETCH(QString, qm);
     QFETCH(QString, firstRow);
     QFETCH(QString, system);
-    QFETCH(QString, refusal);
+    QFETCH(QStringList, refusal);
 
     QTranslator translator;
     if (!qm.isEmpty()) {
@@ -616,7 +616,8 @@ void tst_SettingDialog::speaksTheChosenLanguage()
     QCOMPARE(w<QDoubleSpinBox>(QStringLiteral("doubleSpinBox_comfort_heat"))->suffix(), QStringLiteral("(℃)"));
     type(QStringLiteral("lineEdit_object_indoor_temperature_addr"), QStringLiteral("0.0.0"));
     QVERIFY(!ok());
-    QCOMPARE(m_messages->lastText(), refusal);
+    for (const QString &part : refusal)
+        QVERIFY2(m_messages->lastText().contains(part), qPrintable(m_messages->lastText()));
 }
 
 // ---- Rules ----------------------------------------------------------------------------------

@@ -144,9 +144,9 @@ void tst_TimePointEditor::typedAddress_data()
     QTest::newRow("dots") << "1.2.3" << "1/2/3" << "";
     QTest::newRow("slashes") << "15/7/255" << "15/7/255" << "";
     QTest::newRow("empty") << "" << "" << "";
-    QTest::newRow("bars") << "1|2|3" << "5/5/5" << "Group address format error";
-    QTest::newRow("incomplete") << "1/2" << "5/5/5" << "Group address format error";
-    QTest::newRow("all zero") << "0/0/0" << "5/5/5" << "Group address setting error";
+    QTest::newRow("bars") << "1|2|3" << "5/5/5" << "Address not accepted";
+    QTest::newRow("incomplete") << "1/2" << "5/5/5" << "Address not accepted";
+    QTest::newRow("all zero") << "0/0/0" << "5/5/5" << "Address not accepted";
 }
 
 void tst_TimePointEditor::typedAddress()

@@ -305,7 +305,7 @@ void TestTimingRoundTrip::okChecksTheOnekeyAddressOfTheIntelligentScene()
     window.okButton()->click();
     QCOMPARE(shown.shown.size(), messages);
     if (messages)
-        QCOMPARE(shown.shown.first().title, QStringLiteral("Group address setting error"));
+        QCOMPARE(shown.shown.first().title, QStringLiteral("Address not accepted"));
     QCOMPARE(emitted.size(), saved);
 }
 

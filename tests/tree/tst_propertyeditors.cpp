@@ -4,6 +4,7 @@
 #include "tree/treedelegate.h"
 
 #include <QComboBox>
+#include <QAbstractSpinBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -38,6 +39,8 @@ private slots:
     void refusedKeyShowsTheRule();
     void incompleteAddressLeftByFocusLossIsReported_data();
     void incompleteAddressLeftByFocusLossIsReported();
+    void typedNumberOutOfRangeIsRefused_data();
+    void typedNumberOutOfRangeIsRefused();
     void commitNeverRebuildsInsideIt();
     void deletedItemTakesNoEdit();
     void leavingEditorKeepsStoredValue_data();
@@ -313,6 +316,18 @@ void tst_PropertyEditors::nameEditRedrawsCaption()
     QCOMPARE(row(tree, {"name"})->text(1), QStringLiteral("Dinner"));
 }
 
+namespace {
+
+// The forms the address editors state, as every field does.
+const char *const knxRule = "A group address is main/middle/sub: main 0 to 15, middle 0 to 7, sub 0 to 255, "
+                            "for example 1/2/3. The panel cannot use 0/0/0.";
+const char *const rs485Rule =
+    "A device address is two numbers from 0 to 255 with a slash between them, for example 1/16.";
+const char *const functionRule =
+    "A function code is two hexadecimal bytes from 00 to FF with a slash between them, for example 0A/FF.";
+
+} // namespace
+
 void tst_PropertyEditors::addressCheck_data()
 {
     QTest::addColumn<int>("panelType");
@@ -326,23 +341,28 @@ void tst_PropertyEditors::addressCheck_data()
     const QString rs485Row = QStringLiteral("telegram setting/Address");
     const QString functionRow = QStringLiteral("telegram setting/Function");
     const QString before = QStringLiteral("9/1/9");
-    const QString knxFormat = QStringLiteral("Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).");
-    const QString zero = QStringLiteral("Group address can not be set (0/0/0).");
+    // The message names the row, then says why and states the form.
+    const QString knxFormat = QString::fromLatin1(knxRule);
+    const QString zero = QStringLiteral("the panel cannot use the group address 0/0/0.\n") + knxFormat;
+    const QString address = QStringLiteral("Address not accepted");
 
     QTest::newRow("knx dotted") << 3 << knxRow << "1.2.3" << "1/2/3" << "" << "";
     QTest::newRow("knx highest") << 3 << knxRow << "15/7/255" << "15/7/255" << "" << "";
     QTest::newRow("knx emptied clears") << 3 << knxRow << "" << "" << "" << "";
-    QTest::newRow("knx all zero refused") << 3 << knxRow << "0/0/0" << before << "Group address setting error" << zero;
-    QTest::newRow("knx dotted zero refused") << 3 << knxRow << "0.0.0" << before << "Group address setting error" << zero;
-    QTest::newRow("knx incomplete refused") << 3 << knxRow << "1/2" << before << "Group address format error" << knxFormat;
+    QTest::newRow("knx all zero refused") << 3 << knxRow << "0/0/0" << before << address << zero;
+    QTest::newRow("knx dotted zero refused") << 3 << knxRow << "0.0.0" << before << address << zero;
+    QTest::newRow("knx incomplete refused") << 3 << knxRow << "1/2" << before << address
+                                            << "\"1/2\" is not a group address.\n" + knxFormat;
+    QTest::newRow("knx main group 16 refused") << 3 << knxRow << "16/0/0" << before << address
+                                               << "\"16/0/0\" is not a group address.\n" + knxFormat;
     QTest::newRow("rs485 dotted") << 53 << rs485Row << "12.255" << "12/255" << "" << "";
     QTest::newRow("rs485 zero passes") << 53 << rs485Row << "0/0" << "0/0" << "" << "";
     QTest::newRow("rs485 emptied clears") << 53 << rs485Row << "" << "" << "" << "";
-    QTest::newRow("rs485 incomplete refused") << 53 << rs485Row << "3" << before << "Group address format error"
-        << "Group address format must be [0...255]/[0...255].";
+    QTest::newRow("rs485 incomplete refused") << 53 << rs485Row << "3" << before << address
+        << "\"3\" is not a device address.\n" + QString::fromLatin1(rs485Rule);
     QTest::newRow("function dotted") << 53 << functionRow << "0a.FF" << "0a/FF" << "" << "";
-    QTest::newRow("function incomplete refused") << 53 << functionRow << "0a" << before << "Function format error"
-        << "Function format must be [00~FF]/[00~FF].";
+    QTest::newRow("function incomplete refused") << 53 << functionRow << "0a" << before
+        << "Function code not accepted" << "\"0a\" is not a function code.\n" + QString::fromLatin1(functionRule);
 }
 
 void tst_PropertyEditors::addressCheck()
@@ -386,7 +406,10 @@ void tst_PropertyEditors::addressCheck()
     } else {
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown.first().title, title);
-        QCOMPARE(messages.shown.first().text, message);
+        // The row is named by its label, in quotes.
+        const QString text = messages.shown.first().text;
+        QVERIFY2(text.startsWith(QLatin1Char('"')) && text.endsWith(QStringLiteral("\": ") + message),
+                 qPrintable(text));
         QCOMPARE(row(tree, splitPath(path))->text(1), stored);
     }
 }
@@ -396,9 +419,6 @@ namespace {
 const char *const knxAddressRow = "telegram setting/switch addr.";
 const char *const rs485AddressRow = "telegram setting/Address";
 const char *const functionRow = "telegram setting/Function";
-const char *const knxRule = "Group address format must be [0...15]/[0...7]/[0...255], but not be (0/0/0).";
-const char *const rs485Rule = "Group address format must be [0...255]/[0...255].";
-const char *const functionRule = "Function format must be [00~FF]/[00~FF].";
 
 // The row of a switch, or of a custom control for the function code, holding "9/1/9". The
 // tree goes first, so no editor left open commits while the controls go.
@@ -438,10 +458,11 @@ void tst_PropertyEditors::refusedKeyShowsTheRule_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("rule");
-    QTest::newRow("knx groups too large") << 3 << knxAddressRow << "99/99/9999" << "9/" << knxRule;
-    QTest::newRow("knx one above each group") << 3 << knxAddressRow << "16/8/256" << "1/2" << knxRule;
-    QTest::newRow("rs485 byte too large") << 53 << rs485AddressRow << "300/1" << "30/1" << rs485Rule;
-    QTest::newRow("function not hex") << 53 << functionRow << "0g/12" << "01" << functionRule;
+    // Only a character that can never belong is refused; every digit stays.
+    QTest::newRow("knx letters") << 3 << knxAddressRow << "1a.2b/3" << "1.2/3" << knxRule;
+    QTest::newRow("knx bar") << 3 << knxAddressRow << "16|8" << "168" << knxRule;
+    QTest::newRow("rs485 letter") << 53 << rs485AddressRow << "3x00/1" << "300/1" << rs485Rule;
+    QTest::newRow("function not hex") << 53 << functionRow << "0g/12" << "0/12" << functionRule;
 }
 
 void tst_PropertyEditors::refusedKeyShowsTheRule()
@@ -458,7 +479,7 @@ void tst_PropertyEditors::refusedKeyShowsTheRule()
     QVERIFY(edit);
     QSignalSpy refused(edit, &QLineEdit::inputRejected);
     type(typed)(edit);
-    // The form takes no key it cannot grow from, and says so where the installer looks.
+    // The form takes no key that can never belong, and says so where the installer looks.
     QCOMPARE(edit->text(), kept);
     QVERIFY(refused.count() > 0);
     QVERIFY(QToolTip::isVisible());
@@ -474,7 +495,7 @@ void tst_PropertyEditors::incompleteAddressLeftByFocusLossIsReported_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("message");
-    QTest::newRow("knx cut short") << 3 << knxAddressRow << "99/99/9999" << "9/1/9" << knxRule;
+    QTest::newRow("knx groups too large") << 3 << knxAddressRow << "99/99/9999" << "9/1/9" << knxRule;
     QTest::newRow("knx two groups") << 3 << knxAddressRow << "1/2" << "9/1/9" << knxRule;
     QTest::newRow("rs485 one number") << 53 << rs485AddressRow << "12" << "9/1/9" << rs485Rule;
     QTest::newRow("function one byte") << 53 << functionRow << "0a/" << "9/1/9" << functionRule;
@@ -505,9 +526,64 @@ void tst_PropertyEditors::incompleteAddressLeftByFocusLossIsReported()
         QVERIFY(messages.shown.isEmpty());
     } else {
         QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.shown.first().text, message);
+        QVERIFY(messages.shown.first().text.endsWith(QLatin1Char('\n') + message));
     }
     QToolTip::hideText();
+}
+
+void tst_PropertyEditors::typedNumberOutOfRangeIsRefused_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("panelType");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Read>("read");
+    QTest::addColumn<QString>("refusal"); // empty: the typed number is stored
+
+    const Read volume = [](QGraphicsItem *i) { return rec<BgMusicUI>(i).volume; };
+    const Read pages = [](QGraphicsItem *i) { return rec<AirMeterUi>(i).page_num; };
+    QTest::newRow("volume 300 stays 300 and is refused") << int(BgMusicUI::Type) << 53 << "setting/volume" << "300"
+        << volume << "\"volume\": \"300\" is not accepted.\nEnter a whole number from 0 to 100.";
+    QTest::newRow("volume in range") << int(BgMusicUI::Type) << 53 << "setting/volume" << "42" << volume << "";
+    QTest::newRow("meter pages 9") << int(AirMeterUi::Type) << 3 << "telegram setting/Page Number" << "9" << pages
+        << "\"Page Number\": \"9\" is not accepted.\nEnter a whole number from 1 to 4.";
+    QTest::newRow("meter pages 3") << int(AirMeterUi::Type) << 3 << "telegram setting/Page Number" << "3" << pages
+                                   << "";
+}
+
+// A number typed out of range is never cut to one in range: the row keeps its value and says
+// why, as every form does.
+void tst_PropertyEditors::typedNumberOutOfRangeIsRefused()
+{
+    QFETCH(int, type);
+    QFETCH(int, panelType);
+    QFETCH(QString, path);
+    QFETCH(QString, typed);
+    QFETCH(Read, read);
+    QFETCH(QString, refusal);
+
+    Testing::ScriptedMessages messages;
+    ProbeTree tree(panel(panelType));
+    auto item = make(type, panel(panelType));
+    tree.sViewUI(item.get());
+    const QVariant before = read(item.get());
+    auto *box = qobject_cast<QAbstractSpinBox *>(openEditor(tree, row(tree, splitPath(path))));
+    QVERIFY(box);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, typed);
+    QCOMPARE(box->text(), typed);
+    commit(tree, box);
+    settle();
+    if (refusal.isEmpty()) {
+        QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(read(item.get()), QVariant(typed.toInt()));
+    } else {
+        QCOMPARE(read(item.get()), before);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown.first().title, QStringLiteral("Value not accepted"));
+        QCOMPARE(messages.shown.first().text, refusal);
+    }
 }
 
 void tst_PropertyEditors::commitNeverRebuildsInsideIt()

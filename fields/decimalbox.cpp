@@ -1,0 +1,6 @@
+#include "fields/decimalbox.h"
+
+DecimalBox::DecimalBox(QWidget *parent)
+    : HeldNumber<QDoubleSpinBox>(parent)
+{
+}

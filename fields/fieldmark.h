@@ -1,0 +1,28 @@
+#pragma once
+
+// The red frame a field wears while its text is refused. It is drawn over the field by a
+// child that lets the mouse through, not by a style sheet: a style sheet would change how a
+// spin box draws its frame and buttons, and would lose the desktop style of the field.
+
+#include <QWidget>
+
+class FieldMark : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Makes the field's frame, hidden. A field makes it when it is made: a frame made later,
+    // in a focus change while the window closes, would be a child born into a dying window.
+    static void prepare(QWidget *field);
+    // Frames the field or takes its frame away.
+    static void set(QWidget *field, bool refused);
+    static bool isSet(const QWidget *field);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit FieldMark(QWidget *field);
+    static FieldMark *of(const QWidget *field);
+};

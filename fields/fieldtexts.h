@@ -1,0 +1,44 @@
+#pragma once
+
+// What every input field says the same way: the form an entry takes, why a typed text is
+// refused, how a field is named in a message and the titles of those messages. Said once,
+// so a field's tooltip, the refusal on OK and the property tree's refusal never drift apart.
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+class FieldTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(FieldTexts)
+
+public:
+    // The forms, as tooltips and as the second line of a refusal.
+    static QString knxAddressRule();
+    static QString rs485AddressRule();
+    static QString rs485FunctionRule();
+    static QString passwordRule();
+    static QString wholeNumberRule(const QString &minimum, const QString &maximum);
+    static QString decimalNumberRule(const QString &minimum, const QString &maximum, const QString &step);
+
+    // The first line of a refusal; name is what fieldName() gives, typed the field's text.
+    static QString emptyField(const QString &name);
+    static QString notKnxAddress(const QString &name, const QString &typed);
+    static QString allZeroKnxAddress(const QString &name);
+    static QString notRs485Address(const QString &name, const QString &typed);
+    static QString notRs485Function(const QString &name, const QString &typed);
+    // The password itself is never repeated in a message.
+    static QString notPassword(const QString &name);
+    static QString numberRefused(const QString &name, const QString &typed);
+
+    static QString addressTitle();
+    static QString functionTitle();
+    static QString passwordTitle();
+    static QString numberTitle();
+
+    // A field's name for a message: the pages, tabs and boxes around it from the outside in,
+    // then its label in quotes. An unlabelled field is "this field" in its surroundings.
+    static QString fieldName(const QStringList &surroundings, const QString &label);
+    // The label of a field in a table's cell: its column's header and its row from 1.
+    static QString tableCell(const QString &header, int row);
+};

@@ -1,0 +1,6 @@
+#include "fields/numberbox.h"
+
+NumberBox::NumberBox(QWidget *parent)
+    : HeldNumber<QSpinBox>(parent)
+{
+}

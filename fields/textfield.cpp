@@ -1,0 +1,237 @@
+#include "fields/textfield.h"
+
+#include "fields/fieldmark.h"
+#include "fields/fieldtexts.h"
+#include "model/busformat.h"
+#include "model/fieldranges.h"
+#include "platform/logging.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QToolTip>
+#include <QValidator>
+
+namespace {
+
+// Refuses a key only when the text could never take the form whatever else is typed: every
+// text of the form's characters is acceptable, complete or not, too long or not. The edit
+// then commits and reports what it holds, and the check says why it is refused.
+class CharacterFilter : public QValidator
+{
+public:
+    CharacterFilter(const QRegularExpression &characters, QObject *parent)
+        : QValidator(parent)
+        , m_characters(characters)
+    {
+    }
+
+    State validate(QString &input, int &) const override
+    {
+        return m_characters.match(input).hasMatch() ? Acceptable : Invalid;
+    }
+
+private:
+    QRegularExpression m_characters;
+};
+
+QString withSlashes(QString text)
+{
+    return text.replace(QLatin1Char('.'), QLatin1Char('/'));
+}
+
+void showRule(QLineEdit *edit, const QString &rule)
+{
+    QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), rule, edit);
+}
+
+} // namespace
+
+TextField::TextField(QLineEdit *edit, Rule rule, Need need)
+    : QObject(edit)
+    , m_rule(rule)
+    , m_need(need)
+{
+    setObjectName(QStringLiteral("textField"));
+    m_ownToolTip = edit->toolTip();
+    FieldMark::prepare(edit);
+    edit->installEventFilter(this);
+    // While the installer types, the frame only goes once the text is right; it comes back
+    // when the field is left. A text set from a record is judged at once. (A key's change
+    // reports textEdited before textChanged.)
+    connect(edit, &QLineEdit::textEdited, this, [this] { m_typing = true; });
+    connect(edit, &QLineEdit::textChanged, this, [this] {
+        const bool typing = m_typing;
+        m_typing = false;
+        if (!typing || isAccepted())
+            updateMark();
+    });
+    connect(edit, &QLineEdit::inputRejected, this, [this, edit] { showRule(edit, ruleText()); });
+}
+
+TextField *TextField::attach(QLineEdit *edit, Rule rule, Need need)
+{
+    TextField *field = of(edit);
+    if (!field)
+        field = new TextField(edit, rule, need);
+    field->apply(rule, need);
+    return field;
+}
+
+TextField *TextField::of(const QObject *edit)
+{
+    return edit ? edit->findChild<TextField *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void TextField::apply(Rule rule, Need need)
+{
+    m_rule = rule;
+    m_need = need;
+    QLineEdit *line = edit();
+    // A second attach replaces the field's own validator.
+    if (line->validator() && line->validator()->parent() == this)
+        delete line->validator();
+    switch (rule) {
+    case KnxGroupAddress:
+    case Rs485DeviceAddress:
+        line->setValidator(new CharacterFilter(BusFormat::addressCharacters(), this));
+        break;
+    case Rs485FunctionCode:
+        line->setValidator(new CharacterFilter(BusFormat::functionCharacters(), this));
+        break;
+    case PanelPassword:
+        // The password is shown as dots: a refused key would vanish unseen, so every key
+        // stays and the frame says the text is no password.
+        line->setValidator(nullptr);
+        break;
+    }
+    // The form always shows, after whatever the form's own tooltip says.
+    line->setToolTip(m_ownToolTip.isEmpty() ? ruleText() : m_ownToolTip + QLatin1Char('\n') + ruleText());
+    updateMark();
+}
+
+QLineEdit *TextField::edit() const
+{
+    return static_cast<QLineEdit *>(parent());
+}
+
+bool TextField::isAccepted() const
+{
+    return accepts(m_rule, m_need, edit()->text());
+}
+
+QString TextField::stored() const
+{
+    return m_rule == PanelPassword ? edit()->text() : withSlashes(edit()->text());
+}
+
+QString TextField::ruleText() const
+{
+    return ruleText(m_rule);
+}
+
+QString TextField::problem(const QString &fieldName) const
+{
+    return problem(m_rule, m_need, edit()->text(), fieldName);
+}
+
+QString TextField::title() const
+{
+    return title(m_rule);
+}
+
+bool TextField::accepts(Rule rule, Need need, const QString &text)
+{
+    if (text.isEmpty())
+        return need == MayBeEmpty;
+    switch (rule) {
+    case KnxGroupAddress:
+        return BusFormat::checkTypedKnxAddress(text) == BusFormat::AddressCheck::Valid;
+    case Rs485DeviceAddress:
+        return BusFormat::isRs485Address(text);
+    case Rs485FunctionCode:
+        return BusFormat::isRs485Function(text);
+    case PanelPassword:
+        return FieldRanges::isPanelPassword(text);
+    }
+    return false;
+}
+
+QString TextField::problem(Rule rule, Need need, const QString &text, const QString &name)
+{
+    if (accepts(rule, need, text))
+        return QString();
+    if (text.isEmpty())
+        return FieldTexts::emptyField(name);
+    switch (rule) {
+    case KnxGroupAddress:
+        if (BusFormat::checkTypedKnxAddress(text) == BusFormat::AddressCheck::AllZero)
+            return FieldTexts::allZeroKnxAddress(name);
+        return FieldTexts::notKnxAddress(name, text);
+    case Rs485DeviceAddress:
+        return FieldTexts::notRs485Address(name, text);
+    case Rs485FunctionCode:
+        return FieldTexts::notRs485Function(name, text);
+    case PanelPassword:
+        return FieldTexts::notPassword(name);
+    }
+    return QString();
+}
+
+QString TextField::refusal(Rule rule, Need need, const QString &text, const QString &name)
+{
+    const QString first = problem(rule, need, text, name);
+    return first.isEmpty() ? QString() : first + QLatin1Char('\n') + ruleText(rule);
+}
+
+QString TextField::ruleText(Rule rule)
+{
+    switch (rule) {
+    case KnxGroupAddress:
+        return FieldTexts::knxAddressRule();
+    case Rs485DeviceAddress:
+        return FieldTexts::rs485AddressRule();
+    case Rs485FunctionCode:
+        return FieldTexts::rs485FunctionRule();
+    case PanelPassword:
+        return FieldTexts::passwordRule();
+    }
+    return QString();
+}
+
+QString TextField::title(Rule rule)
+{
+    switch (rule) {
+    case Rs485FunctionCode:
+        return FieldTexts::functionTitle();
+    case PanelPassword:
+        return FieldTexts::passwordTitle();
+    default:
+        return FieldTexts::addressTitle();
+    }
+}
+
+void TextField::updateMark()
+{
+    // A field that cannot be typed into is not asked to be put right.
+    const bool refused = edit()->isEnabled() && !isAccepted();
+    if (refused != FieldMark::isSet(edit()))
+        qCDebug(lcFields) << edit()->objectName() << (refused ? "refused" : "accepted");
+    FieldMark::set(edit(), refused);
+}
+
+bool TextField::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parent()) {
+        // The field is left by the installer, not when a message or another window takes
+        // the focus from its window.
+        const auto reason = event->type() == QEvent::FocusOut ? static_cast<QFocusEvent *>(event)->reason()
+                                                                : Qt::OtherFocusReason;
+        if ((event->type() == QEvent::FocusOut && reason != Qt::ActiveWindowFocusReason
+             && reason != Qt::PopupFocusReason)
+            || event->type() == QEvent::EnabledChange) {
+            updateMark();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,194 @@
+// The address, function-code and password fields: what a typed key leaves in the field,
+// whether the text passes, the frame and the message of a refusal, and the stored form.
+
+#include "fields/fieldmark.h"
+#include "fields/textfield.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(TextField::Rule)
+
+class tst_TextField : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typedTextIsKeptAndJudged_data();
+    void typedTextIsKeptAndJudged();
+    void refusalSaysWhyAndStatesTheForm_data();
+    void refusalSaysWhyAndStatesTheForm();
+    void requiredFieldRefusesTheEmptyText();
+    void frameFollowsTheTextAndTheFocus();
+    void storedTextIsUntouchedByAttachingAgain();
+};
+
+void tst_TextField::typedTextIsKeptAndJudged_data()
+{
+    QTest::addColumn<TextField::Rule>("rule");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("stored");
+
+    const auto knx = TextField::KnxGroupAddress;
+    const auto device = TextField::Rs485DeviceAddress;
+    const auto function = TextField::Rs485FunctionCode;
+    const auto password = TextField::PanelPassword;
+    // Every digit stays, also one that makes a group too large: the field never turns a
+    // typed address into another one.
+    QTest::newRow("knx main 16 stays 16") << knx << "16/0/0" << "16/0/0" << false << "16/0/0";
+    QTest::newRow("knx 20/1/1 stays") << knx << "20/1/1" << "20/1/1" << false << "20/1/1";
+    QTest::newRow("knx sub 256") << knx << "1/2/256" << "1/2/256" << false << "1/2/256";
+    QTest::newRow("knx dots read as slashes") << knx << "1.2.3" << "1.2.3" << true << "1/2/3";
+    QTest::newRow("knx highest") << knx << "15/7/255" << "15/7/255" << true << "15/7/255";
+    QTest::newRow("knx all zero") << knx << "0/0/0" << "0/0/0" << false << "0/0/0";
+    QTest::newRow("knx unfinished") << knx << "1/2" << "1/2" << false << "1/2";
+    QTest::newRow("knx leading zero") << knx << "01/1/1" << "01/1/1" << false << "01/1/1";
+    QTest::newRow("knx letters refused at the key") << knx << "1a/2b/3 " << "1/2/3" << true << "1/2/3";
+    QTest::newRow("knx bar refused at the key") << knx << "1|2" << "12" << false << "12";
+    QTest::newRow("device 256/1 stays") << device << "256/1" << "256/1" << false << "256/1";
+    QTest::newRow("device 01/2 stays") << device << "01/2" << "01/2" << false << "01/2";
+    QTest::newRow("device 1G/00 keeps its digits") << device << "1G/00" << "1/00" << false << "1/00";
+    QTest::newRow("device dot") << device << "12.34" << "12.34" << true << "12/34";
+    QTest::newRow("device three numbers") << device << "1/2/3" << "1/2/3" << false << "1/2/3";
+    QTest::newRow("function hex of either case") << function << "0a.FF" << "0a.FF" << true << "0a/FF";
+    QTest::newRow("function three digits stay") << function << "100/FF" << "100/FF" << false << "100/FF";
+    QTest::newRow("function G refused at the key") << function << "0G/1" << "0/1" << false << "0/1";
+    // The password shows as dots: a key it refused would vanish unseen, so every key stays.
+    QTest::newRow("password 12ab stays") << password << "12ab" << "12ab" << false << "12ab";
+    QTest::newRow("password of five digits stays") << password << "12345" << "12345" << false << "12345";
+    QTest::newRow("password of four digits") << password << "0815" << "0815" << true << "0815";
+    QTest::newRow("password keeps dots") << password << "1.23" << "1.23" << false << "1.23";
+}
+
+void tst_TextField::typedTextIsKeptAndJudged()
+{
+    QFETCH(TextField::Rule, rule);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(bool, accepted);
+    QFETCH(QString, stored);
+    QLineEdit edit;
+    TextField *field = TextField::attach(&edit, rule);
+    QTest::keyClicks(&edit, keys);
+    QCOMPARE(edit.text(), shown);
+    QCOMPARE(field->isAccepted(), accepted);
+    QCOMPARE(field->stored(), stored);
+    QCOMPARE(field->problem(QStringLiteral("F")).isEmpty(), accepted);
+}
+
+void tst_TextField::refusalSaysWhyAndStatesTheForm_data()
+{
+    QTest::addColumn<TextField::Rule>("rule");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("refusal");
+
+    const QString knxForm = QStringLiteral("A group address is main/middle/sub: main 0 to 15, middle 0 to 7, "
+                                           "sub 0 to 255, for example 1/2/3. The panel cannot use 0/0/0.");
+    const QString deviceForm = QStringLiteral(
+        "A device address is two numbers from 0 to 255 with a slash between them, for example 1/16.");
+    const QString address = QStringLiteral("Address not accepted");
+
+    // An empty refusal means the text passes without a message.
+    QTest::newRow("knx dots") << TextField::KnxGroupAddress << "1.2.3" << "" << "";
+    QTest::newRow("knx empty") << TextField::KnxGroupAddress << "" << "" << "";
+    QTest::newRow("knx main 16") << TextField::KnxGroupAddress << "16/0/0" << address
+                                 << "\"addr\": \"16/0/0\" is not a group address.\n" + knxForm;
+    QTest::newRow("knx middle 8") << TextField::KnxGroupAddress << "1/8/1" << address
+                                  << "\"addr\": \"1/8/1\" is not a group address.\n" + knxForm;
+    QTest::newRow("knx all zero dots") << TextField::KnxGroupAddress << "0.0.0" << address
+                                       << "\"addr\": the panel cannot use the group address 0/0/0.\n" + knxForm;
+    QTest::newRow("knx device address") << TextField::KnxGroupAddress << "1/2" << address
+                                        << "\"addr\": \"1/2\" is not a group address.\n" + knxForm;
+    QTest::newRow("device highest") << TextField::Rs485DeviceAddress << "255/255" << "" << "";
+    QTest::newRow("device empty") << TextField::Rs485DeviceAddress << "" << "" << "";
+    QTest::newRow("device 256") << TextField::Rs485DeviceAddress << "256/1" << address
+                                << "\"addr\": \"256/1\" is not a device address.\n" + deviceForm;
+    QTest::newRow("device letters") << TextField::Rs485DeviceAddress << "lamp" << address
+                                    << "\"addr\": \"lamp\" is not a device address.\n" + deviceForm;
+    QTest::newRow("function") << TextField::Rs485FunctionCode << "0A" << "Function code not accepted"
+                              << "\"addr\": \"0A\" is not a function code.\nA function code is two hexadecimal "
+                                 "bytes from 00 to FF with a slash between them, for example 0A/FF.";
+    // The password itself is never repeated.
+    QTest::newRow("password") << TextField::PanelPassword << "12ab" << "Password not accepted"
+                              << "\"addr\": the password is not four digits.\n"
+                                 "The password is exactly four digits (0 to 9).";
+}
+
+void tst_TextField::refusalSaysWhyAndStatesTheForm()
+{
+    QFETCH(TextField::Rule, rule);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(QString, refusal);
+    const QString name = QStringLiteral("\"addr\"");
+    QCOMPARE(TextField::refusal(rule, TextField::MayBeEmpty, text, name), refusal);
+    if (!refusal.isEmpty())
+        QCOMPARE(TextField::title(rule), title);
+}
+
+void tst_TextField::requiredFieldRefusesTheEmptyText()
+{
+    QLineEdit edit;
+    TextField *field = TextField::attach(&edit, TextField::KnxGroupAddress, TextField::Required);
+    QVERIFY(!field->isAccepted());
+    QCOMPARE(field->problem(QStringLiteral("\"addr\"")), QStringLiteral("\"addr\" is empty."));
+    edit.setText(QStringLiteral("1/1/1"));
+    QVERIFY(field->isAccepted());
+}
+
+void tst_TextField::frameFollowsTheTextAndTheFocus()
+{
+    QWidget window;
+    auto *edit = new QLineEdit(&window);
+    auto *other = new QLineEdit(&window);
+    TextField::attach(edit, TextField::KnxGroupAddress);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    // A stored text is judged at once.
+    edit->setText(QStringLiteral("1/8/1"));
+    QVERIFY(FieldMark::isSet(edit));
+    edit->setText(QStringLiteral("1/1/1"));
+    QVERIFY(!FieldMark::isSet(edit));
+
+    // While typing the frame waits for the field to be left, and goes once the text is right.
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("1/2"));
+    QVERIFY(!FieldMark::isSet(edit));
+    other->setFocus();
+    QVERIFY(FieldMark::isSet(edit));
+    QCOMPARE(edit->text(), QStringLiteral("1/2"));
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("/3"));
+    QVERIFY(!FieldMark::isSet(edit));
+
+    // A field that cannot be typed into wears no frame: the password of "no password".
+    edit->setText(QStringLiteral("1/8/1"));
+    QVERIFY(FieldMark::isSet(edit));
+    edit->setEnabled(false);
+    QVERIFY(!FieldMark::isSet(edit));
+    edit->setEnabled(true);
+    QVERIFY(FieldMark::isSet(edit));
+}
+
+void tst_TextField::storedTextIsUntouchedByAttachingAgain()
+{
+    QLineEdit edit(QStringLiteral("1.2"));
+    TextField::attach(&edit, TextField::KnxGroupAddress);
+    QVERIFY(!TextField::of(&edit)->isAccepted());
+    // The same edit asked for another rule: one field, the new rule, the text as it was.
+    TextField *field = TextField::attach(&edit, TextField::Rs485DeviceAddress);
+    QCOMPARE(edit.findChildren<TextField *>().size(), 1);
+    QCOMPARE(edit.text(), QStringLiteral("1.2"));
+    QVERIFY(field->isAccepted());
+    QCOMPARE(field->stored(), QStringLiteral("1/2"));
+    QCOMPARE(field->rule(), TextField::Rs485DeviceAddress);
+}
+
+QTEST_MAIN(tst_TextField)
+#include "tst_textfield.moc"
