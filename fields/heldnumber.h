@@ -166,9 +166,11 @@ private:
             return 0;
     }
 
+    // Only a text the installer typed is held: before its first show a box has no text yet,
+    // and that empty text is no refused entry.
     std::optional<QString> heldText() const
     {
-        if (isAccepted())
+        if (isAccepted() || !this->lineEdit()->isModified())
             return std::nullopt;
         return this->text();
     }
@@ -177,8 +179,10 @@ private:
     {
         if (!held)
             return;
-        if (this->lineEdit()->text() != *held)
+        if (this->lineEdit()->text() != *held) {
             this->lineEdit()->setText(*held);
+            this->lineEdit()->setModified(true);
+        }
         FieldMark::set(this, true);
     }
 };

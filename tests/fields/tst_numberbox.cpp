@@ -52,6 +52,7 @@ private slots:
     void decimalsKeepWhatWasTyped_data();
     void decimalsKeepWhatWasTyped();
     void refusedTextOutlivesHidingAndReturn();
+    void untouchedBoxShowsItsValueUnmarked();
     void arrowGoesToTheNearestEnd();
     void tooltipStatesTheRange();
     void wheelScrollsThePageUnlessTheBoxHasTheFocus();
@@ -156,6 +157,25 @@ void tst_NumberBox::refusedTextOutlivesHidingAndReturn()
     QVERIFY(box->takeText());
     QCOMPARE(box->value(), 63);
     QVERIFY(!FieldMark::isSet(box));
+}
+
+// A box shown with the value it was made with has no text before its first show; that is
+// no refused entry, and the value set later is shown without a red frame.
+void tst_NumberBox::untouchedBoxShowsItsValueUnmarked()
+{
+    Form form;
+    auto *box = new NumberBox(&form.window);
+    box->setRange(0, 1);
+    box->setEnabled(false);
+    form.show();
+    QCOMPARE(box->text(), QStringLiteral("0"));
+    QVERIFY(!FieldMark::isSet(box));
+    box->setEnabled(true);
+    box->setValue(0);
+    box->hide();
+    box->show();
+    QVERIFY(!FieldMark::isSet(box));
+    QVERIFY(box->takeText());
 }
 
 void tst_NumberBox::arrowGoesToTheNearestEnd()

@@ -35,6 +35,9 @@ T *openedWindow()
 inline void closeAllWindows()
 {
     QApplication::closeAllWindows();
+    // Events left queued for closed windows pile up over a long test, and every widget
+    // destroyed afterwards searches the whole queue: deliver them now.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
