@@ -2,8 +2,8 @@
 
 #include "climate/temperaturesendvaluesettingdialog.h"
 #include "fields/textfield.h"
-#include "items/aircondictionui.h"
 #include "model/fieldranges.h"
+#include "model/sendvaluerules.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
 #include "platform/windowplacement.h"
@@ -319,12 +319,12 @@ bool AircondictionSettingDialog_knx::checkFanspeedSendData()
     qCDebug(lcClimate) << f.obj_set_value_0 << f.obj_set_value_1 << f.obj_set_value_2 << f.obj_set_value_3
                        << f.obj_status_value_0 << f.obj_status_value_1 << f.obj_status_value_2
                        << f.obj_status_value_3;
-    return AirCondictionUI::checkFanspeedSendData(m_parameter, this);
+    return SendValueRules::checkAcFanSpeeds(m_parameter, this);
 }
 
 bool AircondictionSettingDialog_knx::checkModeSendData()
 {
-    return AirCondictionUI::checkModeSendData(m_parameter, this);
+    return SendValueRules::checkAcModes(m_parameter, this);
 }
 
 void AircondictionSettingDialog_knx::sEditSaveAndQuit()

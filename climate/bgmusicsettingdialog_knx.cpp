@@ -1,8 +1,8 @@
 #include "climate/bgmusicsettingdialog_knx.h"
 
 #include "climate/climatedialogs.h"
-#include "items/bgmusicui.h"
 #include "model/fieldranges.h"
+#include "model/sendvaluerules.h"
 #include "platform/logging.h"
 
 #include <QComboBox>
@@ -268,7 +268,7 @@ void bgMusicSettingDialog_Knx::sEditSaveAndQuit()
     volume.obj_set_volum_addr = storedText(m_volumeSetAddr);
     volume.obj_status_volum_addr = storedText(m_volumeStatusAddr);
 
-    if (!BgMusicUI::checkSendData(r, this))
+    if (!SendValueRules::checkBgMusic(r, this))
         return;
     emit eSaveSwitchParameter(r);
     closeSaved();

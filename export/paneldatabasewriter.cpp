@@ -270,11 +270,9 @@ bool PanelDatabaseWriter::Run::write()
     bool ok = true;
     // Both sets' tables go, so no table of the other bus family stays behind for the panel.
     // A new file has none.
-    const QList<const char *> oldTables = w.m_newStagedDatabase ? QList<const char *>() : PanelTables::allTableNames();
-    for (int i = 0; ok && i < oldTables.size(); ++i) {
-        const QString table = QLatin1String(oldTables.at(i));
-        ok = exec(QStringLiteral("drop table if exists ") + table, table, true);
-    }
+    const QStringList oldTables = w.m_newStagedDatabase ? QStringList() : PanelTables::allTableNames();
+    for (int i = 0; ok && i < oldTables.size(); ++i)
+        ok = exec(QStringLiteral("drop table if exists ") + oldTables.at(i), oldTables.at(i), true);
     const QList<const TableStatement *> tables = knx ? PanelTables::knxTables() : PanelTables::rs485Tables();
     for (int i = 0; ok && i < tables.size(); ++i)
         ok = exec(tables.at(i)->createStatement(), tables.at(i)->name(), false);

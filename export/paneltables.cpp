@@ -1,7 +1,7 @@
 #include "export/paneltables.h"
 
+#include "export/storedvalue.h"
 #include "model/thermostatrecord.h"
-#include "project/storedvalue.h"
 
 #include <array>
 
@@ -907,14 +907,16 @@ QList<const TableStatement *> rs485Tables()
             &pageLayouts()};
 }
 
-QList<const char *> allTableNames()
+QStringList allTableNames()
 {
-    return {"general", "panel_type", "IntelligentScene", "ScenarioMode", "screen_saver",
-            "page_name", "switch", "light", "curtain", "scene", "customize", "thermostat",
-            "language", "time_switch_setting", "time_switch_list", "meter_air", "ac_page",
-            "rgb_page", "DragDownPage_custom", "home_page", "page_setting", "panel_setting",
-            "protol", "catalogue", "aircondiction", "background_music", "page_layouts",
-            "system_setting", "logic_function_list", "dimming"};
+    QStringList names;
+    for (const QList<const TableStatement *> &set : {knxTables(), rs485Tables()}) {
+        for (const TableStatement *table : set) {
+            if (!names.contains(table->name()))
+                names << table->name();
+        }
+    }
+    return names << QStringLiteral("protol");
 }
 
 } // namespace PanelTables

@@ -10,6 +10,7 @@
 #include "export/storedtable.h"
 
 #include <QList>
+#include <QStringList>
 
 namespace PanelTables {
 
@@ -58,8 +59,9 @@ const StoredTable<ListRow<Background_Music>> &rs485BackgroundMusic();
 QList<const TableStatement *> knxTables();
 QList<const TableStatement *> rs485Tables();
 
-// Every table name of both sets, and "protol", which saves have always dropped. A save
-// drops all of them, so no table of the other bus family stays behind for the panel to find.
-QList<const char *> allTableNames();
+// Every table name of both sets, each once, and "protol", which saves have always dropped.
+// A save drops all of them, so no table of the other bus family stays behind for the panel
+// to find; in which order they go changes nothing the panel reads.
+QStringList allTableNames();
 
 } // namespace PanelTables

@@ -1,7 +1,7 @@
 #include "export/storedtable.h"
 
 #include "export/panelvalues.h"
-#include "project/storedvalue.h"
+#include "export/storedvalue.h"
 
 namespace StoredForm {
 

@@ -5,8 +5,8 @@
 #include "model/busformat.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
+#include "model/sendvaluerules.h"
 #include "platform/logging.h"
-#include "platform/platform.h"
 
 #include <QGraphicsSceneHoverEvent>
 #include <QPainter>
@@ -62,36 +62,6 @@ const QList<CopyList::Field<R>> &rs485Fields()
         COPY_INT(rs485.temperature),
     };
     return fields;
-}
-
-// The four values of one side must differ pairwise; pairs in the order (0,1), (0,2), ...
-bool allDifferent(const int (&values)[4])
-{
-    for (int i = 0; i < 4; ++i)
-        for (int j = i + 1; j < 4; ++j)
-            if (values[i] == values[j])
-                return false;
-    return true;
-}
-
-bool rising(const int (&values)[4])
-{
-    for (int i = 0; i < 3; ++i)
-        if (values[i] >= values[i + 1])
-            return false;
-    return true;
-}
-
-void setValues(const AcWorkMode_S &object, int (&set)[4], int (&status)[4])
-{
-    set[0] = object.obj_set_value_0;
-    set[1] = object.obj_set_value_1;
-    set[2] = object.obj_set_value_2;
-    set[3] = object.obj_set_value_3;
-    status[0] = object.obj_status_value_0;
-    status[1] = object.obj_status_value_1;
-    status[2] = object.obj_status_value_2;
-    status[3] = object.obj_status_value_3;
 }
 
 // The temperature lists always hold one entry per degree from 16 to 31.
@@ -151,33 +121,12 @@ bool AirCondictionUI::fromStringList(const QStringList &list)
 
 bool AirCondictionUI::checkModeSendData(const Aircondiction &record, QWidget *parent)
 {
-    if (record.mode_obj.workmode != 1)
-        return true;
-    int set[4];
-    int status[4];
-    setValues(record.mode_obj, set, status);
-    if (allDifferent(set) && allDifferent(status))
-        return true;
-    Platform::messages().information(parent, tr("Warning"), tr("The send values of the modes must differ from each other."));
-    return false;
+    return SendValueRules::checkAcModes(record, parent);
 }
 
 bool AirCondictionUI::checkFanspeedSendData(const Aircondiction &record, QWidget *parent)
 {
-    int set[4];
-    int status[4];
-    setValues(record.fanspeed_obj, set, status);
-    if (record.fanspeed_obj.workmode == 1 && !(allDifferent(set) && allDifferent(status))) {
-        Platform::messages().information(parent, tr("Warning"),
-                                         tr("The send values of the fan speeds must differ from each other."));
-        return false;
-    }
-    if (record.fanspeed_obj.workmode == 2 && !(rising(set) && rising(status))) {
-        Platform::messages().information(parent, tr("Warning"),
-                                         tr("The send values of the fan speeds must rise from the first speed to the last."));
-        return false;
-    }
-    return true;
+    return SendValueRules::checkAcFanSpeeds(record, parent);
 }
 
 void AirCondictionUI::sEditWidShow()
@@ -246,20 +195,19 @@ QString AirCondictionUI::regionToolTip(int index) const
             QT_TR_NOOP("fan speed:\nsend value 3:%1\nfeedback value 3:%2\n"),
             QT_TR_NOOP("fan speed:\nsend value 4:%1\nfeedback value 4:%2\n"),
         };
-        int set[4];
-        int status[4];
         switch (index) {
         case 0:
         case 1:
         case 2:
-        case 3:
-            setValues(modes, set, status);
-            return tr(modeTexts[index]).arg(set[index]).arg(status[index]);
+        case 3: {
+            const SendValueRules::AcValues values = SendValueRules::valuesOf(modes);
+            return tr(modeTexts[index]).arg(values.set[index]).arg(values.status[index]);
+        }
         case 4: {
-            setValues(fan, set, status);
+            const SendValueRules::AcValues values = SendValueRules::valuesOf(fan);
             QString text;
             for (int i = 0; i < 4; ++i)
-                text += tr(speedTexts[i]).arg(set[i]).arg(status[i]);
+                text += tr(speedTexts[i]).arg(values.set[i]).arg(values.status[i]);
             return text + tr("setting group addr:%1\n").arg(fan.obj_set_addr)
                    + tr("feedback group addr:%1").arg(fan.obj_status_addr);
         }

@@ -27,8 +27,8 @@ public:
     Q_INVOKABLE Aircondiction getPara() const { return m_parameter; }
     void itemClickedUpdate() override;
 
-    // The send-value checks of a save, here and in the KNX setting dialog; each shows its own
-    // message, over parent, when it fails.
+    // The send-value checks of a save (SendValueRules); each shows its own message, over
+    // parent, when it fails.
     static bool checkModeSendData(const Aircondiction &record, QWidget *parent = nullptr);
     static bool checkFanspeedSendData(const Aircondiction &record, QWidget *parent = nullptr);
 

@@ -6,8 +6,8 @@
 #include "model/busformat.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
+#include "model/sendvaluerules.h"
 #include "platform/logging.h"
-#include "platform/platform.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
@@ -140,22 +140,7 @@ bool BgMusicUI::fromStringList(const QStringList &list)
 
 bool BgMusicUI::checkSendData(const Background_Music &record, QWidget *parent)
 {
-    for (const BgMusicChoice_S *object : {&record.mode_obj, &record.music_format_obj}) {
-        if (object->setting_value == 0)
-            continue;
-        for (const std::array<int, 4> &values : {object->set_value, object->status_value}) {
-            for (size_t i = 0; i < values.size(); ++i) {
-                for (size_t j = i + 1; j < values.size(); ++j) {
-                    if (values[i] == values[j]) {
-                        Platform::messages().information(parent, tr("Send value error"),
-                                                         tr("The send values must differ from each other."));
-                        return false;
-                    }
-                }
-            }
-        }
-    }
-    return true;
+    return SendValueRules::checkBgMusic(record, parent);
 }
 
 void BgMusicUI::sEditWidShow()

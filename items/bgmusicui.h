@@ -42,10 +42,8 @@ public:
     Q_INVOKABLE Background_Music getPara() const { return m_parameter; }
     void itemClickedUpdate() override;
 
-    // The send values of the play-mode and music-source objects set to "custom" differ
-    // pairwise, set and feedback apart; else the message, over parent, and false. An object left
-    // at "default" is never checked: the panel sends 0 to 3 for it whatever values the record
-    // holds. Here and in the KNX setting dialog.
+    // The send-value check of a save (SendValueRules::checkBgMusic); shows its message, over
+    // parent, when it fails.
     static bool checkSendData(const Background_Music &record, QWidget *parent = nullptr);
 
     static QList<HoverRegion> regions(const QSize &panelSize);

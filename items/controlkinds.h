@@ -4,10 +4,14 @@
 // palette, pasting, collecting a project's pages, rebuilding them and showing a control's
 // property rows find a kind here instead of switching over it. A kind's behaviour stays in
 // its own class; a row holds only what the kinds differ in as data, the kind's factory and
-// the lists its records travel in. Adding a kind is one row here plus the kind's own files
-// (its item class, its number in items/itemtype.h, its record lists in model/projectrecords.h
-// and its rows in the property tree, which ViewTree::showRecord finds by the record's type).
+// the lists its records travel in and the address forms its controls show. Adding a kind is
+// one row here plus the kind's own files: its item class, its number in items/itemtype.h, its
+// record lists in model/projectrecords.h, its address forms in addresses/addressforms.h (one
+// for each bus family it is offered on; without one an address dropped on the control sets
+// nothing) and its rows in the property tree, which ViewTree::showRecord finds by the
+// record's type.
 
+#include "addresses/addressforms.h"
 #include "items/aircondictionui.h"
 #include "items/airmeterui.h"
 #include "items/bgmusicui.h"
@@ -26,6 +30,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <cstddef>
 #include <tuple>
 #include <type_traits>
 
@@ -63,16 +68,23 @@ struct ControlKind
     QString translatedLabel() const;
 };
 
-// A row of the table: the kind with its item class and its record's lists, in the project
-// (Page_S) and in the records of one page handed to a page scene (PageItemLists).
+// A row of the table: the kind with its item class, its record's lists, in the project
+// (Page_S) and in the records of one page handed to a page scene (PageItemLists), and its
+// address forms.
 template <class Item>
 struct ControlKindRow : ControlKind
 {
     using ItemClass = Item;
     using Record = decltype(Item::m_parameter);
+    using AddressForm = AddrSlotWidget *(*)(Item *control, QWidget *parent);
 
     QList<PageEntry<Record>> Page_S::*pageList;
     QList<Record> PageItemLists::*pageItems;
+    // The object list an address selection dialog shows when an address is dropped on a
+    // control of the kind, on a KNX page and on an RS485 page; null where the kind is not
+    // offered.
+    AddressForm knxAddresses;
+    AddressForm rs485Addresses;
 };
 
 namespace ControlKinds {
@@ -88,11 +100,13 @@ ControlKindRow<Item> row(const char *catalogueKey, const char *group, const char
                          QPointF (PanelParameter::*fixedPos)() const, int copyPosIndex,
                          const char *catalogueIcon, bool storedOnRs485,
                          QList<PageEntry<decltype(Item::m_parameter)>> Page_S::*pageList,
-                         QList<decltype(Item::m_parameter)> PageItemLists::*pageItems)
+                         QList<decltype(Item::m_parameter)> PageItemLists::*pageItems,
+                         typename ControlKindRow<Item>::AddressForm knxAddresses,
+                         typename ControlKindRow<Item>::AddressForm rs485Addresses)
 {
     return {{Item::Type, catalogueKey, group, label, groupByWord, fixedPos, copyPosIndex, catalogueIcon, storedOnRs485,
              &createItem<Item>},
-            pageList, pageItems};
+            pageList, pageItems, knxAddresses, rs485Addresses};
 }
 
 constexpr bool ByText = false;
@@ -100,6 +114,7 @@ constexpr bool ByWord = true;
 constexpr bool BothFamilies = true;
 constexpr bool KnxOnly = false;
 constexpr QPointF (PanelParameter::*InGrid)() const = nullptr;
+constexpr std::nullptr_t NotOnRs485 = nullptr;
 
 // The table, in the kind order of Page_S (the order a page is rebuilt in). The RGB kind's
 // copied list carries the panel size before its name and place, hence its later x.
@@ -108,25 +123,35 @@ inline const auto &table()
     // clang-format off
     static const auto rows = std::make_tuple(
         row<SwitchUI>("switch", QT_TRANSLATE_NOOP("GraphicsScene", "switch function"), QT_TRANSLATE_NOOP("GraphicsScene", "switch"),
-                      ByText, InGrid, 3, nullptr, BothFamilies, &Page_S::switch_l, &PageItemLists::switchList),
+                      ByText, InGrid, 3, nullptr, BothFamilies, &Page_S::switch_l, &PageItemLists::switchList,
+                      AddressForms::knxSwitch, AddressForms::rs485Switch),
         row<DimmingUI>("dimming", QT_TRANSLATE_NOOP("GraphicsScene", "dimming function"), QT_TRANSLATE_NOOP("GraphicsScene", "dimming"),
-                       ByText, InGrid, 3, nullptr, BothFamilies, &Page_S::dimming_l, &PageItemLists::dimmingList),
+                       ByText, InGrid, 3, nullptr, BothFamilies, &Page_S::dimming_l, &PageItemLists::dimmingList,
+                       AddressForms::knxDimming, AddressForms::rs485Dimming),
         row<CurtainUI>("curtain", QT_TRANSLATE_NOOP("GraphicsScene", "curtain function"), QT_TRANSLATE_NOOP("GraphicsScene", "curtain"),
-                       ByText, InGrid, 3, nullptr, BothFamilies, &Page_S::curtain_l, &PageItemLists::curtainList),
+                       ByText, InGrid, 3, nullptr, BothFamilies, &Page_S::curtain_l, &PageItemLists::curtainList,
+                       AddressForms::knxCurtain, AddressForms::rs485Curtain),
         row<SceneUI>("scene", QT_TRANSLATE_NOOP("GraphicsScene", "scene function"), QT_TRANSLATE_NOOP("GraphicsScene", "scene"),
-                     ByText, InGrid, 3, nullptr, BothFamilies, &Page_S::scene_l, &PageItemLists::sceneList),
+                     ByText, InGrid, 3, nullptr, BothFamilies, &Page_S::scene_l, &PageItemLists::sceneList,
+                     AddressForms::knxScene, AddressForms::rs485Scene),
         row<CustomUI>("customize", QT_TRANSLATE_NOOP("GraphicsScene", "customize function"), QT_TRANSLATE_NOOP("GraphicsScene", "customize"),
-                      ByText, InGrid, 3, nullptr, BothFamilies, &Page_S::custom_l, &PageItemLists::customList),
+                      ByText, InGrid, 3, nullptr, BothFamilies, &Page_S::custom_l, &PageItemLists::customList,
+                      AddressForms::knxCustom, AddressForms::rs485Custom),
         row<ThermostatUI>("HVAC", QT_TRANSLATE_NOOP("GraphicsScene", "HVAC function"), QT_TRANSLATE_NOOP("GraphicsScene", "HVAC"),
-                          ByText, &PanelParameter::hvacPos, 3, nullptr, KnxOnly, &Page_S::thermostat_l, &PageItemLists::thermostatList),
+                          ByText, &PanelParameter::hvacPos, 3, nullptr, KnxOnly, &Page_S::thermostat_l, &PageItemLists::thermostatList,
+                          AddressForms::knxThermostat, NotOnRs485),
         row<AirCondictionUI>("aircondiction", QT_TRANSLATE_NOOP("GraphicsScene", "air condition function"), QT_TRANSLATE_NOOP("GraphicsScene", "air condition"),
-                             ByText, &PanelParameter::airConditionPos, 2, "3", BothFamilies, &Page_S::aircondiction_l, &PageItemLists::aircondictionList),
+                             ByText, &PanelParameter::airConditionPos, 2, "3", BothFamilies, &Page_S::aircondiction_l, &PageItemLists::aircondictionList,
+                             AddressForms::knxAirCondition, AddressForms::rs485AirCondition),
         row<BgMusicUI>("bgMusic", QT_TRANSLATE_NOOP("GraphicsScene", "background music"), QT_TRANSLATE_NOOP("GraphicsScene", "background music"),
-                       ByWord, &PanelParameter::bgMusicPos, 2, "7", BothFamilies, &Page_S::bgmusic_l, &PageItemLists::bgmusicList),
+                       ByWord, &PanelParameter::bgMusicPos, 2, "7", BothFamilies, &Page_S::bgmusic_l, &PageItemLists::bgmusicList,
+                       AddressForms::knxBgMusic, AddressForms::rs485BgMusic),
         row<AirMeterUi>("airMeter", QT_TRANSLATE_NOOP("GraphicsScene", "air meter function"), QT_TRANSLATE_NOOP("GraphicsScene", "air meter"),
-                        ByText, &PanelParameter::airMeterPos, 2, nullptr, KnxOnly, &Page_S::airmeter_l, &PageItemLists::airmeterList),
+                        ByText, &PanelParameter::airMeterPos, 2, nullptr, KnxOnly, &Page_S::airmeter_l, &PageItemLists::airmeterList,
+                        AddressForms::knxAirMeter, NotOnRs485),
         row<RgbUI>("RGB", QT_TRANSLATE_NOOP("GraphicsScene", "RGB function"), QT_TRANSLATE_NOOP("GraphicsScene", "RGB"),
-                   ByText, &PanelParameter::rgbPos, 4, nullptr, KnxOnly, &Page_S::rgb_l, &PageItemLists::rgbList));
+                   ByText, &PanelParameter::rgbPos, 4, nullptr, KnxOnly, &Page_S::rgb_l, &PageItemLists::rgbList,
+                   AddressForms::knxRgb, NotOnRs485));
     // clang-format on
     return rows;
 }

@@ -2,12 +2,12 @@
 
 #include "addresses/addrselectwid.h"
 #include "addresses/groupaddrselectdialog.h"
+#include "items/sharedpixmap.h"
 #include "model/busformat.h"
 #include "model/panelparameter.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
 #include "platform/windowplacement.h"
-#include "scene/sharedpixmap.h"
 
 #include <QCursor>
 #include <QFontDatabase>

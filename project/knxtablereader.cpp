@@ -1,12 +1,12 @@
 #include "project/knxtablereader.h"
 
 #include "export/paneltables.h"
+#include "export/storedvalue.h"
 #include "model/busformat.h"
 #include "model/panelparameter.h"
 #include "model/projectrecords.h"
 #include "model/recorddefaults.h"
 #include "project/readercontext.h"
-#include "project/storedvalue.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "project/readercontext.h"
 
+#include "export/storedvalue.h"
 #include "model/panelparameter.h"
-#include "project/storedvalue.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,11 +1,11 @@
 #include "project/rs485tablereader.h"
 
 #include "export/paneltables.h"
+#include "export/storedvalue.h"
 #include "model/panelparameter.h"
 #include "model/projectrecords.h"
 #include "model/recorddefaults.h"
 #include "project/readercontext.h"
-#include "project/storedvalue.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

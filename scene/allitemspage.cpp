@@ -1,8 +1,8 @@
 #include "scene/allitemspage.h"
 
+#include "items/sharedpixmap.h"
 #include "model/panelparameter.h"
 #include "platform/logging.h"
-#include "scene/sharedpixmap.h"
 
 #include <QGraphicsSceneHoverEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "scene/bgmusicsecondscene.h"
 
+#include "items/sharedpixmap.h"
 #include "model/panelparameter.h"
 #include "scene/allitemspage.h"
-#include "scene/sharedpixmap.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/sharedpixmap.h"
+#include "items/sharedpixmap.h"
 
 #include <QPixmap>
 #include <QSize>

@@ -1,10 +1,10 @@
 #include "scene/curtainbackui.h"
 
-#include "model/panelparameter.h"
 #include "dialogs/curtainpartsetwid.h"
+#include "items/sharedpixmap.h"
+#include "model/panelparameter.h"
 #include "platform/logging.h"
 #include "scene/secondui.h"
-#include "scene/sharedpixmap.h"
 
 #include <QCursor>
 #include <QGraphicsSceneMouseEvent>

@@ -1,7 +1,7 @@
 #include "scene/oneboxitem.h"
 
+#include "items/sharedpixmap.h"
 #include "model/panelparameter.h"
-#include "scene/sharedpixmap.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "scene/pagearrowitem.h"
 
+#include "items/sharedpixmap.h"
 #include "platform/logging.h"
-#include "scene/sharedpixmap.h"
 
 #include <QCursor>
 #include <QPainter>

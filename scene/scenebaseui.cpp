@@ -1,6 +1,6 @@
 #include "scene/scenebaseui.h"
 
-#include "scene/sharedpixmap.h"
+#include "items/sharedpixmap.h"
 
 #include <QCursor>
 

@@ -1,8 +1,8 @@
 #include "scene/sceneheadersetui.h"
 
+#include "items/sharedpixmap.h"
 #include "model/panelparameter.h"
 #include "scene/headerpainting.h"
-#include "scene/sharedpixmap.h"
 
 #include <QPainter>
 

@@ -1,5 +1,6 @@
 #include "scene/secondscene.h"
 
+#include "items/sharedpixmap.h"
 #include "model/panelparameter.h"
 #include "platform/logging.h"
 #include "scene/curtainbackui.h"
@@ -7,7 +8,6 @@
 #include "scene/curtainopen.h"
 #include "scene/curtainstop.h"
 #include "scene/sceneheaderui.h"
-#include "scene/sharedpixmap.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>

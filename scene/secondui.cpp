@@ -1,8 +1,8 @@
 #include "scene/secondui.h"
 
 #include "dialogs/curtainpartsetwid.h"
+#include "items/sharedpixmap.h"
 #include "platform/logging.h"
-#include "scene/sharedpixmap.h"
 
 #include <QCursor>
 #include <QGraphicsScene>

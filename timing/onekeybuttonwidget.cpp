@@ -1,6 +1,5 @@
 #include "timing/onekeybuttonwidget.h"
 
-#include "app/mainwindow.h"
 #include "dialogs/imagelabel.h"
 #include "fields/numberbox.h"
 #include "fields/textfield.h"
@@ -213,8 +212,10 @@ void OnekeyButtonWidget::applyPlaceRange()
 
 void OnekeyButtonWidget::fillDivideOptions(int layout)
 {
-    m_divideOptionCombo->addItems(MainWindow::getDivideOptionList(
-        PanelParameter::instance()->panelInch(), m_onekey_struct.panel, GraphicsScene::divideStyle(), layout));
+    // The catalogue lists the choices of each layout as one "a/b/..." text.
+    const QStringList perLayout = PanelParameter::instance()->divideOptions(GraphicsScene::divideStyle());
+    if (layout >= 0 && layout < perLayout.size())
+        m_divideOptionCombo->addItems(perLayout.at(layout).split(QLatin1Char('/')));
 }
 
 int *OnekeyButtonWidget::currentDivideField()

@@ -134,7 +134,7 @@
 <context>
     <name>AddrSelectWid</name>
     <message>
-        <location filename="../../addresses/addrselectwid.cpp" line="+25"/>
+        <location filename="../../addresses/addressforms.cpp" line="+148"/>
         <location line="+11"/>
         <source>mode</source>
         <translation>Betriebsart</translation>
@@ -180,32 +180,32 @@
         <translation>Lautstärke</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-45"/>
         <source>switch</source>
         <translation>Schalten</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>dimming</source>
         <translation>Dimmen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>curtain</source>
         <translation>Jalousie</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>scene</source>
         <translation>Szene</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>customize</source>
         <translation>Benutzerdefiniert</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../addresses/addrselectwid.cpp" line="+8"/>
         <source>Addr. select</source>
         <translation>Adressauswahl</translation>
     </message>
@@ -691,7 +691,7 @@
 <context>
     <name>GroupAddrSelectDialog</name>
     <message>
-        <location filename="../../addresses/groupaddrselectdialog.cpp" line="+41"/>
+        <location filename="../../addresses/addressforms.cpp" line="-102"/>
         <location line="+11"/>
         <source>switch</source>
         <translation>Schalten</translation>
@@ -757,7 +757,7 @@
         <translation>Gruppenadresse 6</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location filename="../../addresses/groupaddrselectdialog.cpp" line="+8"/>
         <source>Group addr. select</source>
         <translation>Gruppenadresse wählen</translation>
     </message>

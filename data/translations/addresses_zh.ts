@@ -134,7 +134,7 @@
 <context>
     <name>AddrSelectWid</name>
     <message>
-        <location filename="../../addresses/addrselectwid.cpp" line="+25"/>
+        <location filename="../../addresses/addressforms.cpp" line="+148"/>
         <location line="+11"/>
         <source>mode</source>
         <translation>模式</translation>
@@ -180,32 +180,32 @@
         <translation>音量</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-45"/>
         <source>switch</source>
         <translation>开关</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>dimming</source>
         <translation>调光</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>curtain</source>
         <translation>窗帘</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>scene</source>
         <translation>场景</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>customize</source>
         <translation>自定义</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../addresses/addrselectwid.cpp" line="+8"/>
         <source>Addr. select</source>
         <translation>地址选择</translation>
     </message>
@@ -691,7 +691,7 @@
 <context>
     <name>GroupAddrSelectDialog</name>
     <message>
-        <location filename="../../addresses/groupaddrselectdialog.cpp" line="+41"/>
+        <location filename="../../addresses/addressforms.cpp" line="-102"/>
         <location line="+11"/>
         <source>switch</source>
         <translation>开关</translation>
@@ -757,7 +757,7 @@
         <translation>组地址6</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location filename="../../addresses/groupaddrselectdialog.cpp" line="+8"/>
         <source>Group addr. select</source>
         <translation>组地址选择</translation>
     </message>

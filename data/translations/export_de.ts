@@ -5,7 +5,7 @@
     <name>PanelDatabaseWriter</name>
     <message>
         <location filename="../../export/customtextsfile.cpp" line="+23"/>
-        <location filename="../../export/paneldatabasewriter.cpp" line="+324"/>
+        <location filename="../../export/paneldatabasewriter.cpp" line="+322"/>
         <source>Cannot write the custom texts file &quot;%1&quot;.</source>
         <translation>Die Datei der eigenen Texte „%1“ kann nicht geschrieben werden.</translation>
     </message>
@@ -20,7 +20,7 @@
         <translation>Das Bild „%1“ kann nicht nach „%2“ kopiert werden.</translation>
     </message>
     <message>
-        <location filename="../../export/paneldatabasewriter.cpp" line="-124"/>
+        <location filename="../../export/paneldatabasewriter.cpp" line="-122"/>
         <source>No project to save.</source>
         <translation>Es gibt kein Projekt zum Speichern.</translation>
     </message>
@@ -56,7 +56,7 @@
         <translation>Das Schreiben von panel.db kann nicht beginnen: %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+24"/>
         <source>Cannot finish writing panel.db: %1</source>
         <translation>Das Schreiben von panel.db kann nicht abgeschlossen werden: %1</translation>
     </message>

@@ -5,7 +5,7 @@
     <name>PanelDatabaseWriter</name>
     <message>
         <location filename="../../export/customtextsfile.cpp" line="+23"/>
-        <location filename="../../export/paneldatabasewriter.cpp" line="+324"/>
+        <location filename="../../export/paneldatabasewriter.cpp" line="+322"/>
         <source>Cannot write the custom texts file &quot;%1&quot;.</source>
         <translation>无法写入自定义文本文件“%1”。</translation>
     </message>
@@ -20,7 +20,7 @@
         <translation>无法将图片“%1”复制到“%2”。</translation>
     </message>
     <message>
-        <location filename="../../export/paneldatabasewriter.cpp" line="-124"/>
+        <location filename="../../export/paneldatabasewriter.cpp" line="-122"/>
         <source>No project to save.</source>
         <translation>没有可保存的工程。</translation>
     </message>
@@ -56,7 +56,7 @@
         <translation>无法开始写入 panel.db：%1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+24"/>
         <source>Cannot finish writing panel.db: %1</source>
         <translation>无法完成 panel.db 的写入：%1</translation>
     </message>

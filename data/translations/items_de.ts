@@ -4,13 +4,13 @@
 <context>
     <name>AirCondictionUI</name>
     <message>
-        <location filename="../../items/aircondictionui.cpp" line="+112"/>
-        <location line="+200"/>
+        <location filename="../../items/aircondictionui.cpp" line="+82"/>
+        <location line="+178"/>
         <source>Aircondiction</source>
         <translation>Klimaanlage</translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-73"/>
         <source>mode 1:
 send value:%1
 feedback value:%2</source>
@@ -46,29 +46,7 @@ Sendewert:%1
 Rückmeldewert:%2</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+10"/>
-        <location line="+5"/>
-        <source>Warning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <location line="-15"/>
-        <source>The send values of the modes must differ from each other.</source>
-        <translation>Die Sendewerte der Betriebsarten müssen verschieden sein.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>The send values of the fan speeds must differ from each other.</source>
-        <translation>Die Sendewerte der Lüfterstufen müssen verschieden sein.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The send values of the fan speeds must rise from the first speed to the last.</source>
-        <translation>Die Sendewerte der Lüfterstufen müssen von der ersten bis zur letzten Stufe steigen.</translation>
-    </message>
-    <message>
-        <location line="+67"/>
+        <location line="+3"/>
         <source>fan speed:
 send value 1:%1
 feedback value 1:%2
@@ -112,7 +90,7 @@ Rückmeldewert 4:%2
 </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>setting group addr:%1
 </source>
         <translation>Gruppenadr. Setzen:%1
@@ -425,7 +403,7 @@ Seite_4:
         <translation>Hintergrundmusik</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+123"/>
         <source>single cycle</source>
         <translation>Titel wiederholen</translation>
     </message>
@@ -435,17 +413,7 @@ Seite_4:
         <translation>Zufällig</translation>
     </message>
     <message>
-        <location line="-70"/>
-        <source>Send value error</source>
-        <translation>Fehler in den Sendewerten</translation>
-    </message>
-    <message>
         <location line="+1"/>
-        <source>The send values must differ from each other.</source>
-        <translation>Die Sendewerte müssen verschieden sein.</translation>
-    </message>
-    <message>
-        <location line="+70"/>
         <source>repeat all</source>
         <translation>Alle wiederholen</translation>
     </message>
@@ -708,7 +676,7 @@ Adr.:%1</translation>
 <context>
     <name>GraphicsScene</name>
     <message>
-        <location filename="../../items/controlkinds.h" line="+110"/>
+        <location filename="../../items/controlkinds.h" line="+125"/>
         <source>switch function</source>
         <translation>Funktion: Schalter</translation>
     </message>
@@ -718,7 +686,7 @@ Adr.:%1</translation>
         <translation>Schalter</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>dimming function</source>
         <translation>Funktion: Dimmer</translation>
     </message>
@@ -728,7 +696,7 @@ Adr.:%1</translation>
         <translation>Dimmer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>curtain function</source>
         <translation>Funktion: Vorhang</translation>
     </message>
@@ -738,7 +706,7 @@ Adr.:%1</translation>
         <translation>Vorhang</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>scene function</source>
         <translation>Funktion: Szene</translation>
     </message>
@@ -748,7 +716,7 @@ Adr.:%1</translation>
         <translation>Szene</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>customize function</source>
         <translation>Funktion: Benutzerdefiniert</translation>
     </message>
@@ -758,7 +726,7 @@ Adr.:%1</translation>
         <translation>Benutzerdefiniert</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>HVAC function</source>
         <translation>Funktion: Thermostat</translation>
     </message>
@@ -768,7 +736,7 @@ Adr.:%1</translation>
         <translation>Thermostat</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>air condition function</source>
         <translation>Funktion: Klimaanlage</translation>
     </message>
@@ -778,12 +746,12 @@ Adr.:%1</translation>
         <translation>Klimaanlage</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>background music</source>
         <translation>Hintergrundmusik</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>air meter function</source>
         <translation>Funktion: Luftgütemesser</translation>
     </message>
@@ -793,7 +761,7 @@ Adr.:%1</translation>
         <translation>Luftgütemesser</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>RGB function</source>
         <translation>Funktion: RGB-Dimmer</translation>
     </message>

@@ -4,13 +4,13 @@
 <context>
     <name>AirCondictionUI</name>
     <message>
-        <location filename="../../items/aircondictionui.cpp" line="+112"/>
-        <location line="+200"/>
+        <location filename="../../items/aircondictionui.cpp" line="+82"/>
+        <location line="+178"/>
         <source>Aircondiction</source>
         <translation>空调</translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-73"/>
         <source>mode 1:
 send value:%1
 feedback value:%2</source>
@@ -46,29 +46,7 @@ feedback value:%2</source>
 反馈值：%2</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+10"/>
-        <location line="+5"/>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <location line="-15"/>
-        <source>The send values of the modes must differ from each other.</source>
-        <translation>各模式的发送值必须互不相同。</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>The send values of the fan speeds must differ from each other.</source>
-        <translation>各风速的发送值必须互不相同。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The send values of the fan speeds must rise from the first speed to the last.</source>
-        <translation>风速发送值必须从第一档到最后一档依次增大。</translation>
-    </message>
-    <message>
-        <location line="+67"/>
+        <location line="+3"/>
         <source>fan speed:
 send value 1:%1
 feedback value 1:%2
@@ -112,7 +90,7 @@ feedback value 4:%2
 </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>setting group addr:%1
 </source>
         <translation>设置组地址：%1
@@ -425,7 +403,7 @@ page_4:
         <translation>背景音乐</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+123"/>
         <source>single cycle</source>
         <translation>单曲循环</translation>
     </message>
@@ -435,17 +413,7 @@ page_4:
         <translation>随机播放</translation>
     </message>
     <message>
-        <location line="-70"/>
-        <source>Send value error</source>
-        <translation>发送值错误</translation>
-    </message>
-    <message>
         <location line="+1"/>
-        <source>The send values must differ from each other.</source>
-        <translation>发送值必须互不相同。</translation>
-    </message>
-    <message>
-        <location line="+70"/>
         <source>repeat all</source>
         <translation>全部循环</translation>
     </message>
@@ -708,7 +676,7 @@ Addr:%1</source>
 <context>
     <name>GraphicsScene</name>
     <message>
-        <location filename="../../items/controlkinds.h" line="+110"/>
+        <location filename="../../items/controlkinds.h" line="+125"/>
         <source>switch function</source>
         <translation>开关功能</translation>
     </message>
@@ -718,7 +686,7 @@ Addr:%1</source>
         <translation>开关</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>dimming function</source>
         <translation>调光功能</translation>
     </message>
@@ -728,7 +696,7 @@ Addr:%1</source>
         <translation>调光</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>curtain function</source>
         <translation>窗帘功能</translation>
     </message>
@@ -738,7 +706,7 @@ Addr:%1</source>
         <translation>窗帘</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>scene function</source>
         <translation>场景功能</translation>
     </message>
@@ -748,7 +716,7 @@ Addr:%1</source>
         <translation>场景</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>customize function</source>
         <translation>自定义功能</translation>
     </message>
@@ -758,7 +726,7 @@ Addr:%1</source>
         <translation>自定义</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>HVAC function</source>
         <translation>温控器功能</translation>
     </message>
@@ -768,7 +736,7 @@ Addr:%1</source>
         <translation>温控器</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>air condition function</source>
         <translation>空调功能</translation>
     </message>
@@ -778,12 +746,12 @@ Addr:%1</source>
         <translation>空调</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>background music</source>
         <translation>背景音乐</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>air meter function</source>
         <translation>空气质量功能</translation>
     </message>
@@ -793,7 +761,7 @@ Addr:%1</source>
         <translation>空气质量</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>RGB function</source>
         <translation>RGB调光功能</translation>
     </message>

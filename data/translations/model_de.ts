@@ -141,6 +141,41 @@
     </message>
 </context>
 <context>
+    <name>SendValueRules</name>
+    <message>
+        <location filename="../../model/sendvaluerules.cpp" line="+40"/>
+        <location line="+8"/>
+        <location line="+5"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>The send values of the modes must differ from each other.</source>
+        <translation>Die Sendewerte der Betriebsarten müssen verschieden sein.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The send values of the fan speeds must differ from each other.</source>
+        <translation>Die Sendewerte der Lüfterstufen müssen verschieden sein.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The send values of the fan speeds must rise from the first speed to the last.</source>
+        <translation>Die Sendewerte der Lüfterstufen müssen von der ersten bis zur letzten Stufe steigen.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Send value error</source>
+        <translation>Fehler in den Sendewerten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The send values must differ from each other.</source>
+        <translation>Die Sendewerte müssen verschieden sein.</translation>
+    </message>
+</context>
+<context>
     <name>UiPointSetClass</name>
     <message>
         <location filename="../../model/uipointsetclass.cpp" line="+11"/>

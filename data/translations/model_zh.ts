@@ -141,6 +141,41 @@
     </message>
 </context>
 <context>
+    <name>SendValueRules</name>
+    <message>
+        <location filename="../../model/sendvaluerules.cpp" line="+40"/>
+        <location line="+8"/>
+        <location line="+5"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>The send values of the modes must differ from each other.</source>
+        <translation>各模式的发送值必须互不相同。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The send values of the fan speeds must differ from each other.</source>
+        <translation>各风速的发送值必须互不相同。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The send values of the fan speeds must rise from the first speed to the last.</source>
+        <translation>风速发送值必须从第一档到最后一档依次增大。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Send value error</source>
+        <translation>发送值错误</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The send values must differ from each other.</source>
+        <translation>发送值必须互不相同。</translation>
+    </message>
+</context>
+<context>
     <name>UiPointSetClass</name>
     <message>
         <location filename="../../model/uipointsetclass.cpp" line="+11"/>

@@ -68,7 +68,7 @@
 <context>
     <name>OnekeyButtonWidget</name>
     <message>
-        <location filename="../../timing/onekeybuttonwidget.cpp" line="+86"/>
+        <location filename="../../timing/onekeybuttonwidget.cpp" line="+85"/>
         <source>Drop-down page setting</source>
         <translation>下拉页设置</translation>
     </message>

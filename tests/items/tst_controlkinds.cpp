@@ -1,11 +1,14 @@
 // The kind table: every kind it lists goes the whole way a control goes, on a panel of each
 // bus family whose model offers it: dropped from the palette, shown in the property tree,
 // copied and pasted onto another page, collected into the project's pages and rebuilt from
-// them.
+// them. And every kind takes an address dropped on it on each bus family it is offered on.
 
 #include "../scene/scenetesting.h"
 #include "scriptedseams.h"
 
+#include "addresses/addrselectwid.h"
+#include "addresses/addrslotwidget.h"
+#include "addresses/groupaddrselectdialog.h"
 #include "app/pageeditwidget.h"
 #include "items/controlkinds.h"
 #include "scene/graphicsscene.h"
@@ -45,6 +48,8 @@ class tst_ControlKinds : public QObject
 private slots:
     void everyKindGoesTheWholeWay_data();
     void everyKindGoesTheWholeWay();
+    void everyKindTakesAnAddressWhereOffered_data();
+    void everyKindTakesAnAddressWhereOffered();
 };
 
 void tst_ControlKinds::everyKindGoesTheWholeWay_data()
@@ -141,6 +146,48 @@ void tst_ControlKinds::everyKindGoesTheWholeWay()
     }
     QVERIFY(reopened.collectPages() == pages);
     QCOMPARE(messages.shown.size(), 0);
+}
+
+void tst_ControlKinds::everyKindTakesAnAddressWhereOffered_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("panelType");
+    for (const ControlKind *kind : ControlKinds::all()) {
+        QTest::addRow("%s KNX", kind->label) << kind->type << 0;
+        QTest::addRow("%s RS485", kind->label) << kind->type << 50;
+    }
+}
+
+// A row of the address list dropped on a control opens its kind's address form, and OK
+// stores the address in the control's record; on a bus that never offers the kind there
+// is nothing to set.
+void tst_ControlKinds::everyKindTakesAnAddressWhereOffered()
+{
+    QFETCH(int, type);
+    QFETCH(int, panelType);
+    const ControlKind *kind = ControlKinds::ofType(type);
+    QVERIFY(kind);
+    const Panel_S p = panel(panelType, 320, 240);
+    useModel(p);
+    QScopedPointer<NodeUI> control(kind->create(p));
+    const bool offered = kind->storedFor(panelType);
+    const bool visited = ControlKinds::visit(control.data(), [&](auto *item, const auto &) {
+        const auto before = item->m_parameter;
+        QScopedPointer<AddrChoiceDialog> dialog;
+        if (BusFormat::isKnx(panelType))
+            dialog.reset(new GroupAddrSelectDialog(item, QStringLiteral("1/2/3;1 Byte;X")));
+        else
+            dialog.reset(new AddrSelectWid(item, QStringLiteral("12/7;X")));
+        QCOMPARE(dialog->slotWidget() != nullptr, offered);
+        if (!offered)
+            return;
+        QVERIFY(dialog->slotWidget()->slotCount() > 0);
+        dialog->show();
+        dialog->sOkBtnClick();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(!(item->m_parameter == before));
+    });
+    QVERIFY(visited);
 }
 
 QTEST_MAIN(tst_ControlKinds)

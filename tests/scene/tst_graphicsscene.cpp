@@ -15,12 +15,12 @@
 #include "items/nodeui.h"
 #include "items/rgbui.h"
 #include "items/sceneui.h"
+#include "items/sharedpixmap.h"
 #include "items/switchui.h"
 #include "items/thermostatui.h"
 #include "model/recorddefaults.h"
 #include "scene/boxgroupitem.h"
 #include "scene/graphicsscene.h"
-#include "scene/sharedpixmap.h"
 #include "scene/sceneheadernameui.h"
 
 #include <QAction>

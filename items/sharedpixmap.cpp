@@ -1,4 +1,4 @@
-#include "scene/sharedpixmap.h"
+#include "items/sharedpixmap.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "project/storedvalue.h"
+#include "export/storedvalue.h"
 
 #include <QtGlobal>
 
