@@ -31,7 +31,6 @@
 #include "scene/screenwid.h"
 #include "tree/viewtree.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -100,16 +99,7 @@ MainWindow::~MainWindow()
 {
     delete m_data_handler;
     delete m_database;
-    for (UdiskEntry &entry : m_udisk_list)
-        delete entry.action;
-    m_udisk_list.clear();
-    if (m_udisk_menu)
-        m_udisk_menu->clear();
     delete m_recent_list;
-    // Never placed in a visible container, so nothing else owns them.
-    delete m_aux_line_box;
-    delete m_style_box;
-    delete m_option_box;
 }
 
 void MainWindow::init()
@@ -127,8 +117,8 @@ void MainWindow::init()
     setNoProjectState();
 
     Platform::DriveWatcher &drives = Platform::driveWatcher();
-    connect(&drives, &Platform::DriveWatcher::eDriveArrived, this, &MainWindow::sGetUdiskName);
-    connect(&drives, &Platform::DriveWatcher::eDriveRemoved, this, &MainWindow::sDriveRemoved);
+    connect(&drives, &Platform::DriveWatcher::eDriveArrived, m_udisk_menu, &DriveMenu::sDriveArrived);
+    connect(&drives, &Platform::DriveWatcher::eDriveRemoved, m_udisk_menu, &DriveMenu::sDriveRemoved);
     drives.start();
 }
 
@@ -171,7 +161,7 @@ void MainWindow::createMenus()
     m_export_action = new QAction(tr("&Export Group Addresses"), this);
     m_save_action = new QAction(tr("&Save"), this);
     m_save_as_action = new QAction(tr("Save &As"), this);
-    m_udisk_menu = new QMenu(tr("Copy to &USB Drive"), this);
+    m_udisk_menu = new DriveMenu(tr("Copy to &USB Drive"), this);
     m_close_action = new QAction(tr("&Close Project"), this);
     m_quit_action = new QAction(tr("&Quit"), this);
     m_control_window_action = new QAction(QStringLiteral("* ") + tr(ControlWindowName), this);
@@ -251,8 +241,8 @@ void MainWindow::setObjectNames()
         {m_general_action, "action_general"},
         // QMainWindow also keeps its tool bars' places by these names.
         {m_tool_bar, "toolBar"},
-        {m_divider_bar, "toolBar_divider"},
-        {m_layout_box, "comboBox_layout"},
+        {m_divide->dividerBar(), "toolBar_divider"},
+        {m_divide->layoutBox(), "comboBox_layout"},
     };
     for (const auto &[object, name] : names)
         object->setObjectName(QLatin1String(name));
@@ -284,27 +274,12 @@ void MainWindow::createToolBars()
     m_tool_bar->addWidget(m_general_button);
     m_tool_bar->addWidget(createSeparatorLabel());
     m_tool_bar->addWidget(new QLabel(tr("   Layout:"), this));
-    m_layout_box = new QComboBox(this);
-    m_layout_box->addItems(UiPointSetClass::instance()->layoutNames());
-    m_tool_bar->addWidget(m_layout_box);
+    m_divide = new LayoutDivideControls(this);
+    m_tool_bar->addWidget(m_divide->layoutBox());
     m_tool_bar->addWidget(new QLabel(QStringLiteral("   "), this));
 
-    m_divider_bar = new QToolBar(tr("Divide-line tool bar"), this);
-    m_divider_bar->setAllowedAreas(Qt::TopToolBarArea);
-
-    m_aux_line_box = new QCheckBox;
-    m_aux_line_box->setChecked(false);
-    m_style_box = new QComboBox;
-    m_style_box->addItem(QIcon(), tr("Line"));
-    m_style_box->addItem(QIcon(), tr("Grid"));
-    m_style_box->addItem(QIcon(), tr("Circle"));
-    m_style_box->addItem(QIcon(), tr("Block"));
-    m_style_box->addItem(QIcon(), tr("Color-Block"));
-    m_style_box->setFixedSize(80, 25);
-    m_option_box = new QComboBox;
-
     addToolBar(Qt::TopToolBarArea, m_tool_bar);
-    addToolBar(Qt::TopToolBarArea, m_divider_bar);
+    addToolBar(Qt::TopToolBarArea, m_divide->dividerBar());
 }
 
 void MainWindow::createCentralWidget()
@@ -424,23 +399,10 @@ void MainWindow::createConnections()
     connect(m_page_dock, &PageDockWidget::ePageAdd, m_data_handler, &DataHandler::pageAdd);
     connect(m_page_dock, &PageDockWidget::ePageDelete, m_data_handler, &DataHandler::pageDelete);
     connect(m_general_button, &QToolButton::clicked, this, &MainWindow::sGeneralSet);
-    connect(m_layout_box, &QComboBox::currentIndexChanged, UiPointSetClass::instance(),
-            &UiPointSetClass::SetCurrentComcoboxIndex);
-    connect(m_layout_box, &QComboBox::currentIndexChanged, m_screen_wid, &ScreenWid::sSetCurrentLayout);
-    connect(m_layout_box, &QComboBox::currentIndexChanged, this, &MainWindow::sPanelLayoutChanged);
-    // Only a layout the user picks resets the page's divide options; a page being shown
-    // sets the box as well, and must change nothing.
-    connect(m_layout_box, &QComboBox::activated, this, &MainWindow::sLayoutChosen);
-    connect(m_screen_wid, &ScreenWid::eSetcurrentSceneLayout, m_layout_box, &QComboBox::setCurrentIndex);
-    connect(m_screen_wid, &ScreenWid::eSetCurrentSceneDividePara, this,
-            &MainWindow::updateCurrentDivideParaFromProject);
-    connect(m_screen_wid, &ScreenWid::eReturnTheFormerLayout, m_layout_box, &QComboBox::setCurrentIndex);
-    connect(m_screen_wid, &ScreenWid::eReturnTheFormerLayout, UiPointSetClass::instance(),
-            &UiPointSetClass::SetCurrentComcoboxIndex);
+    m_divide->connectView(m_screen_wid);
+    connect(m_divide, &LayoutDivideControls::eLayoutChosen, this, &MainWindow::sChangeNeedSave);
     connect(this, &MainWindow::sExportAllMessages, db, &ProjectLifeCycle::exportMessage);
-    connect(m_style_box, &QComboBox::currentIndexChanged, this, &MainWindow::sPanelDivideModeChanged);
-    connect(m_option_box, &QComboBox::currentIndexChanged, this,
-            &MainWindow::sCurrentDivideOptionChanged);
+    connect(m_udisk_menu, &DriveMenu::eSaveToDisk, this, &MainWindow::eSaveToDisk);
 }
 
 // Everything that belongs to a shown project: hidden without one, at start-up and on close.
@@ -460,7 +422,7 @@ void MainWindow::hideProjectWidgets()
     m_control_dock->setContentVisible(false);
     m_view_dock->setContentVisible(false);
     m_tool_bar->hide();
-    m_divider_bar->hide();
+    m_divide->setNoProjectState();
     m_save_action->setEnabled(false);
     m_save_as_action->setEnabled(false);
 }
@@ -487,8 +449,7 @@ void MainWindow::sNew(Panel_S panel)
     grid->m_panelSize = panel.panel_size;
     grid->setPanelType(panel.panel_type);
     grid->reloadLayoutList();
-    m_layout_box->clear();
-    m_layout_box->addItems(grid->layoutNames());
+    m_divide->setLayoutNames(grid->layoutNames());
     m_tool_bar->show();
     m_data_handler->generalParameter()->reset();
     // The custom panel texts belong to the project: a new one starts without any, an opened
@@ -522,31 +483,16 @@ void MainWindow::sNew(Panel_S panel)
     m_page_dock->setContentVisible(true);
 
     const bool knx = BusFormat::isKnx(panel.panel_type);
-    if (!knx) {
-        m_import_action->setVisible(false);
-        m_export_action->setVisible(false);
-        m_export_messages_action->setVisible(true);
-        m_option_box->setEnabled(false);
-        m_style_box->setEnabled(false);
-        m_aux_line_box->setEnabled(false);
-    } else {
-        m_export_messages_action->setVisible(false);
-        m_import_action->setVisible(true);
-        m_export_action->setVisible(true);
-        m_option_box->setEnabled(false);
-        m_style_box->setEnabled(false);
-        m_aux_line_box->setEnabled(true);
-        m_aux_line_box->setChecked(false);
-        m_divider_bar->hide();
-    }
+    m_import_action->setVisible(knx);
+    m_export_action->setVisible(knx);
+    m_export_messages_action->setVisible(!knx);
+    m_divide->startProject(knx);
 
     m_group_addr_dock->setListVisible(true);
     m_control_dock->setContentVisible(true);
     m_control_dock->repaint();
     m_view_dock->setContentVisible(true);
-    m_udisk_menu->setEnabled(!m_udisk_list.isEmpty());
     setCanvasTitle(QStringLiteral("%1").arg(m_database->projectFilePath()));
-    GraphicsScene::setDivideEnabled(m_aux_line_box->isChecked());
     m_group_addr_dock->setWindowTitle(knx ? tr("Group addr. window") : tr("Addr. window"));
     resize(PanelParameter::instance()->mainWindowSize());
     rememberSavedState();
@@ -555,24 +501,12 @@ void MainWindow::sNew(Panel_S panel)
 
 void MainWindow::sOpen(Parameter_S *para_s)
 {
-    m_layout_box->clear();
-    m_layout_box->addItems(UiPointSetClass::instance()->layoutNames());
+    m_divide->setLayoutNames(UiPointSetClass::instance()->layoutNames());
     qCDebug(lcApp) << "MainWindow::sOpen" << UiPointSetClass::instance()->layoutNames();
     Page_S pages = para_s->page_s;
     GeneralParameter *general = m_data_handler->generalParameter();
     general->setParameter(para_s->general_s);
-    if (!BusFormat::isKnx(para_s->panel_s.panel_type)) {
-        GraphicsScene::setDivideEnabled(false);
-        m_aux_line_box->setChecked(false);
-        m_option_box->setEnabled(false);
-        m_style_box->setEnabled(false);
-    } else {
-        GraphicsScene::setDivideEnabled(pages.enableDivide);
-        m_aux_line_box->setChecked(pages.enableDivide);
-        m_option_box->setEnabled(pages.enableDivide);
-        m_style_box->setEnabled(pages.enableDivide);
-    }
-    GraphicsScene::setDivideStyle(pages.divideMode);
+    m_divide->openProject(BusFormat::isKnx(para_s->panel_s.panel_type), pages.enableDivide, pages.divideMode);
     emit eChangeBackground(general->m_general_s.general.background);
     emit eChangeTextColor(general->m_general_s.general.font_color);
     emit eSetAllPages(&pages);
@@ -596,11 +530,8 @@ void MainWindow::closeProject()
     qCDebug(lcApp) << "void MainWindow::closeProject()" << m_panel.panel_type;
     hideProjectWidgets();
     ProcessSettings::setCustomLanguageList({});
-    m_udisk_menu->setEnabled(!m_udisk_list.isEmpty());
     setCanvasTitle(QStringLiteral(" "));
     ScreenWid::clearCurrentScene();
-    m_layoutSeenScene = nullptr;
-    m_layoutSeen = -1;
 }
 
 Parameter_S MainWindow::assembleParameters() const
@@ -615,8 +546,8 @@ Parameter_S MainWindow::assembleParameters() const
 Parameter_S MainWindow::gatherProject() const
 {
     Parameter_S parameters = assembleParameters();
-    parameters.page_s.divideMode = m_style_box->currentIndex();
-    parameters.page_s.enableDivide = m_aux_line_box->isChecked();
+    parameters.page_s.divideMode = m_divide->divideMode();
+    parameters.page_s.enableDivide = m_divide->auxLinesOn();
     qCDebug(lcApp) << "parameters.general_s.onekey.onekey_backgound"
              << parameters.general_s.onekey.onekey_backgound;
     return parameters;
@@ -721,52 +652,12 @@ void MainWindow::sSetPageNameList(QStringList names)
 
 void MainWindow::sGetUdiskName(QString root, QString label)
 {
-    addUdisk(root, label);
-}
-
-void MainWindow::sDriveRemoved(QString root)
-{
-    removeUdisk(root);
-}
-
-void MainWindow::addUdisk(const QString &root, const QString &label)
-{
-    qCDebug(lcApp) << "mFoundSD!!" << root << label;
-    for (const UdiskEntry &entry : std::as_const(m_udisk_list)) {
-        if (entry.root_path == root)
-            return;
-    }
-    UdiskEntry entry;
-    entry.root_path = root;
-    entry.action = new QAction(label.isEmpty() ? root : label, this);
-    entry.action->setData(root);
-    m_udisk_menu->addAction(entry.action);
-    connect(entry.action, &QAction::triggered, this, &MainWindow::sCopyToUdisk);
-    m_udisk_list.append(entry);
-    m_udisk_menu->setEnabled(true);
-}
-
-void MainWindow::removeUdisk(const QString &root)
-{
-    for (int i = 0; i < m_udisk_list.size(); ++i) {
-        if (m_udisk_list.at(i).root_path != root)
-            continue;
-        qCDebug(lcApp) << "remove num " << i;
-        delete m_udisk_list.at(i).action;
-        m_udisk_list.removeAt(i);
-        m_udisk_menu->setEnabled(!m_udisk_list.isEmpty());
-        return;
-    }
+    m_udisk_menu->sDriveArrived(root, label);
 }
 
 void MainWindow::sCopyToUdisk()
 {
-    qCDebug(lcApp) << "mainwindow copy slot";
-    QObject *from = sender();
-    for (const UdiskEntry &entry : std::as_const(m_udisk_list)) {
-        if (entry.action == from)
-            emit eSaveToDisk(entry.root_path);
-    }
+    m_udisk_menu->sCopyToUdisk(qobject_cast<QAction *>(sender()));
 }
 
 // ---- recent projects ----
@@ -928,121 +819,22 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 // ---- layout and divide tool bar ----
 
-QStringList MainWindow::getDivideOptionList(const QString &, const Panel_S &, int style, int layout)
+void MainWindow::updateCurrentDivideParaFromProject(int sty, int opt)
 {
-    const QStringList options = PanelParameter::instance()->divideOptions(style);
-    if (layout >= 0 && layout < options.size())
-        return options.at(layout).split(QLatin1Char('/'));
-    return QStringList();
+    m_divide->updateCurrentDivideParaFromProject(sty, opt);
 }
 
-static int optionOfStyle(const GraphicsScene *scene, int style)
+void MainWindow::sCurrentDivideOptionChanged(int index)
 {
-    switch (style) {
-    case 0: return scene->divideLineOption();
-    case 1: return scene->divideGridOption();
-    case 2: return scene->divideCycleOption();
-    case 3: return scene->divideBlockOption();
-    case 4: return scene->divideColorBlockOption();
-    default: return 0;
-    }
+    m_divide->sCurrentDivideOptionChanged(index);
 }
 
-static void setOptionOfStyle(GraphicsScene *scene, int style, int value)
+void MainWindow::sPanelLayoutChanged(int index)
 {
-    switch (style) {
-    case 0: scene->setDivideLineOption(value); break;
-    case 1: scene->setDivideGridOption(value); break;
-    case 2: scene->setDivideCycleOption(value); break;
-    case 3: scene->setDivideBlockOption(value); break;
-    case 4: scene->setDivideColorBlockOption(value); break;
-    default: break;
-    }
-}
-
-void MainWindow::fillDivideOptions()
-{
-    GraphicsScene *scene = ScreenWid::currentScene();
-    if (!scene)
-        return;
-    const QString wanted = QString::number(optionOfStyle(scene, m_style_box->currentIndex()));
-    // Showing a page only selects its option; a page whose option the box does not hold
-    // keeps it, since viewing a page must not change it.
-    for (int i = 0; i < m_option_box->count(); ++i) {
-        if (m_option_box->itemText(i) == wanted)
-            m_option_box->setCurrentIndex(i);
-    }
+    m_divide->sPanelLayoutChanged(index);
 }
 
 void MainWindow::sPanelDivideModeChanged(int index)
 {
-    GraphicsScene::setSceneRefreshFlag(true);
-    m_option_box->blockSignals(true);
-    m_option_box->clear();
-    m_option_box->addItems(getDivideOptionList(QString(), m_panel, index, m_layout_box->currentIndex()));
-    m_option_box->blockSignals(false);
-    fillDivideOptions();
-    GraphicsScene::setDivideStyle(index);
-}
-
-void MainWindow::sPanelLayoutChanged(int)
-{
-    GraphicsScene::setSceneRefreshFlag(true);
-    m_option_box->blockSignals(true);
-    m_option_box->clear();
-    const QStringList options = PanelParameter::instance()->divideOptions(m_style_box->currentIndex());
-    const int layout = m_layout_box->currentIndex();
-    if (layout >= 0) {
-        if (layout >= options.size()) {
-            m_divider_bar->hide();
-        } else {
-            m_option_box->addItems(options.at(layout).split(QLatin1Char('/')));
-            m_divider_bar->setVisible(PanelParameter::instance()->isDividerEnabled());
-        }
-    }
-    m_option_box->blockSignals(false);
-    fillDivideOptions();
-}
-
-void MainWindow::sLayoutChosen(int index)
-{
-    GraphicsScene *scene = ScreenWid::currentScene();
-    // A refused pattern leaves the page on its own layout; picking the layout the page
-    // already has changes nothing either.
-    if (!scene || scene->layoutIndex() != index)
-        return;
-    if (scene == m_layoutSeenScene && index == m_layoutSeen)
-        return;
-    m_layoutSeenScene = scene;
-    m_layoutSeen = index;
-    // Each style starts from its own first option for the new pattern.
-    for (int style = 0; style <= 4; ++style) {
-        const QStringList options = getDivideOptionList(QString(), m_panel, style, index);
-        setOptionOfStyle(scene, style, options.isEmpty() ? 0 : options.first().toInt());
-    }
-    fillDivideOptions();
-    sChangeNeedSave();
-}
-
-void MainWindow::sCurrentDivideOptionChanged(int)
-{
-    GraphicsScene::setSceneRefreshFlag(true);
-    const int value = m_option_box->currentText().toInt();
-    if (GraphicsScene *scene = ScreenWid::currentScene())
-        setOptionOfStyle(scene, m_style_box->currentIndex(), value);
-}
-
-void MainWindow::updateCurrentDivideParaFromProject(int sty, int opt)
-{
-    m_style_box->setCurrentIndex(sty);
-    for (int i = 0; i < m_option_box->count(); ++i) {
-        if (m_option_box->itemText(i).toInt() == opt) {
-            m_option_box->setCurrentIndex(i);
-            break;
-        }
-    }
-    if (GraphicsScene *scene = ScreenWid::currentScene()) {
-        m_layoutSeenScene = scene;
-        m_layoutSeen = scene->layoutIndex();
-    }
+    m_divide->sPanelDivideModeChanged(index);
 }

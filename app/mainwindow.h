@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/drivemenu.h"
+#include "app/layoutdividecontrols.h"
 #include "model/panelrecord.h"
 #include "model/projectrecords.h"
 
@@ -24,15 +26,9 @@ class RecentProjectList;
 class ScreenWid;
 class ViewDockWidget;
 
-// One detected drive: its root path (ending in "/") and its Copy to Udisk entry.
-struct UdiskEntry
-{
-    QString root_path;
-    QAction *action = nullptr;
-};
-
 // The program's only top-level window: menus, two tool bars, the page view in the middle
-// and the four docks, wired to the project life cycle.
+// and the four docks, wired to the project life cycle. The layout and divide controls and
+// the drive menu are parts of their own; the window's slots for them hand on to them.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -45,16 +41,18 @@ public:
     ~MainWindow() override;
 
     // The static option list of one divide style for one layout pattern.
-    static QStringList getDivideOptionList(const QString &inch, const Panel_S &panel, int style,
-                                           int layout);
+    static QStringList getDivideOptionList(const QString & /*inch*/, const Panel_S & /*panel*/, int style, int layout)
+    {
+        return LayoutDivideControls::optionList(style, layout);
+    }
 
     // The menus, their entries, the tool bars and the layout box carry object names
     // ("menu_file", "action_save", "toolBar_divider", "comboBox_layout", ...) by which tests
     // find them. These are reached directly: the divide boxes have no parent to be found
     // through, the docks and holders are used by their own interfaces.
-    QComboBox *styleBox() const { return m_style_box; }
-    QComboBox *optionBox() const { return m_option_box; }
-    QCheckBox *auxLineBox() const { return m_aux_line_box; }
+    QComboBox *styleBox() const { return m_divide->styleBox(); }
+    QComboBox *optionBox() const { return m_divide->optionBox(); }
+    QCheckBox *auxLineBox() const { return m_divide->auxLineBox(); }
     ScreenWid *screenWid() const { return m_screen_wid; }
     QMdiSubWindow *canvasWindow() const { return m_canvas_window; }
     ControlDockWidget *controlDock() const { return m_control_dock; }
@@ -64,7 +62,7 @@ public:
     DataHandler *dataHandler() const { return m_data_handler; }
     ProjectLifeCycle *database() const { return m_database; }
     Panel_S panel() const { return m_panel; }
-    QList<UdiskEntry> udiskList() const { return m_udisk_list; }
+    QList<UdiskEntry> udiskList() const { return m_udisk_menu->entries(); }
     QStringList recentFiles() const { return m_recent_files; }
 
 signals:
@@ -112,10 +110,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
-    void sLayoutChosen(int index);
     void sPageRowsMoved(QList<int> previousRows);
     void sSetPageNameList(QStringList names);
-    void sDriveRemoved(QString root);
 
 private:
     void init();
@@ -136,9 +132,6 @@ private:
     void updateLanguageActions();
     void loadRecentFiles();
     void rebuildRecentMenu();
-    void addUdisk(const QString &root, const QString &label);
-    void removeUdisk(const QString &root);
-    void fillDivideOptions();
     void setCanvasTitle(const QString &title);
     Parameter_S assembleParameters() const;
     // The shown project as a save writes it: with the divide style and auxiliary lines.
@@ -161,7 +154,7 @@ private:
     QMenu *m_recent_menu = nullptr;
     QList<QAction *> m_new_project_actions;
     QAction *m_quit_action = nullptr;
-    QMenu *m_udisk_menu = nullptr;
+    DriveMenu *m_udisk_menu = nullptr;
     QMenu *m_help_menu = nullptr;
     QAction *m_manual_action = nullptr;
     QMenu *m_language_menu = nullptr;
@@ -176,11 +169,7 @@ private:
     QMenu *m_edit_menu = nullptr;
     QAction *m_general_action = nullptr;
     QToolBar *m_tool_bar = nullptr;
-    QToolBar *m_divider_bar = nullptr;
-    QComboBox *m_layout_box = nullptr;
-    QCheckBox *m_aux_line_box = nullptr;
-    QComboBox *m_style_box = nullptr;
-    QComboBox *m_option_box = nullptr;
+    LayoutDivideControls *m_divide = nullptr;
     QToolButton *m_general_button = nullptr;
     QMdiArea *m_mdi_area = nullptr;
     ScreenWid *m_screen_wid = nullptr;
@@ -192,15 +181,10 @@ private:
     Panel_S m_panel;
     ProjectLifeCycle *m_database = nullptr;
     DataHandler *m_data_handler = nullptr;
-    QList<UdiskEntry> m_udisk_list;
     QStringList m_recent_files;
     Parameter_S m_savedProject;
     QStringList m_savedCustomTexts;
 
     QString m_dataDir;
     RecentProjectList *m_recent_list = nullptr;
-    // The page whose layout the window last saw, to tell a user's new layout from a page
-    // being shown again.
-    const void *m_layoutSeenScene = nullptr;
-    int m_layoutSeen = -1;
 };

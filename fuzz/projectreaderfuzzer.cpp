@@ -3,7 +3,6 @@
 #include "model/panelparameter.h"
 
 #include <QCoreApplication>
-#include <QResource>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -27,7 +26,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     // Qt's SQL drivers are plugins, found through the application.
     static QCoreApplication app(*argc, *argv);
-    QResource::registerResource(QStringLiteral(PANELCONFIG_BIN_DIR "/sources.rcc"));
     PanelParameter::setCatalogueFile(QStringLiteral(PANELCONFIG_BIN_DIR "/setting.db"));
     PanelParameter::instance();
     QDir().mkpath(projectFolder()->filePath(QStringLiteral("images")));

@@ -1,9 +1,8 @@
-#include "../export/writerfixture.h"
+#include "writerfixture.h"
 
 #include "model/panelparameter.h"
 
 #include <QCoreApplication>
-#include <QResource>
 
 #include <cstdio>
 
@@ -16,7 +15,6 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
         return 2;
     }
-    QResource::registerResource(QStringLiteral(PANELCONFIG_BIN_DIR "/sources.rcc"));
     PanelParameter::setCatalogueFile(QStringLiteral(PANELCONFIG_BIN_DIR "/setting.db"));
     const QDir corpus(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(corpus.path());

@@ -10,9 +10,42 @@
     </message>
 </context>
 <context>
+    <name>LayoutDivideControls</name>
+    <message>
+        <location filename="../../app/layoutdividecontrols.cpp" line="+47"/>
+        <source>Divide-line tool bar</source>
+        <translation>Werkzeugleiste Trennlinien</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Block</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Color-Block</source>
+        <translation>Farbblock</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+213"/>
+        <location filename="../../app/mainwindow.cpp" line="+203"/>
         <source>Chinese</source>
         <translation>Chinesisch</translation>
     </message>
@@ -32,17 +65,7 @@
         <translation>   Layout:</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Line</source>
-        <translation>Linie</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Grid</source>
-        <translation>Raster</translation>
-    </message>
-    <message>
-        <location line="-244"/>
+        <location line="-222"/>
         <source>&amp;Control window</source>
         <translation>&amp;Steuerelementfenster</translation>
     </message>
@@ -67,7 +90,7 @@
         <translation>Konfigurationswerkzeug </translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+40"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -168,27 +191,7 @@
         <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Divide-line tool bar</source>
-        <translation>Werkzeugleiste Trennlinien</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Circle</source>
-        <translation>Kreis</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Block</source>
-        <translation>Block</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Color-Block</source>
-        <translation>Farbblock</translation>
-    </message>
-    <message>
-        <location line="+248"/>
+        <location line="+223"/>
         <source>Addr. window</source>
         <translation>Adressfenster</translation>
     </message>
@@ -198,7 +201,7 @@
         <translation>Gruppenadressfenster</translation>
     </message>
     <message>
-        <location line="+273"/>
+        <location line="+218"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>

@@ -10,9 +10,42 @@
     </message>
 </context>
 <context>
+    <name>LayoutDivideControls</name>
+    <message>
+        <location filename="../../app/layoutdividecontrols.cpp" line="+47"/>
+        <source>Divide-line tool bar</source>
+        <translation>分割线工具栏</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Line</source>
+        <translation>线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Grid</source>
+        <translation>网格</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Circle</source>
+        <translation>圆</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Block</source>
+        <translation>块</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Color-Block</source>
+        <translation>色块</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+213"/>
+        <location filename="../../app/mainwindow.cpp" line="+203"/>
         <source>Chinese</source>
         <translation>中文</translation>
     </message>
@@ -32,17 +65,7 @@
         <translation>   布局:</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Line</source>
-        <translation>线</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Grid</source>
-        <translation>网格</translation>
-    </message>
-    <message>
-        <location line="-244"/>
+        <location line="-222"/>
         <source>&amp;Control window</source>
         <translation>控件窗口(&amp;C)</translation>
     </message>
@@ -67,7 +90,7 @@
         <translation>配置工具 </translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+40"/>
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>
     </message>
@@ -168,27 +191,7 @@
         <translation>通用设置</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Divide-line tool bar</source>
-        <translation>分割线工具栏</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Circle</source>
-        <translation>圆</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Block</source>
-        <translation>块</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Color-Block</source>
-        <translation>色块</translation>
-    </message>
-    <message>
-        <location line="+248"/>
+        <location line="+223"/>
         <source>Addr. window</source>
         <translation>地址窗口</translation>
     </message>
@@ -198,7 +201,7 @@
         <translation>组地址窗口</translation>
     </message>
     <message>
-        <location line="+273"/>
+        <location line="+218"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>

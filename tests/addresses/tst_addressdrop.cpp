@@ -3,7 +3,7 @@
 // control's record, the control reports a change of the project, the tree lists the new
 // address, and a saved panel database holds it.
 
-#include "../export/writerfixture.h"
+#include "writerfixture.h"
 #include "../scene/scenetesting.h"
 #include "../tree/treefixture.h"
 #include "addressfixture.h"

@@ -1,4 +1,4 @@
-#include "../export/writerfixture.h"
+#include "writerfixture.h"
 
 #include "model/panelparameter.h"
 #include "project/projectreader.h"

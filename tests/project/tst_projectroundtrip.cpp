@@ -1,4 +1,4 @@
-#include "../export/writerfixture.h"
+#include "writerfixture.h"
 #include "scriptedseams.h"
 
 #include "dialogs/imagelabel.h"

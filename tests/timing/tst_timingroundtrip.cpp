@@ -9,7 +9,7 @@
 // edits hold whole minutes, the position fields whole pixels, and the page's scenes are new
 // KNX scenes of the project's panel.
 
-#include "../export/writerfixture.h"
+#include "writerfixture.h"
 #include "../scene/scenetesting.h"
 #include "openedwindows.h"
 #include "scriptedseams.h"

@@ -4,7 +4,7 @@
 // a refusal names its reason, and a project that opens comes back as shown after a save.
 // Shared by the reader's mutation test and its fuzz target.
 
-#include "../export/writerfixture.h"
+#include "writerfixture.h"
 
 #include "project/projectreader.h"
 
