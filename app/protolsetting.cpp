@@ -58,15 +58,13 @@ ProtolSetting::~ProtolSetting() = default;
 void ProtolSetting::clicked_knx()
 {
     m_rs485Radio->setChecked(false);
-    if (m_panel.panel_type >= 50 && m_panel.panel_type <= 99)
-        m_panel.panel_type -= 50;
+    m_panel.panel_type = BusFormat::knxTypeOf(m_panel.panel_type);
 }
 
 void ProtolSetting::clicked_485()
 {
     m_knxRadio->setChecked(false);
-    if (m_panel.panel_type <= 49)
-        m_panel.panel_type += 50;
+    m_panel.panel_type = BusFormat::rs485TypeOf(m_panel.panel_type);
 }
 
 void ProtolSetting::OK_clicked()

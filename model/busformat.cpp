@@ -44,6 +44,10 @@ const LengthCode LengthCodes[LengthCodeCount] = {
 const char *const Priorities[] = {"System", "High", "Alarm", "Low"};
 constexpr int PriorityCount = int(sizeof(Priorities) / sizeof(Priorities[0]));
 
+// Types below 50 are KNX models; the RS485 twin of a model lies 50 above it.
+constexpr int FirstRs485Type = 50;
+constexpr int TypesPerFamily = 50;
+
 bool lengthInRange(int code)
 {
     return code >= 0 && code < LengthCodeCount;
@@ -58,7 +62,7 @@ Family family(int panelType)
 
 bool isKnx(int panelType)
 {
-    return panelType <= 49;
+    return panelType < FirstRs485Type;
 }
 
 bool isRs485(int panelType)
@@ -66,9 +70,14 @@ bool isRs485(int panelType)
     return !isKnx(panelType);
 }
 
-int rs485TypeOf(int knxType)
+int knxTypeOf(int panelType)
 {
-    return knxType + 50;
+    return isRs485(panelType) && panelType < FirstRs485Type + TypesPerFamily ? panelType - TypesPerFamily : panelType;
+}
+
+int rs485TypeOf(int panelType)
+{
+    return isKnx(panelType) ? panelType + TypesPerFamily : panelType;
 }
 
 QString lengthText(int code)

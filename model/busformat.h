@@ -24,8 +24,11 @@ enum class Family { Knx, Rs485 };
 Family family(int panelType);
 bool isKnx(int panelType);
 bool isRs485(int panelType);
-// The RS485 type of a catalogue model is its KNX type plus 50.
-int rs485TypeOf(int knxType);
+// A catalogue model has a KNX type (0-49) and an RS485 type, its KNX type plus 50. These
+// give the type of the same model in the other family; a type of 100 or more (such as 200)
+// is a kind of its own without a twin and comes back as it is.
+int knxTypeOf(int panelType);
+int rs485TypeOf(int panelType);
 
 // ---- Datapoint lengths --------------------------------------------------------------------
 

@@ -1,5 +1,7 @@
 #include "model/panelparameter.h"
 
+#include "model/busformat.h"
+#include "model/cataloguetables.h"
 #include "model/defaultconnection.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
@@ -8,7 +10,6 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QVariant>
 
 namespace {
 
@@ -16,50 +17,6 @@ QString &catalogueFileOverride()
 {
     static QString path;
     return path;
-}
-
-int intOf(const QVariant &value)
-{
-    bool ok = false;
-    const int number = value.toInt(&ok);
-    return ok ? number : 0;
-}
-
-QString textOf(const QVariant &value)
-{
-    return value.toString();
-}
-
-// A row of a size-matched table belongs to the current panel when its width and height
-// columns equal the panel's, compared as integers; the panel type takes no part.
-bool rowMatches(const QSqlQuery &query, int widthColumn, const QSize &panel)
-{
-    return intOf(query.value(widthColumn)) == panel.width()
-        && intOf(query.value(widthColumn + 1)) == panel.height();
-}
-
-// One catalogue row read by column: numbers, texts, and the "x/y" points and sizes.
-class CatalogueRow
-{
-public:
-    explicit CatalogueRow(const QSqlQuery &query) : m_query(query) {}
-    int number(int column) const { return intOf(m_query.value(column)); }
-    QString text(int column) const { return textOf(m_query.value(column)); }
-    QPointF point(int column) const { return PanelParameter::parsePoint(text(column)); }
-    QSize size(int column) const { return PanelParameter::parseSize(text(column)); }
-
-private:
-    const QSqlQuery &m_query;
-};
-
-// Hands the rows of a size-matched table that belong to the current panel to read.
-template<typename Read>
-void forPanelRows(QSqlQuery &query, int widthColumn, const QSize &panel, Read read)
-{
-    while (query.next()) {
-        if (rowMatches(query, widthColumn, panel))
-            read(CatalogueRow(query));
-    }
 }
 
 } // namespace
@@ -115,152 +72,8 @@ void PanelParameter::load()
             QSqlQuery probe(db);
             opened = probe.exec(QStringLiteral("select count(*) from sqlite_master"));
         }
-        if (opened) {
-            QSqlQuery query(db);
-            const QSize size = panel_s.panel_size;
-
-            if (query.exec(QStringLiteral("select * from software_info"))) {
-                while (query.next())
-                    software_version = textOf(query.value(0));
-            }
-
-            if (query.exec(QStringLiteral("select * from knx_project"))) {
-                ui_setting.rs485_catalogue.icon_positions.clear();
-                forPanelRows(query, 1, size, [&](const CatalogueRow &row) {
-                    PanelUiSetting &ui = ui_setting;
-                    ui.panel_size = QSize(row.number(1), row.number(2));
-                    ui.knx_size_3 = row.size(3);
-                    ui.onekey_pos = row.point(4);
-                    ui.onekey_dir = row.text(5);
-                    ui.onekey_count = row.number(6);
-                    ui.knx_main_bg_dir = row.text(7);
-                    ui.knx_main_bg_count = row.number(8);
-                    ui.knx_onekey_bg_dir = row.text(9);
-                    ui.knx_onekey_bg_count = row.number(10);
-                    ui.knx_text_13 = row.text(13);
-                    ui.knx_text_14 = row.text(14);
-                    ui.knx_text_15 = row.text(15);
-                });
-            }
-
-            if (query.exec(QStringLiteral("select * from rs485_project"))) {
-                ui_setting.rs485_catalogue.icon_positions.clear();
-                forPanelRows(query, 1, size, [&](const CatalogueRow &row) {
-                    PanelUiSetting &ui = ui_setting;
-                    ui.panel_size = QSize(row.number(1), row.number(2));
-                    ui.rs485_catalogue.item_size = row.size(3);
-                    ui.rs485_catalogue.page_spec = row.text(4);
-                    for (int column = 5; column <= 14; ++column)
-                        ui.rs485_catalogue.icon_positions.append(row.point(column));
-                    ui.onekey_next_pos = row.point(15);
-                    ui.onekey_former_pos = row.point(16);
-                    ui.rs485_size_17 = row.size(17);
-                    ui.rs485_size_18 = row.size(18);
-                    ui.rs485_text_19 = row.text(19);
-                    ui.rs485_catalogue.icon_dir = row.text(20);
-                    ui.rs485_text_23 = row.text(23);
-                    ui.rs485_text_24 = row.text(24);
-                    ui.rs485_text_25 = row.text(25);
-                    ui.rs485_main_bg_dir = row.text(26);
-                    ui.rs485_main_bg_count = row.number(27);
-                    ui.rs485_onekey_bg_dir = row.text(28);
-                    ui.rs485_onekey_bg_count = row.number(29);
-                });
-            }
-
-            if (query.exec(QStringLiteral("select * from generalSetting"))) {
-                forPanelRows(query, 1, size, [&](const CatalogueRow &row) {
-                    PanelUiSetting &ui = ui_setting;
-                    ui.panel_size = QSize(row.number(1), row.number(2));
-                    ui.general_value_3 = row.number(3);
-                    ui.control_size = row.size(4);
-                    ui.page_bottom_pos = row.point(5);
-                    ui.box_size = row.size(6);
-                    ui.header_name_pos = row.point(7);
-                    ui.header_time_pos = row.point(8);
-                    ui.onekey_header_name_pos = row.point(9);
-                    ui.onekey_header_time_pos = row.point(10);
-                    ui.onekey_header_set_pos = row.point(11);
-                    ui.onekey_page_bottom_pos = row.point(12);
-                    ui.header_text_unit = row.number(13);
-                    ui.header_height = row.number(14);
-                    ui.caption_height = row.number(15);
-                    ui.general_value_16 = row.number(16);
-                    ui.general_text_17 = row.text(17);
-                    ui.page_bottom_dir = row.text(18);
-                    ui.header_set_dir = row.text(19);
-                    ui.status_image_pos = row.point(20);
-                    ui.main_window_size = row.size(21);
-                    ui.divider_enabled = row.number(22) != 0;
-                });
-            }
-
-            if (query.exec(QStringLiteral("select * from layout"))) {
-                LayoutSetting &layout = layout_setting;
-                layout.names.clear();
-                layout.divide_line_options.clear();
-                layout.divide_grid_options.clear();
-                layout.divide_cycle_options.clear();
-                layout.divide_block_options.clear();
-                layout.color_block_options.clear();
-                layout.capacities.clear();
-                layout.positions.clear();
-                forPanelRows(query, 1, size, [&](const CatalogueRow &row) {
-                    layout.names.append(row.text(3));
-                    layout.capacities.append(row.number(4));
-                    QString anchors;
-                    for (int column = 5; column <= 20; ++column) {
-                        const QString slot = row.text(column);
-                        if (slot != QLatin1String("0"))
-                            anchors += slot + QLatin1Char(',');
-                    }
-                    anchors.chop(anchors.endsWith(QLatin1Char(',')) ? 1 : 0);
-                    layout.positions.append(anchors);
-                    layout.divide_line_options.append(row.text(21));
-                    layout.divide_grid_options.append(row.text(22));
-                    layout.divide_cycle_options.append(row.text(23));
-                    layout.divide_block_options.append(row.text(24));
-                    layout.color_block_options.append(row.text(25));
-                });
-                layout.count = int(layout.names.size()) + 1;
-            }
-
-            if (query.exec(QStringLiteral("select * from ControlUISetting_KNX"))) {
-                control_ui_setting.kinds.clear();
-                panel_models = PanelModelList();
-                while (query.next())
-                    readControlRow(query, "knx");
-            }
-
-            if (query.exec(QStringLiteral("select * from ControlUISetting_RS485"))) {
-                while (query.next())
-                    readControlRow(query, "485");
-            }
-
-            if (query.exec(QStringLiteral("select * from catalog_knx"))) {
-                CatalogKnxSetting catalog;
-                catalog.panel_size = panel_s.panel_size;
-                catalog.panel_type = panel_s.panel_type;
-                forPanelRows(query, 2, size, [&](const CatalogueRow &row) {
-                    catalog.modes.append(row.number(5));
-                    catalog.icon_names.append(row.text(6).split(QLatin1Char(',')));
-                    catalog.inch = row.text(1);
-                });
-                catalog_knx = catalog;
-            }
-
-            if (query.exec(QStringLiteral("select * from panel_use_tab"))) {
-                panel_use_list.clear();
-                while (query.next()) {
-                    const CatalogueRow row(query);
-                    PanelUseEntry entry;
-                    entry.type = row.number(0);
-                    entry.knx = row.number(1);
-                    entry.rs485 = row.number(2);
-                    panel_use_list.append(entry);
-                }
-            }
-        }
+        if (opened)
+            readCatalogue(db);
         db.close();
     }
     // Nothing of the catalogue stays registered, so the project database can take the
@@ -273,57 +86,111 @@ void PanelParameter::load()
     }
 }
 
-void PanelParameter::readControlRow(const QSqlQuery &query, const char *family)
+void PanelParameter::readCatalogue(const QSqlDatabase &db)
 {
-    const CatalogueRow row(query);
-    const int type = row.number(4);
-    if (!panel_models.types.contains(type)) {
-        panel_models.sizes.append(QSize(row.number(2), row.number(3)));
-        panel_models.names.append(row.text(1));
-        panel_models.types.append(type);
-        qCDebug(lcModel) << "panel models" << panel_models.names;
-    }
-    if (!rowMatches(query, 2, panel_s.panel_size))
-        return;
-    control_ui_setting.panel_size = QSize(row.number(2), row.number(3));
-    control_ui_setting.name = row.text(1);
-    if (type != panel_s.panel_type)
-        return;
-    qCDebug(lcModel) << "panel_s.panel_type" << family << type;
-    control_ui_setting.panel_type = type;
+    const CatalogueReader reader(db, [](const QString &table, const QString &column) {
+        qCWarning(lcModel) << "The catalogue table" << table << "has no column" << column
+                           << "- its values read as empty";
+    });
+    const QSize size = panel_s.panel_size;
+    // A row of a size-matched table belongs to the current panel when its width and height
+    // equal the panel's; the panel type takes no part. Later rows overwrite earlier ones.
+    const auto ofPanel = [size](const auto &row) { return row.panel_size == size; };
 
-    ControlKindSetting kind;
-    kind.name = row.text(5);
-    kind.size = row.size(6);
-    kind.dir = row.text(7);
-    kind.text_8 = row.text(8);
-    kind.image_count = row.number(9);
-    kind.palette_flag = row.number(10);
-    kind.pos = row.point(11);
-    kind.enabled = row.number(12);
-    kind.has_items = row.number(13);
-    if (kind.has_items != 0) {
-        kind.items = parseControlItems(row.text(14), row.text(15), row.text(16));
+    reader.rows(CatalogueTables::softwareInfo(), [this](const QString &version) { software_version = version; });
+
+    // Either project table restarts the quick-navigation icon positions when the file has it.
+    PanelUiSetting ui = ui_setting;
+    ui.rs485_catalogue.icon_positions.clear();
+    if (reader.rowsOver(CatalogueTables::knxProject(), &ui, ofPanel))
+        ui_setting = ui;
+    ui = ui_setting;
+    ui.rs485_catalogue.icon_positions.clear();
+    if (reader.rowsOver(CatalogueTables::rs485Project(), &ui, ofPanel))
+        ui_setting = ui;
+    reader.rowsOver(CatalogueTables::generalSetting(), &ui_setting, ofPanel);
+
+    LayoutSetting layout;
+    const bool hasLayouts = reader.rows(CatalogueTables::layout(), [&](const LayoutRow &row) {
+        if (!ofPanel(row))
+            return;
+        layout.names.append(row.name);
+        layout.capacities.append(row.capacity);
+        QStringList anchors = row.anchors;
+        anchors.removeAll(QStringLiteral("0"));
+        layout.positions.append(anchors.join(QLatin1Char(',')));
+        layout.divide_line_options.append(row.divide_options.value(0));
+        layout.divide_grid_options.append(row.divide_options.value(1));
+        layout.divide_cycle_options.append(row.divide_options.value(2));
+        layout.divide_block_options.append(row.divide_options.value(3));
+        layout.color_block_options.append(row.divide_options.value(4));
+    });
+    if (hasLayouts) {
+        layout.count = int(layout.names.size()) + 1;
+        layout_setting = layout;
     }
-    control_ui_setting.kinds.append(kind);
+
+    ControlUiSetting controls = control_ui_setting;
+    PanelModelList models;
+    controls.kinds.clear();
+    if (reader.rows(CatalogueTables::controlKindsKnx(),
+                    [&](const ControlUiRow &row) { readControlRow(row, "knx", &controls, &models); })) {
+        control_ui_setting = controls;
+        panel_models = models;
+    }
+    reader.rows(CatalogueTables::controlKindsRs485(),
+                [this](const ControlUiRow &row) { readControlRow(row, "485", &control_ui_setting, &panel_models); });
+
+    CatalogKnxSetting catalog;
+    catalog.panel_size = size;
+    catalog.panel_type = panel_s.panel_type;
+    if (reader.rows(CatalogueTables::catalogKnx(), [&](const CatalogKnxRow &row) {
+            if (!ofPanel(row))
+                return;
+            catalog.modes.append(row.mode);
+            catalog.icon_names.append(row.icon_positions.split(QLatin1Char(',')));
+            catalog.inch = row.inch;
+        })) {
+        catalog_knx = catalog;
+    }
+
+    QList<PanelUseEntry> uses;
+    if (reader.rows(CatalogueTables::panelUse(), [&uses](const PanelUseEntry &entry) { uses.append(entry); }))
+        panel_use_list = uses;
+}
+
+void PanelParameter::readControlRow(const ControlUiRow &row, const char *family, ControlUiSetting *controls,
+                                    PanelModelList *models) const
+{
+    if (!models->types.contains(row.panel_type)) {
+        models->sizes.append(row.panel_size);
+        models->names.append(row.model);
+        models->types.append(row.panel_type);
+        qCDebug(lcModel) << "panel models" << models->names;
+    }
+    if (row.panel_size != panel_s.panel_size)
+        return;
+    controls->panel_size = row.panel_size;
+    controls->name = row.model;
+    if (row.panel_type != panel_s.panel_type)
+        return;
+    qCDebug(lcModel) << "panel_s.panel_type" << family << row.panel_type;
+    controls->panel_type = row.panel_type;
+
+    ControlKindSetting kind = row.kind;
+    if (kind.has_items != 0)
+        kind.items = parseControlItems(row.item_names, row.item_sizes, row.item_positions);
+    controls->kinds.append(kind);
 }
 
 QPointF PanelParameter::parsePoint(const QString &text)
 {
-    const qsizetype slash = text.indexOf(QLatin1Char('/'));
-    if (slash == 0)
-        return QPointF(0, 0);
-    if (slash < 0) {
-        const int value = text.toInt();
-        return QPointF(value, value);
-    }
-    return QPointF(text.left(slash).toInt(), text.mid(slash + 1).toInt());
+    return CatalogueValue::point(text);
 }
 
 QSize PanelParameter::parseSize(const QString &text)
 {
-    const QPointF point = parsePoint(text);
-    return QSize(int(point.x()), int(point.y()));
+    return CatalogueValue::size(text);
 }
 
 QList<ControlSubItemSetting> PanelParameter::parseControlItems(const QString &names,
@@ -398,7 +265,7 @@ QStringList PanelParameter::catalogueIconNames(int index) const
 bool PanelParameter::isRs485Size(int width, int height) const
 {
     for (qsizetype i = 0; i < panel_models.sizes.size() && i < panel_models.types.size(); ++i) {
-        if (panel_models.sizes.at(i) == QSize(width, height) && panel_models.types.at(i) > 49)
+        if (panel_models.sizes.at(i) == QSize(width, height) && BusFormat::isRs485(panel_models.types.at(i)))
             return true;
     }
     return false;
@@ -543,12 +410,12 @@ QString PanelParameter::catalogueIconPath(const QString &name) const
 
 QString PanelParameter::mainBgDir() const
 {
-    return isKnxFamily() ? ui_setting.knx_main_bg_dir : ui_setting.rs485_main_bg_dir;
+    return BusFormat::isKnx(panel_s.panel_type) ? ui_setting.knx_main_bg_dir : ui_setting.rs485_main_bg_dir;
 }
 
 QString PanelParameter::onekeyBgDir() const
 {
-    return isKnxFamily() ? ui_setting.knx_onekey_bg_dir : ui_setting.rs485_onekey_bg_dir;
+    return BusFormat::isKnx(panel_s.panel_type) ? ui_setting.knx_onekey_bg_dir : ui_setting.rs485_onekey_bg_dir;
 }
 
 QString PanelParameter::defaultControlIcon(const QString &key) const
@@ -615,9 +482,9 @@ int PanelParameter::imageCount(const QString &set) const
     if (set == QLatin1String("onekey"))
         return ui_setting.onekey_count;
     if (set == QLatin1String("onekeyBg"))
-        return isKnxFamily() ? ui_setting.knx_onekey_bg_count : ui_setting.rs485_onekey_bg_count;
+        return BusFormat::isKnx(panel_s.panel_type) ? ui_setting.knx_onekey_bg_count : ui_setting.rs485_onekey_bg_count;
     if (set == QLatin1String("mainBg"))
-        return isKnxFamily() ? ui_setting.knx_main_bg_count : ui_setting.rs485_main_bg_count;
+        return BusFormat::isKnx(panel_s.panel_type) ? ui_setting.knx_main_bg_count : ui_setting.rs485_main_bg_count;
     if (set == QLatin1String("catalogueIcon"))
         return 7;
     return 0;

@@ -9,7 +9,7 @@
 
 #include <QObject>
 
-class QSqlQuery;
+class QSqlDatabase;
 
 class PanelParameter : public QObject
 {
@@ -149,7 +149,9 @@ public:
 private:
     PanelParameter();
     void load();
-    void readControlRow(const QSqlQuery &query, const char *family);
+    void readCatalogue(const QSqlDatabase &db);
+    void readControlRow(const ControlUiRow &row, const char *family, ControlUiSetting *controls,
+                        PanelModelList *models) const;
 
     const ControlKindSetting *kindContaining(const QString &key) const;
     const ControlKindSetting *kindByKey(const QString &key) const;
@@ -157,5 +159,4 @@ private:
     QPointF controlPosOf(const QString &key) const;
     QString curtainImage(const QString &file) const;
     QString defaultIconByKey(const QString &key) const;
-    bool isKnxFamily() const { return panel_s.panel_type <= 49; }
 };

@@ -120,12 +120,9 @@ void MyDatabase::eGetPanelandProtol(Panel_S panel)
     bool knx = false;
     bool rs485 = false;
     // The catalogue's family rows stand for the models by their KNX type.
-    const int knxType = BusFormat::isRs485(panel.panel_type) ? panel.panel_type - 50 : panel.panel_type;
+    const int knxType = BusFormat::knxTypeOf(panel.panel_type);
     if (m_catalogue->familiesOf(knxType, &knx, &rs485) && knx != rs485) {
-        if (knx && panel.panel_type >= 50)
-            panel.panel_type -= 50;
-        else if (rs485 && panel.panel_type <= 49)
-            panel.panel_type += 50;
+        panel.panel_type = knx ? knxType : BusFormat::rs485TypeOf(knxType);
         emit sSetProtol(panel);
         return;
     }

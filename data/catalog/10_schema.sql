@@ -1,6 +1,7 @@
--- The panel catalogue "setting.db". The tool reads every table with "select *" and takes
--- the columns by position, so the order of the columns below is part of the format: add new
--- columns at the end only. Points and sizes are texts "x/y" and "width/height".
+-- The panel catalogue "setting.db". The tool and the image generator take each column by
+-- its name, through one description of these tables (model/cataloguetables.cpp); a column
+-- added here is read once it is described there. The numbers below are the shipped column
+-- positions. Points and sizes are texts "x/y" and "width/height".
 
 CREATE TABLE software_info (version TEXT);
 

@@ -15,7 +15,8 @@ class tst_BusFormat : public QObject
 private slots:
     void familyFollowsPanelType_data();
     void familyFollowsPanelType();
-    void rs485ModelIsKnxModelPlusFifty();
+    void twinTypes_data();
+    void twinTypes();
 
     void lengthCodeReadsAsText_data();
     void lengthCodeReadsAsText();
@@ -63,11 +64,37 @@ void tst_BusFormat::familyFollowsPanelType()
     QCOMPARE(BusFormat::isRs485(type), family == Family::Rs485);
 }
 
-void tst_BusFormat::rs485ModelIsKnxModelPlusFifty()
+void tst_BusFormat::twinTypes_data()
 {
-    QCOMPARE(BusFormat::rs485TypeOf(0), 50);
-    QCOMPARE(BusFormat::rs485TypeOf(49), 99);
-    QVERIFY(BusFormat::isRs485(BusFormat::rs485TypeOf(7)));
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("knx");
+    QTest::addColumn<int>("rs485");
+
+    QTest::newRow("first KNX model") << 0 << 0 << 50;
+    QTest::newRow("last KNX model") << 49 << 49 << 99;
+    QTest::newRow("first RS485 model") << 50 << 0 << 50;
+    QTest::newRow("last RS485 model") << 99 << 49 << 99;
+    // No model has a twin beyond the two families: neither way moves it.
+    QTest::newRow("100") << 100 << 100 << 100;
+    QTest::newRow("149") << 149 << 149 << 149;
+    QTest::newRow("200") << 200 << 200 << 200;
+}
+
+void tst_BusFormat::twinTypes()
+{
+    QFETCH(int, type);
+    QFETCH(int, knx);
+    QFETCH(int, rs485);
+
+    QCOMPARE(BusFormat::knxTypeOf(type), knx);
+    QCOMPARE(BusFormat::rs485TypeOf(type), rs485);
+    // Back and forth leads to the same two numbers, whichever family it starts from.
+    QCOMPARE(BusFormat::knxTypeOf(BusFormat::rs485TypeOf(type)), knx);
+    QCOMPARE(BusFormat::rs485TypeOf(BusFormat::knxTypeOf(type)), rs485);
+    if (type < 100) {
+        QVERIFY(BusFormat::isKnx(knx));
+        QVERIFY(BusFormat::isRs485(rs485));
+    }
 }
 
 void tst_BusFormat::lengthCodeReadsAsText_data()

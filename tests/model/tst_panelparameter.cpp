@@ -9,6 +9,11 @@
 #include <QtTest>
 
 using Testing::CatalogFixture;
+using Testing::CatalogueContents;
+
+// How a load of a catalogue that lacks a column differs from one of the full catalogue.
+using Emptied = std::function<void(CatalogueContents &)>;
+Q_DECLARE_METATYPE(Emptied)
 
 namespace {
 
@@ -48,6 +53,14 @@ void captureWarnings(QtMsgType type, const QMessageLogContext &, const QString &
         capturedWarnings->append(text);
 }
 
+// Captures the warnings of the model's logging category.
+QStringList *modelWarnings = nullptr;
+void captureModelWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg && modelWarnings && qstrcmp(context.category, "panelconfig.model") == 0)
+        modelWarnings->append(text);
+}
+
 } // namespace
 
 class tst_PanelParameter : public QObject
@@ -76,6 +89,10 @@ private slots:
     void foreignTypeOfCurrentSizeAddsNoKind();
     void sizeWithoutRowsKeepsSingleValuesAndEmptiesLists();
     void missingTableKeepsPreviousContents();
+    void columnsAreFoundByName_data();
+    void columnsAreFoundByName();
+    void missingColumnReadsEmptyAndIsLogged_data();
+    void missingColumnReadsEmptyAndIsLogged();
 
     void missingCatalogueShowsBoxAndCreatesNothing_data();
     void missingCatalogueShowsBoxAndCreatesNothing();
@@ -86,11 +103,12 @@ private:
     QString m_catalogue;
 };
 
-void tst_PanelParameter::initTestCase()
+namespace {
+
+// The test's catalogue, its columns stored as arrange says (as described without one).
+void writeCatalogue(const QString &path, const CatalogFixture::Arrange &arrange = {})
 {
-    QVERIFY(m_dir.isValid());
-    m_catalogue = m_dir.filePath(QStringLiteral("setting.db"));
-    CatalogFixture f(m_catalogue);
+    CatalogFixture f(path, {}, arrange);
     f.insert(QStringLiteral("software_info"), {QStringLiteral("1.0")});
     f.insert(QStringLiteral("software_info"), {QStringLiteral("2.0.4")});
 
@@ -153,7 +171,15 @@ void tst_PanelParameter::initTestCase()
                                              QStringLiteral("5/6,,7/8")});
     f.insert(QStringLiteral("panel_use_tab"), {0, 1, 1});
     f.insert(QStringLiteral("panel_use_tab"), {1, 1, 0});
-    f.finish();
+}
+
+} // namespace
+
+void tst_PanelParameter::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_catalogue = m_dir.filePath(QStringLiteral("setting.db"));
+    writeCatalogue(m_catalogue);
 
     // The first use loads at once, so the file is named before it.
     PanelParameter::setCatalogueFile(m_catalogue);
@@ -467,6 +493,94 @@ void tst_PanelParameter::missingTableKeepsPreviousContents()
     // Tables that exist but hold no row for the size empty what their block clears.
     QVERIFY(p->controlUiSetting().kinds.isEmpty());
     QVERIFY(p->panelModels().types.isEmpty());
+}
+
+void tst_PanelParameter::columnsAreFoundByName_data()
+{
+    QTest::addColumn<Panel_S>("panel");
+    QTest::newRow("KNX model") << panel(0, 320, 240);
+    QTest::newRow("its RS485 twin") << panel(50, 320, 240);
+    QTest::newRow("a size with fewer tables") << panel(1, 480, 272);
+}
+
+void tst_PanelParameter::columnsAreFoundByName()
+{
+    QFETCH(Panel_S, panel);
+    const QString reversed = m_dir.filePath(QStringLiteral("reversed.db"));
+    writeCatalogue(reversed, Testing::reversedColumns);
+
+    // Each load follows one of another size, so a row that is not found leaves other values.
+    const Panel_S other = panel.panel_size == QSize(320, 240) ? ::panel(1, 480, 272) : ::panel(0, 320, 240);
+    CatalogueContents::load(m_catalogue, other);
+    const CatalogueContents expected = CatalogueContents::load(m_catalogue, panel);
+    CatalogueContents::load(m_catalogue, other);
+    const CatalogueContents actual = CatalogueContents::load(reversed, panel);
+
+    QCOMPARE(actual.ui.header_height, expected.ui.header_height);
+    QCOMPARE(actual.layout.positions, expected.layout.positions);
+    QVERIFY(actual == expected);
+}
+
+void tst_PanelParameter::missingColumnReadsEmptyAndIsLogged_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<Emptied>("emptied");
+
+    QTest::newRow("a number") << "generalSetting" << "header_height"
+                              << Emptied([](CatalogueContents &c) { c.ui.header_height = 0; });
+    QTest::newRow("a point of a list") << "rs485_project" << "icon3" << Emptied([](CatalogueContents &c) {
+        c.ui.rs485_catalogue.icon_positions[3] = QPointF(0, 0);
+    });
+    QTest::newRow("a layout anchor") << "layout" << "pos1" << Emptied([](CatalogueContents &c) {
+        // An empty anchor is no empty slot ("0"): the 1*2 pattern keeps a place for it.
+        c.layout.positions = QStringList{QString(), QStringLiteral(",30/40")};
+    });
+    QTest::newRow("a kind's folder") << "ControlUISetting_KNX" << "dir" << Emptied([](CatalogueContents &c) {
+        for (ControlKindSetting &kind : c.controls.kinds)
+            kind.dir.clear();
+    });
+    QTest::newRow("a model's name") << "ControlUISetting_KNX" << "model" << Emptied([](CatalogueContents &c) {
+        c.models.names = QStringList{QString(), QString(), QString(), QStringLiteral("M1"), QStringLiteral("M1")};
+    });
+    QTest::newRow("the mode") << "catalog_knx" << "mode" << Emptied([](CatalogueContents &c) {
+        c.catalog.modes = {0, 0};
+    });
+    QTest::newRow("a family flag") << "panel_use_tab" << "rs485" << Emptied([](CatalogueContents &c) {
+        for (PanelUseEntry &use : c.uses)
+            use.rs485 = 0;
+    });
+}
+
+void tst_PanelParameter::missingColumnReadsEmptyAndIsLogged()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(Emptied, emptied);
+    const QString lacking = m_dir.filePath(QStringLiteral("lacking.db"));
+    // The other columns reversed as well: what is left is still found by name.
+    writeCatalogue(lacking, [&](const QString &name, const QStringList &columns) {
+        QStringList stored = Testing::reversedColumns(name, columns);
+        if (name == table)
+            stored.removeOne(column);
+        return stored;
+    });
+
+    CatalogueContents expected = CatalogueContents::load(m_catalogue, panel(0, 320, 240));
+    emptied(expected);
+    QStringList warnings;
+    modelWarnings = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(captureModelWarnings);
+    const CatalogueContents actual = CatalogueContents::load(lacking, panel(0, 320, 240));
+    qInstallMessageHandler(previous);
+    modelWarnings = nullptr;
+
+    QCOMPARE(actual.ui.header_height, expected.ui.header_height);
+    QCOMPARE(actual.layout.positions, expected.layout.positions);
+    QCOMPARE(actual.models.names, expected.models.names);
+    QVERIFY(actual == expected);
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().contains(table) && warnings.first().contains(column), qPrintable(warnings.first()));
 }
 
 void tst_PanelParameter::missingCatalogueShowsBoxAndCreatesNothing_data()

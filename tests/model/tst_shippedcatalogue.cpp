@@ -2,13 +2,19 @@
 // asks of them: every image a model implies exists at the size the catalogue gives, every
 // kind lookup finds its own kind, and the palette texts match the page scene's literals.
 
+#include "catalogfixture.h"
+
 #include "items/controlkinds.h"
+#include "model/cataloguetables.h"
 #include "model/panelparameter.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QResource>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -48,6 +54,9 @@ class tst_ShippedCatalogue : public QObject
 private slots:
     void initTestCase();
     void modelsAndTheirFamilies();
+    void tablesHoldTheDescribedColumns();
+    void readsAlikeInAnyColumnOrder_data() { addModelRows(); }
+    void readsAlikeInAnyColumnOrder();
     void kindsAreFoundByTheirOwnKeys();
     void kindsAreFoundByTheirOwnKeys_data() { addModelRows(); }
     void kindImagesExistAtTheirSizes();
@@ -115,6 +124,55 @@ void tst_ShippedCatalogue::modelsAndTheirFamilies()
     const QList<QSize> expected = {QSize(320, 240), QSize(480, 800), QSize(800, 480), QSize(1024, 600),
                                    QSize(480, 272)};
     QCOMPARE(models.sizes.mid(0, 5), expected);
+}
+
+void tst_ShippedCatalogue::tablesHoldTheDescribedColumns()
+{
+    const QString connection = QStringLiteral("described");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(binDir + QStringLiteral("/setting.db"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QStringList described;
+        for (const CatalogueColumns &table : CatalogueTables::all()) {
+            described << table.name();
+            QVERIFY(query.exec(QStringLiteral("pragma table_info(%1)").arg(table.name())));
+            QStringList stored;
+            while (query.next())
+                stored << query.value(1).toString();
+            QCOMPARE(stored, table.columnNames());
+        }
+        QVERIFY(query.exec(QStringLiteral("select name from sqlite_master where type = 'table' order by rowid")));
+        QStringList tables;
+        while (query.next())
+            tables << query.value(0).toString();
+        QCOMPARE(tables, described);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+void tst_ShippedCatalogue::readsAlikeInAnyColumnOrder()
+{
+    QFETCH(int, type);
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString shipped = binDir + QStringLiteral("/setting.db");
+    const QString reversed = dir.filePath(QStringLiteral("setting.db"));
+    Testing::CatalogFixture::copyArranged(shipped, reversed, Testing::reversedColumns);
+
+    // Each load follows one of another size, so a row that is not found leaves other values.
+    const Panel_S other = panel(size == QSize(320, 240) ? 2 : 0, size == QSize(320, 240) ? QSize(800, 480) : QSize(320, 240));
+    using Testing::CatalogueContents;
+    CatalogueContents::load(shipped, other);
+    const CatalogueContents expected = CatalogueContents::load(shipped, panel(type, size));
+    CatalogueContents::load(shipped, other);
+    const CatalogueContents actual = CatalogueContents::load(reversed, panel(type, size));
+    QCOMPARE(actual.controls.kinds.size(), expected.controls.kinds.size());
+    QVERIFY(actual == expected);
 }
 
 void tst_ShippedCatalogue::addModelRows()

@@ -1,6 +1,7 @@
 #include "inmemorylifecycle.h"
 
 #include "app/protolsetting.h"
+#include "model/busformat.h"
 #include "model/panelparameter.h"
 #include "platform/platform.h"
 
@@ -66,8 +67,7 @@ void InMemoryLifeCycle::eGetPanelandProtol(Panel_S panel)
         return;
     }
     const QList<PanelUseEntry> uses = catalogue->panel_use_list;
-    const int knxType = panel.panel_type >= 50 && panel.panel_type <= 99 ? panel.panel_type - 50
-                                                                         : panel.panel_type;
+    const int knxType = BusFormat::knxTypeOf(panel.panel_type);
     if (knxType >= 0 && knxType < uses.size()) {
         const PanelUseEntry use = uses.at(knxType);
         if (use.knx != 0 && use.rs485 == 0) {
@@ -76,7 +76,7 @@ void InMemoryLifeCycle::eGetPanelandProtol(Panel_S panel)
             return;
         }
         if (use.knx == 0 && use.rs485 != 0) {
-            panel.panel_type = knxType + 50;
+            panel.panel_type = BusFormat::rs485TypeOf(knxType);
             eSetProtol(panel);
             return;
         }

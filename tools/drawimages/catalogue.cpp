@@ -1,10 +1,11 @@
 #include "catalogue.h"
 
+#include "model/busformat.h"
+#include "model/cataloguetables.h"
+
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
-#include <QVariant>
 
 namespace Art {
 
@@ -18,18 +19,12 @@ QString Screen::prefix() const
 
 QPointF parsePoint(const QString &text)
 {
-    const qsizetype slash = text.indexOf(QLatin1Char('/'));
-    if (slash == 0)
-        return QPointF(0, 0);
-    if (slash < 0)
-        return QPointF(text.toInt(), text.toInt());
-    return QPointF(text.left(slash).toInt(), text.mid(slash + 1).toInt());
+    return CatalogueValue::point(text);
 }
 
 QSize parseSize(const QString &text)
 {
-    const QPointF p = parsePoint(text);
-    return QSize(int(p.x()), int(p.y()));
+    return CatalogueValue::size(text);
 }
 
 namespace {
@@ -63,12 +58,6 @@ Screen *screenOf(QList<Screen> *screens, const QSize &size)
     return nullptr;
 }
 
-bool matches(const QSqlQuery &query, int column, const Screen &screen)
-{
-    return query.value(column).toInt() == screen.size.width()
-        && query.value(column + 1).toInt() == screen.size.height();
-}
-
 } // namespace
 
 bool readCatalogue(const QString &path, QList<Screen> *screens, QString *error)
@@ -87,119 +76,102 @@ bool readCatalogue(const QString &path, QList<Screen> *screens, QString *error)
             *error = db.lastError().text();
             ok = false;
         }
-        QSqlQuery query(db);
-        auto run = [&](const QString &sql) {
-            if (!ok)
-                return false;
-            if (!query.exec(sql)) {
-                *error = sql + QStringLiteral(": ") + query.lastError().text();
+        const CatalogueReader reader(db, [](const QString &table, const QString &column) {
+            qWarning("catalogue table %s has no column %s: its values read as empty", qPrintable(table),
+                     qPrintable(column));
+        });
+        // Every table is needed: a picture drawn without its table's row would be wrong.
+        auto read = [&](const auto &table, auto visit) {
+            if (ok && !reader.rows(table, visit)) {
+                *error = QStringLiteral("the catalogue has no table ") + table.name();
                 ok = false;
             }
-            return ok;
+        };
+        // The screens a row of a size-matched table belongs to.
+        auto forScreensOf = [screens](const QSize &size, auto apply) {
+            for (Screen &s : *screens) {
+                if (s.size == size)
+                    apply(s);
+            }
         };
 
         // Every size of a model, with its kinds; the folder of a KNX kind and its RS485
         // twin is the same, so each folder is drawn once.
-        for (const char *table : {"ControlUISetting_KNX", "ControlUISetting_RS485"}) {
-            if (!run(QStringLiteral("select * from %1").arg(QLatin1String(table))))
-                break;
-            while (query.next()) {
-                const QSize size(query.value(2).toInt(), query.value(3).toInt());
-                Screen *screen = screenOf(screens, size);
+        for (const auto *table : {&CatalogueTables::controlKindsKnx(), &CatalogueTables::controlKindsRs485()}) {
+            read(*table, [screens](const ControlUiRow &row) {
+                Screen *screen = screenOf(screens, row.panel_size);
                 if (!screen) {
                     screens->append(Screen());
                     screen = &screens->last();
-                    screen->size = size;
+                    screen->size = row.panel_size;
                 }
-                if (query.value(4).toInt() > 49)
+                if (BusFormat::isRs485(row.panel_type))
                     screen->hasRs485 = true;
                 Kind kind;
-                kind.key = query.value(5).toString().section(QLatin1Char('/'), 0, 0);
-                kind.size = parseSize(query.value(6).toString());
-                kind.dir = query.value(7).toString();
-                kind.paletteIcon = query.value(8).toString();
-                kind.count = query.value(9).toInt();
-                if (query.value(13).toInt() != 0) {
-                    kind.items = parseItems(query.value(14).toString(), query.value(15).toString(),
-                                            query.value(16).toString());
-                }
+                kind.key = row.kind.name.section(QLatin1Char('/'), 0, 0);
+                kind.size = row.kind.size;
+                kind.dir = row.kind.dir;
+                kind.paletteIcon = row.kind.text_8;
+                kind.count = row.kind.image_count;
+                if (row.kind.has_items != 0)
+                    kind.items = parseItems(row.item_names, row.item_sizes, row.item_positions);
                 bool known = false;
                 for (const Kind &k : std::as_const(screen->kinds))
                     known = known || k.dir == kind.dir;
                 if (!known)
                     screen->kinds.append(kind);
-            }
+            });
         }
 
-        if (run(QStringLiteral("select * from generalSetting"))) {
-            while (query.next()) {
-                for (Screen &s : *screens) {
-                    if (!matches(query, 1, s))
-                        continue;
-                    s.controlSize = parseSize(query.value(4).toString());
-                    s.pageBottomPos = parsePoint(query.value(5).toString());
-                    s.headerHeight = query.value(14).toInt();
-                    s.captionHeight = query.value(15).toInt();
-                    s.pageBottomDir = query.value(18).toString();
-                    s.headerSetDir = query.value(19).toString();
-                    s.statusImagePos = parsePoint(query.value(20).toString());
-                }
-            }
-        }
-        if (run(QStringLiteral("select * from knx_project"))) {
-            while (query.next()) {
-                for (Screen &s : *screens) {
-                    if (!matches(query, 1, s))
-                        continue;
-                    s.onekeySize = parseSize(query.value(3).toString());
-                    s.onekeyDir = query.value(5).toString();
-                    s.onekeyCount = query.value(6).toInt();
-                    s.mainBgDir = query.value(7).toString();
-                    s.mainBgCount = query.value(8).toInt();
-                    s.onekeyBgDir = query.value(9).toString();
-                    s.onekeyBgCount = query.value(10).toInt();
-                }
-            }
-        }
-        if (run(QStringLiteral("select * from rs485_project"))) {
-            while (query.next()) {
-                for (Screen &s : *screens) {
-                    if (!matches(query, 1, s))
-                        continue;
-                    s.catalogueItemSize = parseSize(query.value(3).toString());
-                    s.catalogueIconDir = query.value(20).toString();
-                    s.rs485MainBgDir = query.value(26).toString();
-                    s.rs485MainBgCount = query.value(27).toInt();
-                    s.rs485OnekeyBgDir = query.value(28).toString();
-                    s.rs485OnekeyBgCount = query.value(29).toInt();
-                }
-            }
-        }
-        if (run(QStringLiteral("select * from layout"))) {
-            while (query.next()) {
-                for (Screen &s : *screens) {
-                    if (!matches(query, 1, s))
-                        continue;
-                    Layout layout;
-                    layout.name = query.value(3).toString();
-                    layout.rows = layout.name.section(QLatin1Char('*'), 0, 0).toInt();
-                    layout.columns = layout.name.section(QLatin1Char('*'), 1, 1).toInt();
-                    for (int style = 0; style < 5; ++style)
-                        layout.options[style] = query.value(21 + style).toString().split(QLatin1Char('/'));
-                    s.layouts.append(layout);
-                }
-            }
-        }
-        if (run(QStringLiteral("select * from catalog_knx"))) {
-            while (query.next()) {
-                for (Screen &s : *screens) {
-                    if (!matches(query, 2, s))
-                        continue;
-                    s.inch = query.value(1).toString();
-                    s.catalogueModes.append({query.value(5).toInt(), parseSize(query.value(4).toString())});
-                }
-            }
-        }
+        read(CatalogueTables::generalSetting(), [&](const PanelUiSetting &row) {
+            forScreensOf(row.panel_size, [&row](Screen &s) {
+                s.controlSize = row.control_size;
+                s.pageBottomPos = row.page_bottom_pos;
+                s.headerHeight = row.header_height;
+                s.captionHeight = row.caption_height;
+                s.pageBottomDir = row.page_bottom_dir;
+                s.headerSetDir = row.header_set_dir;
+                s.statusImagePos = row.status_image_pos;
+            });
+        });
+        read(CatalogueTables::knxProject(), [&](const PanelUiSetting &row) {
+            forScreensOf(row.panel_size, [&row](Screen &s) {
+                s.onekeySize = row.knx_size_3;
+                s.onekeyDir = row.onekey_dir;
+                s.onekeyCount = row.onekey_count;
+                s.mainBgDir = row.knx_main_bg_dir;
+                s.mainBgCount = row.knx_main_bg_count;
+                s.onekeyBgDir = row.knx_onekey_bg_dir;
+                s.onekeyBgCount = row.knx_onekey_bg_count;
+            });
+        });
+        read(CatalogueTables::rs485Project(), [&](const PanelUiSetting &row) {
+            forScreensOf(row.panel_size, [&row](Screen &s) {
+                s.catalogueItemSize = row.rs485_catalogue.item_size;
+                s.catalogueIconDir = row.rs485_catalogue.icon_dir;
+                s.rs485MainBgDir = row.rs485_main_bg_dir;
+                s.rs485MainBgCount = row.rs485_main_bg_count;
+                s.rs485OnekeyBgDir = row.rs485_onekey_bg_dir;
+                s.rs485OnekeyBgCount = row.rs485_onekey_bg_count;
+            });
+        });
+        read(CatalogueTables::layout(), [&](const LayoutRow &row) {
+            forScreensOf(row.panel_size, [&row](Screen &s) {
+                Layout layout;
+                layout.name = row.name;
+                layout.rows = layout.name.section(QLatin1Char('*'), 0, 0).toInt();
+                layout.columns = layout.name.section(QLatin1Char('*'), 1, 1).toInt();
+                for (int style = 0; style < 5; ++style)
+                    layout.options[style] = row.divide_options.value(style).split(QLatin1Char('/'));
+                s.layouts.append(layout);
+            });
+        });
+        read(CatalogueTables::catalogKnx(), [&](const CatalogKnxRow &row) {
+            forScreensOf(row.panel_size, [&row](Screen &s) {
+                s.inch = row.inch;
+                s.catalogueModes.append({row.mode, row.icon_size});
+            });
+        });
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the image generator needs of "setting.db": per panel size the geometry and the image
-// folders, per control kind its folder, size and count. Columns are taken by position, as
-// the tool itself reads them.
+// folders, per control kind its folder, size and count. The tables are read through the
+// tool's own description of them (model/cataloguetables.h).
 
 #include <QList>
 #include <QPointF>
