@@ -51,8 +51,8 @@ void OneKeyTableWidget::offerRefusedCell()
     if (rows.isEmpty())
         return;
     const QModelIndex cell = m_model->index(rows.first(), SceneTimeModel::SceneNumberColumn);
-    if (!indexWidget(cell)) {
-        setCurrentIndex(cell);
+    // Choosing the cell opens its editor (every edit trigger is on).
+    setCurrentIndex(cell);
+    if (!indexWidget(cell))
         edit(cell);
-    }
 }

@@ -42,7 +42,8 @@ Editor *cellEditor(QAbstractItemView *table, int row, int column)
 {
     const QModelIndex cell = table->model()->index(row, column);
     table->setCurrentIndex(cell);
-    table->edit(cell);
+    if (!table->indexWidget(cell) && (cell.flags() & Qt::ItemIsEditable))
+        table->edit(cell);
     return qobject_cast<Editor *>(table->indexWidget(cell));
 }
 
