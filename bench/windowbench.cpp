@@ -5,7 +5,10 @@
 //   shown page painted with its full-panel background, status bar and overlay (CPU and wall
 //   time);
 // - memory: the resident memory with the project open against a bare QMainWindow;
-// - idle: how often the event loop wakes up with the project open and nothing to do.
+// - idle: how often the event loop wakes up with the project open and nothing to do;
+// - general settings: the general-settings window of the open project, from the menu entry
+//   until it is painted (CPU), against a bare QDialog of the same size shown in the bare
+//   window's process.
 // Prints the median of several runs of each beside its goal.
 //
 //   bench_windowbench [--runs N] [--idle SECONDS] [--family knx|rs485] [--images]
@@ -15,6 +18,7 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "benchsupport.h"
+#include "general/generalconfig.h"
 #include "keptmessages.h"
 #include "largestproject.h"
 #include "model/panelparameter.h"
@@ -24,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
@@ -81,6 +86,9 @@ double wakeUpsPerSecond(int seconds)
     return (wakeUps - 1) / double(seconds);
 }
 
+// The general-settings window as large as it opens; the bare dialog is given its size.
+const QSize GeneralWindowSize(900, 640);
+
 int bareChild(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -90,7 +98,38 @@ int bareChild(int argc, char **argv)
     settle();
     print("startup", cpuMilliseconds());
     print("rss", residentKiB());
+
+    const double start = cpuMilliseconds();
+    QDialog dialog(&window);
+    dialog.resize(GeneralWindowSize);
+    dialog.show();
+    settle();
+    print("dialog", cpuMilliseconds() - start);
     return 0;
+}
+
+// The general-settings window of the open project as the menu entry opens it, until it is
+// painted; closed again afterwards.
+bool openGeneralSettings(QMainWindow *window)
+{
+    auto *entry = window->findChild<QAction *>(QStringLiteral("action_general"));
+    if (!entry)
+        return false;
+    const double start = cpuMilliseconds();
+    entry->trigger();
+    settle();
+    const double spent = cpuMilliseconds() - start;
+    GeneralConfig *general = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<GeneralConfig *>(top); found && found->isVisible())
+            general = found;
+    }
+    if (!general)
+        return false;
+    print("general", spent);
+    general->close();
+    settle();
+    return true;
 }
 
 int programChild(int argc, char **argv, const QString &binDir, int idleSeconds)
@@ -127,6 +166,10 @@ int programChild(int argc, char **argv, const QString &binDir, int idleSeconds)
     }
     print("rss", residentKiB());
     print("wakeups", wakeUpsPerSecond(idleSeconds));
+    if (!openGeneralSettings(&window)) {
+        std::fprintf(stderr, "the general settings did not open\n");
+        return 1;
+    }
     return 0;
 }
 
@@ -212,7 +255,7 @@ int main(int argc, char **argv)
         const QHash<QString, double> b = runChild({QStringLiteral("--child"), QStringLiteral("bare")}, work.path());
         const QHash<QString, double> p = runChild(
             {QStringLiteral("--child"), QStringLiteral("program"), binDir, QString::number(idleSeconds)}, work.path());
-        if (b.size() < 2 || p.size() < 6) {
+        if (b.size() < 3 || p.size() < 7) {
             std::printf("a run failed\n");
             return 1;
         }
@@ -228,6 +271,7 @@ int main(int argc, char **argv)
         ratios[QStringLiteral("open")] << p.value(QStringLiteral("open")) / bareStartup;
         ratios[QStringLiteral("rssempty")] << p.value(QStringLiteral("rssempty")) / bareResident;
         ratios[QStringLiteral("rss")] << p.value(QStringLiteral("rss")) / bareResident;
+        ratios[QStringLiteral("general")] << p.value(QStringLiteral("general")) / b.value(QStringLiteral("dialog"));
     }
 
     const auto m = [](const QList<double> &values) { return median(values); };
@@ -248,5 +292,8 @@ int main(int argc, char **argv)
     out << QStringLiteral("  %1: %2 MiB\n").arg(QStringLiteral("resident, project open"), -34).arg(m(program[QStringLiteral("rss")]) / 1024, 0, 'f', 2);
     out << goalLine(QStringLiteral("resident project open / bare"), m(ratios[QStringLiteral("rss")]), "x", 1.5, "<= 1.50x");
     out << goalLine(QStringLiteral("idle wake-ups, project open"), m(program[QStringLiteral("wakeups")]), "/s", 1, "<= 1 /s");
+    out << QStringLiteral("  %1: %2 ms CPU\n").arg(QStringLiteral("bare QDialog shown"), -34).arg(m(bare[QStringLiteral("dialog")]), 0, 'f', 2);
+    out << goalLine(QStringLiteral("general settings opened, CPU"), m(program[QStringLiteral("general")]), "ms", 50, "<= 50 ms");
+    out << QStringLiteral("  %1: %2 x\n").arg(QStringLiteral("general settings / bare QDialog"), -34).arg(m(ratios[QStringLiteral("general")]), 0, 'f', 2);
     return 0;
 }

@@ -96,6 +96,8 @@ void GeneralConfig::finishWindow()
         m_pageStack->widget(row)->setWindowTitle(m_pageList->item(row)->text());
     connect(m_pageStack, &QStackedWidget::currentChanged, m_pageList,
             qOverload<int>(&QListWidget::setCurrentRow));
+    connect(m_pageStack, &QStackedWidget::currentChanged, this,
+            [this](int index) { usePage(m_pageStack->widget(index)); });
     Fields::guardWheel(this);
 
     auto *pages = new QHBoxLayout;
@@ -114,6 +116,66 @@ void GeneralConfig::finishWindow()
 
     connect(m_okButton, &QPushButton::clicked, this, &GeneralConfig::sSaveAndQuit);
     connect(m_cancelButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void GeneralConfig::addPage(QWidget *page, std::function<void()> fill)
+{
+    m_pageStack->addWidget(page);
+    m_pages.append(Page{page, std::move(fill)});
+}
+
+GeneralConfig::Page *GeneralConfig::pageOf(const QWidget *widget)
+{
+    for (Page &page : m_pages) {
+        if (page.widget == widget)
+            return &page;
+    }
+    return nullptr;
+}
+
+void GeneralConfig::fill(Page &page)
+{
+    if (page.filled || !m_imported)
+        return;
+    page.filled = true;
+    qCDebug(lcGeneral) << "filling page" << page.widget->windowTitle();
+    page.fill();
+}
+
+void GeneralConfig::pagesImported()
+{
+    m_imported = true;
+    for (Page &page : m_pages)
+        page.filled = page.used = false;
+    usePage(m_pageStack->currentWidget());
+}
+
+void GeneralConfig::usePage(QWidget *widget)
+{
+    Page *page = pageOf(widget);
+    // Before the record arrives there is nothing to show: the page is filled when it does.
+    if (!page || !m_imported)
+        return;
+    fill(*page);
+    page->used = true;
+}
+
+bool GeneralConfig::isPageFilled(const QWidget *widget) const
+{
+    const Page *page = const_cast<GeneralConfig *>(this)->pageOf(widget);
+    return page && page->filled;
+}
+
+bool GeneralConfig::isPageUsed(const QWidget *widget) const
+{
+    const Page *page = const_cast<GeneralConfig *>(this)->pageOf(widget);
+    return page && page->used;
+}
+
+void GeneralConfig::fillEveryPage()
+{
+    for (Page &page : m_pages)
+        fill(page);
 }
 
 void GeneralConfig::changePage(QListWidgetItem *current, QListWidgetItem *previous)

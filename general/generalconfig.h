@@ -5,12 +5,19 @@
 // page (fields/fieldcheck.h). The main window builds the variant of the panel's bus family, hands it a copy of the
 // project's General_S with importParameter and takes the edited record from eSaveParameter;
 // nothing else leaves the window.
+//
+// A page is filled from the record the first time it is shown, so the window opens with only
+// its first page filled. A page never shown gives back exactly what the record holds; Ok
+// still checks every page, filling those not yet filled, so a refused value on a page never
+// shown is named, its page chosen and the field focused as on any other.
 
 #include "model/generalrecords.h"
 #include "model/panelrecord.h"
 #include "model/switchrecords.h"
 
 #include <QWidget>
+
+#include <functional>
 
 class QListWidget;
 class QListWidgetItem;
@@ -53,10 +60,39 @@ protected:
     // current, the fixed-size layout and the Ok and Cancel buttons.
     void finishWindow();
 
+    // Puts a page on the stack, in the order of its entry; fill shows m_setting on it.
+    void addPage(QWidget *page, std::function<void()> fill);
+    // What importParameter does once m_setting holds the record: every page waits to be
+    // filled again, and the page on show is filled now.
+    void pagesImported();
+    // The page filled if it is not yet, and its values are the window's from now on, as
+    // when it is shown: what a caller that works with a page needs.
+    void usePage(QWidget *page);
+    bool isPageFilled(const QWidget *page) const;
+    // Whether the page was shown (or used): Ok takes its values, else the record's.
+    bool isPageUsed(const QWidget *page) const;
+    // Every page filled, so that Ok's field check sees what each page holds; a page filled
+    // for that alone still gives back the record's values.
+    void fillEveryPage();
+
     QPushButton *m_okButton;
     QPushButton *m_cancelButton;
     Panel_S m_panel;
     General_S m_setting;
     QListWidget *m_pageList;
     QStackedWidget *m_pageStack;
+
+private:
+    struct Page
+    {
+        QWidget *widget = nullptr;
+        std::function<void()> fill;
+        bool filled = false;
+        bool used = false;
+    };
+    Page *pageOf(const QWidget *widget);
+    void fill(Page &page);
+
+    QList<Page> m_pages;
+    bool m_imported = false;
 };

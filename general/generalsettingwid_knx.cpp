@@ -4,6 +4,7 @@
 #include "general/catalogpage_knx.h"
 #include "general/generalwidget.h"
 #include "timing/onekeybuttonwidget.h"
+#include "timing/onekeytablewidget.h"
 #include "timing/onekeywidget.h"
 #include "timing/timeswitchsetwidget.h"
 
@@ -18,11 +19,11 @@ GeneralSettingWid_knx::GeneralSettingWid_knx(QWidget *parent, const Panel_S &pan
     m_oneKeyWidget = new OneKeyWidget(m_pageStack);
     m_timeswitchSetWidget = new TimeswitchSetWidget(m_pageStack);
     m_catalogPage = new CatalogPage_Knx(m_pageStack, panel);
-    m_pageStack->addWidget(m_generalWidget);
-    m_pageStack->addWidget(m_onekeyButtonWidget);
-    m_pageStack->addWidget(m_oneKeyWidget);
-    m_pageStack->addWidget(m_catalogPage);
-    m_pageStack->addWidget(m_timeswitchSetWidget);
+    addPage(m_generalWidget, [this] { m_generalWidget->importParameter(m_setting.general); });
+    addPage(m_onekeyButtonWidget, [this] { fillOnekeyPage(); });
+    addPage(m_oneKeyWidget, [this] { m_oneKeyWidget->importParameter(&m_setting.scene_time_list); });
+    addPage(m_catalogPage, [this] { m_catalogPage->importParameter(m_setting.home_page); });
+    addPage(m_timeswitchSetWidget, [this] { m_timeswitchSetWidget->importParameter(m_setting.timeswitch); });
     finishWindow();
 
     connect(m_onekeyButtonWidget, &OnekeyButtonWidget::eChangeOnekeyEnabel, this,
@@ -30,8 +31,7 @@ GeneralSettingWid_knx::GeneralSettingWid_knx(QWidget *parent, const Panel_S &pan
     connect(m_generalWidget, &GeneralWidget::eSetColor, m_onekeyButtonWidget, &OnekeyButtonWidget::sSetTextColor);
     connect(m_generalWidget, &GeneralWidget::eChangeTimeswitchEnable, this,
             &GeneralSettingWid_knx::sChangeTimeswitchEnable);
-    connect(m_generalWidget, &GeneralWidget::eBackgroundChanged, m_catalogPage,
-            &CatalogPage_Knx::s_backgroundChanged);
+    connect(m_generalWidget, &GeneralWidget::eBackgroundChanged, this, &GeneralSettingWid_knx::sBackgroundChanged);
     connect(m_generalWidget, &GeneralWidget::eSetDragDownPageMode, this,
             &GeneralSettingWid_knx::sSetDragDownPageMode);
 }
@@ -47,17 +47,62 @@ void GeneralSettingWid_knx::buildPageList()
     connect(m_pageList, &QListWidget::currentItemChanged, this, &GeneralConfig::changePage);
 }
 
+GeneralWidget *GeneralSettingWid_knx::generalWidget()
+{
+    usePage(m_generalWidget);
+    return m_generalWidget;
+}
+
+CatalogPage_Knx *GeneralSettingWid_knx::catalogPage()
+{
+    usePage(m_catalogPage);
+    return m_catalogPage;
+}
+
+OnekeyButtonWidget *GeneralSettingWid_knx::onekeyButtonWidget()
+{
+    usePage(m_onekeyButtonWidget);
+    return m_onekeyButtonWidget;
+}
+
+OneKeyWidget *GeneralSettingWid_knx::oneKeyWidget()
+{
+    usePage(m_oneKeyWidget);
+    return m_oneKeyWidget;
+}
+
+TimeswitchSetWidget *GeneralSettingWid_knx::timeswitchSetWidget()
+{
+    usePage(m_timeswitchSetWidget);
+    return m_timeswitchSetWidget;
+}
+
 void GeneralSettingWid_knx::importParameter(General_S setting)
 {
     m_setting = setting;
-    m_generalWidget->importParameter(setting.general);
-    // The one-key page reports its mode while it is filled, which shows or hides "Scene time".
-    m_onekeyButtonWidget->importParameter(setting.onekey);
-    m_oneKeyWidget->importParameter(&setting.scene_time_list);
-    m_timeswitchSetWidget->importParameter(setting.timeswitch);
-    m_onekeyButtonWidget->sSetTextColor(setting.general.font_color);
-    m_catalogPage->importParameter(setting.home_page);
-    sSetDragDownPageMode(setting.general.dragDownPageMode);
+    pagesImported();
+    sSetDragDownPageMode(m_setting.general.dragDownPageMode);
+}
+
+const GeneralCommon_S &GeneralSettingWid_knx::currentGeneral() const
+{
+    return isPageFilled(m_generalWidget) ? m_generalWidget->m_general : m_setting.general;
+}
+
+void GeneralSettingWid_knx::fillOnekeyPage()
+{
+    // The page reports its mode while it is filled, which shows or hides "Scene time".
+    m_onekeyButtonWidget->importParameter(m_setting.onekey);
+    m_onekeyButtonWidget->sSetTextColor(currentGeneral().font_color);
+}
+
+void GeneralSettingWid_knx::sBackgroundChanged(QString path)
+{
+    // The catalogue shows the page background too; a catalogue not filled yet takes it from
+    // the record, which it gives back as it is.
+    m_setting.home_page.background = path;
+    if (isPageFilled(m_catalogPage))
+        m_catalogPage->s_backgroundChanged(path);
 }
 
 void GeneralSettingWid_knx::sChangeTimeswitchEnable(int value)
@@ -67,29 +112,44 @@ void GeneralSettingWid_knx::sChangeTimeswitchEnable(int value)
 
 void GeneralSettingWid_knx::sSetTimePageHidden(bool state)
 {
-    m_sceneTimeItem->setHidden(!state);
+    // The scene time plan belongs to the intelligent scene of the drop-down page; in
+    // catalogue mode there is neither.
+    m_sceneTimeItem->setHidden(!state || currentGeneral().dragDownPageMode != 0);
 }
 
 void GeneralSettingWid_knx::sSetDragDownPageMode(int index)
 {
     const bool sceneMode = index == 0;
+    const Onekey_S &onekey =
+        isPageFilled(m_onekeyButtonWidget) ? m_onekeyButtonWidget->m_onekey_struct : m_setting.onekey;
     m_dragDownItem->setHidden(!sceneMode);
-    m_sceneTimeItem->setHidden(!sceneMode || m_onekeyButtonWidget->m_onekey_struct.enable == 0);
+    m_sceneTimeItem->setHidden(!sceneMode || onekey.enable == 0);
     m_catalogueItem->setHidden(sceneMode);
-    m_generalWidget->m_general.dragDownPageMode = index;
+    m_setting.general.dragDownPageMode = index;
+    if (isPageFilled(m_generalWidget))
+        m_generalWidget->m_general.dragDownPageMode = index;
 }
 
 void GeneralSettingWid_knx::sSaveAndQuit()
 {
     // Every page's fields in use: the one-key address only while the one-key button is on,
-    // the password only while there is one.
+    // the password only while there is one. A scene number refused in the time table is
+    // a field again while it is checked.
+    fillEveryPage();
+    m_oneKeyWidget->table()->offerRefusedCell();
     if (!Fields::acceptShown(this))
         return;
-    m_setting.general = m_generalWidget->m_general;
-    m_setting.onekey = m_onekeyButtonWidget->m_onekey_struct;
-    m_setting.scene_time_list = m_oneKeyWidget->getPara();
-    m_setting.timeswitch = *m_timeswitchSetWidget->getPara();
-    m_setting.home_page = m_catalogPage->m_catalogPara;
+    // A page never shown gives back the record's values as they came.
+    if (isPageUsed(m_generalWidget))
+        m_setting.general = m_generalWidget->m_general;
+    if (isPageUsed(m_onekeyButtonWidget))
+        m_setting.onekey = m_onekeyButtonWidget->m_onekey_struct;
+    if (isPageUsed(m_oneKeyWidget))
+        m_setting.scene_time_list = m_oneKeyWidget->getPara();
+    if (isPageUsed(m_timeswitchSetWidget))
+        m_setting.timeswitch = *m_timeswitchSetWidget->getPara();
+    if (isPageUsed(m_catalogPage))
+        m_setting.home_page = m_catalogPage->m_catalogPara;
     emit eSaveParameter(m_setting);
     close();
 }

@@ -20,11 +20,12 @@ public:
 
     void importParameter(General_S setting) override;
 
-    GeneralWidget *generalWidget() const { return m_generalWidget; }
-    CatalogPage_Knx *catalogPage() const { return m_catalogPage; }
-    OnekeyButtonWidget *onekeyButtonWidget() const { return m_onekeyButtonWidget; }
-    OneKeyWidget *oneKeyWidget() const { return m_oneKeyWidget; }
-    TimeswitchSetWidget *timeswitchSetWidget() const { return m_timeswitchSetWidget; }
+    // The pages, filled and used as if they were shown (GeneralConfig::usePage).
+    GeneralWidget *generalWidget();
+    CatalogPage_Knx *catalogPage();
+    OnekeyButtonWidget *onekeyButtonWidget();
+    OneKeyWidget *oneKeyWidget();
+    TimeswitchSetWidget *timeswitchSetWidget();
 
     QListWidgetItem *m_commonItem = nullptr;
     QListWidgetItem *m_dragDownItem = nullptr;
@@ -41,7 +42,14 @@ public slots:
 protected:
     void buildPageList() override;
 
+private slots:
+    void sBackgroundChanged(QString path);
+
 private:
+    // The common settings as they stand: the page's once it is filled, else the record's.
+    const GeneralCommon_S &currentGeneral() const;
+    void fillOnekeyPage();
+
     GeneralWidget *m_generalWidget = nullptr;
     OnekeyButtonWidget *m_onekeyButtonWidget = nullptr;
     OneKeyWidget *m_oneKeyWidget = nullptr;

@@ -15,8 +15,8 @@ GeneralSettingWid_rs485::GeneralSettingWid_rs485(QWidget *parent, const Panel_S 
 {
     m_generalPage485 = new generalSetPageRS485(m_pageStack, panel);
     m_catalogueWidget = new catalogueWidget(m_pageStack, panel);
-    m_pageStack->addWidget(m_generalPage485);
-    m_pageStack->addWidget(m_catalogueWidget);
+    addPage(m_generalPage485, [this] { m_generalPage485->importParameter(m_setting.general); });
+    addPage(m_catalogueWidget, [this] { m_catalogueWidget->importParameter(m_setting.general); });
     finishWindow();
 
     connect(m_catalogueWidget, &catalogueWidget::backgroundChanged, this,
@@ -32,13 +32,27 @@ void GeneralSettingWid_rs485::buildPageList()
     connect(m_pageList, &QListWidget::currentItemChanged, this, &GeneralConfig::changePage);
 }
 
+generalSetPageRS485 *GeneralSettingWid_rs485::commonPage()
+{
+    usePage(m_generalPage485);
+    return m_generalPage485;
+}
+
+catalogueWidget *GeneralSettingWid_rs485::quickNavigationPage()
+{
+    usePage(m_catalogueWidget);
+    return m_catalogueWidget;
+}
+
 void GeneralSettingWid_rs485::importParameter(General_S setting)
 {
     qCDebug(lcGeneral) << "import general";
     m_checkModeAtOpen = ProcessSettings::rs485CheckMode();
     m_setting = setting;
-    m_generalPage485->importParameter(setting.general);
-    m_catalogueWidget->importParameter(setting.general);
+    pagesImported();
+    // The check mode follows the project opened here whichever page is on show.
+    if (!isPageFilled(m_generalPage485))
+        ProcessSettings::setRs485CheckMode(setting.general.general_485.verfy);
 }
 
 void GeneralSettingWid_rs485::catalogueIconChanged(CataloguePage_Icon icons)
@@ -55,11 +69,16 @@ void GeneralSettingWid_rs485::catalogueIconChanged(CataloguePage_Icon icons)
 
 void GeneralSettingWid_rs485::sSaveAndQuit()
 {
+    fillEveryPage();
     if (!Fields::acceptShown(this))
         return;
-    m_setting.general = m_generalPage485->m_general;
-    m_setting.general.general_485.catalogue_page =
-        m_catalogueWidget->parameter.general.general_485.catalogue_page;
+    // A page never shown gives back the record's values as they came.
+    const CataloguePage_485 catalogue = isPageUsed(m_catalogueWidget)
+                                            ? m_catalogueWidget->parameter.general.general_485.catalogue_page
+                                            : m_setting.general.general_485.catalogue_page;
+    if (isPageUsed(m_generalPage485))
+        m_setting.general = m_generalPage485->m_general;
+    m_setting.general.general_485.catalogue_page = catalogue;
     m_saved = true;
     emit eSaveParameter(m_setting);
     close();

@@ -18,8 +18,9 @@ public:
 
     void importParameter(General_S setting) override;
 
-    generalSetPageRS485 *commonPage() const { return m_generalPage485; }
-    catalogueWidget *quickNavigationPage() const { return m_catalogueWidget; }
+    // The pages, filled and used as if they were shown (GeneralConfig::usePage).
+    generalSetPageRS485 *commonPage();
+    catalogueWidget *quickNavigationPage();
 
     QListWidgetItem *m_commonItem = nullptr;
     QListWidgetItem *m_quickNavItem = nullptr;

@@ -1,90 +1,58 @@
 #include "timing/onekeytablewidget.h"
 
-#include <QLineEdit>
-#include <QSpinBox>
-#include <QTimeEdit>
+#include "fields/wheelguard.h"
+#include "timing/scenetimedelegate.h"
+#include "timing/scenetimemodel.h"
+
+#include <QHeaderView>
+
+namespace {
+
+constexpr int ColumnWidth = 100;
+
+} // namespace
 
 OneKeyTableWidget::OneKeyTableWidget(QWidget *parent)
-    : QTableWidget(parent)
+    : QTableView(parent)
+    , m_model(new SceneTimeModel(this))
+    , m_delegate(new SceneTimeDelegate(this))
 {
     setFixedHeight(400);
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+    // One click on a cell edits it, as a field would.
+    setEditTriggers(QAbstractItemView::AllEditTriggers);
+    m_model->setHeaderTitles({tr("start time"), tr("end time"), tr("scene number"), tr("scene name")});
+    // Each column 100 pixels wide or as wide as its header's text needs in the interface
+    // language.
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        setColumnWidth(column, qMax(ColumnWidth, horizontalHeader()->sectionSizeHint(column)));
+    // The table scrolls: its editors take the wheel only with the focus.
+    Fields::guardWheel(this);
+
+    connect(m_model, &SceneTimeModel::ePlanEdited, this, &OneKeyTableWidget::sendPlan);
 }
 
 void OneKeyTableWidget::setTimeList(QList<TimeInfo> *timeList)
 {
     m_timeList = *timeList;
-    // The table owns the cell widgets: emptying it destroys every row's widgets.
-    m_rows.clear();
-    clear();
-    setRowCount(0);
-
-    setColumnCount(4);
-    TimeRowWidgets::setHeaders(this, {tr("start time"), tr("end time"), tr("scene number"), tr("scene name")});
-    setRowCount(int(m_timeList.size()));
-    for (int row = 0; row < m_timeList.size(); ++row)
-        addRow(row, m_timeList.at(row));
+    m_model->setPlan(m_timeList);
 }
 
-void OneKeyTableWidget::addRow(int row, const TimeInfo &period)
+void OneKeyTableWidget::sendPlan()
 {
-    const TimeRowWidgets widgets = TimeRowWidgets::create(this, row, period);
-    // The first period always starts at 00:00; every end follows the next start.
-    widgets.end->setEnabled(false);
-    if (row == 0) {
-        widgets.start->setEnabled(false);
-    } else {
-        widgets.start->setTimeRange(m_timeList.at(row - 1).startTime.addSecs(60), period.endTime);
-    }
-
-    m_rows.append(widgets);
-
-    connect(widgets.start, &QTimeEdit::timeChanged, this, &OneKeyTableWidget::sTimeChange);
-    connect(widgets.sceneNumber, &QSpinBox::valueChanged, this, &OneKeyTableWidget::sSceneSpinChange);
-    connect(widgets.sceneName, &QLineEdit::textChanged, this, &OneKeyTableWidget::sSceneNameChange);
-}
-
-int OneKeyTableWidget::senderRow() const
-{
-    const QObject *from = sender();
-    for (int row = 0; row < m_rows.size(); ++row) {
-        const TimeRowWidgets &widgets = m_rows.at(row);
-        if (from == widgets.start || from == widgets.sceneNumber || from == widgets.sceneName)
-            return row;
-    }
-    return -1;
-}
-
-void OneKeyTableWidget::sTimeChange(const QTime &time)
-{
-    const int row = senderRow();
-    if (row <= 0)
-        return;
-    const QTime previousEnd = time.addSecs(-60);
-    m_rows.at(row - 1).start->setMaximumTime(previousEnd);
-    if (row + 1 < m_rows.size())
-        m_rows.at(row + 1).start->setMinimumTime(time.addSecs(60));
-    m_rows.at(row - 1).end->setTime(previousEnd);
-
-    m_timeList.clear();
-    for (const TimeRowWidgets &widgets : std::as_const(m_rows))
-        m_timeList.append(widgets.period());
+    m_timeList = m_model->plan();
     emit eSaveAndSendTimeList(&m_timeList);
 }
 
-void OneKeyTableWidget::sSceneSpinChange(int value)
+void OneKeyTableWidget::offerRefusedCell()
 {
-    const int row = senderRow();
-    if (row < 0 || row >= m_timeList.size())
+    const QList<int> rows = m_model->refusedRows();
+    if (rows.isEmpty())
         return;
-    m_timeList[row].sceneNumber = value;
-    emit eSaveAndSendTimeList(&m_timeList);
-}
-
-void OneKeyTableWidget::sSceneNameChange(const QString &text)
-{
-    const int row = senderRow();
-    if (row < 0 || row >= m_timeList.size())
-        return;
-    m_timeList[row].sceneName = text;
-    emit eSaveAndSendTimeList(&m_timeList);
+    const QModelIndex cell = m_model->index(rows.first(), SceneTimeModel::SceneNumberColumn);
+    // Choosing the cell opens its editor (every edit trigger is on).
+    setCurrentIndex(cell);
+    if (!indexWidget(cell))
+        edit(cell);
 }

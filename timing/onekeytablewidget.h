@@ -1,15 +1,18 @@
 #pragma once
 
 #include "model/generalrecords.h"
-#include "timing/timerowwidgets.h"
 
 #include <QList>
-#include <QTableWidget>
+#include <QTableView>
 
-// The "Time table" of the scene time plan: one row per period. The user edits the start of
+class SceneTimeDelegate;
+class SceneTimeModel;
+
+// The "Time table" of the scene time plan: one row per period, drawn from the plan
+// (SceneTimeModel) and edited in place (SceneTimeDelegate). The user edits the start of
 // every period but the first (the end of the period before follows it), every scene number
 // and every scene name; after each edit the whole plan is sent.
-class OneKeyTableWidget : public QTableWidget
+class OneKeyTableWidget : public QTableView
 {
     Q_OBJECT
 
@@ -17,22 +20,19 @@ public:
     explicit OneKeyTableWidget(QWidget *parent = nullptr);
 
     void setTimeList(QList<TimeInfo> *timeList);
-    void addRow(int row, const TimeInfo &period);
+    SceneTimeModel *planModel() const { return m_model; }
 
-    TimeRowWidgets rowWidgets(int row) const { return m_rows.value(row); }
+    // Opens the editor of the first scene number the range refused, with its text as typed,
+    // so that a field check finds it, names it and puts the focus there.
+    void offerRefusedCell();
 
 signals:
     void eSaveAndSendTimeList(QList<TimeInfo> *timeList);
 
-public slots:
-    void sTimeChange(const QTime &time);
-    void sSceneSpinChange(int value);
-    void sSceneNameChange(const QString &text);
-
 private:
-    // The row whose widget sent the current signal, or -1.
-    int senderRow() const;
+    void sendPlan();
 
+    SceneTimeModel *m_model;
+    SceneTimeDelegate *m_delegate;
     QList<TimeInfo> m_timeList;
-    QList<TimeRowWidgets> m_rows;
 };

@@ -53,7 +53,7 @@ void OneKeyWidget::sSetTimeList(QList<TimeInfo> *timeList)
 
 void OneKeyWidget::sUpdateScene(QList<TimeInfo> *timeList)
 {
-    // The table keeps its widgets: the user is typing in them.
+    // The table is not filled again: the user is typing in it.
     m_timeList = *timeList;
     m_diagram->setTimeList(timeList);
 }

@@ -32,7 +32,7 @@
 <context>
     <name>OneKeyTableWidget</name>
     <message>
-        <location filename="../../timing/onekeytablewidget.cpp" line="+22"/>
+        <location filename="../../timing/onekeytablewidget.cpp" line="+25"/>
         <source>start time</source>
         <translation>开始时间</translation>
     </message>

@@ -49,6 +49,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -371,6 +372,17 @@ Seen familyQuestion(Program &p)
     return seen;
 }
 
+// A page of the general settings, chosen as the installer chooses it: a page is filled when
+// it is first shown.
+template <class Page>
+Page *shownPage(GeneralConfig *window)
+{
+    Page *page = window ? window->findChild<Page *>() : nullptr;
+    if (auto *stack = page ? qobject_cast<QStackedWidget *>(page->parentWidget()) : nullptr)
+        stack->setCurrentWidget(page);
+    return page;
+}
+
 Seen general(Program &p)
 {
     return p.open([&p] { p.window().findChild<QAction *>(QStringLiteral("action_general"))->trigger(); },
@@ -399,7 +411,7 @@ Seen logicObjects(Program &p)
 Seen splitTime(Program &p)
 {
     GeneralConfig *window = p.openGeneral();
-    auto *page = window ? window->findChild<OneKeyWidget *>() : nullptr;
+    auto *page = shownPage<OneKeyWidget>(window);
     MyItem *bar = page && !page->diagram()->bars().isEmpty() ? page->diagram()->bars().first() : nullptr;
     return bar ? p.open([bar] { bar->sSplitTime(); }, window) : Seen();
 }
@@ -407,14 +419,14 @@ Seen splitTime(Program &p)
 QWidget *timeSwitchWindow(Program &p, GeneralConfig **window)
 {
     *window = p.openGeneral();
-    auto *page = *window ? (*window)->findChild<TimeswitchSetWidget *>() : nullptr;
+    auto *page = shownPage<TimeswitchSetWidget>(*window);
     return page ? p.step([page] { page->sSettingPageShow(); }) : nullptr;
 }
 
 Seen timeSwitch(Program &p)
 {
     GeneralConfig *window = p.openGeneral();
-    auto *page = window ? window->findChild<TimeswitchSetWidget *>() : nullptr;
+    auto *page = shownPage<TimeswitchSetWidget>(window);
     return page ? p.open([page] { page->sSettingPageShow(); }, window) : Seen();
 }
 
@@ -435,14 +447,14 @@ Seen timePoint(Program &p)
 Seen homePageButton(Program &p)
 {
     GeneralConfig *window = p.openGeneral();
-    auto *page = window ? window->findChild<CatalogPage_Knx *>() : nullptr;
+    auto *page = shownPage<CatalogPage_Knx>(window);
     return page ? p.open([page] { page->scene()->sEditPageShow(); }, window) : Seen();
 }
 
 Seen quickNavigationButton(Program &p)
 {
     GeneralConfig *window = p.openGeneral();
-    auto *page = window ? window->findChild<catalogueWidget *>() : nullptr;
+    auto *page = shownPage<catalogueWidget>(window);
     CatalogueUi *icon = nullptr;
     for (QGraphicsScene *scene : page ? page->scenes() : QList<OnekeyScene *>()) {
         for (QGraphicsItem *item : scene->items()) {

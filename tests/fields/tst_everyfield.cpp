@@ -699,6 +699,8 @@ void tst_EveryField::typedFieldIsSavedExactlyOrRefusedByName()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QWidget *shownAgain = again->findChild<QWidget *>(field);
     QVERIFY(shownAgain);
+    // Looked at on its page: a window fills a page when it is first shown.
+    Fields::reveal(shownAgain);
     QCOMPARE(shownText(shownAgain), typed.shownAgain);
 }
 
@@ -711,7 +713,6 @@ void tst_EveryField::wheelPassingOverAFieldLeavesIt_data()
     QTest::newRow("brightness") << "general settings knx" << "" << "spinBox_light_level";
     QTest::newRow("temperature sensor") << "general settings knx" << "" << "comboBox_temp_sensor_type";
     QTest::newRow("one-key X") << "general settings knx" << "every row" << "xSpin";
-    QTest::newRow("scene time number") << "general settings knx" << "" << "spinBox_scene_number_1";
     QTest::newRow("comfort setpoint") << "thermostat" << "separate continuous" << "doubleSpinBox_comfort_cool";
     QTest::newRow("system type") << "thermostat" << "separate continuous" << "comboBox_system_type";
     QTest::newRow("air-condition interval") << "air condition knx" << "value modes"

@@ -1,8 +1,13 @@
 // The two general-settings windows: their entries, the checks on Ok in their order, what Ok
-// and Cancel hand back, and the RS485 check mode that follows the project.
+// and Cancel hand back, the pages filled only once shown, and the RS485 check mode that
+// follows the project.
 
 #include "generaltesting.h"
 #include "scriptedseams.h"
+#include "../timing/timingtesting.h"
+
+#include "fields/fieldmark.h"
+#include "general/catalogpage_knx.h"
 
 #include "general/cataloguewidget.h"
 #include "general/generalsetpagers485.h"
@@ -11,6 +16,9 @@
 #include "general/generalwidget.h"
 #include "model/busformat.h"
 #include "model/processsettings.h"
+#include "timing/onekeytablewidget.h"
+#include "timing/onekeywidget.h"
+#include "timing/scenetimemodel.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,6 +26,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimeEdit>
 #include <QTest>
 
 #include <memory>
@@ -37,6 +48,35 @@ QStringList shownEntries(const GeneralConfig &window)
             texts << window.pageList()->item(row)->text();
     }
     return texts;
+}
+
+// The first line of the last message shown.
+QString firstLine(const Testing::ScriptedMessages &messages)
+{
+    return messages.shown.isEmpty() ? QString() : messages.shown.last().text.section(QLatin1Char('\n'), 0, 0);
+}
+
+General_S okResult(GeneralConfig &window)
+{
+    QSignalSpy saved(&window, &GeneralConfig::eSaveParameter);
+    window.okButton()->click();
+    return saved.isEmpty() ? General_S() : saved.first().first().value<General_S>();
+}
+
+// Values each KNX page would show otherwise than stored: a day enable of 2 (shown enabled),
+// a drop-down layout the model does not list (shown as the first), catalogue icon places
+// other than the style's (laid out again), a scene number above 63 (shown as 63).
+General_S recordPagesWouldRepair()
+{
+    General_S setting = newProjectSettings(knx);
+    setting.onekey.enable = 1;
+    setting.timeswitch.day_enable = {2, 0, 1, 1, 1, 1, 2};
+    setting.onekey.layout = 9;
+    setting.home_page.page_name = QStringList{QStringLiteral("hall")};
+    setting.home_page.page_icon = {2};
+    setting.home_page.positions = {QPointF(1, 2)};
+    setting.scene_time_list = {TimeInfo{QTime(0, 0), QTime(23, 59), 70, QStringLiteral("all day")}};
+    return setting;
 }
 
 } // namespace
@@ -66,6 +106,14 @@ private slots:
     void rs485CheckModeFollowsTheListAndCancelRestoresIt();
     void rs485CheckCodeOutsideTheListIsKeptUntilChosen();
     void rs485IconChangeOutsideTheListIsIgnored();
+    void pageNeverShownGivesBackTheRecord();
+    void pageShownGivesBackWhatItShows();
+    void rs485PageNeverShownGivesBackTheRecord();
+    void backgroundChosenReachesTheCatalogueNeverShown();
+    void refusalOnAPageNeverShownShowsItAndFocusesTheField();
+    void refusedSceneNumberOnAHiddenPageIsNamedWithItsRow_data();
+    void refusedSceneNumberOnAHiddenPageIsNamedWithItsRow();
+    void cellEditedInTheTimeTableRoundTrips();
 };
 
 void TestGeneralWindow::checkGroupAddress_data()
@@ -428,6 +476,182 @@ void TestGeneralWindow::rs485IconChangeOutsideTheListIsIgnored()
     QCOMPARE(window.setting().general.general_485.catalogue_page, setting.general.general_485.catalogue_page);
     QCOMPARE(window.quickNavigationPage()->parameter.general.general_485.catalogue_page,
              setting.general.general_485.catalogue_page);
+}
+
+// Opening fills the page on show only; Ok on a window whose other pages were never shown
+// hands their part of the record back exactly as it came, though Ok checked them.
+void TestGeneralWindow::pageNeverShownGivesBackTheRecord()
+{
+    Testing::ScriptedMessages messages;
+    const General_S setting = recordPagesWouldRepair();
+    GeneralSettingWid_knx window(nullptr, knx);
+    window.importParameter(setting);
+    const General_S result = okResult(window);
+    QVERIFY(messages.shown.isEmpty());
+    QCOMPARE(result.timeswitch, setting.timeswitch);
+    QCOMPARE(result.onekey, setting.onekey);
+    QCOMPARE(result.home_page, setting.home_page);
+    QCOMPARE(result.scene_time_list, setting.scene_time_list);
+    QCOMPARE(result.general, setting.general);
+}
+
+// The other side of the same rule: a page once shown is the installer's, and Ok takes what it
+// shows.
+void TestGeneralWindow::pageShownGivesBackWhatItShows()
+{
+    Testing::ScriptedMessages messages;
+    const General_S setting = recordPagesWouldRepair();
+    GeneralSettingWid_knx window(nullptr, knx);
+    window.importParameter(setting);
+    auto *stack = window.findChild<QStackedWidget *>();
+    for (int page = 0; page < stack->count(); ++page)
+        stack->setCurrentIndex(page);
+    const General_S result = okResult(window);
+    QVERIFY(messages.shown.isEmpty());
+    QCOMPARE(result.timeswitch.day_enable, (std::array<int, 7>{1, 0, 1, 1, 1, 1, 1}));
+    QCOMPARE(result.onekey.layout, 0);
+    QVERIFY(result.home_page.positions != setting.home_page.positions);
+    // The table shows 63 but keeps the stored number until one is chosen.
+    QCOMPARE(result.scene_time_list, setting.scene_time_list);
+}
+
+void TestGeneralWindow::rs485PageNeverShownGivesBackTheRecord()
+{
+    General_S setting = newProjectSettings(rs485);
+    setting.general.page_num = 2;
+    setting.general.general_485.catalogue_page.icons = QStringList{QStringLiteral(":/a.png")};
+    setting.general.general_485.catalogue_page.positions = {QPointF(3, 4)};
+    GeneralSettingWid_rs485 window(nullptr, rs485);
+    window.importParameter(setting);
+    const General_S result = okResult(window);
+    QCOMPARE(result.general.general_485.catalogue_page, setting.general.general_485.catalogue_page);
+    QCOMPARE(result.general, setting.general);
+}
+
+// The common page's background is the catalogue's too, shown there or not.
+void TestGeneralWindow::backgroundChosenReachesTheCatalogueNeverShown()
+{
+    General_S setting = newProjectSettings(knx);
+    setting.general.dragDownPageMode = 1;
+    GeneralSettingWid_knx window(nullptr, knx);
+    window.importParameter(setting);
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("chosen.png"));
+    QImage(40, 24, QImage::Format_RGB32).save(picture);
+    window.generalWidget()->sImageGeneralBackground(picture);
+    const General_S result = okResult(window);
+    QCOMPARE(result.general.background, picture);
+    QCOMPARE(result.home_page.background, picture);
+}
+
+// A value refused on a page the installer never opened is named as anywhere else, and its
+// page comes on show with the field focused and framed.
+void TestGeneralWindow::refusalOnAPageNeverShownShowsItAndFocusesTheField()
+{
+    Testing::ScriptedMessages messages;
+    General_S setting = newProjectSettings(knx);
+    setting.onekey.enable = 1;
+    setting.onekey.GroupAddr = QStringLiteral("1|2|3");
+    GeneralSettingWid_knx window(nullptr, knx);
+    window.importParameter(setting);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy saved(&window, &GeneralConfig::eSaveParameter);
+    window.okButton()->click();
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(firstLine(messages),
+             QStringLiteral("Drop-down page > other parameter setting > \"group address\": \"1|2|3\" is not a group address."));
+    QCOMPARE(window.pageList()->currentItem(), window.m_dragDownItem);
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QCOMPARE(focused->objectName(), QStringLiteral("groupAddrEdit"));
+    QVERIFY(FieldMark::isSet(focused));
+}
+
+void TestGeneralWindow::refusedSceneNumberOnAHiddenPageIsNamedWithItsRow_data()
+{
+    QTest::addColumn<bool>("otherCellChosen");
+    QTest::newRow("editor left open") << false;
+    QTest::newRow("another cell chosen") << true;
+}
+
+// A scene number typed out of range in the time table, its page left for another: Ok names
+// the cell by its column and row, shows the page again and puts the focus in the cell, which
+// holds the text as typed. Put right, Ok saves it.
+void TestGeneralWindow::refusedSceneNumberOnAHiddenPageIsNamedWithItsRow()
+{
+    QFETCH(bool, otherCellChosen);
+    Testing::ScriptedMessages messages;
+    General_S setting = newProjectSettings(knx);
+    setting.onekey.enable = 1;
+    setting.scene_time_list = {TimeInfo{QTime(0, 0), QTime(11, 59), 1, QStringLiteral("a")},
+                               TimeInfo{QTime(12, 0), QTime(23, 59), 2, QStringLiteral("b")}};
+    GeneralSettingWid_knx window(nullptr, knx);
+    window.importParameter(setting);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.pageList()->setCurrentItem(window.m_sceneTimeItem);
+    OneKeyTableWidget *table = window.findChild<OneKeyTableWidget *>();
+    auto *number = TimingTesting::cellEditor<QSpinBox>(table, 1, SceneTimeModel::SceneNumberColumn);
+    QVERIFY(number);
+    number->setFocus();
+    number->selectAll();
+    QTest::keyClicks(number, QStringLiteral("70"));
+    if (otherCellChosen)
+        QVERIFY(TimingTesting::cellEditor<QLineEdit>(table, 0, SceneTimeModel::SceneNameColumn));
+    window.pageList()->setCurrentItem(window.m_commonItem);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QSignalSpy saved(&window, &GeneralConfig::eSaveParameter);
+    window.okButton()->click();
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(firstLine(messages), QStringLiteral("Scene time > \"scene number, row 2\": \"70\" is not accepted."));
+    QCOMPARE(window.pageList()->currentItem(), window.m_sceneTimeItem);
+    auto *focused = qobject_cast<QSpinBox *>(QApplication::focusWidget());
+    QVERIFY(focused);
+    QCOMPARE(focused->objectName(), QStringLiteral("spinBox_scene_number_2"));
+    QCOMPARE(focused->text(), QStringLiteral("70"));
+
+    focused->selectAll();
+    QTest::keyClicks(focused, QStringLiteral("9"));
+    window.okButton()->click();
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(saved.first().first().value<General_S>().scene_time_list.at(1).sceneNumber, 9);
+}
+
+// A start, a scene number and a name edited in the table's cells reach the project, and a
+// window opened on the result shows them.
+void TestGeneralWindow::cellEditedInTheTimeTableRoundTrips()
+{
+    using TimingTesting::cellEditor;
+    General_S setting = newProjectSettings(knx);
+    setting.onekey.enable = 1;
+    setting.scene_time_list = {TimeInfo{QTime(0, 0), QTime(11, 59), 1, QStringLiteral("a")},
+                               TimeInfo{QTime(12, 0), QTime(23, 59), 2, QStringLiteral("b")}};
+    GeneralSettingWid_knx window(nullptr, knx);
+    window.importParameter(setting);
+    window.show();
+    window.pageList()->setCurrentItem(window.m_sceneTimeItem);
+    OneKeyTableWidget *table = window.findChild<OneKeyTableWidget *>();
+    cellEditor<QTimeEdit>(table, 1, SceneTimeModel::StartColumn)->setTime(QTime(9, 30));
+    cellEditor<QSpinBox>(table, 1, SceneTimeModel::SceneNumberColumn)->setValue(12);
+    cellEditor<QLineEdit>(table, 1, SceneTimeModel::SceneNameColumn)->setText(QStringLiteral("evening"));
+    const General_S result = okResult(window);
+    const QList<TimeInfo> expected {TimeInfo{QTime(0, 0), QTime(9, 29), 1, QStringLiteral("a")},
+                                    TimeInfo{QTime(9, 30), QTime(23, 59), 12, QStringLiteral("evening")}};
+    QCOMPARE(result.scene_time_list, expected);
+
+    GeneralSettingWid_knx again(nullptr, knx);
+    again.importParameter(result);
+    const QAbstractItemModel *shown = again.oneKeyWidget()->table()->model();
+    QCOMPARE(shown->index(0, SceneTimeModel::EndColumn).data().toString(), QStringLiteral("09:29"));
+    QCOMPARE(shown->index(1, SceneTimeModel::StartColumn).data().toString(), QStringLiteral("09:30"));
+    QCOMPARE(shown->index(1, SceneTimeModel::SceneNumberColumn).data().toString(), QStringLiteral("12"));
+    QCOMPARE(shown->index(1, SceneTimeModel::SceneNameColumn).data().toString(), QStringLiteral("evening"));
 }
 
 QTEST_MAIN(TestGeneralWindow)

@@ -6,6 +6,7 @@
 #include "model/generalrecords.h"
 #include "openedwindows.h"
 
+#include <QAbstractItemView>
 #include <QList>
 #include <QStringList>
 #include <QTime>
@@ -32,6 +33,18 @@ inline QList<TimeInfo> plan(const QStringList &periods)
                            QTime::fromString(ends.value(1), QStringLiteral("hh:mm")), 0, QString()};
     }
     return result;
+}
+
+// The editor of a table cell, opened as a click on the cell opens it; nullptr where the cell
+// takes no edit.
+template <class Editor>
+Editor *cellEditor(QAbstractItemView *table, int row, int column)
+{
+    const QModelIndex cell = table->model()->index(row, column);
+    table->setCurrentIndex(cell);
+    if (!table->indexWidget(cell) && (cell.flags() & Qt::ItemIsEditable))
+        table->edit(cell);
+    return qobject_cast<Editor *>(table->indexWidget(cell));
 }
 
 using Testing::closeAllWindows;

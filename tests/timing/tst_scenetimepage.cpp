@@ -1,11 +1,16 @@
 #include "timingtesting.h"
+#include "wheel.h"
 
+#include "fields/fieldmark.h"
+#include "fields/numberbox.h"
 #include "timing/graphicsscenetime.h"
 #include "timing/myitem.h"
 #include "timing/onekeytablewidget.h"
 #include "timing/onekeywidget.h"
+#include "timing/scenetimemodel.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTimeEdit>
@@ -14,21 +19,26 @@
 using namespace TimingTesting;
 
 // The "Scene time" page: the plan travels between the time diagram and the time table, and
-// what the page hands back is the plan as last edited in either of them.
+// what the page hands back is the plan as last edited in either of them. The table draws
+// the plan and edits a cell in place.
 class tst_SceneTimePage : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void cleanup() { closeAllWindows(); }
     void newPageShowsTheWholeDay();
     void startTimeEditMovesThePreviousEnd();
     void storedSceneAbove63ShowsAs63UntilEdited();
     void sceneNameIsSentAtEveryKeystroke();
+    void refusedSceneNumberIsKeptAsTypedAndFramed();
+    void wheelOverTheTableChangesNoSceneNumber();
     void splitAndCombineInTheDiagramRebuildTheTable();
     void emptyPlanOffersNothing();
 
 private:
     static QList<QPointF> barPositions(const OneKeyWidget &page);
+    static QString shown(const OneKeyWidget &page, int row, int column);
 };
 
 QList<QPointF> tst_SceneTimePage::barPositions(const OneKeyWidget &page)
@@ -39,43 +49,59 @@ QList<QPointF> tst_SceneTimePage::barPositions(const OneKeyWidget &page)
     return positions;
 }
 
+QString tst_SceneTimePage::shown(const OneKeyWidget &page, int row, int column)
+{
+    return page.table()->model()->index(row, column).data().toString();
+}
+
 void tst_SceneTimePage::newPageShowsTheWholeDay()
 {
     OneKeyWidget page;
     QCOMPARE(page.getPara(), QList<TimeInfo>{period("00:00", "23:59")});
-    QCOMPARE(page.table()->rowCount(), 1);
-    const TimeRowWidgets row = page.table()->rowWidgets(0);
-    QCOMPARE(row.start->time(), at("00:00"));
-    QCOMPARE(row.end->time(), at("23:59"));
-    QCOMPARE(row.sceneNumber->value(), 0);
-    QVERIFY(row.sceneName->text().isEmpty());
-    QVERIFY(!row.start->isEnabled());
-    QVERIFY(!row.end->isEnabled());
+    QAbstractItemModel *table = page.table()->model();
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(shown(page, 0, SceneTimeModel::StartColumn), QStringLiteral("00:00"));
+    QCOMPARE(shown(page, 0, SceneTimeModel::EndColumn), QStringLiteral("23:59"));
+    QCOMPARE(shown(page, 0, SceneTimeModel::SceneNumberColumn), QStringLiteral("0"));
+    QVERIFY(shown(page, 0, SceneTimeModel::SceneNameColumn).isEmpty());
+    // The first start and every end are shown greyed and take no edit.
+    for (const int column : {int(SceneTimeModel::StartColumn), int(SceneTimeModel::EndColumn)}) {
+        QVERIFY(!(table->index(0, column).flags() & Qt::ItemIsEnabled));
+        QVERIFY(!cellEditor<QWidget>(page.table(), 0, column));
+    }
     QCOMPARE(barPositions(page), QList<QPointF>{QPointF(0, 480)});
 }
 
 void tst_SceneTimePage::startTimeEditMovesThePreviousEnd()
 {
     OneKeyWidget page;
-    QList<TimeInfo> stored {period("00:00", "11:59", 1, "A"), period("12:00", "23:59", 2, "B")};
+    QList<TimeInfo> stored {period("00:00", "07:59", 1, "A"), period("08:00", "17:59", 2, "B"),
+                            period("18:00", "23:59", 3, "C")};
     page.importParameter(&stored);
-    const TimeRowWidgets first = page.table()->rowWidgets(0);
-    const TimeRowWidgets second = page.table()->rowWidgets(1);
-    QCOMPARE(second.start->minimumTime(), at("00:01"));
-    QCOMPARE(second.start->maximumTime(), at("23:59"));
-    QVERIFY(second.start->isEnabled());
-    QVERIFY(!second.end->isEnabled());
+    page.show();
+    auto *second = cellEditor<QTimeEdit>(page.table(), 1, SceneTimeModel::StartColumn);
+    QVERIFY(second);
+    // Between the minute after the previous start and the period's own end.
+    QCOMPARE(second->minimumTime(), at("00:01"));
+    QCOMPARE(second->maximumTime(), at("17:59"));
 
     QSignalSpy sent(page.table(), &OneKeyTableWidget::eSaveAndSendTimeList);
-    second.start->setTime(at("11:00"));
+    second->setTime(at("06:00"));
     QCOMPARE(sent.size(), 1);
-    QCOMPARE(first.end->time(), at("10:59"));
-    QCOMPARE(first.start->maximumTime(), at("10:59"));
-    const QList<TimeInfo> expected {period("00:00", "10:59", 1, "A"), period("11:00", "23:59", 2, "B")};
+    QCOMPARE(shown(page, 0, SceneTimeModel::EndColumn), QStringLiteral("05:59"));
+    const QList<TimeInfo> expected {period("00:00", "05:59", 1, "A"), period("06:00", "17:59", 2, "B"),
+                                    period("18:00", "23:59", 3, "C")};
     QCOMPARE(page.getPara(), expected);
-    QCOMPARE(barPositions(page), (QList<QPointF>{QPointF(0, 220), QPointF(220, 260)}));
-    // The table kept its widgets: the user goes on typing in them.
-    QCOMPARE(page.table()->rowWidgets(1).start, second.start);
+    QCOMPARE(barPositions(page), (QList<QPointF>{QPointF(0, 120), QPointF(120, 240), QPointF(360, 120)}));
+    // The editor stays while the user goes on typing in it.
+    QCOMPARE(page.table()->indexWidget(page.table()->model()->index(1, SceneTimeModel::StartColumn)), second);
+
+    // The next period's start now reaches down to the minute after the new start.
+    auto *third = cellEditor<QTimeEdit>(page.table(), 2, SceneTimeModel::StartColumn);
+    QVERIFY(third);
+    QCOMPARE(third->minimumTime(), at("06:01"));
+    third->setTime(at("06:00"));
+    QCOMPARE(third->time(), at("06:01"));
 }
 
 void tst_SceneTimePage::storedSceneAbove63ShowsAs63UntilEdited()
@@ -83,23 +109,92 @@ void tst_SceneTimePage::storedSceneAbove63ShowsAs63UntilEdited()
     OneKeyWidget page;
     QList<TimeInfo> stored {period("00:00", "11:59", 70, "A"), period("12:00", "23:59", 2, "B")};
     page.importParameter(&stored);
-    QCOMPARE(page.table()->rowWidgets(0).sceneNumber->value(), 63);
+    page.show();
+    QCOMPARE(shown(page, 0, SceneTimeModel::SceneNumberColumn), QStringLiteral("63"));
     QCOMPARE(page.getPara().at(0).sceneNumber, 70);
-    page.table()->rowWidgets(1).sceneNumber->setValue(5);
+    // Opening the cell and leaving it writes nothing.
+    auto *first = cellEditor<QSpinBox>(page.table(), 0, SceneTimeModel::SceneNumberColumn);
+    QVERIFY(first);
+    QCOMPARE(first->value(), 63);
+    cellEditor<QSpinBox>(page.table(), 1, SceneTimeModel::SceneNumberColumn)->setValue(5);
     QCOMPARE(page.getPara().at(0).sceneNumber, 70);
     QCOMPARE(page.getPara().at(1).sceneNumber, 5);
-    page.table()->rowWidgets(0).sceneNumber->setValue(62);
+    cellEditor<QSpinBox>(page.table(), 0, SceneTimeModel::SceneNumberColumn)->setValue(62);
     QCOMPARE(page.getPara().at(0).sceneNumber, 62);
 }
 
 void tst_SceneTimePage::sceneNameIsSentAtEveryKeystroke()
 {
     OneKeyWidget page;
+    page.show();
     QSignalSpy sent(page.table(), &OneKeyTableWidget::eSaveAndSendTimeList);
-    QTest::keyClicks(page.table()->rowWidgets(0).sceneName, QStringLiteral("Eve"));
+    auto *name = cellEditor<QLineEdit>(page.table(), 0, SceneTimeModel::SceneNameColumn);
+    QVERIFY(name);
+    QTest::keyClicks(name, QStringLiteral("Eve"));
     QCOMPARE(sent.size(), 3);
     QCOMPARE(page.getPara().at(0).sceneName, QStringLiteral("Eve"));
+    QCOMPARE(shown(page, 0, SceneTimeModel::SceneNameColumn), QStringLiteral("Eve"));
     QCOMPARE(barPositions(page), QList<QPointF>{QPointF(0, 480)});
+}
+
+// A number out of range stays as typed: its editor stays open while the installer leaves it,
+// and a cell left for another keeps the text, framed, until the check asks for it again.
+void tst_SceneTimePage::refusedSceneNumberIsKeptAsTypedAndFramed()
+{
+    QWidget window;
+    auto *page = new OneKeyWidget(&window);
+    auto *elsewhere = new QPushButton(&window);
+    QList<TimeInfo> stored {period("00:00", "11:59", 4, "A"), period("12:00", "23:59", 2, "B")};
+    page->importParameter(&stored);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    OneKeyTableWidget *table = page->table();
+    auto *number = cellEditor<QSpinBox>(table, 0, SceneTimeModel::SceneNumberColumn);
+    QVERIFY(number);
+    number->setFocus();
+    number->selectAll();
+    QTest::keyClicks(number, QStringLiteral("70"));
+    elsewhere->setFocus();
+    QCOMPARE(table->indexWidget(table->model()->index(0, SceneTimeModel::SceneNumberColumn)), number);
+    QCOMPARE(number->text(), QStringLiteral("70"));
+    QVERIFY(FieldMark::isSet(number));
+    QCOMPARE(page->getPara(), stored);
+
+    // Another cell chosen: the refused text stays in its own cell as typed.
+    QVERIFY(cellEditor<QLineEdit>(table, 1, SceneTimeModel::SceneNameColumn));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QModelIndex cell = table->model()->index(0, SceneTimeModel::SceneNumberColumn);
+    QVERIFY(!table->indexWidget(cell));
+    QCOMPARE(cell.data().toString(), QStringLiteral("70"));
+    QCOMPARE(cell.data(SceneTimeModel::TypedTextRole).toString(), QStringLiteral("70"));
+    QCOMPARE(page->getPara(), stored);
+
+    // Offered again for a check, the cell's editor holds the text, framed.
+    table->offerRefusedCell();
+    auto *again = qobject_cast<NumberBox *>(table->indexWidget(cell));
+    QVERIFY(again);
+    QCOMPARE(again->text(), QStringLiteral("70"));
+    QVERIFY(!again->isAccepted());
+
+    // Put right, the number is the plan's and the cell is plain again.
+    again->selectAll();
+    QTest::keyClicks(again, QStringLiteral("7"));
+    QTest::keyClick(again, Qt::Key_Return);
+    QCOMPARE(page->getPara().at(0).sceneNumber, 7);
+    QVERIFY(cell.data(SceneTimeModel::TypedTextRole).toString().isEmpty());
+    QCOMPARE(cell.data().toString(), QStringLiteral("7"));
+}
+
+void tst_SceneTimePage::wheelOverTheTableChangesNoSceneNumber()
+{
+    OneKeyWidget page;
+    QList<TimeInfo> stored {period("00:00", "11:59", 4, "A"), period("12:00", "23:59", 2, "B")};
+    page.importParameter(&stored);
+    page.show();
+    for (const int delta : {-120, 120, -120})
+        Testing::turnWheel(page.table()->viewport(), delta);
+    QCOMPARE(page.getPara(), stored);
+    QVERIFY(!page.table()->indexWidget(page.table()->model()->index(0, SceneTimeModel::SceneNumberColumn)));
 }
 
 void tst_SceneTimePage::splitAndCombineInTheDiagramRebuildTheTable()
@@ -108,16 +203,16 @@ void tst_SceneTimePage::splitAndCombineInTheDiagramRebuildTheTable()
     QList<TimeInfo> parts {period("00:00", "07:59", 1, "night"), period("08:00", "23:59", 2, "day")};
     emit page.diagram()->bars().at(0)->eTimeInfoPart(&parts);
     QCOMPARE(page.getPara(), parts);
-    QCOMPARE(page.table()->rowCount(), 2);
-    QCOMPARE(page.table()->rowWidgets(1).start->time(), at("08:00"));
-    QVERIFY(page.table()->rowWidgets(1).start->isEnabled());
+    QCOMPARE(page.table()->model()->rowCount(), 2);
+    QCOMPARE(shown(page, 1, SceneTimeModel::StartColumn), QStringLiteral("08:00"));
+    QVERIFY(page.table()->model()->index(1, SceneTimeModel::StartColumn).flags() & Qt::ItemIsEditable);
     QCOMPARE(barPositions(page), (QList<QPointF>{QPointF(0, 160), QPointF(160, 320)}));
     QCOMPARE(page.diagram()->bars().at(1)->color(), QColor(226, 158, 38));
 
     page.diagram()->bars().at(1)->sCombineLeft();
     QCOMPARE(page.getPara(), QList<TimeInfo>{period("00:00", "23:59", 2, "day")});
-    QCOMPARE(page.table()->rowCount(), 1);
-    QCOMPARE(page.table()->rowWidgets(0).sceneName->text(), QStringLiteral("day"));
+    QCOMPARE(page.table()->model()->rowCount(), 1);
+    QCOMPARE(shown(page, 0, SceneTimeModel::SceneNameColumn), QStringLiteral("day"));
 }
 
 void tst_SceneTimePage::emptyPlanOffersNothing()
@@ -126,7 +221,7 @@ void tst_SceneTimePage::emptyPlanOffersNothing()
     QList<TimeInfo> none;
     page.importParameter(&none);
     QVERIFY(page.getPara().isEmpty());
-    QCOMPARE(page.table()->rowCount(), 0);
+    QCOMPARE(page.table()->model()->rowCount(), 0);
     QVERIFY(page.diagram()->bars().isEmpty());
 }
 

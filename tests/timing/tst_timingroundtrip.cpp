@@ -12,6 +12,7 @@
 #include "writerfixture.h"
 #include "../scene/scenetesting.h"
 #include "openedwindows.h"
+#include "timingtesting.h"
 #include "scriptedseams.h"
 
 #include "general/generalsettingwid_knx.h"
@@ -28,6 +29,7 @@
 #include "timing/onekeyscene.h"
 #include "timing/onekeytablewidget.h"
 #include "timing/onekeywidget.h"
+#include "timing/scenetimemodel.h"
 #include "timing/settimedialog.h"
 #include "timing/timeswitchalterwidget.h"
 #include "timing/timeswitchsetwidget.h"
@@ -196,8 +198,8 @@ void TestTimingRoundTrip::madeInTheWindowReadsBackAndReopens()
     OneKeyWidget *plan = window.oneKeyWidget();
     splitBar(plan, 0, "07:00", 3, "morning");
     splitBar(plan, 1, "18:30", 5, "day");
-    plan->table()->rowWidgets(2).sceneNumber->setValue(9);
-    plan->table()->rowWidgets(2).sceneName->setText(QStringLiteral("evening"));
+    TimingTesting::cellEditor<QSpinBox>(plan->table(), 2, SceneTimeModel::SceneNumberColumn)->setValue(9);
+    TimingTesting::cellEditor<QLineEdit>(plan->table(), 2, SceneTimeModel::SceneNameColumn)->setText(QStringLiteral("evening"));
 
     // Telegrams on several days, and Sunday switched off.
     TimeswitchSetWidget *timeswitch = window.timeswitchSetWidget();

@@ -309,19 +309,27 @@ QImage panelTexts(Showcase &s)
     return generalDialog(s, &GeneralWidget::sButton_clicked_language_custom);
 }
 
-// A page of the KNX general settings window, chosen in its page list as the installer does.
+// Chooses a page of the KNX general settings window in its page list, as the installer does;
+// false when the list offers no such entry.
+bool chooseGeneralPage(GeneralConfig *general, const char *entry)
+{
+    const QString text = QCoreApplication::translate("GeneralSettingWid_knx", entry);
+    const QList<QListWidgetItem *> found = general->pageList()->findItems(text, Qt::MatchExactly);
+    if (found.size() != 1 || found.first()->isHidden())
+        return false;
+    general->pageList()->setCurrentItem(found.first());
+    return true;
+}
+
+// A page of the KNX general settings window, chosen in its page list.
 QImage generalPage(Showcase &s, const char *entry)
 {
     GeneralConfig *general = openGeneral(s);
     if (!general)
         return QImage();
-    const QString text = QCoreApplication::translate("GeneralSettingWid_knx", entry);
-    const QList<QListWidgetItem *> found = general->pageList()->findItems(text, Qt::MatchExactly);
     QImage image;
-    if (found.size() == 1 && !found.first()->isHidden()) {
-        general->pageList()->setCurrentItem(found.first());
+    if (chooseGeneralPage(general, entry))
         image = grab(general);
-    }
     general->close();
     Showcase::settle();
     return image;
@@ -336,7 +344,9 @@ QImage timeSwitch(Showcase &s) { return generalPage(s, "Time switch"); }
 QImage timeSwitchPlanner(Showcase &s, bool alter)
 {
     GeneralConfig *general = openGeneral(s);
-    auto *page = general ? general->findChild<TimeswitchSetWidget *>() : nullptr;
+    // Its page is filled when it is first shown.
+    auto *page = general && chooseGeneralPage(general, "Time switch") ? general->findChild<TimeswitchSetWidget *>()
+                                                                      : nullptr;
     QImage image;
     if (page) {
         QWidget *planner = openedWindow([page] { page->sSettingPageShow(); });

@@ -1,0 +1,164 @@
+#include "timing/scenetimemodel.h"
+
+#include "fields/fieldtexts.h"
+
+namespace {
+
+const QString TimeFormat = QStringLiteral("hh:mm");
+
+} // namespace
+
+SceneTimeModel::SceneTimeModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+void SceneTimeModel::setPlan(const QList<TimeInfo> &plan)
+{
+    beginResetModel();
+    m_plan = plan;
+    m_typed.clear();
+    endResetModel();
+}
+
+void SceneTimeModel::setHeaderTitles(const QStringList &titles)
+{
+    m_titles = titles;
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
+int SceneTimeModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_plan.size());
+}
+
+int SceneTimeModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant SceneTimeModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const int row = index.row();
+    const TimeInfo &period = m_plan.at(row);
+    const bool shown = role == Qt::DisplayRole || role == Qt::EditRole;
+    switch (index.column()) {
+    case StartColumn:
+        if (role == EarliestStartRole)
+            return row == 0 ? period.startTime : m_plan.at(row - 1).startTime.addSecs(60);
+        if (role == LatestStartRole)
+            return period.endTime;
+        if (shown)
+            return role == Qt::EditRole ? QVariant(period.startTime) : QVariant(period.startTime.toString(TimeFormat));
+        return {};
+    case EndColumn:
+        if (shown)
+            return role == Qt::EditRole ? QVariant(period.endTime) : QVariant(period.endTime.toString(TimeFormat));
+        return {};
+    case SceneNumberColumn: {
+        const QString typed = m_typed.value(row);
+        if (role == TypedTextRole)
+            return typed;
+        if (role == Qt::EditRole)
+            return period.sceneNumber;
+        if (role == Qt::DisplayRole)
+            return typed.isEmpty() ? QString::number(qBound(0, period.sceneNumber, MaxSceneNumber)) : typed;
+        if (role == Qt::ToolTipRole)
+            return FieldTexts::wholeNumberRule(QString::number(0), QString::number(MaxSceneNumber));
+        return {};
+    }
+    case SceneNameColumn:
+        return shown ? QVariant(period.sceneName) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant SceneTimeModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_titles.size())
+        return m_titles.at(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags SceneTimeModel::flags(const QModelIndex &index) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return Qt::NoItemFlags;
+    // The first start and every end follow from the other starts: shown, never edited.
+    const bool fixed = index.column() == EndColumn || (index.column() == StartColumn && index.row() == 0);
+    if (fixed)
+        return Qt::ItemIsSelectable;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+bool SceneTimeModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    const int row = index.row();
+    TimeInfo &period = m_plan[row];
+    switch (index.column()) {
+    case StartColumn:
+        return role == Qt::EditRole && setStart(row, value.toTime());
+    case SceneNumberColumn: {
+        if (role == TypedTextRole) {
+            const QString typed = value.toString();
+            if (typed == m_typed.value(row))
+                return true;
+            if (typed.isEmpty())
+                m_typed.remove(row);
+            else
+                m_typed.insert(row, typed);
+            emit dataChanged(index, index);
+            return true;
+        }
+        if (role != Qt::EditRole)
+            return false;
+        bool ok = false;
+        const int number = value.toInt(&ok);
+        if (!ok || number < 0 || number > MaxSceneNumber)
+            return false;
+        const bool changed = number != period.sceneNumber;
+        const bool wasTyped = m_typed.remove(row) > 0;
+        period.sceneNumber = number;
+        if (changed || wasTyped)
+            emit dataChanged(index, index);
+        if (changed)
+            emit ePlanEdited();
+        return true;
+    }
+    case SceneNameColumn: {
+        if (role != Qt::EditRole)
+            return false;
+        const QString name = value.toString();
+        if (name == period.sceneName)
+            return true;
+        period.sceneName = name;
+        emit dataChanged(index, index);
+        emit ePlanEdited();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool SceneTimeModel::setStart(int row, const QTime &start)
+{
+    if (row <= 0 || !start.isValid())
+        return false;
+    const QModelIndex cell = index(row, StartColumn);
+    if (start < data(cell, EarliestStartRole).toTime() || start > data(cell, LatestStartRole).toTime())
+        return false;
+    if (start == m_plan.at(row).startTime)
+        return true;
+    m_plan[row].startTime = start;
+    m_plan[row - 1].endTime = start.addSecs(-60);
+    emit dataChanged(index(row - 1, EndColumn), index(row - 1, EndColumn));
+    emit dataChanged(cell, cell);
+    emit ePlanEdited();
+    return true;
+}
