@@ -134,10 +134,7 @@ bool LayoutDivideControls::auxLinesOn() const
 
 QStringList LayoutDivideControls::optionList(int style, int layout)
 {
-    const QStringList options = PanelParameter::instance()->divideOptions(style);
-    if (layout >= 0 && layout < options.size())
-        return options.at(layout).split(QLatin1Char('/'));
-    return QStringList();
+    return PanelParameter::instance()->divideChoices(style, layout);
 }
 
 void LayoutDivideControls::fillDivideOptions()
@@ -170,14 +167,14 @@ void LayoutDivideControls::sPanelLayoutChanged(int)
     GraphicsScene::setSceneRefreshFlag(true);
     m_option_box->blockSignals(true);
     m_option_box->clear();
-    const QStringList options = PanelParameter::instance()->divideOptions(m_style_box->currentIndex());
+    const PanelParameter *catalogue = PanelParameter::instance();
     const int layout = m_layout_box->currentIndex();
     if (layout >= 0) {
-        if (layout >= options.size()) {
+        if (layout >= catalogue->divideOptions(m_style_box->currentIndex()).size()) {
             m_divider_bar->hide();
         } else {
-            m_option_box->addItems(options.at(layout).split(QLatin1Char('/')));
-            m_divider_bar->setVisible(PanelParameter::instance()->isDividerEnabled());
+            m_option_box->addItems(catalogue->divideChoices(m_style_box->currentIndex(), layout));
+            m_divider_bar->setVisible(catalogue->isDividerEnabled());
         }
     }
     m_option_box->blockSignals(false);

@@ -255,6 +255,15 @@ QStringList PanelParameter::divideOptions(int mode) const
     }
 }
 
+// The catalogue keeps the choices of one layout as a single "a/b/..." text.
+QStringList PanelParameter::divideChoices(int mode, int layout) const
+{
+    const QStringList perLayout = divideOptions(mode);
+    if (layout < 0 || layout >= perLayout.size())
+        return QStringList();
+    return perLayout.at(layout).split(QLatin1Char('/'));
+}
+
 QStringList PanelParameter::catalogueIconNames(int index) const
 {
     if (index < 0 || index >= catalog_knx.icon_names.size())

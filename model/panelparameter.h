@@ -70,6 +70,7 @@ public:
     QSize sizeWithCaption(const QSize &size) const;
     QString layoutPosition(int index) const;
     QStringList divideOptions(int mode) const;
+    QStringList divideChoices(int mode, int layout) const;
     QStringList catalogueIconNames(int index) const;
     bool isRs485Size(int width, int height) const;
     QString orientationSuffix() const;

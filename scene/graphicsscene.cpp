@@ -81,8 +81,7 @@ GraphicsScene::GraphicsScene(QObject *parent, const Panel_S &panel)
     int *options[] = {&m_divideLine, &m_divideGrid, &m_divideCycle, &m_divideBlock,
                       &m_divideColorBlock};
     for (int mode = 0; mode < 5; ++mode) {
-        const QStringList perLayout = catalogue->divideOptions(mode);
-        *options[mode] = perLayout.isEmpty() ? 0 : perLayout.first().split(QLatin1Char('/')).first().toInt();
+        *options[mode] = catalogue->divideChoices(mode, 0).value(0).toInt();
     }
 
     const int width = m_panel.panel_size.width();

@@ -212,10 +212,7 @@ void OnekeyButtonWidget::applyPlaceRange()
 
 void OnekeyButtonWidget::fillDivideOptions(int layout)
 {
-    // The catalogue lists the choices of each layout as one "a/b/..." text.
-    const QStringList perLayout = PanelParameter::instance()->divideOptions(GraphicsScene::divideStyle());
-    if (layout >= 0 && layout < perLayout.size())
-        m_divideOptionCombo->addItems(perLayout.at(layout).split(QLatin1Char('/')));
+    m_divideOptionCombo->addItems(PanelParameter::instance()->divideChoices(GraphicsScene::divideStyle(), layout));
 }
 
 int *OnekeyButtonWidget::currentDivideField()

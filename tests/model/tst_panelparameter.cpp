@@ -303,6 +303,10 @@ void tst_PanelParameter::laterRowsWinAndListsGrow()
     QCOMPARE(p->divideOptions(0), QStringList({"0/1", "2/3"}));
     QCOMPARE(p->divideOptions(1), QStringList({"g2*4", "g1*2"}));
     QCOMPARE(p->divideOptions(4), QStringList({"k", "k"}));
+    QCOMPARE(p->divideChoices(0, 1), QStringList({"2", "3"}));
+    QVERIFY(p->divideChoices(0, 2).isEmpty());
+    QVERIFY(p->divideChoices(0, -1).isEmpty());
+    QVERIFY(p->divideChoices(7, 0).isEmpty());
 
     QCOMPARE(p->catalogueModes(), QList<int>({0, 2}));
     QCOMPARE(p->panelInch(), QStringLiteral("3.5"));
