@@ -158,10 +158,8 @@ QList<View> splitLines(View text, qsizetype *restStart = nullptr, int maxLines =
 
 bool isUtf8(QByteArrayView bytes)
 {
-    // Stateless: a character cut off at the end is an error, not something to wait for.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    return !decoder.hasError();
+    // A character cut off at the end counts as an error, not as something to wait for.
+    return bytes.isValidUtf8();
 }
 
 // Decodes text in UTF-8 or a code page, refusing bytes that are no text of the encoding.

@@ -564,6 +564,7 @@ void MainWindow::rememberSavedState()
 {
     m_savedProject = gatherProject();
     m_savedCustomTexts = ProcessSettings::customLanguageList();
+    m_unsavedShown = false;
 }
 
 bool MainWindow::differsFromSaved() const
@@ -587,10 +588,15 @@ void MainWindow::sGetAllPagesSetting()
 void MainWindow::sChangeNeedSave()
 {
     // A click that moves nothing, a setting dialog cancelled or an edit refused reports a
-    // change too; the mark means a change a save would write, and nothing else.
-    if (!differsFromSaved())
-        return;
-    setCanvasTitle(QStringLiteral("%1 *").arg(m_database->projectFilePath()));
+    // change too; the mark means a change a save would write, and nothing else. Once it is
+    // shown, only a save or an open takes it away, so the project need not be gathered and
+    // compared again on every click and key step.
+    if (!m_unsavedShown) {
+        if (!differsFromSaved())
+            return;
+        m_unsavedShown = true;
+        setCanvasTitle(QStringLiteral("%1 *").arg(m_database->projectFilePath()));
+    }
     emit eChange();
 }
 

@@ -184,6 +184,7 @@ private:
     QStringList m_recent_files;
     Parameter_S m_savedProject;
     QStringList m_savedCustomTexts;
+    bool m_unsavedShown = false;
 
     QString m_dataDir;
     RecentProjectList *m_recent_list = nullptr;

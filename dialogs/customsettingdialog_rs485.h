@@ -16,8 +16,6 @@ public:
     explicit CustomSettingDialog_RS485(const Panel_S &panel);
 
     void mSetParameter(Customize_S record) override;
-    // "xx/xx" with hexadecimal digits, "." counted as "/"; the empty code passes. A bad code
-    // is reported in a message box and gives false.
 
 public slots:
     void sEditSaveAndQuit() override;

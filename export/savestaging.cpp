@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -79,17 +80,23 @@ bool renameOver(const QString &from, const QString &to)
     return !error;
 }
 
-// Puts a written file, or a folder's new names, on the disk.
-void syncToDisk(const QString &path)
+// Puts a written file, or a folder's new names, on the disk. The staged database is
+// written without syncs of its own, so a failed sync here is the only word of a disk that
+// did not take it; errno says why.
+bool syncToDisk(const QString &path)
 {
 #ifdef Q_OS_UNIX
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    const int reason = errno;
+    ::close(fd);
+    errno = reason;
+    return synced;
 #else
     Q_UNUSED(path)
+    return true;
 #endif
 }
 
@@ -327,8 +334,12 @@ bool SaveStaging::commit(QString *error)
     // The staged files are on the disk before the journal says they are complete: every
     // file is written before any is synced, so the disk takes them in one go.
     for (const Entry &entry : std::as_const(m_entries)) {
-        if (!entry.remove)
-            syncToDisk(staged(entry.target));
+        errno = 0;
+        if (!entry.remove && !syncToDisk(staged(entry.target))) {
+            *error = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(entry.target), qt_error_string(errno));
+            discard();
+            return false;
+        }
     }
     if (!writeJournal(error))
         return false;

@@ -642,14 +642,14 @@ QTreeWidgetItem *ViewTree::addTopGroup(const QString &label)
     return group;
 }
 
-void ViewTree::addHead(QString *name, const QString &shownName, const QPointF &pos, bool nameEditor)
+void ViewTree::addHead(QString *name, const QString &shownName, const QPointF &pos)
 {
     if (name) {
         // The caption of a button-sized control is edited here; full-page controls only
         // show theirs.
         auto *row = new TreeWidgetItem({tr("name"), *name}, nullptr, name, QStringLiteral("text"));
         RowEditor editor;
-        editor.kind = nameEditor ? RowEditor::Text : RowEditor::None;
+        editor.kind = RowEditor::Text;
         row->setEditor(editor);
         row->setFlags(NameFlags);
         addTopLevelItem(row);

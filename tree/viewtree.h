@@ -120,7 +120,7 @@ private:
     QTreeWidgetItem *addTopGroup(const QString &label);
     // Name (bound and editable for button-sized kinds, shown only for the others) and
     // coordinates.
-    void addHead(QString *name, const QString &shownName, const QPointF &pos, bool nameEditor = true);
+    void addHead(QString *name, const QString &shownName, const QPointF &pos);
     QTreeWidgetItem *addObjectRows(QTreeWidgetItem *parent, ThermostatObjPair &pair, bool withValue,
                                  bool lengthEditable);
     void addObjectRows(QTreeWidgetItem *parent, ThermostatObject_S &object, bool withValue,

@@ -76,9 +76,11 @@ bool readCatalogue(const QString &path, QList<Screen> *screens, QString *error)
             *error = db.lastError().text();
             ok = false;
         }
-        const CatalogueReader reader(db, [](const QString &table, const QString &column) {
-            qWarning("catalogue table %s has no column %s: its values read as empty", qPrintable(table),
-                     qPrintable(column));
+        // Every column is needed too: a picture drawn from an empty value would be wrong.
+        const CatalogueReader reader(db, [&](const QString &table, const QString &column) {
+            if (ok)
+                *error = QStringLiteral("the catalogue table %1 has no column %2").arg(table, column);
+            ok = false;
         });
         // Every table is needed: a picture drawn without its table's row would be wrong.
         auto read = [&](const auto &table, auto visit) {
