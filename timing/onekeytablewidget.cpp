@@ -35,6 +35,10 @@ OneKeyTableWidget::OneKeyTableWidget(QWidget *parent)
 
 void OneKeyTableWidget::setTimeList(QList<TimeInfo> *timeList)
 {
+    // The new plan closes every editor: text still in one goes to the model first, so a
+    // refused number is carried over rather than dropped.
+    if (QWidget *editor = indexWidget(currentIndex()))
+        commitData(editor);
     m_timeList = *timeList;
     m_model->setPlan(m_timeList);
 }

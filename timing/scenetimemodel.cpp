@@ -15,9 +15,21 @@ SceneTimeModel::SceneTimeModel(QObject *parent)
 
 void SceneTimeModel::setPlan(const QList<TimeInfo> &plan)
 {
+    // A split or merge in the diagram hands the whole plan back; a refused number stays
+    // with the period that starts where it did, so OK still finds and names it.
+    QHash<QTime, QString> typedAt;
+    for (auto it = m_typed.cbegin(); it != m_typed.cend(); ++it) {
+        if (it.key() < m_plan.size())
+            typedAt.insert(m_plan.at(it.key()).startTime, it.value());
+    }
     beginResetModel();
     m_plan = plan;
     m_typed.clear();
+    for (int row = 0; row < m_plan.size(); ++row) {
+        const auto typed = typedAt.constFind(m_plan.at(row).startTime);
+        if (typed != typedAt.cend())
+            m_typed.insert(row, *typed);
+    }
     endResetModel();
 }
 

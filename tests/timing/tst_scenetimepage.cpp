@@ -33,6 +33,7 @@ private slots:
     void sceneNameIsSentAtEveryKeystroke();
     void refusedSceneNumberIsKeptAsTypedAndFramed();
     void wheelOverTheTableChangesNoSceneNumber();
+    void refusedSceneNumberOutlivesASplitElsewhere();
     void splitAndCombineInTheDiagramRebuildTheTable();
     void emptyPlanOffersNothing();
 
@@ -195,6 +196,34 @@ void tst_SceneTimePage::wheelOverTheTableChangesNoSceneNumber()
         Testing::turnWheel(page.table()->viewport(), delta);
     QCOMPARE(page.getPara(), stored);
     QVERIFY(!page.table()->indexWidget(page.table()->model()->index(0, SceneTimeModel::SceneNumberColumn)));
+}
+
+void tst_SceneTimePage::refusedSceneNumberOutlivesASplitElsewhere()
+{
+    QWidget window;
+    auto *page = new OneKeyWidget(&window);
+    QList<TimeInfo> stored {period("00:00", "11:59", 4, "A"), period("12:00", "23:59", 2, "B")};
+    page->importParameter(&stored);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    OneKeyTableWidget *table = page->table();
+    auto *number = cellEditor<QSpinBox>(table, 1, SceneTimeModel::SceneNumberColumn);
+    QVERIFY(number);
+    number->setFocus();
+    number->selectAll();
+    QTest::keyClicks(number, QStringLiteral("70"));
+
+    // The morning is split in the diagram: the afternoon, now the third row, keeps "70".
+    QList<TimeInfo> parts {period("00:00", "05:59", 4, "A"), period("06:00", "11:59", 4, "A"),
+                           period("12:00", "23:59", 2, "B")};
+    page->sSetTimeList(&parts);
+    QCOMPARE(table->model()->rowCount(), 3);
+    const QModelIndex cell = table->model()->index(2, SceneTimeModel::SceneNumberColumn);
+    QCOMPARE(cell.data(SceneTimeModel::TypedTextRole).toString(), QStringLiteral("70"));
+    QVERIFY(table->model()->index(0, SceneTimeModel::SceneNumberColumn).data(SceneTimeModel::TypedTextRole)
+                .toString()
+                .isEmpty());
+    QCOMPARE(page->getPara().at(2).sceneNumber, 2);
 }
 
 void tst_SceneTimePage::splitAndCombineInTheDiagramRebuildTheTable()
