@@ -213,8 +213,11 @@ void GroupAddrListWidget::sExportToFile()
                                                         tr("Address lists (*.addr)"));
     if (path.isEmpty())
         return;
+    // A name of another suffix is the installer's choice and kept.
     if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1String(".addr");
+        path = Platform::withSuffixAsked(this, tr("Export group addresses"), path, QStringLiteral(".addr"));
+    if (path.isEmpty())
+        return;
     QString error;
     if (!AddressListFile::writeAddr(path, rowTexts(), &error))
         Platform::messages().warning(this, tr("Export failed"), error);

@@ -4,6 +4,7 @@
 #include "platform/storagedrivewatcher.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPointer>
 
 namespace Platform {
@@ -101,5 +102,19 @@ void setColorPicker(ColorPicker *replacement) { colorPickerSlot().set(replacemen
 void setDesktop(Desktop *replacement) { desktopSlot().set(replacement); }
 void setClock(Clock *replacement) { clockSlot().set(replacement); }
 void setDriveWatcher(DriveWatcher *replacement) { driveWatcherReplacement() = replacement; }
+
+QString withSuffixAsked(QWidget *parent, const QString &title, const QString &path, const QString &suffix)
+{
+    if (path.endsWith(suffix, Qt::CaseInsensitive))
+        return path;
+    const QString named = path + suffix;
+    if (QFileInfo::exists(named)
+        && messages().question(parent, title,
+                               QCoreApplication::translate("Platform", "%1 already exists. Do you want to replace it?")
+                                   .arg(named))
+               != Answer::Yes)
+        return QString();
+    return named;
+}
 
 } // namespace Platform

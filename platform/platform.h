@@ -98,6 +98,11 @@ Clock &clock();
 // the application object and lives until the application goes.
 DriveWatcher &driveWatcher();
 
+// The name a save dialog gave, with `suffix` added where it lacks it. Desktop dialogs on
+// Linux hand back the name as typed and asked about that one only, so a file the added
+// suffix would replace is asked about here; an empty text means the user said no.
+QString withSuffixAsked(QWidget *parent, const QString &title, const QString &path, const QString &suffix);
+
 // The editor's message boxes, file dialogs and colour dialog (platform/qtdesktop.h installs
 // them); until then messages are logged and every question and dialog counts as cancelled.
 void setDefaultMessages(Messages *real);

@@ -613,19 +613,11 @@ QString MyDatabase::saveTarget(bool *replaceFolder, SaveResult *ended)
             *ended = SaveResult::cancelled();
             return QString();
         }
-        // Desktop dialogs on Linux hand back the name as typed; the project is found by
-        // its ".prj" file, so the extension is added, asking before a file is replaced
-        // that the dialog did not ask about.
-        if (!header.endsWith(QStringLiteral(".prj"), Qt::CaseInsensitive)) {
-            header += QStringLiteral(".prj");
-            if (QFileInfo::exists(header)
-                && Platform::messages().question(
-                       nullptr, tr("Save project"),
-                       tr("%1 already exists. Do you want to replace it?").arg(header))
-                       != Platform::Answer::Yes) {
-                *ended = SaveResult::cancelled();
-                return QString();
-            }
+        // The project is found by its ".prj" file.
+        header = Platform::withSuffixAsked(nullptr, tr("Save project"), header, QStringLiteral(".prj"));
+        if (header.isEmpty()) {
+            *ended = SaveResult::cancelled();
+            return QString();
         }
     }
 

@@ -38,19 +38,9 @@ void MessageExport::exportProject(const Parameter_S &project, const QString &dia
     const MessageList list(project.page_s, mode);
     if (path.isEmpty())
         return;
-    // The save dialog asked about the name as chosen; the file written is another one once
-    // it gets its suffix, so that one is asked about here.
-    const QString suffix = QStringLiteral(".mes");
-    if (!path.endsWith(suffix, Qt::CaseInsensitive)) {
-        path += suffix;
-        if (QFileInfo::exists(path)
-            && Platform::messages().question(
-                   nullptr, title,
-                   QCoreApplication::translate("MyDatabase", "%1 already exists.\nDo you want to replace it?")
-                       .arg(path))
-                   != Platform::Answer::Yes)
-            return;
-    }
+    path = Platform::withSuffixAsked(nullptr, title, path, QStringLiteral(".mes"));
+    if (path.isEmpty())
+        return;
 
     const QString error = writeFile(path, list.fileText());
     if (!error.isEmpty()) {

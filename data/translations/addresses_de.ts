@@ -261,7 +261,7 @@
 <context>
     <name>AddressListFile</name>
     <message>
-        <location filename="../../addresses/addresslistfile.cpp" line="+279"/>
+        <location filename="../../addresses/addresslistfile.cpp" line="+277"/>
         <source>The file &quot;%1&quot; cannot be read:
 %2</source>
         <translation>Die Datei „%1“ kann nicht gelesen werden:
@@ -643,7 +643,7 @@
         <translation>unbenannt.addr</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Export failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
@@ -653,17 +653,18 @@
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-22"/>
+        <location line="+6"/>
         <source>Export group addresses</source>
         <translation>Gruppenadressen exportieren</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Address lists (*.addr)</source>
         <translation>Adresslisten (*.addr)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>

@@ -261,7 +261,7 @@
 <context>
     <name>AddressListFile</name>
     <message>
-        <location filename="../../addresses/addresslistfile.cpp" line="+279"/>
+        <location filename="../../addresses/addresslistfile.cpp" line="+277"/>
         <source>The file &quot;%1&quot; cannot be read:
 %2</source>
         <translation>无法读取文件“%1”：
@@ -643,7 +643,7 @@
         <translation>未命名.addr</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Export failed</source>
         <translation>导出失败</translation>
     </message>
@@ -653,17 +653,18 @@
         <translation>添加</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-22"/>
+        <location line="+6"/>
         <source>Export group addresses</source>
         <translation>导出组地址</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Address lists (*.addr)</source>
         <translation>地址列表 (*.addr)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>

@@ -201,7 +201,7 @@
         <translation>Gruppenadressfenster</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+224"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
@@ -250,7 +250,7 @@
 <context>
     <name>MyDatabase</name>
     <message>
-        <location filename="../../app/protolsetting.cpp" line="+87"/>
+        <location filename="../../app/protolsetting.cpp" line="+85"/>
         <source>Protocol setting</source>
         <translation>Protokolleinstellung</translation>
     </message>
@@ -284,7 +284,7 @@
 <context>
     <name>ProtolSetting</name>
     <message>
-        <location filename="../../app/protolsetting.cpp" line="-67"/>
+        <location filename="../../app/protolsetting.cpp" line="-65"/>
         <source>Please choose the bus protocol of the project:</source>
         <translation>Bitte wählen Sie das Busprotokoll des Projekts:</translation>
     </message>

@@ -201,7 +201,7 @@
         <translation>组地址窗口</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+224"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
@@ -250,7 +250,7 @@
 <context>
     <name>MyDatabase</name>
     <message>
-        <location filename="../../app/protolsetting.cpp" line="+87"/>
+        <location filename="../../app/protolsetting.cpp" line="+85"/>
         <source>Protocol setting</source>
         <translation>协议设置</translation>
     </message>
@@ -284,7 +284,7 @@
 <context>
     <name>ProtolSetting</name>
     <message>
-        <location filename="../../app/protolsetting.cpp" line="-67"/>
+        <location filename="../../app/protolsetting.cpp" line="-65"/>
         <source>Please choose the bus protocol of the project:</source>
         <translation>请选择工程的总线协议：</translation>
     </message>

@@ -64,7 +64,7 @@
 <context>
     <name>SaveStaging</name>
     <message>
-        <location filename="../../export/savestaging.cpp" line="+209"/>
+        <location filename="../../export/savestaging.cpp" line="+216"/>
         <source>%1 is a link or lies outside the project folder %2. A save writes and removes nothing outside its project folder, so nothing was saved; replace the link by a folder or file of its own.</source>
         <translation>%1 ist eine Verknüpfung oder liegt außerhalb des Projektordners %2. Beim Speichern wird außerhalb des Projektordners nichts geschrieben oder entfernt, daher wurde nichts gespeichert; ersetzen Sie die Verknüpfung durch einen eigenen Ordner bzw. eine eigene Datei.</translation>
     </message>
@@ -75,11 +75,12 @@
     </message>
     <message>
         <location line="+69"/>
+        <location line="+41"/>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+14"/>
         <source>Cannot put %1 in place; the project was left as it was.</source>
         <translation>%1 kann nicht an seinen Platz gebracht werden; das Projekt bleibt unverändert.</translation>
     </message>

@@ -64,7 +64,7 @@
 <context>
     <name>SaveStaging</name>
     <message>
-        <location filename="../../export/savestaging.cpp" line="+209"/>
+        <location filename="../../export/savestaging.cpp" line="+216"/>
         <source>%1 is a link or lies outside the project folder %2. A save writes and removes nothing outside its project folder, so nothing was saved; replace the link by a folder or file of its own.</source>
         <translation>%1 是一个链接，或位于工程文件夹 %2 之外。保存不会写入或删除工程文件夹之外的任何内容，因此未保存任何内容；请用独立的文件夹或文件替换该链接。</translation>
     </message>
@@ -75,11 +75,12 @@
     </message>
     <message>
         <location line="+69"/>
+        <location line="+41"/>
         <source>Cannot write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+14"/>
         <source>Cannot put %1 in place; the project was left as it was.</source>
         <translation>无法将 %1 放到位；工程保持原样。</translation>
     </message>

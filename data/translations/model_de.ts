@@ -47,7 +47,7 @@
 <context>
     <name>PanelParameter</name>
     <message>
-        <location filename="../../model/panelparameter.cpp" line="+271"/>
+        <location filename="../../model/panelparameter.cpp" line="+84"/>
         <source>Cannot open database</source>
         <translation>Datenbank kann nicht geöffnet werden</translation>
     </message>
@@ -57,7 +57,7 @@
         <translation>Es kann keine Verbindung zur Datenbank hergestellt werden.</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+227"/>
         <source> Inch(%1*%2)</source>
         <translation> Zoll(%1*%2)</translation>
     </message>

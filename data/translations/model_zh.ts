@@ -47,7 +47,7 @@
 <context>
     <name>PanelParameter</name>
     <message>
-        <location filename="../../model/panelparameter.cpp" line="+271"/>
+        <location filename="../../model/panelparameter.cpp" line="+84"/>
         <source>Cannot open database</source>
         <translation>无法打开数据库</translation>
     </message>
@@ -57,7 +57,7 @@
         <translation>无法建立数据库连接。</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+227"/>
         <source> Inch(%1*%2)</source>
         <translation> 英寸(%1*%2)</translation>
     </message>

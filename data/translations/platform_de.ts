@@ -9,4 +9,12 @@
         <translation>Es ist ein Ordner, ein Gerät oder eine Pipe, keine Datei, und bleibt unverändert.</translation>
     </message>
 </context>
+<context>
+    <name>Platform</name>
+    <message>
+        <location filename="../../platform/platform.cpp" line="+113"/>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 existiert bereits. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
 </TS>

@@ -9,4 +9,12 @@
         <translation>它是文件夹、设备或管道，不是文件，保持不变。</translation>
     </message>
 </context>
+<context>
+    <name>Platform</name>
+    <message>
+        <location filename="../../platform/platform.cpp" line="+113"/>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 已存在。是否替换？</translation>
+    </message>
+</context>
 </TS>

@@ -82,7 +82,7 @@
 <context>
     <name>MyDatabase</name>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+202"/>
+        <location filename="../../project/mydatabase.cpp" line="+199"/>
         <source>Cannot find and open project %1.</source>
         <translation>Projekt %1 wurde nicht gefunden und kann nicht geöffnet werden.</translation>
     </message>
@@ -201,18 +201,13 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+15"/>
-        <location line="+35"/>
+        <location line="+9"/>
+        <location line="+33"/>
         <source>Save project</source>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location line="-34"/>
-        <source>%1 already exists. Do you want to replace it?</source>
-        <translation>%1 existiert bereits. Möchten Sie die Datei ersetzen?</translation>
-    </message>
-    <message>
-        <location line="+26"/>
+        <location line="-8"/>
         <source>The folder %1 already exists and is not a project folder. It was left as it is; please choose another name.</source>
         <translation>Der Ordner %1 existiert bereits und ist kein Projektordner. Er bleibt unverändert; bitte wählen Sie einen anderen Namen.</translation>
     </message>

@@ -82,7 +82,7 @@
 <context>
     <name>MyDatabase</name>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+202"/>
+        <location filename="../../project/mydatabase.cpp" line="+199"/>
         <source>Cannot find and open project %1.</source>
         <translation>找不到并无法打开工程 %1。</translation>
     </message>
@@ -201,18 +201,13 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+15"/>
-        <location line="+35"/>
+        <location line="+9"/>
+        <location line="+33"/>
         <source>Save project</source>
         <translation>保存工程</translation>
     </message>
     <message>
-        <location line="-34"/>
-        <source>%1 already exists. Do you want to replace it?</source>
-        <translation>%1 已存在。是否替换？</translation>
-    </message>
-    <message>
-        <location line="+26"/>
+        <location line="-8"/>
         <source>The folder %1 already exists and is not a project folder. It was left as it is; please choose another name.</source>
         <translation>文件夹 %1 已存在且不是工程文件夹。它保持不变；请选择其他名称。</translation>
     </message>

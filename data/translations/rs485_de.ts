@@ -356,14 +356,7 @@
         <translation>Telegrammlisten (*.mes)</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 existiert bereits.
-Möchten Sie die Datei ersetzen?</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>These controls have no function code, or an address or function code not in the form [0...255]/[0...255] or [00~FF]/[00~FF]; their messages were written as &quot;0&quot;:
 %1</source>
         <translation>Diese Bedienelemente haben keinen Funktionscode oder eine Adresse bzw. einen Funktionscode, die nicht das Format [0...255]/[0...255] bzw. [00~FF]/[00~FF] haben; ihre Telegramme wurden als „0“ geschrieben:

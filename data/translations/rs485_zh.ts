@@ -356,14 +356,7 @@
         <translation>报文列表 (*.mes)</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 已存在。
-是否替换？</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>These controls have no function code, or an address or function code not in the form [0...255]/[0...255] or [00~FF]/[00~FF]; their messages were written as &quot;0&quot;:
 %1</source>
         <translation>以下控件没有功能码，或其地址或功能码不符合 [0...255]/[0...255] 或 [00~FF]/[00~FF] 格式，其报文已写为“0”：

@@ -17,7 +17,7 @@
 <context>
     <name>GraphicsScene</name>
     <message>
-        <location filename="../../scene/graphicsscene.cpp" line="+307"/>
+        <location filename="../../scene/graphicsscene.cpp" line="+306"/>
         <location line="+8"/>
         <location line="+316"/>
         <source>Warning</source>

@@ -604,6 +604,15 @@ void tst_GroupAddrListWidget::exportWritesTheRowsOrNamesTheFailure()
     list.sExportToFile(); // cancelled: nothing
     QVERIFY(messages.shown.isEmpty());
 
+    // The dialog asked about "list" only: replacing "list.addr" is asked here, and No keeps it.
+    list.sAddGroupAddr(QStringLiteral("1/2/4"), QStringLiteral("1 Bit"), QStringLiteral("Hall state"));
+    dialogs.results << m_dir.filePath(QStringLiteral("list"));
+    messages.answers << Platform::Answer::No;
+    list.sExportToFile();
+    QCOMPARE(messages.questions.size(), 1);
+    QVERIFY(messages.questions.last().text.contains(QStringLiteral("list.addr")));
+    QCOMPARE(bytesOf(m_dir.filePath(QStringLiteral("list.addr"))), QByteArray("1/2/3;1 Bit;Hall light\r\n"));
+
     const QString unwritable = m_dir.filePath(QStringLiteral("no such folder/list.addr"));
     dialogs.results << unwritable;
     list.sExportToFile();
