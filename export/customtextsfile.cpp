@@ -1,9 +1,10 @@
 #include "export/customtextsfile.h"
 
+#include "platform/filewriter.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryFile>
 
@@ -23,16 +24,15 @@ QString writeError(const QString &filePath)
     return QCoreApplication::translate("PanelDatabaseWriter", "Cannot write the custom texts file \"%1\".").arg(filePath);
 }
 
-// The whole file replaced at once, so a failed save leaves the earlier one.
+// The whole file replaced at once, so a failed save leaves the earlier one; the system's
+// reason follows the message.
 bool saveBytes(const QString &filePath, const QByteArray &bytes, QString *errorText)
 {
-    QSaveFile out(filePath);
-    // QSaveFile::commit does not check its flush: on a full disk it would put a cut-off
-    // file in place and report success.
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush() && out.commit())
+    QString reason;
+    if (FileWriter::replace(filePath, bytes, &reason))
         return true;
     if (errorText)
-        *errorText = writeError(filePath);
+        *errorText = writeError(filePath) + QLatin1Char(' ') + reason;
     return false;
 }
 
