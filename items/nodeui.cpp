@@ -78,8 +78,6 @@ void NodeUI::setImage(const QString &path)
     prepareGeometryChange();
     m_imagePath = path;
     m_pictureSize = SharedPixmap::size(path).expandedTo(QSize(0, 0));
-    m_picture = QPixmap();
-    m_pictureDecoded = false;
     m_shownPicture = QPixmap();
     m_shownPictureSize = QSize();
     update();
@@ -89,11 +87,7 @@ void NodeUI::setImage(const QString &path)
 
 QPixmap NodeUI::picture() const
 {
-    if (!m_pictureDecoded) {
-        m_picture = SharedPixmap::load(m_imagePath);
-        m_pictureDecoded = true;
-    }
-    return m_picture;
+    return SharedPixmap::load(m_imagePath);
 }
 
 QPoint NodeUI::boundedPos() const

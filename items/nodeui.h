@@ -90,9 +90,9 @@ public:
     const Panel_S &panel() const { return m_panel; }
     QString name() const { return m_name; }
     QString imagePath() const { return m_imagePath; }
-    // The icon, decoded when first painted: a project builds the controls of all its pages,
-    // and most of their pictures (a full-page control's is as large as the panel) are never
-    // shown while it is edited. The size comes from the file's header.
+    // The icon at its own size, decoded on demand and shared with every other user of the
+    // file; painting decodes it at the size it is shown instead. The size comes from the
+    // file's header, so a project's controls cost no decoding until they are seen.
     QPixmap picture() const;
     QSize pictureSize() const { return m_pictureSize; }
     QString textColor() const { return m_textColor; }
@@ -248,8 +248,6 @@ protected:
 
 private:
     QSize m_pictureSize;
-    mutable QPixmap m_picture;
-    mutable bool m_pictureDecoded = false;
     // The picture as the last paint showed it, decoded at that size (a page of a large
     // panel is shown reduced).
     QPixmap m_shownPicture;
