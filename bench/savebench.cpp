@@ -207,6 +207,11 @@ int main(int argc, char **argv)
                 return 1;
             }
             const StoredRows rows(dir + QStringLiteral("/panel.db"));
+            // A floor of no rows would make every ratio look far too bad.
+            if (rows.rowCount() == 0) {
+                std::printf("%s: the saved panel.db could not be read back\n", qPrintable(name));
+                return 1;
+            }
             const FloorSave floor(floorDir, rows);
             const QString ini = QStringLiteral("/images/custom.ini");
             if (!copyFile(dir + QStringLiteral("/panel.db"), floorDir + QStringLiteral("/panel.db"))

@@ -122,6 +122,10 @@ int main(int argc, char **argv)
         if (!save(project, saved.last()))
             return 1;
         const StoredRows rows(saved.first() + QStringLiteral("/panel.db"));
+        if (rows.rowCount() == 0) {
+            std::fprintf(stderr, "the written panel.db could not be read back\n");
+            return 1;
+        }
         // Saves and floor loads take turns, so that both meet the machine in the same state.
         QList<double> saveTimes, floorTimes, saveWalls, floorWalls, ratios;
         for (int r = 0; r < runs; ++r) {
