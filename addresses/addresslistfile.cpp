@@ -12,13 +12,15 @@
 #include <QStringDecoder>
 #include <QTextCodec>
 
+#include <algorithm>
+
 namespace {
 
 const QLatin1Char Separator(';');
 const char *const Utf8 = "UTF-8";
 
 // Why a line gives no record.
-enum class LineFault { None, Malformed, MainGroup, Character };
+enum class LineFault { None, Malformed, MainGroup, Character, ControlCharacter };
 
 using LineReader = LineFault (*)(QStringView line, GroupAddrData &record);
 
@@ -27,12 +29,30 @@ QString shownPath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// A line as a message quotes it: the characters a row refuses made visible, and cut to
-// about QuotedLength characters (a 1 MB line would give a message box of 1 MB).
+// A C0 or C1 control character: U+0000-U+001F, U+007F-U+009F.
+bool isControlCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F);
+}
+
+// A line as a message quotes it: the characters a row refuses made visible ("<TAB>",
+// "<NUL>", "<U+0081>"), and cut to about QuotedLength characters (a 1 MB line would give a
+// message box of 1 MB).
 QString quoted(QStringView line)
 {
-    QString shown = line.toString();
-    shown.replace(QLatin1Char('\t'), QLatin1String("<TAB>")).replace(QChar(0), QLatin1String("<NUL>"));
+    QString shown;
+    shown.reserve(line.size());
+    for (const QChar c : line) {
+        if (c == QLatin1Char('\t'))
+            shown += QLatin1String("<TAB>");
+        else if (c.isNull())
+            shown += QLatin1String("<NUL>");
+        else if (isControlCharacter(c))
+            shown += QStringLiteral("<U+%1>").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+        else
+            shown += c;
+    }
     if (shown.size() > AddressListFile::QuotedLength) {
         qsizetype cut = AddressListFile::QuotedLength - 1;
         if (shown.at(cut - 1).isHighSurrogate())
@@ -53,6 +73,31 @@ QString rowSafe(QStringView text)
 bool holdsRefusedCharacter(QStringView text)
 {
     return text.contains(QLatin1Char('\t')) || text.contains(QChar(0));
+}
+
+// No name holds a control character (U+0000-U+001F, U+007F-U+009F). A code page read in
+// the wrong encoding gives them: Windows-1252 leaves 81, 8D, 8F, 90 and 9D undefined and
+// they decode to U+0081 and its kin, which encode back to the same bytes and so pass the
+// decoder's own check, then land in the list invisible.
+bool holdsControlCharacter(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), isControlCharacter);
+}
+
+// Sorts a field's characters: the TAB and NUL a row cannot hold have their own message.
+LineFault characterFault(QStringView text)
+{
+    if (holdsRefusedCharacter(text))
+        return LineFault::Character;
+    if (holdsControlCharacter(text))
+        return LineFault::ControlCharacter;
+    return LineFault::None;
+}
+
+LineFault characterFault(QStringView name, QStringView length)
+{
+    const LineFault fault = characterFault(name);
+    return fault != LineFault::None ? fault : characterFault(length);
 }
 
 // A three-level address that KNX allows but this tool and its panels do not: main group
@@ -108,8 +153,8 @@ LineFault readEsfLine(QStringView line, GroupAddrData &record)
     QStringView length;
     if (!lastGroup(fields.at(2), length))
         return LineFault::Malformed;
-    if (holdsRefusedCharacter(fields.at(1)) || holdsRefusedCharacter(length))
-        return LineFault::Character;
+    if (const LineFault fault = characterFault(fields.at(1), length); fault != LineFault::None)
+        return fault;
     record.name = rowSafe(fields.at(1));
     record.length = rowSafe(length);
     return LineFault::None;
@@ -125,8 +170,8 @@ LineFault readAddrLine(QStringView line, GroupAddrData &record)
     // Lists written before names were kept free of ";" hold the rest of the name in
     // further fields.
     const QStringView name = line.mid(fields.at(0).size() + fields.at(1).size() + 2);
-    if (holdsRefusedCharacter(fields.at(1)) || holdsRefusedCharacter(name))
-        return LineFault::Character;
+    if (const LineFault fault = characterFault(name, fields.at(1)); fault != LineFault::None)
+        return fault;
     record.length = fields.at(1).toString();
     record.name = rowSafe(name);
     return LineFault::None;
@@ -203,9 +248,16 @@ private:
 };
 
 QString lineFaultMessage(LineFault fault, const QString &path, int lineNumber, QStringView line,
-                         QStringView addressText)
+                         QStringView addressText, const char *encoding)
 {
     switch (fault) {
+    case LineFault::ControlCharacter:
+        return AddressListFile::tr("The file \"%1\" has in line %2 a name or length that is not text in %3: "
+                                   "it holds control characters. Was the file written in another encoding?\n%4")
+            .arg(shownPath(path))
+            .arg(lineNumber)
+            .arg(QString::fromLatin1(encoding))
+            .arg(quoted(line));
     case LineFault::MainGroup:
         return AddressListFile::tr("The file \"%1\" has in line %2 the group address %3, whose main group is "
                                    "outside 0-15, the range the panels take:\n%4")
@@ -334,7 +386,7 @@ AddressListFile::Result AddressListFile::read(Format format, const Source &sourc
         GroupAddrData record;
         if (const LineFault fault = readLine(line, record); fault != LineFault::None) {
             result.error =
-                lineFaultMessage(fault, source.path, firstLine + i, line, addressField(format, line));
+                lineFaultMessage(fault, source.path, firstLine + i, line, addressField(format, line), used);
             result.records.clear();
             return result;
         }

@@ -137,6 +137,18 @@ void GroupAddrListWidget::sAddItem()
 
 void GroupAddrListWidget::sClearAll()
 {
+    // The list has no undo, and Import asks before it replaces the rows: Clear asks too.
+    if (count() > 0) {
+        Platform::Question question;
+        question.title = tr("Clear the address list");
+        question.text = tr("Clearing removes every address in the list, also those typed in by hand.\n\n"
+                           "Addresses in the list: %1\n\nClear the list?")
+                            .arg(count());
+        question.buttonTexts = QStringList{tr("Clear the list"), tr("Keep the list")};
+        question.warningIcon = true;
+        if (Platform::messages().ask(this, question) != Platform::Answer::Yes)
+            return;
+    }
     m_rows->setRecords({});
     m_list.clear();
 }

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 
+#include <algorithm>
+
 ImportAddrLeader::ImportAddrLeader(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::ImportAddrLeader)
@@ -95,10 +97,11 @@ void ImportAddrLeader::preview()
     const QByteArray encoding = ui->comboBox_encoding->currentData().toByteArray();
     m_read = AddressListFile::read(m_format, m_source, encoding);
     QTableWidget *table = ui->tableWidget_preview;
-    const int rows = int(qMin<qsizetype>(PreviewRows, m_read.records.size()));
+    const QList<GroupAddrData> shown = previewRecords(m_read.records);
+    const int rows = int(shown.size());
     table->setRowCount(rows);
     for (int row = 0; row < rows; ++row) {
-        const GroupAddrData &record = m_read.records.at(row);
+        const GroupAddrData &record = shown.at(row);
         const QString cells[] = {record.addr, record.length, record.name};
         for (int column = 0; column < 3; ++column)
             table->setItem(row, column, new QTableWidgetItem(cells[column]));
@@ -118,6 +121,27 @@ void ImportAddrLeader::preview()
     }
     ui->pushButton_import->setEnabled(m_read.ok());
     qCDebug(lcAddresses) << "preview as" << encoding << m_read.records.size() << m_read.error;
+}
+
+QList<GroupAddrData> ImportAddrLeader::previewRecords(const QList<GroupAddrData> &records)
+{
+    // Plain ASCII reads the same in every encoding offered: only a name with other bytes
+    // shows whether the choice is right, so those come first, wherever they stand in the
+    // file, and the rest in file order fills the preview.
+    const auto plain = [](const GroupAddrData &record) {
+        return std::all_of(record.name.cbegin(), record.name.cend(),
+                           [](QChar c) { return c.unicode() < 0x80; });
+    };
+    QList<GroupAddrData> shown;
+    for (const GroupAddrData &record : records) {
+        if (shown.size() < PreviewRows && !plain(record))
+            shown.append(record);
+    }
+    for (const GroupAddrData &record : records) {
+        if (shown.size() < PreviewRows && plain(record))
+            shown.append(record);
+    }
+    return shown;
 }
 
 void ImportAddrLeader::finish(const AddressListFile::Result &result)

@@ -11,9 +11,9 @@ class ImportAddrLeader;
 // The small window that asks which kind of file the address list is imported from: an ETS
 // export (.esf) or the tool's own list (.addr). A file in UTF-8 is read at once. Any other
 // file came from a Windows code page that it does not name: the window then offers the
-// encodings, starting with the one the interface language suggests, and shows the first
-// rows as they read in the chosen one, so a wrong choice is seen before anything lands in
-// the list. A file read without fault replaces the whole list, after a question when the
+// encodings, starting with the one the interface language suggests, and shows rows as they
+// read in the chosen one, those with names beyond ASCII first, so a wrong choice is seen
+// before anything lands in the list. A file read without fault replaces the whole list, after a question when the
 // list shows rows; any fault is one message and leaves the list as it was. The window
 // closes once a file is imported or refused, on Cancel, and deletes itself.
 class ImportAddrLeader : public QWidget
@@ -29,6 +29,10 @@ public:
 
     // How many rows the list shows: an import onto rows asks before it replaces them.
     void setListRows(int rows);
+
+    // The records the preview shows, at most PreviewRows: those whose names hold other
+    // characters than ASCII first, then the others, each in file order.
+    static QList<GroupAddrData> previewRecords(const QList<GroupAddrData> &records);
 
 signals:
     void eSetGroupAddrData(QList<GroupAddrData> list);

@@ -49,6 +49,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 const char *const ControlWindowName = QT_TRANSLATE_NOOP("MainWindow", "&Control window");
@@ -373,6 +375,7 @@ void MainWindow::createConnections()
     connect(db, &ProjectLifeCycle::eSetRecentFile, this, &MainWindow::sSetRecentFile);
     connect(this, &MainWindow::eChange, db, &ProjectLifeCycle::sChangeNeedSave);
     connect(this, &MainWindow::eCloseAndRestart, db, &ProjectLifeCycle::sCloseProjectNeedRestart);
+    connect(db, &ProjectLifeCycle::eQuitProgram, this, &MainWindow::sQuitProgram);
     connect(this, &MainWindow::eQuitNotRestart, db, &ProjectLifeCycle::sQuitProject);
     connect(m_page_dock, &PageDockWidget::eSceneToShow, m_screen_wid, &ScreenWid::sGraphicsSceneToShow);
     connect(m_screen_wid, &ScreenWid::eClearFocus, m_view_dock->viewTree(), &ViewTree::sClear);
@@ -713,14 +716,43 @@ void MainWindow::sChangeLanguage()
         code = "2";
     else
         return;
+    // The language is stored only once the restart really comes: a save question answered
+    // Cancel keeps the program as it is, and the next start must not come in the other
+    // language. Putting back what the file holds proves now that it can be written, so a
+    // refusal comes before the question and not after the project went.
     QString reason;
-    if (!FileWriter::replace(configurePath(), code, &reason)) {
+    if (!FileWriter::replace(configurePath(), storedLanguage(), &reason)) {
         qCWarning(lcApp) << "cannot write configure.ini" << reason;
         // Without the file the restart would come back in the old language: say so, stay.
         Platform::messages().warning(this, tr("Warning"), tr("Cannot write %1: %2").arg(configurePath(), reason));
         return;
     }
+    // Kept until the program leaves: a restart called off stores nothing, a plain quit
+    // neither, and the next language chosen takes its place.
+    m_pendingLanguage = code;
     emit eCloseAndRestart();
+}
+
+QByteArray MainWindow::storedLanguage() const
+{
+    QFile configure(configurePath());
+    if (!configure.exists() || !configure.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("0");
+    return configure.readAll();
+}
+
+void MainWindow::sQuitProgram(bool restart)
+{
+    const QByteArray code = std::exchange(m_pendingLanguage, QByteArray());
+    if (!restart || code.isEmpty())
+        return;
+    QString reason;
+    if (!FileWriter::replace(configurePath(), code, &reason)) {
+        qCWarning(lcApp) << "cannot write configure.ini" << reason;
+        Platform::messages().warning(this, tr("Warning"),
+                                     tr("Cannot write %1: %2\nThe program starts again in its present language.")
+                                         .arg(configurePath(), reason));
+    }
 }
 
 void MainWindow::updateLanguageActions()

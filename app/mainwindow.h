@@ -111,6 +111,8 @@ protected:
 
 private slots:
     void sPageRowsMoved(QList<int> previousRows);
+    // Stores the language chosen for the restart that is now coming.
+    void sQuitProgram(bool restart);
     void sSetPageNameList(QStringList names);
 
 private:
@@ -130,6 +132,8 @@ private:
     void setNoProjectState();
     void closeProject();
     void updateLanguageActions();
+    // What configure.ini holds now, "0" (English) without a file.
+    QByteArray storedLanguage() const;
     void loadRecentFiles();
     void rebuildRecentMenu();
     void setCanvasTitle(const QString &title);
@@ -185,6 +189,8 @@ private:
     Parameter_S m_savedProject;
     QStringList m_savedCustomTexts;
     bool m_unsavedShown = false;
+    // The language chosen in the menu, stored when the restart comes; empty for none.
+    QByteArray m_pendingLanguage;
 
     QString m_dataDir;
     RecentProjectList *m_recent_list = nullptr;

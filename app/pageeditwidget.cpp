@@ -6,6 +6,7 @@
 #include "model/projectrecords.h"
 #include "model/panelparameter.h"
 #include "platform/logging.h"
+#include "platform/platform.h"
 #include "scene/graphicsscene.h"
 
 #include <QGridLayout>
@@ -210,6 +211,8 @@ void PageEditWidget::sPageDelete()
         refreshPages();
         return;
     }
+    if (!deleteConfirmed(page))
+        return;
     const int row = rowOf(page);
     const int rows = m_listWidget->count();
 
@@ -242,6 +245,36 @@ void PageEditWidget::sPageDelete()
     emit eChange();
 }
 
+int PageEditWidget::controlCount(const GraphicsScene *scene)
+{
+    // Counted as a save collects them, so the number is the number of controls that go.
+    int count = 0;
+    const QList<QGraphicsItem *> items = scene->items();
+    for (QGraphicsItem *item : items) {
+        if (ControlKinds::visit(item, [](auto *, const auto &) {}))
+            ++count;
+    }
+    return count;
+}
+
+bool PageEditWidget::deleteConfirmed(const PageList *page)
+{
+    // A page and its controls go at once and there is no undo: only an empty page goes
+    // without a question.
+    const int controls = controlCount(page->scene());
+    if (controls == 0)
+        return true;
+    Platform::Question question;
+    question.title = tr("Delete the page");
+    question.text = tr("Deleting the page \"%1\" also deletes every control on it.\n\n"
+                       "Controls on the page: %2\n\nDelete the page?")
+                        .arg(page->listItem()->text())
+                        .arg(controls);
+    question.buttonTexts = QStringList{tr("Delete the page"), tr("Keep the page")};
+    question.warningIcon = true;
+    return Platform::messages().ask(this, question) == Platform::Answer::Yes;
+}
+
 void PageEditWidget::sListItemClick(QListWidgetItem *item)
 {
     emit eSceneClearFocus();
@@ -268,6 +301,9 @@ void PageEditWidget::sChangePageName(QListWidgetItem *item)
         return;
     page->scene()->setPageName(item->text());
     emit eCurrentPageNameChanged(rowOf(page), item->text());
+    // A rename is an edit a save writes: without the notice, Close and Quit would let the
+    // new name go without a question until the next click marked the project.
+    emit eChange();
 }
 
 void PageEditWidget::sRefreshBox()

@@ -88,6 +88,11 @@ private:
     PageList *pageOfItem(const QListWidgetItem *item) const;
     PageList *pageOfScene(const QObject *scene) const;
     int rowOf(const PageList *page) const;
+    // The controls of a page, as a save collects them.
+    static int controlCount(const GraphicsScene *scene);
+    // Whether the page may go: at once when it is empty, after a question naming it and
+    // its controls when it holds any.
+    bool deleteConfirmed(const PageList *page);
     void showRow(int row);
 
     Panel_S m_panel;

@@ -50,11 +50,10 @@ public:
     bool willRestart() const { return m_restart; }
 
 signals:
-    // eNew, eOpen, eClose, eSaveAllSettings and eSetRecentFile come with ProjectLifeCycle.
+    // eNew, eOpen, eClose, eSaveAllSettings, eSetRecentFile and eQuitProgram come with
+    // ProjectLifeCycle.
     void setPanelandProtol(Panel_S panel);
     void sSetProtol(Panel_S panel);
-    // The program is about to leave its event loop (and start again when restart is set).
-    void eQuitProgram(bool restart);
 
 public slots:
     void sNewProject() override;

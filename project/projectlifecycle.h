@@ -41,6 +41,9 @@ signals:
     void eSetRecentFile(QString path);
     // The shown project was gathered and written in full: it now counts as saved.
     void eSaveAllSettings();
+    // The program is about to leave its event loop, and to start again when restart is
+    // set: the last moment to store what the next start reads.
+    void eQuitProgram(bool restart);
 
 public slots:
     // New Project entries carry their model in the action's data (a Panel_S), so the

@@ -7,6 +7,7 @@
 #include "ui_timeswitchwidget.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 
 namespace {
 
@@ -332,4 +333,14 @@ void TimeSwitchWidget::on_pushButton_ok_clicked()
 void TimeSwitchWidget::on_pushButton_cancel_clicked()
 {
     close();
+}
+
+void TimeSwitchWidget::keyPressEvent(QKeyEvent *event)
+{
+    // Escape leaves as Cancel does, as in the general settings this window belongs to.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        ui->pushButton_cancel->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

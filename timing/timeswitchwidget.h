@@ -43,6 +43,10 @@ signals:
     // The record lives only while the signal is delivered.
     void eSaveData(DataTimeswitchStru *timeswitch);
 
+protected:
+    // Escape leaves the window as Cancel does, nothing saved.
+    void keyPressEvent(QKeyEvent *event) override;
+
 public slots:
     void sSavePara(int day, const QString &time, const QList<TimeswitchDataNode> &list);
 

@@ -261,7 +261,7 @@
 <context>
     <name>AddressListFile</name>
     <message>
-        <location filename="../../addresses/addresslistfile.cpp" line="+277"/>
+        <location filename="../../addresses/addresslistfile.cpp" line="+329"/>
         <source>The file &quot;%1&quot; cannot be read:
 %2</source>
         <translation>Die Datei „%1“ kann nicht gelesen werden:
@@ -285,7 +285,14 @@
 %3</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-23"/>
+        <source>The file &quot;%1&quot; has in line %2 a name or length that is not text in %3: it holds control characters. Was the file written in another encoding?
+%4</source>
+        <translation>Die Datei „%1“ hat in Zeile %2 einen Namen oder eine Länge, die kein Text in %3 ist: Sie enthält Steuerzeichen. Wurde die Datei in einer anderen Kodierung geschrieben?
+%4</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The file &quot;%1&quot; has in line %2 the group address %3, whose main group is outside 0-15, the range the panels take:
 %4</source>
         <translation>Die Datei „%1“ enthält in Zeile %2 die Gruppenadresse %3, deren Hauptgruppe außerhalb von 0-15 liegt, dem Bereich, den die Panels annehmen:
@@ -638,7 +645,7 @@
 <context>
     <name>GroupAddrListWidget</name>
     <message>
-        <location filename="../../addresses/groupaddrlistwidget.cpp" line="+212"/>
+        <location filename="../../addresses/groupaddrlistwidget.cpp" line="+224"/>
         <source>untitled.addr</source>
         <translation>unbenannt.addr</translation>
     </message>
@@ -659,7 +666,35 @@
         <translation>Gruppenadressen exportieren</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-87"/>
+        <source>Clear the address list</source>
+        <translation>Adressliste leeren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clearing removes every address in the list, also those typed in by hand.
+
+Addresses in the list: %1
+
+Clear the list?</source>
+        <translation>Leeren entfernt jede Adresse der Liste, auch die von Hand eingegebenen.
+
+Adressen in der Liste: %1
+
+Liste leeren?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clear the list</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Keep the list</source>
+        <translation>Liste behalten</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <source>Address lists (*.addr)</source>
         <translation>Adresslisten (*.addr)</translation>
     </message>
@@ -832,7 +867,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../addresses/importaddrleader.cpp" line="+43"/>
+        <location filename="../../addresses/importaddrleader.cpp" line="+45"/>
         <source>Open file (.esf)</source>
         <translation>Datei öffnen (.esf)</translation>
     </message>
@@ -852,12 +887,12 @@
         <translation>„%1“ ist nicht in UTF-8 geschrieben. Wählen Sie die Kodierung, in der die Datei geschrieben wurde, und prüfen Sie die Namen unten, bevor Sie sie importieren.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Addresses in the file: %1</source>
         <translation>Adressen in der Datei: %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+45"/>
         <source>Replace the address list</source>
         <translation>Adressliste ersetzen</translation>
     </message>
@@ -887,12 +922,12 @@ Liste ersetzen?</translation>
         <translation>Liste behalten</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-118"/>
         <source>Open file (.addr)</source>
         <translation>Datei öffnen (.addr)</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+100"/>
         <source>Import failed</source>
         <translation>Import fehlgeschlagen</translation>
     </message>

@@ -261,7 +261,7 @@
 <context>
     <name>AddressListFile</name>
     <message>
-        <location filename="../../addresses/addresslistfile.cpp" line="+277"/>
+        <location filename="../../addresses/addresslistfile.cpp" line="+329"/>
         <source>The file &quot;%1&quot; cannot be read:
 %2</source>
         <translation>无法读取文件“%1”：
@@ -285,7 +285,14 @@
 %3</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-23"/>
+        <source>The file &quot;%1&quot; has in line %2 a name or length that is not text in %3: it holds control characters. Was the file written in another encoding?
+%4</source>
+        <translation>文件“%1”第 %2 行的名称或长度不是 %3 编码的文本：其中含有控制字符。该文件是否以其他编码写成？
+%4</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The file &quot;%1&quot; has in line %2 the group address %3, whose main group is outside 0-15, the range the panels take:
 %4</source>
         <translation>文件“%1”第 %2 行的组地址 %3 的主组超出 0-15，面板只接受此范围：
@@ -638,7 +645,7 @@
 <context>
     <name>GroupAddrListWidget</name>
     <message>
-        <location filename="../../addresses/groupaddrlistwidget.cpp" line="+212"/>
+        <location filename="../../addresses/groupaddrlistwidget.cpp" line="+224"/>
         <source>untitled.addr</source>
         <translation>未命名.addr</translation>
     </message>
@@ -659,7 +666,35 @@
         <translation>导出组地址</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-87"/>
+        <source>Clear the address list</source>
+        <translation>清空地址列表</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clearing removes every address in the list, also those typed in by hand.
+
+Addresses in the list: %1
+
+Clear the list?</source>
+        <translation>清空将删除列表中的所有地址，包括手动输入的地址。
+
+列表中的地址：%1
+
+清空列表吗？</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clear the list</source>
+        <translation>清空列表</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Keep the list</source>
+        <translation>保留列表</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <source>Address lists (*.addr)</source>
         <translation>地址列表 (*.addr)</translation>
     </message>
@@ -832,7 +867,7 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../addresses/importaddrleader.cpp" line="+43"/>
+        <location filename="../../addresses/importaddrleader.cpp" line="+45"/>
         <source>Open file (.esf)</source>
         <translation>打开文件 (.esf)</translation>
     </message>
@@ -852,12 +887,12 @@
         <translation>“%1”不是 UTF-8 编码。请选择该文件所用的编码，并在导入前检查下面的名称。</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Addresses in the file: %1</source>
         <translation>文件中的地址：%1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+45"/>
         <source>Replace the address list</source>
         <translation>替换地址列表</translation>
     </message>
@@ -887,12 +922,12 @@ Replace the list?</source>
         <translation>保留列表</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-118"/>
         <source>Open file (.addr)</source>
         <translation>打开文件 (.addr)</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+100"/>
         <source>Import failed</source>
         <translation>导入失败</translation>
     </message>

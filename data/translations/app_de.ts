@@ -45,7 +45,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+203"/>
+        <location filename="../../app/mainwindow.cpp" line="+205"/>
         <source>Chinese</source>
         <translation>Chinesisch</translation>
     </message>
@@ -191,7 +191,7 @@
         <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
-        <location line="+223"/>
+        <location line="+224"/>
         <source>Addr. window</source>
         <translation>Adressfenster</translation>
     </message>
@@ -201,12 +201,20 @@
         <translation>Gruppenadressfenster</translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+228"/>
+        <location line="+25"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+1"/>
+        <source>Cannot write %1: %2
+The program starts again in its present language.</source>
+        <translation>%1 kann nicht geschrieben werden: %2
+Das Programm startet in seiner jetzigen Sprache neu.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <location line="+6"/>
         <source>User manual</source>
         <translation>Benutzerhandbuch</translation>
@@ -242,7 +250,7 @@
         <translation>  &amp;Bearbeitungsfenster</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-111"/>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
@@ -266,7 +274,7 @@
 <context>
     <name>PageEditWidget</name>
     <message>
-        <location filename="../../app/pageeditwidget.cpp" line="+58"/>
+        <location filename="../../app/pageeditwidget.cpp" line="+59"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
@@ -279,6 +287,30 @@
         <location line="+133"/>
         <source>page </source>
         <translation>Seite </translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <location line="+5"/>
+        <source>Delete the page</source>
+        <translation>Seite löschen</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Deleting the page &quot;%1&quot; also deletes every control on it.
+
+Controls on the page: %2
+
+Delete the page?</source>
+        <translation>Das Löschen der Seite „%1“ löscht auch jedes Steuerelement auf ihr.
+
+Steuerelemente auf der Seite: %2
+
+Seite löschen?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Keep the page</source>
+        <translation>Seite behalten</translation>
     </message>
 </context>
 <context>

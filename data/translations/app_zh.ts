@@ -45,7 +45,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+203"/>
+        <location filename="../../app/mainwindow.cpp" line="+205"/>
         <source>Chinese</source>
         <translation>中文</translation>
     </message>
@@ -191,7 +191,7 @@
         <translation>通用设置</translation>
     </message>
     <message>
-        <location line="+223"/>
+        <location line="+224"/>
         <source>Addr. window</source>
         <translation>地址窗口</translation>
     </message>
@@ -201,12 +201,20 @@
         <translation>组地址窗口</translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+228"/>
+        <location line="+25"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+1"/>
+        <source>Cannot write %1: %2
+The program starts again in its present language.</source>
+        <translation>无法写入 %1：%2
+程序将以当前语言重新启动。</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <location line="+6"/>
         <source>User manual</source>
         <translation>用户手册</translation>
@@ -242,7 +250,7 @@
         <translation>  编辑窗口(&amp;E)</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-111"/>
         <source>Cannot write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
@@ -266,7 +274,7 @@
 <context>
     <name>PageEditWidget</name>
     <message>
-        <location filename="../../app/pageeditwidget.cpp" line="+58"/>
+        <location filename="../../app/pageeditwidget.cpp" line="+59"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
@@ -279,6 +287,30 @@
         <location line="+133"/>
         <source>page </source>
         <translation>页面 </translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <location line="+5"/>
+        <source>Delete the page</source>
+        <translation>删除页面</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Deleting the page &quot;%1&quot; also deletes every control on it.
+
+Controls on the page: %2
+
+Delete the page?</source>
+        <translation>删除页面“%1”将同时删除其上的所有控件。
+
+页面上的控件：%2
+
+删除该页面吗？</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Keep the page</source>
+        <translation>保留页面</translation>
     </message>
 </context>
 <context>

@@ -205,6 +205,48 @@ void tst_AddressListFile::encodingIsUtf8WhenValidElseTheChosenOne_data()
     QTest::newRow("addr in UTF-8, GB18030 chosen")
         << "addr" << QByteArray("1/2/3;1 Bit;Stra\xC3\x9F" "e\r\n") << QByteArray("GB18030") << true
         << QStringList{QString::fromUtf8("1/2/3;1 Bit;Straße")} << QString();
+
+    // A GB18030 export read as Windows-1252: "Straße" holds the byte 81, which Windows-1252
+    // leaves undefined and Qt decodes to the control character U+0081, so the line is
+    // refused; "Küche" reads as "K¨¹che", plain text of the wrong encoding, which only the
+    // preview can show.
+    const QByteArray gb18030 = EsfHeader + esfLine("Licht.EG.1/1/1", "Flur", "(1 Bit)")
+        + esfLine("Licht.EG.1/1/2", "Stra\x81\x30\x89\x38" "e", "(1 Bit)")
+        + esfLine("Licht.EG.1/1/3", "K\xA8\xB9" "che", "(1 Bit)");
+    const QString notText = QStringLiteral("not text in Windows-1252");
+    QTest::newRow("GB18030 German as Windows-1252") << "esf" << gb18030 << QByteArray("Windows-1252") << false
+                                                   << QStringList() << QStringLiteral("in line 3 a name or length that is ") + notText;
+    QTest::newRow("GB18030 German as GB18030")
+        << "esf" << gb18030 << QByteArray("GB18030") << false
+        << QStringList{"1/1/1;1 Bit;Flur", QString::fromUtf8("1/1/2;1 Bit;Straße"), QString::fromUtf8("1/1/3;1 Bit;Küche")}
+        << QString();
+    QTest::newRow("GB18030 Küche alone as Windows-1252")
+        << "esf" << EsfHeader + esfLine("Licht.EG.1/1/3", "K\xA8\xB9" "che", "(1 Bit)") << QByteArray("Windows-1252")
+        << false << QStringList{QString::fromUtf8("1/1/3;1 Bit;K¨¹che")} << QString();
+    for (const char undefined : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'}) {
+        const QByteArray name = QByteArray("Hall") + undefined + "light";
+        const QByteArray hex = QByteArray(1, undefined).toHex().toUpper();
+        QTest::addRow("esf byte %s as Windows-1252", hex.constData())
+            << "esf" << EsfHeader + esfLine("A.B.1/2/3", name, "(1 Bit)") << QByteArray("Windows-1252") << false
+            << QStringList() << QStringLiteral("in line 2 a name or length that is ") + notText;
+        QTest::addRow("addr byte %s as Windows-1252", hex.constData())
+            << "addr" << QByteArray("1/2/3;1 Bit;a\r\n1/2/4;1 Bit;") + name + "\r\n" << QByteArray("Windows-1252")
+            << false << QStringList() << QStringLiteral("in line 2 a name or length that is ") + notText;
+    }
+    // Control characters are no name in any encoding, UTF-8 included: C0, DEL and C1.
+    QTest::newRow("UTF-8 C0 in a name") << "esf" << EsfHeader + esfLine("A.B.1/2/3", "Hall\x01", "(1 Bit)")
+                                        << QByteArray("GB18030") << true << QStringList()
+                                        << QStringLiteral("in line 2 a name or length that is not text in UTF-8");
+    QTest::newRow("UTF-8 DEL in a length") << "addr" << QByteArray("1/2/3;1 Bit\x7F;Hall\r\n") << QByteArray("GB18030")
+                                           << true << QStringList()
+                                           << QStringLiteral("in line 1 a name or length that is not text in UTF-8");
+    QTest::newRow("UTF-8 C1 in a name") << "esf" << EsfHeader + esfLine("A.B.1/2/3", "Hall\xC2\x85", "(1 Bit)")
+                                        << QByteArray("Windows-1252") << true << QStringList()
+                                        << QStringLiteral("in line 2 a name or length that is not text in UTF-8");
+    // The characters either side of the control ranges are text.
+    QTest::newRow("UTF-8 space, tilde, NBSP") << "addr" << QByteArray("1/2/3;1 Bit;a ~\xC2\xA0z\r\n")
+                                              << QByteArray("GB18030") << true
+                                              << QStringList{QString::fromUtf8("1/2/3;1 Bit;a ~\u00A0z")} << QString();
 }
 
 // A file in UTF-8 needs no choice; any other is read in the encoding the installer chose,
@@ -281,6 +323,12 @@ void tst_AddressListFile::refusedLineSaysWhyInAShortMessage_data()
     QTest::newRow("addr tab in the length") << "addr" << QByteArray("1/2/3;1\tBit;Hall\r\n") << 1 << refused;
     QTest::newRow("esf NUL in the name") << "esf" << EsfHeader + esfLine("A.B.1/2/3", QByteArray("Ha\0ll", 5), "(1 Bit)")
                                          << 2 << refused;
+    // Any other control character is shown by its number, since the message box would show
+    // nothing of it.
+    QTest::newRow("addr C0 in the name") << "addr" << QByteArray("1/2/3;1 Bit;Hall\x01light\r\n") << 1
+                                         << QStringLiteral("1/2/3;1 Bit;Hall<U+0001>light");
+    QTest::newRow("esf C1 in the name") << "esf" << EsfHeader + esfLine("A.B.1/2/3", "Hall\xC2\x9D", "(1 Bit)") << 2
+                                        << QStringLiteral("Hall<U+009D><TAB>(1 Bit)");
 
     const QString mainGroup = QStringLiteral("main group is outside 0-15");
     QTest::newRow("addr main group 16") << "addr" << QByteArray("16/0/1;1 Bit;x\r\n") << 1 << mainGroup;

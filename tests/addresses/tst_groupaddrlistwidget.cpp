@@ -21,6 +21,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 using namespace AddressFixture;
 
 namespace {
@@ -85,6 +87,8 @@ private slots:
     void editKeepsALengthOutsideTheSix();
     void keysAndDoubleClickOpenTheForms();
     void entryFormsCloseWhenTheListHides();
+    void clearAsksFirstSayingHowManyAddressesGo_data();
+    void clearAsksFirstSayingHowManyAddressesGo();
     void importReplacesTheListOrLeavesItWithOneMessage();
     void refusedFileLeavesTheListAsItWas_data();
     void refusedFileLeavesTheListAsItWas();
@@ -150,6 +154,9 @@ void tst_GroupAddrListWidget::operationsKeepRowsAndRecordsInStep()
     QFETCH(int, current);
     QFETCH(QStringList, records);
 
+    // Clear asks first; here it is always answered Yes.
+    Testing::ScriptedMessages messages;
+    messages.defaultAnswer = Platform::Answer::Yes;
     const Panel_S panel = knx();
     GroupAddrDockWidget dock(nullptr, &panel);
     dock.setPanel(panel);
@@ -365,6 +372,53 @@ void tst_GroupAddrListWidget::entryFormsCloseWhenTheListHides()
     QVERIFY(openWindows<GroupAddrListAddWidget>().isEmpty());
 }
 
+void tst_GroupAddrListWidget::clearAsksFirstSayingHowManyAddressesGo_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<Platform::Answer>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("empty list, nothing to ask") << 0 << Platform::Answer::No << false << true;
+    QTest::newRow("three addresses, kept") << 3 << Platform::Answer::No << true << false;
+    QTest::newRow("three addresses, cleared") << 3 << Platform::Answer::Yes << true << true;
+    QTest::newRow("one address, cleared") << 1 << Platform::Answer::Yes << true << true;
+}
+
+// Clear from the list's menu empties the list only once the installer agrees, as Import
+// asks before it replaces the rows; the question says how many addresses go.
+void tst_GroupAddrListWidget::clearAsksFirstSayingHowManyAddressesGo()
+{
+    QFETCH(int, rows);
+    QFETCH(Platform::Answer, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, cleared);
+    Testing::ScriptedMessages messages;
+    messages.answers << answer;
+    GroupAddrListWidget list(nullptr, knx());
+    for (int i = 1; i <= rows; ++i)
+        list.sAddGroupAddr(QStringLiteral("1/2/%1").arg(i), QStringLiteral("1 Bit"), QStringLiteral("n"));
+    const QStringList before = list.rowTexts();
+    const QStringList recordsBefore = recorded(list);
+
+    QScopedPointer<QMenu> menu(list.createContextMenu(false));
+    QAction *clear = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text() == QLatin1String("Clear"))
+            clear = action;
+    }
+    QVERIFY(clear);
+    clear->trigger();
+
+    QCOMPARE(messages.questions.size(), asked ? 1 : 0);
+    if (asked) {
+        const Platform::Question &question = messages.questions.first();
+        QVERIFY2(question.text.contains(QStringLiteral("Addresses in the list: %1").arg(rows)), qPrintable(question.text));
+        QCOMPARE(question.buttonTexts, QStringList({"Clear the list", "Keep the list"}));
+    }
+    QCOMPARE(list.rowTexts(), cleared ? QStringList() : before);
+    QCOMPARE(recorded(list), cleared ? QStringList() : recordsBefore);
+}
+
 void tst_GroupAddrListWidget::importReplacesTheListOrLeavesItWithOneMessage()
 {
     Testing::ScriptedFileDialogs dialogs;
@@ -423,12 +477,14 @@ void tst_GroupAddrListWidget::importReplacesTheListOrLeavesItWithOneMessage()
     QCOMPARE(messages.count(Testing::ShownMessage::Warning), 1);
 
     // Onto an empty list nothing is asked.
+    messages.answers << Platform::Answer::Yes;
     list.sClearAll();
+    QCOMPARE(messages.questions.size(), 3);
     dialogs.results << good;
     list.sImportFromFile();
     openWindow<ImportAddrLeader>()->findChild<QPushButton *>(QStringLiteral("pushButton_import_esf"))->click();
     flushDeletes();
-    QCOMPARE(messages.questions.size(), 2);
+    QCOMPARE(messages.questions.size(), 3);
     QCOMPARE(list.rowTexts(), QStringList{"1/2/3;1 Bit;Hall light"});
 }
 
@@ -496,6 +552,7 @@ void tst_GroupAddrListWidget::fileNotInUtf8IsShownInTheChosenEncodingFirst_data(
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("preselected");
     QTest::addColumn<QString>("firstName"); // as the preview first shows it; empty: refused
+    QTest::addColumn<QString>("refusal");   // a piece of the status of a refused file
     QTest::addColumn<QString>("chosen");    // the encoding then picked and imported
     QTest::addColumn<QStringList>("rows");
 
@@ -507,32 +564,53 @@ void tst_GroupAddrListWidget::fileNotInUtf8IsShownInTheChosenEncodingFirst_data(
         germanRows << QString::fromUtf8("1/1/%1;1 Bit;Küche %1").arg(i);
     }
     QTest::newRow("English, Windows-1252 file")
-        << 0 << german << "Windows-1252" << QString::fromUtf8("Küche 1") << "Windows-1252" << germanRows;
+        << 0 << german << "Windows-1252" << QString::fromUtf8("Küche 1") << QString() << "Windows-1252" << germanRows;
     QTest::newRow("German, Windows-1252 file")
-        << 2 << german << "Windows-1252" << QString::fromUtf8("Küche 1") << "Windows-1252" << germanRows;
+        << 2 << german << "Windows-1252" << QString::fromUtf8("Küche 1") << QString() << "Windows-1252" << germanRows;
     QTest::newRow("Chinese, Windows-1252 file seen wrong, then chosen right")
-        << 1 << german << "GB18030" << QString::fromUtf8("K點he 1") << "Windows-1252" << germanRows;
+        << 1 << german << "GB18030" << QString::fromUtf8("K點he 1") << QString() << "Windows-1252" << germanRows;
     const QByteArray italian("header\r\nLuci.PT.2/0/1\tLuce \xE8 accesa\t(1 Bit)\tLow\t\r\n");
     QTest::newRow("Chinese, Italian file refused as GB18030")
-        << 1 << italian << "GB18030" << QString() << "Windows-1252"
+        << 1 << italian << "GB18030" << QString() << "as GB18030 in line 2" << "Windows-1252"
         << QStringList{QString::fromUtf8("2/0/1;1 Bit;Luce è accesa")};
     const QByteArray chinese("header\r\nA.B.1/2/3\t\xD6\xD0\xCE\xC4\t(1 Bit)\tLow\t\r\n");
-    QTest::newRow("Chinese, GBK file") << 1 << chinese << "GB18030" << QString::fromUtf8("中文") << "GB18030"
+    QTest::newRow("Chinese, GBK file") << 1 << chinese << "GB18030" << QString::fromUtf8("中文") << QString() << "GB18030"
                                        << QStringList{QString::fromUtf8("1/2/3;1 Bit;中文")};
     QTest::newRow("German, GBK file seen wrong, then chosen right")
-        << 2 << chinese << "Windows-1252" << QString::fromUtf8("ÖÐÎÄ") << "GB18030"
+        << 2 << chinese << "Windows-1252" << QString::fromUtf8("ÖÐÎÄ") << QString() << "GB18030"
         << QStringList{QString::fromUtf8("1/2/3;1 Bit;中文")};
+
+    // A GB18030 export whose first names are plain ASCII: the preview leads with the name
+    // beyond ASCII, where the wrong encoding shows ("Küche" read as Windows-1252).
+    QByteArray plainFirst("header\r\n");
+    QStringList plainFirstRows;
+    for (int i = 1; i <= ImportAddrLeader::PreviewRows + 1; ++i) {
+        plainFirst += "Licht.EG.1/1/" + QByteArray::number(i) + "\tFlur " + QByteArray::number(i) + "\t(1 Bit)\tLow\t\r\n";
+        plainFirstRows << QStringLiteral("1/1/%1;1 Bit;Flur %1").arg(i);
+    }
+    plainFirst += "Licht.EG.1/1/9\tK\xA8\xB9" "che\t(1 Bit)\tLow\t\r\n";
+    plainFirstRows << QString::fromUtf8("1/1/9;1 Bit;Küche");
+    QTest::newRow("German, GB18030 file with plain names first, seen wrong, then chosen right")
+        << 2 << plainFirst << "Windows-1252" << QString::fromUtf8("K¨¹che") << QString() << "GB18030" << plainFirstRows;
+    // "Straße" holds a byte Windows-1252 leaves undefined: the file is refused, naming the line.
+    const QByteArray street("header\r\nA.B.1/1/1\tFlur\t(1 Bit)\tLow\t\r\nA.B.1/1/2\tStra\x81\x30\x89\x38" "e\t(1 Bit)"
+                            "\tLow\t\r\nA.B.1/1/3\tK\xA8\xB9" "che\t(1 Bit)\tLow\t\r\n");
+    QTest::newRow("English, GB18030 file refused as Windows-1252, then chosen right")
+        << 0 << street << "Windows-1252" << QString() << "in line 3 a name or length that is not text in Windows-1252"
+        << "GB18030"
+        << QStringList{"1/1/1;1 Bit;Flur", QString::fromUtf8("1/1/2;1 Bit;Straße"), QString::fromUtf8("1/1/3;1 Bit;Küche")};
 }
 
-// A file that is not UTF-8 does not land in the list at once: the form shows its first
-// rows in the encoding the interface language suggests, and imports them only when the
-// installer presses Import, in the encoding then chosen.
+// A file that is not UTF-8 does not land in the list at once: the form shows its rows in the
+// encoding the interface language suggests, those with names beyond ASCII first, and
+// imports them only when the installer presses Import, in the encoding then chosen.
 void tst_GroupAddrListWidget::fileNotInUtf8IsShownInTheChosenEncodingFirst()
 {
     QFETCH(int, language);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, preselected);
     QFETCH(QString, firstName);
+    QFETCH(QString, refusal);
     QFETCH(QString, chosen);
     QFETCH(QStringList, rows);
     Testing::ScriptedFileDialogs dialogs;
@@ -563,14 +641,23 @@ void tst_GroupAddrListWidget::fileNotInUtf8IsShownInTheChosenEncodingFirst()
     QVERIFY(encoding->isVisibleTo(leader));
     QVERIFY(import->isVisibleTo(leader));
     QCOMPARE(encoding->currentData().toString(), preselected);
+    // The row the preview leads with: the first whose name goes beyond ASCII, if any.
+    QString lead = rows.first();
+    for (const QString &row : rows) {
+        const QString name = row.section(QLatin1Char(';'), 2);
+        if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() >= 0x80; })) {
+            lead = row;
+            break;
+        }
+    }
     if (firstName.isEmpty()) {
         QCOMPARE(preview->rowCount(), 0);
-        QVERIFY2(status->text().contains(QStringLiteral("as %1 in line 2").arg(preselected)), qPrintable(status->text()));
+        QVERIFY2(status->text().contains(refusal), qPrintable(status->text()));
         QVERIFY(!import->isEnabled());
     } else {
         QCOMPARE(preview->rowCount(), qMin(int(rows.size()), int(ImportAddrLeader::PreviewRows)));
         QCOMPARE(preview->item(0, 2)->text(), firstName);
-        QCOMPARE(preview->item(0, 0)->text(), rows.first().section(QLatin1Char(';'), 0, 0));
+        QCOMPARE(preview->item(0, 0)->text(), lead.section(QLatin1Char(';'), 0, 0));
         QVERIFY(import->isEnabled());
     }
     // Nothing is imported while the installer looks.
@@ -578,7 +665,7 @@ void tst_GroupAddrListWidget::fileNotInUtf8IsShownInTheChosenEncodingFirst()
     QVERIFY(messages.shown.isEmpty());
 
     encoding->setCurrentIndex(encoding->findData(chosen.toLatin1()));
-    QCOMPARE(preview->item(0, 2)->text(), rows.first().section(QLatin1Char(';'), 2));
+    QCOMPARE(preview->item(0, 2)->text(), lead.section(QLatin1Char(';'), 2));
     QVERIFY2(status->text().contains(QString::number(rows.size())), qPrintable(status->text()));
     QVERIFY(import->isEnabled());
     import->click();

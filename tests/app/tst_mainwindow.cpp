@@ -1,14 +1,20 @@
+#include "../scene/scenetesting.h"
 #include "addresses/groupaddrdockwidget.h"
+#include "addresses/groupaddrlistwidget.h"
+#include "addresses/groupaddrselectdialog.h"
 #include "app/controldockwidget.h"
 #include "inmemorylifecycle.h"
 #include "app/mainwindow.h"
 #include "app/pagedockwidget.h"
 #include "app/pageeditwidget.h"
 #include "app/pagelistwidget.h"
+#include "project/mydatabase.h"
 #include "project/projectlifecycle.h"
 #include "app/protolsetting.h"
 #include "app/viewdockwidget.h"
 #include "dialogs/switchsetwid.h"
+#include "general/generalsettingwid_knx.h"
+#include "general/generalwidget.h"
 #include "items/controlkinds.h"
 #include "items/nodeui.h"
 #include "items/switchui.h"
@@ -41,6 +47,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeWidgetItemIterator>
@@ -84,7 +91,11 @@ public:
     void sSaveProjectToDisk(QString root) override { diskRoots << root; }
     void sCloseProject() override { calls << QStringLiteral("sCloseProject"); }
     void sQuitProject() override { calls << QStringLiteral("sQuitProject"); }
-    void sCloseProjectNeedRestart() override { calls << QStringLiteral("restart"); }
+    void sCloseProjectNeedRestart() override
+    {
+        calls << QStringLiteral("restart");
+        emit eQuitProgram(true);
+    }
     void sNewOver() override { calls << QStringLiteral("sNewOver"); }
     void sOpenOver() override { calls << QStringLiteral("sOpenOver"); }
     void sCloseOver() override { calls << QStringLiteral("sCloseOver"); }
@@ -204,6 +215,49 @@ void verifyLabelsShownWhole(const QTreeWidget *tree, const QString &where)
     }
 }
 
+// Clicks a control through the view, as the installer's mouse does; the property tree then
+// shows it.
+void clickControl(MainWindow &window, NodeUI *item)
+{
+    QGraphicsView *view = window.screenWid()->view();
+    const QPoint at = view->mapFromScene(item->sceneBoundingRect().center());
+    QTest::mouseMove(view->viewport(), at);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Types a new name into a row of the page list, as a double click opens it for editing,
+// and confirms it with Return.
+void renamePage(QListWidget *list, int row, const QString &name)
+{
+    list->setCurrentRow(row);
+    list->editItem(list->item(row));
+    auto *edit = qobject_cast<QLineEdit *>(list->indexWidget(list->model()->index(row, 0)));
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, name);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+void clickButton(QWidget *window, const QString &text)
+{
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->text() == text) {
+            button->click();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no button ") + text));
+}
+
+int saveQuestions(const Testing::ScriptedMessages &messages)
+{
+    int count = 0;
+    for (const Platform::Question &question : messages.questions)
+        count += question.text == QLatin1String("Save the changes to the project?") ? 1 : 0;
+    return count;
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -232,12 +286,16 @@ private slots:
     void canvasTitleMarksUnsavedChanges();
     void onlyAChangeASaveWritesMarksTheProject_data();
     void onlyAChangeASaveWritesMarksTheProject();
+    void everyEditASaveWritesMarksTheProjectAndCloseAsks_data();
+    void everyEditASaveWritesMarksTheProjectAndCloseAsks();
     void saveAssemblesTheProjectAndCtrlSWorksOnlyWhenEnabled();
     void recentProjectsKeepFiveNewestFirst();
     void languageSwitchWritesConfigureAndAsksForRestart_data();
     void languageSwitchWritesConfigureAndAsksForRestart();
     void restartGoesThroughTheDesktopSeam();
     void cancelledSaveQuestionClearsThePendingRestart();
+    void languageIsStoredOnlyWhenTheRestartComes_data();
+    void languageIsStoredOnlyWhenTheRestartComes();
     void drivesComeAndGoByVolumeLabel();
     void closedDockTurnsItsViewEntryAndComesBack();
     void manualFollowsTheLanguage_data();
@@ -609,6 +667,134 @@ void tst_MainWindow::onlyAChangeASaveWritesMarksTheProject()
     Testing::closeAllWindows();
 }
 
+void tst_MainWindow::everyEditASaveWritesMarksTheProjectAndCloseAsks_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("page renamed") << "rename" << true;
+    QTest::newRow("page renamed to the same text") << "same name" << false;
+    QTest::newRow("page added") << "add page" << true;
+    QTest::newRow("empty page deleted by the Delete key") << "delete page" << true;
+    QTest::newRow("pages reordered") << "reorder" << true;
+    QTest::newRow("page row clicked") << "click row" << false;
+    QTest::newRow("layout chosen") << "layout" << true;
+    QTest::newRow("property tree edit") << "property" << true;
+    QTest::newRow("setting dialog OK with an edit") << "dialog" << true;
+    QTest::newRow("general settings OK with an edit") << "general" << true;
+    QTest::newRow("general settings OK without an edit") << "general unchanged" << false;
+    QTest::newRow("address dropped on a control") << "drop" << true;
+}
+
+// On the program's own project life cycle: a saved project, one edit through the window as
+// the installer makes it, then Close Project. An edit that changes what a save writes marks
+// the project and Close asks whether to save it (here answered Cancel, which keeps it open);
+// anything else leaves the project as saved and Close closes it without a question.
+void tst_MainWindow::everyEditASaveWritesMarksTheProjectAndCloseAsks()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, marked);
+    Testing::ScriptedFileDialogs files;
+    auto *life = new MyDatabase;
+    MainWindow window(nullptr, life, QStringLiteral(PANELCONFIG_BIN_DIR));
+    window.show();
+    life->eSetProtol(Panel_S{0, QSize(320, 240)});
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PageEditWidget *editor = window.pageDock()->pageEditor();
+    PageListWidget *list = editor->listWidget();
+    editor->addButton()->click();
+    editor->addButton()->click();
+    GraphicsScene *first = editor->sceneAtRow(0);
+    SwitchUI *item = first->create<SwitchUI>(QPointF(60, 60));
+    QVERIFY(item);
+    // The first click puts the control into its cell of the layout.
+    clickControl(window, item);
+    files.results << m_dir->filePath(QStringLiteral("home.prj"));
+    named<QAction>(window, "action_save")->trigger();
+    QVERIFY2(m_messages->count(Testing::ShownMessage::Warning) == 0, qPrintable(m_messages->lastText()));
+    const QString saved = window.canvasWindow()->windowTitle();
+    QVERIFY(saved.endsWith(QStringLiteral("home.prj")));
+    m_messages->questions.clear();
+
+    if (step == "rename" || step == "same name") {
+        renamePage(list, 0, step == "rename" ? QStringLiteral("Hall") : QStringLiteral("page 0"));
+        QCOMPARE(list->item(0)->text(), step == "rename" ? QStringLiteral("Hall") : QStringLiteral("page 0"));
+    } else if (step == "add page") {
+        editor->addButton()->click();
+    } else if (step == "delete page") {
+        list->setCurrentRow(1);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(editor->pageCount(), 1);
+    } else if (step == "reorder") {
+        // What a drop in the list leaves: the row moved, and the list's report of it.
+        list->insertItem(0, list->takeItem(1));
+        emit list->eRefreshBox();
+    } else if (step == "click row") {
+        emit list->itemClicked(list->item(1));
+    } else if (step == "layout") {
+        emit list->itemClicked(list->item(1));
+        auto *layout = named<QComboBox>(window, "comboBox_layout");
+        layout->setCurrentIndex(2);
+        emit layout->activated(2);
+        QCOMPARE(editor->sceneAtRow(1)->layoutIndex(), 2);
+    } else if (step == "property") {
+        clickControl(window, item);
+        ViewTree *tree = window.viewDock()->viewTree();
+        QTreeWidgetItem *address = nullptr;
+        for (QTreeWidgetItemIterator row(tree); *row; ++row) {
+            if ((*row)->text(0) == QStringLiteral("switch addr."))
+                address = *row;
+        }
+        QVERIFY(address);
+        tree->setCurrentItem(address, 1);
+        tree->editItem(address, 1);
+        auto *edit = qobject_cast<QLineEdit *>(tree->itemWidget(address, 1));
+        QVERIFY(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("1/2/3"));
+        QAbstractItemDelegate *delegate = tree->itemDelegateForColumn(1);
+        emit delegate->commitData(edit);
+        emit delegate->closeEditor(edit, QAbstractItemDelegate::NoHint);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(item->m_parameter.knx.addr_write, QStringLiteral("1/2/3"));
+    } else if (step == "dialog") {
+        QMenu *menu = first->itemMenu(item);
+        QVERIFY(menu);
+        menu->actions().value(0)->trigger();
+        delete menu;
+        auto *dialog = Testing::openedWindow<SwitchSetWid>();
+        QVERIFY(dialog);
+        dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_name"))->setText(QStringLiteral("Porch"));
+        dialog->okButton()->click();
+        QCOMPARE(item->m_parameter.name, QStringLiteral("Porch"));
+    } else if (step == "general" || step == "general unchanged") {
+        named<QAction>(window, "action_general")->trigger();
+        auto *general = Testing::openedWindow<GeneralSettingWid_knx>();
+        QVERIFY(general);
+        if (step == "general")
+            general->generalWidget()->m_longPressSpin->setValue(27);
+        general->okButton()->click();
+        QVERIFY(m_messages->shown.isEmpty() || m_messages->shown.last().kind == Testing::ShownMessage::Information);
+    } else if (step == "drop") {
+        const QPointF at = item->mapToScene(item->boundingRect().center());
+        QVERIFY(SceneTesting::drop(first, GroupAddrListWidget::dragData(QStringLiteral("1/2/3;1 Bit;Hall light")), at));
+        auto *dialog = Testing::openedWindow<GroupAddrSelectDialog>();
+        QVERIFY(dialog);
+        clickButton(dialog, QStringLiteral("OK"));
+        QCOMPARE(item->m_parameter.knx.addr_write, QStringLiteral("1/2/3"));
+    } else {
+        QFAIL(qPrintable(step));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(window.canvasWindow()->windowTitle(), marked ? saved + QStringLiteral(" *") : saved);
+
+    m_messages->answers << Platform::Answer::Cancel;
+    named<QAction>(window, "action_close")->trigger();
+    QCOMPARE(saveQuestions(*m_messages), marked ? 1 : 0);
+    QCOMPARE(window.canvasWindow()->isVisible(), marked);
+    Testing::closeAllWindows();
+}
+
 void tst_MainWindow::saveAssemblesTheProjectAndCtrlSWorksOnlyWhenEnabled()
 {
     auto *life = new ScriptedLifeCycle;
@@ -731,6 +917,60 @@ void tst_MainWindow::cancelledSaveQuestionClearsThePendingRestart()
     named<QAction>(window, "action_quit")->trigger();
     QCOMPARE(quits, 1);
     QVERIFY(m_desktop->started.isEmpty());
+}
+
+void tst_MainWindow::languageIsStoredOnlyWhenTheRestartComes_data()
+{
+    QTest::addColumn<Platform::Answer>("answer");
+    QTest::addColumn<bool>("restarts");
+    QTest::newRow("Cancel keeps the program as it is") << Platform::Answer::Cancel << false;
+    QTest::newRow("No restarts without saving") << Platform::Answer::No << true;
+    QTest::newRow("Yes saves and restarts") << Platform::Answer::Yes << true;
+}
+
+// Another language with unsaved changes: the save question comes first. Cancel keeps the
+// program in its language, and the next start too: configure.ini and the language menu
+// stay as they were. Yes and No store the language, then start the program again.
+void tst_MainWindow::languageIsStoredOnlyWhenTheRestartComes()
+{
+    QFETCH(Platform::Answer, answer);
+    QFETCH(bool, restarts);
+    Testing::ScriptedFileDialogs files;
+    auto *life = new MyDatabase;
+    MainWindow window(nullptr, life, QStringLiteral(PANELCONFIG_BIN_DIR));
+    QSignalSpy quits(life, &ProjectLifeCycle::eQuitProgram);
+    life->eSetProtol(Panel_S{0, QSize(320, 240)});
+    window.pageDock()->pageEditor()->addButton()->click();
+    QVERIFY(window.canvasWindow()->windowTitle().endsWith(QStringLiteral(" *")));
+    QCOMPARE(readAll(QStringLiteral("configure.ini")), QByteArray("0"));
+    const auto menuState = [&window] {
+        return QList<bool>{named<QAction>(window, "action_english")->isEnabled(),
+                           named<QAction>(window, "action_chinese")->isEnabled(),
+                           named<QAction>(window, "action_german")->isEnabled()};
+    };
+    const QList<bool> menuBefore = menuState();
+    QCOMPARE(menuBefore, QList<bool>({false, true, true}));
+
+    files.results << m_dir->filePath(QStringLiteral("home.prj"));
+    m_messages->answers << answer;
+    named<QAction>(window, "action_german")->trigger();
+
+    QCOMPARE(saveQuestions(*m_messages), 1);
+    QCOMPARE(readAll(QStringLiteral("configure.ini")), restarts ? QByteArray("2") : QByteArray("0"));
+    QCOMPARE(m_desktop->started.size(), restarts ? 1 : 0);
+    QCOMPARE(quits.size(), restarts ? 1 : 0);
+    QCOMPARE(QFile::exists(m_dir->filePath(QStringLiteral("home/panel.db"))), answer == Platform::Answer::Yes);
+    if (!restarts) {
+        QVERIFY(!window.canvasWindow()->isHidden());
+        QVERIFY(window.canvasWindow()->windowTitle().endsWith(QStringLiteral(" *")));
+        QCOMPARE(menuState(), menuBefore);
+        // A plain quit later stores nothing either.
+        m_messages->answers << Platform::Answer::No;
+        named<QAction>(window, "action_quit")->trigger();
+        QCOMPARE(quits.size(), 1);
+        QCOMPARE(readAll(QStringLiteral("configure.ini")), QByteArray("0"));
+        QVERIFY(m_desktop->started.isEmpty());
+    }
 }
 
 void tst_MainWindow::drivesComeAndGoByVolumeLabel()

@@ -1,9 +1,12 @@
 #include "app/pageeditwidget.h"
 #include "app/pagelistwidget.h"
+#include "items/sceneui.h"
+#include "items/switchui.h"
 #include "model/panelparameter.h"
 #include "model/projectrecords.h"
 #include "model/recorddefaults.h"
 #include "scene/graphicsscene.h"
+#include "scriptedseams.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -27,6 +30,8 @@ private slots:
     void deletingChoosesTheNextRow_data();
     void deletingChoosesTheNextRow();
     void deletingTheOnlyPageShowsNothing();
+    void deletingAPageWithControlsAsksFirst_data();
+    void deletingAPageWithControlsAsksFirst();
     void draggedPagesAreAddressedByRow();
     void renamingSendsTheRowAndRenamesTheScene();
     void collectAndRebuildKeepTheDraggedOrder();
@@ -142,6 +147,73 @@ void tst_PageEditWidget::deletingTheOnlyPageShowsNothing()
     changes.clear();
     editor.sPageDelete();
     QCOMPARE(changes.count(), 0);
+}
+
+void tst_PageEditWidget::deletingAPageWithControlsAsksFirst_data()
+{
+    QTest::addColumn<QString>("way"); // "button" or "key"
+    QTest::addColumn<int>("controls");
+    QTest::addColumn<Platform::Answer>("answer");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("empty page, button") << "button" << 0 << Platform::Answer::No << true;
+    QTest::newRow("empty page, Delete key") << "key" << 0 << Platform::Answer::No << true;
+    QTest::newRow("two controls, button, kept") << "button" << 2 << Platform::Answer::No << false;
+    QTest::newRow("two controls, Delete key, kept") << "key" << 2 << Platform::Answer::No << false;
+    QTest::newRow("two controls, Delete key, deleted") << "key" << 2 << Platform::Answer::Yes << true;
+    QTest::newRow("one control, button, deleted") << "button" << 1 << Platform::Answer::Yes << true;
+}
+
+// A page goes with all its controls and there is no undo: a page that holds controls goes
+// only once the installer agrees to a question naming the page and its controls; an empty
+// page goes at once.
+void tst_PageEditWidget::deletingAPageWithControlsAsksFirst()
+{
+    QFETCH(QString, way);
+    QFETCH(int, controls);
+    QFETCH(Platform::Answer, answer);
+    QFETCH(bool, deleted);
+    Testing::ScriptedMessages messages;
+    messages.answers << answer;
+    PageEditWidget editor(nullptr, m_panel);
+    editor.sPageAdd();
+    editor.sPageAdd();
+    editor.listWidget()->item(1)->setText(QString::fromUtf8("Küche"));
+    GraphicsScene *page = editor.sceneAtRow(1);
+    if (controls >= 1)
+        QVERIFY(page->create<SwitchUI>(QPointF(10, 60)));
+    if (controls >= 2)
+        QVERIFY(page->create<SceneUI>(QPointF(170, 60)));
+    // What a save writes of the page: its controls.
+    const auto savedControls = [&editor] {
+        const Page_S pages = editor.collectPages();
+        return pages.switch_l.size() + pages.scene_l.size();
+    };
+    QCOMPARE(savedControls(), controls);
+    editor.listWidget()->setCurrentRow(1);
+    QSignalSpy changes(&editor, &PageEditWidget::eChange);
+    QSignalSpy gone(&editor, &PageEditWidget::epageDelete);
+
+    if (way == QLatin1String("key"))
+        QTest::keyClick(editor.listWidget(), Qt::Key_Delete);
+    else
+        editor.deleteButton()->click();
+
+    QCOMPARE(messages.questions.size(), controls > 0 ? 1 : 0);
+    if (controls > 0) {
+        const QString text = messages.questions.first().text;
+        QVERIFY2(text.contains(QString::fromUtf8("\"Küche\"")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Controls on the page: %1").arg(controls)), qPrintable(text));
+        QCOMPARE(messages.questions.first().buttonTexts, QStringList({"Delete the page", "Keep the page"}));
+    }
+    QCOMPARE(rowTexts(editor), deleted ? QStringList{"page 0"} : QStringList({"page 0", QString::fromUtf8("Küche")}));
+    QCOMPARE(editor.pageCount(), deleted ? 1 : 2);
+    QCOMPARE(gone.count(), deleted ? 1 : 0);
+    QCOMPARE(changes.count(), deleted ? 1 : 0);
+    if (!deleted) {
+        QCOMPARE(editor.sceneAtRow(1), page);
+        QCOMPARE(savedControls(), controls);
+        QCOMPARE(editor.listWidget()->currentRow(), 1);
+    }
 }
 
 void tst_PageEditWidget::draggedPagesAreAddressedByRow()

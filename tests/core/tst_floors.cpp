@@ -1,7 +1,7 @@
 // The product folders stand on floors, kept in tests/core/floors.txt. This reads every
-// #include "folder/..." line of the product code against that table: an include of a folder
-// above the file's own, or beside it on the same floor, fails unless the table allows the
-// pair with its reason. A failure names the file, the line and the pair.
+// #include "folder/...", "../folder/..." and <folder/...> line of the product code against
+// that table: an include of a folder above the file's own, or beside it on the same floor,
+// fails unless the table allows the pair with its reason. A failure names the file, the line and the pair.
 
 #include <QDir>
 #include <QDirIterator>
@@ -61,20 +61,34 @@ struct SourceFile
     QString text;
 };
 
+// The folder an include line names, or an empty string for a line that includes none:
+// "folder/...", "../folder/..." and "./folder/..." in quotes, and <folder/...> when folder is a product
+// folder (the angle form is also the one of Qt's and the system's headers, <QtCore/...>,
+// <sys/...>, which stand on no floor of ours).
+QString includedFolder(const QString &line, const Floors &floors)
+{
+    static const QRegularExpression quoted(
+        QStringLiteral("^\\s*#\\s*include\\s*\"(?:\\.{1,2}/)*([a-z0-9_]+)/"));
+    static const QRegularExpression angled(QStringLiteral("^\\s*#\\s*include\\s*<([a-z0-9_]+)/"));
+    const QRegularExpressionMatch inQuotes = quoted.match(line);
+    if (inQuotes.hasMatch())
+        return inQuotes.captured(1);
+    const QString folder = angled.match(line).captured(1);
+    return floors.floorOf.contains(folder) ? folder : QString();
+}
+
 // What breaks the table: includes that climb, exceptions no include needs any more, and
 // the table's own errors.
 QStringList problems(const Floors &floors, const QList<SourceFile> &files)
 {
-    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([a-z0-9_]+)/"));
     QStringList found = floors.errors;
     QSet<QPair<QString, QString>> used;
     for (const SourceFile &file : files) {
         const QString from = file.path.section(QLatin1Char('/'), 0, 0);
         const QStringList lines = file.text.split(QLatin1Char('\n'));
         for (int i = 0; i < lines.size(); ++i) {
-            const QRegularExpressionMatch match = include.match(lines.at(i));
-            const QString to = match.captured(1);
-            if (!match.hasMatch() || to == from)
+            const QString to = includedFolder(lines.at(i), floors);
+            if (to.isEmpty() || to == from)
                 continue;
             const QString where = QStringLiteral("%1:%2: %3 -> %4").arg(file.path).arg(i + 1).arg(from, to);
             if (floors.allowed.contains({from, to})) {
@@ -155,6 +169,19 @@ void tst_Floors::tableIsKept_data()
     QTest::newRow("what counts as an include") << floors
         << file("low/a.cpp", "// #include \"high/x.h\"\n#include <QtCore/QString>\n#include \"ui_form.h\"\n  #  include \"high/x.h\"")
         << QStringList{"low/a.cpp:4: low -> high: climbs from floor 0 to floor 2"};
+    // A path that climbs out of the file's folder first names the folder all the same; the
+    // angle form counts for the product's folders only.
+    QTest::newRow("climbs through ../ and ./") << floors
+        << file("low/a.cpp", "#include \"../high/x.h\"\n#include \"../../mid/y.h\"\n#include \"./side/z.h\"")
+        << QStringList{"low/a.cpp:1: low -> high: climbs from floor 0 to floor 2",
+                       "low/a.cpp:2: low -> mid: climbs from floor 0 to floor 1",
+                       "low/a.cpp:3: low -> side: climbs from floor 0 to floor 1"};
+    QTest::newRow("climbs in angle brackets") << floors
+        << file("low/a.cpp", "#include <QString>\n#include <sys/stat.h>\n# include <high/x.h>\n#include <QtCore/qglobal.h>")
+        << QStringList{"low/a.cpp:3: low -> high: climbs from floor 0 to floor 2"};
+    QTest::newRow("own folder and below in every spelling") << floors
+        << file("mid/a.cpp", "#include \"../mid/a.h\"\n#include <low/b.h>\n#include \"../low/c.h\"\n#include <mid/d.h>")
+        << QStringList();
     QTest::newRow("allowed with its reason") << allowLowHigh << file("low/a.cpp", "#include \"high/x.h\"")
                                              << QStringList();
     QTest::newRow("an exception allows its pair only") << allowLowHigh

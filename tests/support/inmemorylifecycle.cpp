@@ -174,6 +174,7 @@ void InMemoryLifeCycle::sCloseProjectNeedRestart()
 
 void InMemoryLifeCycle::finish()
 {
+    emit eQuitProgram(m_restart);
     if (m_restart) {
         m_restart = false;
         Platform::desktop().startDetached(QCoreApplication::applicationFilePath(), QStringList(),

@@ -72,6 +72,8 @@ private slots:
     void okNamesTheTimesItWouldNotSave_data();
     void okNamesTheTimesItWouldNotSave();
     void alterOpensForTheCurrentTimeAndItsResultComesBack();
+    void escapeLeavesTheEditorAsCancelDoes_data();
+    void escapeLeavesTheEditorAsCancelDoes();
 
 private:
     // Runs "ok" and returns the emitted record.
@@ -167,6 +169,50 @@ void tst_TimeswitchEditor::editorShowsTheSavedTimesWhenOpenedAgain()
     QCOMPARE(texts(child<QListWidget>(editor, "listWidget_mon")), QStringList{QStringLiteral("08:00")});
     child<QPushButton>(editor, "pushButton_cancel")->click();
     QCOMPARE(page.getPara()->entry_list.size(), 1);
+}
+
+void tst_TimeswitchEditor::escapeLeavesTheEditorAsCancelDoes_data()
+{
+    QTest::addColumn<QString>("focus"); // object name of the widget the key goes to; empty: the window
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("on the window") << QString() << int(Qt::NoModifier) << true;
+    QTest::newRow("in the time field") << "timeEdit" << int(Qt::NoModifier) << true;
+    QTest::newRow("in a weekday's list") << "listWidget_mon" << int(Qt::NoModifier) << true;
+    QTest::newRow("on the mode box") << "comboBox_mode" << int(Qt::NoModifier) << true;
+    QTest::newRow("with Shift") << QString() << int(Qt::ShiftModifier) << false;
+}
+
+// Escape leaves the time switch editor as Cancel does, as it leaves the general settings
+// the editor belongs to: the page keeps its record and nothing is asked or saved.
+void tst_TimeswitchEditor::escapeLeavesTheEditorAsCancelDoes()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, modifiers);
+    QFETCH(bool, closes);
+    Testing::ScriptedMessages messages;
+    TimeswitchSetWidget page;
+    page.importParameter(record(0, {entry(1, "08:00", "a")}));
+    page.sSettingPageShow();
+    TimeSwitchWidget *editor = openedWindow<TimeSwitchWidget>();
+    QVERIFY(editor);
+    QSignalSpy saved(editor, &TimeSwitchWidget::eSaveData);
+    // An edit the key must not keep: a second time on Monday.
+    child<QTabWidget>(editor, "tabWidget_week_mode")->setCurrentIndex(1);
+    child<QTimeEdit>(editor, "timeEdit")->setTime(at("09:00"));
+    child<QPushButton>(editor, "pushButton_add")->click();
+    QCOMPARE(texts(child<QListWidget>(editor, "listWidget_mon")), QStringList({"08:00", "09:00"}));
+
+    QWidget *target = focus.isEmpty() ? editor : editor->findChild<QWidget *>(focus);
+    QVERIFY(target);
+    QTest::keyClick(target, Qt::Key_Escape, Qt::KeyboardModifiers(modifiers));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(openedWindows<TimeSwitchWidget>().isEmpty(), closes);
+    QCOMPARE(saved.count(), 0);
+    QVERIFY(messages.shown.isEmpty());
+    QVERIFY(messages.questions.isEmpty());
+    QCOMPARE(page.getPara()->entry_list, QList<TimeswitchEntry_S>{entry(1, "08:00", "a")});
 }
 
 void tst_TimeswitchEditor::entriesFillTheirDaySlotsSorted()
