@@ -1,6 +1,7 @@
 #include "export/imagecopyplan.h"
 
 #include "export/savestaging.h"
+#include "platform/savefiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,10 +10,11 @@
 
 namespace {
 
-QString copyError(const QString &source, const QString &target)
+// reason: the system's word for what stopped the copy ("No space left on device").
+QString copyError(const QString &source, const QString &target, const QString &reason)
 {
-    return QCoreApplication::translate("PanelDatabaseWriter", "Cannot copy the image \"%1\" to \"%2\".")
-        .arg(source, target);
+    return QCoreApplication::translate("PanelDatabaseWriter", "Cannot copy the image \"%1\" to \"%2\": %3")
+        .arg(source, target, reason);
 }
 
 } // namespace
@@ -55,9 +57,9 @@ bool ImageCopyPlan::addCopyOrRemoval(const QString &source, const QString &targe
 
 bool ImageCopyPlan::stage(SaveStaging &staging, QString *errorText)
 {
-    const auto failed = [&](const Job &job) {
+    const auto failed = [&](const Job &job, const QString &reason) {
         if (errorText)
-            *errorText = copyError(job.source, job.target);
+            *errorText = copyError(job.source, job.target, reason);
         return false;
     };
     for (const Job &job : std::as_const(m_jobs)) {
@@ -65,7 +67,7 @@ bool ImageCopyPlan::stage(SaveStaging &staging, QString *errorText)
             continue;
         QFile source(job.source);
         if (!source.open(QIODevice::ReadOnly))
-            return failed(job);
+            return failed(job, source.errorString());
         const QByteArray bytes = source.readAll();
         // The usual case of saving a project again leaves its images as they are.
         if (SaveStaging::holdsBytes(job.target, bytes))
@@ -74,13 +76,14 @@ bool ImageCopyPlan::stage(SaveStaging &staging, QString *errorText)
         const QString stagedName = staging.stage(job.target, errorText);
         if (stagedName.isEmpty())
             return false;
-        if (!QDir().mkpath(QFileInfo(job.target).absolutePath()))
-            return failed(job);
-        QFile staged(stagedName);
-        if (!staged.open(QIODevice::WriteOnly | QIODevice::Truncate) || staged.write(bytes) != bytes.size()
-            || !staged.flush())
-            return failed(job);
-        staged.setPermissions(source.permissions());
+        const QString folder = QFileInfo(job.target).absolutePath();
+        if (!QDir().mkpath(folder))
+            return failed(job, QCoreApplication::translate("PanelDatabaseWriter", "the folder %1 cannot be made")
+                                   .arg(QDir::toNativeSeparators(folder)));
+        QString reason;
+        if (!Platform::saveFiles().write(stagedName, bytes, &reason))
+            return failed(job, reason);
+        QFile::setPermissions(stagedName, source.permissions());
     }
     for (const QString &stale : std::as_const(m_removals)) {
         if (QFileInfo::exists(stale) && !staging.addRemoval(stale, errorText))

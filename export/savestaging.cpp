@@ -1,20 +1,15 @@
 #include "export/savestaging.h"
 
 #include "platform/logging.h"
+#include "platform/savefiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
-#include <cerrno>
-#include <filesystem>
-#include <system_error>
-
 #ifdef Q_OS_UNIX
-#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -35,19 +30,6 @@ QString replaced(const QString &target)
     return SaveStaging::besideName(target, ReplacedSuffix);
 }
 
-// The longest name the file system of folder takes, in the bytes of the names it is given.
-int longestName(const QString &folder)
-{
-#ifdef Q_OS_UNIX
-    const long longest = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
-    if (longest > 0)
-        return int(qMin(longest, 4096L));
-#else
-    Q_UNUSED(folder)
-#endif
-    return 255;
-}
-
 // Whether name is one the file system takes: its bytes within the folder's limit, and no
 // more than the 255 UTF-16 units of the drives Windows formats (FAT, exFAT, NTFS).
 bool nameFits(const QString &name, int longest)
@@ -61,60 +43,43 @@ bool exists(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
-std::filesystem::path fsPath(const QString &path)
+QString native(const QString &path)
 {
-#ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
+    return QDir::toNativeSeparators(path);
 }
 
 // Replaces an existing file in one step where QFile::rename would refuse.
 bool renameOver(const QString &from, const QString &to)
 {
-    std::error_code error;
-    std::filesystem::rename(fsPath(from), fsPath(to), error);
-    if (error)
-        qCWarning(lcExport) << "cannot rename" << from << "to" << to << QString::fromStdString(error.message());
-    return !error;
+    return Platform::saveFiles().rename(from, to, nullptr);
 }
 
-// Puts a written file, or a folder's new names, on the disk. The staged database is
-// written without syncs of its own, so a failed sync here is the only word of a disk that
-// did not take it; errno says why.
-bool syncToDisk(const QString &path)
+void removeFile(const QString &path)
 {
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    const int reason = errno;
-    ::close(fd);
-    errno = reason;
-    return synced;
-#else
-    Q_UNUSED(path)
-    return true;
-#endif
+    if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+        Platform::saveFiles().remove(path, nullptr);
 }
 
-void removeStagingFilesIn(const QString &folder)
+// Removes what an interrupted save left under staging names; true when there was any.
+bool removeStagingFilesIn(const QString &folder)
 {
+    bool found = false;
     const QFileInfoList entries =
         QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
-        if (SaveStaging::isStagingName(entry.fileName()))
-            QFile::remove(entry.filePath());
+        if (SaveStaging::isStagingName(entry.fileName())) {
+            Platform::saveFiles().remove(entry.filePath(), nullptr);
+            found = true;
+        }
     }
+    return found;
 }
 
 } // namespace
 
 SaveStaging::SaveStaging(const QString &projectDir, Rename rename)
     : m_projectDir(projectDir)
-    , m_rename(rename ? std::move(rename) : Rename(renameOver))
+    , m_rename(std::move(rename))
 {
 }
 
@@ -131,6 +96,29 @@ QString SaveStaging::journalPath(const QString &projectDir)
 bool SaveStaging::replaceFile(const QString &from, const QString &to)
 {
     return renameOver(from, to);
+}
+
+int SaveStaging::longestName(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    const long longest = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    if (longest > 0)
+        return int(qMin(longest, 4096L));
+#else
+    Q_UNUSED(folder)
+#endif
+    return 255;
+}
+
+int SaveStaging::nameOverflow(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QStringLiteral(".") : path.left(slash);
+    const QString name = path.mid(slash + 1);
+    // The drives Windows formats take 255 UTF-16 units, whatever the bytes.
+    const int longest = qMin(longestName(folder), 255);
+    const int bytes = int(QFile::encodeName(name).size());
+    return qMax(0, qMax(bytes - longest, int(name.size()) - 255));
 }
 
 bool SaveStaging::holdsSameBytes(const QString &target, const QString &source)
@@ -155,7 +143,7 @@ QString SaveStaging::besideName(const QString &path, const QString &suffix)
     const int slash = path.lastIndexOf(QLatin1Char('/'));
     const QString folder = slash < 0 ? QStringLiteral(".") : path.left(slash);
     const QString name = path.mid(slash + 1);
-    const int longest = longestName(folder);
+    const int longest = SaveStaging::longestName(folder);
     if (nameFits(name + suffix, longest))
         return path + suffix;
     // A name near the file system's limit: shortened, and told apart from other long names
@@ -231,7 +219,7 @@ QString SaveStaging::stage(const QString &target, QString *error)
     }
     if (!isStaged(target))
         m_entries.append({target, false, false});
-    QFile::remove(staged(target));
+    removeFile(staged(target));
     return staged(target);
 }
 
@@ -239,7 +227,7 @@ void SaveStaging::unstage(const QString &target)
 {
     for (int i = 0; i < m_entries.size(); ++i) {
         if (m_entries.at(i).target == target && !m_entries.at(i).remove) {
-            QFile::remove(staged(target));
+            removeFile(staged(target));
             m_entries.removeAt(i);
             return;
         }
@@ -272,8 +260,8 @@ void SaveStaging::discard()
 {
     for (const Entry &entry : std::as_const(m_entries)) {
         if (!entry.remove) {
-            QFile::remove(staged(entry.target));
-            QFile::remove(entry.target + StagedJournalSuffix);
+            removeFile(staged(entry.target));
+            removeFile(entry.target + StagedJournalSuffix);
         }
     }
     m_entries.clear();
@@ -288,24 +276,67 @@ bool SaveStaging::writeJournal(QString *error)
         bytes += QByteArray(kind) + '\t' + root.relativeFilePath(entry.target).toUtf8() + '\n';
     }
     bytes += "end\n";
-    QSaveFile journal(journalPath(m_projectDir));
-    // QSaveFile::commit does not report a failed flush, so a full disk is caught here.
-    if (journal.open(QIODevice::WriteOnly) && journal.write(bytes) == bytes.size() && journal.flush()
-        && journal.commit()) {
+    // Written whole and synced under a staging name, then linked under its own: recovery
+    // never finds half a journal. Linked, the folder is synced, so the journal is on the
+    // disk before the first file it protects is moved.
+    Platform::SaveFiles &files = Platform::saveFiles();
+    const QString journal = journalPath(m_projectDir);
+    const QString written = journal + StagedSuffix;
+    QString reason;
+    if (!files.write(written, bytes, &reason) || !files.sync(written, &reason)
+        || !files.rename(written, journal, &reason)) {
+        removeFile(written);
+    } else if (files.sync(m_projectDir, &reason)) {
         return true;
+    } else {
+        // Linked but perhaps not on the disk: it protects nothing yet, and goes.
+        removeFile(journal);
     }
     if (error)
-        *error = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(journal.fileName()), journal.errorString());
+        *error = tr("Cannot write %1: %2. The project was left as it was.").arg(native(journal), reason);
     return false;
 }
 
-bool SaveStaging::swap(const Entry &entry)
+bool SaveStaging::move(const QString &from, const QString &to, QString *reason) const
 {
-    if (entry.remove)
-        return !entry.replaces || m_rename(entry.target, replaced(entry.target));
-    if (entry.replaces && !m_rename(entry.target, replaced(entry.target)))
-        return false;
-    return m_rename(staged(entry.target), entry.target);
+    if (!m_rename)
+        return Platform::saveFiles().rename(from, to, reason);
+    if (m_rename(from, to))
+        return true;
+    *reason = tr("it cannot be renamed");
+    return false;
+}
+
+QStringList SaveStaging::changedFolders() const
+{
+    QStringList folders;
+    for (const Entry &entry : m_entries) {
+        const QString folder = QFileInfo(entry.target).path();
+        if (folder != m_projectDir && !folders.contains(folder))
+            folders.append(folder);
+    }
+    folders.sort();
+    folders.prepend(m_projectDir);
+    return folders;
+}
+
+bool SaveStaging::rollBack(const QString &message, QString *error)
+{
+    for (int j = m_entries.size() - 1; j >= 0; --j)
+        undo(m_entries.at(j));
+    // Best effort: the disk has already failed once. Whatever of the undo does not reach
+    // it, the journal would undo again, so it goes only after the folders are synced.
+    bool synced = true;
+    for (const QString &folder : changedFolders())
+        synced = Platform::saveFiles().sync(folder, nullptr) && synced;
+    if (synced) {
+        removeFile(journalPath(m_projectDir));
+        Platform::saveFiles().sync(m_projectDir, nullptr);
+    }
+    if (error)
+        *error = message;
+    discard();
+    return false;
 }
 
 void SaveStaging::undo(const Entry &entry)
@@ -314,76 +345,108 @@ void SaveStaging::undo(const Entry &entry)
     if (entry.replaces) {
         if (exists(backup)) {
             if (exists(entry.target))
-                QFile::remove(entry.target);
+                removeFile(entry.target);
             renameOver(backup, entry.target);
         }
     } else if (!entry.remove && !exists(staged(entry.target)) && exists(entry.target)) {
         // A file the save added, already moved in.
-        QFile::remove(entry.target);
+        removeFile(entry.target);
     }
     if (!entry.remove)
-        QFile::remove(staged(entry.target));
+        removeFile(staged(entry.target));
 }
 
 bool SaveStaging::commit(QString *error)
 {
+    m_warning.clear();
     if (m_entries.isEmpty())
         return true;
     for (Entry &entry : m_entries)
         entry.replaces = exists(entry.target);
-    // The staged files are on the disk before the journal says they are complete: every
-    // file is written before any is synced, so the disk takes them in one go.
-    for (const Entry &entry : std::as_const(m_entries)) {
-        errno = 0;
-        if (!entry.remove && !syncToDisk(staged(entry.target))) {
-            *error = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(entry.target), qt_error_string(errno));
-            discard();
-            return false;
-        }
-    }
-    if (!writeJournal(error))
-        return false;
-    for (int i = 0; i < m_entries.size(); ++i) {
-        if (swap(m_entries.at(i)))
-            continue;
-        for (int j = i; j >= 0; --j)
-            undo(m_entries.at(j));
-        QFile::remove(journalPath(m_projectDir));
-        if (error) {
-            *error = tr("Cannot put %1 in place; the project was left as it was.")
-                         .arg(QDir::toNativeSeparators(m_entries.at(i).target));
-        }
+    Platform::SaveFiles &files = Platform::saveFiles();
+    QString reason;
+    const auto failed = [&](const QString &path) {
+        if (error)
+            *error = tr("Cannot write %1: %2. The project was left as it was.").arg(native(path), reason);
         discard();
         return false;
+    };
+    // The staged files and their names are on the disk before the journal says they are
+    // complete: every file is written before any is synced, so the disk takes them in one
+    // go. The journal's own folder is synced with the journal.
+    for (const Entry &entry : std::as_const(m_entries)) {
+        if (!entry.remove && !files.sync(staged(entry.target), &reason))
+            return failed(entry.target);
+    }
+    const QStringList folders = changedFolders();
+    for (const QString &folder : folders.mid(1)) {
+        if (!files.sync(folder, &reason))
+            return failed(folder);
+    }
+    if (!writeJournal(error)) {
+        discard();
+        return false;
+    }
+    const auto cannotPut = [&](const QString &target) {
+        return rollBack(tr("Cannot put %1 in place: %2. The project was left as it was.").arg(native(target), reason),
+                        error);
+    };
+    const auto cannotSync = [&](const QString &folder) {
+        return rollBack(tr("Cannot write %1: %2. The project was left as it was.").arg(native(folder), reason),
+                        error);
+    };
+    // Every old file aside first, and on the disk, before any new one takes its name: a
+    // new file in place of an old one that is not yet aside on the disk would lose the old.
+    for (const Entry &entry : std::as_const(m_entries)) {
+        if (entry.replaces && !move(entry.target, replaced(entry.target), &reason))
+            return cannotPut(entry.target);
+    }
+    for (const QString &folder : folders) {
+        if (!files.sync(folder, &reason))
+            return cannotSync(folder);
+    }
+    for (const Entry &entry : std::as_const(m_entries)) {
+        if (!entry.remove && !move(staged(entry.target), entry.target, &reason))
+            return cannotPut(entry.target);
+    }
+    // Every new name on the disk before the journal goes: a journal gone with a new name
+    // still missing would leave the project mixed.
+    for (const QString &folder : folders) {
+        if (!files.sync(folder, &reason))
+            return cannotSync(folder);
+    }
+    const QString journal = journalPath(m_projectDir);
+    if (!files.remove(journal, &reason)) {
+        return rollBack(tr("Cannot remove %1: %2. The project was left as it was.").arg(native(journal), reason),
+                        error);
     }
     // The save counts from here: a journal left behind would undo it.
-    if (!QFile::remove(journalPath(m_projectDir))) {
-        for (int j = m_entries.size() - 1; j >= 0; --j)
-            undo(m_entries.at(j));
-        if (error)
-            *error = tr("Cannot remove %1; the project was left as it was.")
-                         .arg(QDir::toNativeSeparators(journalPath(m_projectDir)));
-        QFile::remove(journalPath(m_projectDir));
-        discard();
-        return false;
+    if (!files.sync(m_projectDir, &reason)) {
+        // The old files stay aside: should the journal come back, recovery undoes the save
+        // with them.
+        m_warning = tr("The new files are in place in %1, but the removal of %2 could not be written to the disk: "
+                       "%3. Until it is, a power cut or a pulled drive brings back the project as it was before "
+                       "this save.")
+                        .arg(native(m_projectDir), native(journal), reason);
+        m_entries.clear();
+        return true;
     }
-    // The new names are on the disk before the old files go.
-    QSet<QString> folders{m_projectDir};
-    for (const Entry &entry : std::as_const(m_entries))
-        folders.insert(QFileInfo(entry.target).path());
-    for (const QString &folder : std::as_const(folders))
-        syncToDisk(folder);
-    for (const Entry &entry : std::as_const(m_entries))
-        QFile::remove(replaced(entry.target));
+    for (const Entry &entry : std::as_const(m_entries)) {
+        if (entry.replaces)
+            removeFile(replaced(entry.target));
+    }
     m_entries.clear();
     return true;
 }
 
-QString SaveStaging::recover(const QString &projectDir)
+QString SaveStaging::recover(const QString &projectDir, bool *foundSave)
 {
+    if (foundSave)
+        *foundSave = false;
     if (!QFileInfo(projectDir).isDir())
         return QString();
     QString found;
+    bool leftovers = false;
     QFile journal(journalPath(projectDir));
     if (!QFileInfo(journal.fileName()).isSymLink() && journal.open(QIODevice::ReadOnly)) {
         QList<Entry> entries;
@@ -418,10 +481,17 @@ QString SaveStaging::recover(const QString &projectDir)
                      || (replaces && exists(replaced(target)));
         }
         journal.close();
+        leftovers = true;
         if (complete && staged) {
             qCWarning(lcExport) << "undoing an interrupted save in" << projectDir;
             for (int i = entries.size() - 1; i >= 0; --i)
                 undo(entries.at(i));
+            // The old names are back on the disk before the journal that restores them goes.
+            QSet<QString> folders{projectDir};
+            for (const Entry &entry : std::as_const(entries))
+                folders.insert(QFileInfo(entry.target).path());
+            for (const QString &folder : std::as_const(folders))
+                Platform::saveFiles().sync(folder, nullptr);
         } else {
             // Nothing of the project is touched; the user learns what was there.
             constexpr int shownLines = 8;
@@ -435,7 +505,8 @@ QString SaveStaging::recover(const QString &projectDir)
                         .arg(QDir::toNativeSeparators(journal.fileName()), shown.join(QLatin1Char('\n')));
             qCWarning(lcExport) << "a save journal that matches no staged file:" << journal.fileName();
         }
-        QFile::remove(journal.fileName());
+        removeFile(journal.fileName());
+        Platform::saveFiles().sync(projectDir, nullptr);
     }
     // Only the folders a save writes to, and none behind a link.
     QStringList folders{projectDir};
@@ -449,6 +520,8 @@ QString SaveStaging::recover(const QString &projectDir)
         }
     }
     for (const QString &folder : std::as_const(folders))
-        removeStagingFilesIn(folder);
+        leftovers = removeStagingFilesIn(folder) || leftovers;
+    if (foundSave)
+        *foundSave = leftovers;
     return found;
 }

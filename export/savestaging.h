@@ -11,11 +11,18 @@
 // target under a staging name; the targets change only in commit, after every file of the
 // save is complete, so a save that fails or is killed before leaves the project as it was.
 //
-// commit first writes a journal of every replacement, then moves each old file aside and
-// the new one in its place, and drops the journal once all are in place: that is the moment
-// the save counts. A failure in between puts the old files back at once; a save killed in
-// between is undone by recover, which the next save or open of the folder runs, and which
-// also removes the staging files of a save that never got as far as its journal.
+// commit first syncs every staged file and its folder and writes a journal of every
+// replacement, then moves every old file aside, then every new one in its place, and drops
+// the journal once all are in place: that is the moment the save counts. A failure in
+// between puts the old files back at once; a save killed in between is undone by recover,
+// which the next save or open of the folder runs, and which also removes the staging files
+// of a save that never got as far as its journal.
+//
+// Each step is on the disk before the next one relies on it, so a power cut on a drive
+// without a journal of its own (a FAT stick) leaves what recover can settle: the folders
+// are synced after the journal is linked, after the old files are moved aside, after the
+// new ones are moved in and after the journal is removed. Every file system call goes
+// through Platform::saveFiles(), and every sync is checked.
 //
 // Nothing is staged or removed through a symbolic link: a link on the way to a target
 // would let the save write or delete outside the project folder.
@@ -43,8 +50,13 @@ public:
     bool addRemoval(const QString &target, QString *error);
     bool isStaged(const QString &target) const;
 
-    // Puts every staged file in place and removes the files to remove, all or none.
+    // Puts every staged file in place and removes the files to remove, all or none. False,
+    // with *error naming the file and the system's reason, leaves the old files in place.
+    // True with a warning() when the files are in place but the disk did not confirm it.
     bool commit(QString *error);
+    // What the last commit could not finish after the files were in place; empty when
+    // nothing.
+    QString warning() const { return m_warning; }
     // Removes the staged files of a save that is given up.
     void discard();
 
@@ -52,12 +64,19 @@ public:
     // journal is obeyed only where a file it names under a staging name is there; a
     // journal without them changes nothing of the project, and what was found is returned
     // in the words the user is shown (empty when there is nothing to tell).
-    static QString recover(const QString &projectDir);
+    // *foundSave tells whether anything of an interrupted save was there (its journal or
+    // a file under a staging name).
+    static QString recover(const QString &projectDir, bool *foundSave = nullptr);
     // The first symbolic link on the way from projectDir down to path (path itself
     // included); empty when there is none. A path outside projectDir answers itself.
     static QString linkOnTheWay(const QString &projectDir, const QString &path);
     // Puts from in the place of to in one step, replacing a file there.
     static bool replaceFile(const QString &from, const QString &to);
+    // By how many bytes the last name of path is longer than the file system of its folder
+    // takes; 0 when it fits.
+    static int nameOverflow(const QString &path);
+    // The longest name the file system of folder takes, in bytes.
+    static int longestName(const QString &folder);
     // Whether target is a file (not a link) that already holds the bytes of source, so a
     // save need not replace it.
     static bool holdsSameBytes(const QString &target, const QString &source);
@@ -83,11 +102,16 @@ private:
 
     bool checkedInside(const QString &target, QString *error) const;
     bool writeJournal(QString *error);
-    bool swap(const Entry &entry);
+    bool move(const QString &from, const QString &to, QString *reason) const;
+    // The folders whose names the commit changes, the project folder first.
+    QStringList changedFolders() const;
+    // Undoes every entry, whichever step it had reached, and gives the save up.
+    bool rollBack(const QString &message, QString *error);
     static void undo(const Entry &entry);
     static QString journalPath(const QString &projectDir);
 
     QString m_projectDir;
     Rename m_rename;
     QList<Entry> m_entries;
+    QString m_warning;
 };

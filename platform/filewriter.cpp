@@ -1,7 +1,9 @@
 #include "platform/filewriter.h"
 
 #include "platform/logging.h"
+#include "platform/savefiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -65,6 +67,15 @@ bool FileWriter::replace(const QString &path, const QByteArray &bytes, QString *
     if (!file.commit()) {
         *reason = reasonOf(file, errno);
         qCDebug(lcPlatform) << "cannot put in place" << path << *reason;
+        return false;
+    }
+    // The new name is on the disk only once its folder is: a drive pulled or a power cut
+    // before would bring the old file back after "done".
+    QString folderReason;
+    if (!Platform::saveFiles().sync(target.absolutePath(), &folderReason)) {
+        *reason = tr("The new file is in place, but its folder %1 could not be written to the disk: %2")
+                      .arg(QDir::toNativeSeparators(target.absolutePath()), folderReason);
+        qCDebug(lcPlatform) << "cannot sync the folder of" << path << folderReason;
         return false;
     }
     return true;

@@ -18,5 +18,7 @@ public:
     // is no file. The bytes go to a file beside it, are flushed and synced and checked, and
     // only then take its place; on any failure the old file stays as it was and `reason`
     // says why in the system's words ("No space left on device", "Permission denied").
+    // True only once the folder holding the new name is synced as well; a failure of that
+    // last sync answers false with the new file already in place, and says so.
     static bool replace(const QString &path, const QByteArray &bytes, QString *reason);
 };

@@ -5,6 +5,7 @@
 #include "model/projectrecords.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
+#include "platform/savefiles.h"
 #include "project/databasereaderlink.h"
 #include "project/databasewriterlink.h"
 #include "project/projectreader.h"
@@ -108,15 +109,15 @@ bool DatabaseHandler::makeProjectFolders(QStringList *created)
     // nothing above it is created.
     const QStringList folders = projectFolders();
     bool all = true;
-    QDir dir;
     for (const QString &folder : folders) {
         if (QFileInfo(folder).isDir())
             continue;
-        if (dir.mkdir(folder)) {
+        QString reason;
+        if (Platform::saveFiles().makeFolder(folder, &reason)) {
             if (created)
                 created->append(folder);
         } else {
-            qCWarning(lcProject) << "cannot create folder" << folder;
+            qCWarning(lcProject) << "cannot create folder" << folder << reason;
             all = false;
         }
     }
@@ -170,7 +171,7 @@ bool DatabaseHandler::removeFolderRecursive(const QString &folder)
             if (entry.isSymLink()) {
                 // Unlinks the link itself; whatever it points at stays.
                 qCDebug(lcProject) << "curFi->fileName()" << entry.fileName();
-                if (!QFile::remove(entry.filePath()))
+                if (!Platform::saveFiles().remove(entry.filePath(), nullptr))
                     return false;
                 continue;
             }
@@ -184,14 +185,13 @@ bool DatabaseHandler::removeFolderRecursive(const QString &folder)
                 folders.append(entry.filePath());
             } else {
                 qCDebug(lcProject) << "curFi->fileName()" << entry.fileName();
-                if (!QFile::remove(entry.filePath()))
+                if (!Platform::saveFiles().remove(entry.filePath(), nullptr))
                     return false;
             }
         }
     }
-    QDir dir;
     for (int i = folders.size() - 1; i >= 0; --i) {
-        if (!dir.rmdir(folders.at(i)))
+        if (!Platform::saveFiles().removeFolder(folders.at(i), nullptr))
             return false;
     }
     return true;
@@ -227,6 +227,14 @@ QByteArray DatabaseHandler::projectHeader(const QDateTime &time, const QLocale &
     return header;
 }
 
+bool DatabaseHandler::isProjectHeader(const QByteArray &bytes)
+{
+    // Five lines of comment, the first and last a rule: the header of any save, whatever
+    // the day name; anything shorter is a header cut off.
+    const QByteArray rule = QByteArray("#") + QByteArray(49, '-') + "\r\n";
+    return bytes.startsWith(rule) && bytes.endsWith(rule) && bytes.count("\r\n") == 5;
+}
+
 bool DatabaseHandler::writeProjectHeader(const QString &headerPath, QString *error) const
 {
     return writeSaveFile(nullptr, headerPath, projectHeader(Platform::clock().now()), error);
@@ -249,14 +257,8 @@ bool DatabaseHandler::writeSaveFile(SaveStaging *staging, const QString &target,
         if (path.isEmpty())
             return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qCWarning(lcProject) << "cannot write" << path << file.errorString();
-        *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        *error = file.errorString();
+    if (!Platform::saveFiles().write(path, bytes, error)) {
+        qCWarning(lcProject) << "cannot write" << path << *error;
         return false;
     }
     return true;
@@ -294,8 +296,18 @@ bool DatabaseHandler::copyScreensaverFolder(const QString &target, SaveStaging *
         const QString staged = files->stage(destination, error);
         if (staged.isEmpty())
             return false;
-        if (!QFile::copy(entry.filePath(), staged)) {
-            qCWarning(lcProject) << "cannot copy" << entry.filePath() << "to" << destination;
+        QFile picture(entry.filePath());
+        QString reason;
+        bool copied = false;
+        if (picture.open(QIODevice::ReadOnly))
+            copied = Platform::saveFiles().write(staged, picture.readAll(), &reason);
+        else
+            reason = picture.errorString();
+        if (!copied) {
+            qCWarning(lcProject) << "cannot copy" << entry.filePath() << "to" << destination << reason;
+            if (error)
+                *error = tr("Cannot copy %1 to %2: %3")
+                             .arg(QDir::toNativeSeparators(entry.filePath()), QDir::toNativeSeparators(destination), reason);
             return false;
         }
     }

@@ -83,7 +83,9 @@ public:
 
     // The header file's bytes for a save at `time`, the day name in `locale`'s language.
     static QByteArray projectHeader(const QDateTime &time, const QLocale &locale = QLocale::system());
-    // Writes the header file at headerPath with the time of the clock seam.
+    // Whether bytes are a whole header file as projectHeader writes them.
+    static bool isProjectHeader(const QByteArray &bytes);
+    // Writes the header file at headerPath with the time of the clock seam; not synced.
     bool writeProjectHeader(const QString &headerPath, QString *error) const;
     // With a staging, the files go to their staging names; a file that would not change
     // is left alone.
@@ -93,7 +95,7 @@ public:
 
     // Copies the pictures of "screensaver_dir" in the working directory into the project's
     // screen-saver folder, through the save's staging when one is given. False when a
-    // picture could not be copied; *error then names a link in the way (else it is empty).
+    // picture could not be copied; *error then says why.
     bool copyScreensaverImages(SaveStaging *staging = nullptr, QString *error = nullptr);
     bool copyScreensaverFolder(const QString &target, SaveStaging *staging = nullptr, QString *error = nullptr);
 

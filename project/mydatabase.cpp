@@ -622,6 +622,14 @@ QString MyDatabase::saveTarget(bool *replaceFolder, SaveResult *ended)
     }
 
     const QString dir = DatabaseHandler::projectDirOf(header);
+    // What an interrupted save of this program left there is settled first, known by its
+    // staged header, replace mark or journal: a folder it made and left without a project
+    // goes, so the same save runs again (on a drive there is no other name to choose).
+    if (ProjectSaver::wasInterrupted(dir)) {
+        const QString found = ProjectSaver::recover(dir);
+        if (!found.isEmpty())
+            qCWarning(lcProject) << found;
+    }
     const QFileInfo dirInfo(dir);
     if (!dirInfo.exists() && !dirInfo.isSymLink())
         return header;
@@ -661,6 +669,16 @@ QString MyDatabase::saveTarget(bool *replaceFolder, SaveResult *ended)
 
 void MyDatabase::finishSave(const SaveResult &result)
 {
+    if (result.outcome == SaveResult::Incomplete) {
+        // The new project is in place, so it is the one shown from now on; it stays marked
+        // unsaved, and the command waits, until a save is whole on the disk.
+        qCDebug(lcProject) << "save incomplete" << result.error;
+        m_new_project = false;
+        m_saved = false;
+        Platform::messages().warning(nullptr, tr("Save incomplete"), result.error);
+        abandonCommand();
+        return;
+    }
     if (result.outcome != SaveResult::Saved) {
         qCDebug(lcProject) << "save error" << result.error;
         if (!result.error.isEmpty())

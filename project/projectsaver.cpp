@@ -2,6 +2,7 @@
 
 #include "export/savestaging.h"
 #include "platform/logging.h"
+#include "platform/savefiles.h"
 #include "project/databasehandler.h"
 
 #include <QDir>
@@ -24,22 +25,23 @@ bool existsOrLinks(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
-// The mark a replace writes before anything else, so that whatever it leaves beside the
-// project folder is known as its own, however little of it was written. It counts from
-// the moment it exists, so it is created in place rather than renamed there.
-bool writeReplaceMark(const QString &mark, const QString &dir, QString *error)
+QString native(const QString &path)
 {
-    QFile file(mark);
+    return QDir::toNativeSeparators(path);
+}
+
+// The mark a replace writes before anything else, so that whatever it leaves beside the
+// project folder is known as its own, however little of it was written.
+bool writeReplaceMark(const QString &mark, const QString &dir, QString *reason)
+{
     const QByteArray bytes = "A new project is being saved in the place of "
                              + QFile::encodeName(QFileInfo(dir).fileName()) + ".\n";
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(bytes) == bytes.size() && file.flush())
-        return true;
-    *error = file.errorString();
-    if (file.isOpen()) {
-        file.close();
-        QFile::remove(mark);
-    }
-    return false;
+    return Platform::saveFiles().write(mark, bytes, reason) && Platform::saveFiles().sync(mark, reason);
+}
+
+QString parentOf(const QString &path)
+{
+    return QFileInfo(path).path();
 }
 
 } // namespace
@@ -72,13 +74,72 @@ QString ProjectSaver::stagedHeader(const QString &headerPath)
 
 QString ProjectSaver::recover(const QString &dir)
 {
+    settleReplace(dir);
+    const QString found = SaveStaging::recover(dir);
+    settleHeader(dir);
+    return found;
+}
+
+bool ProjectSaver::wasInterrupted(const QString &dir)
+{
+    for (const QString &name : {stagedHeader(dir + QStringLiteral(".prj")), replaceMark(dir),
+                                dir + QStringLiteral("/save.journal")}) {
+        const QFileInfo info(name);
+        if (info.isFile() && !info.isSymLink())
+            return true;
+    }
+    return false;
+}
+
+bool ProjectSaver::holdsOnlyEmptyFolders(const QString &dir)
+{
+    DatabaseHandler folders;
+    folders.setProjectFolder(dir);
+    const QStringList own = folders.projectFolders();
+    QStringList walk{dir};
+    for (int i = 0; i < walk.size(); ++i) {
+        const QFileInfoList entries =
+            QDir(walk.at(i)).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo &entry : entries) {
+            if (entry.isSymLink() || !entry.isDir() || !own.contains(entry.filePath()))
+                return false;
+            walk.append(entry.filePath());
+        }
+    }
+    return true;
+}
+
+void ProjectSaver::settleHeader(const QString &dir)
+{
     // The header of a save killed before it was put in place (the file dialogs name it
     // "<folder>.prj").
-    const QString header = stagedHeader(dir + QStringLiteral(".prj"));
-    if (QFileInfo(header).isFile() && !QFileInfo(header).isSymLink())
-        QFile::remove(header);
-    settleReplace(dir);
-    return SaveStaging::recover(dir);
+    const QString header = dir + QStringLiteral(".prj");
+    const QString staged = stagedHeader(header);
+    const QFileInfo info(staged);
+    if (!info.isFile() || info.isSymLink())
+        return;
+    QFile file(staged);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(4096) : QByteArray();
+    file.close();
+    Platform::SaveFiles &files = Platform::saveFiles();
+    const QFileInfo target(header);
+    if (DatabaseHandler::isProjectFolder(dir) && DatabaseHandler::isProjectHeader(bytes) && !target.isSymLink()
+        && !target.isDir()) {
+        // The save got as far as a whole project (or put the old one back): the header goes
+        // in place as the save would have put it, so the project is listed where it was
+        // saved. It holds no more than the time of that save.
+        files.rename(staged, header, nullptr);
+    } else {
+        // A save into a new folder, killed before the project there was whole: the folders
+        // it made go with its header, and the same save can run again.
+        const QFileInfo folder(dir);
+        if (folder.isDir() && !folder.isSymLink() && holdsOnlyEmptyFolders(dir)) {
+            qCWarning(lcProject) << "removing what an interrupted save left in" << dir;
+            DatabaseHandler::removeFolderRecursive(dir);
+        }
+        files.remove(staged, nullptr);
+    }
+    files.sync(parentOf(header), nullptr);
 }
 
 void ProjectSaver::settleReplace(const QString &dir)
@@ -90,7 +151,7 @@ void ProjectSaver::settleReplace(const QString &dir)
     const QString old = replacedFolder(dir);
     // Killed between its two renames: the old project goes back in its place.
     if (!existsOrLinks(dir) && QFileInfo(old).isDir() && !QFileInfo(old).isSymLink()
-        && !QDir().rename(old, dir)) {
+        && !Platform::saveFiles().rename(old, dir, nullptr)) {
         qCWarning(lcProject) << "cannot put the project back in place:" << old;
         return;
     }
@@ -108,8 +169,11 @@ void ProjectSaver::settleReplace(const QString &dir)
             settled = false;
         }
     }
-    if (settled)
-        QFile::remove(mark);
+    if (settled) {
+        Platform::saveFiles().sync(parentOf(dir), nullptr);
+        Platform::saveFiles().remove(mark, nullptr);
+        Platform::saveFiles().sync(parentOf(dir), nullptr);
+    }
 }
 
 SaveResult ProjectSaver::save(const QString &headerPath, bool replaceFolder)
@@ -121,7 +185,10 @@ SaveResult ProjectSaver::save(const QString &headerPath, bool replaceFolder)
     const SaveResult result = writeFiles(headerPath, replaceFolder);
     // Whatever happened, nothing keeps the project database open afterwards.
     DatabaseHandler::closeDatabase();
-    if (result.outcome != SaveResult::Saved) {
+    if (result.outcome == SaveResult::Incomplete) {
+        // The new project is what the folder holds now.
+        m_handler->setProjectPath(headerPath);
+    } else if (result.outcome != SaveResult::Saved) {
         m_handler->setProjectDirName(pathBefore);
         removeWhatThisSaveMade();
     }
@@ -130,29 +197,35 @@ SaveResult ProjectSaver::save(const QString &headerPath, bool replaceFolder)
 
 void ProjectSaver::removeWhatThisSaveMade()
 {
-    if (!m_stagedHeader.isEmpty())
-        QFile::remove(m_stagedHeader);
+    Platform::SaveFiles &files = Platform::saveFiles();
     // Only folders this save created, which hold nothing of anyone else's; the staged files
     // in them are gone with the staging.
-    QDir dir;
     bool removed = true;
     for (int i = m_created.size() - 1; i >= 0; --i) {
         const QString &folder = m_created.at(i);
         if (i == 0 && m_replacing)
             removed = DatabaseHandler::removeFolderRecursive(folder);
         else
-            dir.rmdir(folder);
+            files.removeFolder(folder, nullptr);
     }
-    // The mark goes last: while the build folder is there, it tells recovery whose it is.
+    // The header and the mark go last: while a folder of the save is there, they tell
+    // recovery whose it is.
+    if (!m_stagedHeader.isEmpty() && (m_created.isEmpty() || removed))
+        files.remove(m_stagedHeader, nullptr);
     if (!m_replaceMark.isEmpty() && removed)
-        QFile::remove(m_replaceMark);
+        files.remove(m_replaceMark, nullptr);
     m_replaceMark.clear();
 }
 
-bool ProjectSaver::rename(const QString &from, const QString &to) const
+bool ProjectSaver::rename(const QString &from, const QString &to, QString *reason) const
 {
     const SaveStaging::Rename rename = m_handler->rename();
-    return rename ? rename(from, to) : SaveStaging::replaceFile(from, to);
+    if (!rename)
+        return Platform::saveFiles().rename(from, to, reason);
+    if (rename(from, to))
+        return true;
+    *reason = tr("it cannot be renamed");
+    return false;
 }
 
 SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolder)
@@ -164,11 +237,29 @@ SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolde
     Parameter_S record = m_gatherer();
 
     const QString dir = DatabaseHandler::projectDirOf(headerPath);
+    const QString parent = parentOf(headerPath);
     // A save writes its header afresh; through a link it would land wherever the link
     // points, and the link would be gone.
     for (const QString &header : {headerPath, stagedHeader(headerPath)}) {
         if (QFileInfo(header).isSymLink())
             return SaveResult::failed(SaveStaging::linkError(header, dir));
+    }
+    // Refused before anything is written: a name the file system does not take would stop
+    // the save at its last step, with the whole folder written. The staging names are
+    // shortened to fit by themselves.
+    for (const QString &name : {headerPath, dir}) {
+        const int over = SaveStaging::nameOverflow(name);
+        if (over > 0) {
+            const QString fileName = QFileInfo(name).fileName();
+            return SaveResult::failed(
+                tr("The name %1 is too long: it takes %2 bytes, %3 more than the %4 bytes the file system of "
+                   "%5 takes for a name. Nothing was saved; choose a shorter project name.")
+                    .arg(fileName)
+                    .arg(QFile::encodeName(fileName).size())
+                    .arg(over)
+                    .arg(qMin(SaveStaging::longestName(parent), 255))
+                    .arg(native(parent)));
+        }
     }
     const QString found = recover(dir);
     if (!found.isEmpty())
@@ -181,6 +272,10 @@ SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolde
     const QString longPath = DatabaseHandler::databasePathProblem(SaveStaging::stagedName(buildDir + QStringLiteral("/panel.db")));
     if (!longPath.isEmpty())
         return SaveResult::failed(longPath);
+    if (QFileInfo(headerPath).isDir()) {
+        return SaveResult::failed(tr("Cannot write the project file %1: %2")
+                                      .arg(headerPath, tr("it is a folder")));
+    }
     if (replaceFolder) {
         // Whatever stands under these names now is no leftover of a replace (recovery has
         // settled those), so it is someone's and stays.
@@ -192,11 +287,23 @@ SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolde
                                               .arg(QDir::toNativeSeparators(name)));
             }
         }
-        QString error;
-        if (!writeReplaceMark(replaceMark(dir), dir, &error))
-            return SaveResult::failed(tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(replaceMark(dir)), error));
-        m_replaceMark = replaceMark(dir);
     }
+    Platform::SaveFiles &files = Platform::saveFiles();
+    QString reason;
+    // The mark and the staged header come first and are on the disk before any folder is
+    // made: by them recovery knows whatever this save leaves as its own. The header is
+    // written early for a second reason: a save that cannot write it writes nothing else.
+    if (replaceFolder) {
+        m_replaceMark = replaceMark(dir);
+        if (!writeReplaceMark(m_replaceMark, dir, &reason))
+            return SaveResult::failed(tr("Cannot write %1: %2").arg(native(m_replaceMark), reason));
+    }
+    m_stagedHeader = stagedHeader(headerPath);
+    if (!m_handler->writeProjectHeader(m_stagedHeader, &reason) || !files.sync(m_stagedHeader, &reason))
+        return SaveResult::failed(tr("Cannot write the project file %1: %2").arg(headerPath, reason));
+    if (!files.sync(parent, &reason))
+        return SaveResult::failed(tr("Cannot write %1: %2").arg(native(parent), reason));
+
     m_handler->setProjectFolder(buildDir);
     // Checked before any folder is made: a folder made through a link lies elsewhere.
     const QStringList folders = m_handler->projectFolders();
@@ -207,6 +314,16 @@ SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolde
     }
     if (!m_handler->makeProjectFolders(&m_created))
         return SaveResult::failed(tr("Cannot create the project folder %1.").arg(dir));
+    // The names of the new folders on the disk, before anything relies on them.
+    QStringList madeIn;
+    for (const QString &folder : std::as_const(m_created)) {
+        if (!madeIn.contains(parentOf(folder)))
+            madeIn.append(parentOf(folder));
+    }
+    for (const QString &folder : std::as_const(madeIn)) {
+        if (!files.sync(folder, &reason))
+            return SaveResult::failed(tr("Cannot write %1: %2").arg(native(folder), reason));
+    }
 
     SaveStaging staging(buildDir, m_handler->rename());
     QString error;
@@ -217,13 +334,6 @@ SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolde
         const QString cannot = tr("Cannot copy the screen-saver pictures into %1.").arg(m_handler->screensaverDir());
         // The reason, where there is one: a link or a folder in the way.
         return SaveResult::failed(error.isEmpty() ? cannot : cannot + QLatin1Char('\n') + error);
-    }
-    // The header is put in place last, but written first: a save that cannot write it
-    // writes nothing else.
-    m_stagedHeader = stagedHeader(headerPath);
-    if (QFileInfo(headerPath).isDir() || !m_handler->writeProjectHeader(m_stagedHeader, &error)) {
-        return SaveResult::failed(tr("Cannot write the project file %1: %2")
-                                      .arg(headerPath, error.isEmpty() ? tr("it cannot be replaced") : error));
     }
     // The database is written anew under its staging name; the project's own file stays as
     // it is until the staging puts the new one in its place.
@@ -244,31 +354,60 @@ SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolde
 
     if (!staging.commit(&error))
         return SaveResult::failed(error);
-    if (replaceFolder && !swapIn(buildDir, dir, &error))
-        return SaveResult::failed(error);
+    // What after this point keeps the save from being whole on the disk; the new project
+    // is in place whatever it says.
+    QStringList problems;
+    if (!staging.warning().isEmpty())
+        problems << staging.warning();
+    if (replaceFolder) {
+        if (!swapIn(buildDir, dir, &error))
+            return SaveResult::failed(error);
+        if (!files.sync(parent, &reason)) {
+            problems << tr("The new project is in place in %1, but the disk did not confirm it: %2. Until it "
+                           "does, a power cut or a pulled drive may bring back the project it replaced.")
+                            .arg(native(dir), reason);
+        }
+    }
     m_created.clear();
     // The header last: it holds only the time of the save, and the project is whole by now.
-    const bool headerInPlace = rename(m_stagedHeader, headerPath);
+    // Should it not get in place, the staged one stays, and recovery puts it there.
+    if (!rename(m_stagedHeader, headerPath, &reason)) {
+        problems << tr("The project was saved in %1, but its project file %2 could not be written: %3. "
+                       "The next save writes it.")
+                        .arg(native(dir), native(headerPath), reason);
+    } else if (!files.sync(parent, &reason)) {
+        problems << tr("The project was saved in %1, but the disk did not confirm its project file %2: %3. "
+                       "Save again before the drive is removed.")
+                        .arg(native(dir), native(headerPath), reason);
+    }
+    m_stagedHeader.clear();
     if (replaceFolder)
         removeReplaced(dir);
-    if (!headerInPlace)
-        return SaveResult::failed(tr("Cannot write the project file %1: %2").arg(headerPath, tr("it cannot be replaced")));
-    m_stagedHeader.clear();
+    if (!problems.isEmpty())
+        return SaveResult::incomplete(problems.join(QLatin1Char('\n')));
     m_handler->setProjectPath(headerPath);
     return SaveResult::saved();
 }
 
 bool ProjectSaver::swapIn(const QString &buildDir, const QString &dir, QString *error)
 {
+    Platform::SaveFiles &files = Platform::saveFiles();
     const QString old = replacedFolder(dir);
-    if (!rename(dir, old)) {
-        *error = tr("The folder %1 could not be replaced; it was left as it is.").arg(dir);
+    QString reason;
+    const auto leftAsItIs = [&] {
+        *error = tr("The folder %1 could not be replaced: %2. It was left as it is.").arg(dir, reason);
         return false;
+    };
+    if (!rename(dir, old, &reason))
+        return leftAsItIs();
+    // The old project is aside on the disk before the new one takes its name.
+    if (!files.sync(parentOf(dir), &reason)) {
+        files.rename(old, dir, nullptr);
+        return leftAsItIs();
     }
-    if (!rename(buildDir, dir)) {
-        QDir().rename(old, dir);
-        *error = tr("The folder %1 could not be replaced; it was left as it is.").arg(dir);
-        return false;
+    if (!rename(buildDir, dir, &reason)) {
+        files.rename(old, dir, nullptr);
+        return leftAsItIs();
     }
     return true;
 }
@@ -283,6 +422,10 @@ void ProjectSaver::removeReplaced(const QString &dir)
         m_replaceMark.clear();
         return;
     }
-    QFile::remove(m_replaceMark);
+    Platform::SaveFiles &files = Platform::saveFiles();
+    // The old project's name is gone on the disk before the mark that would look for it.
+    files.sync(parentOf(dir), nullptr);
+    files.remove(m_replaceMark, nullptr);
+    files.sync(parentOf(dir), nullptr);
     m_replaceMark.clear();
 }

@@ -5,6 +5,12 @@
 // use, then the header. Every file is first written under a staging name and all are put in
 // place together (SaveStaging), so a save either counts as done or leaves the project as it
 // was, with one result that says what failed.
+//
+// The header is written under its staging name before any folder is made, and synced with
+// its folder: beside a folder that holds nothing of a project, it marks that folder as what
+// an interrupted save made, and beside a whole project it is what that save was about to
+// put in place. Recovery settles both, so the same save can always run again. The save
+// says "Saved" only once the header's rename is on the disk.
 
 #include "project/projectlifecycle.h"
 
@@ -16,13 +22,16 @@ class DatabaseHandler;
 
 struct SaveResult
 {
-    enum Outcome { Saved, Cancelled, Failed };
+    // Incomplete: the new project is in place, but a step after that failed (its header,
+    // or the disk's word that it has it); error says exactly what is on the disk.
+    enum Outcome { Saved, Cancelled, Failed, Incomplete };
 
     static SaveResult saved() { return {Saved, QString()}; }
     static SaveResult cancelled() { return {Cancelled, QString()}; }
     // error: what failed, in the words the user is shown; empty when the failing step has
     // already told the user itself.
     static SaveResult failed(const QString &error) { return {Failed, error}; }
+    static SaveResult incomplete(const QString &error) { return {Incomplete, error}; }
 
     Outcome outcome = Saved;
     QString error;
@@ -45,9 +54,15 @@ public:
 
     // Undoes or completes a save of the project folder dir that was killed half-way: the
     // files of the folder (SaveStaging::recover), a replace of the whole folder and the
-    // staged header beside it. The next save or open of the folder runs it first. Returns
-    // what it found and left alone, in the words the user is shown; empty when nothing.
+    // staged header beside it, which goes in place beside a whole project. A folder that
+    // holds nothing but the empty folders of a project, with the staged header beside it,
+    // is what a save into a new folder left, and goes. The next save or open of the
+    // folder runs it first. Returns what it found and left alone, in the words the user is
+    // shown; empty when nothing.
     static QString recover(const QString &dir);
+    // Whether a save of this program was interrupted at dir: its staged header or replace
+    // mark is beside the folder, or its journal inside.
+    static bool wasInterrupted(const QString &dir);
 
     // The names a replace of the project folder dir uses beside it: the folder the new
     // project is built in, the one the old project is moved to, and the mark written
@@ -61,11 +76,14 @@ public:
 private:
     SaveResult writeFiles(const QString &headerPath, bool replaceFolder);
     static void settleReplace(const QString &dir);
+    static void settleHeader(const QString &dir);
+    // Whether dir holds nothing but the empty folders a save makes.
+    static bool holdsOnlyEmptyFolders(const QString &dir);
     bool swapIn(const QString &buildDir, const QString &dir, QString *error);
     void removeReplaced(const QString &dir);
     void removeWhatThisSaveMade();
     // Puts a file or folder of the save in place through the handler's rename.
-    bool rename(const QString &from, const QString &to) const;
+    bool rename(const QString &from, const QString &to, QString *reason) const;
 
     DatabaseHandler *m_handler;
     ProjectLifeCycle::Gatherer m_gatherer;

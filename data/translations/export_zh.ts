@@ -4,20 +4,15 @@
 <context>
     <name>PanelDatabaseWriter</name>
     <message>
-        <location filename="../../export/customtextsfile.cpp" line="+23"/>
+        <location filename="../../export/customtextsfile.cpp" line="+24"/>
         <location filename="../../export/paneldatabasewriter.cpp" line="+322"/>
         <source>Cannot write the custom texts file &quot;%1&quot;.</source>
         <translation>无法写入自定义文本文件“%1”。</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+205"/>
         <source>Cannot read back the custom texts file &quot;%1&quot;.</source>
         <translation>无法读回自定义文本文件“%1”。</translation>
-    </message>
-    <message>
-        <location filename="../../export/imagecopyplan.cpp" line="+14"/>
-        <source>Cannot copy the image &quot;%1&quot; to &quot;%2&quot;.</source>
-        <translation>无法将图片“%1”复制到“%2”。</translation>
     </message>
     <message>
         <location filename="../../export/paneldatabasewriter.cpp" line="-122"/>
@@ -60,11 +55,21 @@
         <source>Cannot finish writing panel.db: %1</source>
         <translation>无法完成 panel.db 的写入：%1</translation>
     </message>
+    <message>
+        <location filename="../../export/imagecopyplan.cpp" line="+16"/>
+        <source>Cannot copy the image &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>无法将图片“%1”复制到“%2”：%3</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>the folder %1 cannot be made</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
 </context>
 <context>
     <name>SaveStaging</name>
     <message>
-        <location filename="../../export/savestaging.cpp" line="+216"/>
+        <location filename="../../export/savestaging.cpp" line="+204"/>
         <source>%1 is a link or lies outside the project folder %2. A save writes and removes nothing outside its project folder, so nothing was saved; replace the link by a folder or file of its own.</source>
         <translation>%1 是一个链接，或位于工程文件夹 %2 之外。保存不会写入或删除工程文件夹之外的任何内容，因此未保存任何内容；请用独立的文件夹或文件替换该链接。</translation>
     </message>
@@ -74,23 +79,34 @@
         <translation>%1 是一个文件夹，但保存需要在此处写入文件。</translation>
     </message>
     <message>
-        <location line="+69"/>
-        <location line="+41"/>
-        <source>Cannot write %1: %2</source>
-        <translation>无法写入 %1：%2</translation>
+        <location line="+79"/>
+        <location line="+74"/>
+        <location line="+25"/>
+        <source>Cannot write %1: %2. The project was left as it was.</source>
+        <translation>无法写入 %1：%2。项目保持原样。</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>Cannot put %1 in place; the project was left as it was.</source>
-        <translation>无法将 %1 放到位；工程保持原样。</translation>
+        <location line="-89"/>
+        <source>it cannot be renamed</source>
+        <translation>无法重命名</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Cannot remove %1; the project was left as it was.</source>
-        <translation>无法删除 %1；工程保持原样。</translation>
+        <location line="+85"/>
+        <source>Cannot put %1 in place: %2. The project was left as it was.</source>
+        <translation>无法将 %1 放到位：%2。项目保持原样。</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+29"/>
+        <source>Cannot remove %1: %2. The project was left as it was.</source>
+        <translation>无法删除 %1：%2。项目保持原样。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The new files are in place in %1, but the removal of %2 could not be written to the disk: %3. Until it is, a power cut or a pulled drive brings back the project as it was before this save.</source>
+        <translation>新文件已在 %1 中就位，但删除 %2 未能写入磁盘：%3。在写入之前，断电或拔出驱动器会使项目恢复为本次保存之前的状态。</translation>
+    </message>
+    <message>
+        <location line="+74"/>
         <source>%1 is the journal of an interrupted save, but none of the new files it names are there:
 %2
 Nothing was undone; the project was left as it is.</source>

@@ -4,7 +4,12 @@
 <context>
     <name>DatabaseHandler</name>
     <message>
-        <location filename="../../project/databasehandler.cpp" line="+317"/>
+        <location filename="../../project/databasehandler.cpp" line="+309"/>
+        <source>Cannot copy %1 to %2: %3</source>
+        <translation>%1 kann nicht nach %2 kopiert werden: %3</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Cannot open database</source>
         <translation>Datenbank kann nicht geöffnet werden</translation>
     </message>
@@ -202,7 +207,7 @@
     <message>
         <location line="+6"/>
         <location line="+9"/>
-        <location line="+33"/>
+        <location line="+41"/>
         <source>Save project</source>
         <translation>Projekt speichern</translation>
     </message>
@@ -217,7 +222,12 @@
         <translation>Der Ordner %1 enthält ein anderes Projekt. Soll es gelöscht und dieses Projekt an seiner Stelle gespeichert werden?</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
+        <source>Save incomplete</source>
+        <translation>Speichern unvollständig</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Saved</source>
         <translation>Gespeichert</translation>
     </message>
@@ -227,65 +237,90 @@
         <translation>Telegramme exportieren</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-92"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 existiert und ist kein Ordner.</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+209"/>
+        <location filename="../../project/projectsaver.cpp" line="+316"/>
         <source>Cannot create the project folder %1.</source>
         <translation>Der Projektordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+30"/>
+        <location line="-40"/>
+        <location line="+27"/>
         <source>Cannot write the project file %1: %2</source>
         <translation>Die Projektdatei %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-29"/>
-        <location line="+29"/>
-        <source>it cannot be replaced</source>
-        <translation>sie kann nicht ersetzt werden</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+5"/>
-        <source>The folder %1 could not be replaced; it was left as it is.</source>
-        <translation>Der Ordner %1 konnte nicht ersetzt werden; er bleibt unverändert.</translation>
-    </message>
-    <message>
-        <location line="-56"/>
+        <location line="+28"/>
         <source>Cannot write the version file in %1: %2</source>
         <translation>Die Versionsdatei in %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-47"/>
         <source>%1 is in the way: a new project is written beside the folder it replaces under that name. It was left as it is; move it away and save again.</source>
         <translation>%1 ist im Weg: Ein neues Projekt wird unter diesem Namen neben den Ordner geschrieben, den es ersetzt. Es bleibt unverändert; verschieben Sie es und speichern Sie erneut.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-57"/>
+        <source>it cannot be renamed</source>
+        <translation>es kann nicht umbenannt werden</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The name %1 is too long: it takes %2 bytes, %3 more than the %4 bytes the file system of %5 takes for a name. Nothing was saved; choose a shorter project name.</source>
+        <translation>Der Name %1 ist zu lang: Er belegt %2 Bytes, %3 mehr als die %4 Bytes, die das Dateisystem von %5 für einen Namen annimmt. Es wurde nichts gespeichert; wählen Sie einen kürzeren Projektnamen.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+6"/>
+        <location line="+20"/>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+9"/>
         <source>Cannot copy the screen-saver pictures into %1.</source>
         <translation>Die Bildschirmschonerbilder können nicht nach %1 kopiert werden.</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="+32"/>
+        <source>The new project is in place in %1, but the disk did not confirm it: %2. Until it does, a power cut or a pulled drive may bring back the project it replaced.</source>
+        <translation>Das neue Projekt ist in %1 an seinem Platz, aber der Datenträger hat es nicht bestätigt: %2. Bis dahin kann ein Stromausfall oder ein abgezogenes Laufwerk das ersetzte Projekt zurückbringen.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The project was saved in %1, but its project file %2 could not be written: %3. The next save writes it.</source>
+        <translation>Das Projekt wurde in %1 gespeichert, aber seine Projektdatei %2 konnte nicht geschrieben werden: %3. Das nächste Speichern schreibt sie.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The project was saved in %1, but the disk did not confirm its project file %2: %3. Save again before the drive is removed.</source>
+        <translation>Das Projekt wurde in %1 gespeichert, aber der Datenträger hat seine Projektdatei %2 nicht bestätigt: %3. Speichern Sie erneut, bevor das Laufwerk entfernt wird.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The folder %1 could not be replaced: %2. It was left as it is.</source>
+        <translation>Der Ordner %1 konnte nicht ersetzt werden: %2. Er bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location line="-162"/>
         <source>The project could not be gathered for saving.</source>
         <translation>Das Projekt konnte zum Speichern nicht zusammengestellt werden.</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+34"/>
+        <location filename="../../project/mydatabase.cpp" line="+44"/>
         <source>Save error</source>
         <translation>Fehler beim Speichern</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+80"/>
+        <location filename="../../project/projectsaver.cpp" line="+117"/>
         <source>The project database could not be written: %1</source>
         <translation>Die Projektdatenbank konnte nicht geschrieben werden: %1</translation>
     </message>

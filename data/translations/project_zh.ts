@@ -4,7 +4,12 @@
 <context>
     <name>DatabaseHandler</name>
     <message>
-        <location filename="../../project/databasehandler.cpp" line="+317"/>
+        <location filename="../../project/databasehandler.cpp" line="+309"/>
+        <source>Cannot copy %1 to %2: %3</source>
+        <translation>无法将 %1 复制到 %2：%3</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Cannot open database</source>
         <translation>无法打开数据库</translation>
     </message>
@@ -202,7 +207,7 @@
     <message>
         <location line="+6"/>
         <location line="+9"/>
-        <location line="+33"/>
+        <location line="+41"/>
         <source>Save project</source>
         <translation>保存工程</translation>
     </message>
@@ -217,7 +222,12 @@
         <translation>文件夹 %1 中有另一个工程。是否删除它并在该位置保存此工程？</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
+        <source>Save incomplete</source>
+        <translation>保存未完成</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Saved</source>
         <translation>已保存</translation>
     </message>
@@ -227,65 +237,90 @@
         <translation>导出报文</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-92"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 已存在且不是文件夹。</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+209"/>
+        <location filename="../../project/projectsaver.cpp" line="+316"/>
         <source>Cannot create the project folder %1.</source>
         <translation>无法创建工程文件夹 %1。</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+30"/>
+        <location line="-40"/>
+        <location line="+27"/>
         <source>Cannot write the project file %1: %2</source>
         <translation>无法写入工程文件 %1：%2</translation>
     </message>
     <message>
-        <location line="-29"/>
-        <location line="+29"/>
-        <source>it cannot be replaced</source>
-        <translation>无法替换该文件</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+5"/>
-        <source>The folder %1 could not be replaced; it was left as it is.</source>
-        <translation>无法替换文件夹 %1；它保持原样。</translation>
-    </message>
-    <message>
-        <location line="-56"/>
+        <location line="+28"/>
         <source>Cannot write the version file in %1: %2</source>
         <translation>无法在 %1 中写入版本文件：%2</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-47"/>
         <source>%1 is in the way: a new project is written beside the folder it replaces under that name. It was left as it is; move it away and save again.</source>
         <translation>%1 挡在路上：新工程会以该名称写在它所替换的文件夹旁边。它保持原样；请将其移走后重新保存。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-57"/>
+        <source>it cannot be renamed</source>
+        <translation>无法重命名</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The name %1 is too long: it takes %2 bytes, %3 more than the %4 bytes the file system of %5 takes for a name. Nothing was saved; choose a shorter project name.</source>
+        <translation>名称 %1 太长：它占 %2 字节，比 %5 的文件系统允许的名称长度 %4 字节多 %3 字节。未保存任何内容；请选择较短的项目名称。</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>it is a folder</source>
+        <translation>它是一个文件夹</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+6"/>
+        <location line="+20"/>
         <source>Cannot write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+9"/>
         <source>Cannot copy the screen-saver pictures into %1.</source>
         <translation>无法将屏保图片复制到 %1。</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="+32"/>
+        <source>The new project is in place in %1, but the disk did not confirm it: %2. Until it does, a power cut or a pulled drive may bring back the project it replaced.</source>
+        <translation>新项目已在 %1 中就位，但磁盘未确认：%2。在确认之前，断电或拔出驱动器可能会恢复被替换的项目。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The project was saved in %1, but its project file %2 could not be written: %3. The next save writes it.</source>
+        <translation>项目已保存在 %1 中，但其项目文件 %2 无法写入：%3。下次保存时会写入它。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The project was saved in %1, but the disk did not confirm its project file %2: %3. Save again before the drive is removed.</source>
+        <translation>项目已保存在 %1 中，但磁盘未确认其项目文件 %2：%3。请在拔出驱动器之前再次保存。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The folder %1 could not be replaced: %2. It was left as it is.</source>
+        <translation>无法替换文件夹 %1：%2。它保持原样。</translation>
+    </message>
+    <message>
+        <location line="-162"/>
         <source>The project could not be gathered for saving.</source>
         <translation>无法收集工程数据以进行保存。</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+34"/>
+        <location filename="../../project/mydatabase.cpp" line="+44"/>
         <source>Save error</source>
         <translation>保存错误</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+80"/>
+        <location filename="../../project/projectsaver.cpp" line="+117"/>
         <source>The project database could not be written: %1</source>
         <translation>无法写入工程数据库：%1</translation>
     </message>

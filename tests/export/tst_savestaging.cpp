@@ -7,6 +7,8 @@
 #include "filesizelimit.h"
 #include "filetree.h"
 #include "killingrename.h"
+#include "powercut.h"
+#include "scriptedsavefiles.h"
 #include "writerfixture.h"
 
 #include <QDirIterator>
@@ -89,6 +91,8 @@ private slots:
     void commitPutsEveryFileInPlaceOrNone();
     void saveKilledHalfWayIsUndoneByTheNextSaveOrOpen_data();
     void saveKilledHalfWayIsUndoneByTheNextSaveOrOpen();
+    void powerCutAtAnyMomentLeavesTheOldFilesOrTheNew();
+    void failedSyncLeavesTheOldFiles();
     void leftoversOfAnAbandonedSaveAreRemoved();
     void journalNeverLeadsOutsideTheFolder();
     void journalWithoutItsStagedFilesChangesNothing_data();
@@ -166,6 +170,73 @@ void tst_SaveStaging::saveKilledHalfWayIsUndoneByTheNextSaveOrOpen()
 
     SaveStaging::recover(project.dir);
     QCOMPARE(snapshot(project.dir), before);
+}
+
+void tst_SaveStaging::powerCutAtAnyMomentLeavesTheOldFilesOrTheNew()
+{
+    QTemporaryDir temp;
+    StagedProject project(temp.filePath("plan"));
+    const QMap<QString, QByteArray> before = snapshot(project.dir);
+    Testing::ScriptedSaveFiles files;
+    files.realSyncs = false;
+    {
+        SaveStaging staging(project.dir);
+        QVERIFY(project.stageAll(staging));
+        QString error;
+        QVERIFY2(staging.commit(&error), qPrintable(error));
+    }
+    QCOMPARE(snapshot(project.dir), project.saved());
+
+    const Testing::PowerCut cut(project.dir, before, files.calls);
+    QVERIFY2(cut.problem().isEmpty(), qPrintable(cut.problem()));
+    const QList<Testing::PowerCut::State> states = cut.states();
+    QVERIFY(states.size() > 20);
+    for (const Testing::PowerCut::State &state : states) {
+        Testing::PowerCut::materialize(project.dir, state.tree);
+        SaveStaging::recover(project.dir);
+        const QMap<QString, QByteArray> left = snapshot(project.dir);
+        QVERIFY2(left == before || left == project.saved(),
+                 qPrintable(QStringLiteral("cut after call %1 with %2 on the disk").arg(state.cut).arg(state.kept)));
+    }
+}
+
+void tst_SaveStaging::failedSyncLeavesTheOldFiles()
+{
+    // Every sync of a commit before the journal goes, failed in turn.
+    for (int n = 0;; ++n) {
+        QTemporaryDir temp;
+        StagedProject project(temp.filePath("plan"));
+        const QMap<QString, QByteArray> before = snapshot(project.dir);
+        Testing::ScriptedSaveFiles files;
+        files.realSyncs = false;
+        int syncs = 0;
+        QString failed;
+        files.fault = [&](const Testing::FileCall &call, int) {
+            if (call.kind != Testing::FileCall::Sync || syncs++ != n)
+                return 0;
+            failed = call.path;
+            return EIO;
+        };
+        SaveStaging staging(project.dir);
+        QVERIFY(project.stageAll(staging));
+        QString error;
+        const bool committed = staging.commit(&error);
+        if (failed.isEmpty()) {
+            QVERIFY(committed);
+            QVERIFY2(n > 8, qPrintable(QString::number(n)));
+            break;
+        }
+        if (committed) {
+            // Only the sync after the journal went: the files are in place, and the
+            // warning says what a power cut now would bring back.
+            QVERIFY2(staging.warning().contains(qt_error_string(EIO)), qPrintable(staging.warning()));
+            QCOMPARE(snapshot(project.dir).value("panel.db"), QByteArray("new database"));
+            continue;
+        }
+        QVERIFY2(error.contains(qt_error_string(EIO)) && error.contains(QFileInfo(failed).fileName().remove(".saving")),
+                 qPrintable(error + " / " + failed));
+        QCOMPARE(snapshot(project.dir), before);
+    }
 }
 
 void tst_SaveStaging::leftoversOfAnAbandonedSaveAreRemoved()

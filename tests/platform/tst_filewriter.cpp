@@ -1,5 +1,6 @@
 #include "filesizelimit.h"
 #include "filetree.h"
+#include "scriptedsavefiles.h"
 
 #include "platform/filewriter.h"
 
@@ -23,6 +24,7 @@ private slots:
     void fileIsReplacedWholeOrKeptWithTheReason_data();
     void fileIsReplacedWholeOrKeptWithTheReason();
     void replacedFileKeepsItsLinkAndPermissions();
+    void doneOnlyOnceItsFolderIsOnTheDisk();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -110,6 +112,28 @@ void tst_FileWriter::replacedFileKeepsItsLinkAndPermissions()
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(Testing::readFile(file), QByteArray("2"));
     QCOMPARE(QFile::permissions(file), permissions);
+}
+
+void tst_FileWriter::doneOnlyOnceItsFolderIsOnTheDisk()
+{
+    const QString path = m_dir->filePath("configure.ini");
+    Testing::writeFile(path, "old");
+    Testing::ScriptedSaveFiles files;
+    files.fault = [](const Testing::FileCall &call, int) {
+        return call.kind == Testing::FileCall::Sync && call.folder ? EIO : 0;
+    };
+    QString reason;
+
+    QVERIFY(!FileWriter::replace(path, "new", &reason));
+
+    // The new name is not known to be on the disk, and the reason says so.
+    QVERIFY2(reason.contains(QDir::toNativeSeparators(m_dir->path())) && reason.contains(qt_error_string(EIO)),
+             qPrintable(reason));
+    QCOMPARE(files.calls.size(), 1);
+    QCOMPARE(files.calls.first().path, QFileInfo(path).absolutePath());
+    files.fault = nullptr;
+    QVERIFY(FileWriter::replace(path, "newer", &reason));
+    QCOMPARE(Testing::readFile(path), QByteArray("newer"));
 }
 
 QTEST_GUILESS_MAIN(tst_FileWriter)

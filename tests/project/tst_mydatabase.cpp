@@ -531,7 +531,8 @@ void TestMyDatabase::saveFailureIsReportedAndKeepsTheProject_data()
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("textPart");
 
-    QTest::newRow("folder cannot be made") << "parent" << "Cannot create the project folder";
+    // The header is written first, and names the system's reason.
+    QTest::newRow("folder cannot be made") << "parent" << "No such file or directory";
     QTest::newRow("a file stands in the folder's place") << "file" << "is not a folder";
     QTest::newRow("header cannot be written") << "header" << "Cannot write the project file";
     QTest::newRow("screen-saver picture cannot be copied") << "screensaver" << "screen-saver pictures";

@@ -1,0 +1,143 @@
+#include "platform/savefiles.h"
+
+#include "platform/logging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace Platform {
+
+namespace {
+
+SaveFiles *replacementFiles = nullptr;
+
+std::filesystem::path fsPath(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+bool failed(QString *reason, int error)
+{
+    if (reason)
+        *reason = qt_error_string(error);
+    return false;
+}
+
+bool failed(QString *reason, const std::error_code &error)
+{
+    if (reason)
+        *reason = qt_error_string(error.value());
+    return false;
+}
+
+} // namespace
+
+bool SaveFiles::write(const QString &path, const QByteArray &bytes, QString *reason)
+{
+#ifdef Q_OS_UNIX
+    // The system's call, so errno names why a full disk or a size limit stopped it.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return failed(reason, errno);
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            const int error = written < 0 ? errno : ENOSPC;
+            ::close(fd);
+            return failed(reason, error);
+        }
+        data += written;
+        left -= written;
+    }
+    if (::close(fd) != 0)
+        return failed(reason, errno);
+    return true;
+#else
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    if (reason)
+        *reason = file.errorString();
+    return false;
+#endif
+}
+
+bool SaveFiles::sync(const QString &path, QString *reason)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return failed(reason, errno);
+    const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    return synced || failed(reason, error);
+#else
+    // Windows has no sync of a folder; its file systems keep names in their own journal.
+    Q_UNUSED(path)
+    Q_UNUSED(reason)
+    return true;
+#endif
+}
+
+bool SaveFiles::rename(const QString &from, const QString &to, QString *reason)
+{
+    std::error_code error;
+    std::filesystem::rename(fsPath(from), fsPath(to), error);
+    if (!error)
+        return true;
+    qCWarning(lcPlatform) << "cannot rename" << from << "to" << to << QString::fromStdString(error.message());
+    return failed(reason, error);
+}
+
+bool SaveFiles::remove(const QString &path, QString *reason)
+{
+    std::error_code error;
+    if (std::filesystem::remove(fsPath(path), error) && !error)
+        return true;
+    return failed(reason, error ? error : std::make_error_code(std::errc::no_such_file_or_directory));
+}
+
+bool SaveFiles::makeFolder(const QString &path, QString *reason)
+{
+    std::error_code error;
+    if (std::filesystem::create_directory(fsPath(path), error) && !error)
+        return true;
+    return failed(reason, error ? error : std::make_error_code(std::errc::file_exists));
+}
+
+bool SaveFiles::removeFolder(const QString &path, QString *reason)
+{
+    return remove(path, reason);
+}
+
+SaveFiles &saveFiles()
+{
+    static SaveFiles system;
+    return replacementFiles ? *replacementFiles : system;
+}
+
+void setSaveFiles(SaveFiles *replacement)
+{
+    replacementFiles = replacement;
+}
+
+} // namespace Platform

@@ -1,0 +1,39 @@
+#pragma once
+
+// The file system calls of a save that must reach the disk in a known order: writing a
+// file, syncing a file or a folder, renaming, removing, making and removing folders. The
+// program uses the system's calls; a test installs a replacement that records each call,
+// fails one of them or ends the process at it, and so learns what a kill, an I/O error or
+// a power cut at that moment leaves on the disk.
+//
+// Every call answers whether it worked and, when not, *reason in the system's words
+// ("No space left on device", "Input/output error").
+
+#include <QByteArray>
+#include <QString>
+
+namespace Platform {
+
+class SaveFiles
+{
+public:
+    virtual ~SaveFiles() = default;
+
+    // path afterwards holds exactly bytes (created, or truncated first). Not synced.
+    virtual bool write(const QString &path, const QByteArray &bytes, QString *reason);
+    // What was written to the file, or the names of the folder, is on the disk.
+    virtual bool sync(const QString &path, QString *reason);
+    // from takes the name to, in one step, replacing a file there.
+    virtual bool rename(const QString &from, const QString &to, QString *reason);
+    // Unlinks a file (or a link).
+    virtual bool remove(const QString &path, QString *reason);
+    virtual bool makeFolder(const QString &path, QString *reason);
+    // Removes an empty folder.
+    virtual bool removeFolder(const QString &path, QString *reason);
+};
+
+SaveFiles &saveFiles();
+// Installs a replacement (owned by the caller); nullptr brings the system's calls back.
+void setSaveFiles(SaveFiles *replacement);
+
+} // namespace Platform

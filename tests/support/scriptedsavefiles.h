@@ -1,0 +1,107 @@
+#pragma once
+
+// The file system calls of a save as a test sees them: each call is recorded in order
+// and then done for real, unless the test fails it (with the system error it names) or
+// ends the process at it, as a kill at that moment would.
+
+#include "platform/savefiles.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+#include <unistd.h>
+
+namespace Testing {
+
+struct FileCall
+{
+    enum Kind { Write, Sync, Rename, Remove, MakeFolder, RemoveFolder };
+    Kind kind = Write;
+    QString path;
+    QString to;        // Rename
+    QByteArray bytes;  // Write; Sync of a file: what it held when synced
+    bool folder = false; // Sync of a folder
+    bool done = false;   // the system did it
+};
+
+class ScriptedSaveFiles : public Platform::SaveFiles
+{
+public:
+    ScriptedSaveFiles() { Platform::setSaveFiles(this); }
+    ~ScriptedSaveFiles() override { Platform::setSaveFiles(nullptr); }
+    ScriptedSaveFiles(const ScriptedSaveFiles &) = delete;
+    ScriptedSaveFiles &operator=(const ScriptedSaveFiles &) = delete;
+
+    QList<FileCall> calls;
+    // Ends the process at call number killAt (counted from 0), before it is done.
+    int killAt = -1;
+    // The system error a call fails with; 0 lets it through.
+    std::function<int(const FileCall &call, int number)> fault;
+    // Whether a sync reaches the system: a test that judges the disk by the recorded calls
+    // needs none, and goes faster without.
+    bool realSyncs = true;
+
+    bool write(const QString &path, const QByteArray &bytes, QString *reason) override
+    {
+        return next({FileCall::Write, path, {}, bytes, false}, reason)
+               && finish(Platform::SaveFiles::write(path, bytes, reason));
+    }
+    bool sync(const QString &path, QString *reason) override
+    {
+        const QFileInfo info(path);
+        FileCall call{FileCall::Sync, path, {}, {}, info.isDir()};
+        if (!call.folder) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                call.bytes = file.readAll();
+        }
+        return next(call, reason) && finish(!realSyncs || Platform::SaveFiles::sync(path, reason));
+    }
+    bool rename(const QString &from, const QString &to, QString *reason) override
+    {
+        return next({FileCall::Rename, from, to, {}, false}, reason)
+               && finish(Platform::SaveFiles::rename(from, to, reason));
+    }
+    bool remove(const QString &path, QString *reason) override
+    {
+        return next({FileCall::Remove, path, {}, {}, false}, reason)
+               && finish(Platform::SaveFiles::remove(path, reason));
+    }
+    bool makeFolder(const QString &path, QString *reason) override
+    {
+        return next({FileCall::MakeFolder, path, {}, {}, true}, reason)
+               && finish(Platform::SaveFiles::makeFolder(path, reason));
+    }
+    bool removeFolder(const QString &path, QString *reason) override
+    {
+        return next({FileCall::RemoveFolder, path, {}, {}, true}, reason)
+               && finish(Platform::SaveFiles::removeFolder(path, reason));
+    }
+
+private:
+    bool finish(bool done)
+    {
+        calls.last().done = done;
+        return done;
+    }
+    bool next(const FileCall &call, QString *reason)
+    {
+        const int number = int(calls.size());
+        if (number == killAt)
+            _exit(0);
+        calls.append(call);
+        const int error = fault ? fault(call, number) : 0;
+        if (error == 0)
+            return true;
+        if (reason)
+            *reason = qt_error_string(error);
+        return false;
+    }
+};
+
+} // namespace Testing
