@@ -3,11 +3,12 @@
 // in place), at one page and at ten pages of eight controls, KNX and RS485. Beside it, in
 // the same run and taking turns with it, the floor: the least work that gives the same
 // durability. That is SQLite's C API loading the same rows in one transaction into a new
-// staging file and syncing it, custom.ini (KNX) and the header written under staging names,
-// a journal of the replacements written and synced, the old files moved aside and the new
-// ones in, the journal removed, the folders synced and the old files removed. Prints the
-// medians of the CPU times (wall times in brackets) and of the pairwise ratios beside
-// their goal.
+// staging file and syncing it, custom.ini (KNX) and the header written under staging names
+// and synced, a journal of the replacements written, synced and put in place, the old files
+// moved aside and the new ones in with the folders synced after each, the journal removed
+// and its removal synced, the old files removed and the header put in place and synced.
+// Prints the medians of the CPU times (wall times in brackets) and of the pairwise ratios
+// beside their goal.
 //
 //   bench_savebench [--runs N]
 
@@ -27,6 +28,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -78,8 +80,9 @@ bool removed(const QString &path)
 
 // The floor's save of a project folder that holds a saved project: the same files replaced
 // with the same promise (every new file whole on the disk before the journal names it, the
-// journal on the disk before anything is replaced, the new names on the disk before the old
-// files go), with nothing else.
+// journal on the disk before anything is replaced, the old names aside on the disk before a
+// new file takes them, the new names on the disk before the journal goes, the header on the
+// disk before the save counts), with nothing else.
 class FloorSave
 {
 public:
@@ -89,28 +92,37 @@ public:
     Q_NEVER_INLINE bool run(const QByteArray &header, const QByteArray &customTexts) const
     {
         const QString database = m_dir + QStringLiteral("/panel.db");
-        const QString ini = m_dir + QStringLiteral("/images/custom.ini");
+        const QString images = m_dir + QStringLiteral("/images");
+        const QString ini = images + QStringLiteral("/custom.ini");
         const QString headerFile = m_dir + QStringLiteral(".prj");
+        const QString parent = QFileInfo(m_dir).path();
+        const QString journalFile = m_dir + QStringLiteral("/save.journal");
         const bool texts = !customTexts.isEmpty();
         QByteArray journal = "replace\tpanel.db\n";
         if (texts)
             journal += "replace\timages/custom.ini\n";
         journal += "end\n";
-        return m_rows.load(database + QStringLiteral(".saving"), true)
+        const auto syncFolders = [&] { return syncPath(m_dir) && (!texts || syncPath(images)); };
+        return writeFile(headerFile + QStringLiteral(".saving"), header, true)
+            && syncPath(parent)
+            && m_rows.load(database + QStringLiteral(".saving"), true)
             && syncPath(database + QStringLiteral(".saving"))
-            && (!texts || writeFile(ini + QStringLiteral(".saving"), customTexts, true))
-            && writeFile(headerFile + QStringLiteral(".saving"), header, false)
-            && writeFile(m_dir + QStringLiteral("/save.journal"), journal, true)
-            && renamed(database, database + QStringLiteral(".replaced"))
-            && renamed(database + QStringLiteral(".saving"), database)
-            && (!texts
-                || (renamed(ini, ini + QStringLiteral(".replaced")) && renamed(ini + QStringLiteral(".saving"), ini)))
-            && removed(m_dir + QStringLiteral("/save.journal"))
+            && (!texts || (writeFile(ini + QStringLiteral(".saving"), customTexts, true) && syncPath(images)))
+            && writeFile(journalFile + QStringLiteral(".saving"), journal, true)
+            && renamed(journalFile + QStringLiteral(".saving"), journalFile)
             && syncPath(m_dir)
-            && (!texts || syncPath(m_dir + QStringLiteral("/images")))
+            && renamed(database, database + QStringLiteral(".replaced"))
+            && (!texts || renamed(ini, ini + QStringLiteral(".replaced")))
+            && syncFolders()
+            && renamed(database + QStringLiteral(".saving"), database)
+            && (!texts || renamed(ini + QStringLiteral(".saving"), ini))
+            && syncFolders()
+            && removed(journalFile)
+            && syncPath(m_dir)
             && removed(database + QStringLiteral(".replaced"))
             && (!texts || removed(ini + QStringLiteral(".replaced")))
-            && renamed(headerFile + QStringLiteral(".saving"), headerFile);
+            && renamed(headerFile + QStringLiteral(".saving"), headerFile)
+            && syncPath(parent);
     }
 
 private:
