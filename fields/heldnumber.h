@@ -52,11 +52,17 @@ public:
         this->setKeyboardTracking(false);
         this->setFocusPolicy(Qt::StrongFocus);
         FieldMark::prepare(this, [this] { return isAccepted(); });
+        // A text no typing on can make a number is framed at once, with the range shown
+        // beside the box; a number out of range once the field is left.
+        QObject::connect(this->lineEdit(), &QLineEdit::textEdited, this, [this] {
+            if (!couldBecomeNumber(typedNumber(), decimalPlaces())) {
+                FieldMark::set(this, true);
+                QToolTip::showText(this->mapToGlobal(QPoint(0, this->height())), ruleText(), this);
+            }
+        });
         QObject::connect(this->lineEdit(), &QLineEdit::textChanged, this, [this] {
             if (isAccepted())
                 FieldMark::set(this, false);
-            else if (!couldBecomeNumber(typedNumber(), decimalPlaces()))
-                FieldMark::set(this, true);
         });
     }
 

@@ -9,12 +9,18 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QToolTip>
 
 namespace {
 
 QString withSlashes(QString text)
 {
     return text.replace(QLatin1Char('.'), QLatin1Char('/'));
+}
+
+void showRule(QLineEdit *edit, const QString &rule)
+{
+    QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), rule, edit);
 }
 
 } // namespace
@@ -28,16 +34,19 @@ TextField::TextField(QLineEdit *edit, Rule rule, Need need)
     m_ownToolTip = edit->toolTip();
     FieldMark::prepare(edit);
     edit->installEventFilter(this);
-    // While the installer types, the frame goes once the text is right and comes at once
-    // for a character the form never holds; for a text merely unfinished or too large it
-    // comes when the field is left. A text set from a record is judged at once. (A key's
-    // change reports textEdited before textChanged.)
+    // While the installer types, the frame goes once the text is right and comes at once,
+    // with the form shown beside the field, for a character the form never holds; for a
+    // text merely unfinished or too large it comes when the field is left. A text set from
+    // a record is judged at once. (A key's change reports textEdited before textChanged.)
     connect(edit, &QLineEdit::textEdited, this, [this] { m_typing = true; });
-    connect(edit, &QLineEdit::textChanged, this, [this] {
+    connect(edit, &QLineEdit::textChanged, this, [this, edit] {
         const bool typing = m_typing;
         m_typing = false;
-        if (!typing || isAccepted() || !couldBecomeAccepted())
+        const bool stray = typing && !couldBecomeAccepted();
+        if (!typing || isAccepted() || stray)
             updateMark();
+        if (stray)
+            showRule(edit, ruleText());
     });
 }
 
