@@ -2,6 +2,7 @@
 
 #include "climate/temperaturesendvaluesettingdialog.h"
 #include "fields/textfield.h"
+#include "fields/numberfield.h"
 #include "model/fieldranges.h"
 #include "model/sendvaluerules.h"
 #include "platform/logging.h"
@@ -211,7 +212,7 @@ void AircondictionSettingDialog_knx::mSetParameter(Aircondiction parameter)
     ui->comboBox_temperature_mode_length->setCurrentIndex(m_parameter.temp_setting.workmode_temperature == 0 ? 0 : 1);
     // A mode object's value ranges by its length whether or not the length's rule ran.
     for (const ModeObjectWidgets &object : modeObjectWidgets())
-        object.value->setRange(0, lengthValueMaximum(object.length->currentIndex()));
+        Fields::setRangeKeepingNumber(object.value, 0, lengthValueMaximum(object.length->currentIndex()));
     for (const auto &field : valueFields())
         field.first->setValue(*field.second);
     for (const auto &field : addressFields())
@@ -281,7 +282,7 @@ void AircondictionSettingDialog_knx::lengthChanged(int index)
 {
     for (const ModeObjectWidgets &object : modeObjectWidgets()) {
         if (object.length == sender())
-            object.value->setRange(0, lengthValueMaximum(index));
+            Fields::setRangeKeepingNumber(object.value, 0, lengthValueMaximum(index));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/customsettingdialog_knx.h"
 
+#include "fields/numberfield.h"
 #include "model/recorddefaults.h"
 #include "platform/logging.h"
 
@@ -130,8 +131,7 @@ void CustomSettingDialog_Knx::setValueRange(const TelegramBlock &block, int leng
 {
     qCDebug(lcDialogs) << "spinbox value range change to " << length;
     const FieldRanges::Range range = lengthValueRange(length);
-    block.valueBox->setRange(range.minimum, range.maximum);
-    block.valueBox->setSuffix(valueSuffix(length));
+    Fields::setRangeKeepingNumber(block.valueBox, range.minimum, range.maximum, valueSuffix(length));
 }
 
 void CustomSettingDialog_Knx::sNumOfTelegram(int num)

@@ -1,6 +1,7 @@
 #include "dialogs/scenesetwid.h"
 
 #include "dialogs/iconbtnseldialog.h"
+#include "fields/numberfield.h"
 #include "model/busformat.h"
 #include "model/fieldranges.h"
 #include "platform/logging.h"
@@ -82,8 +83,9 @@ void SceneSetWid::setParameter(const Scene_S &scene)
 void SceneSetWid::sValueRangeChange(int value)
 {
     qCDebug(lcDialogs) << "spinbox value range change to " << value;
+    // The value typed or chosen stays: one the new length cannot send is refused by OK.
     const FieldRanges::Range range = FieldRanges::sceneValue(value);
-    m_valueBox->setRange(range.minimum, range.maximum);
+    Fields::setRangeKeepingNumber(m_valueBox, range.minimum, range.maximum);
 }
 
 void SceneSetWid::sBtnIconClicked()

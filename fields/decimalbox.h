@@ -1,8 +1,10 @@
 #pragma once
 
 // The program's spin box for numbers with decimals (tenths of a degree or a second); forms
-// promote their QDoubleSpinBox to it. It keeps every digit typed and never turns a number
-// out of range, or one with more decimals than it shows, into another one: see heldnumber.h.
+// promote their QDoubleSpinBox to it. It keeps every key typed and never turns a number out
+// of range, one with more decimals than it shows, or one with a stray sign, into another
+// one; it reads "," and "." alike as the decimal sign and shows the interface language's:
+// see heldnumber.h.
 
 #include "fields/heldnumber.h"
 

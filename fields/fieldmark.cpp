@@ -3,8 +3,11 @@
 #include <QEvent>
 #include <QPainter>
 
-FieldMark::FieldMark(QWidget *field)
+#include <utility>
+
+FieldMark::FieldMark(QWidget *field, std::function<bool()> passes)
     : QWidget(field)
+    , m_passes(std::move(passes))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -18,10 +21,10 @@ FieldMark *FieldMark::of(const QWidget *field)
     return field->findChild<FieldMark *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-void FieldMark::prepare(QWidget *field)
+void FieldMark::prepare(QWidget *field, std::function<bool()> passes)
 {
     if (!of(field))
-        (new FieldMark(field))->hide();
+        (new FieldMark(field, std::move(passes)))->hide();
 }
 
 void FieldMark::set(QWidget *field, bool refused)
@@ -37,11 +40,18 @@ void FieldMark::set(QWidget *field, bool refused)
 bool FieldMark::isSet(const QWidget *field)
 {
     const FieldMark *mark = of(field);
-    return mark && !mark->isHidden();
+    return mark && mark->shown();
+}
+
+bool FieldMark::shown() const
+{
+    return !isHidden() && !(m_passes && m_passes());
 }
 
 void FieldMark::paintEvent(QPaintEvent *)
 {
+    if (!shown())
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(220, 0, 0), 2));

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class FieldMark : public QWidget
 {
     Q_OBJECT
@@ -13,7 +15,9 @@ class FieldMark : public QWidget
 public:
     // Makes the field's frame, hidden. A field makes it when it is made: a frame made later,
     // in a focus change while the window closes, would be a child born into a dying window.
-    static void prepare(QWidget *field);
+    // A field whose text is set without a word (a spin box given a value) tells by `passes`
+    // whether its text passes: a text that passes never wears the frame.
+    static void prepare(QWidget *field, std::function<bool()> passes = {});
     // Frames the field or takes its frame away.
     static void set(QWidget *field, bool refused);
     static bool isSet(const QWidget *field);
@@ -23,6 +27,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    explicit FieldMark(QWidget *field);
+    explicit FieldMark(QWidget *field, std::function<bool()> passes);
     static FieldMark *of(const QWidget *field);
+    bool shown() const;
+
+    std::function<bool()> m_passes;
 };

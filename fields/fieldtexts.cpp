@@ -67,6 +67,11 @@ QString FieldTexts::numberRefused(const QString &name, const QString &typed)
     return tr("%1: \"%2\" is not accepted.").arg(name, typed);
 }
 
+QString FieldTexts::decimalSign()
+{
+    return tr(".", "The decimal sign of numbers in this language: \".\" or \",\"");
+}
+
 QString FieldTexts::addressTitle()
 {
     return tr("Address not accepted");

@@ -31,6 +31,11 @@ public:
     static QString notPassword(const QString &name);
     static QString numberRefused(const QString &name, const QString &typed);
 
+    // The decimal sign of the interface language, "." or ",": a number box shows its
+    // numbers with it. It comes with the translation, not from the desktop's locale, so the
+    // numbers look alike in the fields, the rules and the messages of one language.
+    static QString decimalSign();
+
     static QString addressTitle();
     static QString functionTitle();
     static QString passwordTitle();

@@ -1,16 +1,22 @@
 #pragma once
 
 // The behaviour of the program's spin boxes, for whole numbers (NumberBox) and numbers with
-// decimals (DecimalBox) alike. A Qt spin box drops the key that would take its text out of
-// range, so "99" typed into a box of 5.0 to 40.0 became 9.0 without a word. These keep
-// every digit typed:
-// - what is typed stays in the field, also after the field is left or hidden; an accepted
-//   text becomes the value when the field is left (or Return is pressed, or an OK checks
-//   the field), a refused one never does: the box keeps its last value and wears a red
-//   frame, and the OK that runs Fields::accept() names the field and its range;
-// - a key that can never belong to a number (a letter, a minus where the range has no
-//   negatives) is refused, with the range shown beside the box;
-// - an arrow key or button on a refused text goes to the nearest end of the range;
+// decimals (DecimalBox) alike. A Qt spin box drops a key that would take its text out of
+// its form or range and joins the digits around it: "99" typed into a box of 5.0 to 40.0
+// became 9.0, "2.5" in a box of whole numbers 25, "0,5" on a desktop whose decimal sign is
+// the point 5.0. These keep every key typed:
+// - what is typed stays in the field, every character, also after the field is left or
+//   hidden; an accepted text becomes the value when the field is left (or Return is
+//   pressed, or an OK checks the field), a refused one never does: the box keeps its last
+//   value and wears a red frame (at once for a text no typing on can make a number, once
+//   the field is left for a number out of range), and the OK that runs Fields::accept()
+//   names the field, quotes the text and states the range;
+// - a box with decimals reads "," and "." alike as the decimal sign and shows its numbers
+//   with the sign of the interface language, whatever the desktop's locale;
+// - a range that moves with a length or mode keeps the number shown:
+//   setRangeKeepingNumber() (and Fields::setRangeKeepingNumber() for a window's boxes);
+// - an arrow key or button on a number out of range goes to the nearest end of the range;
+//   on a text that is no number it brings back the box's value;
 // - the tooltip states the range;
 // - the wheel turns the box only while it has the focus, so a wheel passing over it
 //   scrolls the page around it instead.
@@ -23,16 +29,20 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QToolTip>
 #include <QWheelEvent>
 
 #include <cmath>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 template <class Box>
 class HeldNumber : public Box, public NumberField
 {
+    using Value = std::decay_t<decltype(std::declval<const Box &>().value())>;
+
 public:
     explicit HeldNumber(QWidget *parent = nullptr)
         : Box(parent)
@@ -41,20 +51,25 @@ public:
         // never taken for the value meant.
         this->setKeyboardTracking(false);
         this->setFocusPolicy(Qt::StrongFocus);
-        FieldMark::prepare(this);
+        FieldMark::prepare(this, [this] { return isAccepted(); });
+        // A text no typing on can make a number is framed at once, with the range shown
+        // beside the box; a number out of range once the field is left.
+        QObject::connect(this->lineEdit(), &QLineEdit::textEdited, this, [this] {
+            if (!couldBecomeNumber(typedNumber(), decimalPlaces())) {
+                FieldMark::set(this, true);
+                QToolTip::showText(this->mapToGlobal(QPoint(0, this->height())), ruleText(), this);
+            }
+        });
         QObject::connect(this->lineEdit(), &QLineEdit::textChanged, this, [this] {
             if (isAccepted())
                 FieldMark::set(this, false);
         });
-        QObject::connect(this->lineEdit(), &QLineEdit::inputRejected, this,
-                         [this] { showRule(this, ruleText()); });
     }
 
     bool isAccepted() const override
     {
-        QString text = this->text();
-        int pos = 0;
-        return Box::validate(text, pos) == QValidator::Acceptable;
+        const std::optional<double> number = readNumber(typedNumber(), decimalPlaces());
+        return number && *number >= double(this->minimum()) && *number <= double(this->maximum());
     }
 
     bool takeText() override
@@ -75,20 +90,64 @@ public:
         const QString maximum = this->textFromValue(this->maximum());
         if (decimalPlaces() == 0)
             return FieldTexts::wholeNumberRule(minimum, maximum);
-        const QString step = this->locale().toString(std::pow(10.0, -decimalPlaces()), 'f', decimalPlaces());
-        return FieldTexts::decimalNumberRule(minimum, maximum, step);
+        return FieldTexts::decimalNumberRule(minimum, maximum,
+                                             shownNumber(std::pow(10.0, -decimalPlaces()), decimalPlaces()));
+    }
+
+    void setRangeKeepingNumber(double minimum, double maximum,
+                               const std::optional<QString> &suffix = std::nullopt) override
+    {
+        // The number the installer sees: one typed (taken or not), else the value's.
+        const bool typed = this->lineEdit()->isModified();
+        const QString number = typed ? typedNumber() : this->textFromValue(this->value());
+        const Value before = this->value();
+        {
+            // Qt cuts the value into the range and reports the cut one; nothing hears it.
+            const QSignalBlocker quiet(this);
+            if (suffix)
+                this->setSuffix(*suffix);
+            this->setRange(boundOf(minimum), boundOf(maximum));
+        }
+        if (!typed && this->value() == before)
+            return;
+        const QString shown = this->prefix() + number + this->suffix();
+        if (this->lineEdit()->text() != shown) {
+            this->lineEdit()->setText(shown);
+            this->lineEdit()->setModified(true);
+        }
+        if (isAccepted()) {
+            this->interpretText();
+            FieldMark::set(this, false);
+        } else {
+            FieldMark::set(this, true);
+        }
     }
 
 protected:
-    QValidator::State validate(QString &input, int &pos) const override
+    // Every key stays in the field: a text that is no value of the box is one still being
+    // put right, never one to refuse at the key.
+    QValidator::State validate(QString &input, int &) const override
     {
-        const QValidator::State state = Box::validate(input, pos);
-        if (state != QValidator::Invalid)
-            return state;
-        const bool number = couldBeNumber(numberPart(input, this->prefix(), this->suffix()), this->minimum() < 0,
-                                          decimalPlaces(), this->locale());
-        return number ? QValidator::Intermediate : QValidator::Invalid;
+        const std::optional<double> number =
+            readNumber(numberPart(input, this->prefix(), this->suffix()), decimalPlaces());
+        const bool inRange = number && *number >= double(this->minimum()) && *number <= double(this->maximum());
+        return inRange ? QValidator::Acceptable : QValidator::Intermediate;
     }
+
+    // Qt's fixup drops what it takes for thousands separators ("1,2" became 12); a refused
+    // text is left as typed.
+    void fixup(QString &) const override {}
+
+    Value valueFromText(const QString &text) const override
+    {
+        const std::optional<double> number =
+            readNumber(numberPart(text, this->prefix(), this->suffix()), decimalPlaces());
+        if (!number)
+            return this->value();
+        return boundOf(*number);
+    }
+
+    QString textFromValue(Value value) const override { return shownNumber(double(value), decimalPlaces()); }
 
     // Qt's spin box puts its value back into the text when it loses the focus, is hidden or
     // shown or takes Return; a refused text is put back after it.
@@ -115,6 +174,8 @@ protected:
 
     void keyPressEvent(QKeyEvent *event) override
     {
+        if (keepToNumber(event))
+            return;
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         const std::optional<QString> held = enter ? heldText() : std::nullopt;
         Box::keyPressEvent(event);
@@ -126,11 +187,10 @@ protected:
 
     void stepBy(int steps) override
     {
-        bool ok = false;
-        const double typed = readNumber(typedNumber(), this->locale(), &ok);
-        if (!isAccepted() && ok) {
-            const double nearest = qBound(double(this->minimum()), typed, double(this->maximum()));
-            this->setValue(static_cast<decltype(this->value())>(nearest));
+        const std::optional<double> typed = readNumber(typedNumber(), decimalPlaces());
+        if (!isAccepted() && typed) {
+            const double nearest = qBound(double(this->minimum()), *typed, double(this->maximum()));
+            this->setValue(boundOf(nearest));
             this->selectAll();
             return;
         }
@@ -164,6 +224,51 @@ private:
             return Box::decimals();
         else
             return 0;
+    }
+
+    static Value boundOf(double number)
+    {
+        if constexpr (std::is_integral_v<Value>)
+            return Value(std::llround(number));
+        else
+            return number;
+    }
+
+    // Keys edit the number, never the prefix or suffix around it: Qt's own validation kept
+    // them whole by refusing the key, which this box no longer does, and a key that reached
+    // the suffix would tear it ("(s)" into "s)" with the suffix again after it). The cursor
+    // and selection are kept to the number; Delete at its end and Backspace at its start do
+    // nothing. True when the key is used up.
+    bool keepToNumber(QKeyEvent *event)
+    {
+        const bool deletes = event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace;
+        const bool inserts = (!event->text().isEmpty() && event->text().at(0).isPrint())
+                          || event->matches(QKeySequence::Paste);
+        if (!deletes && !inserts)
+            return false;
+        QLineEdit *edit = this->lineEdit();
+        const QString text = edit->text();
+        const qsizetype start = text.startsWith(this->prefix()) ? this->prefix().size() : 0;
+        const qsizetype end = text.endsWith(this->suffix()) && text.size() - this->suffix().size() >= start
+                                ? text.size() - this->suffix().size()
+                                : text.size();
+        if (edit->hasSelectedText()) {
+            const qsizetype from = qBound(start, qsizetype(edit->selectionStart()), end);
+            const qsizetype to = qBound(start, qsizetype(edit->selectionEnd()), end);
+            if (to > from) {
+                edit->setSelection(int(from), int(to - from));
+                return false;
+            }
+            edit->setCursorPosition(int(from));
+        } else {
+            edit->setCursorPosition(int(qBound(start, qsizetype(edit->cursorPosition()), end)));
+        }
+        const qsizetype at = edit->cursorPosition();
+        if ((event->key() == Qt::Key_Delete && at >= end) || (event->key() == Qt::Key_Backspace && at <= start)) {
+            event->accept();
+            return true;
+        }
+        return false;
     }
 
     // Only a text the installer typed is held: before its first show a box has no text yet,

@@ -1,8 +1,8 @@
 #pragma once
 
 // The program's spin box for whole numbers; forms promote their QSpinBox to it. It keeps
-// every digit typed and never turns a number out of range into another one: see
-// heldnumber.h.
+// every key typed and never turns a number out of range, or a text with a stray character
+// ("2.5", "1a"), into another one: see heldnumber.h.
 
 #include "fields/heldnumber.h"
 

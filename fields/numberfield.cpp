@@ -1,12 +1,13 @@
 #include "fields/numberfield.h"
 
 #include "fields/decimalbox.h"
+#include "fields/fieldtexts.h"
 #include "fields/numberbox.h"
 
 #include <QAbstractSpinBox>
-#include <QLocale>
 #include <QRegularExpression>
-#include <QToolTip>
+
+#include <cmath>
 
 NumberField *NumberField::of(QObject *widget)
 {
@@ -15,6 +16,23 @@ NumberField *NumberField::of(QObject *widget)
     if (auto *box = qobject_cast<DecimalBox *>(widget))
         return box;
     return nullptr;
+}
+
+QChar NumberField::decimalSign()
+{
+    const QString sign = FieldTexts::decimalSign();
+    return sign == QLatin1String(",") ? QLatin1Char(',') : QLatin1Char('.');
+}
+
+QString NumberField::shownNumber(double number, int decimals)
+{
+    if (decimals <= 0)
+        return QString::number(qint64(std::llround(number)));
+    QString text = QString::number(number, 'f', decimals);
+    // A value that rounds to zero is no "-0.0".
+    if (text.startsWith(QLatin1Char('-')) && text.mid(1).count(QRegularExpression(QStringLiteral("[1-9]"))) == 0)
+        text.remove(0, 1);
+    return text.replace(QLatin1Char('.'), decimalSign());
 }
 
 QString NumberField::numberPart(QString text, const QString &prefix, const QString &suffix)
@@ -26,26 +44,54 @@ QString NumberField::numberPart(QString text, const QString &prefix, const QStri
     return text.trimmed();
 }
 
-bool NumberField::couldBeNumber(const QString &part, bool negative, int decimals, const QLocale &locale)
+bool NumberField::isNumberForm(const QString &part, int decimals)
 {
-    QString pattern = negative ? QStringLiteral("-?[0-9]*") : QStringLiteral("[0-9]*");
-    if (decimals > 0) {
-        // The desktop's decimal sign or a point: a German installer may type either.
-        const QString points = QRegularExpression::escape(QLatin1Char('.') + locale.decimalPoint());
-        pattern += QStringLiteral("([%1][0-9]*)?").arg(points);
+    static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
+    static const QRegularExpression tenths(QStringLiteral("^[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)$"));
+    return (decimals > 0 ? tenths : whole).match(part).hasMatch();
+}
+
+bool NumberField::couldBecomeNumber(const QString &part, int decimals)
+{
+    static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]*$"));
+    static const QRegularExpression tenths(QStringLiteral("^[+-]?[0-9]*([.,][0-9]*)?$"));
+    return (decimals > 0 ? tenths : whole).match(part).hasMatch();
+}
+
+std::optional<double> NumberField::readNumber(const QString &part, int decimals)
+{
+    if (!isNumberForm(part, decimals))
+        return std::nullopt;
+    QString text = part;
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point >= 0) {
+        const QString beyond = text.mid(point + 1 + decimals);
+        if (beyond.count(QLatin1Char('0')) != beyond.size())
+            return std::nullopt;
     }
-    return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(part).hasMatch();
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return number;
 }
 
-double NumberField::readNumber(const QString &part, const QLocale &locale, bool *ok)
+namespace Fields {
+
+void setRangeKeepingNumber(QAbstractSpinBox *box, double minimum, double maximum, const std::optional<QString> &suffix)
 {
-    const double number = locale.toDouble(part, ok);
-    if (*ok)
-        return number;
-    return QLocale::c().toDouble(part, ok);
+    if (NumberField *field = NumberField::of(box)) {
+        field->setRangeKeepingNumber(minimum, maximum, suffix);
+    } else if (auto *whole = qobject_cast<QSpinBox *>(box)) {
+        if (suffix)
+            whole->setSuffix(*suffix);
+        whole->setRange(int(minimum), int(maximum));
+    } else if (auto *tenths = qobject_cast<QDoubleSpinBox *>(box)) {
+        if (suffix)
+            tenths->setSuffix(*suffix);
+        tenths->setRange(minimum, maximum);
+    }
 }
 
-void NumberField::showRule(QAbstractSpinBox *box, const QString &rule)
-{
-    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), rule, box);
-}
+} // namespace Fields

@@ -10,30 +10,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QToolTip>
-#include <QValidator>
 
 namespace {
-
-// Refuses a key only when the text could never take the form whatever else is typed: every
-// text of the form's characters is acceptable, complete or not, too long or not. The edit
-// then commits and reports what it holds, and the check says why it is refused.
-class CharacterFilter : public QValidator
-{
-public:
-    CharacterFilter(const QRegularExpression &characters, QObject *parent)
-        : QValidator(parent)
-        , m_characters(characters)
-    {
-    }
-
-    State validate(QString &input, int &) const override
-    {
-        return m_characters.match(input).hasMatch() ? Acceptable : Invalid;
-    }
-
-private:
-    QRegularExpression m_characters;
-};
 
 QString withSlashes(QString text)
 {
@@ -56,17 +34,20 @@ TextField::TextField(QLineEdit *edit, Rule rule, Need need)
     m_ownToolTip = edit->toolTip();
     FieldMark::prepare(edit);
     edit->installEventFilter(this);
-    // While the installer types, the frame only goes once the text is right; it comes back
-    // when the field is left. A text set from a record is judged at once. (A key's change
-    // reports textEdited before textChanged.)
+    // While the installer types, the frame goes once the text is right and comes at once,
+    // with the form shown beside the field, for a character the form never holds; for a
+    // text merely unfinished or too large it comes when the field is left. A text set from
+    // a record is judged at once. (A key's change reports textEdited before textChanged.)
     connect(edit, &QLineEdit::textEdited, this, [this] { m_typing = true; });
-    connect(edit, &QLineEdit::textChanged, this, [this] {
+    connect(edit, &QLineEdit::textChanged, this, [this, edit] {
         const bool typing = m_typing;
         m_typing = false;
-        if (!typing || isAccepted())
+        const bool stray = typing && !couldBecomeAccepted();
+        if (!typing || isAccepted() || stray)
             updateMark();
+        if (stray)
+            showRule(edit, ruleText());
     });
-    connect(edit, &QLineEdit::inputRejected, this, [this, edit] { showRule(edit, ruleText()); });
 }
 
 TextField *TextField::attach(QLineEdit *edit, Rule rule, Need need)
@@ -88,23 +69,9 @@ void TextField::apply(Rule rule, Need need)
     m_rule = rule;
     m_need = need;
     QLineEdit *line = edit();
-    // A second attach replaces the field's own validator.
-    if (line->validator() && line->validator()->parent() == this)
-        delete line->validator();
-    switch (rule) {
-    case KnxGroupAddress:
-    case Rs485DeviceAddress:
-        line->setValidator(new CharacterFilter(BusFormat::addressCharacters(), this));
-        break;
-    case Rs485FunctionCode:
-        line->setValidator(new CharacterFilter(BusFormat::functionCharacters(), this));
-        break;
-    case PanelPassword:
-        // The password is shown as dots: a refused key would vanish unseen, so every key
-        // stays and the frame says the text is no password.
-        line->setValidator(nullptr);
-        break;
-    }
+    // No key is refused: a character dropped at the key would join the digits around it
+    // into another address ("1,2/3" into "12/3"). What is typed stays, framed and refused
+    // by OK while it does not follow the form.
     // The form always shows, after whatever the form's own tooltip says.
     line->setToolTip(m_ownToolTip.isEmpty() ? ruleText() : m_ownToolTip + QLatin1Char('\n') + ruleText());
     updateMark();
@@ -138,6 +105,21 @@ QString TextField::problem(const QString &fieldName) const
 QString TextField::title() const
 {
     return title(m_rule);
+}
+
+bool TextField::couldBecomeAccepted() const
+{
+    switch (m_rule) {
+    case KnxGroupAddress:
+    case Rs485DeviceAddress:
+        return BusFormat::addressCharacters().match(edit()->text()).hasMatch();
+    case Rs485FunctionCode:
+        return BusFormat::functionCharacters().match(edit()->text()).hasMatch();
+    case PanelPassword:
+        // The password shows as dots: what it holds is judged when the field is left.
+        return true;
+    }
+    return true;
 }
 
 bool TextField::accepts(Rule rule, Need need, const QString &text)

@@ -1,11 +1,14 @@
 #pragma once
 
 // A line edit that holds a bus address, a function code or the panel password. It keeps
-// exactly what was typed: a key that can never belong to the form (a letter in an address)
-// is refused, with the form shown beside the field, but a digit is always taken, also one
-// that makes a number too large, so a typed "16/0/0" never turns into "1/0/0". While the
-// text does not follow the form the field wears a red frame; its tooltip always states the
-// form. The rules themselves are BusFormat's; OK refuses through Fields::accept().
+// exactly what was typed, every character: no key is refused, since a character dropped at
+// the key would join the digits around it into another valid text ("1,2/3" into "12/3",
+// "-1/2" into "1/2"), and a digit that makes a number too large stays too, so a typed
+// "16/0/0" never turns into "1/0/0". While the text does not follow the form the field wears
+// a red frame (at once for a character the form never holds, when the field is left for a
+// text unfinished or out of range); its tooltip always states the form. A typed "." is read
+// as "/" in an address. The rules themselves are BusFormat's; OK refuses through
+// Fields::accept().
 
 #include <QObject>
 
@@ -57,6 +60,8 @@ protected:
 private:
     TextField(QLineEdit *edit, Rule rule, Need need);
     void apply(Rule rule, Need need);
+    // The text holds only characters of the form, so typing on could make it pass.
+    bool couldBecomeAccepted() const;
 
     Rule m_rule;
     Need m_need;

@@ -2,6 +2,7 @@
 
 #include "dialogs/imagelabel.h"
 #include "fields/numberbox.h"
+#include "fields/numberfield.h"
 #include "fields/textfield.h"
 #include "general/colorlabel.h"
 #include "general/customlanguageeditdialog.h"
@@ -386,6 +387,7 @@ QGroupBox *GeneralWidget::buildScreenButtonGroup()
         ScreenButton &button = m_screenButtons[i];
         button.addr = newAddressEdit(QStringLiteral("lineEdit_screenBtn%1_addr").arg(i + 1));
         button.length = newCombo(lengthItems(BusFormat::ButtonLengthCodeCount));
+        button.length->setObjectName(QStringLiteral("comboBox_screenBtn%1_length").arg(i + 1));
         button.value = newSpin(QStringLiteral("spinBox_screenBtn%1_value").arg(i + 1), 0, 1, 0);
         form->addRow(tr("Button %1 addr.").arg(i + 1), button.addr);
         form->addRow(tr("Button %1 length").arg(i + 1), button.length);
@@ -496,7 +498,7 @@ void GeneralWidget::importParameter(GeneralCommon_S general)
     for (int i = 0; i < 3; ++i)
         m_screenButtons[i].length->setCurrentIndex(lengths[i]);
     for (int i = 0; i < 3; ++i) {
-        m_screenButtons[i].value->setRange(0, FieldRanges::generalObjectValue(lengths[i]).maximum);
+        Fields::setRangeKeepingNumber(m_screenButtons[i].value, 0, FieldRanges::generalObjectValue(lengths[i]).maximum);
         m_screenButtons[i].value->setValue(values[i]);
     }
 
@@ -794,8 +796,9 @@ void GeneralWidget::sScreenButtonLengthChanged(int index)
     if (i < 0)
         return;
     *m_screenButtons[i].lengthField = index;
-    // Narrowing the range clamps a larger value, which the value slot stores.
-    m_screenButtons[i].value->setRange(0, FieldRanges::generalObjectValue(index).maximum);
+    // The value typed or chosen stays, and the record takes it only while it fits: a value
+    // the new length cannot send is refused by OK, and no cut value reaches the record.
+    Fields::setRangeKeepingNumber(m_screenButtons[i].value, 0, FieldRanges::generalObjectValue(index).maximum);
 }
 
 void GeneralWidget::sScreenButtonValueChanged(int val)

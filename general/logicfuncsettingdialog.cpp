@@ -2,6 +2,7 @@
 #include "ui_logicfuncsettingdialog.h"
 
 #include "fields/fieldcheck.h"
+#include "fields/numberfield.h"
 #include "fields/textfield.h"
 #include "fields/wheelguard.h"
 #include "general/logicobjlistshowdialog.h"
@@ -218,7 +219,8 @@ void LogicFuncSettingDialog::combobox_length_changed(int index)
         value = ui->spinBox_result_true_value;
     if (!value || index < 0 || index >= BusFormat::ButtonLengthCodeCount)
         return;
-    value->setRange(0, FieldRanges::generalObjectValue(index).maximum);
+    // The value typed or chosen stays: one the new length cannot send is refused by OK.
+    Fields::setRangeKeepingNumber(value, 0, FieldRanges::generalObjectValue(index).maximum);
 }
 
 void LogicFuncSettingDialog::pushbutton_add_clicked()

@@ -3,6 +3,7 @@
 
 #include "dialogs/mysettingwidget.h"
 #include "fields/fieldcheck.h"
+#include "fields/numberfield.h"
 #include "fields/textfield.h"
 #include "fields/wheelguard.h"
 #include "model/busformat.h"
@@ -805,9 +806,9 @@ void ThermostatSettingDialog::showFanSpeedObjects(int mode)
 
 void ThermostatSettingDialog::lengthValueMaximum(QSpinBox *value, int length)
 {
-    // Narrowing the range clamps the value into it; the value is not reset otherwise.
+    // The value typed or chosen stays: one the new length cannot send is refused by OK.
     const FieldRanges::Range range = FieldRanges::objectValue(length);
-    value->setRange(range.minimum, range.maximum);
+    Fields::setRangeKeepingNumber(value, range.minimum, range.maximum);
 }
 
 void ThermostatSettingDialog::on_comboBox_cool_set_length_currentIndexChanged(int index)

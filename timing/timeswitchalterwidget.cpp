@@ -1,6 +1,7 @@
 #include "timing/timeswitchalterwidget.h"
 
 #include "fields/fieldcheck.h"
+#include "fields/numberfield.h"
 #include "fields/textfield.h"
 #include "fields/wheelguard.h"
 #include "model/busformat.h"
@@ -77,7 +78,7 @@ void TimeswitchAlterWidget::setEditingEnabled(bool enabled)
 
 void TimeswitchAlterWidget::applyValueRange(int length)
 {
-    ui->spinBox_value->setRange(0, FieldRanges::timeSwitchValue(length).maximum);
+    Fields::setRangeKeepingNumber(ui->spinBox_value, 0, FieldRanges::timeSwitchValue(length).maximum);
 }
 
 void TimeswitchAlterWidget::on_pushButton_add_clicked()

@@ -70,6 +70,12 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>.</source>
+        <comment>The decimal sign of numbers in this language: &quot;.&quot; or &quot;,&quot;</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Address not accepted</source>
         <translation>Adresse nicht angenommen</translation>
     </message>

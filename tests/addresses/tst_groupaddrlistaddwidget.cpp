@@ -114,14 +114,16 @@ void tst_GroupAddrListAddWidget::addressOutOfRangeCannotBeTyped_data()
     QTest::addColumn<int>("panelType");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    // Every digit stays, so a number too large is never cut to another address; only a
-    // character that can never belong is refused at its key.
+    // Every key stays, so a number too large is never cut to another address and a stray
+    // character never joins the digits around it into one.
     QTest::newRow("main group 16") << 0 << "16/0/0" << "16/0/0";
     QTest::newRow("20/1/1 stays") << 0 << "20/1/1" << "20/1/1";
     QTest::newRow("middle group 8") << 0 << "1/8/0" << "1/8/0";
     QTest::newRow("sub group 256") << 0 << "1/2/256" << "1/2/256";
     QTest::newRow("leading zero") << 0 << "01/2/3" << "01/2/3";
-    QTest::newRow("letters") << 0 << "a/b/c" << "//";
+    QTest::newRow("letters") << 0 << "a/b/c" << "a/b/c";
+    QTest::newRow("comma") << 0 << "1,2/3" << "1,2/3";
+    QTest::newRow("rs485 minus") << 50 << "-1/2" << "-1/2";
     QTest::newRow("rs485 256") << 50 << "256/1" << "256/1";
 }
 

@@ -2,10 +2,13 @@
 // the setting dialogs of both bus families, the climate and thermostat dialogs, the general
 // settings with their one-key and scene time pages, the logic functions, the time-point
 // editor and the address list's form. Each field is found by its object name and typed into
-// with keys: a text out of range and a malformed one, then a valid one. OK on a refused text
-// saves nothing and shows one message that names the field by a label the installer sees,
-// with the field brought into view, focused and framed; OK on the valid text saves, and the
-// window filled again from the saved record shows exactly what was typed.
+// with keys: a text out of range, a malformed one and one with a stray character (which,
+// dropped at the key, would have made the rest another valid text), then a valid one. OK on
+// a refused text saves nothing and shows one message that names the field by a label the
+// installer sees and quotes what was typed, with the field brought into view, focused and
+// framed; OK on the valid text saves, and the window filled again from the saved record
+// shows exactly what was typed. The decimal comma is read whatever the desktop's locale and
+// the interface language, and a range that moves with a length keeps the value typed.
 //
 // A window added later is covered by one row of windows(); its fields are found in it.
 
@@ -29,6 +32,7 @@
 #include "fields/decimalbox.h"
 #include "fields/fieldcheck.h"
 #include "fields/fieldmark.h"
+#include "fields/fieldtexts.h"
 #include "fields/numberbox.h"
 #include "fields/textfield.h"
 #include "general/generalsettingwid_knx.h"
@@ -48,9 +52,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextDocumentFragment>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimeEdit>
+#include <QTranslator>
 #include <QtTest>
 
+#include <clocale>
 #include <functional>
 #include <memory>
 
@@ -458,50 +466,62 @@ QList<QWidget *> allFields(const QWidget *window)
     return fields;
 }
 
-enum class Case { OutOfRange, Malformed, Valid };
-
 struct Typed
 {
     QString keys;
-    QString shownAgain; // for a valid text: the field's text in the window filled again
+    QString shownAgain; // the field's text in the window filled again from the saved record
 };
 
-Typed typedFor(QWidget *field, Case which)
+// Texts a field refuses: out of range, malformed, and a stray character that, dropped at the
+// key, would have joined the rest into another valid text.
+QStringList refusedTexts(QWidget *field)
 {
     if (TextField *text = TextField::of(field)) {
         switch (text->rule()) {
         case TextField::KnxGroupAddress:
-            return which == Case::OutOfRange ? Typed {QStringLiteral("16/0/0"), {}}
-                 : which == Case::Malformed  ? Typed {QStringLiteral("1/2"), {}}
-                                             : Typed {QStringLiteral("2.3.4"), QStringLiteral("2/3/4")};
+            return {QStringLiteral("16/0/0"), QStringLiteral("1/2"), QStringLiteral("1,2/3")};
         case TextField::Rs485DeviceAddress:
-            return which == Case::OutOfRange ? Typed {QStringLiteral("256/1"), {}}
-                 : which == Case::Malformed  ? Typed {QStringLiteral("01/2"), {}}
-                                             : Typed {QStringLiteral("12.34"), QStringLiteral("12/34")};
+            return {QStringLiteral("256/1"), QStringLiteral("01/2"), QStringLiteral("1,2/3"), QStringLiteral("-1/2"),
+                    QStringLiteral("+1/2")};
         case TextField::Rs485FunctionCode:
-            return which == Case::OutOfRange ? Typed {QStringLiteral("100/FF"), {}}
-                 : which == Case::Malformed  ? Typed {QStringLiteral("0A"), {}}
-                                             : Typed {QStringLiteral("0a.ff"), QStringLiteral("0a/ff")};
+            return {QStringLiteral("100/FF"), QStringLiteral("0A"), QStringLiteral("1AG/00")};
         case TextField::PanelPassword:
-            return which == Case::OutOfRange ? Typed {QStringLiteral("12345"), {}}
-                 : which == Case::Malformed  ? Typed {QStringLiteral("12ab"), {}}
-                                             : Typed {QStringLiteral("4711"), QStringLiteral("4711")};
+            return {QStringLiteral("12345"), QStringLiteral("12ab")};
+        }
+    }
+    if (auto *whole = qobject_cast<NumberBox *>(field))
+        return {QString::number(qint64(whole->maximum()) + 1), QString(), QStringLiteral("2.5"), QStringLiteral("1a")};
+    auto *decimal = qobject_cast<DecimalBox *>(field);
+    const int places = decimal->decimals();
+    return {QString::number(decimal->maximum() + 1, 'f', places),
+            QString::number(decimal->minimum(), 'f', places + 1).chopped(1) + QLatin1Char('5'),
+            QStringLiteral("1,2,3")};
+}
+
+// A valid text other than the one shown: the top of the range, or its bottom. A box with
+// decimals is typed with the comma and shows the English interface's point again.
+Typed validTyped(QWidget *field)
+{
+    if (TextField *text = TextField::of(field)) {
+        switch (text->rule()) {
+        case TextField::KnxGroupAddress:
+            return {QStringLiteral("2.3.4"), QStringLiteral("2/3/4")};
+        case TextField::Rs485DeviceAddress:
+            return {QStringLiteral("12.34"), QStringLiteral("12/34")};
+        case TextField::Rs485FunctionCode:
+            return {QStringLiteral("0a.ff"), QStringLiteral("0a/ff")};
+        case TextField::PanelPassword:
+            return {QStringLiteral("4711"), QStringLiteral("4711")};
         }
     }
     if (auto *whole = qobject_cast<NumberBox *>(field)) {
-        // A value other than the one shown: the top of the range, or its bottom.
         const int valid = whole->value() != whole->maximum() ? whole->maximum() : whole->minimum();
-        return which == Case::OutOfRange ? Typed {QString::number(qint64(whole->maximum()) + 1), {}}
-             : which == Case::Malformed  ? Typed {QString(), {}}
-                                         : Typed {QString::number(valid), QString::number(valid)};
+        return {QString::number(valid), QString::number(valid)};
     }
     auto *decimal = qobject_cast<DecimalBox *>(field);
     const double valid = decimal->value() != decimal->maximum() ? decimal->maximum() : decimal->minimum();
-    const QLocale &locale = decimal->locale();
-    const int places = decimal->decimals();
-    return which == Case::OutOfRange ? Typed {locale.toString(decimal->maximum() + 1, 'f', places), {}}
-         : which == Case::Malformed  ? Typed {locale.toString(valid, 'f', places + 1).chopped(1) + QLatin1Char('5'), {}}
-                                     : Typed {locale.toString(valid, 'f', places), locale.toString(valid, 'f', places)};
+    const QString shown = QString::number(valid, 'f', decimal->decimals());
+    return {QString(shown).replace(QLatin1Char('.'), QLatin1Char(',')), shown};
 }
 
 QString shownText(const QWidget *field)
@@ -566,12 +586,24 @@ private slots:
     void everyFieldIsTheHelpersAndEveryFieldShowsSomewhere();
     void typedFieldIsSavedExactlyOrRefusedByName_data();
     void typedFieldIsSavedExactlyOrRefusedByName();
+    void decimalCommaIsReadWhateverTheLocale_data();
+    void decimalCommaIsReadWhateverTheLocale();
+    void movedRangeKeepsTheTypedValue_data();
+    void movedRangeKeepsTheTypedValue();
     void wheelPassingOverAFieldLeavesIt_data();
     void wheelPassingOverAFieldLeavesIt();
+
+private:
+    bool useProcessLocale(const QString &name);
+    void restoreProcessLocale();
+
+    std::unique_ptr<QTemporaryDir> m_generatedLocales;
+    QByteArray m_startLocale;
 };
 
 void tst_EveryField::initTestCase()
 {
+    m_startLocale = std::setlocale(LC_ALL, nullptr);
     DialogFixture::useShippedModel(Knx);
     // X and Y are typed only under a free layout pattern.
     DialogFixture::setLayoutPattern(2);
@@ -586,6 +618,41 @@ void tst_EveryField::init()
 void tst_EveryField::cleanup()
 {
     Testing::closeAllWindows();
+    restoreProcessLocale();
+}
+
+// The process runs in the locale named, as a desktop in that locale starts it: the C
+// library's and Qt's default locale. A locale the system lacks is generated into a folder of
+// the test's own (LOCPATH), as an installer's desktop would have it installed; false when
+// that cannot be done here.
+bool tst_EveryField::useProcessLocale(const QString &name)
+{
+    const QByteArray locale = name.toLatin1();
+    qputenv("LC_ALL", locale);
+    if (!std::setlocale(LC_ALL, locale.constData())) {
+        if (!m_generatedLocales) {
+            m_generatedLocales = std::make_unique<QTemporaryDir>();
+            const QString language = name.section(QLatin1Char('.'), 0, 0);
+            const QString charmap = name.section(QLatin1Char('.'), 1);
+            QProcess::execute(QStringLiteral("localedef"),
+                              {QStringLiteral("-i"), language, QStringLiteral("-f"), charmap,
+                               m_generatedLocales->filePath(name)});
+        }
+        qputenv("LOCPATH", QFile::encodeName(m_generatedLocales->path()));
+        if (!std::setlocale(LC_ALL, locale.constData()))
+            return false;
+    }
+    QLocale::setDefault(name.startsWith(QLatin1String("C.")) ? QLocale::c()
+                                                             : QLocale(name.section(QLatin1Char('.'), 0, 0)));
+    return true;
+}
+
+void tst_EveryField::restoreProcessLocale()
+{
+    qunsetenv("LC_ALL");
+    qunsetenv("LOCPATH");
+    std::setlocale(LC_ALL, m_startLocale.constData());
+    QLocale::setDefault(QLocale::c());
 }
 
 void tst_EveryField::everyFieldIsTheHelpersAndEveryFieldShowsSomewhere_data()
@@ -667,20 +734,20 @@ void tst_EveryField::typedFieldIsSavedExactlyOrRefusedByName()
     QVERIFY(typedField);
     const bool password = TextField::of(typedField) && TextField::of(typedField)->rule() == TextField::PanelPassword;
 
-    for (const Case refused : {Case::OutOfRange, Case::Malformed}) {
-        const Typed typed = typedFor(typedField, refused);
-        typeInto(typedField, typed.keys);
+    int refusals = 0;
+    for (const QString &keys : refusedTexts(typedField)) {
+        typeInto(typedField, keys);
         QVERIFY(typedField->hasFocus());
         QTest::mouseClick(opened.ok, Qt::LeftButton);
         // The field keeps every key; OK saves nothing and says so once.
-        QCOMPARE(shownText(typedField), typed.keys);
+        QCOMPARE(shownText(typedField), keys);
         QCOMPARE(opened.saves(), 0);
-        QCOMPARE(messages.shown.size(), refused == Case::OutOfRange ? 1 : 2);
+        QCOMPARE(messages.shown.size(), ++refusals);
         const QString text = messages.lastText();
         const QString name = Fields::fieldName(typedField);
         QVERIFY2(text.startsWith(name), qPrintable(text));
-        if (!password && !typed.keys.isEmpty())
-            QVERIFY2(text.contains(QLatin1Char('"') + typed.keys + QLatin1Char('"')), qPrintable(text));
+        if (!password && !keys.isEmpty())
+            QVERIFY2(text.contains(QLatin1Char('"') + keys + QLatin1Char('"')), qPrintable(text));
         // Named by what the installer sees beside it, brought into view, focused and framed.
         const QString label = name.section(QLatin1Char('"'), -2, -2).section(QStringLiteral(", row"), 0, 0);
         QVERIFY2(!label.isEmpty(), qPrintable(name));
@@ -690,10 +757,10 @@ void tst_EveryField::typedFieldIsSavedExactlyOrRefusedByName()
         QVERIFY(FieldMark::isSet(typedField));
     }
 
-    const Typed typed = typedFor(typedField, Case::Valid);
+    const Typed typed = validTyped(typedField);
     typeInto(typedField, typed.keys);
     QTest::mouseClick(opened.ok, Qt::LeftButton);
-    QCOMPARE(messages.shown.size(), 2);
+    QCOMPARE(messages.shown.size(), refusals);
     QCOMPARE(opened.saves(), 1);
     QWidget *again = opened.reopen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -702,6 +769,192 @@ void tst_EveryField::typedFieldIsSavedExactlyOrRefusedByName()
     // Looked at on its page: a window fills a page when it is first shown.
     Fields::reveal(shownAgain);
     QCOMPARE(shownText(shownAgain), typed.shownAgain);
+}
+
+void tst_EveryField::decimalCommaIsReadWhateverTheLocale_data()
+{
+    QTest::addColumn<QString>("processLocale");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("tenths"); // the record's tenths
+    QTest::addColumn<QString>("shownAgain"); // empty for a refused text
+
+    struct Case
+    {
+        const char *name;
+        const char *field;
+        const char *keys;
+        int tenths;
+        const char *english;
+        const char *german;
+    };
+    // The thermostat's "Correction" (Korrektur, -5.0 to 5.0), "Interval Time"
+    // (Intervallzeit, 5.0 to 60.0) and comfort setpoint (5.0 to 40.0).
+    const Case cases[] = {
+        {"correction 0,5", "doubleSpinBox_indoor_temperature_correction", "0,5", 5, "0.5", "0,5"},
+        {"correction 0.5", "doubleSpinBox_indoor_temperature_correction", "0.5", 5, "0.5", "0,5"},
+        {"correction -1,5", "doubleSpinBox_indoor_temperature_correction", "-1,5", -15, "-1.5", "-1,5"},
+        {"interval 12,5", "doubleSpinBox_interva_time", "12,5", 125, "12.5", "12,5"},
+        {"comfort 26,5", "doubleSpinBox_comfort_cool", "26,5", 265, "26.5", "26,5"},
+        // Refused as typed, not as the 25 or 123 a dropped sign made of it.
+        {"interval 2,5 below the range", "doubleSpinBox_interva_time", "2,5", 0, "", ""},
+        {"correction 1,2,3", "doubleSpinBox_indoor_temperature_correction", "1,2,3", 0, "", ""},
+        {"correction 0,5x", "doubleSpinBox_indoor_temperature_correction", "0,5x", 0, "", ""},
+    };
+    for (const char *locale : {"C.UTF-8", "de_DE.UTF-8"}) {
+        for (const char *language : {"English", "German"}) {
+            const bool german = qstrcmp(language, "German") == 0;
+            for (const Case &c : cases) {
+                QTest::addRow("%s, %s interface: %s", locale, language, c.name)
+                    << QString::fromLatin1(locale) << QString::fromLatin1(german ? "tr_de" : "")
+                    << QString::fromLatin1(c.field) << QString::fromUtf8(c.keys) << c.tenths
+                    << QString::fromUtf8(german ? c.german : c.english);
+            }
+        }
+    }
+}
+
+// A decimal box reads "," and "." alike whatever the process locale and the interface
+// language, stores exactly the number typed and shows it with the interface's sign; a text
+// that is no number is refused by name, quoted as typed, and the record is left alone.
+void tst_EveryField::decimalCommaIsReadWhateverTheLocale()
+{
+    QFETCH(QString, processLocale);
+    QFETCH(QString, translation);
+    QFETCH(QString, field);
+    QFETCH(QString, keys);
+    QFETCH(int, tenths);
+    QFETCH(QString, shownAgain);
+    if (!useProcessLocale(processLocale))
+        QSKIP(qPrintable(processLocale + QStringLiteral(" is not installed and cannot be generated here")));
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/") + translation));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+    const Thermostat_S record = thermostatPreset(QStringLiteral("separate continuous"));
+    const auto open = [](const Thermostat_S &r) {
+        auto *dialog = new ThermostatSettingDialog;
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->mSetParameter(r);
+        activate(dialog);
+        return dialog;
+    };
+    Testing::ScriptedMessages messages;
+    ThermostatSettingDialog *dialog = open(record);
+    QSignalSpy saved(dialog, &ThermostatSettingDialog::eSaveParameter);
+    QWidget *box = named<DecimalBox>(dialog, qPrintable(field));
+    typeInto(box, keys);
+    QCOMPARE(shownText(box), keys);
+    QTest::mouseClick(named<QPushButton>(dialog, "pushButton_ok"), Qt::LeftButton);
+
+    const std::pair<const char *, int Thermostat_S::*> members[] = {
+        {"doubleSpinBox_indoor_temperature_correction", &Thermostat_S::temperature_sensor_correction},
+        {"doubleSpinBox_interva_time", &Thermostat_S::init_timer_period},
+        {"doubleSpinBox_comfort_cool", &Thermostat_S::setpoint_value_cool_comfort},
+    };
+    int Thermostat_S::*member = nullptr;
+    for (const auto &[name, m] : members) {
+        if (field == QLatin1String(name))
+            member = m;
+    }
+    QVERIFY(member);
+
+    if (shownAgain.isEmpty()) {
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(messages.shown.size(), 1);
+        // Named and quoted exactly as typed, in the interface language's quotes.
+        const QString text = messages.lastText();
+        QVERIFY2(text.startsWith(FieldTexts::numberRefused(Fields::fieldName(box), keys)), qPrintable(text));
+        QCOMPARE(shownText(box), keys);
+        QVERIFY(FieldMark::isSet(box));
+        return;
+    }
+    QCOMPARE(messages.shown.size(), 0);
+    QCOMPARE(saved.count(), 1);
+    const Thermostat_S stored = saved.last().first().value<Thermostat_S>();
+    QCOMPARE(stored.*member, tenths);
+    QWidget *again = open(stored);
+    QWidget *shown = named<DecimalBox>(again, qPrintable(field));
+    Fields::reveal(shown);
+    QCOMPARE(shownText(shown), shownAgain);
+}
+
+void tst_EveryField::movedRangeKeepsTheTypedValue_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("wide"); // a length that sends 50
+
+    QTest::newRow("scene") << "scene knx" << "" << "comboBox_length" << "spinBox_value" << "1 Byte";
+    QTest::newRow("custom telegram") << "custom knx" << "" << "comboBox_telegram1_length"
+                                     << "spinBox_telegram1_value" << "1 Byte(unsigned)";
+    QTest::newRow("air-condition mode") << "air condition knx" << "custom modes" << "comboBox_mode1_custom_length"
+                                        << "spinBox_mode1_custom_value" << "1 Byte";
+    QTest::newRow("thermostat cooling") << "thermostat" << "separate continuous" << "comboBox_cool_set_length"
+                                        << "spinBox_cool_set_value" << "1 Byte";
+    QTest::newRow("screen button") << "general settings knx" << "" << "comboBox_screenBtn1_length"
+                                   << "spinBox_screenBtn1_value" << "1 Byte";
+    QTest::newRow("logic input") << "logic functions" << "" << "comboBox_inpu_A_length" << "spinBox_input_A_value"
+                                 << "1 Byte";
+    QTest::newRow("time point") << "time-point editor" << "" << "comboBox_length" << "spinBox_value" << "1 Byte";
+}
+
+// Value 50 with a length that sends it; the length changed to "2 Bit": the box still shows
+// 50, framed, and OK refuses it naming the field and the new range, saving nothing; the
+// length back to one that sends 50: OK saves 50, not the 3 the narrow range made of it.
+void tst_EveryField::movedRangeKeepsTheTypedValue()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, preset);
+    QFETCH(QString, length);
+    QFETCH(QString, value);
+    QFETCH(QString, wide);
+    Testing::ScriptedMessages messages;
+    const Opened opened = windowNamed(window).open(preset);
+    auto *lengthBox = named<QComboBox>(opened.window, qPrintable(length));
+    auto *valueBox = named<NumberBox>(opened.window, qPrintable(value));
+    const int wideIndex = lengthBox->findText(wide, Qt::MatchFixedString);
+    const int narrowIndex = lengthBox->findText(QStringLiteral("2 Bit"), Qt::MatchFixedString);
+    QVERIFY(wideIndex >= 0);
+    QVERIFY(narrowIndex >= 0);
+    const auto choose = [lengthBox](int index) {
+        Fields::reveal(lengthBox);
+        lengthBox->setFocus();
+        lengthBox->setCurrentIndex(index);
+    };
+
+    choose(wideIndex);
+    typeInto(valueBox, QStringLiteral("50"));
+    choose(narrowIndex);
+    QCOMPARE(shownText(valueBox), QStringLiteral("50"));
+    QVERIFY(FieldMark::isSet(valueBox));
+    QTest::mouseClick(opened.ok, Qt::LeftButton);
+    QCOMPARE(opened.saves(), 0);
+    QCOMPARE(messages.shown.size(), 1);
+    const QString text = messages.lastText();
+    QVERIFY2(text.startsWith(Fields::fieldName(valueBox)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\"50\"")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("from 0 to 3")), qPrintable(text));
+    QCOMPARE(shownText(valueBox), QStringLiteral("50"));
+
+    choose(wideIndex);
+    QCOMPARE(shownText(valueBox), QStringLiteral("50"));
+    QVERIFY(!FieldMark::isSet(valueBox));
+    QTest::mouseClick(opened.ok, Qt::LeftButton);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(opened.saves(), 1);
+    QWidget *again = opened.reopen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QWidget *shownAgain = again->findChild<QWidget *>(value);
+    QVERIFY(shownAgain);
+    Fields::reveal(shownAgain);
+    QCOMPARE(shownText(shownAgain), QStringLiteral("50"));
 }
 
 void tst_EveryField::wheelPassingOverAFieldLeavesIt_data()

@@ -1,15 +1,18 @@
-// The program's spin boxes: every digit typed stays, also out of range and after the field
-// is left; a refused text never becomes the value; arrows go to the nearest end; the wheel
-// turns a box only while it has the focus.
+// The program's spin boxes: every key typed stays, also out of range, out of form and after
+// the field is left; a refused text never becomes the value; a box with decimals reads ","
+// and "." alike and shows the interface language's sign; a moved range keeps the number;
+// arrows go to the nearest end; the wheel turns a box only while it has the focus.
 
 #include "fields/decimalbox.h"
 #include "fields/fieldmark.h"
 #include "fields/numberbox.h"
+#include "fields/numberfield.h"
 
 #include "wheel.h"
 
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QTranslator>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -51,9 +54,16 @@ private slots:
     void wholeNumbersKeepWhatWasTyped();
     void decimalsKeepWhatWasTyped_data();
     void decimalsKeepWhatWasTyped();
+    void decimalsShowTheInterfaceLanguagesSign_data();
+    void decimalsShowTheInterfaceLanguagesSign();
+    void movedRangeKeepsTheNumber_data();
+    void movedRangeKeepsTheNumber();
+    void movedRangeKeepsTheSuffixedNumber();
+    void keysNeverTearTheSuffix();
     void refusedTextOutlivesHidingAndReturn();
     void untouchedBoxShowsItsValueUnmarked();
     void arrowGoesToTheNearestEnd();
+    void arrowOnNoNumberBringsBackTheValue();
     void tooltipStatesTheRange();
     void wheelScrollsThePageUnlessTheBoxHasTheFocus();
 };
@@ -73,8 +83,16 @@ void tst_NumberBox::wholeNumbersKeepWhatWasTyped_data()
     QTest::newRow("air-condition interval 999") << 10 << 300 << "999" << "999" << false << 11;
     QTest::newRow("below the range") << 10 << 300 << "7" << "7" << false << 11;
     QTest::newRow("in range") << 0 << 63 << "42" << "42" << true << 42;
-    QTest::newRow("letters refused at the key") << 0 << 63 << "4x2" << "42" << true << 42;
-    QTest::newRow("minus refused without negatives") << 0 << 63 << "-4" << "4" << true << 4;
+    // No key is refused: a key dropped would join the digits around it into another number.
+    QTest::newRow("letter stays") << 0 << 63 << "4x2" << "4x2" << false << 1;
+    QTest::newRow("1a stays") << 0 << 63 << "1a" << "1a" << false << 1;
+    QTest::newRow("2.5 never makes 25") << 0 << 63 << "2.5" << "2.5" << false << 1;
+    QTest::newRow("2,5 never makes 25") << 0 << 63 << "2,5" << "2,5" << false << 1;
+    // Qt read a comma as a thousands separator in a box that goes past 999.
+    QTest::newRow("1,2 never makes 12") << 0 << 65535 << "1,2" << "1,2" << false << 1;
+    QTest::newRow("1.000 never makes 1000") << 0 << 65535 << "1.000" << "1.000" << false << 1;
+    QTest::newRow("minus stays without negatives") << 0 << 63 << "-4" << "-4" << false << 1;
+    QTest::newRow("plus sign") << 0 << 63 << "+42" << "42" << true << 42;
     QTest::newRow("negative range takes a minus") << -50 << 50 << "-51" << "-51" << false << -49;
     QTest::newRow("negative in range") << -50 << 50 << "-25" << "-25" << true << -25;
     QTest::newRow("emptied") << 0 << 63 << "" << "" << false << 1;
@@ -105,17 +123,29 @@ void tst_NumberBox::wholeNumbersKeepWhatWasTyped()
 
 void tst_NumberBox::decimalsKeepWhatWasTyped_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("value");
 
-    // A comfort setpoint of 5.0 to 40.0 that starts at 21.0.
-    QTest::newRow("99 stays 99") << "99" << "99" << 21.0;
-    QTest::newRow("too many decimals") << "21.55" << "21.55" << 21.0;
-    QTest::newRow("below") << "4.9" << "4.9" << 21.0;
-    QTest::newRow("in range") << "25.5" << "25.5" << 25.5;
-    QTest::newRow("whole in range") << "30" << "30.0" << 30.0;
-    QTest::newRow("letter refused at the key") << "2x5" << "25.0" << 25.0;
+    // A comfort setpoint of 5.0 to 40.0 that starts at 21.0, on a desktop of each locale.
+    for (const char *locale : {"C", "de_DE", "en_US"}) {
+        QTest::addRow("%s: 99 stays 99", locale) << QString::fromLatin1(locale) << "99" << "99" << 21.0;
+        QTest::addRow("%s: too many decimals", locale) << QString::fromLatin1(locale) << "21.55" << "21.55" << 21.0;
+        QTest::addRow("%s: below", locale) << QString::fromLatin1(locale) << "4.9" << "4.9" << 21.0;
+        QTest::addRow("%s: in range", locale) << QString::fromLatin1(locale) << "25.5" << "25.5" << 25.5;
+        QTest::addRow("%s: whole in range", locale) << QString::fromLatin1(locale) << "30" << "30.0" << 30.0;
+        QTest::addRow("%s: letter stays", locale) << QString::fromLatin1(locale) << "2x5" << "2x5" << 21.0;
+        // Either sign is the decimal sign, whatever the desktop's locale; the value is shown
+        // with the interface language's, here English.
+        QTest::addRow("%s: comma", locale) << QString::fromLatin1(locale) << "25,5" << "25.5" << 25.5;
+        QTest::addRow("%s: comma, nothing after it", locale) << QString::fromLatin1(locale) << "25," << "25.0" << 25.0;
+        QTest::addRow("%s: comma with a trailing zero", locale) << QString::fromLatin1(locale) << "25,50" << "25.5" << 25.5;
+        QTest::addRow("%s: 26,5 never makes 265", locale) << QString::fromLatin1(locale) << "26,5" << "26.5" << 26.5;
+        QTest::addRow("%s: two commas", locale) << QString::fromLatin1(locale) << "1,2,3" << "1,2,3" << 21.0;
+        QTest::addRow("%s: comma and point", locale) << QString::fromLatin1(locale) << "2,5.1" << "2,5.1" << 21.0;
+        QTest::addRow("%s: comma, too many decimals", locale) << QString::fromLatin1(locale) << "21,55" << "21,55" << 21.0;
+    }
 }
 
 void tst_NumberBox::decimalsKeepWhatWasTyped()
@@ -123,17 +153,159 @@ void tst_NumberBox::decimalsKeepWhatWasTyped()
     QFETCH(QString, keys);
     QFETCH(QString, shown);
     QFETCH(double, value);
+    QFETCH(QString, locale);
+    // The desktop's locale: a German one has the comma for its decimal sign and the point
+    // for its thousands separator.
+    QLocale::setDefault(QLocale(locale));
     Form form;
     auto *box = new DecimalBox(&form.window);
-    box->setLocale(QLocale::c());
     box->setDecimals(1);
     box->setRange(5.0, 40.0);
     box->setValue(21.0);
     form.show();
     typeAndLeave(box, form.other, keys);
+    QLocale::setDefault(QLocale::c());
     QCOMPARE(box->text(), shown);
     QCOMPARE(box->value(), value);
     QCOMPARE(FieldMark::isSet(box), value == 21.0);
+}
+
+void tst_NumberBox::decimalsShowTheInterfaceLanguagesSign_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("rule");
+
+    QTest::newRow("English") << "" << "2.5" << "Enter a number from 0.1 to 25.0 in steps of 0.1.";
+    QTest::newRow("German") << "tr_de" << "2,5" << "Geben Sie eine Zahl von 0,1 bis 25,0 in Schritten von 0,1 ein.";
+    QTest::newRow("Chinese") << "tr_SC" << "2.5" << "";
+}
+
+// The interface language's sign in the box and in its rule, whichever sign was typed.
+void tst_NumberBox::decimalsShowTheInterfaceLanguagesSign()
+{
+    QFETCH(QString, translation);
+    QFETCH(QString, shown);
+    QFETCH(QString, rule);
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/") + translation));
+        QCoreApplication::installTranslator(&translator);
+    }
+    for (const QString &keys : {QStringLiteral("2,5"), QStringLiteral("2.5")}) {
+        Form form;
+        auto *box = new DecimalBox(&form.window);
+        box->setDecimals(1);
+        box->setRange(0.1, 25.0);
+        box->setValue(1.0);
+        form.show();
+        typeAndLeave(box, form.other, keys);
+        QCOMPARE(box->value(), 2.5);
+        QCOMPARE(box->text(), shown);
+        if (!rule.isEmpty())
+            QCOMPARE(box->ruleText(), rule);
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void tst_NumberBox::movedRangeKeepsTheNumber_data()
+{
+    QTest::addColumn<bool>("typed");
+
+    QTest::newRow("chosen") << false;
+    QTest::newRow("typed") << true;
+}
+
+// A length that sends less than the number shown leaves the number as it is, framed and
+// refused with the new range; no cut value is reported. A length that sends it again
+// takes it.
+void tst_NumberBox::movedRangeKeepsTheNumber()
+{
+    QFETCH(bool, typed);
+    Form form;
+    auto *box = new NumberBox(&form.window);
+    box->setRange(0, 255);
+    box->setValue(typed ? 0 : 50);
+    QSignalSpy changed(box, &QSpinBox::valueChanged);
+    form.show();
+    if (typed) {
+        typeAndLeave(box, form.other, QStringLiteral("50"));
+        changed.clear();
+    }
+
+    Fields::setRangeKeepingNumber(box, 0, 3);
+    QCOMPARE(box->text(), QStringLiteral("50"));
+    QVERIFY(!box->isAccepted());
+    QVERIFY(FieldMark::isSet(box));
+    QCOMPARE(box->ruleText(), QStringLiteral("Enter a whole number from 0 to 3."));
+    QVERIFY(changed.isEmpty());
+    // Hidden and shown again, as a tab switched away and back, it still holds the number.
+    box->hide();
+    box->show();
+    QCOMPARE(box->text(), QStringLiteral("50"));
+
+    Fields::setRangeKeepingNumber(box, 0, 255);
+    QCOMPARE(box->text(), QStringLiteral("50"));
+    QVERIFY(box->isAccepted());
+    QVERIFY(!FieldMark::isSet(box));
+    QCOMPARE(box->value(), 50);
+    for (const QList<QVariant> &reported : changed)
+        QCOMPARE(reported.first().toInt(), 50);
+
+    // A value given afterwards, as a window filled from a record gives it, is shown unframed.
+    Fields::setRangeKeepingNumber(box, 0, 3);
+    box->setValue(3);
+    QCOMPARE(box->text(), QStringLiteral("3"));
+    QVERIFY(!FieldMark::isSet(box));
+}
+
+void tst_NumberBox::movedRangeKeepsTheSuffixedNumber()
+{
+    Form form;
+    auto *box = new NumberBox(&form.window);
+    box->setRange(0, 100);
+    box->setSuffix(QStringLiteral("%"));
+    box->setValue(60);
+    form.show();
+    Fields::setRangeKeepingNumber(box, 0, 15, QString());
+    QCOMPARE(box->text(), QStringLiteral("60"));
+    QVERIFY(FieldMark::isSet(box));
+    QCOMPARE(box->typedNumber(), QStringLiteral("60"));
+    Fields::setRangeKeepingNumber(box, 0, 100, QStringLiteral("%"));
+    QCOMPARE(box->text(), QStringLiteral("60%"));
+    QCOMPARE(box->value(), 60);
+    QVERIFY(!FieldMark::isSet(box));
+}
+
+// Every key stays in the number; none reaches the words around it, so a refused text is
+// never a torn suffix the installer did not type.
+void tst_NumberBox::keysNeverTearTheSuffix()
+{
+    Form form;
+    auto *box = new NumberBox(&form.window);
+    box->setRange(0, 60);
+    box->setSuffix(QStringLiteral("(s)"));
+    box->setValue(20);
+    form.show();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(box->text(), QStringLiteral("(s)"));
+    QTest::keyClicks(box, QStringLiteral("2.5"));
+    QCOMPARE(box->text(), QStringLiteral("2.5(s)"));
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, QStringLiteral("x"));
+    QCOMPARE(box->text(), QStringLiteral("2.5x(s)"));
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->text(), QStringLiteral("2.5x(s)"));
+    QCOMPARE(box->typedNumber(), QStringLiteral("2.5x"));
+    form.other->setFocus();
+    QCOMPARE(box->text(), QStringLiteral("2.5x(s)"));
+    QCOMPARE(box->value(), 20);
+    QVERIFY(FieldMark::isSet(box));
 }
 
 void tst_NumberBox::refusedTextOutlivesHidingAndReturn()
@@ -199,13 +371,29 @@ void tst_NumberBox::arrowGoesToTheNearestEnd()
     QCOMPARE(box->value(), 11);
 }
 
+// An arrow on a text that is no number has no number to go from: it brings back the value.
+void tst_NumberBox::arrowOnNoNumberBringsBackTheValue()
+{
+    Form form;
+    auto *box = new NumberBox(&form.window);
+    box->setRange(10, 300);
+    box->setValue(20);
+    form.show();
+    typeAndLeave(box, form.other, QStringLiteral("2.5"));
+    QCOMPARE(box->text(), QStringLiteral("2.5"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(box->value(), 20);
+    QCOMPARE(box->text(), QStringLiteral("20"));
+    QVERIFY(!FieldMark::isSet(box));
+}
+
 void tst_NumberBox::tooltipStatesTheRange()
 {
     NumberBox whole;
     whole.setRange(15, 300);
     QCOMPARE(whole.ruleText(), QStringLiteral("Enter a whole number from 15 to 300."));
     DecimalBox tenths;
-    tenths.setLocale(QLocale::c());
     tenths.setDecimals(1);
     tenths.setRange(5.0, 40.0);
     QCOMPARE(tenths.ruleText(), QStringLiteral("Enter a number from 5.0 to 40.0 in steps of 0.1."));

@@ -1,4 +1,4 @@
-// The address, function-code and password fields: what a typed key leaves in the field,
+// The address, function-code and password fields: every typed key stays in the field,
 // whether the text passes, the frame and the message of a refusal, and the stored form.
 
 #include "fields/fieldmark.h"
@@ -45,16 +45,23 @@ void tst_TextField::typedTextIsKeptAndJudged_data()
     QTest::newRow("knx all zero") << knx << "0/0/0" << "0/0/0" << false << "0/0/0";
     QTest::newRow("knx unfinished") << knx << "1/2" << "1/2" << false << "1/2";
     QTest::newRow("knx leading zero") << knx << "01/1/1" << "01/1/1" << false << "01/1/1";
-    QTest::newRow("knx letters refused at the key") << knx << "1a/2b/3 " << "1/2/3" << true << "1/2/3";
-    QTest::newRow("knx bar refused at the key") << knx << "1|2" << "12" << false << "12";
+    // No key is refused: a character dropped at the key would join the digits around it
+    // into another address, so the text stays as typed and is refused as a whole.
+    QTest::newRow("knx letters stay") << knx << "1a/2b/3 " << "1a/2b/3 " << false << "1a/2b/3 ";
+    QTest::newRow("knx bar stays") << knx << "1|2" << "1|2" << false << "1|2";
+    QTest::newRow("knx comma never makes 12/3") << knx << "1,2/3" << "1,2/3" << false << "1,2/3";
     QTest::newRow("device 256/1 stays") << device << "256/1" << "256/1" << false << "256/1";
     QTest::newRow("device 01/2 stays") << device << "01/2" << "01/2" << false << "01/2";
-    QTest::newRow("device 1G/00 keeps its digits") << device << "1G/00" << "1/00" << false << "1/00";
+    QTest::newRow("device 1G/00 stays") << device << "1G/00" << "1G/00" << false << "1G/00";
+    QTest::newRow("device comma never makes 12/3") << device << "1,2/3" << "1,2/3" << false << "1,2/3";
+    QTest::newRow("device minus never makes 1/2") << device << "-1/2" << "-1/2" << false << "-1/2";
+    QTest::newRow("device plus never makes 1/2") << device << "+1/2" << "+1/2" << false << "+1/2";
     QTest::newRow("device dot") << device << "12.34" << "12.34" << true << "12/34";
     QTest::newRow("device three numbers") << device << "1/2/3" << "1/2/3" << false << "1/2/3";
     QTest::newRow("function hex of either case") << function << "0a.FF" << "0a.FF" << true << "0a/FF";
     QTest::newRow("function three digits stay") << function << "100/FF" << "100/FF" << false << "100/FF";
-    QTest::newRow("function G refused at the key") << function << "0G/1" << "0/1" << false << "0/1";
+    QTest::newRow("function G stays") << function << "0G/1" << "0G/1" << false << "0G/1";
+    QTest::newRow("function 1AG/00 never makes 1A/00") << function << "1AG/00" << "1AG/00" << false << "1AG/00";
     // The password shows as dots: a key it refused would vanish unseen, so every key stays.
     QTest::newRow("password 12ab stays") << password << "12ab" << "12ab" << false << "12ab";
     QTest::newRow("password of five digits stays") << password << "12345" << "12345" << false << "12345";
@@ -108,6 +115,10 @@ void tst_TextField::refusalSaysWhyAndStatesTheForm_data()
                                 << "\"addr\": \"256/1\" is not a device address.\n" + deviceForm;
     QTest::newRow("device letters") << TextField::Rs485DeviceAddress << "lamp" << address
                                     << "\"addr\": \"lamp\" is not a device address.\n" + deviceForm;
+    QTest::newRow("device comma quoted as typed") << TextField::Rs485DeviceAddress << "1,2/3" << address
+                                                  << "\"addr\": \"1,2/3\" is not a device address.\n" + deviceForm;
+    QTest::newRow("knx comma quoted as typed") << TextField::KnxGroupAddress << "1,2/3" << address
+                                               << "\"addr\": \"1,2/3\" is not a group address.\n" + knxForm;
     QTest::newRow("function") << TextField::Rs485FunctionCode << "0A" << "Function code not accepted"
                               << "\"addr\": \"0A\" is not a function code.\nA function code is two hexadecimal "
                                  "bytes from 00 to FF with a slash between them, for example 0A/FF.";
@@ -155,7 +166,8 @@ void tst_TextField::frameFollowsTheTextAndTheFocus()
     edit->setText(QStringLiteral("1/1/1"));
     QVERIFY(!FieldMark::isSet(edit));
 
-    // While typing the frame waits for the field to be left, and goes once the text is right.
+    // While typing an unfinished address the frame waits for the field to be left, and goes
+    // once the text is right.
     edit->setFocus();
     edit->clear();
     QTest::keyClicks(edit, QStringLiteral("1/2"));
@@ -166,6 +178,15 @@ void tst_TextField::frameFollowsTheTextAndTheFocus()
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("/3"));
     QVERIFY(!FieldMark::isSet(edit));
+
+    // A character the form never holds frames the field at once, and stays.
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("1,"));
+    QVERIFY(FieldMark::isSet(edit));
+    QCOMPARE(edit->text(), QStringLiteral("1,"));
+    QTest::keyClicks(edit, QStringLiteral("2/3"));
+    QVERIFY(FieldMark::isSet(edit));
+    QCOMPARE(edit->text(), QStringLiteral("1,2/3"));
 
     // A field that cannot be typed into wears no frame: the password of "no password".
     edit->setText(QStringLiteral("1/8/1"));

@@ -4,6 +4,7 @@
 #include "generaltesting.h"
 #include "scriptedseams.h"
 
+#include "fields/fieldmark.h"
 #include "general/colorlabel.h"
 #include "general/generalwidget.h"
 #include "model/fieldranges.h"
@@ -48,7 +49,7 @@ private slots:
     void languageOutsideTheListChangesNothing();
     void valueMaximumFollowsLength_data();
     void valueMaximumFollowsLength();
-    void screenButtonValueIsClampedByItsLength();
+    void screenButtonValueIsKeptWhenItsLengthNarrows();
     void colourChosenIsStoredAndAnnounced();
     void importKeepsHiddenChoices();
 };
@@ -261,7 +262,7 @@ void TestGeneralWidget::valueMaximumFollowsLength()
     QCOMPARE(FieldRanges::generalObjectValue(length).maximum, maximum);
 }
 
-void TestGeneralWidget::screenButtonValueIsClampedByItsLength()
+void TestGeneralWidget::screenButtonValueIsKeptWhenItsLengthNarrows()
 {
     GeneralCommon_S general = newProjectSettings(wide).general;
     general.screenBtn2_length = 5;
@@ -278,10 +279,19 @@ void TestGeneralWidget::screenButtonValueIsClampedByItsLength()
     QSpinBox *value2 = page.m_screenButtons[1].value;
     QComboBox *lengthBox2 = page.m_screenButtons[1].length;
     QCOMPARE(value2->maximum(), 65535);
+    // A length that cannot send the value keeps it in the box, refused with the new range;
+    // the record never takes a value cut to fit, and has it again once a length sends it.
     lengthBox2->setCurrentIndex(0);
     QCOMPARE(value2->maximum(), 1);
     QCOMPARE(page.m_general.screenBtn2_length, 0);
-    QCOMPARE(page.m_general.screenBtn2_value, 1);
+    QCOMPARE(value2->text(), QStringLiteral("40000"));
+    QVERIFY(FieldMark::isSet(value2));
+    QCOMPARE(page.m_general.screenBtn2_value, 40000);
+    lengthBox2->setCurrentIndex(5);
+    QCOMPARE(value2->value(), 40000);
+    QVERIFY(!FieldMark::isSet(value2));
+    QCOMPARE(page.m_general.screenBtn2_length, 5);
+    QCOMPARE(page.m_general.screenBtn2_value, 40000);
     QCOMPARE(page.m_general.screenBtn3_value, 1);
 }
 

@@ -124,7 +124,8 @@ void TestLogicFunctions::addressesAsTyped_data()
     QTest::addColumn<QString>("stored");
     // A refused address leaves the entry as it was; the field keeps what was typed.
     QTest::newRow("dots") << "1.2.3" << "1.2.3" << true << "1/2/3";
-    QTest::newRow("bar refused at its key") << "1|2|3" << "123" << false << "";
+    QTest::newRow("bars stay") << "1|2|3" << "1|2|3" << false << "";
+    QTest::newRow("comma never makes 12/3") << "1,2/3" << "1,2/3" << false << "";
     QTest::newRow("all zero") << "0.0.0" << "0.0.0" << false << "";
     QTest::newRow("main group 16") << "16/0/0" << "16/0/0" << false << "";
     QTest::newRow("empty") << "" << "" << true << "";

@@ -163,7 +163,7 @@ private slots:
     void choiceOutsideItsListIsKept();
     void addressCheck_data();
     void addressCheck();
-    void typingIsFilteredAndIncompleteAddressesAreRefusedAtOk();
+    void typedAddressStaysAndIsRefusedAtOk();
     void firstBadAddressStopsOk();
     void checkOrderFollowsTheSystem_data();
     void checkOrderFollowsTheSystem();
@@ -181,7 +181,7 @@ private slots:
     void listRowShowsItsPage();
     void valueRangeFollowsLength_data();
     void valueRangeFollowsLength();
-    void smallerLengthClampsValueForGood();
+    void smallerLengthKeepsTheValueRefused();
 
     void singleModeSystemKeepsItsOwnInitialMode_data();
     void singleModeSystemKeepsItsOwnInitialMode();
@@ -420,19 +420,21 @@ void tst_SettingDialog::addressCheck()
     QCOMPARE(m_dialog->result(), 0);
 }
 
-void tst_SettingDialog::typingIsFilteredAndIncompleteAddressesAreRefusedAtOk()
+void tst_SettingDialog::typedAddressStaysAndIsRefusedAtOk()
 {
     m_dialog->mSetParameter(defaults());
     auto *edit = w<QLineEdit>(QStringLiteral("lineEdit_cool_set_addr"));
-    // Every digit stays, a main group of 16 too; a letter never belongs to an address.
+    // Every key stays, a main group of 16 and a letter too: a key dropped would join the
+    // digits around it into another address.
     QTest::keyClicks(edit, QStringLiteral("16"));
     QCOMPARE(edit->text(), QStringLiteral("16"));
     QTest::keyClicks(edit, QStringLiteral(".x2"));
-    QCOMPARE(edit->text(), QStringLiteral("16.2"));
+    QCOMPARE(edit->text(), QStringLiteral("16.x2"));
 
     QVERIFY(!ok());
     QVERIFY(m_messages->lastText().contains(QLatin1String("Cooling > ")));
-    QCOMPARE(edit->text(), QStringLiteral("16.2"));
+    QVERIFY(m_messages->lastText().contains(QLatin1String("\"16.x2\"")));
+    QCOMPARE(edit->text(), QStringLiteral("16.x2"));
 
     edit->clear();
     QTest::keyClicks(edit, QStringLiteral("1.2.3"));
@@ -844,16 +846,25 @@ void tst_SettingDialog::valueRangeFollowsLength()
     QCOMPARE(value->maximum(), FieldRanges::objectValue(length).maximum);
 }
 
-void tst_SettingDialog::smallerLengthClampsValueForGood()
+// A length that cannot send the value keeps it, refused with the new range, instead of
+// cutting it to 15 for good; a length that sends it again takes it back.
+void tst_SettingDialog::smallerLengthKeepsTheValueRefused()
 {
     m_dialog->mSetParameter(defaults());
     auto *value = w<QSpinBox>(QStringLiteral("spinBox_night_set_value"));
     select(QStringLiteral("comboBox_night_set_length"), 4);
     value->setValue(200);
     select(QStringLiteral("comboBox_night_set_length"), 2);
-    QCOMPARE(value->value(), 15);
+    QCOMPARE(value->maximum(), 15);
+    QCOMPARE(value->text(), QStringLiteral("200"));
+    QVERIFY(!ok());
+    QVERIFY2(m_messages->lastText().contains(QLatin1String("\"200\"")), qPrintable(m_messages->lastText()));
+    QVERIFY2(m_messages->lastText().contains(QLatin1String("from 0 to 15")), qPrintable(m_messages->lastText()));
     select(QStringLiteral("comboBox_night_set_length"), 4);
-    QCOMPARE(value->value(), 15);
+    QCOMPARE(value->value(), 200);
+    const std::optional<Thermostat_S> saved = ok();
+    QVERIFY(saved);
+    QCOMPARE(saved->objects.modes.button_mode_night.set.value, 200);
 }
 
 // ---- Mended faults --------------------------------------------------------------------------

@@ -254,11 +254,20 @@ void tst_TimePointEditor::lengthLimitsTheValue()
     select(1);
     QCOMPARE(value->value(), 200);
     select(0);
+    // A length that cannot send the value keeps it, refused with the new range: the node
+    // never takes a value cut to fit.
     child<QComboBox>("comboBox_length")->setCurrentIndex(0);
     QCOMPARE(value->maximum(), 1);
-    QCOMPARE(value->value(), 1);
+    QCOMPARE(value->text(), QStringLiteral("50"));
     press("pushButton_update");
-    QCOMPARE(ok()->value(0), node("six", "", 0, 1));
+    QCOMPARE(m_messages->shown.size(), 1);
+    QVERIFY(!ok());
+    QCOMPARE(m_messages->shown.size(), 2);
+    // Back to a length that sends it, the value is taken as it was.
+    child<QComboBox>("comboBox_length")->setCurrentIndex(4);
+    QCOMPARE(value->text(), QStringLiteral("50"));
+    press("pushButton_update");
+    QCOMPARE(ok()->value(0), node("six", "", 4, 50));
 }
 
 void tst_TimePointEditor::unknownLengthShowsNoChoiceAndKeepsItsCode()

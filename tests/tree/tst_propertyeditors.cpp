@@ -1,6 +1,7 @@
 #include "kinditems.h"
 #include "scriptedseams.h"
 #include "treefixture.h"
+#include "fields/fieldmark.h"
 #include "tree/treedelegate.h"
 
 #include <QComboBox>
@@ -458,11 +459,14 @@ void tst_PropertyEditors::refusedKeyShowsTheRule_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("rule");
-    // Only a character that can never belong is refused; every digit stays.
-    QTest::newRow("knx letters") << 3 << knxAddressRow << "1a.2b/3" << "1.2/3" << knxRule;
-    QTest::newRow("knx bar") << 3 << knxAddressRow << "16|8" << "168" << knxRule;
-    QTest::newRow("rs485 letter") << 53 << rs485AddressRow << "3x00/1" << "300/1" << rs485Rule;
-    QTest::newRow("function not hex") << 53 << functionRow << "0g/12" << "0/12" << functionRule;
+    // No key is refused: a character dropped would join the digits around it into another
+    // address, so it stays and the field says at once that it never belongs.
+    QTest::newRow("knx letters") << 3 << knxAddressRow << "1a.2b/3" << "1a.2b/3" << knxRule;
+    QTest::newRow("knx bar") << 3 << knxAddressRow << "16|8" << "16|8" << knxRule;
+    QTest::newRow("knx comma") << 3 << knxAddressRow << "1,2/3" << "1,2/3" << knxRule;
+    QTest::newRow("rs485 letter") << 53 << rs485AddressRow << "3x00/1" << "3x00/1" << rs485Rule;
+    QTest::newRow("rs485 minus") << 53 << rs485AddressRow << "-1/2" << "-1/2" << rs485Rule;
+    QTest::newRow("function not hex") << 53 << functionRow << "0g/12" << "0g/12" << functionRule;
 }
 
 void tst_PropertyEditors::refusedKeyShowsTheRule()
@@ -477,11 +481,11 @@ void tst_PropertyEditors::refusedKeyShowsTheRule()
     AddressRow address(panelType, path);
     auto *edit = qobject_cast<QLineEdit *>(address.open());
     QVERIFY(edit);
-    QSignalSpy refused(edit, &QLineEdit::inputRejected);
     type(typed)(edit);
-    // The form takes no key that can never belong, and says so where the installer looks.
+    // The field keeps the key that can never belong, frames itself and states the form
+    // where the installer looks.
     QCOMPARE(edit->text(), kept);
-    QVERIFY(refused.count() > 0);
+    QVERIFY(FieldMark::isSet(edit));
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), rule);
     QCOMPARE(edit->toolTip(), rule);
