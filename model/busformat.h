@@ -97,7 +97,8 @@ QString storedRs485Function(const QString &typed);
 
 // The characters that can belong to a typed address of either family (ASCII digits, "." and
 // "/"), and to a typed function code (hex digits of either case too). A text made of others
-// can never become one, so an editor may refuse such a key; a digit it always takes.
+// can never become one, so an editor frames it at once instead of waiting for the field to
+// be left; it still keeps every key typed.
 QRegularExpression addressCharacters();
 QRegularExpression functionCharacters();
 
