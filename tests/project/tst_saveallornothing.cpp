@@ -3,17 +3,10 @@
 #include "filesizelimit.h"
 #include "filetree.h"
 #include "killingrename.h"
-#include "lifecyclefixture.h"
-#include "model/panelparameter.h"
 #include "model/recorddefaults.h"
-#include "project/databasereaderlink.h"
-#include "project/databasewriterlink.h"
 #include "project/projectsaver.h"
-#include "scriptedseams.h"
+#include "savefixture.h"
 
-#include <QImage>
-#include <QResource>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -62,7 +55,7 @@ QStringList sorted(QStringList names)
 
 } // namespace
 
-class TestSaveAllOrNothing : public QObject
+class TestSaveAllOrNothing : public QObject, public Testing::SaveFixture
 {
     Q_OBJECT
 
@@ -94,120 +87,22 @@ private slots:
     void databasePathTooLongForSQLiteIsNotOpened();
     void headerLinkIsRefused_data();
     void headerLinkIsRefused();
-
-private:
-    QString path(const QString &relative) const { return m_dir->filePath(relative); }
-    // A picture of the user's; the colour tells copies apart.
-    QString picture(const QString &name, QRgb colour);
-    // A new KNX project with two pages and two switches showing the user's pictures,
-    // m_red and m_blue.
-    void showProject();
-    void saveAs(const QString &header);
-    // Saves as header; true when the save was reported done, whose message is then cleared.
-    bool savedAs(const QString &header);
-    QStringList messageTitles() const;
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_red;
-    QString m_blue;
-    QString m_oldCurrent;
-    std::unique_ptr<Testing::ScriptedMessages> m_messages;
-    std::unique_ptr<Testing::ScriptedFileDialogs> m_dialogs;
-    std::unique_ptr<Testing::FixedClock> m_clock;
-    QStringList m_events;
-    std::unique_ptr<Testing::ScriptedCatalogue> m_catalogue;
-    std::unique_ptr<MyDatabase> m_db;
-    std::unique_ptr<Testing::ScriptedWindow> m_window;
 };
 
 void TestSaveAllOrNothing::initTestCase()
 {
-    // The writer takes the model's control sizes from the panel catalogue.
-    QVERIFY(QResource::registerResource(QStringLiteral(PANELCONFIG_BIN_DIR "/sources.rcc")));
-    PanelParameter::setCatalogueFile(QStringLiteral(PANELCONFIG_BIN_DIR "/setting.db"));
-    // The program reads its catalogue at start, before any save hands the connection on.
-    PanelParameter::instance();
+    loadCatalogue();
 }
 
 void TestSaveAllOrNothing::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_oldCurrent = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
-    QVERIFY(QDir(m_dir->path()).mkdir("pics"));
-    // The program makes its screen-saver folder at start, beside the projects here.
-    QVERIFY(QDir(m_dir->path()).mkdir("screensaver_dir"));
-    m_messages = std::make_unique<Testing::ScriptedMessages>();
-    m_dialogs = std::make_unique<Testing::ScriptedFileDialogs>();
-    m_clock = std::make_unique<Testing::FixedClock>(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3)));
-    m_events.clear();
-    m_catalogue = std::make_unique<Testing::ScriptedCatalogue>(&m_events);
-    m_db = std::make_unique<MyDatabase>(nullptr, m_catalogue.get());
-    m_db->databaseHandler()->setWriter(DatabaseWriterLink::programWriter());
-    m_db->databaseHandler()->setReader(DatabaseReaderLink::programReader());
-    m_window = std::make_unique<Testing::ScriptedWindow>(m_db.get(), &m_events);
+    makeFolders();
+    newLifeCycle();
 }
 
 void TestSaveAllOrNothing::cleanup()
 {
-    m_window.reset();
-    m_db.reset();
-    m_catalogue.reset();
-    m_clock.reset();
-    m_dialogs.reset();
-    m_messages.reset();
-    DatabaseHandler::closeDatabase();
-    QDir::setCurrent(m_oldCurrent);
-    m_dir.reset();
-}
-
-QString TestSaveAllOrNothing::picture(const QString &name, QRgb colour)
-{
-    QImage image(16, 12, QImage::Format_ARGB32);
-    image.fill(colour);
-    const QString file = path("pics/" + name);
-    image.save(file, "PNG");
-    return file;
-}
-
-void TestSaveAllOrNothing::showProject()
-{
-    m_red = picture("red.png", 0xffff0000);
-    m_blue = picture("blue.png", 0xff0000ff);
-    m_window->trigger("Alpha Inch(320*240)", &MyDatabase::sNewProject);
-    m_window->addPage("Living room");
-    m_window->addPage("Kitchen");
-    const Panel_S panel = m_window->shown.panel_s;
-    for (const QString &icon : {m_red, m_blue}) {
-        Switch_S light = RecordDefaults::newSwitch(panel);
-        light.name = QFileInfo(icon).baseName();
-        light.icon = icon;
-        m_window->shown.page_s.switch_l << PageEntry<Switch_S>{int(m_window->shown.page_s.switch_l.size()) + 1, light};
-    }
-}
-
-void TestSaveAllOrNothing::saveAs(const QString &header)
-{
-    m_dialogs->results.enqueue(header);
-    m_db->sSaveAsProject();
-}
-
-bool TestSaveAllOrNothing::savedAs(const QString &header)
-{
-    saveAs(header);
-    if (messageTitles() != QStringList{"Saved"})
-        return false;
-    m_messages->shown.clear();
-    return true;
-}
-
-QStringList TestSaveAllOrNothing::messageTitles() const
-{
-    QStringList titles;
-    for (const ShownMessage &message : m_messages->shown)
-        titles << message.title;
-    return titles;
+    removeFolders();
 }
 
 void TestSaveAllOrNothing::failedSaveLeavesTheProjectAsItWas_data()

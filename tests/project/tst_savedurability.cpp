@@ -2,20 +2,12 @@
 
 #include "filesizelimit.h"
 #include "filetree.h"
-#include "lifecyclefixture.h"
-#include "model/panelparameter.h"
 #include "model/recorddefaults.h"
 #include "powercut.h"
-#include "project/databasereaderlink.h"
-#include "project/databasewriterlink.h"
 #include "project/projectsaver.h"
+#include "savefixture.h"
 #include "scriptedsavefiles.h"
-#include "scriptedseams.h"
 
-#include <QImage>
-#include <QRandomGenerator>
-#include <QResource>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
@@ -34,7 +26,6 @@ using Testing::FileCall;
 using Testing::PowerCut;
 using Testing::readFile;
 using Testing::ScriptedSaveFiles;
-using Testing::ShownMessage;
 using Testing::snapshot;
 using Testing::writeFile;
 
@@ -55,7 +46,7 @@ using Tree = QMap<QString, QByteArray>;
 
 Q_DECLARE_METATYPE(Kind)
 
-class TestSaveDurability : public QObject
+class TestSaveDurability : public QObject, public Testing::SaveFixture
 {
     Q_OBJECT
 
@@ -79,140 +70,35 @@ private slots:
     void fullDiskAtAPictureNamesTheReason();
 
 private:
-    QString path(const QString &relative) const { return m_dir->filePath(relative); }
-    void newLifeCycle();
-    QString picture(const QString &name, QRgb colour, int size = 16);
-    // A new KNX project with two pages and two switches showing the user's pictures.
-    void showProject();
-    void saveAs(const QString &header);
-    bool savedAs(const QString &header);
-    QStringList messageTitles() const;
     // Makes the project kind saves over under root, with the one it saves shown; returns
     // the folder the save writes.
     QString prepare(Kind kind, const QString &root);
     void save(Kind kind, const QString &root);
     QStringList savedTitles(Kind kind) const;
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_red;
-    QString m_blue;
-    QString m_oldCurrent;
-    std::unique_ptr<Testing::ScriptedMessages> m_messages;
-    std::unique_ptr<Testing::ScriptedFileDialogs> m_dialogs;
-    std::unique_ptr<Testing::FixedClock> m_clock;
-    QStringList m_events;
-    std::unique_ptr<Testing::ScriptedCatalogue> m_catalogue;
-    std::unique_ptr<MyDatabase> m_db;
-    std::unique_ptr<Testing::ScriptedWindow> m_window;
     // Every save's file system calls; the disk is judged by them, not by real syncs.
     std::unique_ptr<ScriptedSaveFiles> m_files;
 };
 
 void TestSaveDurability::initTestCase()
 {
-    QVERIFY(QResource::registerResource(QStringLiteral(PANELCONFIG_BIN_DIR "/sources.rcc")));
-    PanelParameter::setCatalogueFile(QStringLiteral(PANELCONFIG_BIN_DIR "/setting.db"));
-    PanelParameter::instance();
+    loadCatalogue();
 }
 
 void TestSaveDurability::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_oldCurrent = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
-    QVERIFY(QDir(m_dir->path()).mkdir("pics"));
-    QVERIFY(QDir(m_dir->path()).mkdir("screensaver_dir"));
+    makeFolders();
     m_files = std::make_unique<ScriptedSaveFiles>();
     m_files->realSyncs = false;
-    m_red = picture("red.png", 0xffff0000);
-    m_blue = picture("blue.png", 0xff0000ff);
+    makePictures(QSize(16, 16));
     newLifeCycle();
-}
-
-void TestSaveDurability::newLifeCycle()
-{
-    // Each seam uninstalls itself when it goes, so the old ones go first.
-    m_window.reset();
-    m_db.reset();
-    m_catalogue.reset();
-    m_clock.reset();
-    m_dialogs.reset();
-    m_messages.reset();
-    m_messages = std::make_unique<Testing::ScriptedMessages>();
-    m_dialogs = std::make_unique<Testing::ScriptedFileDialogs>();
-    m_clock = std::make_unique<Testing::FixedClock>(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3)));
-    m_events.clear();
-    m_catalogue = std::make_unique<Testing::ScriptedCatalogue>(&m_events);
-    m_db = std::make_unique<MyDatabase>(nullptr, m_catalogue.get());
-    m_db->databaseHandler()->setWriter(DatabaseWriterLink::programWriter());
-    m_db->databaseHandler()->setReader(DatabaseReaderLink::programReader());
-    m_window = std::make_unique<Testing::ScriptedWindow>(m_db.get(), &m_events);
 }
 
 void TestSaveDurability::cleanup()
 {
-    m_window.reset();
-    m_db.reset();
-    m_catalogue.reset();
-    m_clock.reset();
-    m_dialogs.reset();
-    m_messages.reset();
+    endLifeCycle();
     m_files.reset();
-    DatabaseHandler::closeDatabase();
-    QDir::setCurrent(m_oldCurrent);
-    m_dir.reset();
-}
-
-QString TestSaveDurability::picture(const QString &name, QRgb colour, int size)
-{
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(colour);
-    // Noise keeps a big picture big once compressed.
-    for (int y = 0; size > 16 && y < size; ++y) {
-        for (int x = 0; x < size; ++x)
-            image.setPixel(x, y, QRandomGenerator::global()->generate() | 0xff000000);
-    }
-    const QString file = path("pics/" + name);
-    image.save(file, "PNG");
-    return file;
-}
-
-void TestSaveDurability::showProject()
-{
-    m_window->trigger("Alpha Inch(320*240)", &MyDatabase::sNewProject);
-    m_window->addPage("Living room");
-    m_window->addPage("Kitchen");
-    const Panel_S panel = m_window->shown.panel_s;
-    for (const QString &icon : {m_red, m_blue}) {
-        Switch_S light = RecordDefaults::newSwitch(panel);
-        light.name = QFileInfo(icon).baseName();
-        light.icon = icon;
-        m_window->shown.page_s.switch_l << PageEntry<Switch_S>{int(m_window->shown.page_s.switch_l.size()) + 1, light};
-    }
-}
-
-void TestSaveDurability::saveAs(const QString &header)
-{
-    m_dialogs->results.enqueue(header);
-    m_db->sSaveAsProject();
-}
-
-bool TestSaveDurability::savedAs(const QString &header)
-{
-    saveAs(header);
-    if (messageTitles() != QStringList{"Saved"})
-        return false;
-    m_messages->shown.clear();
-    return true;
-}
-
-QStringList TestSaveDurability::messageTitles() const
-{
-    QStringList titles;
-    for (const ShownMessage &message : m_messages->shown)
-        titles << message.title;
-    return titles;
+    removeFolders();
 }
 
 QString TestSaveDurability::prepare(Kind kind, const QString &root)
@@ -633,7 +519,7 @@ void TestSaveDurability::fullDiskAtAPictureNamesTheReason()
 {
     showProject();
     // A picture far bigger than the limit; the database is written after the pictures.
-    m_window->shown.page_s.switch_l[0].node.icon = picture("big.png", 0xff00ff00, 160);
+    m_window->shown.page_s.switch_l[0].node.icon = picture("big.png", 0xff00ff00, QSize(160, 160));
     QVERIFY(QFileInfo(m_window->shown.page_s.switch_l[0].node.icon).size() > 40000);
     {
         Testing::FileSizeLimit full(32768);
