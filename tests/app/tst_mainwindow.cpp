@@ -250,6 +250,40 @@ void clickButton(QWidget *window, const QString &text)
     QFAIL(qPrintable(QStringLiteral("no button ") + text));
 }
 
+// Types text into the value of the property tree's row named label and commits it, as the
+// installer's edit in the tree does.
+void editPropertyRow(ViewTree *tree, const QString &label, const QString &text)
+{
+    QTreeWidgetItem *row = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->text(0) == label)
+            row = *it;
+    }
+    QVERIFY2(row, qPrintable(label));
+    tree->setCurrentItem(row, 1);
+    tree->editItem(row, 1);
+    auto *edit = qobject_cast<QLineEdit *>(tree->itemWidget(row, 1));
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QAbstractItemDelegate *delegate = tree->itemDelegateForColumn(1);
+    emit delegate->commitData(edit);
+    emit delegate->closeEditor(edit, QAbstractItemDelegate::NoHint);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Opens the setting dialog of a switch through its context menu, as the installer does.
+SwitchSetWid *openSwitchDialog(GraphicsScene *page, NodeUI *item)
+{
+    QMenu *menu = page->itemMenu(item);
+    if (!menu)
+        return nullptr;
+    menu->actions().value(0)->trigger();
+    delete menu;
+    return Testing::openedWindow<SwitchSetWid>();
+}
+
 int saveQuestions(const Testing::ScriptedMessages &messages)
 {
     int count = 0;
@@ -628,31 +662,12 @@ void tst_MainWindow::onlyAChangeASaveWritesMarksTheProject()
         click();
     } else if (step == "refused" || step == "edit") {
         click();
-        QTreeWidgetItem *address = nullptr;
-        for (QTreeWidgetItemIterator row(tree); *row; ++row) {
-            if ((*row)->text(0) == QStringLiteral("switch addr."))
-                address = *row;
-        }
-        QVERIFY(address);
-        tree->setCurrentItem(address, 1);
-        tree->editItem(address, 1);
-        auto *edit = qobject_cast<QLineEdit *>(tree->itemWidget(address, 1));
-        QVERIFY(edit);
-        edit->selectAll();
-        QTest::keyClicks(edit, step == "edit" ? QStringLiteral("1/2/3") : QStringLiteral("0/0/0"));
-        QAbstractItemDelegate *delegate = tree->itemDelegateForColumn(1);
-        emit delegate->commitData(edit);
-        emit delegate->closeEditor(edit, QAbstractItemDelegate::NoHint);
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
+        editPropertyRow(tree, QStringLiteral("switch addr."),
+                        step == "edit" ? QStringLiteral("1/2/3") : QStringLiteral("0/0/0"));
         QCOMPARE(item->m_parameter.knx.addr_write, step == "edit" ? QStringLiteral("1/2/3") : QString());
         QCOMPARE(m_messages->shown.size(), step == "edit" ? 0 : 1);
     } else {
-        QMenu *menu = page->itemMenu(item);
-        QVERIFY(menu);
-        menu->actions().value(0)->trigger();
-        delete menu;
-        auto *dialog = Testing::openedWindow<SwitchSetWid>();
+        SwitchSetWid *dialog = openSwitchDialog(page, item);
         QVERIFY(dialog);
         if (step == "renamed")
             dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_name"))->setText(QStringLiteral("Porch"));
@@ -738,31 +753,10 @@ void tst_MainWindow::everyEditASaveWritesMarksTheProjectAndCloseAsks()
         QCOMPARE(editor->sceneAtRow(1)->layoutIndex(), 2);
     } else if (step == "property") {
         clickControl(window, item);
-        ViewTree *tree = window.viewDock()->viewTree();
-        QTreeWidgetItem *address = nullptr;
-        for (QTreeWidgetItemIterator row(tree); *row; ++row) {
-            if ((*row)->text(0) == QStringLiteral("switch addr."))
-                address = *row;
-        }
-        QVERIFY(address);
-        tree->setCurrentItem(address, 1);
-        tree->editItem(address, 1);
-        auto *edit = qobject_cast<QLineEdit *>(tree->itemWidget(address, 1));
-        QVERIFY(edit);
-        edit->selectAll();
-        QTest::keyClicks(edit, QStringLiteral("1/2/3"));
-        QAbstractItemDelegate *delegate = tree->itemDelegateForColumn(1);
-        emit delegate->commitData(edit);
-        emit delegate->closeEditor(edit, QAbstractItemDelegate::NoHint);
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
+        editPropertyRow(window.viewDock()->viewTree(), QStringLiteral("switch addr."), QStringLiteral("1/2/3"));
         QCOMPARE(item->m_parameter.knx.addr_write, QStringLiteral("1/2/3"));
     } else if (step == "dialog") {
-        QMenu *menu = first->itemMenu(item);
-        QVERIFY(menu);
-        menu->actions().value(0)->trigger();
-        delete menu;
-        auto *dialog = Testing::openedWindow<SwitchSetWid>();
+        SwitchSetWid *dialog = openSwitchDialog(first, item);
         QVERIFY(dialog);
         dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_name"))->setText(QStringLiteral("Porch"));
         dialog->okButton()->click();
