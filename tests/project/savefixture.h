@@ -127,6 +127,18 @@ protected:
         }
     }
 
+    // Another new project, of three pages and a switch with the blue picture on the third,
+    // to save over the one showProject() made.
+    void showOtherProject()
+    {
+        m_window->trigger("Alpha Inch(320*240)", &MyDatabase::sNewProject);
+        for (const char *page : {"Hall", "Bath", "Attic"})
+            m_window->addPage(page);
+        Switch_S light = RecordDefaults::newSwitch(m_window->shown.panel_s);
+        light.icon = m_blue;
+        m_window->shown.page_s.switch_l << PageEntry<Switch_S>{3, light};
+    }
+
     void saveAs(const QString &header)
     {
         m_dialogs->results.enqueue(header);

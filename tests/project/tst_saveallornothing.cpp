@@ -475,12 +475,7 @@ void TestSaveAllOrNothing::replaceKilledAtAnyStepLeavesOneWholeProject()
     QVERIFY2(savedAs(path("plan.prj")), qPrintable(m_messages->lastText()));
     const QMap<QString, QByteArray> oldProject = snapshot(path("plan"));
     // A new project of three pages, saved over copies of "plan" in the folders below.
-    m_window->trigger("Alpha Inch(320*240)", &MyDatabase::sNewProject);
-    for (const char *page : {"Hall", "Bath", "Attic"})
-        m_window->addPage(page);
-    Switch_S light = RecordDefaults::newSwitch(m_window->shown.panel_s);
-    light.icon = m_blue;
-    m_window->shown.page_s.switch_l << PageEntry<Switch_S>{3, light};
+    showOtherProject();
 
     // Saves over folder/plan in a process of its own, killed at rename killAt (never when
     // killAt is negative); true when the kill came.

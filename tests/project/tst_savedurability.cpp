@@ -123,12 +123,7 @@ QString TestSaveDurability::prepare(Kind kind, const QString &root)
     }
     m_clock->time = m_clock->time.addDays(1);
     if (kind == Kind::NewOntoProject) {
-        m_window->trigger("Alpha Inch(320*240)", &MyDatabase::sNewProject);
-        for (const char *page : {"Hall", "Bath", "Attic"})
-            m_window->addPage(page);
-        Switch_S light = RecordDefaults::newSwitch(m_window->shown.panel_s);
-        light.icon = m_blue;
-        m_window->shown.page_s.switch_l << PageEntry<Switch_S>{3, light};
+        showOtherProject();
         return root + "/plan";
     }
     // Both pictures change places, and a page comes.
