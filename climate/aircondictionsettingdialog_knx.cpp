@@ -14,6 +14,8 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 void setRange(QSpinBox *box, FieldRanges::Range range)
@@ -213,8 +215,19 @@ void AircondictionSettingDialog_knx::mSetParameter(Aircondiction parameter)
     // A mode object's value ranges by its length whether or not the length's rule ran.
     for (const ModeObjectWidgets &object : modeObjectWidgets())
         Fields::setRangeKeepingNumber(object.value, 0, lengthValueMaximum(object.length->currentIndex()));
-    for (const auto &field : valueFields())
-        field.first->setValue(*field.second);
+    const QList<ModeObjectWidgets> objects = modeObjectWidgets();
+    const auto rangedByLength = [&objects](const QSpinBox *box) {
+        return std::any_of(objects.cbegin(), objects.cend(),
+                           [box](const ModeObjectWidgets &object) { return object.value == box; });
+    };
+    for (const auto &field : valueFields()) {
+        // A mode object's stored value its length cannot send shows as stored, to be put
+        // right before OK.
+        if (rangedByLength(field.first))
+            Fields::showStoredNumber(field.first, *field.second);
+        else
+            field.first->setValue(*field.second);
+    }
     for (const auto &field : addressFields())
         field.first->setText(*field.second);
 

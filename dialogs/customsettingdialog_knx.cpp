@@ -153,7 +153,8 @@ void CustomSettingDialog_Knx::mSetParameter(Customize_S record)
         showChoice(block.lengthBox, t.length);
         // The range of the stored length, also when the box already showed that length.
         setValueRange(block, t.length);
-        block.valueBox->setValue(t.value);
+        // A stored value its length cannot send shows as stored, to be put right before OK.
+        Fields::showStoredNumber(block.valueBox, t.value);
         block.addrEdit->setText(t.addr);
     }
     m_countBox->setValue(m_parameter.num);

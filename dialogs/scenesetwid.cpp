@@ -76,7 +76,8 @@ void SceneSetWid::setParameter(const Scene_S &scene)
     showChoice(m_priorityBox, m_parameter.priority);
     m_groupAddrEdit->setText(m_parameter.group_add);
     showChoice(m_saveSceneBox, m_parameter.flag);
-    m_valueBox->setValue(m_parameter.value1);
+    // A stored value its length cannot send shows as stored, to be put right before OK.
+    Fields::showStoredNumber(m_valueBox, m_parameter.value1);
     m_addrEdit->setText(m_parameter.addr);
 }
 

@@ -15,6 +15,8 @@
 //   with the sign of the interface language, whatever the desktop's locale;
 // - a range that moves with a length or mode keeps the number shown:
 //   setRangeKeepingNumber() (and Fields::setRangeKeepingNumber() for a window's boxes);
+// - a number filled in from a record is shown as stored, one out of range framed and
+//   refused as a typed one: showStoredNumber() (Fields::showStoredNumber());
 // - an arrow key or button on a number out of range goes to the nearest end of the range;
 //   on a text that is no number it brings back the box's value;
 // - the tooltip states the range;
@@ -121,6 +123,24 @@ public:
         } else {
             FieldMark::set(this, true);
         }
+    }
+
+    void showStoredNumber(double number) override
+    {
+        if (number >= double(this->minimum()) && number <= double(this->maximum())) {
+            this->setValue(boundOf(number));
+            return;
+        }
+        {
+            // Qt cuts the number into the range and reports the cut one; nothing hears it,
+            // and the text shows the number stored.
+            const QSignalBlocker quiet(this);
+            this->setValue(boundOf(qBound(double(this->minimum()), number, double(this->maximum()))));
+        }
+        this->lineEdit()->setText(this->prefix() + shownNumber(number, decimalPlaces()) + this->suffix());
+        // Held as a typed text is: kept when the box is shown, hidden or left.
+        this->lineEdit()->setModified(true);
+        FieldMark::set(this, true);
     }
 
 protected:

@@ -94,4 +94,14 @@ void setRangeKeepingNumber(QAbstractSpinBox *box, double minimum, double maximum
     }
 }
 
+void showStoredNumber(QAbstractSpinBox *box, double number)
+{
+    if (NumberField *field = NumberField::of(box))
+        field->showStoredNumber(number);
+    else if (auto *whole = qobject_cast<QSpinBox *>(box))
+        whole->setValue(int(std::llround(number)));
+    else if (auto *tenths = qobject_cast<QDoubleSpinBox *>(box))
+        tenths->setValue(number);
+}
+
 } // namespace Fields

@@ -34,6 +34,11 @@ public:
     // reported as the value, so nothing listening to the box takes a cut one.
     virtual void setRangeKeepingNumber(double minimum, double maximum,
                                        const std::optional<QString> &suffix = std::nullopt) = 0;
+    // A number read from a record, shown as it is: one the range does not take (a record
+    // of an older or another panel, a value its length cannot send) stays shown, framed,
+    // and OK refuses it with the range, rather than the box showing and saving a cut one.
+    // It is no value of the box until a range takes it, as with setRangeKeepingNumber().
+    virtual void showStoredNumber(double number) = 0;
 
     // The decimal sign of the interface language: a box shows its numbers with it, whatever
     // the desktop's own locale says.
@@ -64,5 +69,9 @@ namespace Fields {
 // Qt spin box) only takes the range.
 void setRangeKeepingNumber(QAbstractSpinBox *box, double minimum, double maximum,
                            const std::optional<QString> &suffix = std::nullopt);
+
+// The one way a window fills such a box from its record: see NumberField::showStoredNumber().
+// A plain Qt spin box only takes the value.
+void showStoredNumber(QAbstractSpinBox *box, double number);
 
 } // namespace Fields

@@ -499,7 +499,8 @@ void GeneralWidget::importParameter(GeneralCommon_S general)
         m_screenButtons[i].length->setCurrentIndex(lengths[i]);
     for (int i = 0; i < 3; ++i) {
         Fields::setRangeKeepingNumber(m_screenButtons[i].value, 0, FieldRanges::generalObjectValue(lengths[i]).maximum);
-        m_screenButtons[i].value->setValue(values[i]);
+        // A stored value its length cannot send shows as stored, to be put right before OK.
+        Fields::showStoredNumber(m_screenButtons[i].value, values[i]);
     }
 
     m_dragDownModeCombo->setCurrentIndex(0);

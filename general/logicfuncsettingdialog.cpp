@@ -75,12 +75,14 @@ void LogicFuncSettingDialog::loadEntry(int index)
     if (index < 0 || index >= m_list.size())
         return;
     const Logic_Function &e = m_list.at(index);
+    // A stored value its length cannot send shows as stored, to be put right before the
+    // entry is left or OK pressed.
     ui->lineEdit_input_A_group_addr->setText(e.inputs.group_addr_A);
     ui->comboBox_inpu_A_length->setCurrentIndex(e.inputs.length_A);
-    ui->spinBox_input_A_value->setValue(e.inputs.value_A);
+    Fields::showStoredNumber(ui->spinBox_input_A_value, e.inputs.value_A);
     ui->lineEdit_input_B_group_addr->setText(e.inputs.group_addr_B);
     ui->comboBox_input_B_length->setCurrentIndex(e.inputs.length_B);
-    ui->spinBox_input_B_value->setValue(e.inputs.value_B);
+    Fields::showStoredNumber(ui->spinBox_input_B_value, e.inputs.value_B);
     ui->comboBox_initial_A->setCurrentIndex(e.initial_A);
     ui->comboBox_initial_B->setCurrentIndex(e.initial_B);
     ui->comboBox_input_1->setCurrentIndex(e.input_1_type);
@@ -89,11 +91,11 @@ void LogicFuncSettingDialog::loadEntry(int index)
     ui->comboBox_operate_result_is_false->setCurrentIndex(e.result_false_behaviour);
     ui->lineEdit_result_is_false_group_addr->setText(e.group_addr_false_o);
     ui->comboBox_result_is_false_length->setCurrentIndex(e.length_false_o);
-    ui->spinBox_result_is_false_value->setValue(e.value_false_o);
+    Fields::showStoredNumber(ui->spinBox_result_is_false_value, e.value_false_o);
     ui->comboBox_operate_result_true->setCurrentIndex(e.result_true_behaviour);
     ui->lineEdit_result_true_group_addr->setText(e.group_addr_true_o);
     ui->comboBox_result_true_length->setCurrentIndex(e.length_true_o);
-    ui->spinBox_result_true_value->setValue(e.value_true_o);
+    Fields::showStoredNumber(ui->spinBox_result_true_value, e.value_true_o);
     ui->comboBox_send_optput_object->setCurrentIndex(e.send_condiction);
     ui->spinBox_delay_output->setValue(e.send_delay);
 }

@@ -507,8 +507,16 @@ void ThermostatSettingDialog::showObjects(int objectStep)
             formWidget<QComboBox>(lengthBoxName(*entry))->setCurrentIndex(stored(entry).length);
     }
     for (const ObjectWidgets *entry : entries) {
-        if (entry->withValue)
-            formWidget<QSpinBox>(valueBoxName(*entry))->setValue(stored(entry).value);
+        if (!entry->withValue)
+            continue;
+        auto *value = formWidget<QSpinBox>(valueBoxName(*entry));
+        // A stored value its length cannot send shows as stored, to be put right before OK.
+        // A length the list does not hold has no range of its own: storeObject() keeps its
+        // value as stored.
+        if (formWidget<QComboBox>(lengthBoxName(*entry))->currentIndex() >= 0)
+            Fields::showStoredNumber(value, stored(entry).value);
+        else
+            value->setValue(stored(entry).value);
     }
 }
 

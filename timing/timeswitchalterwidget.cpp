@@ -130,7 +130,9 @@ void TimeswitchAlterWidget::on_listWidget_node_currentRowChanged(int currentRow)
     ui->comboBox_length->setCurrentIndex(node.length >= 0 && node.length < LengthCount ? node.length : -1);
     // The range first, so the value is never cut to the range of the node shown before.
     applyValueRange(node.length);
-    ui->spinBox_value->setValue(node.value);
+    // A stored value its length cannot send shows as stored, to be put right before the
+    // node is left or OK pressed.
+    Fields::showStoredNumber(ui->spinBox_value, node.value);
     ui->doubleSpinBox_time->setValue(node.interval_time / 10.0);
     m_loaded = shownFields();
 }

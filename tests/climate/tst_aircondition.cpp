@@ -370,8 +370,15 @@ void tst_AirCondition::modeObjectValueFollowsItsLength()
     AircondictionSettingDialog *dialog = openDialog(record);
     auto *box = child<QSpinBox>(dialog, "spinBox_mode3_custom_feedback_value");
     QCOMPARE(box->maximum(), maximum);
-    QCOMPARE(box->value(), qMin(value, maximum));
-    QCOMPARE(ok(dialog).mode_objects[2].obj_status_val, qMin(value, maximum));
+    // A stored value the length cannot send shows as stored and is refused, never cut.
+    QCOMPARE(box->text(), QString::number(value));
+    Testing::ScriptedMessages messages;
+    int saves = 0;
+    const Aircondiction saved = ok(dialog, &saves);
+    QCOMPARE(saves, value <= maximum ? 1 : 0);
+    QCOMPARE(messages.shown.size(), value <= maximum ? 0 : 1);
+    if (saves)
+        QCOMPARE(saved.mode_objects[2].obj_status_val, value);
 
     // A length chosen in the dialog bounds its own value, and no other.
     dialog = openDialog(fullAirCondition(1));

@@ -283,14 +283,22 @@ void tst_ButtonDialogs::sceneValueRangeFollowsTheStoredLength()
 {
     QFETCH(int, length);
     QFETCH(int, maximum);
-    // From the moment the dialog opens: a 1-bit scene cannot be saved with 63.
+    // From the moment the dialog opens: a 1-bit scene cannot be saved with 63, nor with a
+    // value cut to fit; the stored 63 shows and is refused.
     Scene_S record = fullScene(0);
     record.length = length;
     record.value1 = 63;
     SceneSetWid *dialog = SceneSetWid::open(record.panel, record);
     auto *value = child<QSpinBox>(dialog, "spinBox_value");
     QCOMPARE(value->maximum(), maximum);
-    QCOMPARE(okAndCatch<Scene_S>(dialog, &SceneSetWid::eSaveSwitchParameter).value1, maximum);
+    QCOMPARE(value->text(), QStringLiteral("63"));
+    Testing::ScriptedMessages messages;
+    int saves = 0;
+    const Scene_S saved = okAndCatch<Scene_S>(dialog, &SceneSetWid::eSaveSwitchParameter, &saves);
+    QCOMPARE(saves, maximum >= 63 ? 1 : 0);
+    QCOMPARE(messages.shown.size(), maximum >= 63 ? 0 : 1);
+    if (saves)
+        QCOMPARE(saved.value1, 63);
 
     // Changing the length limits the value at once.
     record.length = 4;

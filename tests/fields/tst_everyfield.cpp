@@ -8,7 +8,8 @@
 // installer sees and quotes what was typed, with the field brought into view, focused and
 // framed; OK on the valid text saves, and the window filled again from the saved record
 // shows exactly what was typed. The decimal comma is read whatever the desktop's locale and
-// the interface language, and a range that moves with a length keeps the value typed.
+// the interface language, a range that moves with a length keeps the value typed, and a
+// value stored outside its length's range is shown as stored and refused, never cut.
 //
 // A window added later is covered by one row of windows(); its fields are found in it.
 
@@ -39,6 +40,7 @@
 #include "general/generalsettingwid_rs485.h"
 #include "general/logicfuncsettingdialog.h"
 #include "model/recorddefaults.h"
+#include "model/thermostatrecord.h"
 #include "thermostat/thermostatsettingdialog.h"
 #include "timing/timeswitchalterwidget.h"
 
@@ -444,6 +446,97 @@ QList<WindowRow> windows()
     };
 }
 
+// The window of a movedRangeKeepsTheTypedValue() row filled from a record whose first
+// ranged value holds `value` with the length code `length`, as an older or another panel's
+// database may hold it.
+Opened openedWithStoredValue(const QString &window, int length, int value)
+{
+    if (window == QLatin1String("scene knx")) {
+        Scene_S record = RecordDefaults::newScene(Knx);
+        record.length = length;
+        record.value1 = value;
+        return buttonDialog<SceneSetWid, Scene_S>([](const Scene_S &r) { return SceneSetWid::open(Knx, r); },
+                                                  record);
+    }
+    if (window == QLatin1String("custom knx")) {
+        Customize_S record = RecordDefaults::newCustomize(Knx);
+        RecordDefaults::keepCustomTelegrams(record);
+        record.num = 1;
+        record.telegram.list[0].length = length;
+        record.telegram.list[0].value = value;
+        return buttonDialog<CustomSetWid, Customize_S>(&CustomSetWid::open, record);
+    }
+    if (window == QLatin1String("air condition knx")) {
+        Aircondiction record = RecordDefaults::newAircondiction(Knx);
+        record.mode_obj.workmode = 2;
+        record.mode_objects[0].obj_set_len = length;
+        record.mode_objects[0].obj_set_val = value;
+        return buttonDialog<AircondictionSettingDialog, Aircondiction>(
+            [](const Aircondiction &r) { return AircondictionSettingDialog::open(Knx, r); }, record);
+    }
+    if (window == QLatin1String("thermostat")) {
+        Thermostat_S record = thermostatPreset(QStringLiteral("separate continuous"));
+        ThermostatObject_S &object = *thermostatObject(record, QStringLiteral("button_mode_cool_set"));
+        object.length = length;
+        object.value = value;
+        return filledWindow<ThermostatSettingDialog, Thermostat_S>(
+            [](const Thermostat_S &r) {
+                auto *dialog = new ThermostatSettingDialog;
+                dialog->mSetParameter(r);
+                return dialog;
+            },
+            record, &namedOk<ThermostatSettingDialog>, &ThermostatSettingDialog::eSaveParameter);
+    }
+    if (window == QLatin1String("general settings knx")) {
+        General_S settings = GeneralTesting::newProjectSettings(Knx);
+        settings.general.screenBtn1_length = length;
+        settings.general.screenBtn1_value = value;
+        return filledWindow<GeneralConfig, General_S>(
+            [](const General_S &r) -> GeneralConfig * {
+                auto *general = new GeneralSettingWid_knx(nullptr, Knx);
+                general->importParameter(r);
+                return general;
+            },
+            settings, &generalOk, &GeneralConfig::eSaveParameter);
+    }
+    if (window == QLatin1String("logic functions")) {
+        Logic_Function entry = RecordDefaults::newLogicFunction();
+        entry.inputs.length_A = length;
+        entry.inputs.value_A = value;
+        return filledWindow<LogicFuncSettingDialog, QList<Logic_Function>>(
+            [](const QList<Logic_Function> &list) {
+                auto *dialog = new LogicFuncSettingDialog;
+                dialog->setLogicFuncList(list);
+                return dialog;
+            },
+            {entry}, &namedOk<LogicFuncSettingDialog>, &LogicFuncSettingDialog::sSendLogicFuncList);
+    }
+    if (window == QLatin1String("time-point editor")) {
+        const auto fill = [](const QList<TimeswitchDataNode> &nodes) {
+            auto *editor = new TimeswitchAlterWidget;
+            editor->importData(1, QStringLiteral("07:30"), nodes);
+            named<QListWidget>(editor, "listWidget_node")->setCurrentRow(0);
+            return editor;
+        };
+        TimeswitchAlterWidget *editor =
+            fill({TimeswitchDataNode{QStringLiteral("lamp"), QStringLiteral("1/1/1"), length, value, 5}});
+        auto spy = std::make_shared<QSignalSpy>(editor, &TimeswitchAlterWidget::eSavePara);
+        Opened opened;
+        opened.window = editor;
+        opened.ok = named<QPushButton>(editor, "pushButton_ok");
+        opened.saves = [spy] { return int(spy->count()); };
+        opened.reopen = [spy, fill] {
+            QWidget *again = fill(spy->last().at(2).value<QList<TimeswitchDataNode>>());
+            again->show();
+            return again;
+        };
+        activate(editor);
+        return opened;
+    }
+    qFatal("no window %s", qPrintable(window));
+    return {};
+}
+
 WindowRow windowNamed(const QString &name)
 {
     for (const WindowRow &row : windows()) {
@@ -590,6 +683,8 @@ private slots:
     void decimalCommaIsReadWhateverTheLocale();
     void movedRangeKeepsTheTypedValue_data();
     void movedRangeKeepsTheTypedValue();
+    void storedValueOutsideItsLengthIsShownAndRefused_data();
+    void storedValueOutsideItsLengthIsShownAndRefused();
     void wheelPassingOverAFieldLeavesIt_data();
     void wheelPassingOverAFieldLeavesIt();
 
@@ -955,6 +1050,83 @@ void tst_EveryField::movedRangeKeepsTheTypedValue()
     QVERIFY(shownAgain);
     Fields::reveal(shownAgain);
     QCOMPARE(shownText(shownAgain), QStringLiteral("50"));
+}
+
+void tst_EveryField::storedValueOutsideItsLengthIsShownAndRefused_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("wide"); // a length that sends the stored value
+    QTest::addColumn<int>("storedLength");
+    QTest::addColumn<int>("storedValue");
+    QTest::addColumn<QString>("range"); // as the refusal states the stored length's range
+
+    QTest::newRow("scene") << "scene knx" << "comboBox_length" << "spinBox_value" << "1 Byte" << 1 << 50
+                           << "from 0 to 3";
+    QTest::newRow("custom telegram") << "custom knx" << "comboBox_telegram1_length" << "spinBox_telegram1_value"
+                                     << "1 Byte(unsigned)" << 1 << 50 << "from 0 to 3";
+    QTest::newRow("air-condition mode") << "air condition knx" << "comboBox_mode1_custom_length"
+                                        << "spinBox_mode1_custom_value" << "1 Byte" << 1 << 50 << "from 0 to 3";
+    QTest::newRow("thermostat cooling") << "thermostat" << "comboBox_cool_set_length" << "spinBox_cool_set_value"
+                                        << "1 Byte" << 1 << 50 << "from 0 to 3";
+    QTest::newRow("screen button") << "general settings knx" << "comboBox_screenBtn1_length"
+                                   << "spinBox_screenBtn1_value" << "4 Bit" << 0 << 7 << "from 0 to 1";
+    QTest::newRow("logic input") << "logic functions" << "comboBox_inpu_A_length" << "spinBox_input_A_value"
+                                 << "1 Byte" << 1 << 50 << "from 0 to 3";
+    QTest::newRow("time point") << "time-point editor" << "comboBox_length" << "spinBox_value" << "1 Byte" << 1 << 50
+                                << "from 0 to 3";
+}
+
+// A record holds a value its stored length cannot send. The window shows the value as
+// stored, framed, not one cut to the range; OK refuses it naming the field, the value and
+// the range, and saves nothing. A length that sends it makes it the value OK saves.
+void tst_EveryField::storedValueOutsideItsLengthIsShownAndRefused()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, length);
+    QFETCH(QString, value);
+    QFETCH(QString, wide);
+    QFETCH(int, storedLength);
+    QFETCH(int, storedValue);
+    QFETCH(QString, range);
+    Testing::ScriptedMessages messages;
+    const Opened opened = openedWithStoredValue(window, storedLength, storedValue);
+    auto *lengthBox = named<QComboBox>(opened.window, qPrintable(length));
+    auto *valueBox = named<NumberBox>(opened.window, qPrintable(value));
+    const QString stored = QString::number(storedValue);
+    Fields::reveal(valueBox);
+    QCOMPARE(lengthBox->currentIndex(), storedLength);
+    QCOMPARE(shownText(valueBox), stored);
+    QVERIFY(FieldMark::isSet(valueBox));
+
+    QTest::mouseClick(opened.ok, Qt::LeftButton);
+    QCOMPARE(opened.saves(), 0);
+    QCOMPARE(messages.shown.size(), 1);
+    const QString text = messages.lastText();
+    QVERIFY2(text.startsWith(Fields::fieldName(valueBox)), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1Char('"') + stored + QLatin1Char('"')), qPrintable(text));
+    QVERIFY2(text.contains(range), qPrintable(text));
+    QCOMPARE(shownText(valueBox), stored);
+    QVERIFY(FieldMark::isSet(valueBox));
+
+    const int wideIndex = lengthBox->findText(wide, Qt::MatchFixedString);
+    QVERIFY(wideIndex >= 0);
+    Fields::reveal(lengthBox);
+    lengthBox->setFocus();
+    lengthBox->setCurrentIndex(wideIndex);
+    QCOMPARE(shownText(valueBox), stored);
+    QVERIFY(!FieldMark::isSet(valueBox));
+    QTest::mouseClick(opened.ok, Qt::LeftButton);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(opened.saves(), 1);
+    QWidget *again = opened.reopen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto *shownAgain = again->findChild<NumberBox *>(value);
+    QVERIFY(shownAgain);
+    Fields::reveal(shownAgain);
+    QCOMPARE(shownText(shownAgain), stored);
+    QVERIFY(!FieldMark::isSet(shownAgain));
 }
 
 void tst_EveryField::wheelPassingOverAFieldLeavesIt_data()

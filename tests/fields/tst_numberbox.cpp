@@ -59,6 +59,8 @@ private slots:
     void movedRangeKeepsTheNumber_data();
     void movedRangeKeepsTheNumber();
     void movedRangeKeepsTheSuffixedNumber();
+    void storedNumberIsShownAsStored_data();
+    void storedNumberIsShownAsStored();
     void keysNeverTearTheSuffix();
     void refusedTextOutlivesHidingAndReturn();
     void untouchedBoxShowsItsValueUnmarked();
@@ -274,6 +276,70 @@ void tst_NumberBox::movedRangeKeepsTheSuffixedNumber()
     Fields::setRangeKeepingNumber(box, 0, 100, QStringLiteral("%"));
     QCOMPARE(box->text(), QStringLiteral("60%"));
     QCOMPARE(box->value(), 60);
+    QVERIFY(!FieldMark::isSet(box));
+}
+
+void tst_NumberBox::storedNumberIsShownAsStored_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("fits");
+
+    QTest::newRow("fits") << 2 << QString() << "2" << true;
+    QTest::newRow("top of the range") << 3 << QString() << "3" << true;
+    QTest::newRow("above the range") << 50 << QString() << "50" << false;
+    QTest::newRow("below the range") << -1 << QString() << "-1" << false;
+    QTest::newRow("above, with a suffix") << 50 << QStringLiteral("%") << "50%" << false;
+}
+
+// A number from a record, given before the window shows, as a fill gives it: one that fits
+// is the value, unframed; one out of range is shown as stored, framed and refused, is never
+// reported as a value, and survives the window showing, hiding and the focus passing
+// through; a range that takes it makes it the value. A fitting number given afterwards, as a
+// window filled again gives it, replaces it unframed.
+void tst_NumberBox::storedNumberIsShownAsStored()
+{
+    QFETCH(int, stored);
+    QFETCH(QString, suffix);
+    QFETCH(QString, shown);
+    QFETCH(bool, fits);
+    Form form;
+    auto *box = new NumberBox(&form.window);
+    box->setRange(0, 3);
+    box->setSuffix(suffix);
+    box->setValue(1);
+    QSignalSpy changed(box, &QSpinBox::valueChanged);
+
+    Fields::showStoredNumber(box, stored);
+    form.show();
+    box->setFocus();
+    form.other->setFocus();
+    box->hide();
+    box->show();
+    QCOMPARE(box->text(), shown);
+    QCOMPARE(box->isAccepted(), fits);
+    QCOMPARE(FieldMark::isSet(box), !fits);
+    if (fits) {
+        QCOMPARE(box->value(), stored);
+        return;
+    }
+    QVERIFY(changed.isEmpty());
+    QVERIFY(!box->takeText());
+    QCOMPARE(box->text(), shown);
+
+    Fields::setRangeKeepingNumber(box, -10, 255);
+    QCOMPARE(box->text(), shown);
+    QCOMPARE(box->value(), stored);
+    QVERIFY(!FieldMark::isSet(box));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.last().first().toInt(), stored);
+
+    Fields::setRangeKeepingNumber(box, 0, 3);
+    Fields::showStoredNumber(box, 2);
+    QCOMPARE(box->text(), QStringLiteral("2") + suffix);
+    QCOMPARE(box->value(), 2);
+    QVERIFY(box->isAccepted());
     QVERIFY(!FieldMark::isSet(box));
 }
 

@@ -268,11 +268,13 @@ void TestGeneralWidget::screenButtonValueIsKeptWhenItsLengthNarrows()
     general.screenBtn2_length = 5;
     general.screenBtn2_value = 40000;
     general.screenBtn3_length = 0;
-    general.screenBtn3_value = 7; // above its length: shown clamped
+    general.screenBtn3_value = 7; // above its length: shown as stored, framed, never cut
     GeneralWidget page(nullptr, wide);
     page.importParameter(general);
     QCOMPARE(page.m_general.screenBtn2_value, 40000);
-    QCOMPARE(page.m_general.screenBtn3_value, 1);
+    QCOMPARE(page.m_general.screenBtn3_value, 7);
+    QCOMPARE(page.m_screenButtons[2].value->text(), QStringLiteral("7"));
+    QVERIFY(FieldMark::isSet(page.m_screenButtons[2].value));
     page.m_screenButtons[1].addr->setText(QStringLiteral("1.2.3"));
     QCOMPARE(page.m_general.screenBtn2_addr, QStringLiteral("1/2/3"));
     QCOMPARE(page.m_general.screenBtn1_addr, general.screenBtn1_addr);
@@ -292,7 +294,7 @@ void TestGeneralWidget::screenButtonValueIsKeptWhenItsLengthNarrows()
     QVERIFY(!FieldMark::isSet(value2));
     QCOMPARE(page.m_general.screenBtn2_length, 5);
     QCOMPARE(page.m_general.screenBtn2_value, 40000);
-    QCOMPARE(page.m_general.screenBtn3_value, 1);
+    QCOMPARE(page.m_general.screenBtn3_value, 7);
 }
 
 void TestGeneralWidget::colourChosenIsStoredAndAnnounced()

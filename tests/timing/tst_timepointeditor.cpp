@@ -214,8 +214,9 @@ void tst_TimePointEditor::leavingANodeKeepsItsEdits()
 
 void tst_TimePointEditor::nodeShownWithoutEditsKeepsWhatTheFieldsCannotShow()
 {
-    // A value beyond its length's range and the interval 0 that no field can show.
-    const QList<TimeswitchDataNode> stored {node("a", "1/1/1", 0, 5, 0), node("b", "", 2, 9, 0)};
+    // The interval 0 that no field can show. (A value beyond its length's range shows as
+    // stored and is refused, see tst_EveryField.)
+    const QList<TimeswitchDataNode> stored {node("a", "1/1/1", 0, 1, 0), node("b", "", 2, 9, 0)};
     open(stored);
     select(0);
     select(1);
