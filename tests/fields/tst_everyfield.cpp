@@ -645,6 +645,39 @@ void typeInto(QWidget *field, const QString &keys)
 
 // The texts a field may be named by on screen: the labels, titles and table headers the
 // window shows.
+// OK on a number the length cannot send: nothing is saved, one message names the field, the
+// number as shown and the range, and the number stays, framed.
+void checkRefusedAtOk(const Opened &opened, const Testing::ScriptedMessages &messages, QWidget *valueBox,
+                      const QString &number, const QString &range)
+{
+    QTest::mouseClick(opened.ok, Qt::LeftButton);
+    QCOMPARE(opened.saves(), 0);
+    QCOMPARE(messages.shown.size(), 1);
+    const QString text = messages.lastText();
+    QVERIFY2(text.startsWith(Fields::fieldName(valueBox)), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1Char('"') + number + QLatin1Char('"')), qPrintable(text));
+    QVERIFY2(text.contains(range), qPrintable(text));
+    QCOMPARE(shownText(valueBox), number);
+    QVERIFY(FieldMark::isSet(valueBox));
+}
+
+// OK once a length sends the number: it is saved with no further message, and the window
+// opened again shows it unframed.
+void checkSavedAndShownAgain(const Opened &opened, const Testing::ScriptedMessages &messages,
+                             const QString &valueName, const QString &number)
+{
+    QTest::mouseClick(opened.ok, Qt::LeftButton);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(opened.saves(), 1);
+    QWidget *again = opened.reopen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto *shownAgain = again->findChild<QWidget *>(valueName);
+    QVERIFY(shownAgain);
+    Fields::reveal(shownAgain);
+    QCOMPARE(shownText(shownAgain), number);
+    QVERIFY(!FieldMark::isSet(shownAgain));
+}
+
 QStringList visibleNames(const QWidget *window)
 {
     const auto clean = [](QString text) {
@@ -1029,27 +1062,12 @@ void tst_EveryField::movedRangeKeepsTheTypedValue()
     choose(narrowIndex);
     QCOMPARE(shownText(valueBox), QStringLiteral("50"));
     QVERIFY(FieldMark::isSet(valueBox));
-    QTest::mouseClick(opened.ok, Qt::LeftButton);
-    QCOMPARE(opened.saves(), 0);
-    QCOMPARE(messages.shown.size(), 1);
-    const QString text = messages.lastText();
-    QVERIFY2(text.startsWith(Fields::fieldName(valueBox)), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("\"50\"")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("from 0 to 3")), qPrintable(text));
-    QCOMPARE(shownText(valueBox), QStringLiteral("50"));
+    checkRefusedAtOk(opened, messages, valueBox, QStringLiteral("50"), QStringLiteral("from 0 to 3"));
 
     choose(wideIndex);
     QCOMPARE(shownText(valueBox), QStringLiteral("50"));
     QVERIFY(!FieldMark::isSet(valueBox));
-    QTest::mouseClick(opened.ok, Qt::LeftButton);
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(opened.saves(), 1);
-    QWidget *again = opened.reopen();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QWidget *shownAgain = again->findChild<QWidget *>(value);
-    QVERIFY(shownAgain);
-    Fields::reveal(shownAgain);
-    QCOMPARE(shownText(shownAgain), QStringLiteral("50"));
+    checkSavedAndShownAgain(opened, messages, value, QStringLiteral("50"));
 }
 
 void tst_EveryField::storedValueOutsideItsLengthIsShownAndRefused_data()
@@ -1100,15 +1118,7 @@ void tst_EveryField::storedValueOutsideItsLengthIsShownAndRefused()
     QCOMPARE(shownText(valueBox), stored);
     QVERIFY(FieldMark::isSet(valueBox));
 
-    QTest::mouseClick(opened.ok, Qt::LeftButton);
-    QCOMPARE(opened.saves(), 0);
-    QCOMPARE(messages.shown.size(), 1);
-    const QString text = messages.lastText();
-    QVERIFY2(text.startsWith(Fields::fieldName(valueBox)), qPrintable(text));
-    QVERIFY2(text.contains(QLatin1Char('"') + stored + QLatin1Char('"')), qPrintable(text));
-    QVERIFY2(text.contains(range), qPrintable(text));
-    QCOMPARE(shownText(valueBox), stored);
-    QVERIFY(FieldMark::isSet(valueBox));
+    checkRefusedAtOk(opened, messages, valueBox, stored, range);
 
     const int wideIndex = lengthBox->findText(wide, Qt::MatchFixedString);
     QVERIFY(wideIndex >= 0);
@@ -1117,16 +1127,7 @@ void tst_EveryField::storedValueOutsideItsLengthIsShownAndRefused()
     lengthBox->setCurrentIndex(wideIndex);
     QCOMPARE(shownText(valueBox), stored);
     QVERIFY(!FieldMark::isSet(valueBox));
-    QTest::mouseClick(opened.ok, Qt::LeftButton);
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(opened.saves(), 1);
-    QWidget *again = opened.reopen();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto *shownAgain = again->findChild<NumberBox *>(value);
-    QVERIFY(shownAgain);
-    Fields::reveal(shownAgain);
-    QCOMPARE(shownText(shownAgain), stored);
-    QVERIFY(!FieldMark::isSet(shownAgain));
+    checkSavedAndShownAgain(opened, messages, value, stored);
 }
 
 void tst_EveryField::wheelPassingOverAFieldLeavesIt_data()
