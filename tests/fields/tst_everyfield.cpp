@@ -187,15 +187,31 @@ QAbstractButton *generalOk(GeneralConfig *window)
     return window->okButton();
 }
 
-Opened thermostat(const QString &preset)
+Opened thermostatWith(const Thermostat_S &record)
 {
     return filledWindow<ThermostatSettingDialog, Thermostat_S>(
-        [](const Thermostat_S &record) {
+        [](const Thermostat_S &r) {
             auto *dialog = new ThermostatSettingDialog;
-            dialog->mSetParameter(record);
+            dialog->mSetParameter(r);
             return dialog;
         },
-        thermostatPreset(preset), &namedOk<ThermostatSettingDialog>, &ThermostatSettingDialog::eSaveParameter);
+        record, &namedOk<ThermostatSettingDialog>, &ThermostatSettingDialog::eSaveParameter);
+}
+
+Opened thermostat(const QString &preset)
+{
+    return thermostatWith(thermostatPreset(preset));
+}
+
+Opened generalKnxWith(const General_S &settings)
+{
+    return filledWindow<GeneralConfig, General_S>(
+        [](const General_S &record) -> GeneralConfig * {
+            auto *window = new GeneralSettingWid_knx(nullptr, Knx);
+            window->importParameter(record);
+            return window;
+        },
+        settings, &generalOk, &GeneralConfig::eSaveParameter);
 }
 
 Opened generalKnx(const QString &preset)
@@ -210,13 +226,7 @@ Opened generalKnx(const QString &preset)
     }
     if (settings.scene_time_list.isEmpty())
         settings.scene_time_list << TimeInfo{QTime(0, 0), QTime(23, 59), 3, QStringLiteral("day")};
-    return filledWindow<GeneralConfig, General_S>(
-        [](const General_S &record) -> GeneralConfig * {
-            auto *window = new GeneralSettingWid_knx(nullptr, Knx);
-            window->importParameter(record);
-            return window;
-        },
-        settings, &generalOk, &GeneralConfig::eSaveParameter);
+    return generalKnxWith(settings);
 }
 
 Opened generalRs485(const QString &)
@@ -230,7 +240,7 @@ Opened generalRs485(const QString &)
         GeneralTesting::newProjectSettings(Rs485), &generalOk, &GeneralConfig::eSaveParameter);
 }
 
-Opened logicFunctions(const QString &)
+Opened logicFunctionsWith(const QList<Logic_Function> &entries)
 {
     return filledWindow<LogicFuncSettingDialog, QList<Logic_Function>>(
         [](const QList<Logic_Function> &list) {
@@ -238,10 +248,16 @@ Opened logicFunctions(const QString &)
             dialog->setLogicFuncList(list);
             return dialog;
         },
-        {}, &namedOk<LogicFuncSettingDialog>, &LogicFuncSettingDialog::sSendLogicFuncList);
+        entries, &namedOk<LogicFuncSettingDialog>, &LogicFuncSettingDialog::sSendLogicFuncList);
 }
 
-Opened timePointEditor(const QString &)
+Opened logicFunctions(const QString &)
+{
+    return logicFunctionsWith({});
+}
+
+// The editor of one time point, showing node.
+Opened timePointEditorWith(const TimeswitchDataNode &node)
 {
     const auto fill = [](const QList<TimeswitchDataNode> &nodes) {
         auto *editor = new TimeswitchAlterWidget;
@@ -249,7 +265,7 @@ Opened timePointEditor(const QString &)
         named<QListWidget>(editor, "listWidget_node")->setCurrentRow(0);
         return editor;
     };
-    TimeswitchAlterWidget *editor = fill({TimeswitchDataNode{QStringLiteral("lamp"), QStringLiteral("1/1/1"), 4, 7, 5}});
+    TimeswitchAlterWidget *editor = fill({node});
     using Nodes = QList<TimeswitchDataNode>;
     auto spy = std::make_shared<QSignalSpy>(editor, &TimeswitchAlterWidget::eSavePara);
     Opened opened;
@@ -263,6 +279,11 @@ Opened timePointEditor(const QString &)
     };
     activate(editor);
     return opened;
+}
+
+Opened timePointEditor(const QString &)
+{
+    return timePointEditorWith(TimeswitchDataNode{QStringLiteral("lamp"), QStringLiteral("1/1/1"), 4, 7, 5});
 }
 
 Opened addressForm(const Panel_S &model)
@@ -479,60 +500,22 @@ Opened openedWithStoredValue(const QString &window, int length, int value)
         ThermostatObject_S &object = *thermostatObject(record, QStringLiteral("button_mode_cool_set"));
         object.length = length;
         object.value = value;
-        return filledWindow<ThermostatSettingDialog, Thermostat_S>(
-            [](const Thermostat_S &r) {
-                auto *dialog = new ThermostatSettingDialog;
-                dialog->mSetParameter(r);
-                return dialog;
-            },
-            record, &namedOk<ThermostatSettingDialog>, &ThermostatSettingDialog::eSaveParameter);
+        return thermostatWith(record);
     }
     if (window == QLatin1String("general settings knx")) {
         General_S settings = GeneralTesting::newProjectSettings(Knx);
         settings.general.screenBtn1_length = length;
         settings.general.screenBtn1_value = value;
-        return filledWindow<GeneralConfig, General_S>(
-            [](const General_S &r) -> GeneralConfig * {
-                auto *general = new GeneralSettingWid_knx(nullptr, Knx);
-                general->importParameter(r);
-                return general;
-            },
-            settings, &generalOk, &GeneralConfig::eSaveParameter);
+        return generalKnxWith(settings);
     }
     if (window == QLatin1String("logic functions")) {
         Logic_Function entry = RecordDefaults::newLogicFunction();
         entry.inputs.length_A = length;
         entry.inputs.value_A = value;
-        return filledWindow<LogicFuncSettingDialog, QList<Logic_Function>>(
-            [](const QList<Logic_Function> &list) {
-                auto *dialog = new LogicFuncSettingDialog;
-                dialog->setLogicFuncList(list);
-                return dialog;
-            },
-            {entry}, &namedOk<LogicFuncSettingDialog>, &LogicFuncSettingDialog::sSendLogicFuncList);
+        return logicFunctionsWith({entry});
     }
-    if (window == QLatin1String("time-point editor")) {
-        const auto fill = [](const QList<TimeswitchDataNode> &nodes) {
-            auto *editor = new TimeswitchAlterWidget;
-            editor->importData(1, QStringLiteral("07:30"), nodes);
-            named<QListWidget>(editor, "listWidget_node")->setCurrentRow(0);
-            return editor;
-        };
-        TimeswitchAlterWidget *editor =
-            fill({TimeswitchDataNode{QStringLiteral("lamp"), QStringLiteral("1/1/1"), length, value, 5}});
-        auto spy = std::make_shared<QSignalSpy>(editor, &TimeswitchAlterWidget::eSavePara);
-        Opened opened;
-        opened.window = editor;
-        opened.ok = named<QPushButton>(editor, "pushButton_ok");
-        opened.saves = [spy] { return int(spy->count()); };
-        opened.reopen = [spy, fill] {
-            QWidget *again = fill(spy->last().at(2).value<QList<TimeswitchDataNode>>());
-            again->show();
-            return again;
-        };
-        activate(editor);
-        return opened;
-    }
+    if (window == QLatin1String("time-point editor"))
+        return timePointEditorWith(TimeswitchDataNode{QStringLiteral("lamp"), QStringLiteral("1/1/1"), length, value, 5});
     qFatal("no window %s", qPrintable(window));
     return {};
 }
