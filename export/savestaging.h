@@ -89,6 +89,9 @@ public:
     static QString besideName(const QString &path, const QString &suffix);
     // The name a new file for target is written under.
     static QString stagedName(const QString &target);
+    // The journal of a commit under way in projectDir; its presence tells that a save there
+    // was cut off.
+    static QString journalPath(const QString &projectDir);
     // True for the name of a file the save leaves behind only when it is interrupted.
     static bool isStagingName(const QString &fileName);
 
@@ -108,7 +111,6 @@ private:
     // Undoes every entry, whichever step it had reached, and gives the save up.
     bool rollBack(const QString &message, QString *error);
     static void undo(const Entry &entry);
-    static QString journalPath(const QString &projectDir);
 
     QString m_projectDir;
     Rename m_rename;

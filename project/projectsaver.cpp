@@ -83,7 +83,7 @@ QString ProjectSaver::recover(const QString &dir)
 bool ProjectSaver::wasInterrupted(const QString &dir)
 {
     for (const QString &name : {stagedHeader(dir + QStringLiteral(".prj")), replaceMark(dir),
-                                dir + QStringLiteral("/save.journal")}) {
+                                SaveStaging::journalPath(dir)}) {
         const QFileInfo info(name);
         if (info.isFile() && !info.isSymLink())
             return true;
