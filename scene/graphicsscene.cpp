@@ -27,6 +27,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
+
 const char *const GraphicsScene::paletteMimeType = "application/x-dnditemdata";
 
 namespace {
@@ -301,19 +303,30 @@ void GraphicsScene::sClearFocus()
     emit eClearFocus();
 }
 
+bool GraphicsScene::holdsFullPageControl() const
+{
+    return m_largeIcon || std::any_of(m_items_list.cbegin(), m_items_list.cend(), [](const NodeUI *item) {
+               return ControlKinds::fillsPage(item->type());
+           });
+}
+
 void GraphicsScene::showRefusal()
 {
-    Platform::messages().information(nullptr, tr("Warning"),
-                                     tr("This page already holds a control that fills the page.\nPlease add another page for it."));
+    // Two reasons keep a control off a page; the installer is told the one that holds.
+    const QString reason = holdsFullPageControl()
+        ? tr("This page already holds a control that fills the page.\nPlease add another page for it.")
+        : tr("A control that fills the page needs a page of its own, and this page already holds "
+             "other controls.\nPlease add another page for it.");
+    Platform::messages().information(nullptr, tr("Warning"), reason);
 }
 
 bool GraphicsScene::acceptsKind(const ControlKind &kind)
 {
     if (!kind.storedFor(m_panel.panel_type)) {
         // A catalogue may still offer such a kind; placed, it would be lost on save.
-        Platform::messages().information(nullptr, tr("Warning"),
-                                         tr("An RS485 panel cannot store a %1 control.\nUse it on a KNX panel.")
-                                             .arg(kind.translatedLabel()));
+        Platform::messages().information(
+            nullptr, tr("Warning"),
+            tr("An RS485 panel cannot store the %1 control.\nUse it on a KNX panel.").arg(kind.translatedLabel()));
         return false;
     }
     if (kind.fillsPage() ? !m_items_list.isEmpty() : m_largeIcon) {

@@ -165,6 +165,8 @@ private:
     void wireItem(NodeUI *item, const QPointF &pos);
     void appendItem(NodeUI *item);
     void forgetItem(NodeUI *item, QGraphicsItem *graphicsItem);
+    // Whether a full-page control stands on the page (marked, or among its controls).
+    bool holdsFullPageControl() const;
     void showRefusal();
     // Whether the page takes a new control of the kind; a refusal is told and changes nothing.
     bool acceptsKind(const ControlKind &kind);

@@ -17,22 +17,29 @@
 <context>
     <name>GraphicsScene</name>
     <message>
-        <location filename="../../scene/graphicsscene.cpp" line="+306"/>
-        <location line="+8"/>
+        <location filename="../../scene/graphicsscene.cpp" line="+320"/>
+        <location line="+7"/>
         <location line="+316"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location line="-323"/>
+        <location line="-326"/>
         <source>This page already holds a control that fills the page.
 Please add another page for it.</source>
         <translation>Diese Seite enthält bereits ein Steuerelement, das die ganze Seite füllt.
 Bitte legen Sie dafür eine weitere Seite an.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>An RS485 panel cannot store a %1 control.
+        <location line="+1"/>
+        <source>A control that fills the page needs a page of its own, and this page already holds other controls.
+Please add another page for it.</source>
+        <translation>Ein Steuerelement, das die ganze Seite füllt, braucht eine eigene Seite, und diese Seite enthält bereits andere Steuerelemente.
+Bitte legen Sie dafür eine weitere Seite an.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>An RS485 panel cannot store the %1 control.
 Use it on a KNX panel.</source>
         <translation>Ein RS485-Panel kann kein Steuerelement vom Typ %1 speichern.
 Verwenden Sie es auf einem KNX-Panel.</translation>

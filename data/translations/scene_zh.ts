@@ -17,22 +17,29 @@
 <context>
     <name>GraphicsScene</name>
     <message>
-        <location filename="../../scene/graphicsscene.cpp" line="+306"/>
-        <location line="+8"/>
+        <location filename="../../scene/graphicsscene.cpp" line="+320"/>
+        <location line="+7"/>
         <location line="+316"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-323"/>
+        <location line="-326"/>
         <source>This page already holds a control that fills the page.
 Please add another page for it.</source>
         <translation>此页面已有一个占满整页的控件。
 请为它添加另一个页面。</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>An RS485 panel cannot store a %1 control.
+        <location line="+1"/>
+        <source>A control that fills the page needs a page of its own, and this page already holds other controls.
+Please add another page for it.</source>
+        <translation>占满整页的控件需要单独的页面，而此页面已有其他控件。
+请为它添加另一个页面。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>An RS485 panel cannot store the %1 control.
 Use it on a KNX panel.</source>
         <translation>RS485 面板无法保存“%1”控件。
 请在 KNX 面板上使用它。</translation>

@@ -68,6 +68,12 @@ bool dropKind(GraphicsScene *scene, int type, const QPointF &at)
     return drop(scene, paletteData(QString(), QLatin1String(k.group), QLatin1String(k.kind)), at);
 }
 
+const QString holdsFullPageControl =
+    QStringLiteral("This page already holds a control that fills the page.\nPlease add another page for it.");
+const QString holdsOtherControls =
+    QStringLiteral("A control that fills the page needs a page of its own, and this "
+                   "page already holds other controls.\nPlease add another page for it.");
+
 QPointF cataloguePosOf(int type)
 {
     const PanelParameter *c = PanelParameter::instance();
@@ -126,6 +132,8 @@ private slots:
     void dropCreatesEveryKind_data();
     void dropCreatesEveryKind();
     void fullPageKindsKeepPageToThemselves();
+    void refusalSaysWhatThePageHolds_data();
+    void refusalSaysWhatThePageHolds();
     void unknownOrMismatchedKindCreatesNothing_data();
     void unknownOrMismatchedKindCreatesNothing();
     void kindsWithoutRs485TableAreRefusedOnRs485Pages_data();
@@ -266,7 +274,7 @@ void TestGraphicsScene::fullPageKindsKeepPageToThemselves()
     QCOMPARE(simplePage.itemsList().size(), 2);
     QCOMPARE(m_messages->shown.size(), 1);
     QCOMPARE(m_messages->shown.last().title, QStringLiteral("Warning"));
-    QCOMPARE(m_messages->lastText(), QStringLiteral("This page already holds a control that fills the page.\nPlease add another page for it."));
+    QCOMPARE(m_messages->lastText(), holdsOtherControls);
 
     GraphicsScene fullPage(nullptr, panel(0, 320, 240));
     QVERIFY(dropKind(&fullPage, 65543, QPointF(100, 100)));
@@ -274,6 +282,60 @@ void TestGraphicsScene::fullPageKindsKeepPageToThemselves()
         dropKind(&fullPage, k.type, QPointF(100, 100));
     QCOMPARE(fullPage.itemsList().size(), 1);
     QCOMPARE(m_messages->shown.size(), 1 + int(std::size(kinds)));
+}
+
+void TestGraphicsScene::refusalSaysWhatThePageHolds_data()
+{
+    QTest::addColumn<QList<int>>("onPage");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("message");
+    const QList<int> simple{65537, 65540};
+    const QList<int> fullPage{65543};
+    for (const bool pasted : {false, true}) {
+        const char *way = pasted ? "paste" : "drop";
+        QTest::addRow("%s of a thermostat on a page with switch and scene", way)
+            << simple << 65542 << pasted << holdsOtherControls;
+        QTest::addRow("%s of an RGB control on a page with a switch", way)
+            << QList<int>{65537} << 65547 << pasted << holdsOtherControls;
+        QTest::addRow("%s of a switch on a page with an air condition", way)
+            << fullPage << 65537 << pasted << holdsFullPageControl;
+        QTest::addRow("%s of a thermostat on a page with an air condition", way)
+            << fullPage << 65542 << pasted << holdsFullPageControl;
+    }
+}
+
+void TestGraphicsScene::refusalSaysWhatThePageHolds()
+{
+    QFETCH(QList<int>, onPage);
+    QFETCH(int, added);
+    QFETCH(bool, pasted);
+    QFETCH(QString, message);
+    useLayout(customLayoutIndex());
+    GraphicsScene page(nullptr, panel(0, 320, 240));
+    activate(&page);
+    for (int i = 0; i < onPage.size(); ++i)
+        QVERIFY(dropKind(&page, onPage.at(i), QPointF(40 + 100 * i, 80)));
+    QCOMPARE(m_messages->shown.size(), 0);
+    QSignalSpy changed(&page, &GraphicsScene::eChange);
+
+    if (pasted) {
+        GraphicsScene source(nullptr, panel(0, 320, 240));
+        activate(&source);
+        QSignalSpy copied(&source, &GraphicsScene::eCopyUI);
+        source.create(*ControlKinds::ofType(added), QPointF(20, 60))->setFocus();
+        source.sCopyUI();
+        QCOMPARE(copied.count(), 1);
+        page.setPastePoint(QPointF(200, 150));
+        page.pasteItem(copied.first().first().toStringList());
+    } else {
+        QVERIFY(dropKind(&page, added, QPointF(200, 150)));
+    }
+    QCOMPARE(page.itemsList().size(), onPage.size());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(m_messages->shown.size(), 1);
+    QCOMPARE(m_messages->shown.last().title, QStringLiteral("Warning"));
+    QCOMPARE(m_messages->lastText(), message);
 }
 
 void TestGraphicsScene::unknownOrMismatchedKindCreatesNothing_data()
@@ -321,7 +383,8 @@ void TestGraphicsScene::kindsWithoutRs485TableAreRefusedOnRs485Pages()
     QSignalSpy changed(&scene, &GraphicsScene::eChange);
     QSignalSpy icon(&scene, &GraphicsScene::eSetCurrentCataloguePageIcon);
     QVERIFY(dropKind(&scene, type, QPointF(100, 100)));
-    const QString refusal = QStringLiteral("An RS485 panel cannot store a %1 control.\nUse it on a KNX panel.").arg(label);
+    const QString refusal =
+        QStringLiteral("An RS485 panel cannot store the %1 control.\nUse it on a KNX panel.").arg(label);
     QVERIFY(scene.itemsList().isEmpty());
     QCOMPARE(m_messages->shown.size(), 1);
     QCOMPARE(m_messages->shown.last().title, QStringLiteral("Warning"));
