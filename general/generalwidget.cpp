@@ -421,12 +421,13 @@ QGroupBox *GeneralWidget::buildSystemGroup()
     m_timeLengthCombo->setEnabled(false);
     form->addRow(tr("system time: length"), m_timeLengthCombo);
     m_timeAddrEdit = newAddressEdit(QStringLiteral("lineEdit_obj_time_addr"));
-    form->addRow(tr("group address"), m_timeAddrEdit);
+    // Two rows hold a group address: each label says whose, so a refusal names one of them.
+    form->addRow(tr("system time: group address"), m_timeAddrEdit);
     m_dateLengthCombo = newCombo(lengths, 6);
     m_dateLengthCombo->setEnabled(false);
     form->addRow(tr("system date: length"), m_dateLengthCombo);
     m_dateAddrEdit = newAddressEdit(QStringLiteral("lineEdit_obj_date_addr"));
-    form->addRow(tr("group address"), m_dateAddrEdit);
+    form->addRow(tr("system date: group address"), m_dateAddrEdit);
     return group;
 }
 

@@ -134,12 +134,20 @@ QList<QLineEdit *> LogicFuncSettingDialog::addressEdits() const
             ui->lineEdit_result_true_group_addr};
 }
 
-bool LogicFuncSettingDialog::checkInputNotOutput(const QString &input, const QString &output)
+bool LogicFuncSettingDialog::checkInputNotOutput(QLineEdit *input, QLineEdit *output)
 {
-    if (input.isEmpty() || input != output)
+    const QString address = withSlashes(input->text());
+    if (address.isEmpty() || address != withSlashes(output->text()))
         return true;
-    Platform::messages().information(this, tr("Group address setting error"),
-                                     tr("An input group address cannot be the same as the output group address."));
+    // Both outputs and both inputs have fields of one label: the message names each by its
+    // box, and the focus goes to the output, the field to change.
+    Platform::messages().information(
+        this, tr("Group address setting error"),
+        tr("%1 and %2 hold the same group address %3.\nAn input group address cannot be the same as an output "
+           "group address.")
+            .arg(Fields::fieldName(input), Fields::fieldName(output), address));
+    output->setFocus(Qt::OtherFocusReason);
+    output->selectAll();
     return false;
 }
 
@@ -147,12 +155,13 @@ bool LogicFuncSettingDialog::checkShownEntry()
 {
     if (!Fields::acceptShown(this))
         return false;
-    const QString a = withSlashes(ui->lineEdit_input_A_group_addr->text());
-    const QString b = withSlashes(ui->lineEdit_input_B_group_addr->text());
-    const QString onFalse = withSlashes(ui->lineEdit_result_is_false_group_addr->text());
-    const QString onTrue = withSlashes(ui->lineEdit_result_true_group_addr->text());
-    return checkInputNotOutput(a, onFalse) && checkInputNotOutput(a, onTrue) && checkInputNotOutput(b, onFalse)
-        && checkInputNotOutput(b, onTrue);
+    for (QLineEdit *input : {ui->lineEdit_input_A_group_addr, ui->lineEdit_input_B_group_addr}) {
+        for (QLineEdit *output : {ui->lineEdit_result_is_false_group_addr, ui->lineEdit_result_true_group_addr}) {
+            if (!checkInputNotOutput(input, output))
+                return false;
+        }
+    }
+    return true;
 }
 
 bool LogicFuncSettingDialog::entryPasses(const Logic_Function &e)

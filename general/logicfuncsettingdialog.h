@@ -34,7 +34,7 @@ public:
     // Stores what the widgets show into the current entry; checks nothing.
     void saveCurrentEntry();
     // An input must not be sent back to itself as an output; a clash is reported.
-    bool checkInputNotOutput(const QString &input, const QString &output);
+    bool checkInputNotOutput(QLineEdit *input, QLineEdit *output);
     // The length texts of the object list, which stay untranslated.
     static QString lengthName(int code);
 

@@ -335,7 +335,7 @@
 <context>
     <name>GeneralWidget</name>
     <message>
-        <location filename="../../general/generalwidget.cpp" line="+37"/>
+        <location filename="../../general/generalwidget.cpp" line="+38"/>
         <source>save scene tr.</source>
         <translation>Text „Szene speichern“</translation>
     </message>
@@ -580,7 +580,17 @@
         <translation>Uhroption</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="+101"/>
+        <source>system time: group address</source>
+        <translation>Systemzeit: Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>system date: group address</source>
+        <translation>Systemdatum: Gruppenadresse</translation>
+    </message>
+    <message>
+        <location line="-176"/>
         <source>common settings</source>
         <translation>Allgemein</translation>
     </message>
@@ -606,18 +616,18 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location line="-85"/>
-        <location line="+85"/>
+        <location line="-86"/>
+        <location line="+86"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-86"/>
         <source>Black screen after screensaver</source>
         <translation>Schwarzer Bildschirm nach Bildschirmschoner</translation>
     </message>
@@ -670,12 +680,12 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>s</source>
         <translation> s</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-58"/>
         <source>Screen-lock:</source>
         <translation>Sperrzeit:</translation>
     </message>
@@ -720,7 +730,7 @@
         <translation>Bildschirmtasten</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Button %1 addr.</source>
         <translation>Taste %1 Adresse</translation>
     </message>
@@ -785,13 +795,7 @@
         <translation>Systemzeit: Länge</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+5"/>
-        <source>group address</source>
-        <translation>Gruppenadresse</translation>
-    </message>
-    <message>
-        <location line="-2"/>
+        <location line="+6"/>
         <source>system date: length</source>
         <translation>Systemdatum: Länge</translation>
     </message>
@@ -800,7 +804,7 @@
     <name>LogicFuncSettingDialog</name>
     <message>
         <location filename="../../general/forms/logicfuncsettingdialog.ui" line="+6"/>
-        <location filename="../../general/logicfuncsettingdialog.cpp" line="+28"/>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="+29"/>
         <source>Logic functions</source>
         <translation>Logikfunktionen</translation>
     </message>
@@ -935,7 +939,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../general/logicfuncsettingdialog.cpp" line="+266"/>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="+278"/>
         <source>input A</source>
         <translation>Eingang A</translation>
     </message>
@@ -1048,25 +1052,27 @@ Eingang 1 und Eingang 2.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../general/logicfuncsettingdialog.cpp" line="-236"/>
-        <location line="+172"/>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="-248"/>
+        <location line="+184"/>
         <location line="+24"/>
         <location line="+44"/>
         <source>Logic %1</source>
         <translation>Logik %1</translation>
     </message>
     <message>
-        <location line="-161"/>
+        <location line="-167"/>
         <source>Group address setting error</source>
         <translation>Fehler bei der Gruppenadresse</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>An input group address cannot be the same as the output group address.</source>
-        <translation>Eine Eingangsadresse darf nicht zugleich Ausgangsadresse sein.</translation>
+        <source>%1 and %2 hold the same group address %3.
+An input group address cannot be the same as an output group address.</source>
+        <translation>%1 und %2 haben dieselbe Gruppenadresse %3.
+Ein Eingang darf nicht dieselbe Gruppenadresse wie ein Ausgang haben.</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+163"/>
         <source>output(false)</source>
         <translation>Ausgang (falsch)</translation>
     </message>

@@ -335,7 +335,7 @@
 <context>
     <name>GeneralWidget</name>
     <message>
-        <location filename="../../general/generalwidget.cpp" line="+37"/>
+        <location filename="../../general/generalwidget.cpp" line="+38"/>
         <source>save scene tr.</source>
         <translation>保存场景文本</translation>
     </message>
@@ -580,7 +580,17 @@
         <translation>时钟选项</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="+101"/>
+        <source>system time: group address</source>
+        <translation>系统时间: 组地址</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>system date: group address</source>
+        <translation>系统日期: 组地址</translation>
+    </message>
+    <message>
+        <location line="-176"/>
         <source>common settings</source>
         <translation>常规设置</translation>
     </message>
@@ -606,18 +616,18 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>No</source>
         <translation>否</translation>
     </message>
     <message>
-        <location line="-85"/>
-        <location line="+85"/>
+        <location line="-86"/>
+        <location line="+86"/>
         <source>Yes</source>
         <translation>是</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-86"/>
         <source>Black screen after screensaver</source>
         <translation>屏保后黑屏</translation>
     </message>
@@ -670,12 +680,12 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>s</source>
         <translation> 秒</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-58"/>
         <source>Screen-lock:</source>
         <translation>锁屏时间:</translation>
     </message>
@@ -720,7 +730,7 @@
         <translation>屏幕按键功能</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Button %1 addr.</source>
         <translation>按键 %1 地址</translation>
     </message>
@@ -785,13 +795,7 @@
         <translation>系统时间: 长度</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+5"/>
-        <source>group address</source>
-        <translation>组地址</translation>
-    </message>
-    <message>
-        <location line="-2"/>
+        <location line="+6"/>
         <source>system date: length</source>
         <translation>系统日期: 长度</translation>
     </message>
@@ -800,7 +804,7 @@
     <name>LogicFuncSettingDialog</name>
     <message>
         <location filename="../../general/forms/logicfuncsettingdialog.ui" line="+6"/>
-        <location filename="../../general/logicfuncsettingdialog.cpp" line="+28"/>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="+29"/>
         <source>Logic functions</source>
         <translation>逻辑功能</translation>
     </message>
@@ -935,7 +939,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../general/logicfuncsettingdialog.cpp" line="+266"/>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="+278"/>
         <source>input A</source>
         <translation>输入 A</translation>
     </message>
@@ -1048,25 +1052,27 @@ input 1 and input 2.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../general/logicfuncsettingdialog.cpp" line="-236"/>
-        <location line="+172"/>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="-248"/>
+        <location line="+184"/>
         <location line="+24"/>
         <location line="+44"/>
         <source>Logic %1</source>
         <translation>逻辑 %1</translation>
     </message>
     <message>
-        <location line="-161"/>
+        <location line="-167"/>
         <source>Group address setting error</source>
         <translation>组地址设置错误</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>An input group address cannot be the same as the output group address.</source>
-        <translation>输入组地址不能与输出组地址相同。</translation>
+        <source>%1 and %2 hold the same group address %3.
+An input group address cannot be the same as an output group address.</source>
+        <translation>%1 和 %2 使用同一个组地址 %3。
+输入的组地址不能与输出的组地址相同。</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+163"/>
         <source>output(false)</source>
         <translation>输出(假)</translation>
     </message>

@@ -243,15 +243,18 @@ void TestGeneralWindow::okChecksInOrder_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("message");
     // The pages in the order of their entries, each from its top down; one message, for the
-    // first field refused, named by its page, box and label.
+    // first field refused, named by its page, box and label, which tell the time's address
+    // from the date's.
     const QString common = QStringLiteral("Common settings > ");
     QTest::newRow("password first") << "0/0/0" << 1 << "1/2" << "1/2" << 1 << "1"
                                     << common + "Password and screen-lock setting > \"Password\": the password is not four digits.";
     QTest::newRow("one-key off is not checked") << "0/0/0" << 0 << "" << "" << 0 << "" << "";
-    QTest::newRow("time before date") << "" << 1 << "0/0/0" << "1/2" << 0 << ""
-                                      << common + "system setting > \"group address\": \"1/2\" is not a group address.";
-    QTest::newRow("date") << "" << 1 << "0/0/0" << "" << 1 << "1234"
-                          << common + "system setting > \"group address\": the panel cannot use the group address 0/0/0.";
+    const QString timeRefused =
+        QStringLiteral("system setting > \"system time: group address\": \"1/2\" is not a group address.");
+    const QString dateRefused = QStringLiteral(
+        "system setting > \"system date: group address\": the panel cannot use the group address 0/0/0.");
+    QTest::newRow("time before date") << "" << 1 << "0/0/0" << "1/2" << 0 << "" << common + timeRefused;
+    QTest::newRow("date") << "" << 1 << "0/0/0" << "" << 1 << "1234" << common + dateRefused;
     QTest::newRow("one-key page last") << "1|2|3" << 1 << "" << "" << 1 << "1234"
                                        << "Drop-down page > other parameter setting > \"group address\": \"1|2|3\" is not a "
                                           "group address.";

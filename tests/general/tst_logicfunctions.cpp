@@ -11,6 +11,8 @@
 #include "ui_logicfuncsettingdialog.h"
 #include "ui_logicobjlistshowdialog.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -27,6 +29,18 @@ QList<Logic_Function> entries(int count)
         list << e;
     }
     return list;
+}
+
+// A dialog on show and active, as the installer has it, so the focus can be followed; it is
+// deleted when the test's windows are closed.
+LogicFuncSettingDialog *shownDialog(const QList<Logic_Function> &list)
+{
+    auto *dialog = new LogicFuncSettingDialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setLogicFuncList(list);
+    dialog->show();
+    QApplication::setActiveWindow(dialog);
+    return dialog;
 }
 
 QStringList itemTexts(const QComboBox *box)
@@ -51,7 +65,10 @@ private slots:
     void deleteRenumbersAndShowsTheFirst();
     void addressesAsTyped_data();
     void addressesAsTyped();
-    void inputSentAsOutputIsRefused();
+    void inputSentAsOutputIsRefusedNamingBoth_data();
+    void inputSentAsOutputIsRefusedNamingBoth();
+    void refusalNamesTheFieldApart_data();
+    void refusalNamesTheFieldApart();
     void faultyEntryCannotBeLeftAndReturnChecksNothing();
     void newWhileFaultyKeepsTheList();
     void okChecksEveryEntry();
@@ -150,20 +167,108 @@ void TestLogicFunctions::addressesAsTyped()
     QCOMPARE(messages.shown.size(), accepted ? 0 : 1);
     if (typed == QLatin1String("0.0.0"))
         QCOMPARE(messages.lastText().section(QLatin1Char('\n'), 0, 0),
-                 QStringLiteral("Output setting > \"group addr.\": the panel cannot use the group address 0/0/0."));
+                 QStringLiteral("Output setting > If logic result is true > \"group addr.\": the panel cannot use the "
+                                "group address 0/0/0."));
 }
 
-void TestLogicFunctions::inputSentAsOutputIsRefused()
+void TestLogicFunctions::inputSentAsOutputIsRefusedNamingBoth_data()
 {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("inputName");
+    QTest::addColumn<QString>("outputName");
+    const QString a = QStringLiteral("Input setting > Input A > \"group addr.\"");
+    const QString b = QStringLiteral("Input setting > Input B > \"group addr.\"");
+    const QString onFalse = QStringLiteral("Output setting > If logic result is false > \"group addr.\"");
+    const QString onTrue = QStringLiteral("Output setting > If logic result is true > \"group addr.\"");
+    QTest::newRow("A sent on true") << "lineEdit_input_A_group_addr"
+                                    << "lineEdit_result_true_group_addr" << a << onTrue;
+    QTest::newRow("A sent on false") << "lineEdit_input_A_group_addr"
+                                     << "lineEdit_result_is_false_group_addr" << a << onFalse;
+    QTest::newRow("B sent on true") << "lineEdit_input_B_group_addr"
+                                    << "lineEdit_result_true_group_addr" << b << onTrue;
+    QTest::newRow("B sent on false") << "lineEdit_input_B_group_addr"
+                                     << "lineEdit_result_is_false_group_addr" << b << onFalse;
+}
+
+void TestLogicFunctions::inputSentAsOutputIsRefusedNamingBoth()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QFETCH(QString, inputName);
+    QFETCH(QString, outputName);
     Testing::ScriptedMessages messages;
-    LogicFuncSettingDialog dialog;
-    dialog.setLogicFuncList(entries(2));
-    dialog.ui->lineEdit_result_true_group_addr->setText(QStringLiteral("1/1/1"));
-    dialog.ui->comboBox_logic_func_list->setCurrentIndex(1);
-    QCOMPARE(dialog.currentEntry(), 0);
+    LogicFuncSettingDialog *dialog = shownDialog(entries(2));
+    auto *inputEdit = dialog->findChild<QLineEdit *>(input);
+    auto *outputEdit = dialog->findChild<QLineEdit *>(output);
+    inputEdit->setText(QStringLiteral("3/1/1"));
+    // Typed with dots, the output is the same address.
+    outputEdit->setText(QStringLiteral("3.1.1"));
+    dialog->ui->comboBox_logic_func_list->setCurrentIndex(1);
+    QCOMPARE(dialog->currentEntry(), 0);
+    QCOMPARE(dialog->ui->comboBox_logic_func_list->currentIndex(), 0);
     QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown.first().text, QStringLiteral("An input group address cannot be the same as the output group address."));
-    QCOMPARE(dialog.ui->comboBox_logic_func_list->currentIndex(), 0);
+    QCOMPARE(
+        messages.shown.first().text,
+        QStringLiteral("%1 and %2 hold the same group address 3/1/1.\nAn input group address cannot be the same as "
+                       "an output group address.")
+            .arg(inputName, outputName));
+    // The output is the field to change.
+    QCOMPARE(QApplication::focusWidget(), outputEdit);
+}
+
+void TestLogicFunctions::refusalNamesTheFieldApart_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    // The two inputs and the two outputs have rows of one label each: the message tells
+    // them apart by their box.
+    QTest::newRow("input A value") << "spinBox_input_A_value"
+                                   << "5"
+                                   << "Input setting > Input A > \"value\"";
+    QTest::newRow("input B value") << "spinBox_input_B_value"
+                                   << "5"
+                                   << "Input setting > Input B > \"value\"";
+    QTest::newRow("input B address") << "lineEdit_input_B_group_addr"
+                                     << "16/0/0"
+                                     << "Input setting > Input B > \"group addr.\"";
+    QTest::newRow("false value") << "spinBox_result_is_false_value"
+                                 << "5"
+                                 << "Output setting > If logic result is false > \"value\"";
+    QTest::newRow("true value") << "spinBox_result_true_value"
+                                << "5"
+                                << "Output setting > If logic result is true > \"value\"";
+    QTest::newRow("false address") << "lineEdit_result_is_false_group_addr"
+                                   << "16/0/0"
+                                   << "Output setting > If logic result is false > \"group addr.\"";
+    QTest::newRow("true address") << "lineEdit_result_true_group_addr"
+                                  << "1/2"
+                                  << "Output setting > If logic result is true > \"group addr.\"";
+    QTest::newRow("delay") << "spinBox_delay_output"
+                           << "601"
+                           << "Output setting > \"delay for output\"";
+}
+
+void TestLogicFunctions::refusalNamesTheFieldApart()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    Testing::ScriptedMessages messages;
+    LogicFuncSettingDialog *dialog = shownDialog(entries(1));
+    QSignalSpy sent(dialog, &LogicFuncSettingDialog::sSendLogicFuncList);
+    auto *widget = dialog->findChild<QWidget *>(field);
+    QVERIFY(widget);
+    widget->setFocus();
+    if (auto *box = qobject_cast<QAbstractSpinBox *>(widget))
+        box->selectAll();
+    QTest::keyClicks(widget, typed);
+    dialog->pushbutton_ok_clicked();
+    QCOMPARE(sent.count(), 0);
+    QCOMPARE(messages.shown.size(), 1);
+    const QString first = messages.lastText().section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(first.startsWith(name + QStringLiteral(": \"") + typed + QLatin1Char('"')), qPrintable(first));
 }
 
 void TestLogicFunctions::faultyEntryCannotBeLeftAndReturnChecksNothing()
