@@ -89,23 +89,29 @@ QWidget *AirMeterSettingDialog::buildTelegramBox()
     for (const char *text : FunctionTexts)
         functions << tr(text);
 
+    // A table: the object of a row stands first (its function chosen, for rows after the air
+    // quality), the column heads name its address and length. A refused address is named by
+    // its row's object, so the five addresses of a page are told apart.
     for (int p = 0; p < PageCount; ++p) {
         auto *grid = new QGridLayout(pageWidget[size_t(p)]);
-        grid->addWidget(new QLabel(tr("Air quality:"), this), 0, 0);
+        grid->addWidget(new QLabel(tr("Group addr:"), this), 0, 1);
+        grid->addWidget(new QLabel(tr("Length"), this), 0, 2);
+        grid->addWidget(new QLabel(tr("Air quality:"), this), 1, 0);
         for (int row = 0; row < RowCount; ++row) {
             const QString suffix = QStringLiteral("_%1_%2").arg(p + 1).arg(row);
             const size_t at = size_t(p * RowCount + row);
+            addrEdit[at] = newKnxAddressEdit(QStringLiteral("lineEdit_addr") + suffix);
             if (row > 0) {
                 QComboBox *function = newChoiceBox(functions, QStringLiteral("comboBox_function") + suffix);
                 functionCombo[size_t(p * FunctionCount + row - 1)] = function;
-                grid->addWidget(function, row, 0);
+                grid->addWidget(function, row + 1, 0);
+                QLineEdit *address = addrEdit[at];
+                address->setAccessibleName(function->currentText());
+                connect(function, &QComboBox::currentTextChanged, address, &QLineEdit::setAccessibleName);
             }
-            addrEdit[at] = newKnxAddressEdit(QStringLiteral("lineEdit_addr") + suffix);
             lengthCombo[at] = newLengthBox(QStringLiteral("comboBox_length") + suffix);
-            grid->addWidget(new QLabel(tr("Group addr:"), this), row, 1);
-            grid->addWidget(addrEdit[at], row, 2);
-            grid->addWidget(new QLabel(tr("Length"), this), row, 3);
-            grid->addWidget(lengthCombo[at], row, 4);
+            grid->addWidget(addrEdit[at], row + 1, 1);
+            grid->addWidget(lengthCombo[at], row + 1, 2);
         }
     }
     PageTab->addTab(pageWidget[0], pageTitle(0));

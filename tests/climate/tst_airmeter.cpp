@@ -217,11 +217,15 @@ void tst_AirMeter::checksThePagesInUse_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("disable");     // a function row set to "Disable", 0 for none
     QTest::addColumn<bool>("refused");
+    // The five addresses of a page are named by the object of their row, the function as
+    // chosen.
+    QTest::addColumn<QString>("name");
 
-    QTest::newRow("page 1 quality") << 1 << 0 << "0.0.0" << 0 << true;
-    QTest::newRow("page 2 function") << 2 << 3 << "1/2" << 0 << true;
-    QTest::newRow("disabled function row") << 1 << 2 << "1/8/1" << 2 << true;
-    QTest::newRow("empty address on a disabled row") << 2 << 4 << "" << 4 << false;
+    QTest::newRow("page 1 quality") << 1 << 0 << "0.0.0" << 0 << true << "telegram setting > Page 1 > \"Air quality\"";
+    QTest::newRow("page 2 function") << 2 << 3 << "1/2" << 0 << true << "telegram setting > Page 2 > \"PM2.5\"";
+    QTest::newRow("disabled function row")
+        << 1 << 2 << "1/8/1" << 2 << true << "telegram setting > Page 1 > \"Disable\"";
+    QTest::newRow("empty address on a disabled row") << 2 << 4 << "" << 4 << false << "";
 }
 
 void tst_AirMeter::checksThePagesInUse()
@@ -231,6 +235,7 @@ void tst_AirMeter::checksThePagesInUse()
     QFETCH(QString, text);
     QFETCH(int, disable);
     QFETCH(bool, refused);
+    QFETCH(QString, name);
 
     Testing::ScriptedMessages messages;
     AirMeterSettingDialog *dialog = openDialog(fullAirMeter(1));
@@ -243,6 +248,8 @@ void tst_AirMeter::checksThePagesInUse()
     ok(dialog, &saves);
     QCOMPARE(shown(messages), refused ? QStringList {refusalOf(address(dialog, page, row))} : QStringList());
     QCOMPARE(saves, refused ? 0 : 1);
+    if (refused)
+        QCOMPARE(Fields::fieldName(address(dialog, page, row)), name);
 }
 
 void tst_AirMeter::lengthsAreTwoByteAndFixed()

@@ -674,6 +674,11 @@ QStringList visibleNames(const QWidget *window)
         if (label->isVisible())
             names << clean(label->text());
     }
+    // A row may be headed by the choice it stands for (the air meter's function).
+    for (const QComboBox *choice : window->findChildren<QComboBox *>()) {
+        if (choice->isVisible())
+            names << clean(choice->currentText());
+    }
     for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
         for (int column = 0; view->model() && column < view->model()->columnCount(); ++column)
             names << clean(view->model()->headerData(column, Qt::Horizontal).toString());
