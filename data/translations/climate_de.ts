@@ -44,17 +44,17 @@
         <translation>Seitenanzahl:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Air quality:</source>
         <translation>Luftqualität:</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-2"/>
         <source>Group addr:</source>
         <translation>Gruppenadr.:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Length</source>
         <translation>Länge</translation>
     </message>
@@ -62,12 +62,12 @@
 <context>
     <name>AircondictionSettingDialog_knx</name>
     <message>
-        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+81"/>
+        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+84"/>
         <source>Telegram setting</source>
         <translation>Telegrammeinstellung</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+221"/>
         <source>Attention</source>
         <translation>Hinweis</translation>
     </message>
@@ -300,12 +300,7 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
         <translation>Interner Sensor</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <source>*0.1(℃)</source>
-        <translation>*0.1(℃)</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+72"/>
         <source>%</source>
         <translation>%</translation>
     </message>
@@ -454,7 +449,12 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
         <translation>KNX-Bus</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+49"/>
+        <source>*0.1°C</source>
+        <translation>*0,1 °C</translation>
+    </message>
+    <message>
+        <location line="+101"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>

@@ -44,17 +44,17 @@
         <translation>页数：</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Air quality:</source>
         <translation>空气质量：</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-2"/>
         <source>Group addr:</source>
         <translation>组地址：</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Length</source>
         <translation>长度</translation>
     </message>
@@ -62,12 +62,12 @@
 <context>
     <name>AircondictionSettingDialog_knx</name>
     <message>
-        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+81"/>
+        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+84"/>
         <source>Telegram setting</source>
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+221"/>
         <source>Attention</source>
         <translation>注意</translation>
     </message>
@@ -300,12 +300,7 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <translation>内部传感器</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <source>*0.1(℃)</source>
-        <translation>*0.1(℃)</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+72"/>
         <source>%</source>
         <translation>%</translation>
     </message>
@@ -454,7 +449,12 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <translation>KNX 总线</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+49"/>
+        <source>*0.1°C</source>
+        <translation>*0.1°C</translation>
+    </message>
+    <message>
+        <location line="+101"/>
         <source>Help</source>
         <translation>帮助</translation>
     </message>

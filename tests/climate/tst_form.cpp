@@ -127,7 +127,7 @@ void tst_Form::numberFields_data()
 
     QTest::newRow("interval") << "spinBox_auto_change_time_value" << 10 << 300 << 30 << "s";
     QTest::newRow("active read") << "spinBox_active_read_time" << 1 << 120 << 30 << "s";
-    QTest::newRow("correction") << "spinBox_temperature_correct" << -50 << 50 << 0 << QString::fromUtf8("*0.1(℃)");
+    QTest::newRow("correction") << "spinBox_temperature_correct" << -50 << 50 << 0 << QString::fromUtf8("*0.1°C");
     QTest::newRow("proportion") << "spinBox_temperature_internal_percent" << 0 << 100 << 50 << "%";
     QTest::newRow("fan speed") << "spinBox_obj_set_fanspeed_value_2" << 0 << 255 << 0 << "";
     QTest::newRow("fan speed feedback") << "spinBox_obj_status_fanspeed_value_3" << 0 << 255 << 0 << "";

@@ -337,6 +337,7 @@ void tst_ItemEdit::speaksTheChosenLanguage()
     QFETCH(Kind, kind);
     QFETCH(int, panelType);
     QFETCH(QString, boxTitle);
+    const QString de = QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_de.qm");
 
     QTranslator translator;
     if (!qm.isEmpty()) {
@@ -354,9 +355,9 @@ void tst_ItemEdit::speaksTheChosenLanguage()
     const auto telegram = std::find_if(boxes.cbegin(), boxes.cend(),
                                        [&boxTitle](const QGroupBox *box) { return box->title() == boxTitle; });
     QVERIFY(telegram != boxes.cend());
-    // Units stay as written.
+    // A unit with a decimal fraction takes the decimal sign of the interface language.
     if (auto *correction = dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_temperature_correct")))
-        QCOMPARE(correction->suffix(), QString::fromUtf8("*0.1(℃)"));
+        QCOMPARE(correction->suffix(), qm == de ? QString::fromUtf8("*0,1 °C") : QString::fromUtf8("*0.1°C"));
     // No row of the telegram box is left in English.
     if (qm.endsWith(QLatin1String("tr_SC.qm"))) {
         const QRegularExpression latin(QStringLiteral("^[A-Za-z .:;()/-]+$"));

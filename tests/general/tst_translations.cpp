@@ -1,16 +1,24 @@
 // The shipped Chinese and German translations cover every text of the general settings and
-// the drop-down page, and the layout chooser's "custom" reads alike in the scene and in the
-// pattern list it is compared with.
+// the drop-down page, the layout chooser's "custom" reads alike in the scene and in the
+// pattern list it is compared with, and a temperature correction reads alike in the general
+// settings and the air condition, with the interface language's decimal sign.
 
 #include "generaltesting.h"
 
+#include "climate/aircondictionsettingdialog.h"
 #include "general/generalsettingwid_knx.h"
+#include "general/generalwidget.h"
+#include "model/recorddefaults.h"
 
 #include <QFile>
 #include <QListWidget>
+#include <QScopeGuard>
+#include <QSpinBox>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
+
+#include <memory>
 
 namespace {
 
@@ -49,6 +57,8 @@ private slots:
     void everyTextIsTranslated_data();
     void everyTextIsTranslated();
     void windowSpeaksTheLanguage();
+    void temperatureCorrectionReadsAlikeInEveryWindow_data();
+    void temperatureCorrectionReadsAlikeInEveryWindow();
 };
 
 void TestTranslations::everyTextIsTranslated_data()
@@ -91,6 +101,42 @@ void TestTranslations::windowSpeaksTheLanguage()
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(window.windowTitle(), QStringLiteral("Allgemeine Einstellungen"));
     QCOMPARE(window.pageList()->item(0)->text(), QStringLiteral("Allgemein"));
+}
+
+void TestTranslations::temperatureCorrectionReadsAlikeInEveryWindow_data()
+{
+    QTest::addColumn<QString>("qm");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("English") << QString() << QStringLiteral("-5*0.1°C");
+    QTest::newRow("Chinese") << QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_SC.qm")
+                             << QStringLiteral("-5*0.1°C");
+    QTest::newRow("German") << QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_de.qm")
+                            << QStringLiteral("-5*0,1 °C");
+}
+
+void TestTranslations::temperatureCorrectionReadsAlikeInEveryWindow()
+{
+    QFETCH(QString, qm);
+    QFETCH(QString, shown);
+    QTranslator translator;
+    if (!qm.isEmpty()) {
+        QVERIFY(translator.load(qm));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto uninstall = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const Panel_S knx = GeneralTesting::panel(0, 320, 240);
+    General_S setting = GeneralTesting::newProjectSettings(knx);
+    setting.general.temp_sensor_correction = -5;
+    GeneralSettingWid_knx general(nullptr, knx);
+    general.importParameter(setting);
+    QCOMPARE(general.generalWidget()->m_correctionSpin->text(), shown);
+
+    Aircondiction record = RecordDefaults::newAircondiction(knx);
+    record.temperature_correction = -5;
+    std::unique_ptr<AircondictionSettingDialog> airCondition(AircondictionSettingDialog::open(knx, record));
+    auto *correction = airCondition->findChild<QSpinBox *>(QStringLiteral("spinBox_temperature_correct"));
+    QVERIFY(correction);
+    QCOMPARE(correction->text(), shown);
 }
 
 QTEST_MAIN(TestTranslations)
