@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -30,6 +31,8 @@ private slots:
     void everyChapterSaysWhatToCheckOnSite();
     void layoutNamesPrintAsWritten_data();
     void layoutNamesPrintAsWritten();
+    void rowsTheProgramNeverShowsAreNotDescribed_data();
+    void rowsTheProgramNeverShowsAreNotDescribed();
 
 private:
     static QString pdf(const QString &language);
@@ -49,6 +52,8 @@ private:
     // What each chapter and section of a source holds, in order: "5.1 picture switchdialog.png",
     // "5.1 on site" for the installer's check on site.
     static QStringList outline(const QString &language);
+    // The text of a section of the printed manual, from its heading to the next section's.
+    static QString sectionText(const QString &language, const QString &number);
     static void addLanguages();
 };
 
@@ -181,6 +186,27 @@ int tst_Manual::contentsPage(const QStringList &pages, const QString &heading)
             return match.captured(1).toInt();
     }
     return 0;
+}
+
+QString tst_Manual::sectionText(const QString &language, const QString &number)
+{
+    const QStringList sections = headings(language, QStringLiteral("###"));
+    int at = 0;
+    while (at < sections.size() && !sections.at(at).startsWith(number + QLatin1Char(' ')))
+        ++at;
+    if (at == sections.size())
+        return QString();
+    const QString heading = sections.at(at);
+    const QString next = sections.value(at + 1);
+    const QStringList pages = pageTexts(language);
+    const int first = contentsPage(pages, heading);
+    const int last = next.isEmpty() ? int(pages.size()) : contentsPage(pages, next);
+    if (first < 1 || last < first)
+        return QString();
+    const QString text = pages.mid(first - 1, last - first + 1).join(QLatin1Char('\n'));
+    const qsizetype from = text.indexOf(heading);
+    const qsizetype to = next.isEmpty() ? -1 : text.indexOf(next, from + heading.size());
+    return from < 0 ? QString() : text.mid(from, to < 0 ? -1 : to - from);
 }
 
 void tst_Manual::addLanguages()
@@ -392,6 +418,72 @@ void tst_Manual::layoutNamesPrintAsWritten()
     const QString text = pageTexts(language).join(QLatin1Char('\n'));
     for (const QString &name : names)
         QVERIFY2(text.contains(name), qPrintable(name));
+}
+
+void tst_Manual::rowsTheProgramNeverShowsAreNotDescribed_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("section");
+    // The common settings page builds these rows hidden and never shows them; a manual that
+    // named them would send the installer looking for them. Each is looked for as the
+    // program shows it in the manual's language. A label that a row shares with words other
+    // pages show ("Edit", "Options") is looked for in the sections of the common page only.
+    struct Row
+    {
+        const char *text;
+        const char *section; // empty: the whole manual
+    };
+    const Row rows[] = {
+        {"brightness set addr.", ""},
+        {"brightness set object length", ""},
+        {"Screen-lock set addr.", ""},
+        {"clock option", ""},
+        {"Black screen after screensaver", ""},
+        {"Drop-down page setting", ""},
+        {"Options", "7.2"},
+        // The button of the "Custom" row beside the language; the label itself reads as the
+        // language "customize" does in Chinese, which the manual names.
+        {"Edit", "7.2"},
+        {"Edit", "7.3"},
+    };
+    QTranslator chinese;
+    QVERIFY(chinese.load(QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_SC.qm")));
+    for (const Row &row : rows) {
+        const QString translated = chinese.translate("GeneralWidget", row.text);
+        QVERIFY2(!translated.isEmpty(), row.text);
+        const QString where = *row.section ? QStringLiteral(" in %1").arg(QLatin1String(row.section)) : QString();
+        QTest::addRow("English: %s%s", row.text, qPrintable(where))
+            << QStringLiteral("en") << QString::fromLatin1(row.text) << QString::fromLatin1(row.section);
+        QTest::addRow("Chinese: %s%s", row.text, qPrintable(where))
+            << QStringLiteral("zh") << translated << QString::fromLatin1(row.section);
+    }
+}
+
+void tst_Manual::rowsTheProgramNeverShowsAreNotDescribed()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(QString, section);
+    QString printed = section.isEmpty() ? pageTexts(language).join(QLatin1Char('\n')) : sectionText(language, section);
+    QVERIFY2(printed.size() > 100, qPrintable(section));
+    // A line of the page may break inside the text: Chinese is read without any blanks,
+    // English word by word, each word whole.
+    bool found = false;
+    if (language == QLatin1String("zh")) {
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        found = printed.remove(blanks).contains(QString(text).remove(blanks));
+    } else {
+        QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (QString &word : words)
+            word = QRegularExpression::escape(word);
+        const QRegularExpression phrase(
+            QStringLiteral("(?<![\\w-])%1(?![\\w-])").arg(words.join(QStringLiteral("\\s+"))));
+        found = phrase.match(printed).hasMatch();
+    }
+    QVERIFY2(!found,
+             qPrintable(QStringLiteral("\"%1\" is printed%2")
+                            .arg(text, section.isEmpty() ? QString() : QStringLiteral(" in ") + section)));
 }
 
 QTEST_GUILESS_MAIN(tst_Manual)

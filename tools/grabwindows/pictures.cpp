@@ -20,10 +20,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsSceneDragDropEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
@@ -304,9 +306,32 @@ QImage generalDialog(Showcase &s, void (GeneralWidget::*open)())
 }
 
 QImage logicFunctions(Showcase &s) { return generalDialog(s, &GeneralWidget::logic_func_setting); }
+// The panel's own texts as the common settings page offers them: the language group with
+// "customize" chosen and the installer's own words typed in its rows.
 QImage panelTexts(Showcase &s)
 {
-    return generalDialog(s, &GeneralWidget::sButton_clicked_language_custom);
+    GeneralConfig *general = openGeneral(s);
+    GeneralWidget *page = general ? general->findChild<GeneralWidget *>() : nullptr;
+    QImage image;
+    if (page) {
+        page->m_languageCombo->setCurrentIndex(2);
+        const char *const words[][2] = {
+            {"Save this scene?", "保存此场景？"},
+            {"Update now?", "现在更新？"},
+            {"Brightness:", "亮度："},
+            {"Fan speed:", "风速："},
+            {"Set temperature:", "设定温度："},
+            {"Clock", "时钟"},
+            {"Timer", "定时"},
+        };
+        for (int i = 0; i < int(std::size(words)); ++i)
+            page->m_languageEdits[i]->setText(Showcase::say(words[i][0], words[i][1]));
+        image = grab(page->m_languageCombo->parentWidget());
+    }
+    if (general)
+        general->close();
+    Showcase::settle();
+    return image;
 }
 
 // Chooses a page of the KNX general settings window in its page list, as the installer does;
