@@ -6,6 +6,7 @@
 #include "addresses/groupaddrdockwidget.h"
 #include "addresses/groupaddrlistwidget.h"
 #include "app/controldockwidget.h"
+#include "app/openeditors.h"
 #include "app/pagedockwidget.h"
 #include "app/protolsetting.h"
 #include "project/familyquestion.h"
@@ -44,6 +45,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QResource>
+#include <QScopedValueRollback>
 #include <QTextStream>
 #include <QToolBar>
 #include <QToolButton>
@@ -99,6 +101,14 @@ MainWindow::MainWindow(QWidget *parent, ProjectLifeCycle *database, const QStrin
 
 MainWindow::~MainWindow()
 {
+    // The docks and views go after this body, in QWidget's destructor, when the members
+    // are gone: an editor still open would then commit as it loses the focus (the page list
+    // reports a rename), and nothing may reach a slot of this window any more.
+    OpenEditors::discard(this);
+    const QList<QObject *> descendants = findChildren<QObject *>();
+    for (QObject *object : descendants)
+        disconnect(object, nullptr, this, nullptr);
+    disconnect(m_database, nullptr, this, nullptr);
     delete m_data_handler;
     delete m_database;
     delete m_recent_list;
@@ -336,29 +346,60 @@ void MainWindow::createViewDock()
     connect(m_view_dock, &ViewDockWidget::eChangeItem, m_screen_wid, &ScreenWid::eItemChanged);
 }
 
+template<typename Receiver>
+void MainWindow::connectCommand(QAction *action, Receiver *receiver, void (Receiver::*command)())
+{
+    connect(action, &QAction::triggered, this, [this, action, receiver, command] {
+        if (m_sendingAction == action || !commitOpenEditors())
+            return;
+        // The life cycle and the language change read the entry (its model, its path, its
+        // language) from the action that sent the command: the entry sends it once more,
+        // this time to the command. (A single-shot connection would not do: it is gone
+        // before the slot runs, and sender() then answers null.)
+        const QMetaObject::Connection once = connect(action, &QAction::triggered, receiver, command);
+        {
+            const QScopedValueRollback<QAction *> sending(m_sendingAction, action);
+            action->trigger();
+        }
+        disconnect(once);
+    });
+}
+
+bool MainWindow::commitOpenEditors()
+{
+    bool committed = false;
+    if (!OpenEditors::commit(this, &committed))
+        return false;
+    // The property tree reports its edit only once the event loop runs again; the close
+    // question of the command that follows must see it now.
+    if (committed)
+        sChangeNeedSave();
+    return true;
+}
+
 void MainWindow::createConnections()
 {
     ProjectLifeCycle *db = m_database;
     for (QAction *action : std::as_const(m_new_project_actions))
-        connect(action, &QAction::triggered, db, &ProjectLifeCycle::sNewProject);
-    connect(m_open_action, &QAction::triggered, db, &ProjectLifeCycle::sOpenProject);
+        connectCommand(action, db, &ProjectLifeCycle::sNewProject);
+    connectCommand(m_open_action, db, &ProjectLifeCycle::sOpenProject);
     connect(m_import_action, &QAction::triggered, m_group_addr_dock->listWidget(),
             &GroupAddrListWidget::sImportFromFile);
     connect(m_export_action, &QAction::triggered, m_group_addr_dock->listWidget(),
             &GroupAddrListWidget::sExportToFile);
-    connect(m_export_messages_action, &QAction::triggered, this, &MainWindow::sGetAllPagesSetting);
-    connect(m_save_action, &QAction::triggered, db, &ProjectLifeCycle::sSaveProject);
-    connect(m_save_as_action, &QAction::triggered, db, &ProjectLifeCycle::sSaveAsProject);
-    connect(m_close_action, &QAction::triggered, db, &ProjectLifeCycle::sCloseProject);
-    connect(m_quit_action, &QAction::triggered, db, &ProjectLifeCycle::sQuitProject);
+    connectCommand(m_export_messages_action, this, &MainWindow::sGetAllPagesSetting);
+    connectCommand(m_save_action, db, &ProjectLifeCycle::sSaveProject);
+    connectCommand(m_save_as_action, db, &ProjectLifeCycle::sSaveAsProject);
+    connectCommand(m_close_action, db, &ProjectLifeCycle::sCloseProject);
+    connectCommand(m_quit_action, db, &ProjectLifeCycle::sQuitProject);
     connect(m_general_action, &QAction::triggered, this, &MainWindow::sGeneralSet);
     connect(m_control_window_action, &QAction::triggered, this, &MainWindow::show_control_window);
     connect(m_addr_window_action, &QAction::triggered, this, &MainWindow::show_addr_window);
     connect(m_edit_window_action, &QAction::triggered, this, &MainWindow::show_edit_window);
     connect(m_property_window_action, &QAction::triggered, this, &MainWindow::show_property_window);
-    connect(m_chinese_action, &QAction::triggered, this, &MainWindow::sChangeLanguage);
-    connect(m_english_action, &QAction::triggered, this, &MainWindow::sChangeLanguage);
-    connect(m_german_action, &QAction::triggered, this, &MainWindow::sChangeLanguage);
+    connectCommand(m_chinese_action, this, &MainWindow::sChangeLanguage);
+    connectCommand(m_english_action, this, &MainWindow::sChangeLanguage);
+    connectCommand(m_german_action, this, &MainWindow::sChangeLanguage);
     connect(m_manual_action, &QAction::triggered, this, &MainWindow::sManual);
 
     connect(m_control_dock, &ControlDockWidget::windowHidden, this, &MainWindow::WindowsHidden);
@@ -405,7 +446,10 @@ void MainWindow::createConnections()
     m_divide->connectView(m_screen_wid);
     connect(m_divide, &LayoutDivideControls::eLayoutChosen, this, &MainWindow::sChangeNeedSave);
     connect(this, &MainWindow::sExportAllMessages, db, &ProjectLifeCycle::exportMessage);
-    connect(m_udisk_menu, &DriveMenu::eSaveToDisk, this, &MainWindow::eSaveToDisk);
+    connect(m_udisk_menu, &DriveMenu::eSaveToDisk, this, [this](const QString &root) {
+        if (commitOpenEditors())
+            emit eSaveToDisk(root);
+    });
 }
 
 // Everything that belongs to a shown project: hidden without one, at start-up and on close.
@@ -688,7 +732,7 @@ void MainWindow::rebuildRecentMenu()
         // The path rides in the data as well: a menu text may gain an accelerator "&".
         action->setData(path);
         m_recent_menu->addAction(action);
-        connect(action, &QAction::triggered, m_database, &ProjectLifeCycle::sOpenRecentProject);
+        connectCommand(action, m_database, &ProjectLifeCycle::sOpenRecentProject);
     }
     m_recent_menu->setEnabled(!m_recent_files.isEmpty());
 }
@@ -851,8 +895,10 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     qCDebug(lcApp) << "quit";
-    emit eQuitNotRestart();
+    // The life cycle ends the program itself once the project may go.
     event->ignore();
+    if (commitOpenEditors())
+        emit eQuitNotRestart();
 }
 
 // ---- layout and divide tool bar ----

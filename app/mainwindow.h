@@ -128,6 +128,14 @@ private:
     void createPageDock();
     void createViewDock();
     void createConnections();
+    // Connects a menu entry to its command, which runs only once the open editors took
+    // their text; the command is still sent by the entry itself.
+    template<typename Receiver>
+    void connectCommand(QAction *action, Receiver *receiver, void (Receiver::*command)());
+    // What every command that writes, replaces or ends the project runs first: the open
+    // in-place editors commit their text, and the project learns of it at once. False when
+    // an editor refused its text (the refusal is shown); the command must not go on then.
+    bool commitOpenEditors();
     void hideProjectWidgets();
     void setNoProjectState();
     void closeProject();
@@ -191,6 +199,8 @@ private:
     bool m_unsavedShown = false;
     // The language chosen in the menu, stored when the restart comes; empty for none.
     QByteArray m_pendingLanguage;
+    // The entry whose command connectCommand() is sending now.
+    QAction *m_sendingAction = nullptr;
 
     QString m_dataDir;
     RecentProjectList *m_recent_list = nullptr;

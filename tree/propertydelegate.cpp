@@ -143,8 +143,7 @@ void PropertyDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
     if (!touched(editor))
         return;
     const RowEditor row = rowEditor(index);
-    // The field check of every form, naming the row: a refused text never reaches the field.
-    const Fields::Refusal refused = Fields::refusal(editor, index.siblingAtColumn(0).data().toString());
+    const Fields::Refusal refused = refusal(editor, index);
     if (!refused.text.isEmpty()) {
         refuse(refused.title, refused.text);
         return;
@@ -180,6 +179,14 @@ void PropertyDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
         qCDebug(lcTree) << "commit" << stored;
         model->setData(index, stored, Qt::EditRole);
     }
+}
+
+Fields::Refusal PropertyDelegate::refusal(QWidget *editor, const QModelIndex &index)
+{
+    if (!touched(editor))
+        return {};
+    // The field check of every form, naming the row: a refused text never reaches the field.
+    return Fields::refusal(editor, index.siblingAtColumn(0).data().toString());
 }
 
 QLineEdit *PropertyDelegate::addressEdit(QWidget *parent, int rule)

@@ -13,6 +13,7 @@
 // form shown beside the editor, a refused text is framed, and the commit refuses it with the
 // message every form gives, naming the row.
 
+#include "fields/fieldcheck.h"
 #include "model/panelrecord.h"
 #include "tree/roweditor.h"
 
@@ -34,6 +35,10 @@ public:
                       const QModelIndex &index) const override;
 
     Panel_S panel() const { return m_panel; }
+
+    // What a commit of the editor would refuse, naming the row; an empty text when the
+    // commit takes the text or, the editor being left as it opened, writes nothing.
+    static Fields::Refusal refusal(QWidget *editor, const QModelIndex &index);
 
 protected:
     Panel_S m_panel;

@@ -10,13 +10,16 @@
 #include "app/pagelistwidget.h"
 #include "project/mydatabase.h"
 #include "project/projectlifecycle.h"
+#include "project/projectreader.h"
 #include "app/protolsetting.h"
 #include "app/viewdockwidget.h"
 #include "dialogs/switchsetwid.h"
+#include "fields/fieldmark.h"
 #include "general/generalsettingwid_knx.h"
 #include "general/generalwidget.h"
 #include "items/controlkinds.h"
 #include "items/nodeui.h"
+#include "items/sceneui.h"
 #include "items/switchui.h"
 #include "model/datahandler.h"
 #include "model/generalparameter.h"
@@ -42,6 +45,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -53,6 +57,8 @@
 #include <QTreeWidgetItemIterator>
 #include <QTranslator>
 #include <QtTest>
+
+#include <memory>
 
 using Testing::named;
 
@@ -225,16 +231,36 @@ void clickControl(MainWindow &window, NodeUI *item)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
 }
 
-// Types a new name into a row of the page list, as a double click opens it for editing,
-// and confirms it with Return.
-void renamePage(QListWidget *list, int row, const QString &name)
+// A first page holding a switch, which the property tree shows after a click on it.
+SwitchUI *shownSwitch(MainWindow &window)
+{
+    PageEditWidget *editor = window.pageDock()->pageEditor();
+    editor->sPageAdd();
+    auto *item = editor->sceneAtRow(0)->create<SwitchUI>(QPointF(60, 60));
+    if (item)
+        clickControl(window, item);
+    return item;
+}
+
+// Opens a row of the page list for editing, as a double click does, and types a new name
+// over the old one; the editor stays open. Null when no editor opened.
+QWidget *typeIntoPageRow(QListWidget *list, int row, const QString &name)
 {
     list->setCurrentRow(row);
     list->editItem(list->item(row));
     auto *edit = qobject_cast<QLineEdit *>(list->indexWidget(list->model()->index(row, 0)));
-    QVERIFY(edit);
+    if (!edit)
+        return nullptr;
     edit->selectAll();
     QTest::keyClicks(edit, name);
+    return edit;
+}
+
+// Types a new name into a row of the page list and confirms it with Return.
+void renamePage(QListWidget *list, int row, const QString &name)
+{
+    QWidget *edit = typeIntoPageRow(list, row, name);
+    QVERIFY(edit);
     QTest::keyClick(edit, Qt::Key_Return);
     QCoreApplication::processEvents();
 }
@@ -250,22 +276,37 @@ void clickButton(QWidget *window, const QString &text)
     QFAIL(qPrintable(QStringLiteral("no button ") + text));
 }
 
-// Types text into the value of the property tree's row named label and commits it, as the
-// installer's edit in the tree does.
-void editPropertyRow(ViewTree *tree, const QString &label, const QString &text)
+// Opens the value of the property tree's row named label for editing and types text over
+// it; the editor (a line edit or a spin box) stays open. Null when there is no such row or no
+// editor opened.
+QWidget *typeIntoPropertyRow(ViewTree *tree, const QString &label, const QString &text)
 {
     QTreeWidgetItem *row = nullptr;
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         if ((*it)->text(0) == label)
             row = *it;
     }
-    QVERIFY2(row, qPrintable(label));
+    if (!row)
+        return nullptr;
     tree->setCurrentItem(row, 1);
     tree->editItem(row, 1);
-    auto *edit = qobject_cast<QLineEdit *>(tree->itemWidget(row, 1));
-    QVERIFY(edit);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
+    QWidget *editor = tree->itemWidget(row, 1);
+    if (auto *edit = qobject_cast<QLineEdit *>(editor))
+        edit->selectAll();
+    else if (auto *box = qobject_cast<QAbstractSpinBox *>(editor))
+        box->selectAll();
+    else
+        return nullptr;
+    QTest::keyClicks(editor, text);
+    return editor;
+}
+
+// Types text into the value of the property tree's row named label and commits it, as the
+// installer's edit in the tree does.
+void editPropertyRow(ViewTree *tree, const QString &label, const QString &text)
+{
+    QWidget *edit = typeIntoPropertyRow(tree, label, text);
+    QVERIFY2(edit, qPrintable(label));
     QAbstractItemDelegate *delegate = tree->itemDelegateForColumn(1);
     emit delegate->commitData(edit);
     emit delegate->closeEditor(edit, QAbstractItemDelegate::NoHint);
@@ -298,6 +339,72 @@ QByteArray readAll(const QString &path)
     file.open(QIODevice::ReadOnly);
     return file.readAll();
 }
+
+// Messages shown as the desktop shows them: a window of their own takes the activation from
+// the main window while they are up, and gives it back after.
+class ActivationTakingMessages : public Testing::ScriptedMessages
+{
+public:
+    explicit ActivationTakingMessages(QWidget *window)
+        : m_window(window)
+    {
+    }
+
+    void information(QWidget *parent, const QString &title, const QString &text) override
+    {
+        QWidget box;
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        ScriptedMessages::information(parent, title, text);
+        box.close();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+    }
+
+private:
+    QWidget *m_window;
+};
+
+// The main window of a saved KNX project with one page holding a switch, which the property
+// tree shows, on the program's own project life cycle; the project lies in "home".
+struct SavedProject
+{
+    Testing::ScriptedFileDialogs files;
+    MyDatabase *life = new MyDatabase;
+    MainWindow window{nullptr, life, QStringLiteral(PANELCONFIG_BIN_DIR)};
+    SwitchUI *item = nullptr;
+    SceneUI *scene = nullptr;
+
+    explicit SavedProject(const QTemporaryDir &dir)
+    {
+        window.show();
+        life->eSetProtol(Panel_S{0, QSize(320, 240)});
+        if (!QTest::qWaitForWindowExposed(&window))
+            return;
+        PageEditWidget *editor = window.pageDock()->pageEditor();
+        editor->addButton()->click();
+        scene = editor->sceneAtRow(0)->create<SceneUI>(QPointF(160, 60));
+        item = editor->sceneAtRow(0)->create<SwitchUI>(QPointF(60, 60));
+        if (!item || !scene)
+            return;
+        // The first click puts the control into its cell of the layout.
+        clickControl(window, scene);
+        clickControl(window, item);
+        files.results << dir.filePath(QStringLiteral("home.prj"));
+        named<QAction>(window, "action_save")->trigger();
+    }
+
+    // What the saved panel.db holds.
+    Parameter_S read(const QTemporaryDir &dir) const
+    {
+        Parameter_S project;
+        ProjectReader reader(dir.filePath(QStringLiteral("home")), Panel_S{0, QSize(320, 240)});
+        if (!reader.readFile(&project))
+            qWarning() << reader.errorText();
+        return project;
+    }
+};
 
 } // namespace
 
@@ -350,6 +457,15 @@ private slots:
     void labelsAreShownWholeInEveryLanguage();
     void editEntryOpensTheSettingDialogAndOkStoresTheEdit_data();
     void editEntryOpensTheSettingDialogAndOkStoresTheEdit();
+    void textTypedWithoutReturnIsSavedOrAskedFor_data();
+    void textTypedWithoutReturnIsSavedOrAskedFor();
+    void refusedTextInTheTreeStopsTheSave_data();
+    void refusedTextInTheTreeStopsTheSave();
+    void everyCommandTakesTheOpenEditorFirst_data();
+    void everyCommandTakesTheOpenEditorFirst();
+    void refusalOverTheWindowKeepsTheEditorAndItsText();
+    void windowDestroyedWithAnEditorOpenEndsQuietly_data();
+    void windowDestroyedWithAnEditorOpenEndsQuietly();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -1462,4 +1578,292 @@ void tst_MainWindow::editEntryOpensTheSettingDialogAndOkStoresTheEdit()
 }
 
 QTEST_MAIN(tst_MainWindow)
+void tst_MainWindow::textTypedWithoutReturnIsSavedOrAskedFor_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("command");
+    for (const char *view : {"page list", "property tree"}) {
+        for (const char *command : {"Save", "Ctrl+S", "Close Project", "Quit", "close button"})
+            QTest::addRow("%s, %s", view, command) << QString::fromLatin1(view) << QString::fromLatin1(command);
+    }
+}
+
+// A page name or an address typed without Return belongs to the project: Save writes it, and
+// Close Project and Quit ask whether to save it (answered Yes here, which writes it).
+void tst_MainWindow::textTypedWithoutReturnIsSavedOrAskedFor()
+{
+    QFETCH(QString, view);
+    QFETCH(QString, command);
+    SavedProject project(*m_dir);
+    MainWindow &window = project.window;
+    QVERIFY(project.item);
+    const QString saved = window.canvasWindow()->windowTitle();
+    QVERIFY(saved.endsWith(QStringLiteral("home.prj")));
+    m_messages->shown.clear();
+
+    const bool list = view == "page list";
+    QWidget *edit = list
+        ? typeIntoPageRow(window.pageDock()->pageEditor()->listWidget(), 0, QStringLiteral("Hall"))
+        : typeIntoPropertyRow(window.viewDock()->viewTree(), QStringLiteral("switch addr."), QStringLiteral("1/2/3"));
+    QVERIFY(edit);
+    QSignalSpy quits(project.life, &ProjectLifeCycle::eQuitProgram);
+    m_messages->answers << Platform::Answer::Yes;
+    if (command == "Save")
+        named<QAction>(window, "action_save")->trigger();
+    else if (command == "Ctrl+S")
+        QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    else if (command == "Close Project")
+        named<QAction>(window, "action_close")->trigger();
+    else if (command == "Quit")
+        named<QAction>(window, "action_quit")->trigger();
+    else
+        QVERIFY(!window.close());
+
+    QVERIFY2(m_messages->count(Testing::ShownMessage::Warning) == 0
+                 && m_messages->count(Testing::ShownMessage::Critical) == 0,
+             qPrintable(m_messages->lastText()));
+    const bool saving = command == "Save" || command == "Ctrl+S";
+    QCOMPARE(saveQuestions(*m_messages), saving ? 0 : 1);
+    QCOMPARE(quits.size(), command == "Quit" || command == "close button" ? 1 : 0);
+    if (saving)
+        QCOMPARE(window.canvasWindow()->windowTitle(), saved);
+    const Parameter_S written = project.read(*m_dir);
+    QCOMPARE(written.page_s.page_l.size(), 1);
+    QCOMPARE(written.page_s.page_l.first().page_name, list ? QStringLiteral("Hall") : QStringLiteral("page 0"));
+    QCOMPARE(written.page_s.switch_l.size(), 1);
+    QCOMPARE(written.page_s.switch_l.first().node.knx.addr_write, list ? QString() : QStringLiteral("1/2/3"));
+    Testing::closeAllWindows();
+}
+
+void tst_MainWindow::refusedTextInTheTreeStopsTheSave_data()
+{
+    QTest::addColumn<bool>("onScene");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("putRight");
+    QTest::newRow("address") << false << "switch addr." << "0/0/0" << "0/0/0" << "1/2/3";
+    QTest::newRow("number above its range") << true << "value" << "99" << "99" << "9";
+    // A text stored so, shown in an editor left as it opened: the editor commits nothing.
+    QTest::newRow("stored address, editor untouched") << false << "switch addr." << "" << "" << "";
+}
+
+// A text the tree's editor refuses stops the Save with the field's own refusal: nothing is
+// written, and the editor stays open with the typed text, framed, to be put right.
+void tst_MainWindow::refusedTextInTheTreeStopsTheSave()
+{
+    QFETCH(bool, onScene);
+    QFETCH(QString, label);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    QFETCH(QString, putRight);
+    SavedProject project(*m_dir);
+    MainWindow &window = project.window;
+    QVERIFY(project.item);
+    if (typed.isEmpty())
+        project.item->m_parameter.knx.addr_write = QStringLiteral("0/0/0");
+    if (onScene)
+        clickControl(window, project.scene);
+    else
+        clickControl(window, project.item);
+    m_messages->shown.clear();
+    const QString database = m_dir->filePath(QStringLiteral("home/panel.db"));
+    const QByteArray before = readAll(database);
+    QVERIFY(!before.isEmpty());
+    const Switch_S switchBefore = project.item->m_parameter;
+    const Scene_S sceneBefore = project.scene->m_parameter;
+
+    QPointer<QWidget> edit = typeIntoPropertyRow(window.viewDock()->viewTree(), label, typed);
+    QVERIFY(edit);
+    named<QAction>(window, "action_save")->trigger();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+
+    if (refusal.isEmpty()) {
+        QCOMPARE(m_messages->count(Testing::ShownMessage::Warning), 0);
+        QVERIFY(!m_messages->lastText().contains(label));
+        QCOMPARE(project.read(*m_dir).page_s.switch_l.value(0).node.knx.addr_write, QStringLiteral("0/0/0"));
+        Testing::closeAllWindows();
+        return;
+    }
+    QCOMPARE(m_messages->shown.size(), 1);
+    QCOMPARE(m_messages->shown.first().kind, Testing::ShownMessage::Information);
+    QVERIFY2(m_messages->lastText().contains(QStringLiteral("\"") + label + QStringLiteral("\"")),
+             qPrintable(m_messages->lastText()));
+    QVERIFY2(m_messages->lastText().contains(refusal), qPrintable(m_messages->lastText()));
+    QCOMPARE(readAll(database), before);
+    QVERIFY(project.item->m_parameter == switchBefore);
+    QVERIFY(project.scene->m_parameter == sceneBefore);
+    QVERIFY(!window.canvasWindow()->windowTitle().endsWith(QStringLiteral(" *")));
+    QVERIFY(edit);
+    auto *line =
+        qobject_cast<QLineEdit *>(edit) ? qobject_cast<QLineEdit *>(edit.data()) : edit->findChild<QLineEdit *>();
+    QVERIFY(line);
+    QCOMPARE(line->text(), typed);
+    QVERIFY(FieldMark::isSet(edit));
+
+    // Put right, the same Save writes it.
+    line->selectAll();
+    QTest::keyClicks(edit, putRight);
+    named<QAction>(window, "action_save")->trigger();
+    QCOMPARE(m_messages->count(Testing::ShownMessage::Warning), 0);
+    QVERIFY(!m_messages->lastText().contains(label));
+    const Parameter_S written = project.read(*m_dir);
+    if (onScene)
+        QCOMPARE(QString::number(written.page_s.scene_l.value(0).node.value1), putRight);
+    else
+        QCOMPARE(written.page_s.switch_l.value(0).node.knx.addr_write, putRight);
+    Testing::closeAllWindows();
+}
+
+void tst_MainWindow::everyCommandTakesTheOpenEditorFirst_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("reached");
+    QTest::addColumn<bool>("refused");
+    // The command, and what the life cycle records when the command reaches it.
+    const std::pair<const char *, const char *> commands[] = {
+        {"action_save", "sSaveProject"},
+        {"action_save_as", "sSaveAsProject"},
+        {"copy to drive", "disk:/media/stick/"},
+        {"action_close", "sCloseProject"},
+        {"action_quit", "sQuitProject"},
+        {"close button", "sQuitProject"},
+        {"new project", "sNewProject"},
+        {"action_open", "sOpenProject"},
+        {"recent project", "sOpenRecentProject:/a.prj"},
+        {"action_german", "restart"},
+        {"action_export_messages", "exportMessage"},
+    };
+    for (const auto &[command, reached] : commands) {
+        QTest::addRow("%s, page name typed", command) << command << reached << false;
+        QTest::addRow("%s, refused address typed", command) << command << reached << true;
+    }
+}
+
+// Every command that writes, replaces or ends the project comes only after the open editor
+// committed its text, and the project learned of it; a refused text stops the command.
+void tst_MainWindow::everyCommandTakesTheOpenEditorFirst()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, reached);
+    QFETCH(bool, refused);
+    ShownProject shown(Panel_S{0, QSize(320, 240)});
+    ScriptedLifeCycle *life = shown.life;
+    MainWindow &window = shown.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    m_drives->plugIn(QStringLiteral("/media/stick/"), QStringLiteral("STICK"));
+    life->opened(QStringLiteral("/a.prj"));
+    PageEditWidget *editor = window.pageDock()->pageEditor();
+    SwitchUI *item = shownSwitch(window);
+    QVERIFY(item);
+    life->askForSave();
+    life->calls.clear();
+
+    QPointer<QWidget> edit = refused
+        ? typeIntoPropertyRow(window.viewDock()->viewTree(), QStringLiteral("switch addr."), QStringLiteral("0/0/0"))
+        : typeIntoPageRow(editor->listWidget(), 0, QStringLiteral("Hall"));
+    QVERIFY(edit);
+    if (command == "close button")
+        QVERIFY(!window.close());
+    else if (command == "copy to drive")
+        named<QMenu>(window, "menu_udisk")->actions().value(0)->trigger();
+    else if (command == "new project")
+        named<QMenu>(window, "menu_new_project")->actions().value(0)->trigger();
+    else if (command == "recent project")
+        named<QMenu>(window, "menu_recent")->actions().value(0)->trigger();
+    else
+        named<QAction>(window, command.toLatin1().constData())->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QStringList calls = life->calls;
+    for (const QString &root : std::as_const(life->diskRoots))
+        calls << QStringLiteral("disk:") + root;
+    if (refused) {
+        QVERIFY2(!calls.contains(reached), qPrintable(calls.join(QLatin1Char(','))));
+        QCOMPARE(m_messages->shown.size(), 1);
+        QVERIFY2(m_messages->lastText().contains(QStringLiteral("switch addr.")), qPrintable(m_messages->lastText()));
+        QVERIFY(edit);
+        QCOMPARE(edit->property("text").toString(), QStringLiteral("0/0/0"));
+        QCOMPARE(item->m_parameter.knx.addr_write, QString());
+        QVERIFY(!window.canvasWindow()->windowTitle().endsWith(QStringLiteral(" *")));
+        QVERIFY(window.isVisible());
+    } else {
+        QCOMPARE(calls.count(reached), 1);
+        // The project heard of the new name before the command reached it.
+        const int changed = calls.indexOf(QStringLiteral("sChangeNeedSave"));
+        QVERIFY2(changed >= 0 && changed < calls.indexOf(reached), qPrintable(calls.join(QLatin1Char(','))));
+        QCOMPARE(editor->listWidget()->item(0)->text(), QStringLiteral("Hall"));
+        QVERIFY(!edit);
+        QVERIFY2(m_messages->shown.isEmpty() || command == "action_export_messages",
+                 qPrintable(m_messages->lastText()));
+    }
+    if (command == "new project")
+        QCOMPARE(life->newPanels.size(), refused ? 0 : 1);
+    Testing::closeAllWindows();
+}
+
+// On the desktop the refusal is a message box, which takes the activation from the window: the
+// editor losing it must not commit and close, which would refuse the text a second time and
+// lose it.
+void tst_MainWindow::refusalOverTheWindowKeepsTheEditorAndItsText()
+{
+    ShownProject shown(Panel_S{0, QSize(320, 240)});
+    MainWindow &window = shown.window;
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    SwitchUI *item = shownSwitch(window);
+    QVERIFY(item);
+    QPointer<QWidget> edit =
+        typeIntoPropertyRow(window.viewDock()->viewTree(), QStringLiteral("switch addr."), QStringLiteral("0/0/0"));
+    QVERIFY(edit);
+    edit->setFocus();
+    QVERIFY(edit->hasFocus());
+
+    ActivationTakingMessages messages(&window);
+    named<QAction>(window, "action_save")->trigger();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY(!shown.life->calls.contains(QStringLiteral("sSaveProject")));
+    QVERIFY(edit);
+    QCOMPARE(edit->property("text").toString(), QStringLiteral("0/0/0"));
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(item->m_parameter.knx.addr_write, QString());
+    Testing::closeAllWindows();
+}
+
+void tst_MainWindow::windowDestroyedWithAnEditorOpenEndsQuietly_data()
+{
+    QTest::addColumn<bool>("list");
+    QTest::newRow("page list") << true;
+    QTest::newRow("property tree") << false;
+}
+
+// The program ends by destroying the window; an editor open then loses its focus and
+// commits into a window half destroyed. Nothing of it may reach the window (the sanitizer
+// build stops at the first touch of what is gone).
+void tst_MainWindow::windowDestroyedWithAnEditorOpenEndsQuietly()
+{
+    QFETCH(bool, list);
+    auto *life = new ScriptedLifeCycle;
+    auto window = std::make_unique<MainWindow>(nullptr, life, QStringLiteral(PANELCONFIG_BIN_DIR));
+    life->announce(Panel_S{0, QSize(320, 240)});
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(shownSwitch(*window));
+    QWidget *edit = list ? typeIntoPageRow(window->pageDock()->pageEditor()->listWidget(), 0, QStringLiteral("Hall"))
+                         : typeIntoPropertyRow(window->viewDock()->viewTree(), QStringLiteral("switch addr."),
+                                               QStringLiteral("1/2/3"));
+    QVERIFY(edit);
+    edit->setFocus();
+    QVERIFY(edit->hasFocus());
+    window.reset();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 #include "tst_mainwindow.moc"

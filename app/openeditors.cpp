@@ -1,0 +1,116 @@
+#include "app/openeditors.h"
+
+#include "fields/fieldcheck.h"
+#include "fields/fieldmark.h"
+#include "platform/logging.h"
+#include "platform/platform.h"
+#include "tree/propertydelegate.h"
+
+#include <QAbstractItemView>
+#include <QList>
+#include <QPointer>
+
+namespace {
+
+struct OpenEditor
+{
+    QPointer<QAbstractItemView> view;
+    QPersistentModelIndex index;
+    QPointer<QWidget> editor;
+};
+
+// The view's own lookup of an index's editor costs nothing while the view edits nothing.
+void collectEditors(QAbstractItemView *view, const QModelIndex &parent, QList<OpenEditor> &found)
+{
+    const QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        for (int column = 0; column < model->columnCount(parent); ++column) {
+            const QModelIndex index = model->index(row, column, parent);
+            if (QWidget *editor = view->indexWidget(index))
+                found.append({view, index, editor});
+            if (column == 0 && model->hasChildren(index))
+                collectEditors(view, index, found);
+        }
+    }
+}
+
+QList<OpenEditor> openEditors(QWidget *window)
+{
+    QList<OpenEditor> found;
+    const QList<QAbstractItemView *> views = window->findChildren<QAbstractItemView *>();
+    for (QAbstractItemView *view : views) {
+        if (view->window() == window && view->model())
+            collectEditors(view, QModelIndex(), found);
+    }
+    return found;
+}
+
+// Only the property tree's editors refuse a text; the page list takes any name.
+Fields::Refusal refusalOf(const OpenEditor &open, QAbstractItemDelegate *delegate)
+{
+    if (auto *checked = qobject_cast<PropertyDelegate *>(delegate))
+        return checked->refusal(open.editor, open.index);
+    return {};
+}
+
+void showRefusal(QWidget *window, const OpenEditor &open, QAbstractItemDelegate *delegate,
+                 const Fields::Refusal &refused)
+{
+    open.view->scrollTo(open.index);
+    FieldMark::set(open.editor, true);
+    open.editor->setFocus(Qt::OtherFocusReason);
+    // A message box takes the activation from the window, and an editor that loses it
+    // commits and closes: its text would be refused a second time and lost. The delegate
+    // stops watching the editor while the message is shown.
+    QPointer<QWidget> editor = open.editor;
+    QPointer<QAbstractItemDelegate> watcher = delegate;
+    editor->removeEventFilter(watcher);
+    Platform::messages().information(window, refused.title, refused.text);
+    if (editor && watcher)
+        editor->installEventFilter(watcher);
+}
+
+} // namespace
+
+namespace OpenEditors {
+
+bool commit(QWidget *window, bool *committed)
+{
+    if (committed)
+        *committed = false;
+    const QList<OpenEditor> editors = openEditors(window);
+    // Every text is checked before any is committed: a refusal leaves all of them as typed.
+    for (const OpenEditor &open : editors) {
+        QAbstractItemDelegate *delegate = open.view->itemDelegateForIndex(open.index);
+        const Fields::Refusal refused = refusalOf(open, delegate);
+        if (!refused.text.isEmpty()) {
+            qCDebug(lcApp) << "open editor refused:" << refused.text;
+            showRefusal(window, open, delegate, refused);
+            return false;
+        }
+    }
+    for (const OpenEditor &open : editors) {
+        // A commit may take another view's rows, and their editors, away.
+        if (!open.view || !open.editor || !open.index.isValid())
+            continue;
+        QAbstractItemDelegate *delegate = open.view->itemDelegateForIndex(open.index);
+        qCDebug(lcApp) << "open editor committed at" << open.index;
+        // What Return makes the delegate send.
+        emit delegate->commitData(open.editor);
+        emit delegate->closeEditor(open.editor, QAbstractItemDelegate::SubmitModelCache);
+        if (committed)
+            *committed = true;
+    }
+    return true;
+}
+
+void discard(QWidget *window)
+{
+    const QList<OpenEditor> editors = openEditors(window);
+    for (const OpenEditor &open : editors) {
+        if (open.view && open.editor && open.index.isValid())
+            emit open.view->itemDelegateForIndex(open.index)->closeEditor(open.editor);
+    }
+}
+
+} // namespace OpenEditors
