@@ -510,6 +510,11 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <location filename="../../timing/timeswitchalterwidget.cpp" line="+88"/>
+        <source>item %1</source>
+        <translation>Eintrag %1</translation>
+    </message>
 </context>
 <context>
     <name>TimeswitchSetWidget</name>

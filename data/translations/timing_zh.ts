@@ -510,6 +510,11 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <location filename="../../timing/timeswitchalterwidget.cpp" line="+88"/>
+        <source>item %1</source>
+        <translation>条目 %1</translation>
+    </message>
 </context>
 <context>
     <name>TimeswitchSetWidget</name>
