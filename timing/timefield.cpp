@@ -56,11 +56,11 @@ void TimeField::setUp()
     connect(lineEdit(), &QLineEdit::cursorPositionChanged, this, [this] { updateMicroFocus(); });
     lineEdit()->installEventFilter(this);
     FieldMark::prepare(this, [this] { return isAccepted(); });
+    // No hint pops up beside the field: it would lie over the next field and take the
+    // click meant for it. The frame says it, the tooltip and OK's message state the rule.
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
-        if (!couldBecomeTime(text())) {
+        if (!couldBecomeTime(text()))
             FieldMark::set(this, true);
-            QToolTip::showText(mapToGlobal(QPoint(0, height())), ruleText(), this);
-        }
     });
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
         if (isAccepted())

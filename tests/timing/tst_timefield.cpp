@@ -90,6 +90,8 @@ private slots:
     void timeTypedAfterOneClickIsTakenWhole();
     void textThatIsNoTimeIsKeptFramedAndRefusedByName_data();
     void textThatIsNoTimeIsKeptFramedAndRefusedByName();
+    void frameComesAtOnceForWhatCanBecomeNoTime_data();
+    void frameComesAtOnceForWhatCanBecomeNoTime();
     void typedTextOutlivesWhatQtWouldWriteOverIt_data();
     void typedTextOutlivesWhatQtWouldWriteOverIt();
     void arrowsStepThePartClickedOrTheHoursAfterTab();
@@ -415,6 +417,38 @@ void tst_TimeField::textThatIsNoTimeIsKeptFramedAndRefusedByName()
     // The time switch's "ok" takes the times in the list; the field is what "add" takes.
     if (where != "time switch, ok")
         QVERIFY2(opened.stored().contains(QStringLiteral("09:15")), qPrintable(opened.stored()));
+}
+
+void tst_TimeField::frameComesAtOnceForWhatCanBecomeNoTime_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("framedAtOnce");
+    QTest::newRow("letter") << "7:3x" << true;
+    QTest::newRow("hour 25") << "25" << true;
+    QTest::newRow("minute 60") << "7:60" << true;
+    QTest::newRow("three minute digits") << "7:300" << true;
+    QTest::newRow("unfinished") << "7:3" << false;
+    QTest::newRow("outside the range") << "05:00" << false;
+    QTest::newRow("emptied") << "" << false;
+}
+
+// A text no typing on can make a time is framed at the key; one still being typed, or a
+// whole time the range does not take, once the field is left.
+void tst_TimeField::frameComesAtOnceForWhatCanBecomeNoTime()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, framedAtOnce);
+    QWidget window;
+    auto *elsewhere = new QLineEdit(&window);
+    TimeField *field = openLoneField(window);
+    QVERIFY(field->isActiveWindow());
+    clickInto(field, "minutes");
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, typed);
+    QCOMPARE(FieldMark::isSet(field), framedAtOnce);
+    QTest::mouseClick(elsewhere, Qt::LeftButton);
+    QCOMPARE(field->text(), typed);
+    QVERIFY(FieldMark::isSet(field));
 }
 
 void tst_TimeField::typedTextOutlivesWhatQtWouldWriteOverIt_data()
