@@ -29,7 +29,7 @@ namespace {
 
 bool isField(QWidget *widget)
 {
-    return TextField::of(widget) || NumberField::of(widget);
+    return TextField::of(widget) || NumberField::of(widget) || Fields::CheckedField::of(widget);
 }
 
 // A page of a page stack (a tab's page too) is hidden while another page is on show; the
@@ -230,6 +230,11 @@ void focusOn(QWidget *field)
 
 namespace Fields {
 
+CheckedField *CheckedField::of(QObject *widget)
+{
+    return dynamic_cast<CheckedField *>(widget);
+}
+
 QList<QWidget *> shownFields(QWidget *window)
 {
     QHash<const QWidget *, int> order;
@@ -270,6 +275,8 @@ Refusal refusal(QWidget *field, const QString &label)
         const QString problem = typed.isEmpty() ? FieldTexts::emptyField(name) : FieldTexts::numberRefused(name, typed);
         return {FieldTexts::numberTitle(), problem + QLatin1Char('\n') + number->ruleText()};
     }
+    if (CheckedField *checked = CheckedField::of(field))
+        return checked->takeText() ? Refusal{} : checked->refusal(nameOf());
     return {};
 }
 

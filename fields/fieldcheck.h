@@ -1,16 +1,18 @@
 #pragma once
 
 // The check-and-report step of every OK, Ok and Save of the program. Its fields are line
-// edits made TextFields (addresses, function codes, the password) and the NumberBox and
-// DecimalBox spin boxes. At the first field whose text is refused the check brings the field
-// into view (choosing its tab or page, showing its row if a mode hid it), puts the focus on
-// it, frames it and says in one message which field it is, by its label and the pages and
-// boxes around it, what it holds and what it should hold. The record behind the window stays
-// as it was: the caller goes on only when every field passed.
+// edits made TextFields (addresses, function codes, the password), the NumberBox and
+// DecimalBox spin boxes and the CheckedFields of higher folders (the time fields). At the
+// first field whose text is refused the check brings the field into view (choosing its tab
+// or page, showing its row if a mode hid it), puts the focus on it, frames it and says in
+// one message which field it is, by its label and the pages and boxes around it, what it
+// holds and what it should hold. The record behind the window stays as it was: the caller
+// goes on only when every field passed.
 
 #include <QList>
 #include <QString>
 
+class QObject;
 class QWidget;
 
 namespace Fields {
@@ -19,6 +21,21 @@ struct Refusal
 {
     QString title;
     QString text; // empty: the field is accepted
+};
+
+// A kind of field of a folder above this one (the time fields) that the check finds, takes
+// and names as it does the address fields and spin boxes: the field's widget inherits it.
+class CheckedField
+{
+public:
+    virtual ~CheckedField() = default;
+    static CheckedField *of(QObject *widget);
+
+    // An accepted text becomes the value, as leaving the field would make it; false, and
+    // the field framed, when the text is refused.
+    virtual bool takeText() = 0;
+    // The refusal of the text shown, the field named as given.
+    virtual Refusal refusal(const QString &name) const = 0;
 };
 
 // The fields of a window that are in use, in the window's focus order: enabled, and not

@@ -51,10 +51,10 @@ void OneKeyTableWidget::sendPlan()
 
 void OneKeyTableWidget::offerRefusedCell()
 {
-    const QList<int> rows = m_model->refusedRows();
-    if (rows.isEmpty())
+    const QList<QModelIndex> cells = m_model->refusedCells();
+    if (cells.isEmpty())
         return;
-    const QModelIndex cell = m_model->index(rows.first(), SceneTimeModel::SceneNumberColumn);
+    const QModelIndex cell = cells.first();
     // Choosing the cell opens its editor (every edit trigger is on).
     setCurrentIndex(cell);
     if (!indexWidget(cell))

@@ -22,8 +22,8 @@ public:
     void setTimeList(QList<TimeInfo> *timeList);
     SceneTimeModel *planModel() const { return m_model; }
 
-    // Opens the editor of the first scene number the range refused, with its text as typed,
-    // so that a field check finds it, names it and puts the focus there.
+    // Opens the editor of the first start or scene number its field refused, with its text
+    // as typed, so that a field check finds it, names it and puts the focus there.
     void offerRefusedCell();
 
 signals:

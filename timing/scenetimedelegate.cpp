@@ -2,12 +2,12 @@
 
 #include "fields/numberbox.h"
 #include "timing/scenetimemodel.h"
+#include "timing/timefield.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalBlocker>
-#include <QTimeEdit>
 
 namespace {
 
@@ -20,11 +20,20 @@ bool touched(const QWidget *editor)
     return editor->property(TouchedProperty).toBool();
 }
 
-// An editor holding a scene number the range refuses.
+// An editor holding a start or scene number its field refuses.
 bool holdsRefusedText(const QObject *editor)
 {
+    if (auto *time = qobject_cast<const TimeField *>(editor))
+        return !time->isAccepted();
     NumberField *number = NumberField::of(const_cast<QObject *>(editor));
     return number && !number->isAccepted();
+}
+
+// A refused text is kept when the editor closes, so a key typed counts as a change.
+void touchOnTyping(QWidget *editor)
+{
+    QObject::connect(editor->findChild<QLineEdit *>(), &QLineEdit::textEdited, editor,
+                     [editor] { editor->setProperty(TouchedProperty, true); });
 }
 
 } // namespace
@@ -39,11 +48,12 @@ QWidget *SceneTimeDelegate::createEditor(QWidget *parent, const QStyleOptionView
 {
     switch (index.column()) {
     case SceneTimeModel::StartColumn: {
-        auto *edit = new QTimeEdit(parent);
-        edit->setDisplayFormat(QStringLiteral("hh:mm"));
+        auto *edit = new TimeField(parent);
+        edit->setObjectName(QStringLiteral("timeEdit_start_%1").arg(index.row() + 1));
         edit->setTimeRange(index.data(SceneTimeModel::EarliestStartRole).toTime(),
                            index.data(SceneTimeModel::LatestStartRole).toTime());
-        connect(edit, &QTimeEdit::timeChanged, this, [this, edit] { commitTouched(edit); });
+        connect(edit, &TimeField::timeChanged, this, [this, edit] { commitTouched(edit); });
+        touchOnTyping(edit);
         return edit;
     }
     case SceneTimeModel::SceneNumberColumn: {
@@ -51,9 +61,7 @@ QWidget *SceneTimeDelegate::createEditor(QWidget *parent, const QStyleOptionView
         box->setObjectName(QStringLiteral("spinBox_scene_number_%1").arg(index.row() + 1));
         box->setRange(0, SceneTimeModel::MaxSceneNumber);
         connect(box, &QSpinBox::valueChanged, this, [this, box] { commitTouched(box); });
-        // A refused text is kept when the editor closes, so a key typed counts as a change.
-        connect(box->findChild<QLineEdit *>(), &QLineEdit::textEdited, box,
-                [box] { box->setProperty(TouchedProperty, true); });
+        touchOnTyping(box);
         return box;
     }
     case SceneTimeModel::SceneNameColumn: {
@@ -77,10 +85,15 @@ void SceneTimeDelegate::setEditorData(QWidget *editor, const QModelIndex &index)
     // The view hands the model's value back to the editor after each commit: an editor that
     // shows it already is left alone, with its cursor where the installer types.
     const QSignalBlocker blocker(editor);
-    if (auto *time = qobject_cast<QTimeEdit *>(editor)) {
+    if (auto *time = qobject_cast<TimeField *>(editor)) {
+        const QString typed = index.data(SceneTimeModel::TypedTextRole).toString();
         const QTime value = index.data(Qt::EditRole).toTime();
-        if (time->time() != value)
+        if (!typed.isEmpty()) {
+            time->showTyped(typed);
+            time->setProperty(TouchedProperty, true);
+        } else if (time->time() != value) {
             time->setTime(value);
+        }
     } else if (auto *box = qobject_cast<NumberBox *>(editor)) {
         const QString typed = index.data(SceneTimeModel::TypedTextRole).toString();
         if (!typed.isEmpty()) {
@@ -103,8 +116,11 @@ void SceneTimeDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
 {
     if (!touched(editor))
         return;
-    if (auto *time = qobject_cast<QTimeEdit *>(editor)) {
-        model->setData(index, time->time());
+    if (auto *time = qobject_cast<TimeField *>(editor)) {
+        if (time->takeText())
+            model->setData(index, time->time());
+        else
+            model->setData(index, time->text(), SceneTimeModel::TypedTextRole);
     } else if (auto *box = qobject_cast<NumberBox *>(editor)) {
         if (box->takeText()) {
             model->setData(index, box->value());

@@ -2,15 +2,15 @@
 
 #include <QStyledItemDelegate>
 
-// The editors of the time table (SceneTimeModel): a time edit for a start, offering the
-// starts the row takes; the program's spin box for a scene number; a line edit for a scene
-// name. Each edit reaches the plan at once, as the installer types, so the time diagram
+// The editors of the time table (SceneTimeModel): the program's time field for a start,
+// offering the starts the row takes; the program's spin box for a scene number; a line edit
+// for a scene name. Each edit reaches the plan at once, as the installer types, so the time diagram
 // follows it and Ok needs no editor to be left first. Opening an editor and leaving it
 // writes nothing.
 //
-// A scene number the range refuses is kept in its cell as typed, framed red, and its editor
-// stays open while the installer goes elsewhere in the window: Ok's field check finds it
-// there and names it by its column and row.
+// A start or scene number its field refuses is kept in its cell as typed, framed red, and
+// its editor stays open while the installer goes elsewhere in the window: Ok's field check
+// finds it there and names it by its column and row.
 class SceneTimeDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "timing/scenetimemodel.h"
 
 #include "fields/fieldtexts.h"
+#include "timing/timefield.h"
 
 namespace {
 
@@ -15,22 +16,31 @@ SceneTimeModel::SceneTimeModel(QObject *parent)
 
 void SceneTimeModel::setPlan(const QList<TimeInfo> &plan)
 {
-    // A split or merge in the diagram hands the whole plan back; a refused number stays
-    // with the period that starts where it did, so OK still finds and names it.
-    QHash<QTime, QString> typedAt;
+    // A split or merge in the diagram hands the whole plan back; a refused text stays with
+    // the period that starts where it did, so OK still finds and names it.
+    QMap<std::pair<QTime, int>, QString> typedAt;
     for (auto it = m_typed.cbegin(); it != m_typed.cend(); ++it) {
-        if (it.key() < m_plan.size())
-            typedAt.insert(m_plan.at(it.key()).startTime, it.value());
+        if (it.key().first < m_plan.size())
+            typedAt.insert({m_plan.at(it.key().first).startTime, it.key().second}, it.value());
     }
     beginResetModel();
     m_plan = plan;
     m_typed.clear();
-    for (int row = 0; row < m_plan.size(); ++row) {
-        const auto typed = typedAt.constFind(m_plan.at(row).startTime);
-        if (typed != typedAt.cend())
-            m_typed.insert(row, *typed);
+    for (auto it = typedAt.cbegin(); it != typedAt.cend(); ++it) {
+        for (int row = 0; row < m_plan.size(); ++row) {
+            if (m_plan.at(row).startTime == it.key().first)
+                m_typed.insert({row, it.key().second}, it.value());
+        }
     }
     endResetModel();
+}
+
+QList<QModelIndex> SceneTimeModel::refusedCells() const
+{
+    QList<QModelIndex> cells;
+    for (auto it = m_typed.cbegin(); it != m_typed.cend(); ++it)
+        cells << index(it.key().first, it.key().second);
+    return cells;
 }
 
 void SceneTimeModel::setHeaderTitles(const QStringList &titles)
@@ -56,23 +66,27 @@ QVariant SceneTimeModel::data(const QModelIndex &index, int role) const
     const int row = index.row();
     const TimeInfo &period = m_plan.at(row);
     const bool shown = role == Qt::DisplayRole || role == Qt::EditRole;
+    const QString typed = m_typed.value({row, index.column()});
+    if (role == TypedTextRole)
+        return typed;
     switch (index.column()) {
     case StartColumn:
         if (role == EarliestStartRole)
             return row == 0 ? period.startTime : m_plan.at(row - 1).startTime.addSecs(60);
         if (role == LatestStartRole)
             return period.endTime;
-        if (shown)
-            return role == Qt::EditRole ? QVariant(period.startTime) : QVariant(period.startTime.toString(TimeFormat));
+        if (role == Qt::EditRole)
+            return period.startTime;
+        if (role == Qt::DisplayRole)
+            return typed.isEmpty() ? period.startTime.toString(TimeFormat) : typed;
+        if (role == Qt::ToolTipRole && (flags(index) & Qt::ItemIsEditable))
+            return TimeField::rule(data(index, EarliestStartRole).toTime(), period.endTime);
         return {};
     case EndColumn:
         if (shown)
             return role == Qt::EditRole ? QVariant(period.endTime) : QVariant(period.endTime.toString(TimeFormat));
         return {};
     case SceneNumberColumn: {
-        const QString typed = m_typed.value(row);
-        if (role == TypedTextRole)
-            return typed;
         if (role == Qt::EditRole)
             return period.sceneNumber;
         if (role == Qt::DisplayRole)
@@ -112,29 +126,32 @@ bool SceneTimeModel::setData(const QModelIndex &index, const QVariant &value, in
         return false;
     const int row = index.row();
     TimeInfo &period = m_plan[row];
+    if (role == TypedTextRole)
+        return (index.column() == StartColumn || index.column() == SceneNumberColumn)
+            && setTypedText(index, value.toString());
+    if (role != Qt::EditRole)
+        return false;
     switch (index.column()) {
-    case StartColumn:
-        return role == Qt::EditRole && setStart(row, value.toTime());
-    case SceneNumberColumn: {
-        if (role == TypedTextRole) {
-            const QString typed = value.toString();
-            if (typed == m_typed.value(row))
-                return true;
-            if (typed.isEmpty())
-                m_typed.remove(row);
-            else
-                m_typed.insert(row, typed);
-            emit dataChanged(index, index);
-            return true;
-        }
-        if (role != Qt::EditRole)
+    case StartColumn: {
+        // The refused text goes first: the view hands the cell back to its open editor as
+        // soon as the start changes, and the editor would take the text up again.
+        const QString typed = m_typed.take({row, StartColumn});
+        if (value.toTime() != period.startTime && !setStart(row, value.toTime())) {
+            if (!typed.isEmpty())
+                m_typed.insert({row, StartColumn}, typed);
             return false;
+        }
+        if (!typed.isEmpty())
+            emit dataChanged(index, index);
+        return true;
+    }
+    case SceneNumberColumn: {
         bool ok = false;
         const int number = value.toInt(&ok);
         if (!ok || number < 0 || number > MaxSceneNumber)
             return false;
         const bool changed = number != period.sceneNumber;
-        const bool wasTyped = m_typed.remove(row) > 0;
+        const bool wasTyped = dropTypedText(index);
         period.sceneNumber = number;
         if (changed || wasTyped)
             emit dataChanged(index, index);
@@ -143,8 +160,6 @@ bool SceneTimeModel::setData(const QModelIndex &index, const QVariant &value, in
         return true;
     }
     case SceneNameColumn: {
-        if (role != Qt::EditRole)
-            return false;
         const QString name = value.toString();
         if (name == period.sceneName)
             return true;
@@ -156,6 +171,24 @@ bool SceneTimeModel::setData(const QModelIndex &index, const QVariant &value, in
     default:
         return false;
     }
+}
+
+bool SceneTimeModel::setTypedText(const QModelIndex &index, const QString &typed)
+{
+    const Cell cell{index.row(), index.column()};
+    if (typed == m_typed.value(cell))
+        return true;
+    if (typed.isEmpty())
+        m_typed.remove(cell);
+    else
+        m_typed.insert(cell, typed);
+    emit dataChanged(index, index);
+    return true;
+}
+
+bool SceneTimeModel::dropTypedText(const QModelIndex &index)
+{
+    return m_typed.remove({index.row(), index.column()}) > 0;
 }
 
 bool SceneTimeModel::setStart(int row, const QTime &start)

@@ -7,14 +7,16 @@
 #include <QMap>
 #include <QStringList>
 
+#include <utility>
+
 // The scene time plan as the time table shows it: one row per period, its start and end
 // ("hh:mm"), scene number (0-63) and scene name. The first period always starts at 00:00 and
 // every end follows the next period's start, so only the start of a later period is edited;
 // a start is taken between the minute after the previous start and the period's own end.
 //
-// A scene number the range refuses stays in its cell as it was typed (TypedTextRole), and
-// the stored number keeps its last value; a stored number above 63 shows as 63 and is kept
-// until a number is chosen.
+// A start or scene number the field refuses stays in its cell as it was typed
+// (TypedTextRole), and the plan keeps its last value; a stored number above 63 shows as 63
+// and is kept until a number is chosen.
 class SceneTimeModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -23,7 +25,7 @@ public:
     enum Column { StartColumn, EndColumn, SceneNumberColumn, SceneNameColumn, ColumnCount };
 
     static constexpr int MaxSceneNumber = 63;
-    // The text of a refused scene number (QString; empty when the cell holds none).
+    // The text of a refused start or scene number (QString; empty when the cell holds none).
     static constexpr int TypedTextRole = Qt::UserRole + 1;
     // The earliest and the latest start a row takes (QTime).
     static constexpr int EarliestStartRole = Qt::UserRole + 2;
@@ -34,8 +36,8 @@ public:
     void setPlan(const QList<TimeInfo> &plan);
     QList<TimeInfo> plan() const { return m_plan; }
     void setHeaderTitles(const QStringList &titles);
-    // The rows whose scene number holds a refused text, from the top.
-    QList<int> refusedRows() const { return m_typed.keys(); }
+    // The cells that hold a refused text, row by row from the top.
+    QList<QModelIndex> refusedCells() const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -49,9 +51,13 @@ signals:
     void ePlanEdited();
 
 private:
+    using Cell = std::pair<int, int>; // row, column
     bool setStart(int row, const QTime &start);
+    bool setTypedText(const QModelIndex &index, const QString &typed);
+    // Forgets a refused text once the cell takes a value; true when it held one.
+    bool dropTypedText(const QModelIndex &index);
 
     QList<TimeInfo> m_plan;
     QStringList m_titles;
-    QMap<int, QString> m_typed;
+    QMap<Cell, QString> m_typed;
 };

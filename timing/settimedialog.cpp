@@ -1,6 +1,7 @@
 #include "timing/settimedialog.h"
 
 #include "fields/fieldcheck.h"
+#include "timing/timefield.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -10,7 +11,6 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTextEdit>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -96,7 +96,7 @@ SetTimeDialog::SetTimeDialog(QWidget *parent)
     layout->addLayout(buttonRow);
 
     connect(m_splitter, &QSplitter::splitterMoved, this, &SetTimeDialog::sChange);
-    connect(m_rows[1].start, &QTimeEdit::timeChanged, this, &SetTimeDialog::sEditTimeStartChange);
+    connect(m_rows[1].start, &TimeField::timeChanged, this, &SetTimeDialog::sEditTimeStartChange);
     connect(m_okButton, &QPushButton::clicked, this, &SetTimeDialog::sPartTime);
     connect(m_cancelButton, &QPushButton::clicked, this, &SetTimeDialog::reject);
 }

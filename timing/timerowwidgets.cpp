@@ -2,12 +2,12 @@
 
 #include "fields/numberbox.h"
 #include "fields/wheelguard.h"
+#include "timing/timefield.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QTimeEdit>
 
 namespace {
 
@@ -20,10 +20,8 @@ constexpr int ColumnWidth = 100;
 TimeRowWidgets TimeRowWidgets::create(QTableWidget *table, int row, const TimeInfo &period)
 {
     TimeRowWidgets widgets;
-    widgets.start = new QTimeEdit(period.startTime, table);
-    widgets.end = new QTimeEdit(period.endTime, table);
-    for (QTimeEdit *edit : {widgets.start, widgets.end})
-        edit->setDisplayFormat(QStringLiteral("hh:mm"));
+    widgets.start = new TimeField(period.startTime, table);
+    widgets.end = new TimeField(period.endTime, table);
     widgets.sceneNumber = new NumberBox(table);
     widgets.sceneNumber->setObjectName(QStringLiteral("spinBox_scene_number_%1").arg(row + 1));
     widgets.sceneNumber->setRange(0, MaxSceneNumber);

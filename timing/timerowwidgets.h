@@ -7,14 +7,14 @@
 class QLineEdit;
 class QSpinBox;
 class QTableWidget;
-class QTimeEdit;
+class TimeField;
 
 // One period of the scene time plan as a table row edits it: start and end time ("hh:mm"),
 // scene number (0-63) and scene name, the cell widgets of columns 0 to 3.
 struct TimeRowWidgets
 {
-    QTimeEdit *start = nullptr;
-    QTimeEdit *end = nullptr;
+    TimeField *start = nullptr;
+    TimeField *end = nullptr;
     QSpinBox *sceneNumber = nullptr;
     QLineEdit *sceneName = nullptr;
 

@@ -83,7 +83,9 @@ void TimeswitchAlterWidget::applyValueRange(int length)
 
 void TimeswitchAlterWidget::on_pushButton_add_clicked()
 {
-    appendNode(TimeswitchDataNode{QStringLiteral("item %1").arg(m_counter), QString(), 0, 0, NewNodeInterval});
+    // The name of a new node is the installer's to change: it follows the interface
+    // language; a stored name stays as it was stored.
+    appendNode(TimeswitchDataNode{tr("item %1").arg(m_counter), QString(), 0, 0, NewNodeInterval});
     ++m_counter;
 }
 

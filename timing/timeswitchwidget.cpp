@@ -1,5 +1,6 @@
 #include "timing/timeswitchwidget.h"
 
+#include "fields/fieldcheck.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
 #include "platform/windowplacement.h"
@@ -213,8 +214,16 @@ void TimeSwitchWidget::on_listWidget_day_mode_currentRowChanged(int currentRow)
     currentRowChanged(EveryDay, currentRow);
 }
 
+bool TimeSwitchWidget::acceptTimeField()
+{
+    // A typed text that is no time is named and kept, never taken for the time last shown.
+    return Fields::accept(this, {ui->timeEdit});
+}
+
 void TimeSwitchWidget::on_pushButton_add_clicked()
 {
+    if (!acceptTimeField())
+        return;
     const int slot = currentSlot();
     const QString text = ui->timeEdit->time().toString(TimeFormat);
     if (findTime(slot, text))
@@ -226,7 +235,7 @@ void TimeSwitchWidget::on_pushButton_add_clicked()
 void TimeSwitchWidget::on_pushButton_update_clicked()
 {
     TimeswitchTimeNode *time = currentTime();
-    if (!time)
+    if (!time || !acceptTimeField())
         return;
     const int slot = currentSlot();
     const QString text = ui->timeEdit->time().toString(TimeFormat);
@@ -309,7 +318,7 @@ bool TimeSwitchWidget::confirmWhatIsNotSaved()
 void TimeSwitchWidget::on_pushButton_ok_clicked()
 {
     qCDebug(lcTiming) << "ok click";
-    if (!confirmWhatIsNotSaved())
+    if (!Fields::acceptShown(this) || !confirmWhatIsNotSaved())
         return;
     DataTimeswitchStru result;
     result.switch_mode = m_mode;

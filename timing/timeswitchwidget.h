@@ -100,6 +100,8 @@ private:
     static QString planNotKeptText(int mode, int times);
     // The time as the installer finds it: "MON 08:00" in week mode, "08:00" in day mode.
     QString shownName(int slot, const QString &time) const;
+    // The time field holds a time, or its refusal has been shown; what "add" and "update" ask.
+    bool acceptTimeField();
     // Asks before "ok" drops anything; false when the installer goes back to the editor.
     bool confirmWhatIsNotSaved();
 

@@ -221,11 +221,24 @@
     </message>
 </context>
 <context>
+    <name>TimeField</name>
+    <message>
+        <location filename="../../timing/timefield.cpp" line="+103"/>
+        <source>Enter a time from %1 to %2 as hours and minutes (hh:mm).</source>
+        <translation>Geben Sie eine Uhrzeit von %1 bis %2 in Stunden und Minuten ein (hh:mm).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Time not accepted</source>
+        <translation>Uhrzeit nicht angenommen</translation>
+    </message>
+</context>
+<context>
     <name>TimeSwitchWidget</name>
     <message>
         <location filename="../../timing/forms/timeswitchwidget.ui" line="+14"/>
-        <location filename="../../timing/timeswitchwidget.cpp" line="+178"/>
-        <location line="+123"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="+180"/>
+        <location line="+131"/>
         <source>Time switch</source>
         <translation>Zeitschaltuhr</translation>
     </message>
@@ -290,7 +303,7 @@
         <translation>Zeit</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>add</source>
         <translation>Hinzufügen</translation>
     </message>
@@ -325,7 +338,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../timing/timeswitchwidget.cpp" line="-284"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="-292"/>
         <source>1 Bit</source>
         <translation>1 Bit</translation>
     </message>
@@ -380,7 +393,7 @@
         <translation>Fortfahren?</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+127"/>
         <source>These times have no telegram and are not saved: %1.</source>
         <translation>Diese Schaltzeiten haben kein Telegramm und werden nicht gespeichert: %1.</translation>
     </message>
@@ -496,6 +509,11 @@
         <location line="+7"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../timing/timeswitchalterwidget.cpp" line="+88"/>
+        <source>item %1</source>
+        <translation>Eintrag %1</translation>
     </message>
 </context>
 <context>

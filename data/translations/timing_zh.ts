@@ -221,11 +221,24 @@
     </message>
 </context>
 <context>
+    <name>TimeField</name>
+    <message>
+        <location filename="../../timing/timefield.cpp" line="+103"/>
+        <source>Enter a time from %1 to %2 as hours and minutes (hh:mm).</source>
+        <translation>请输入 %1 到 %2 之间的时间，格式为时:分（hh:mm）。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Time not accepted</source>
+        <translation>时间无效</translation>
+    </message>
+</context>
+<context>
     <name>TimeSwitchWidget</name>
     <message>
         <location filename="../../timing/forms/timeswitchwidget.ui" line="+14"/>
-        <location filename="../../timing/timeswitchwidget.cpp" line="+178"/>
-        <location line="+123"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="+180"/>
+        <location line="+131"/>
         <source>Time switch</source>
         <translation>时间开关</translation>
     </message>
@@ -290,7 +303,7 @@
         <translation>时间</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>add</source>
         <translation>添加</translation>
     </message>
@@ -325,7 +338,7 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../timing/timeswitchwidget.cpp" line="-284"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="-292"/>
         <source>1 Bit</source>
         <translation>1 位</translation>
     </message>
@@ -380,7 +393,7 @@
         <translation>是否继续？</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+127"/>
         <source>These times have no telegram and are not saved: %1.</source>
         <translation>以下时间没有报文，不会保存：%1。</translation>
     </message>
@@ -496,6 +509,11 @@
         <location line="+7"/>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../../timing/timeswitchalterwidget.cpp" line="+88"/>
+        <source>item %1</source>
+        <translation>条目 %1</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace TimingTesting;
@@ -34,6 +35,8 @@ private slots:
     void cleanup();
 
     void newNodesAreNumberedOnFromTheLoadedCount();
+    void newNodeIsNamedInTheInterfaceLanguage_data();
+    void newNodeIsNamedInTheInterfaceLanguage();
     void newNodeSendsEveryTenthOfASecond();
     void updateStoresTheFields();
     void typedAddress_data();
@@ -110,6 +113,36 @@ void tst_TimePointEditor::newNodesAreNumberedOnFromTheLoadedCount()
     QCOMPARE(list()->item(3)->text(), QStringLiteral("item 3"));
     QCOMPARE(list()->item(4)->text(), QStringLiteral("item 4"));
     QCOMPARE(list()->currentRow(), -1);
+}
+
+void tst_TimePointEditor::newNodeIsNamedInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("qm");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("english") << QString() << "item 2";
+    QTest::newRow("chinese") << QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_SC.qm") << "条目 2";
+    QTest::newRow("german") << QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_de.qm") << "Eintrag 2";
+}
+
+// A new node's name is a default the installer may change: it follows the interface
+// language. The names stored with the project stay as they were stored.
+void tst_TimePointEditor::newNodeIsNamedInTheInterfaceLanguage()
+{
+    QFETCH(QString, qm);
+    QFETCH(QString, name);
+    QTranslator translator;
+    if (!qm.isEmpty()) {
+        QVERIFY(translator.load(qm));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto uninstall = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    open({node("item 0"), node("item 1")});
+    press("pushButton_add");
+    QCOMPARE(list()->item(2)->text(), name);
+    const auto emitted = ok();
+    QVERIFY(emitted);
+    QCOMPARE(*emitted,
+             (QList<TimeswitchDataNode>{node("item 0"), node("item 1"), TimeswitchDataNode{name, QString(), 0, 0, 1}}));
 }
 
 void tst_TimePointEditor::newNodeSendsEveryTenthOfASecond()
