@@ -457,7 +457,10 @@ void MyDatabase::askSaveChanges()
     qCDebug(lcProject) << "save close open";
     Platform::Question question;
     question.title = tr("Save changes");
-    question.text = tr("Save the changes to the project?");
+    // A language change ends the program and starts it again in the new language.
+    question.text = m_restart && m_state == STATE_QUIT
+        ? tr("The program restarts to change the language. Save the changes to the project first?")
+        : tr("Save the changes to the project?");
     question.choices = Platform::Choices::YesNoCancel;
     question.buttonTexts = {tr("Yes"), tr("No"), tr("Cancel")};
     question.warningIcon = true;

@@ -144,12 +144,12 @@
     </message>
     <message>
         <location line="+19"/>
-        <location line="+407"/>
+        <location line="+410"/>
         <source>Projects (*.prj)</source>
         <translation>Projekte (*.prj)</translation>
     </message>
     <message>
-        <location line="-368"/>
+        <location line="-371"/>
         <source>Cannot open the folder %1: it does not exist.</source>
         <translation>Der Ordner %1 kann nicht geöffnet werden: Er existiert nicht.</translation>
     </message>
@@ -189,6 +189,11 @@
         <location line="+160"/>
         <source>Save changes</source>
         <translation>Änderungen speichern</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The program restarts to change the language. Save the changes to the project first?</source>
+        <translation>Das Programm startet neu, um die Sprache zu wechseln. Zuvor die Änderungen am Projekt speichern?</translation>
     </message>
     <message>
         <location line="+1"/>

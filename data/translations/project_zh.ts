@@ -144,12 +144,12 @@
     </message>
     <message>
         <location line="+19"/>
-        <location line="+407"/>
+        <location line="+410"/>
         <source>Projects (*.prj)</source>
         <translation>工程 (*.prj)</translation>
     </message>
     <message>
-        <location line="-368"/>
+        <location line="-371"/>
         <source>Cannot open the folder %1: it does not exist.</source>
         <translation>无法打开文件夹 %1：文件夹不存在。</translation>
     </message>
@@ -189,6 +189,11 @@
         <location line="+160"/>
         <source>Save changes</source>
         <translation>保存更改</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The program restarts to change the language. Save the changes to the project first?</source>
+        <translation>程序将重新启动以切换语言。是否先保存对工程的更改？</translation>
     </message>
     <message>
         <location line="+1"/>
