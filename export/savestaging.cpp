@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -58,6 +60,28 @@ void removeFile(const QString &path)
 {
     if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
         Platform::saveFiles().remove(path, nullptr);
+}
+
+// Puts bytes under path whole: written and synced under a staging name first, then
+// renamed, so that no reader ever finds half of them. The name is not yet synced.
+bool writeWhole(const QString &path, const QByteArray &bytes, QString *reason)
+{
+    Platform::SaveFiles &files = Platform::saveFiles();
+    const QString written = path + StagedSuffix;
+    if (files.write(written, bytes, reason) && files.sync(written, reason) && files.rename(written, path, reason))
+        return true;
+    removeFile(written);
+    return false;
+}
+
+QString leftAsItWas()
+{
+    return QCoreApplication::translate("SaveStaging", "The project was left as it was.");
+}
+
+QString relativeName(const QString &projectDir, const QString &path)
+{
+    return native(QDir(projectDir).relativeFilePath(path));
 }
 
 // Removes what an interrupted save left under staging names; true when there was any.
@@ -279,21 +303,16 @@ bool SaveStaging::writeJournal(QString *error)
     // Written whole and synced under a staging name, then linked under its own: recovery
     // never finds half a journal. Linked, the folder is synced, so the journal is on the
     // disk before the first file it protects is moved.
-    Platform::SaveFiles &files = Platform::saveFiles();
     const QString journal = journalPath(m_projectDir);
-    const QString written = journal + StagedSuffix;
     QString reason;
-    if (!files.write(written, bytes, &reason) || !files.sync(written, &reason)
-        || !files.rename(written, journal, &reason)) {
-        removeFile(written);
-    } else if (files.sync(m_projectDir, &reason)) {
-        return true;
-    } else {
+    if (writeWhole(journal, bytes, &reason)) {
+        if (Platform::saveFiles().sync(m_projectDir, &reason))
+            return true;
         // Linked but perhaps not on the disk: it protects nothing yet, and goes.
         removeFile(journal);
     }
     if (error)
-        *error = tr("Cannot write %1: %2. The project was left as it was.").arg(native(journal), reason);
+        *error = tr("Cannot write %1: %2.").arg(native(journal), reason) + QLatin1Char(' ') + leftAsItWas();
     return false;
 }
 
@@ -320,40 +339,99 @@ QStringList SaveStaging::changedFolders() const
     return folders;
 }
 
-bool SaveStaging::rollBack(const QString &message, QString *error)
+bool SaveStaging::rollBack(const QString &what, QString *error)
 {
-    for (int j = m_entries.size() - 1; j >= 0; --j)
-        undo(m_entries.at(j));
-    // Best effort: the disk has already failed once. Whatever of the undo does not reach
-    // it, the journal would undo again, so it goes only after the folders are synced.
-    bool synced = true;
-    for (const QString &folder : changedFolders())
-        synced = Platform::saveFiles().sync(folder, nullptr) && synced;
-    if (synced) {
-        removeFile(journalPath(m_projectDir));
-        Platform::saveFiles().sync(m_projectDir, nullptr);
+    // The disk has already failed once. The journal goes only once every old file is back
+    // and on the disk; until then it is what puts them back, with the new files it names.
+    QString failed;
+    QString reason;
+    if (!putBack(m_entries, &failed, &reason) || !syncFolders(changedFolders(), &failed, &reason)) {
+        qCWarning(lcExport) << "cannot undo the save in" << m_projectDir << failed << reason;
+        if (error) {
+            *error = what + QLatin1Char(' ')
+                + tr("Putting the old files back failed as well: %1: %2. The folder holds files of this save "
+                     "and of the one before until the next open or save of the project, on a drive that takes "
+                     "writes, puts it right.")
+                      .arg(native(failed), reason);
+        }
+        // The staged files stay with the journal that names them.
+        m_entries.clear();
+        return false;
     }
+    removeFile(journalPath(m_projectDir));
+    Platform::saveFiles().sync(m_projectDir, nullptr);
     if (error)
-        *error = message;
+        *error = what + QLatin1Char(' ') + leftAsItWas();
     discard();
     return false;
 }
 
-void SaveStaging::undo(const Entry &entry)
+bool SaveStaging::hasOldCopy(const Entry &entry)
 {
-    const QString backup = replaced(entry.target);
-    if (entry.replaces) {
-        if (exists(backup)) {
-            if (exists(entry.target))
-                removeFile(entry.target);
-            renameOver(backup, entry.target);
+    // A file the save added had none. Otherwise the old file is aside, or still (or
+    // again) under its own name, for nothing new is put there before it is aside.
+    return (!entry.remove && !entry.replaces) || exists(replaced(entry.target)) || exists(entry.target);
+}
+
+bool SaveStaging::hasNewCopy(const Entry &entry, bool finishing)
+{
+    if (entry.remove || exists(staged(entry.target)))
+        return true;
+    // Moved in: a replacing file only once the old one is aside, unless recovery has put
+    // it over the old one in completing the save.
+    return exists(entry.target) && (!entry.replaces || finishing || exists(replaced(entry.target)));
+}
+
+bool SaveStaging::putBack(const QList<Entry> &entries, QString *failed, QString *reason)
+{
+    Platform::SaveFiles &files = Platform::saveFiles();
+    for (int i = entries.size() - 1; i >= 0; --i) {
+        const Entry &entry = entries.at(i);
+        const QString backup = replaced(entry.target);
+        bool done = true;
+        // One rename over whatever stands in its place: the old file is never without a name.
+        if (entry.replaces && exists(backup))
+            done = files.rename(backup, entry.target, reason);
+        else if (!entry.remove && !entry.replaces && !exists(staged(entry.target)) && exists(entry.target))
+            done = files.remove(entry.target, reason); // a file the save added, already moved in
+        if (!done) {
+            *failed = entry.target;
+            return false;
         }
-    } else if (!entry.remove && !exists(staged(entry.target)) && exists(entry.target)) {
-        // A file the save added, already moved in.
-        removeFile(entry.target);
     }
-    if (!entry.remove)
-        removeFile(staged(entry.target));
+    return true;
+}
+
+bool SaveStaging::putInPlace(const QList<Entry> &entries, QString *failed, QString *reason)
+{
+    Platform::SaveFiles &files = Platform::saveFiles();
+    // The removals first: while a new file is still under its staging name, the journal
+    // counts as a cut-off save's, and a later recovery resumes.
+    for (const bool removals : {true, false}) {
+        for (const Entry &entry : entries) {
+            bool done = true;
+            if (removals && entry.remove && exists(entry.target))
+                done = files.remove(entry.target, reason);
+            else if (!removals && !entry.remove && exists(staged(entry.target)))
+                done = files.rename(staged(entry.target), entry.target, reason);
+            if (!done) {
+                *failed = entry.target;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool SaveStaging::syncFolders(const QStringList &folders, QString *failed, QString *reason)
+{
+    for (const QString &folder : folders) {
+        if (!Platform::saveFiles().sync(folder, reason)) {
+            *failed = folder;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool SaveStaging::commit(QString *error)
@@ -367,7 +445,7 @@ bool SaveStaging::commit(QString *error)
     QString reason;
     const auto failed = [&](const QString &path) {
         if (error)
-            *error = tr("Cannot write %1: %2. The project was left as it was.").arg(native(path), reason);
+            *error = tr("Cannot write %1: %2.").arg(native(path), reason) + QLatin1Char(' ') + leftAsItWas();
         discard();
         return false;
     };
@@ -388,12 +466,10 @@ bool SaveStaging::commit(QString *error)
         return false;
     }
     const auto cannotPut = [&](const QString &target) {
-        return rollBack(tr("Cannot put %1 in place: %2. The project was left as it was.").arg(native(target), reason),
-                        error);
+        return rollBack(tr("Cannot put %1 in place: %2.").arg(native(target), reason), error);
     };
     const auto cannotSync = [&](const QString &folder) {
-        return rollBack(tr("Cannot write %1: %2. The project was left as it was.").arg(native(folder), reason),
-                        error);
+        return rollBack(tr("Cannot write %1: %2.").arg(native(folder), reason), error);
     };
     // Every old file aside first, and on the disk, before any new one takes its name: a
     // new file in place of an old one that is not yet aside on the disk would lose the old.
@@ -417,17 +493,23 @@ bool SaveStaging::commit(QString *error)
     }
     const QString journal = journalPath(m_projectDir);
     if (!files.remove(journal, &reason)) {
-        return rollBack(tr("Cannot remove %1: %2. The project was left as it was.").arg(native(journal), reason),
-                        error);
+        return rollBack(tr("Cannot remove %1: %2.").arg(native(journal), reason), error);
     }
     // The save counts from here: a journal left behind would undo it.
     if (!files.sync(m_projectDir, &reason)) {
         // The old files stay aside: should the journal come back, recovery undoes the save
-        // with them.
-        m_warning = tr("The new files are in place in %1, but the removal of %2 could not be written to the disk: "
-                       "%3. Until it is, a power cut or a pulled drive brings back the project as it was before "
-                       "this save.")
-                        .arg(native(m_projectDir), native(journal), reason);
+        // with them. A save that replaced no file leaves nothing to undo with: a journal
+        // that comes back finds none of its files under a staging name.
+        const bool replacedAny =
+            std::any_of(m_entries.cbegin(), m_entries.cend(), [](const Entry &entry) { return entry.replaces; });
+        const QString shownDir = m_finalDir.isEmpty() ? m_projectDir : m_finalDir;
+        m_warning = (replacedAny ? tr("The new files are in place in %1, but the removal of %2 could not be written "
+                                      "to the disk: %3. Until it is, a power cut or a pulled drive brings back the "
+                                      "project as it was before this save.")
+                                 : tr("The new files are in place in %1, but the removal of %2 could not be written "
+                                      "to the disk: %3. Should a power cut or a pulled drive bring it back, it "
+                                      "changes nothing, and the next open of the project tells of it."))
+                        .arg(native(shownDir), native(journalPath(shownDir)), reason);
         m_entries.clear();
         return true;
     }
@@ -439,29 +521,117 @@ bool SaveStaging::commit(QString *error)
     return true;
 }
 
-QString SaveStaging::recover(const QString &projectDir, bool *foundSave)
+QString SaveStaging::onceWritable()
 {
-    if (foundSave)
-        *foundSave = false;
+    return tr("Once the drive takes writes again (a write-protected card or stick unlocked, or the drive checked "
+              "after an error), the next open of the project puts it right.");
+}
+
+SaveStaging::Settled SaveStaging::settle(const QString &projectDir, const QList<Entry> &entries,
+                                         const QStringList &lines, QStringList lost, bool finishing, bool evidence,
+                                         QString *told)
+{
+    QStringList lostNew;
+    for (const Entry &entry : entries) {
+        const QString name = relativeName(projectDir, entry.target);
+        if (!hasOldCopy(entry) && !lost.contains(name))
+            lost << name;
+        if (!hasNewCopy(entry, finishing))
+            lostNew << name;
+    }
+    const QString cutOff =
+        tr("A save of the project in %1 was cut off while it put its files in place.").arg(native(projectDir));
+    const QString retry = tr("Nothing more was changed, and the folder holds files of that save and of the one "
+                             "before.")
+        + QLatin1Char(' ') + onceWritable();
+    QString failed;
+    QString reason;
+    if (!finishing && lost.isEmpty()) {
+        qCWarning(lcExport) << "undoing an interrupted save in" << projectDir;
+        if (!putBack(entries, &failed, &reason)) {
+            *told = cutOff + QLatin1Char(' ')
+                + tr("Putting the old files back failed: %1: %2.").arg(native(failed), reason) + QLatin1Char(' ')
+                + retry;
+            return Settled::Mixed;
+        }
+    } else if (lostNew.isEmpty()) {
+        // Undone, the project would lack the files whose old copy is gone, and every new
+        // file is whole: the save is completed instead. The decision is written into the
+        // journal first, so a cut from here on resumes it rather than undoing half of it.
+        qCWarning(lcExport) << "completing an interrupted save in" << projectDir << "old files missing:" << lost;
+        QByteArray bytes = lines.join(QLatin1Char('\n')).toUtf8() + "\nend\nfinish\n";
+        for (const QString &name : std::as_const(lost))
+            bytes += "lost\t" + QDir::fromNativeSeparators(name).toUtf8() + '\n';
+        const QString journal = journalPath(projectDir);
+        if (!finishing && (!writeWhole(journal, bytes, &reason) || !Platform::saveFiles().sync(projectDir, &reason)))
+            failed = journal;
+        // Without a file under a staging name an earlier recovery has put every one in
+        // place, and was cut off before it dropped the journal.
+        if (failed.isEmpty() && evidence)
+            putInPlace(entries, &failed, &reason);
+        if (!failed.isEmpty()) {
+            *told = cutOff + QLatin1Char(' ')
+                + tr("The old copies of these files are missing, so that save must be completed instead of "
+                     "undone:\n%1\nCompleting it failed: %2: %3.")
+                      .arg(lost.join(QLatin1Char('\n')), native(failed), reason)
+                + QLatin1Char(' ') + retry;
+            return Settled::Mixed;
+        }
+        *told = cutOff + QLatin1Char(' ')
+            + tr("The old copies of these files are missing, so that save was completed instead of undone, "
+                 "and the project is the one it wrote:\n%1")
+                  .arg(lost.join(QLatin1Char('\n')));
+    } else {
+        *told = cutOff + QLatin1Char(' ')
+            + tr("Neither the project as it was before that save nor the one it wrote is whole: the old copies "
+                 "of %1 and the new copies of %2 are missing. Nothing was changed; open a copy of the project "
+                 "instead.")
+                  .arg(lost.join(QStringLiteral(", ")), lostNew.join(QStringLiteral(", ")));
+        return Settled::Mixed;
+    }
+    // The names are on the disk before the journal that would settle them again goes.
+    QSet<QString> folders{projectDir};
+    for (const Entry &entry : entries)
+        folders.insert(QFileInfo(entry.target).path());
+    if (!syncFolders(QStringList(folders.cbegin(), folders.cend()), &failed, &reason)) {
+        qCWarning(lcExport) << "the settled save is not confirmed on the disk:" << failed << reason;
+        return Settled::WholeUnconfirmed;
+    }
+    return Settled::Whole;
+}
+
+QString SaveStaging::recover(const QString &projectDir, bool *whole)
+{
+    if (whole)
+        *whole = true;
     if (!QFileInfo(projectDir).isDir())
         return QString();
     QString found;
-    bool leftovers = false;
     QFile journal(journalPath(projectDir));
     if (!QFileInfo(journal.fileName()).isSymLink() && journal.open(QIODevice::ReadOnly)) {
         QList<Entry> entries;
         QStringList lines;
         bool complete = false;
+        // Written after "end" by a recovery that completes the save: the files whose old
+        // copy it found missing.
+        bool finishing = false;
+        QStringList lost;
         // Whether a file the journal names under a staging name is there: only then was
         // a save cut off here. A journal alone proves nothing; obeyed without its files,
         // "add panel.db" would delete the project's database.
         bool staged = false;
         // A journal is a few lines a file of the project; a longer one is no journal.
-        while (!journal.atEnd() && lines.size() < 100000) {
+        for (int read = 0; !journal.atEnd() && read < 100000; ++read) {
             const QByteArray line = journal.readLine(8192).trimmed();
+            if (complete) {
+                finishing = finishing || line == "finish";
+                if (line.startsWith("lost\t"))
+                    lost.append(QDir::toNativeSeparators(QString::fromUtf8(line.mid(5))));
+                continue;
+            }
             if (line == "end") {
                 complete = true;
-                break;
+                continue;
             }
             lines.append(QString::fromUtf8(line));
             const int tab = line.indexOf('\t');
@@ -481,17 +651,19 @@ QString SaveStaging::recover(const QString &projectDir, bool *foundSave)
                      || (replaces && exists(replaced(target)));
         }
         journal.close();
-        leftovers = true;
-        if (complete && staged) {
-            qCWarning(lcExport) << "undoing an interrupted save in" << projectDir;
-            for (int i = entries.size() - 1; i >= 0; --i)
-                undo(entries.at(i));
-            // The old names are back on the disk before the journal that restores them goes.
-            QSet<QString> folders{projectDir};
-            for (const Entry &entry : std::as_const(entries))
-                folders.insert(QFileInfo(entry.target).path());
-            for (const QString &folder : std::as_const(folders))
-                Platform::saveFiles().sync(folder, nullptr);
+        if (complete && (staged || finishing)) {
+            switch (settle(projectDir, entries, lines, lost, finishing, staged, &found)) {
+            case Settled::Mixed:
+                // The journal and every file it names stay for the next recovery.
+                if (whole)
+                    *whole = false;
+                return found;
+            case Settled::WholeUnconfirmed:
+                // The files are in place, but the journal that settles them stays until the
+                // disk confirms them.
+                return found;
+            case Settled::Whole: break;
+            }
         } else {
             // Nothing of the project is touched; the user learns what was there.
             constexpr int shownLines = 8;
@@ -520,8 +692,6 @@ QString SaveStaging::recover(const QString &projectDir, bool *foundSave)
         }
     }
     for (const QString &folder : std::as_const(folders))
-        leftovers = removeStagingFilesIn(folder) || leftovers;
-    if (foundSave)
-        *foundSave = leftovers;
+        removeStagingFilesIn(folder);
     return found;
 }

@@ -1,5 +1,6 @@
 #include "project/mydatabase.h"
 
+#include "export/savestaging.h"
 #include "model/busformat.h"
 #include "model/projectrecords.h"
 #include "platform/logging.h"
@@ -238,7 +239,14 @@ bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel)
     // A save killed half-way leaves the old files under staging names; they go back in
     // place before anything is read. What recovery leaves alone, the user is told of.
     const QString dir = DatabaseHandler::projectDirOf(headerPath);
-    const QString found = ProjectSaver::recover(dir);
+    bool whole = true;
+    const QString found = ProjectSaver::recover(dir, &whole);
+    if (!whole) {
+        // Shown, it would pass for the project, and the next save would write it on.
+        Platform::messages().warning(nullptr, tr("Open project"),
+                                     found + QLatin1Char('\n') + tr("The project was not opened."));
+        return false;
+    }
     if (!found.isEmpty())
         Platform::messages().warning(nullptr, tr("Open project"), found);
     const QString database = dir + QStringLiteral("/panel.db");
@@ -251,9 +259,16 @@ bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel)
     }
     if (!QFileInfo(database).isFile()) {
         qCDebug(lcProject) << "not exist the file!";
+        // A save cut off before its database was in place, whose files recovery could not
+        // remove (a drive that takes no writes).
+        const QString unfinished = SaveStaging::stagedName(database);
         Platform::messages().information(
             nullptr, tr("Open database error"),
-            tr("Cannot open the database %1: it does not exist.").arg(database));
+            QFileInfo(unfinished).isFile()
+                ? tr("Cannot open the database %1: it does not exist. Beside it lies %2, the unfinished database of "
+                     "a save that was cut off before it was complete.")
+                      .arg(database, unfinished)
+                : tr("Cannot open the database %1: it does not exist.").arg(database));
         return false;
     }
     const QString longPath = DatabaseHandler::databasePathProblem(database);
@@ -442,7 +457,10 @@ void MyDatabase::askSaveChanges()
     qCDebug(lcProject) << "save close open";
     Platform::Question question;
     question.title = tr("Save changes");
-    question.text = tr("Save the changes to the project?");
+    // A language change ends the program and starts it again in the new language.
+    question.text = m_restart && m_state == STATE_QUIT
+        ? tr("The program restarts to change the language. Save the changes to the project first?")
+        : tr("Save the changes to the project?");
     question.choices = Platform::Choices::YesNoCancel;
     question.buttonTexts = {tr("Yes"), tr("No"), tr("Cancel")};
     question.warningIcon = true;
@@ -626,7 +644,12 @@ QString MyDatabase::saveTarget(bool *replaceFolder, SaveResult *ended)
     // staged header, replace mark or journal: a folder it made and left without a project
     // goes, so the same save runs again (on a drive there is no other name to choose).
     if (ProjectSaver::wasInterrupted(dir)) {
-        const QString found = ProjectSaver::recover(dir);
+        bool whole = true;
+        const QString found = ProjectSaver::recover(dir, &whole);
+        if (!whole) {
+            *ended = SaveResult::failed(found + QLatin1Char('\n') + tr("Nothing was saved."));
+            return QString();
+        }
         if (!found.isEmpty())
             qCWarning(lcProject) << found;
     }

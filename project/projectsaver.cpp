@@ -72,11 +72,20 @@ QString ProjectSaver::stagedHeader(const QString &headerPath)
     return SaveStaging::besideName(headerPath, BuildSuffix);
 }
 
-QString ProjectSaver::recover(const QString &dir)
+QString ProjectSaver::recover(const QString &dir, bool *whole)
 {
-    settleReplace(dir);
-    const QString found = SaveStaging::recover(dir);
-    settleHeader(dir);
+    bool settled = true;
+    QString found = settleReplace(dir, &settled);
+    if (settled) {
+        const QString inFolder = SaveStaging::recover(dir, &settled);
+        if (!inFolder.isEmpty())
+            found = found.isEmpty() ? inFolder : found + QLatin1Char('\n') + inFolder;
+    }
+    // Beside a folder left holding two saves nothing more changes.
+    if (settled)
+        settleHeader(dir);
+    if (whole)
+        *whole = settled;
     return found;
 }
 
@@ -142,22 +151,46 @@ void ProjectSaver::settleHeader(const QString &dir)
     files.sync(parentOf(header), nullptr);
 }
 
-void ProjectSaver::settleReplace(const QString &dir)
+QString ProjectSaver::settleReplace(const QString &dir, bool *whole)
 {
     const QString mark = replaceMark(dir);
     if (!QFileInfo(mark).isFile() || QFileInfo(mark).isSymLink())
-        return;
+        return QString();
     const QString build = buildFolder(dir);
     const QString old = replacedFolder(dir);
-    // Killed between its two renames: the old project goes back in its place.
-    if (!existsOrLinks(dir) && QFileInfo(old).isDir() && !QFileInfo(old).isSymLink()
-        && !Platform::saveFiles().rename(old, dir, nullptr)) {
-        qCWarning(lcProject) << "cannot put the project back in place:" << old;
-        return;
+    QString told;
+    if (!existsOrLinks(dir)) {
+        // Killed between its two renames: the old project goes back in its place. Where it
+        // is gone as well (a cut on a drive without a journal of its own can take a folder's
+        // name in the middle of its rename), the new one takes the place: it was whole
+        // before the swap began, and the old one was to go.
+        const bool oldThere = QFileInfo(old).isDir() && !QFileInfo(old).isSymLink();
+        const bool newWhole =
+            !oldThere && DatabaseHandler::isProjectFolder(build) && !existsOrLinks(SaveStaging::journalPath(build));
+        QString reason;
+        if ((oldThere || newWhole) && !Platform::saveFiles().rename(oldThere ? old : build, dir, &reason)) {
+            qCWarning(lcProject) << "cannot put a project in place:" << (oldThere ? old : build) << reason;
+            *whole = false;
+            const QString cutOff = oldThere
+                ? tr("A new project was being saved in the place of the project in %1 when "
+                     "the save was cut off. The project as it was is in %2, and it cannot be "
+                     "put back in its place: %3.")
+                : tr("A new project was being saved in the place of the project in %1 when "
+                     "the save was cut off, and the project it replaces is missing. The new "
+                     "project is whole in %2, and it cannot be put in its place: %3.");
+            return cutOff.arg(native(dir), native(oldThere ? old : build), reason) + QLatin1Char(' ')
+                + tr("Nothing more was changed.") + QLatin1Char(' ') + SaveStaging::onceWritable();
+        }
+        if (newWhole) {
+            told = tr("A new project was being saved in the place of the project in %1 when the save was cut off, "
+                      "and the project it replaces is missing: the new project, which was whole, was put in its "
+                      "place.")
+                       .arg(native(dir));
+        }
     }
     if (!QFileInfo(dir).isDir()) {
         qCWarning(lcProject) << "a replace left" << build << "but no project in its place";
-        return;
+        return told;
     }
     // Killed before its swap it left the new project beside, half written or whole, and
     // after it the old one, whole or partly removed: both go. The mark stays until they
@@ -174,6 +207,7 @@ void ProjectSaver::settleReplace(const QString &dir)
         Platform::saveFiles().remove(mark, nullptr);
         Platform::saveFiles().sync(parentOf(dir), nullptr);
     }
+    return told;
 }
 
 SaveResult ProjectSaver::save(const QString &headerPath, bool replaceFolder)
@@ -261,7 +295,11 @@ SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolde
                     .arg(native(parent)));
         }
     }
-    const QString found = recover(dir);
+    bool whole = true;
+    const QString found = recover(dir, &whole);
+    // Written into, a folder left holding two saves would lose the journal that puts it right.
+    if (!whole)
+        return SaveResult::failed(found + QLatin1Char('\n') + tr("Nothing was saved."));
     if (!found.isEmpty())
         qCWarning(lcProject) << found;
     // A project that replaces another is written whole beside it and swapped in only then,
@@ -326,6 +364,8 @@ SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolde
     }
 
     SaveStaging staging(buildDir, m_handler->rename());
+    if (replaceFolder)
+        staging.setFinalDir(dir);
     QString error;
     if (!m_handler->writeVersionFile(&error, &staging))
         return SaveResult::failed(tr("Cannot write the version file in %1: %2").arg(dir, error));
@@ -359,14 +399,13 @@ SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolde
     QStringList problems;
     if (!staging.warning().isEmpty())
         problems << staging.warning();
+    // Why the disk did not confirm the swap; empty once it has.
+    QString swapUnconfirmed;
     if (replaceFolder) {
         if (!swapIn(buildDir, dir, &error))
             return SaveResult::failed(error);
-        if (!files.sync(parent, &reason)) {
-            problems << tr("The new project is in place in %1, but the disk did not confirm it: %2. Until it "
-                           "does, a power cut or a pulled drive may bring back the project it replaced.")
-                            .arg(native(dir), reason);
-        }
+        if (!files.sync(parent, &reason))
+            swapUnconfirmed = reason;
     }
     m_created.clear();
     // The header last: it holds only the time of the save, and the project is whole by now.
@@ -379,10 +418,23 @@ SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolde
         problems << tr("The project was saved in %1, but the disk did not confirm its project file %2: %3. "
                        "Save again before the drive is removed.")
                         .arg(native(dir), native(headerPath), reason);
+    } else {
+        // The same folder's names: the swap is on the disk with the header.
+        swapUnconfirmed.clear();
     }
     m_stagedHeader.clear();
-    if (replaceFolder)
+    if (replaceFolder && !swapUnconfirmed.isEmpty()) {
+        // Until the swap is on the disk, a power cut may undo it; the project it replaced
+        // stays whole beside it with the mark, so recovery then puts it back rather than
+        // what is left of it, and otherwise removes it.
+        problems << tr("The new project is in place in %1, but the disk did not confirm it: %2. Until it does, a "
+                       "power cut or a pulled drive may bring back the project it replaced, which stays in %3 "
+                       "until the next open or save of the project removes it.")
+                        .arg(native(dir), swapUnconfirmed, native(replacedFolder(dir)));
+        m_replaceMark.clear();
+    } else if (replaceFolder) {
         removeReplaced(dir);
+    }
     if (!problems.isEmpty())
         return SaveResult::incomplete(problems.join(QLatin1Char('\n')));
     m_handler->setProjectPath(headerPath);

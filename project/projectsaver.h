@@ -57,9 +57,12 @@ public:
     // staged header beside it, which goes in place beside a whole project. A folder that
     // holds nothing but the empty folders of a project, with the staged header beside it,
     // is what a save into a new folder left, and goes. The next save or open of the
-    // folder runs it first. Returns what it found and left alone, in the words the user is
-    // shown; empty when nothing.
-    static QString recover(const QString &dir);
+    // folder runs it first. Returns what it found and left alone or did that the user must
+    // know, in the words the user is shown; empty when nothing. *whole turns false when the
+    // folder is left holding parts of two saves (SaveStaging::recover) or the project is
+    // not in its place; the text then says why, and the folder must be neither opened nor
+    // saved into.
+    static QString recover(const QString &dir, bool *whole = nullptr);
     // Whether a save of this program was interrupted at dir: its staged header or replace
     // mark is beside the folder, or its journal inside.
     static bool wasInterrupted(const QString &dir);
@@ -75,7 +78,7 @@ public:
 
 private:
     SaveResult writeFiles(const QString &headerPath, bool replaceFolder);
-    static void settleReplace(const QString &dir);
+    static QString settleReplace(const QString &dir, bool *whole);
     static void settleHeader(const QString &dir);
     // Whether dir holds nothing but the empty folders a save makes.
     static bool holdsOnlyEmptyFolders(const QString &dir);

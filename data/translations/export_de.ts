@@ -69,7 +69,7 @@
 <context>
     <name>SaveStaging</name>
     <message>
-        <location filename="../../export/savestaging.cpp" line="+204"/>
+        <location filename="../../export/savestaging.cpp" line="+228"/>
         <source>%1 is a link or lies outside the project folder %2. A save writes and removes nothing outside its project folder, so nothing was saved; replace the link by a folder or file of its own.</source>
         <translation>%1 ist eine Verknüpfung oder liegt außerhalb des Projektordners %2. Beim Speichern wird außerhalb des Projektordners nichts geschrieben oder entfernt, daher wurde nichts gespeichert; ersetzen Sie die Verknüpfung durch einen eigenen Ordner bzw. eine eigene Datei.</translation>
     </message>
@@ -79,34 +79,90 @@
         <translation>%1 ist ein Ordner, an dessen Stelle beim Speichern eine Datei geschrieben werden muss.</translation>
     </message>
     <message>
-        <location line="+79"/>
-        <location line="+74"/>
-        <location line="+25"/>
-        <source>Cannot write %1: %2. The project was left as it was.</source>
-        <translation>%1 kann nicht geschrieben werden: %2. Das Projekt bleibt, wie es war.</translation>
-    </message>
-    <message>
-        <location line="-89"/>
+        <location line="+84"/>
         <source>it cannot be renamed</source>
         <translation>es kann nicht umbenannt werden</translation>
     </message>
     <message>
-        <location line="+85"/>
-        <source>Cannot put %1 in place: %2. The project was left as it was.</source>
-        <translation>%1 kann nicht an seinen Platz gesetzt werden: %2. Das Projekt bleibt, wie es war.</translation>
+        <location line="-246"/>
+        <source>The project was left as it was.</source>
+        <translation>Das Projekt bleibt, wie es war.</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Cannot remove %1: %2. The project was left as it was.</source>
-        <translation>%1 kann nicht entfernt werden: %2. Das Projekt bleibt, wie es war.</translation>
+        <location line="+236"/>
+        <location line="+133"/>
+        <location line="+24"/>
+        <source>Cannot write %1: %2.</source>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-120"/>
+        <source>Putting the old files back failed as well: %1: %2. The folder holds files of this save and of the one before until the next open or save of the project, on a drive that takes writes, puts it right.</source>
+        <translation>Auch das Zurücksetzen der alten Dateien ist fehlgeschlagen: %1: %2. Der Ordner enthält Dateien dieses und des vorigen Speichervorgangs, bis das nächste Öffnen oder Speichern des Projekts auf einem beschreibbaren Laufwerk ihn in Ordnung bringt.</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>Cannot put %1 in place: %2.</source>
+        <translation>%1 kann nicht an seinen Platz gesetzt werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Cannot remove %1: %2.</source>
+        <translation>%1 kann nicht entfernt werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>The new files are in place in %1, but the removal of %2 could not be written to the disk: %3. Until it is, a power cut or a pulled drive brings back the project as it was before this save.</source>
         <translation>Die neuen Dateien sind in %1 an ihrem Platz, aber das Entfernen von %2 konnte nicht auf den Datenträger geschrieben werden: %3. Bis dahin bringt ein Stromausfall oder ein abgezogenes Laufwerk das Projekt so zurück, wie es vor diesem Speichern war.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+3"/>
+        <source>The new files are in place in %1, but the removal of %2 could not be written to the disk: %3. Should a power cut or a pulled drive bring it back, it changes nothing, and the next open of the project tells of it.</source>
+        <translation>Die neuen Dateien sind in %1 an ihrem Platz, aber das Entfernen von %2 konnte nicht auf den Datenträger geschrieben werden: %3. Bringt ein Stromausfall oder ein abgezogenes Laufwerk die Datei zurück, ändert das nichts, und das nächste Öffnen des Projekts meldet sie.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Once the drive takes writes again (a write-protected card or stick unlocked, or the drive checked after an error), the next open of the project puts it right.</source>
+        <translation>Sobald das Laufwerk wieder beschreibbar ist (Schreibschutz der Karte oder des Sticks aufgehoben oder das Laufwerk nach einem Fehler geprüft), bringt das nächste Öffnen des Projekts es in Ordnung.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>A save of the project in %1 was cut off while it put its files in place.</source>
+        <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, während er seine Dateien an ihren Platz setzte.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing more was changed, and the folder holds files of that save and of the one before.</source>
+        <translation>Es wurde nichts weiter geändert; der Ordner enthält Dateien jenes und des vorigen Speichervorgangs.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Putting the old files back failed: %1: %2.</source>
+        <translation>Das Zurücksetzen der alten Dateien ist fehlgeschlagen: %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The old copies of these files are missing, so that save must be completed instead of undone:
+%1
+Completing it failed: %2: %3.</source>
+        <translation>Die alten Fassungen dieser Dateien fehlen, daher muss jener Speichervorgang abgeschlossen statt rückgängig gemacht werden:
+%1
+Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The old copies of these files are missing, so that save was completed instead of undone, and the project is the one it wrote:
+%1</source>
+        <translation>Die alten Fassungen dieser Dateien fehlen, daher wurde jener Speichervorgang abgeschlossen statt rückgängig gemacht, und das Projekt ist das von ihm geschriebene:
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Neither the project as it was before that save nor the one it wrote is whole: the old copies of %1 and the new copies of %2 are missing. Nothing was changed; open a copy of the project instead.</source>
+        <translation>Weder das Projekt, wie es vor jenem Speichervorgang war, noch das von ihm geschriebene ist vollständig: Die alten Fassungen von %1 und die neuen Fassungen von %2 fehlen. Es wurde nichts geändert; öffnen Sie stattdessen eine Kopie des Projekts.</translation>
+    </message>
+    <message>
+        <location line="+88"/>
         <source>%1 is the journal of an interrupted save, but none of the new files it names are there:
 %2
 Nothing was undone; the project was left as it is.</source>

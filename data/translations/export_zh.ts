@@ -69,7 +69,7 @@
 <context>
     <name>SaveStaging</name>
     <message>
-        <location filename="../../export/savestaging.cpp" line="+204"/>
+        <location filename="../../export/savestaging.cpp" line="+228"/>
         <source>%1 is a link or lies outside the project folder %2. A save writes and removes nothing outside its project folder, so nothing was saved; replace the link by a folder or file of its own.</source>
         <translation>%1 是一个链接，或位于工程文件夹 %2 之外。保存不会写入或删除工程文件夹之外的任何内容，因此未保存任何内容；请用独立的文件夹或文件替换该链接。</translation>
     </message>
@@ -79,34 +79,90 @@
         <translation>%1 是一个文件夹，但保存需要在此处写入文件。</translation>
     </message>
     <message>
-        <location line="+79"/>
-        <location line="+74"/>
-        <location line="+25"/>
-        <source>Cannot write %1: %2. The project was left as it was.</source>
-        <translation>无法写入 %1：%2。项目保持原样。</translation>
-    </message>
-    <message>
-        <location line="-89"/>
+        <location line="+84"/>
         <source>it cannot be renamed</source>
         <translation>无法重命名</translation>
     </message>
     <message>
-        <location line="+85"/>
-        <source>Cannot put %1 in place: %2. The project was left as it was.</source>
-        <translation>无法将 %1 放到位：%2。项目保持原样。</translation>
+        <location line="-246"/>
+        <source>The project was left as it was.</source>
+        <translation>项目保持原样。</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>Cannot remove %1: %2. The project was left as it was.</source>
-        <translation>无法删除 %1：%2。项目保持原样。</translation>
+        <location line="+236"/>
+        <location line="+133"/>
+        <location line="+24"/>
+        <source>Cannot write %1: %2.</source>
+        <translation>无法写入 %1：%2。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-120"/>
+        <source>Putting the old files back failed as well: %1: %2. The folder holds files of this save and of the one before until the next open or save of the project, on a drive that takes writes, puts it right.</source>
+        <translation>放回旧文件也失败了：%1：%2。在可写的驱动器上下一次打开或保存该项目将其修复之前，该文件夹同时包含本次保存和上一次保存的文件。</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>Cannot put %1 in place: %2.</source>
+        <translation>无法将 %1 放到位：%2。</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Cannot remove %1: %2.</source>
+        <translation>无法删除 %1：%2。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>The new files are in place in %1, but the removal of %2 could not be written to the disk: %3. Until it is, a power cut or a pulled drive brings back the project as it was before this save.</source>
         <translation>新文件已在 %1 中就位，但删除 %2 未能写入磁盘：%3。在写入之前，断电或拔出驱动器会使项目恢复为本次保存之前的状态。</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+3"/>
+        <source>The new files are in place in %1, but the removal of %2 could not be written to the disk: %3. Should a power cut or a pulled drive bring it back, it changes nothing, and the next open of the project tells of it.</source>
+        <translation>新文件已在 %1 中就位，但删除 %2 未能写入磁盘：%3。即使断电或拔出驱动器使它重新出现，也不会改变任何内容，下一次打开该项目时会提示此事。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Once the drive takes writes again (a write-protected card or stick unlocked, or the drive checked after an error), the next open of the project puts it right.</source>
+        <translation>一旦驱动器重新可写（解除存储卡或U盘的写保护，或在出错后检查驱动器），下一次打开该项目时即会将其修复。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>A save of the project in %1 was cut off while it put its files in place.</source>
+        <translation>%1 中项目的一次保存在将其文件放到位的过程中被中断。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing more was changed, and the folder holds files of that save and of the one before.</source>
+        <translation>未再做任何更改，该文件夹同时包含那次保存和上一次保存的文件。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Putting the old files back failed: %1: %2.</source>
+        <translation>放回旧文件失败：%1：%2。</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The old copies of these files are missing, so that save must be completed instead of undone:
+%1
+Completing it failed: %2: %3.</source>
+        <translation>这些文件的旧副本已丢失，因此那次保存必须完成而不是撤销：
+%1
+完成保存失败：%2：%3。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The old copies of these files are missing, so that save was completed instead of undone, and the project is the one it wrote:
+%1</source>
+        <translation>这些文件的旧副本已丢失，因此那次保存已被完成而不是撤销，项目即为那次保存写入的项目：
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Neither the project as it was before that save nor the one it wrote is whole: the old copies of %1 and the new copies of %2 are missing. Nothing was changed; open a copy of the project instead.</source>
+        <translation>那次保存之前的项目和它写入的项目都不完整：%1 的旧副本和 %2 的新副本均已丢失。未做任何更改；请改为打开该项目的副本。</translation>
+    </message>
+    <message>
+        <location line="+88"/>
         <source>%1 is the journal of an interrupted save, but none of the new files it names are there:
 %2
 Nothing was undone; the project was left as it is.</source>

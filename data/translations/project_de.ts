@@ -87,25 +87,31 @@
 <context>
     <name>MyDatabase</name>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+199"/>
+        <location filename="../../project/mydatabase.cpp" line="+200"/>
         <source>Cannot find and open project %1.</source>
         <translation>Projekt %1 wurde nicht gefunden und kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <location line="+17"/>
-        <location line="+27"/>
-        <location line="+129"/>
+        <location line="+29"/>
+        <location line="+5"/>
+        <location line="+136"/>
         <source>Open project</source>
         <translation>Projekt öffnen</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-140"/>
+        <source>The project was not opened.</source>
+        <translation>Das Projekt wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Open project folder error</source>
         <translation>Fehler beim Öffnen des Projektordners</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+6"/>
+        <location line="+10"/>
+        <location line="+10"/>
         <location line="+22"/>
         <source>Open database error</source>
         <translation>Fehler beim Öffnen der Datenbank</translation>
@@ -132,23 +138,28 @@
         <translation>Projekt %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-177"/>
         <source>Project not found</source>
         <translation>Projekt nicht gefunden</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+393"/>
+        <location line="+410"/>
         <source>Projects (*.prj)</source>
         <translation>Projekte (*.prj)</translation>
     </message>
     <message>
-        <location line="-361"/>
+        <location line="-371"/>
         <source>Cannot open the folder %1: it does not exist.</source>
         <translation>Der Ordner %1 kann nicht geöffnet werden: Er existiert nicht.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
+        <source>Cannot open the database %1: it does not exist. Beside it lies %2, the unfinished database of a save that was cut off before it was complete.</source>
+        <translation>Die Datenbank %1 kann nicht geöffnet werden: Sie existiert nicht. Daneben liegt %2, die unfertige Datenbank eines Speichervorgangs, der abgebrochen wurde, bevor er vollständig war.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Cannot open the database %1: it does not exist.</source>
         <translation>Die Datenbank %1 kann nicht geöffnet werden: Sie existiert nicht.</translation>
     </message>
@@ -180,6 +191,11 @@
         <translation>Änderungen speichern</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>The program restarts to change the language. Save the changes to the project first?</source>
+        <translation>Das Programm startet neu, um die Sprache zu wechseln. Zuvor die Änderungen am Projekt speichern?</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Save the changes to the project?</source>
         <translation>Änderungen am Projekt speichern?</translation>
@@ -207,12 +223,18 @@
     <message>
         <location line="+6"/>
         <location line="+9"/>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>Save project</source>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-31"/>
+        <location filename="../../project/projectsaver.cpp" line="+302"/>
+        <source>Nothing was saved.</source>
+        <translation>Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>The folder %1 already exists and is not a project folder. It was left as it is; please choose another name.</source>
         <translation>Der Ordner %1 existiert bereits und ist kein Projektordner. Er bleibt unverändert; bitte wählen Sie einen anderen Namen.</translation>
     </message>
@@ -242,7 +264,7 @@
         <translation>%1 existiert und ist kein Ordner.</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+316"/>
+        <location filename="../../project/projectsaver.cpp" line="+52"/>
         <source>Cannot create the project folder %1.</source>
         <translation>Der Projektordner %1 kann nicht angelegt werden.</translation>
     </message>
@@ -253,17 +275,37 @@
         <translation>Die Projektdatei %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Cannot write the version file in %1: %2</source>
         <translation>Die Versionsdatei in %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-49"/>
         <source>%1 is in the way: a new project is written beside the folder it replaces under that name. It was left as it is; move it away and save again.</source>
         <translation>%1 ist im Weg: Ein neues Projekt wird unter diesem Namen neben den Ordner geschrieben, den es ersetzt. Es bleibt unverändert; verschieben Sie es und speichern Sie erneut.</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-147"/>
+        <source>A new project was being saved in the place of the project in %1 when the save was cut off. The project as it was is in %2, and it cannot be put back in its place: %3.</source>
+        <translation>Ein neues Projekt wurde an die Stelle des Projekts in %1 gespeichert, als der Speichervorgang abgebrochen wurde. Das bisherige Projekt liegt in %2 und kann nicht an seinen Platz zurückgesetzt werden: %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A new project was being saved in the place of the project in %1 when the save was cut off, and the project it replaces is missing. The new project is whole in %2, and it cannot be put in its place: %3.</source>
+        <translation>Ein neues Projekt wurde an die Stelle des Projekts in %1 gespeichert, als der Speichervorgang abgebrochen wurde, und das ersetzte Projekt fehlt. Das neue Projekt liegt vollständig in %2 und kann nicht an seinen Platz gesetzt werden: %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Nothing more was changed.</source>
+        <translation>Es wurde nichts weiter geändert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A new project was being saved in the place of the project in %1 when the save was cut off, and the project it replaces is missing: the new project, which was whole, was put in its place.</source>
+        <translation>Ein neues Projekt wurde an die Stelle des Projekts in %1 gespeichert, als der Speichervorgang abgebrochen wurde, und das ersetzte Projekt fehlt: Das neue Projekt war vollständig und wurde an seinen Platz gesetzt.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>it cannot be renamed</source>
         <translation>es kann nicht umbenannt werden</translation>
     </message>
@@ -273,7 +315,7 @@
         <translation>Der Name %1 ist zu lang: Er belegt %2 Bytes, %3 mehr als die %4 Bytes, die das Dateisystem von %5 für einen Namen annimmt. Es wurde nichts gespeichert; wählen Sie einen kürzeren Projektnamen.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
@@ -285,17 +327,12 @@
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Cannot copy the screen-saver pictures into %1.</source>
         <translation>Die Bildschirmschonerbilder können nicht nach %1 kopiert werden.</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <source>The new project is in place in %1, but the disk did not confirm it: %2. Until it does, a power cut or a pulled drive may bring back the project it replaced.</source>
-        <translation>Das neue Projekt ist in %1 an seinem Platz, aber der Datenträger hat es nicht bestätigt: %2. Bis dahin kann ein Stromausfall oder ein abgezogenes Laufwerk das ersetzte Projekt zurückbringen.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+40"/>
         <source>The project was saved in %1, but its project file %2 could not be written: %3. The next save writes it.</source>
         <translation>Das Projekt wurde in %1 gespeichert, aber seine Projektdatei %2 konnte nicht geschrieben werden: %3. Das nächste Speichern schreibt sie.</translation>
     </message>
@@ -305,12 +342,17 @@
         <translation>Das Projekt wurde in %1 gespeichert, aber der Datenträger hat seine Projektdatei %2 nicht bestätigt: %3. Speichern Sie erneut, bevor das Laufwerk entfernt wird.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+12"/>
+        <source>The new project is in place in %1, but the disk did not confirm it: %2. Until it does, a power cut or a pulled drive may bring back the project it replaced, which stays in %3 until the next open or save of the project removes it.</source>
+        <translation>Das neue Projekt ist in %1 an seinem Platz, aber der Datenträger hat es nicht bestätigt: %2. Bis dahin kann ein Stromausfall oder ein abgezogenes Laufwerk das ersetzte Projekt zurückbringen; es bleibt in %3, bis das nächste Öffnen oder Speichern des Projekts es entfernt.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>The folder %1 could not be replaced: %2. It was left as it is.</source>
         <translation>Der Ordner %1 konnte nicht ersetzt werden: %2. Er bleibt unverändert.</translation>
     </message>
     <message>
-        <location line="-162"/>
+        <location line="-180"/>
         <source>The project could not be gathered for saving.</source>
         <translation>Das Projekt konnte zum Speichern nicht zusammengestellt werden.</translation>
     </message>
@@ -320,7 +362,7 @@
         <translation>Fehler beim Speichern</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+117"/>
+        <location filename="../../project/projectsaver.cpp" line="+123"/>
         <source>The project database could not be written: %1</source>
         <translation>Die Projektdatenbank konnte nicht geschrieben werden: %1</translation>
     </message>

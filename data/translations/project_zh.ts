@@ -87,25 +87,31 @@
 <context>
     <name>MyDatabase</name>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+199"/>
+        <location filename="../../project/mydatabase.cpp" line="+200"/>
         <source>Cannot find and open project %1.</source>
         <translation>找不到并无法打开工程 %1。</translation>
     </message>
     <message>
         <location line="+17"/>
-        <location line="+27"/>
-        <location line="+129"/>
+        <location line="+29"/>
+        <location line="+5"/>
+        <location line="+136"/>
         <source>Open project</source>
         <translation>打开工程</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-140"/>
+        <source>The project was not opened.</source>
+        <translation>工程未打开。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Open project folder error</source>
         <translation>打开工程文件夹错误</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+6"/>
+        <location line="+10"/>
+        <location line="+10"/>
         <location line="+22"/>
         <source>Open database error</source>
         <translation>打开数据库错误</translation>
@@ -132,23 +138,28 @@
         <translation>无法读取工程 %1：%2</translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-177"/>
         <source>Project not found</source>
         <translation>未找到工程</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+393"/>
+        <location line="+410"/>
         <source>Projects (*.prj)</source>
         <translation>工程 (*.prj)</translation>
     </message>
     <message>
-        <location line="-361"/>
+        <location line="-371"/>
         <source>Cannot open the folder %1: it does not exist.</source>
         <translation>无法打开文件夹 %1：文件夹不存在。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
+        <source>Cannot open the database %1: it does not exist. Beside it lies %2, the unfinished database of a save that was cut off before it was complete.</source>
+        <translation>无法打开数据库 %1：数据库不存在。旁边的 %2 是一次在完成前被中断的保存所留下的未完成数据库。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Cannot open the database %1: it does not exist.</source>
         <translation>无法打开数据库 %1：数据库不存在。</translation>
     </message>
@@ -180,6 +191,11 @@
         <translation>保存更改</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>The program restarts to change the language. Save the changes to the project first?</source>
+        <translation>程序将重新启动以切换语言。是否先保存对工程的更改？</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Save the changes to the project?</source>
         <translation>是否保存对工程的更改？</translation>
@@ -207,12 +223,18 @@
     <message>
         <location line="+6"/>
         <location line="+9"/>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>Save project</source>
         <translation>保存工程</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-31"/>
+        <location filename="../../project/projectsaver.cpp" line="+302"/>
+        <source>Nothing was saved.</source>
+        <translation>未保存任何内容。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>The folder %1 already exists and is not a project folder. It was left as it is; please choose another name.</source>
         <translation>文件夹 %1 已存在且不是工程文件夹。它保持不变；请选择其他名称。</translation>
     </message>
@@ -242,7 +264,7 @@
         <translation>%1 已存在且不是文件夹。</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+316"/>
+        <location filename="../../project/projectsaver.cpp" line="+52"/>
         <source>Cannot create the project folder %1.</source>
         <translation>无法创建工程文件夹 %1。</translation>
     </message>
@@ -253,17 +275,37 @@
         <translation>无法写入工程文件 %1：%2</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Cannot write the version file in %1: %2</source>
         <translation>无法在 %1 中写入版本文件：%2</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-49"/>
         <source>%1 is in the way: a new project is written beside the folder it replaces under that name. It was left as it is; move it away and save again.</source>
         <translation>%1 挡在路上：新工程会以该名称写在它所替换的文件夹旁边。它保持原样；请将其移走后重新保存。</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-147"/>
+        <source>A new project was being saved in the place of the project in %1 when the save was cut off. The project as it was is in %2, and it cannot be put back in its place: %3.</source>
+        <translation>在将新工程保存到 %1 中原工程的位置时，保存被中断。原工程位于 %2，无法将其放回原位：%3。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A new project was being saved in the place of the project in %1 when the save was cut off, and the project it replaces is missing. The new project is whole in %2, and it cannot be put in its place: %3.</source>
+        <translation>在将新工程保存到 %1 中原工程的位置时，保存被中断，且被替换的工程已丢失。新工程完整地位于 %2，无法将其放到位：%3。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Nothing more was changed.</source>
+        <translation>未再做任何更改。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A new project was being saved in the place of the project in %1 when the save was cut off, and the project it replaces is missing: the new project, which was whole, was put in its place.</source>
+        <translation>在将新工程保存到 %1 中原工程的位置时，保存被中断，且被替换的工程已丢失：完整的新工程已被放到其位置。</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>it cannot be renamed</source>
         <translation>无法重命名</translation>
     </message>
@@ -273,7 +315,7 @@
         <translation>名称 %1 太长：它占 %2 字节，比 %5 的文件系统允许的名称长度 %4 字节多 %3 字节。未保存任何内容；请选择较短的项目名称。</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>it is a folder</source>
         <translation>它是一个文件夹</translation>
     </message>
@@ -285,17 +327,12 @@
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Cannot copy the screen-saver pictures into %1.</source>
         <translation>无法将屏保图片复制到 %1。</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <source>The new project is in place in %1, but the disk did not confirm it: %2. Until it does, a power cut or a pulled drive may bring back the project it replaced.</source>
-        <translation>新项目已在 %1 中就位，但磁盘未确认：%2。在确认之前，断电或拔出驱动器可能会恢复被替换的项目。</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+40"/>
         <source>The project was saved in %1, but its project file %2 could not be written: %3. The next save writes it.</source>
         <translation>项目已保存在 %1 中，但其项目文件 %2 无法写入：%3。下次保存时会写入它。</translation>
     </message>
@@ -305,12 +342,17 @@
         <translation>项目已保存在 %1 中，但磁盘未确认其项目文件 %2：%3。请在拔出驱动器之前再次保存。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+12"/>
+        <source>The new project is in place in %1, but the disk did not confirm it: %2. Until it does, a power cut or a pulled drive may bring back the project it replaced, which stays in %3 until the next open or save of the project removes it.</source>
+        <translation>新工程已在 %1 中就位，但磁盘未确认：%2。在确认之前，断电或拔出驱动器可能会恢复被替换的工程；该工程保留在 %3 中，直到下一次打开或保存该工程时将其删除。</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>The folder %1 could not be replaced: %2. It was left as it is.</source>
         <translation>无法替换文件夹 %1：%2。它保持原样。</translation>
     </message>
     <message>
-        <location line="-162"/>
+        <location line="-180"/>
         <source>The project could not be gathered for saving.</source>
         <translation>无法收集工程数据以进行保存。</translation>
     </message>
@@ -320,7 +362,7 @@
         <translation>保存错误</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+117"/>
+        <location filename="../../project/projectsaver.cpp" line="+123"/>
         <source>The project database could not be written: %1</source>
         <translation>无法写入工程数据库：%1</translation>
     </message>

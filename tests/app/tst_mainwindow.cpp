@@ -1065,7 +1065,9 @@ void tst_MainWindow::languageIsStoredOnlyWhenTheRestartComes()
     m_messages->answers << answer;
     named<QAction>(window, "action_german")->trigger();
 
-    QCOMPARE(saveQuestions(*m_messages), 1);
+    // The one question says that the program restarts.
+    QCOMPARE(m_messages->questions.size(), 1);
+    QVERIFY(m_messages->questions.first().text.startsWith(QLatin1String("The program restarts")));
     QCOMPARE(readAll(QStringLiteral("configure.ini")), restarts ? QByteArray("2") : QByteArray("0"));
     QCOMPARE(m_desktop->started.size(), restarts ? 1 : 0);
     QCOMPARE(quits.size(), restarts ? 1 : 0);

@@ -15,6 +15,8 @@
 #include <QResource>
 #include <QtTest>
 
+#include <cerrno>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,6 +93,7 @@ private slots:
     void commitPutsEveryFileInPlaceOrNone();
     void saveKilledHalfWayIsUndoneByTheNextSaveOrOpen_data();
     void saveKilledHalfWayIsUndoneByTheNextSaveOrOpen();
+    void completingASaveResumesAfterAKill();
     void powerCutAtAnyMomentLeavesTheOldFilesOrTheNew();
     void failedSyncLeavesTheOldFiles();
     void leftoversOfAnAbandonedSaveAreRemoved();
@@ -116,40 +119,82 @@ void tst_SaveStaging::initTestCase()
 void tst_SaveStaging::commitPutsEveryFileInPlaceOrNone_data()
 {
     QTest::addColumn<int>("failAt");
-    QTest::newRow("every rename works") << -1;
-    for (int i = 0; i < RenamesOfACommit; ++i)
-        QTest::addRow("rename %d fails", i) << i;
+    // From the failed rename on, the drive takes no writes (a drive the system mounts
+    // read-only after an error), so the old files cannot be put back either.
+    QTest::addColumn<bool>("thenReadOnly");
+    QTest::newRow("every rename works") << -1 << false;
+    for (int i = 0; i < RenamesOfACommit; ++i) {
+        QTest::addRow("rename %d fails", i) << i << false;
+        QTest::addRow("rename %d fails, then the drive takes no writes", i) << i << true;
+    }
 }
 
 void tst_SaveStaging::commitPutsEveryFileInPlaceOrNone()
 {
     QFETCH(int, failAt);
+    QFETCH(bool, thenReadOnly);
     QTemporaryDir temp;
     StagedProject project(temp.filePath("plan"));
     const QMap<QString, QByteArray> before = snapshot(project.dir);
     int calls = 0;
+    QString error;
     {
+        Testing::ScriptedSaveFiles files;
+        files.fault = [&](const Testing::FileCall &call, int) {
+            return thenReadOnly && calls > failAt && call.kind != Testing::FileCall::Sync ? EROFS : 0;
+        };
         SaveStaging staging(project.dir, failingRename(failAt, &calls));
         QVERIFY(project.stageAll(staging));
-        QString error;
         QCOMPARE(staging.commit(&error), failAt < 0);
         QCOMPARE(error.isEmpty(), failAt < 0);
     }
-    QCOMPARE(snapshot(project.dir), failAt < 0 ? project.saved() : before);
-    if (failAt < 0)
+    if (failAt < 0) {
+        QCOMPARE(snapshot(project.dir), project.saved());
         QCOMPARE(calls, RenamesOfACommit);
+        return;
+    }
+    // Before the first file is aside there is nothing to put back; after it, the message
+    // never says the project was left as it was, and the journal stays to put it right.
+    const bool mixed = thenReadOnly && failAt > 0;
+    QVERIFY2(error.contains(mixed ? "failed as well" : "left as it was"), qPrintable(error));
+    QVERIFY2(!mixed || error.contains(qt_error_string(EROFS)), qPrintable(error));
+    QCOMPARE(snapshot(project.dir) == before, !thenReadOnly);
+    SaveStaging::recover(project.dir);
+    QCOMPARE(snapshot(project.dir), before);
 }
 
 void tst_SaveStaging::saveKilledHalfWayIsUndoneByTheNextSaveOrOpen_data()
 {
     QTest::addColumn<int>("killAt");
-    for (int i = 0; i < RenamesOfACommit; ++i)
-        QTest::addRow("killed at rename %d", i) << i;
+    // The first recovery runs on a drive that takes no writes (a write-protected card, a
+    // drive mounted read-only after an error); the next one on a drive that does.
+    QTest::addColumn<bool>("readOnlyFirst");
+    // Removed before recovery: what a cut on a drive without a journal of its own can take
+    // in the middle of a rename.
+    QTest::addColumn<QStringList>("lost");
+    // What the folder holds in the end: "before", "saved", or "as killed" when neither
+    // project is whole.
+    QTest::addColumn<QString>("ends");
+    for (int i = 0; i < RenamesOfACommit; ++i) {
+        QTest::addRow("killed at rename %d", i) << i << false << QStringList() << "before";
+        QTest::addRow("killed at rename %d, first opened read-only", i) << i << true << QStringList() << "before";
+    }
+    // Renames 0 to 2 set panel.db, 100.png and 101.png (to remove) aside; 3 to 5 move in.
+    QTest::newRow("the old database lost") << 1 << false << QStringList{"panel.db.replaced"} << "saved";
+    QTest::newRow("the old database lost, first opened read-only")
+        << 1 << true << QStringList{"panel.db.replaced"} << "saved";
+    QTest::newRow("an old picture lost") << 2 << false << QStringList{"images/switch/100.png.replaced"} << "saved";
+    QTest::newRow("a picture to remove lost") << 3 << false << QStringList{"images/switch/101.png.replaced"} << "saved";
+    QTest::newRow("both copies of a picture lost")
+        << 4 << false << QStringList{"images/switch/100.png.replaced", "images/switch/100.png.saving"} << "as killed";
 }
 
 void tst_SaveStaging::saveKilledHalfWayIsUndoneByTheNextSaveOrOpen()
 {
     QFETCH(int, killAt);
+    QFETCH(bool, readOnlyFirst);
+    QFETCH(QStringList, lost);
+    QFETCH(QString, ends);
     QTemporaryDir temp;
     StagedProject project(temp.filePath("plan"));
     const QMap<QString, QByteArray> before = snapshot(project.dir);
@@ -167,9 +212,90 @@ void tst_SaveStaging::saveKilledHalfWayIsUndoneByTheNextSaveOrOpen()
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
     QVERIFY(snapshot(project.dir) != before);
+    for (const QString &file : lost)
+        QVERIFY(QFile::remove(project.dir + "/" + file));
+    const QMap<QString, QByteArray> killed = snapshot(project.dir);
+    const QString lostName = QFileInfo(lost.value(0)).completeBaseName();
 
-    SaveStaging::recover(project.dir);
-    QCOMPARE(snapshot(project.dir), before);
+    bool whole = true;
+    QString found;
+    if (readOnlyFirst) {
+        Testing::ScriptedSaveFiles files;
+        files.fault = [](const Testing::FileCall &call, int) {
+            return call.kind == Testing::FileCall::Sync ? 0 : EROFS;
+        };
+        found = SaveStaging::recover(project.dir, &whole);
+        // Nothing was changed. Before the first rename the project is whole as it was, and
+        // only the leftovers stay; after it the folder holds two saves, and recovery says so.
+        QCOMPARE(snapshot(project.dir), killed);
+        QCOMPARE(whole, killAt == 0);
+        if (!whole) {
+            QVERIFY2(found.contains(QDir::toNativeSeparators(project.dir)) && found.contains("cut off")
+                         && found.contains(qt_error_string(EROFS)),
+                     qPrintable(found));
+            QVERIFY2(lost.isEmpty() || found.contains(lostName), qPrintable(found));
+        }
+    }
+
+    found = SaveStaging::recover(project.dir, &whole);
+    if (ends == "before") {
+        QVERIFY(whole);
+        QCOMPARE(found, QString());
+        QCOMPARE(snapshot(project.dir), before);
+    } else if (ends == "saved") {
+        // Never the only whole copy deleted: the save is completed, and the user told which
+        // old files were missing.
+        QVERIFY(whole);
+        QCOMPARE(snapshot(project.dir), project.saved());
+        QVERIFY2(found.contains(lostName) && found.contains("completed"), qPrintable(found));
+    } else {
+        QVERIFY(!whole);
+        QCOMPARE(snapshot(project.dir), killed);
+        QVERIFY2(found.contains("100.png") && found.contains("Nothing was changed"), qPrintable(found));
+    }
+}
+
+void tst_SaveStaging::completingASaveResumesAfterAKill()
+{
+    // The old database lost in the cut, so recovery completes the save; recovery itself is
+    // killed at each of its steps, and the next one still ends with the new project whole.
+    int kills = 0;
+    for (int killAt = 0;; ++killAt) {
+        QTemporaryDir temp;
+        StagedProject project(temp.filePath("plan"));
+        for (int step : {-1, killAt}) {
+            const pid_t child = fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                Testing::ScriptedSaveFiles files;
+                files.realSyncs = false;
+                if (step < 0) {
+                    SaveStaging staging(project.dir, killingRename(1));
+                    if (project.stageAll(staging))
+                        staging.commit(nullptr);
+                } else {
+                    files.killAt = step;
+                    SaveStaging::recover(project.dir);
+                }
+                _exit(1);
+            }
+            int status = 0;
+            QCOMPARE(waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            if (step < 0) {
+                QCOMPARE(WEXITSTATUS(status), 0);
+                QVERIFY(QFile::remove(project.dir + "/panel.db.replaced"));
+            } else if (WEXITSTATUS(status) == 1) {
+                QVERIFY2(kills > 5, qPrintable(QString::number(kills)));
+                return;
+            }
+        }
+        ++kills;
+        bool whole = false;
+        SaveStaging::recover(project.dir, &whole);
+        QVERIFY(whole);
+        QVERIFY2(snapshot(project.dir) == project.saved(), qPrintable(QStringLiteral("killed at call %1").arg(killAt)));
+    }
 }
 
 void tst_SaveStaging::powerCutAtAnyMomentLeavesTheOldFilesOrTheNew()

@@ -811,6 +811,8 @@ void TestMyDatabase::quitProgram()
     events.replaceInStrings("recent", "recent:" + path("plan.prj"));
     QCOMPARE(m_events, events);
     QCOMPARE(m_messages->count(ShownMessage::Question), project == "unsaved" ? 1 : 0);
+    if (project == "unsaved")
+        QCOMPARE(m_messages->questions.first().text, QStringLiteral("Save the changes to the project?"));
     QVERIFY(m_desktop->started.isEmpty());
     QCOMPARE(m_db->state(), MyDatabase::STATE_NONE);
 }
@@ -846,6 +848,12 @@ void TestMyDatabase::languageChangeRestarts()
 
     events.replaceInStrings("recent", "recent:" + path("plan.prj"));
     QCOMPARE(m_events, events);
+    // The question says what follows either answer but Cancel.
+    QCOMPARE(m_messages->questions.size(), project == "unsaved" ? 1 : 0);
+    if (project == "unsaved") {
+        QCOMPARE(m_messages->questions.first().text,
+                 QStringLiteral("The program restarts to change the language. Save the changes to the project first?"));
+    }
     if (events.isEmpty()) {
         // The cancelled restart does not come back with a later quit.
         QVERIFY(!m_db->willRestart());

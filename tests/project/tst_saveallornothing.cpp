@@ -6,9 +6,11 @@
 #include "model/recorddefaults.h"
 #include "project/projectsaver.h"
 #include "savefixture.h"
+#include "scriptedsavefiles.h"
 
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 
 #include <sys/wait.h>
@@ -431,12 +433,22 @@ void TestSaveAllOrNothing::killedReplaceIsSettledByTheNextOpen_data()
     // The folder beside "plan" has lost its database: the new one was half written, or
     // the old one half removed.
     QTest::addColumn<bool>("partial");
+    // The old project's folder lost its name in the cut, as on a drive without a journal
+    // of its own.
+    QTest::addColumn<bool>("oldLost");
+    // The first open is from a drive that takes no writes.
+    QTest::addColumn<bool>("readOnly");
     QTest::addColumn<int>("switches"); // of the project that opens
-    QTest::newRow("before the swap") << false << false << false << 2;
-    QTest::newRow("while the new project was written") << false << false << true << 2;
-    QTest::newRow("between the two renames") << true << false << false << 2;
-    QTest::newRow("before the old project was removed") << true << true << false << 3;
-    QTest::newRow("while the old project was removed") << true << true << true << 3;
+    QTest::newRow("before the swap") << false << false << false << false << false << 2;
+    QTest::newRow("while the new project was written") << false << false << true << false << false << 2;
+    QTest::newRow("between the two renames") << true << false << false << false << false << 2;
+    QTest::newRow("before the old project was removed") << true << true << false << false << false << 3;
+    QTest::newRow("while the old project was removed") << true << true << true << false << false << 3;
+    QTest::newRow("between the two renames, the old project lost") << true << false << false << true << false << 3;
+    QTest::newRow("before the swap, opened read-only") << false << false << false << false << true << 2;
+    QTest::newRow("between the two renames, opened read-only") << true << false << false << false << true << 2;
+    QTest::newRow("between the two renames, the old project lost, opened read-only")
+        << true << false << false << true << true << 3;
 }
 
 void TestSaveAllOrNothing::killedReplaceIsSettledByTheNextOpen()
@@ -444,6 +456,8 @@ void TestSaveAllOrNothing::killedReplaceIsSettledByTheNextOpen()
     QFETCH(bool, oldMoved);
     QFETCH(bool, newMoved);
     QFETCH(bool, partial);
+    QFETCH(bool, oldLost);
+    QFETCH(bool, readOnly);
     QFETCH(int, switches);
     showProject();
     QVERIFY2(savedAs(path("plan.prj")), qPrintable(m_messages->lastText()));
@@ -460,10 +474,43 @@ void TestSaveAllOrNothing::killedReplaceIsSettledByTheNextOpen()
     QVERIFY(root.rename("new", newMoved ? "plan" : "plan.saving"));
     if (partial)
         QVERIFY(QFile::remove(path(newMoved ? "plan.replaced/panel.db" : "plan.saving/panel.db")));
+    if (oldLost)
+        QVERIFY(QDir(path("plan.replaced")).removeRecursively());
+    newLifeCycle();
+
+    if (readOnly) {
+        const QMap<QString, QByteArray> before = snapshot(m_dir->path());
+        Testing::ScriptedSaveFiles files;
+        files.fault = [](const Testing::FileCall &call, int) {
+            return call.kind == Testing::FileCall::Sync ? 0 : EROFS;
+        };
+        m_window->trigger(path("plan.prj"), &MyDatabase::sOpenRecentProject);
+        QCOMPARE(snapshot(m_dir->path()), before);
+        if (oldMoved) {
+            // No project stands in its place, and the drive does not let one be put there.
+            QCOMPARE(messageTitles(), QStringList{"Open project"});
+            const QString text = m_messages->lastText();
+            QVERIFY2(text.contains(QDir::toNativeSeparators(path(oldLost ? "plan.saving" : "plan.replaced")))
+                         && text.contains(qt_error_string(EROFS)) && text.contains("not opened"),
+                     qPrintable(text));
+            QVERIFY(!m_db->isProjectOpen());
+        } else {
+            // The old project is whole in its place; what the replace left beside it stays.
+            QVERIFY2(m_messages->shown.isEmpty(), qPrintable(m_messages->lastText()));
+            QCOMPARE(m_window->shown.page_s.switch_l.size(), switches);
+        }
+        m_messages->shown.clear();
+    }
 
     m_window->trigger(path("plan.prj"), &MyDatabase::sOpenRecentProject);
 
-    QVERIFY2(m_messages->shown.isEmpty(), qPrintable(m_messages->lastText()));
+    if (oldLost) {
+        // Completed rather than left without a project: the new one was whole.
+        QCOMPARE(messageTitles(), QStringList{"Open project"});
+        QVERIFY2(m_messages->lastText().contains("missing"), qPrintable(m_messages->lastText()));
+    } else {
+        QVERIFY2(m_messages->shown.isEmpty(), qPrintable(m_messages->lastText()));
+    }
     QCOMPARE(m_window->shown.page_s.switch_l.size(), switches);
     QCOMPARE(root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              (QStringList{"pics", "plan", "plan.prj", "screensaver_dir"}));

@@ -59,6 +59,10 @@ private slots:
     void powerCutLeavesTheOldOrTheNewProject();
     void saveIntoANewFolderKilledAtAnyStepCanBeRepeated_data();
     void saveIntoANewFolderKilledAtAnyStepCanBeRepeated();
+    void saveCutWhileMovingFilesOpensWholeOrNotAtAll_data();
+    void saveCutWhileMovingFilesOpensWholeOrNotAtAll();
+    void setAsideFileLostInTheCutKeepsTheNewCopy_data();
+    void setAsideFileLostInTheCutKeepsTheNewCopy();
     void failedSyncFailsTheSaveOrSaysWhatIsOnTheDisk_data();
     void failedSyncFailsTheSaveOrSaysWhatIsOnTheDisk();
     void leftoversOfAnInterruptedSaveDoNotBlockTheSameSave_data();
@@ -75,6 +79,12 @@ private:
     QString prepare(Kind kind, const QString &root);
     void save(Kind kind, const QString &root);
     QStringList savedTitles(Kind kind) const;
+    // Saves in a process of its own, ended at call killAt of the save (counted from 0);
+    // false when the save ended before it.
+    bool killedAt(Kind kind, const QString &root, int killAt);
+    // The calls of a whole save of kind that move a file of the project aside or in; its
+    // project folder is dir.
+    QList<int> moveCalls(Kind kind, const QString &dir);
 
     // Every save's file system calls; the disk is judged by them, not by real syncs.
     std::unique_ptr<ScriptedSaveFiles> m_files;
@@ -167,6 +177,42 @@ QStringList TestSaveDurability::savedTitles(Kind kind) const
     return {"Saved"};
 }
 
+bool TestSaveDurability::killedAt(Kind kind, const QString &root, int killAt)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        m_files->killAt = int(m_files->calls.size()) + killAt;
+        save(kind, root);
+        _exit(1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+QList<int> TestSaveDurability::moveCalls(Kind kind, const QString &dir)
+{
+    const QString root = QFileInfo(dir).path();
+    prepare(kind, root);
+    m_files->calls.clear();
+    save(kind, root);
+    if (messageTitles() != savedTitles(kind))
+        qWarning() << "the whole save failed:" << m_messages->lastText();
+    QList<int> moves;
+    for (int i = 0; i < m_files->calls.size(); ++i) {
+        const FileCall &call = m_files->calls.at(i);
+        const QString build = ProjectSaver::buildFolder(dir);
+        const bool inProject = call.path.startsWith(dir + "/") || call.path.startsWith(build + "/");
+        // A file of the folder, or the whole folder of a new project swapped in.
+        const bool file = inProject && !call.to.endsWith("/save.journal")
+            && (call.to.endsWith(".replaced") || call.path.endsWith(".saving"));
+        const bool folder = (call.path == dir && call.to == ProjectSaver::replacedFolder(dir))
+            || (call.path == build && call.to == dir);
+        if (call.kind == FileCall::Rename && (file || folder))
+            moves << i;
+    }
+    return moves;
+}
+
 namespace {
 
 void addKinds(bool withInPlace)
@@ -203,19 +249,69 @@ QString describe(const Tree &tree)
 
 void TestSaveDurability::powerCutLeavesTheOldOrTheNewProject_data()
 {
-    addKinds(true);
+    QTest::addColumn<Kind>("kind");
+    // A step after which the disk does not confirm what the save changed, so the save is
+    // incomplete and says what a power cut can then do: "journal", the removal of the new
+    // project's journal; "swap", the new project put in the place of the old one.
+    QTest::addColumn<QString>("unconfirmed");
+    QTest::newRow("in place") << Kind::InPlace << "";
+    QTest::newRow("new project onto another") << Kind::NewOntoProject << "";
+    QTest::newRow("save as a new name") << Kind::SaveAsNewName << "";
+    QTest::newRow("copy to an empty drive") << Kind::CopyToDrive << "";
+    QTest::newRow("new project onto another, its journal's removal unconfirmed") << Kind::NewOntoProject << "journal";
+    QTest::newRow("new project onto another, the swap unconfirmed") << Kind::NewOntoProject << "swap";
 }
 
 void TestSaveDurability::powerCutLeavesTheOldOrTheNewProject()
 {
     QFETCH(Kind, kind);
+    QFETCH(QString, unconfirmed);
     const QString root = path("drive");
     const QString dir = prepare(kind, root);
+    const QString build = ProjectSaver::buildFolder(dir);
     const Tree before = snapshot(root);
     m_files->calls.clear();
+    // From the step on, every sync of its folder fails, as on a drive that keeps failing.
+    bool failing = false;
+    m_files->fault = [&](const FileCall &call, int) {
+        if (unconfirmed == "journal")
+            failing = failing || (call.kind == FileCall::Remove && call.path == SaveStaging::journalPath(build));
+        if (unconfirmed == "swap")
+            failing = failing || (call.kind == FileCall::Rename && call.path == build && call.to == dir);
+        const QString folder = unconfirmed == "journal" ? build : root;
+        return failing && call.kind == FileCall::Sync && call.path == folder ? EIO : 0;
+    };
     save(kind, root);
+    m_files->fault = nullptr;
     const QList<FileCall> calls = m_files->calls;
-    QVERIFY2(messageTitles() == savedTitles(kind), qPrintable(m_messages->lastText()));
+    if (unconfirmed.isEmpty()) {
+        QVERIFY2(messageTitles() == savedTitles(kind), qPrintable(m_messages->lastText()));
+    } else {
+        // The message names the folder there is, and what a power cut can do.
+        QCOMPARE(messageTitles(), (QStringList{"Save project", "Save incomplete"}));
+        const QString text = m_messages->lastText();
+        QVERIFY2(text.contains(QDir::toNativeSeparators(dir + (unconfirmed == "journal" ? "/save.journal" : "")))
+                     && !text.contains(QDir::toNativeSeparators(build)) && text.contains(qt_error_string(EIO)),
+                 qPrintable(text));
+        if (unconfirmed == "journal") {
+            QVERIFY2(text.contains("changes nothing"), qPrintable(text));
+        } else {
+            // The project it replaced may come back, and so is kept whole until the next
+            // open or save.
+            const QString old = ProjectSaver::replacedFolder(dir);
+            QVERIFY2(text.contains("bring back the project it replaced")
+                         && text.contains(QDir::toNativeSeparators(old)),
+                     qPrintable(text));
+            Tree oldProject;
+            for (auto it = before.cbegin(); it != before.cend(); ++it) {
+                if (it.key().startsWith("plan/"))
+                    oldProject.insert(it.key().mid(5), it.value());
+            }
+            QCOMPARE(snapshot(old), oldProject);
+        }
+    }
+    // What the next open of the folder makes of it when no power cut comes.
+    ProjectSaver::recover(dir);
     const Tree after = snapshot(root);
 
     const PowerCut cut(root, before, calls);
@@ -233,8 +329,11 @@ void TestSaveDurability::powerCutLeavesTheOldOrTheNewProject()
                                                .arg(state.cut)
                                                .arg(state.kept, describe(left))));
     }
-    // Both ends open through the real reader.
+    // Both ends open through the real reader (an incomplete save leaves its project marked
+    // unsaved: opened as after a restart).
     PowerCut::materialize(root, after);
+    if (!unconfirmed.isEmpty())
+        newLifeCycle();
     m_messages->shown.clear();
     m_window->trigger(dir + ".prj", &MyDatabase::sOpenRecentProject);
     QVERIFY2(m_messages->shown.isEmpty(), qPrintable(m_messages->lastText()));
@@ -273,17 +372,7 @@ void TestSaveDurability::saveIntoANewFolderKilledAtAnyStepCanBeRepeated()
         if (kind == Kind::FirstSave)
             showProject();
         m_messages->shown.clear();
-        const pid_t child = fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            m_files->killAt = int(m_files->calls.size()) + killAt;
-            save(kind, root);
-            _exit(1);
-        }
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
-        QVERIFY(WIFEXITED(status));
-        if (WEXITSTATUS(status) == 1)
+        if (!killedAt(kind, root, killAt))
             break;
         ++kills;
 
@@ -304,6 +393,123 @@ void TestSaveDurability::saveIntoANewFolderKilledAtAnyStepCanBeRepeated()
         QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), (QStringList{name, name + ".prj"}));
     }
     QVERIFY2(kills > 15, qPrintable(QString::number(kills)));
+}
+
+void TestSaveDurability::saveCutWhileMovingFilesOpensWholeOrNotAtAll_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("in place") << Kind::InPlace;
+    // The files move inside the new project's own folder beside the old one.
+    QTest::newRow("new project onto another") << Kind::NewOntoProject;
+}
+
+void TestSaveDurability::saveCutWhileMovingFilesOpensWholeOrNotAtAll()
+{
+    QFETCH(Kind, kind);
+    QList<int> moves = moveCalls(kind, path("whole/plan"));
+    QVERIFY(moves.size() > 4);
+    // And right after the last one.
+    moves << moves.last() + 1;
+    int refusals = 0;
+    for (int n = 0; n < moves.size(); ++n) {
+        const QString root = path(QStringLiteral("cut%1").arg(n));
+        newLifeCycle();
+        const QString dir = prepare(kind, root);
+        const Tree old = snapshot(dir);
+        QVERIFY(killedAt(kind, root, moves.at(n)));
+        const Tree cut = snapshot(root);
+        const QString where = QStringLiteral("cut at move %1 of %2").arg(n).arg(moves.size());
+
+        // A new project swapped in whole is the one that opens; a folder half swapped, or
+        // holding files of two saves, can be put right only on a drive that takes writes.
+        const bool swappedIn = QFileInfo::exists(dir) && QFileInfo::exists(ProjectSaver::replacedFolder(dir));
+        const bool refused = kind == Kind::InPlace ? n > 0 : !QFileInfo::exists(dir);
+        const QStringList opens =
+            swappedIn ? QStringList{"Hall", "Bath", "Attic"} : QStringList{"Living room", "Kitchen"};
+
+        // Started anew with another project, saved, and the drive now takes no writes.
+        newLifeCycle();
+        showOtherProject();
+        m_window->shown.page_s.page_l.removeLast();
+        QVERIFY(savedAs(path(QStringLiteral("other%1.prj").arg(n))));
+        const QStringList other = m_window->pageNames();
+        m_files->fault = [&root](const FileCall &call, int) {
+            return call.kind != FileCall::Sync && call.path.startsWith(root + "/") ? EROFS : 0;
+        };
+        m_window->trigger(dir + ".prj", &MyDatabase::sOpenRecentProject);
+        QCOMPARE(snapshot(root), cut);
+        if (refused) {
+            ++refusals;
+            QCOMPARE(messageTitles(), QStringList{"Open project"});
+            const QString text = m_messages->lastText();
+            QVERIFY2(text.contains(QDir::toNativeSeparators(dir)) && text.contains("cut off")
+                         && text.contains(qt_error_string(EROFS)) && text.contains("not opened"),
+                     qPrintable(where + ": " + text));
+            QCOMPARE(m_window->pageNames(), other);
+            // A Save As from there writes the project shown, never the folder's mixture.
+            const QString copy = path(QStringLiteral("copy%1.prj").arg(n));
+            m_messages->shown.clear();
+            QVERIFY2(savedAs(copy), qPrintable(m_messages->lastText()));
+            m_window->trigger(copy, &MyDatabase::sOpenRecentProject);
+            QCOMPARE(m_window->pageNames(), other);
+        } else {
+            QVERIFY2(m_messages->shown.isEmpty(), qPrintable(where + ": " + m_messages->lastText()));
+            QCOMPARE(m_window->pageNames(), opens);
+        }
+
+        // Once the drive takes writes again, the next open puts the project right.
+        m_files->fault = nullptr;
+        m_messages->shown.clear();
+        m_window->trigger(dir + ".prj", &MyDatabase::sOpenRecentProject);
+        QVERIFY2(m_messages->shown.isEmpty(), qPrintable(where + ": " + m_messages->lastText()));
+        QCOMPARE(m_window->pageNames(), opens);
+        if (!swappedIn)
+            QCOMPARE(snapshot(dir), old);
+    }
+    QVERIFY(refusals > 0);
+}
+
+void TestSaveDurability::setAsideFileLostInTheCutKeepsTheNewCopy_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("the database") << "panel.db";
+    QTest::newRow("a picture") << "images/switch/100.png";
+}
+
+void TestSaveDurability::setAsideFileLostInTheCutKeepsTheNewCopy()
+{
+    QFETCH(QString, file);
+    // On a drive without a journal of its own, a cut inside the rename that sets a file
+    // aside can leave it with no name at all.
+    const QString wholeDir = path("whole/plan");
+    int aside = -1;
+    for (const int move : moveCalls(Kind::InPlace, wholeDir)) {
+        if (m_files->calls.at(move).path == wholeDir + "/" + file && m_files->calls.at(move).to.endsWith(".replaced"))
+            aside = move;
+    }
+    QVERIFY(aside >= 0);
+    const Tree saved = snapshot(wholeDir);
+    const QString root = path("cut");
+    newLifeCycle();
+    const QString dir = prepare(Kind::InPlace, root);
+    QVERIFY(killedAt(Kind::InPlace, root, aside + 1));
+    const QStringList setAside = QDir(QFileInfo(dir + "/" + file).path()).entryList({"*.replaced"});
+    QCOMPARE(setAside, QStringList{QFileInfo(file).fileName() + ".replaced"});
+    QVERIFY(QFile::remove(dir + "/" + file + ".replaced"));
+
+    newLifeCycle();
+    m_window->trigger(dir + ".prj", &MyDatabase::sOpenRecentProject);
+
+    // Undone, the project would lack the file; completed, it is the new project, whole.
+    QCOMPARE(messageTitles(), QStringList{"Open project"});
+    const QString text = m_messages->lastText();
+    QVERIFY2(text.contains(QDir::toNativeSeparators(file)) && text.contains("completed"), qPrintable(text));
+    QCOMPARE(m_window->pageNames(), (QStringList{"Living room", "Kitchen", "Bath"}));
+    QCOMPARE(snapshot(dir).keys(), saved.keys());
+    QCOMPARE(readFile(dir + "/images/switch/100.png"), readFile(m_blue));
+    QCOMPARE(readFile(dir + "/images/switch/101.png"), readFile(m_red));
+    // Copy to Udisk and Save As take it for the project folder it is.
+    QVERIFY(DatabaseHandler::isProjectFolder(dir));
 }
 
 void TestSaveDurability::failedSyncFailsTheSaveOrSaysWhatIsOnTheDisk_data()
