@@ -23,6 +23,7 @@
 // - the wheel turns the box only while it has the focus, so a wheel passing over it
 //   scrolls the page around it instead.
 
+#include "fields/fieldhint.h"
 #include "fields/fieldmark.h"
 #include "fields/fieldtexts.h"
 #include "fields/numberfield.h"
@@ -59,7 +60,9 @@ public:
         QObject::connect(this->lineEdit(), &QLineEdit::textEdited, this, [this] {
             if (!couldBecomeNumber(typedNumber(), decimalPlaces())) {
                 FieldMark::set(this, true);
-                QToolTip::showText(this->mapToGlobal(QPoint(0, this->height())), ruleText(), this);
+                FieldHint::state(this, ruleText());
+            } else {
+                FieldHint::withdraw(this);
             }
         });
         QObject::connect(this->lineEdit(), &QLineEdit::textChanged, this, [this] {

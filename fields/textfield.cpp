@@ -1,5 +1,6 @@
 #include "fields/textfield.h"
 
+#include "fields/fieldhint.h"
 #include "fields/fieldmark.h"
 #include "fields/fieldtexts.h"
 #include "model/busformat.h"
@@ -9,18 +10,12 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QToolTip>
 
 namespace {
 
 QString withSlashes(QString text)
 {
     return text.replace(QLatin1Char('.'), QLatin1Char('/'));
-}
-
-void showRule(QLineEdit *edit, const QString &rule)
-{
-    QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), rule, edit);
 }
 
 } // namespace
@@ -46,7 +41,9 @@ TextField::TextField(QLineEdit *edit, Rule rule, Need need)
         if (!typing || isAccepted() || stray)
             updateMark();
         if (stray)
-            showRule(edit, ruleText());
+            FieldHint::state(edit, ruleText());
+        else
+            FieldHint::withdraw(edit);
     });
 }
 

@@ -17,6 +17,7 @@
 #include "../general/generaltesting.h"
 #include "scriptedseams.h"
 #include "wheel.h"
+#include "windowsystem.h"
 
 #include "addresses/groupaddrlistaddwidget.h"
 #include "climate/aircondictionsettingdialog.h"
@@ -32,6 +33,7 @@
 #include "dialogs/switchsetwid.h"
 #include "fields/decimalbox.h"
 #include "fields/fieldcheck.h"
+#include "fields/fieldhint.h"
 #include "fields/fieldmark.h"
 #include "fields/fieldtexts.h"
 #include "fields/numberbox.h"
@@ -530,6 +532,14 @@ WindowRow windowNamed(const QString &name)
     return {};
 }
 
+// A row of a test for each window, by its name.
+void addWindowRows()
+{
+    QTest::addColumn<QString>("window");
+    for (const WindowRow &row : windows())
+        QTest::newRow(qPrintable(row.name)) << row.name;
+}
+
 // Every field a window has, in use or not.
 QList<QWidget *> allFields(const QWidget *window)
 {
@@ -626,6 +636,42 @@ void typeInto(QWidget *field, const QString &keys)
     QTest::keyClicks(field, keys);
 }
 
+// A text with a character the field's form never holds, which shows the form at once; empty
+// for the password, whose dots keep what it holds to itself until the field is left.
+QString strayText(QWidget *field)
+{
+    if (TextField *text = TextField::of(field)) {
+        switch (text->rule()) {
+        case TextField::KnxGroupAddress:
+        case TextField::Rs485DeviceAddress: return QStringLiteral("1,");
+        case TextField::Rs485FunctionCode: return QStringLiteral("0g");
+        case TextField::PanelPassword: return QString();
+        }
+    }
+    return qobject_cast<DecimalBox *>(field) ? QStringLiteral("1,2,") : QStringLiteral("2a");
+}
+
+// The control the installer reaches next below the field: the nearest field shown or OK
+// under it, in line with it; nullptr when there is none.
+QWidget *controlBelow(QWidget *field, const QList<QWidget *> &candidates)
+{
+    const QRect at(field->mapToGlobal(QPoint()), field->size());
+    QWidget *below = nullptr;
+    int nearest = 0;
+    for (QWidget *candidate : candidates) {
+        const QRect other(candidate->mapToGlobal(QPoint()), candidate->size());
+        if (candidate == field || !candidate->isVisible() || candidate->visibleRegion().isEmpty()
+            || other.top() <= at.bottom() || other.right() < at.left() || other.left() > at.right()) {
+            continue;
+        }
+        if (!below || other.top() < nearest) {
+            below = candidate;
+            nearest = other.top();
+        }
+    }
+    return below;
+}
+
 // The texts a field may be named by on screen: the labels, titles and table headers the
 // window shows.
 // OK on a number the length cannot send: nothing is saved, one message names the field, the
@@ -708,6 +754,8 @@ private slots:
     void storedValueOutsideItsLengthIsShownAndRefused();
     void wheelPassingOverAFieldLeavesIt_data();
     void wheelPassingOverAFieldLeavesIt();
+    void ruleHintLetsTheClickBelowLand_data();
+    void ruleHintLetsTheClickBelowLand();
 
 private:
     bool useProcessLocale(const QString &name);
@@ -773,9 +821,7 @@ void tst_EveryField::restoreProcessLocale()
 
 void tst_EveryField::everyFieldIsTheHelpersAndEveryFieldShowsSomewhere_data()
 {
-    QTest::addColumn<QString>("window");
-    for (const WindowRow &row : windows())
-        QTest::newRow(qPrintable(row.name)) << row.name;
+    addWindowRows();
 }
 
 // No address edit or spin box that drops keys is left in any window, and the presets of a
@@ -1175,6 +1221,65 @@ void tst_EveryField::wheelPassingOverAFieldLeavesIt()
     if (state() == before)
         wheel(120);
     QVERIFY(state() != before);
+}
+
+void tst_EveryField::ruleHintLetsTheClickBelowLand_data()
+{
+    addWindowRows();
+}
+
+// In every field of every window, a character the form never holds shows the form beside the
+// field, over no label, field or button of the window, and letting clicks through. The
+// installer's next click on the field or OK below lands there: the field takes the focus and
+// the keys typed next, leaving the first field as it was; OK checks the window and names the
+// first field.
+void tst_EveryField::ruleHintLetsTheClickBelowLand()
+{
+    QFETCH(QString, window);
+    const WindowRow row = windowNamed(window);
+    QSet<QString> covered;
+    for (const QString &preset : row.presets) {
+        Testing::ScriptedMessages messages;
+        const Opened opened = row.open(preset);
+        const QList<QWidget *> fields = Fields::shownFields(opened.window);
+        for (QWidget *field : fields) {
+            const QString stray = strayText(field);
+            const QString name = field->objectName();
+            if (stray.isEmpty() || covered.contains(name))
+                continue;
+            covered << name;
+            const QString before = shownText(field);
+            typeInto(field, stray);
+            const FieldHint *hint = FieldHint::of(field);
+            QVERIFY2(hint && hint->isVisible(), qPrintable(name));
+            const QStringList under = Testing::controlsUnder(hint->frameGeometry(), field);
+            QVERIFY2(under.isEmpty(), qPrintable(name + " covers " + under.join(QLatin1String(", "))));
+            QVERIFY(hint->windowFlags().testFlag(Qt::WindowTransparentForInput));
+
+            QWidget *below = controlBelow(field, QList<QWidget *>(fields) << opened.ok);
+            if (below == opened.ok) {
+                const int shown = int(messages.shown.size());
+                QVERIFY2(Testing::clickOn(opened.ok) == opened.ok, qPrintable(name));
+                QCOMPARE(messages.shown.size(), shown + 1);
+                QVERIFY2(messages.lastText().startsWith(Fields::fieldName(field)), qPrintable(messages.lastText()));
+                QCOMPARE(opened.saves(), 0);
+            } else if (below) {
+                const QString belowBefore = shownText(below);
+                const QWidget *clicked = Testing::clickOn(below);
+                QVERIFY2(clicked == below || below->isAncestorOf(clicked),
+                         qPrintable(name + " to " + below->objectName()));
+                QVERIFY2(QApplication::focusWidget() == below, qPrintable(name + " kept the focus"));
+                QVERIFY(!hint->isVisible());
+                Testing::typeKeys(QStringLiteral("7"));
+                QVERIFY2(shownText(below) != belowBefore, qPrintable(below->objectName()));
+                typeInto(below, belowBefore);
+            }
+            QCOMPARE(shownText(field), stray);
+            typeInto(field, before);
+            QVERIFY(!hint->isVisible());
+        }
+        Testing::closeAllWindows();
+    }
 }
 
 QTEST_MAIN(tst_EveryField)

@@ -1,13 +1,86 @@
 // The address, function-code and password fields: every typed key stays in the field,
 // whether the text passes, the frame and the message of a refusal, and the stored form.
 
+#include "windowsystem.h"
+
+#include "fields/decimalbox.h"
+#include "fields/fieldhint.h"
 #include "fields/fieldmark.h"
+#include "fields/numberbox.h"
 #include "fields/textfield.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TextField::Rule)
+
+namespace {
+
+// A form as the setting dialogs lay it out: labels beside the fields, OK under them, the
+// window no larger than its rows, or filling the screen with free space between its rows,
+// or filling it with controls all over (a text box takes all space left). The field typed
+// into is "typed"; "target" is the control the installer clicks next.
+enum class Form { FieldBelow, OkBelow, FieldBeside, FillsTheScreen, Packed };
+
+struct HintForm
+{
+    QWidget window;
+    QWidget *typed = nullptr;
+    QWidget *target = nullptr;
+    QPushButton *ok = nullptr;
+    int okClicks = 0;
+
+    HintForm(const QString &kind, Form form)
+    {
+        auto *grid = new QGridLayout(&window);
+        const auto field = [this](const QString &which) -> QWidget * {
+            if (which == QLatin1String("number"))
+                return new NumberBox(&window);
+            if (which == QLatin1String("decimal"))
+                return new DecimalBox(&window);
+            auto *edit = new QLineEdit(&window);
+            TextField::attach(
+                edit, which == QLatin1String("function") ? TextField::Rs485FunctionCode : TextField::KnxGroupAddress);
+            return edit;
+        };
+        typed = field(kind);
+        grid->addWidget(new QLabel(QStringLiteral("switch addr."), &window), 0, 0);
+        grid->addWidget(typed, 0, 1);
+        ok = new QPushButton(QStringLiteral("OK"), &window);
+        QObject::connect(ok, &QPushButton::clicked, &window, [this] { ++okClicks; });
+        target = ok;
+        if (form == Form::FieldBeside) {
+            grid->addWidget(new QLabel(QStringLiteral("length"), &window), 0, 2);
+            target = field(QStringLiteral("address"));
+            grid->addWidget(target, 0, 3);
+        } else if (form != Form::OkBelow) {
+            grid->addWidget(new QLabel(QStringLiteral("status addr."), &window), 1, 0);
+            target = field(QStringLiteral("address"));
+            grid->addWidget(target, 1, 1);
+        }
+        grid->addWidget(ok, 2, 0, 1, -1);
+        if (form == Form::Packed)
+            grid->addWidget(new QPlainTextEdit(&window), 3, 0, 1, -1);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        if (form == Form::FillsTheScreen || form == Form::Packed) {
+            window.setGeometry(screen);
+        } else {
+            window.resize(window.sizeHint());
+            window.move(screen.center() - window.rect().center());
+        }
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Form)
 
 class tst_TextField : public QObject
 {
@@ -21,6 +94,9 @@ private slots:
     void requiredFieldRefusesTheEmptyText();
     void frameFollowsTheTextAndTheFocus();
     void storedTextIsUntouchedByAttachingAgain();
+    void ruleHintLetsTheNextClickLand_data();
+    void ruleHintLetsTheNextClickLand();
+    void ruleHintGoesWhenItNoLongerHelps();
 };
 
 void tst_TextField::typedTextIsKeptAndJudged_data()
@@ -209,6 +285,110 @@ void tst_TextField::storedTextIsUntouchedByAttachingAgain()
     QVERIFY(field->isAccepted());
     QCOMPARE(field->stored(), QStringLiteral("1/2"));
     QCOMPARE(field->rule(), TextField::Rs485DeviceAddress);
+}
+
+void tst_TextField::ruleHintLetsTheNextClickLand_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("keys"); // with a character the form never holds
+    QTest::addColumn<Form>("form");
+
+    const std::pair<const char *, const char *> fields[] = {
+        {"address", "1,"},
+        {"function", "0g"},
+        {"number", "2a"},
+        {"decimal", "1,2,"},
+    };
+    const std::pair<const char *, Form> forms[] = {
+        {"field below", Form::FieldBelow},   {"OK below", Form::OkBelow},
+        {"field beside", Form::FieldBeside}, {"window fills the screen", Form::FillsTheScreen},
+        {"no free place", Form::Packed},
+    };
+    for (const auto &[kind, keys] : fields) {
+        for (const auto &[name, form] : forms)
+            QTest::addRow("%s, %s", kind, name) << QString::fromLatin1(kind) << QString::fromLatin1(keys) << form;
+    }
+}
+
+// A character the form never holds shows the form beside the field, over no control and
+// letting every click through; where every place would cover one, it does not show. The
+// installer's next click, on the field below, the field beside or OK, lands there: a field
+// takes the focus at once and the next address typed goes into it, not onto the end of the
+// first.
+void tst_TextField::ruleHintLetsTheNextClickLand()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, keys);
+    QFETCH(Form, form);
+    HintForm f(kind, form);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.typed->setFocus();
+    if (auto *box = qobject_cast<QAbstractSpinBox *>(f.typed))
+        box->clear();
+    Testing::typeKeys(keys);
+    QVERIFY(FieldMark::isSet(f.typed));
+    const FieldHint *hint = FieldHint::of(f.typed);
+    QVERIFY(hint);
+    const QString rule =
+        TextField::of(f.typed) ? TextField::of(f.typed)->ruleText() : NumberField::of(f.typed)->ruleText();
+    QCOMPARE(hint->text(), rule);
+    // Without the hint the frame and the tooltip state the form.
+    QCOMPARE(hint->isVisible(), form != Form::Packed);
+    const QStringList covered =
+        hint->isVisible() ? Testing::controlsUnder(hint->frameGeometry(), f.typed) : QStringList();
+    QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QLatin1String(", "))));
+    QVERIFY(hint->windowFlags().testFlag(Qt::WindowTransparentForInput));
+    QVERIFY(hint->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    QWidget *clicked = Testing::clickOn(f.target);
+    QVERIFY(clicked == f.target || f.target->isAncestorOf(clicked));
+    if (f.target == f.ok) {
+        QCOMPARE(f.okClicks, 1);
+        return;
+    }
+    QCOMPARE(QApplication::focusWidget(), f.target);
+    QVERIFY(!hint->isVisible());
+    Testing::typeKeys(QStringLiteral("2.4"));
+    QCOMPARE(qobject_cast<QLineEdit *>(f.target)->text(), QStringLiteral("2.4"));
+    QCOMPARE(TextField::of(f.typed) ? qobject_cast<QLineEdit *>(f.typed)->text()
+                                    : static_cast<QAbstractSpinBox *>(f.typed)->text(),
+             keys);
+}
+
+// The hint shows while the text holds a character the form never holds and the installer is
+// at the field: it goes once that character is taken back, when the field is disabled or
+// left, and with the field; moved with its window, it still covers nothing.
+void tst_TextField::ruleHintGoesWhenItNoLongerHelps()
+{
+    auto *f = new HintForm(QStringLiteral("address"), Form::FieldBelow);
+    QVERIFY(QTest::qWaitForWindowActive(&f->window));
+    f->typed->setFocus();
+    Testing::typeKeys(QStringLiteral("1,"));
+    QPointer<FieldHint> hint = FieldHint::of(f->typed);
+    QVERIFY(hint && hint->isVisible());
+    QTest::keyClick(f->typed, Qt::Key_Backspace);
+    QCOMPARE(qobject_cast<QLineEdit *>(f->typed)->text(), QStringLiteral("1"));
+    QVERIFY(!hint->isVisible());
+    Testing::typeKeys(QStringLiteral("x"));
+    QVERIFY(hint->isVisible());
+
+    const QPoint before = hint->pos();
+    f->window.move(f->window.pos() + QPoint(-40, 30));
+    QVERIFY(hint->isVisible());
+    QVERIFY(hint->pos() != before);
+    QVERIFY(Testing::controlsUnder(hint->frameGeometry(), f->typed).isEmpty());
+
+    f->typed->setEnabled(false);
+    QVERIFY(!hint->isVisible());
+    f->typed->setEnabled(true);
+    f->typed->setFocus();
+    Testing::typeKeys(QStringLiteral("y"));
+    QVERIFY(hint->isVisible());
+    f->target->setFocus();
+    QVERIFY(!hint->isVisible());
+
+    delete f;
+    QVERIFY(hint.isNull());
 }
 
 QTEST_MAIN(tst_TextField)

@@ -1,6 +1,7 @@
 #include "kinditems.h"
 #include "scriptedseams.h"
 #include "treefixture.h"
+#include "fields/fieldhint.h"
 #include "fields/fieldmark.h"
 #include "tree/treedelegate.h"
 
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QToolTip>
 #include <QTranslator>
 #include <QtTest>
 
@@ -486,10 +486,10 @@ void tst_PropertyEditors::refusedKeyShowsTheRule()
     // where the installer looks.
     QCOMPARE(edit->text(), kept);
     QVERIFY(FieldMark::isSet(edit));
-    QVERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), rule);
+    const FieldHint *hint = FieldHint::of(edit);
+    QVERIFY(hint && hint->isVisible());
+    QCOMPARE(hint->text(), rule);
     QCOMPARE(edit->toolTip(), rule);
-    QToolTip::hideText();
 }
 
 void tst_PropertyEditors::incompleteAddressLeftByFocusLossIsReported_data()
@@ -532,7 +532,6 @@ void tst_PropertyEditors::incompleteAddressLeftByFocusLossIsReported()
         QCOMPARE(messages.shown.size(), 1);
         QVERIFY(messages.shown.first().text.endsWith(QLatin1Char('\n') + message));
     }
-    QToolTip::hideText();
 }
 
 void tst_PropertyEditors::typedNumberOutOfRangeIsRefused_data()
