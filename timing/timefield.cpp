@@ -1,5 +1,6 @@
 #include "timing/timefield.h"
 
+#include "fields/fieldhint.h"
 #include "fields/fieldmark.h"
 #include "fields/fieldtexts.h"
 #include "platform/logging.h"
@@ -56,11 +57,15 @@ void TimeField::setUp()
     connect(lineEdit(), &QLineEdit::cursorPositionChanged, this, [this] { updateMicroFocus(); });
     lineEdit()->installEventFilter(this);
     FieldMark::prepare(this, [this] { return isAccepted(); });
-    // No hint pops up beside the field: it would lie over the next field and take the
-    // click meant for it. The frame says it, the tooltip and OK's message state the rule.
+    // A text no further typing makes a time is framed at once, and the rule shows beside
+    // the field as it does for every other field.
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
-        if (!couldBecomeTime(text()))
+        if (!couldBecomeTime(text())) {
             FieldMark::set(this, true);
+            FieldHint::state(this, ruleText());
+        } else {
+            FieldHint::withdraw(this);
+        }
     });
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
         if (isAccepted())

@@ -11,8 +11,9 @@
 //   its time at once, as a time edit reports it while the installer types; any other text
 //   ("7:3x", "25:00", a time outside the range) stays as typed, also when the field is
 //   left, hidden or its window loses the focus, and the field keeps its last time. Such a
-//   text wears the red frame (at once where no typing on can make a time, once the field
-//   is left for the rest), and the OK that runs Fields::accept() names the field, quotes
+//   text wears the red frame (at once where no typing on can make a time, with the rule
+//   beside the field as every field shows it; once the field is left for the rest), and
+//   the OK that runs Fields::accept() names the field, quotes
 //   the text and states the range;
 // - the arrow keys, the buttons and the wheel (with the focus only) step the hours or the
 //   minutes, whichever the cursor or the last click was in; on a time outside the range

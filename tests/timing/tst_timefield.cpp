@@ -3,6 +3,7 @@
 #include "../general/generaltesting.h"
 #include "scriptedseams.h"
 
+#include "fields/fieldhint.h"
 #include "fields/fieldmark.h"
 #include "general/generalsettingwid_knx.h"
 #include "timing/onekeytablewidget.h"
@@ -446,6 +447,9 @@ void tst_TimeField::frameComesAtOnceForWhatCanBecomeNoTime()
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, typed);
     QCOMPARE(FieldMark::isSet(field), framedAtOnce);
+    // The rule shows beside the field with the frame, as at every other field.
+    const FieldHint *hint = FieldHint::of(field);
+    QCOMPARE(hint && hint->isVisible(), framedAtOnce);
     QTest::mouseClick(elsewhere, Qt::LeftButton);
     QCOMPARE(field->text(), typed);
     QVERIFY(FieldMark::isSet(field));
