@@ -5,6 +5,7 @@
 
 #include "../scene/scenetesting.h"
 #include "climatefixture.h"
+#include "translation.h"
 
 #include "climate/aircondictionsettingdialog.h"
 #include "climate/airmetersettingdialog.h"
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -339,12 +339,8 @@ void tst_ItemEdit::speaksTheChosenLanguage()
     QFETCH(QString, boxTitle);
     const QString de = QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_de.qm");
 
-    QTranslator translator;
-    if (!qm.isEmpty()) {
-        QVERIFY(translator.load(qm));
-        QCoreApplication::installTranslator(&translator);
-    }
-    const auto uninstall = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const Testing::Translation translation(qm);
+    QVERIFY(translation.loaded());
     GraphicsScene scene(nullptr, SceneTesting::panel(panelType, 480, 800));
     NodeUI *item = kind.create(scene);
     // The Edit entry speaks the language too: the dialog is opened as the entry opens it.

@@ -4,6 +4,7 @@
 // settings and the air condition, with the interface language's decimal sign.
 
 #include "generaltesting.h"
+#include "translation.h"
 
 #include "climate/aircondictionsettingdialog.h"
 #include "general/generalsettingwid_knx.h"
@@ -12,7 +13,6 @@
 
 #include <QFile>
 #include <QListWidget>
-#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
 #include <QTranslator>
@@ -118,12 +118,8 @@ void TestTranslations::temperatureCorrectionReadsAlikeInEveryWindow()
 {
     QFETCH(QString, qm);
     QFETCH(QString, shown);
-    QTranslator translator;
-    if (!qm.isEmpty()) {
-        QVERIFY(translator.load(qm));
-        QCoreApplication::installTranslator(&translator);
-    }
-    const auto uninstall = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const Testing::Translation translation(qm);
+    QVERIFY(translation.loaded());
     const Panel_S knx = GeneralTesting::panel(0, 320, 240);
     General_S setting = GeneralTesting::newProjectSettings(knx);
     setting.general.temp_sensor_correction = -5;

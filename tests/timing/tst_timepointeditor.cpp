@@ -1,6 +1,7 @@
 #include "timingtesting.h"
 
 #include "scriptedseams.h"
+#include "translation.h"
 #include "timing/timeswitchalterwidget.h"
 
 #include <QComboBox>
@@ -10,7 +11,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTranslator>
 #include <QtTest>
 
 using namespace TimingTesting;
@@ -130,12 +130,8 @@ void tst_TimePointEditor::newNodeIsNamedInTheInterfaceLanguage()
 {
     QFETCH(QString, qm);
     QFETCH(QString, name);
-    QTranslator translator;
-    if (!qm.isEmpty()) {
-        QVERIFY(translator.load(qm));
-        QCoreApplication::installTranslator(&translator);
-    }
-    const auto uninstall = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const Testing::Translation translation(qm);
+    QVERIFY(translation.loaded());
     open({node("item 0"), node("item 1")});
     press("pushButton_add");
     QCOMPARE(list()->item(2)->text(), name);
