@@ -63,6 +63,8 @@ QWidget *CurtainSetWid::buildTelegramBox()
     m_dataBox = newNumberBox(QStringLiteral("spinBox_data"), FieldRanges::CurtainData);
 
     auto *grid = new QGridLayout(box);
+    // The slider has a travel object of its own, named as the set half beside its status
+    // (as the angle's are), so that a refusal tells it from the buttons' travel row.
     m_rows = addRows(grid, {
         {tr("length"), m_lengthBox},
         {tr("priority"), m_priorityBox},
@@ -73,7 +75,7 @@ QWidget *CurtainSetWid::buildTelegramBox()
         {tr("button type"), m_buttonTypeBox},
         {tr("Status"), m_statusBox},
         {tr("Data(%)"), m_dataBox},
-        {tr("travel group addr."), newKnxAddressEdit(QStringLiteral("lineEdit_slider_travel_addr"))},
+        {tr("travel set group addr."), newKnxAddressEdit(QStringLiteral("lineEdit_slider_travel_addr"))},
         {tr("travel status group addr."), newKnxAddressEdit(QStringLiteral("lineEdit_travel_status_addr"))},
         {tr("angle set group addr."), newKnxAddressEdit(QStringLiteral("lineEdit_angle_set_addr"))},
         {tr("angle status group addr."), newKnxAddressEdit(QStringLiteral("lineEdit_angle_status_addr"))},

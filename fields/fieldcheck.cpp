@@ -153,6 +153,17 @@ Placing labelBeside(QLayout *holder, QLayoutItem *item)
     return found;
 }
 
+// A label standing over the rows of a field in a column of their own names them as a
+// section does: the "Setting" and "Status" halves of an object share their row labels.
+QLabel *headingOf(QLayout *root, QLayout *rows)
+{
+    auto *column = qobject_cast<QBoxLayout *>(holderOf(root, rows));
+    if (!column || isRow(column))
+        return nullptr;
+    const int at = column->indexOf(rows);
+    return at > 0 ? labelOf(column->itemAt(at - 1)) : nullptr;
+}
+
 Placing placingOf(QWidget *field)
 {
     Placing found;
@@ -173,6 +184,8 @@ Placing placingOf(QWidget *field)
         found.label = beside.label;
         if (!found.section)
             found.section = beside.section;
+        if (found.label && !found.section)
+            found.section = headingOf(root, holder);
         item = holder == root ? nullptr : static_cast<QLayoutItem *>(holder);
     }
     return found;
@@ -340,8 +353,11 @@ void reveal(QWidget *field)
             w->show();
         }
     }
-    if (QLabel *label = placingOf(field).label; label && label->isHidden())
-        label->show();
+    const Placing placing = placingOf(field);
+    for (QLabel *label : {placing.label, placing.section}) {
+        if (label && label->isHidden())
+            label->show();
+    }
     for (QWidget *w = field->parentWidget(); w; w = w->parentWidget()) {
         if (auto *area = qobject_cast<QScrollArea *>(w))
             area->ensureWidgetVisible(field);

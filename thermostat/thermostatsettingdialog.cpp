@@ -372,6 +372,12 @@ ThermostatSettingDialog::ThermostatSettingDialog(QWidget *parent)
         ui->stackedWidget->widget(row)->setWindowTitle(ui->listWidget->item(row)->text());
     connect(ui->stackedWidget, &QStackedWidget::currentChanged, ui->listWidget,
             qOverload<int>(&QListWidget::setCurrentRow));
+    // The continuous and the PWM parameters of a control share their labels: a refused one
+    // is told apart by its page, named as the control type that shows it.
+    for (const PiControl &pi : piControls()) {
+        for (int type = 0; type < pi.type->count() && type < pi.pages->count(); ++type)
+            pi.pages->widget(type)->setWindowTitle(pi.type->itemText(type));
+    }
     Fields::guardWheel(this);
 
     // The form starts as the rules show its initial choices: "Cooling", both sensors

@@ -35,17 +35,17 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+74"/>
+        <location line="+76"/>
         <source>stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-76"/>
         <source>open</source>
         <translation>Auf</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>length</source>
         <translation>Länge</translation>
     </message>
@@ -56,12 +56,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+7"/>
         <source>travel group addr.</source>
         <translation>Fahr-Gruppenadr.</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="+1"/>
         <source>stop(adjust) group addr.</source>
         <translation>Stopp (Lamellen)-Gruppenadr.</translation>
     </message>
@@ -91,7 +90,12 @@
         <translation>Daten (%)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>travel set group addr.</source>
+        <translation>Fahrsollwert-Gruppenadr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>travel status group addr.</source>
         <translation>Fahrstatus-Gruppenadr.</translation>
     </message>
@@ -114,7 +118,7 @@
 <context>
     <name>CustomSettingDialog_Knx</name>
     <message>
-        <location filename="../../dialogs/customsettingdialog_knx.cpp" line="+21"/>
+        <location filename="../../dialogs/customsettingdialog_knx.cpp" line="+22"/>
         <source>1 Bit</source>
         <translation>1 Bit</translation>
     </message>
@@ -513,7 +517,7 @@
 <context>
     <name>SceneSetWid</name>
     <message>
-        <location filename="../../dialogs/scenesetwid.cpp" line="+37"/>
+        <location filename="../../dialogs/scenesetwid.cpp" line="+38"/>
         <source>telegram setting</source>
         <translation>Telegramme</translation>
     </message>

@@ -2,16 +2,21 @@
 
 // Shared by the setting dialog tests: the shipped catalogue and images for a panel model,
 // the layout pattern that decides whether X and Y are edited, widgets found by their object
-// names, a dialog's save signal caught on OK, and a small folder of generated images.
+// names, a dialog's save signal caught on OK, the names its refusals give its fields, and a
+// small folder of generated images.
 
 #include "openedwindows.h"
 #include "scriptedseams.h"
 
+#include "fields/fieldcheck.h"
+#include "fields/numberfield.h"
+#include "fields/textfield.h"
 #include "model/panelparameter.h"
 #include "model/panelrecord.h"
 #include "model/uipointsetclass.h"
 
 #include <QImage>
+#include <QMap>
 #include <QPushButton>
 #include <QResource>
 #include <QSignalSpy>
@@ -87,6 +92,25 @@ void okHandsBackUnchanged(Dialog *dialog, Signal signal, const Record &record)
     QCOMPARE(messages.shown.size(), 0);
     QCOMPARE(saves, 1);
     QCOMPARE(saved, record);
+}
+
+// The fields of a window, in use or hidden by a mode, whose refusal would name them as it
+// names another: one line "name: object, object" a name. Empty when a refusal tells every
+// field apart.
+inline QStringList sharedFieldNames(const QWidget *window)
+{
+    QMap<QString, QStringList> fieldsNamed;
+    const QList<QWidget *> children = window->findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        if (TextField::of(child) || NumberField::of(child))
+            fieldsNamed[Fields::fieldName(child)] << child->objectName();
+    }
+    QStringList shared;
+    for (auto named = fieldsNamed.cbegin(); named != fieldsNamed.cend(); ++named) {
+        if (named.value().size() > 1)
+            shared << named.key() + QStringLiteral(": ") + named.value().join(QStringLiteral(", "));
+    }
+    return shared;
 }
 
 // A folder of small generated images, named as the test asks.

@@ -32,6 +32,8 @@ private slots:
     void sliderCurtainKeepsItsKind();
     void rs485SaveSetsTheCurtainFunction();
     void knxAddressesAreCheckedInOrder();
+    void travelRefusalNamesTheButtonsOrTheSlider_data();
+    void travelRefusalNamesTheButtonsOrTheSlider();
 
     void partDialogSavesTheShownPlace();
     void partDialogPicksImagesOnlyOnRs485Panels_data();
@@ -239,6 +241,35 @@ void tst_CurtainDialogs::knxAddressesAreCheckedInOrder()
     QCOMPARE(messages.shown.first().text.section(QLatin1Char('\n'), 0, 0),
              QStringLiteral("telegram setting > \"travel group addr.\": the panel cannot use the group address 0/0/0."));
     QVERIFY(dialog->isVisible());
+}
+
+void tst_CurtainDialogs::travelRefusalNamesTheButtonsOrTheSlider_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("name");
+    // Each kind has a travel object of its own; the slider's row is its set half, beside its
+    // status.
+    QTest::newRow("buttons") << 1 << QByteArray("lineEdit_travel_addr") << "telegram setting > \"travel group addr.\"";
+    QTest::newRow("slider") << 2 << QByteArray("lineEdit_slider_travel_addr")
+                            << "telegram setting > \"travel set group addr.\"";
+}
+
+void tst_CurtainDialogs::travelRefusalNamesTheButtonsOrTheSlider()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, field);
+    QFETCH(QString, name);
+    Testing::ScriptedMessages messages;
+    CurtainSetWid *dialog = CurtainSetWid::open(fullCurtain(0, kind));
+    QVERIFY(shown(dialog, field));
+    child<QLineEdit>(dialog, field)->setText(QStringLiteral("1/2"));
+    int saves = 0;
+    okAndCatch<Curtain_S>(dialog, &CurtainSetWid::eSaveSwitchParameter, &saves);
+    QCOMPARE(saves, 0);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown.first().text.section(QLatin1Char('\n'), 0, 0),
+             name + QStringLiteral(": \"1/2\" is not a group address."));
 }
 
 void tst_CurtainDialogs::partDialogSavesTheShownPlace()

@@ -1,15 +1,28 @@
 // The setting dialogs in Chinese and German: a row the property tree shows too reads the
-// same in both places, the address messages read as the tree's, and a dialog built under a
-// translation shows it.
+// same in both places, the address messages read as the tree's, a dialog built under a
+// translation shows it, and in every language a refusal tells each field of a dialog apart.
 
 #include "dialogfixture.h"
 
+#include "dialogs/cataloguesetwid.h"
+#include "dialogs/curtainpartsetwid.h"
+#include "dialogs/curtainsetwid.h"
+#include "dialogs/customsetwid.h"
+#include "dialogs/dimmingsetwid.h"
+#include "dialogs/scenesetwid.h"
 #include "dialogs/switchsetwid.h"
+#include "model/busformat.h"
 #include "model/recorddefaults.h"
 
 #include <QGroupBox>
 #include <QTranslator>
 #include <QtTest>
+
+#include <functional>
+
+// Opens one dialog of the folder as its control would.
+using Opener = std::function<QWidget *()>;
+Q_DECLARE_METATYPE(Opener)
 
 using namespace DialogFixture;
 
@@ -24,6 +37,8 @@ private slots:
     void rowsReadAsInThePropertyTree();
     void dialogShowsTheInstalledLanguage_data();
     void dialogShowsTheInstalledLanguage();
+    void refusalTellsEveryFieldApart_data();
+    void refusalTellsEveryFieldApart();
 
 private:
     void addLanguages();
@@ -156,6 +171,57 @@ void tst_DialogTexts::dialogShowsTheInstalledLanguage()
     SwitchSetWid *dialog = SwitchSetWid::open(RecordDefaults::newSwitch(panel(0)));
     QCOMPARE(dialog->windowTitle(), title);
     QCOMPARE(child<QGroupBox>(dialog, "groupBox_telegram_setting")->title(), box);
+}
+
+void tst_DialogTexts::refusalTellsEveryFieldApart_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Opener>("open");
+    for (const QString &language : {QString(), QStringLiteral("tr_SC.qm"), QStringLiteral("tr_de.qm")}) {
+        const QByteArray tag = language.isEmpty() ? QByteArray("en") : language.toLatin1();
+        for (int type : {0, 50}) {
+            const Panel_S model = panel(type);
+            const char *family = type == 0 ? "knx" : "rs485";
+            const auto row = [&](const char *window, const Opener &open) {
+                QTest::addRow("%s %s %s", tag.constData(), window, family) << language << open;
+            };
+            row("switch", [model] { return SwitchSetWid::open(RecordDefaults::newSwitch(model)); });
+            row("dimming", [model] { return DimmingSetWid::open(RecordDefaults::newDimming(model)); });
+            // Every row of both button kinds and of the slider is built, shown or not.
+            row("curtain", [model] { return CurtainSetWid::open(RecordDefaults::newCurtain(model)); });
+            row("curtain button", [model] { return CurtainPartSetWid::open(0, model, CurtainNode_S()); });
+            row("scene", [model] { return SceneSetWid::open(model, RecordDefaults::newScene(model)); });
+            row("custom", [model] {
+                Customize_S record = RecordDefaults::newCustomize(model);
+                record.num = 6;
+                return CustomSetWid::open(record);
+            });
+            row("catalogue page button", [model]() -> QWidget * {
+                CatalogPageButton_KNX button;
+                button.panel = model;
+                CataloguePage_485 page;
+                page.panel = model;
+                auto *dialog =
+                    BusFormat::isKnx(model.panel_type) ? new cataloguesetwid(button) : new cataloguesetwid(page);
+                dialog->showModal();
+                return dialog;
+            });
+        }
+    }
+}
+
+// A dialog's fields, of its bus family or hidden by it, carry names no other field of the
+// dialog carries.
+void tst_DialogTexts::refusalTellsEveryFieldApart()
+{
+    QFETCH(QString, language);
+    QFETCH(Opener, open);
+    if (!language.isEmpty()) {
+        QVERIFY(m_translator.load(qmFile(language)));
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    const QStringList shared = sharedFieldNames(open());
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_DialogTexts)

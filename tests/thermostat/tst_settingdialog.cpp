@@ -6,6 +6,7 @@
 #include "fields/textfield.h"
 #include "thermostat/thermostatsettingdialog.h"
 
+#include "../dialogs/dialogfixture.h"
 #include "formfixture.h"
 #include "model/fieldranges.h"
 #include "model/thermostatrecord.h"
@@ -146,6 +147,12 @@ Thermostat_S offDefaults()
     return r;
 }
 
+// A shipped translation file.
+QString translation(const char *file)
+{
+    return QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/") + QLatin1String(file);
+}
+
 } // namespace
 
 class tst_SettingDialog : public QObject
@@ -171,6 +178,11 @@ private slots:
     void okEmitsSaveBeforeUpdate();
     void speaksTheChosenLanguage_data();
     void speaksTheChosenLanguage();
+    void refusalTellsEveryFieldApart_data();
+    void refusalTellsEveryFieldApart();
+    void refusalNamesTheObjectHalfAndTheControlType_data();
+    void refusalNamesTheObjectHalfAndTheControlType();
+    void refusedHiddenStatusShowsWithItsHeading();
 
     void systemTypeMatrix_data();
     void systemTypeMatrix();
@@ -208,6 +220,10 @@ private:
     void type(const QString &edit, const QString &text) { w<QLineEdit>(edit)->setText(text); }
     // Clicks OK; the record emitted, if any.
     std::optional<Thermostat_S> ok();
+    // The dialog built anew in the language of a translation file (English for none): the
+    // form is translated once, when it is built. False when the file does not load.
+    bool speak(const QString &qm);
+    QTranslator m_translator;
 };
 
 void tst_SettingDialog::init()
@@ -220,6 +236,7 @@ void tst_SettingDialog::init()
 
 void tst_SettingDialog::cleanup()
 {
+    QCoreApplication::removeTranslator(&m_translator);
     delete m_dialog;
     m_dialog = nullptr;
     delete m_messages;
@@ -233,6 +250,18 @@ std::optional<Thermostat_S> tst_SettingDialog::ok()
     if (saved.isEmpty())
         return std::nullopt;
     return saved.first().first().value<Thermostat_S>();
+}
+
+bool tst_SettingDialog::speak(const QString &qm)
+{
+    if (!qm.isEmpty()) {
+        if (!m_translator.load(qm))
+            return false;
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    delete m_dialog;
+    m_dialog = new ThermostatSettingDialog;
+    return true;
 }
 
 void tst_SettingDialog::constructionShowsACoolingThermostat()
@@ -412,8 +441,8 @@ void tst_SettingDialog::addressCheck()
     }
     QCOMPARE(m_messages->count(Testing::ShownMessage::Information), 1);
     QCOMPARE(m_messages->shown.last().title, QStringLiteral("Address not accepted"));
-    // Named by its page, its box and its label.
-    const QString name = QStringLiteral("Object for measurement > Indoor temperature > \"Addr.\"");
+    // Named by its page, its box, the heading over its rows and its label.
+    const QString name = QStringLiteral("Object for measurement > Indoor temperature > Status > \"Addr.\"");
     QVERIFY2(m_messages->lastText().startsWith(name), qPrintable(m_messages->lastText()));
     // The edit keeps what was typed, and the dialog stays open.
     QCOMPARE(w<QLineEdit>(QStringLiteral("lineEdit_object_indoor_temperature_addr"))->text(), typed);
@@ -585,11 +614,12 @@ void tst_SettingDialog::speaksTheChosenLanguage_data()
 
     QTest::newRow("english") << QString() << "General Setting" << "Heating"
         << QStringList {"Indoor temperature > ", "the panel cannot use the group address 0/0/0."};
-    QTest::newRow("chinese") << QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_SC.qm") << "常规设置" << "制热"
-        << QStringList {"室内温度 > ", "面板不能使用组地址 0/0/0。"};
-    QTest::newRow("german") << QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_de.qm")
-        << "Allgemeine Einstellungen" << "Heizen"
-        << QStringList {"Innentemperatur > ", "Das Panel kann die Gruppenadresse 0/0/0 nicht verwenden."};
+    QTest::newRow("chinese") << translation("tr_SC.qm") << "常规设置"
+                             << "制热" << QStringList{"室内温度 > ", "面板不能使用组地址 0/0/0。"};
+    QTest::newRow("german") << translation("tr_de.qm") << "Allgemeine Einstellungen"
+                            << "Heizen"
+                            << QStringList{"Innentemperatur > ",
+                                           "Das Panel kann die Gruppenadresse 0/0/0 nicht verwenden."};
 }
 
 void tst_SettingDialog::speaksTheChosenLanguage()
@@ -599,15 +629,7 @@ void tst_SettingDialog::speaksTheChosenLanguage()
     QFETCH(QString, system);
     QFETCH(QStringList, refusal);
 
-    QTranslator translator;
-    if (!qm.isEmpty()) {
-        QVERIFY(translator.load(qm));
-        QCoreApplication::installTranslator(&translator);
-    }
-    const auto uninstall = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
-    // The form is translated once, when it is built.
-    delete m_dialog;
-    m_dialog = new ThermostatSettingDialog;
+    QVERIFY(speak(qm));
     Thermostat_S record = defaults();
     record.system_control_type = 1;
     m_dialog->mSetParameter(record);
@@ -620,6 +642,106 @@ void tst_SettingDialog::speaksTheChosenLanguage()
     QVERIFY(!ok());
     for (const QString &part : refusal)
         QVERIFY2(m_messages->lastText().contains(part), qPrintable(m_messages->lastText()));
+}
+
+void tst_SettingDialog::refusalTellsEveryFieldApart_data()
+{
+    QTest::addColumn<QString>("qm");
+    QTest::newRow("english") << QString();
+    QTest::newRow("chinese") << translation("tr_SC.qm");
+    QTest::newRow("german") << translation("tr_de.qm");
+}
+
+// Every pair of fields, shown or hidden by the system chosen (OK checks some hidden ones and
+// shows them when it refuses one), is named apart: the set and status objects of a box, the
+// continuous and PWM parameters of a control, the shared control's heating and cooling sides.
+void tst_SettingDialog::refusalTellsEveryFieldApart()
+{
+    QFETCH(QString, qm);
+    QVERIFY(speak(qm));
+    m_dialog->mSetParameter(offDefaults());
+    const QStringList shared = DialogFixture::sharedFieldNames(m_dialog);
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
+}
+
+void tst_SettingDialog::refusalNamesTheObjectHalfAndTheControlType_data()
+{
+    QTest::addColumn<QString>("qm");
+    QTest::addColumn<int>("controlType");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+
+    // Named as the installer sees them: the heading over the object's half, the control type
+    // chosen above the parameters.
+    const QString cooling = QStringLiteral("Object for cooling/heating > Cooling > ");
+    QTest::newRow("setting address") << QString() << 0 << "lineEdit_cool_set_addr"
+                                     << "1/2" << cooling + "Setting > \"Addr.\"";
+    QTest::newRow("status address") << QString() << 0 << "lineEdit_cool_status_addr"
+                                    << "1/2" << cooling + "Status > \"Addr.\"";
+    QTest::newRow("status value") << QString() << 0 << "spinBox_cool_status_value"
+                                  << "70000" << cooling + "Status > \"Value\"";
+    QTest::newRow("fan speed status") << QString() << 0 << "lineEdit_fanspeed_1_status_addr"
+                                      << "1/2"
+                                      << "Object for fan > Fan speed 1 setting > status > \"Addr.\"";
+    QTest::newRow("continuous parameter")
+        << QString() << 0 << "spinBox_cool_continuous_min_value"
+        << "101"
+        << "Cooling control > Cooling > continuous PI control > \"Minimum control value in %\"";
+    QTest::newRow("PWM parameter")
+        << QString() << 1 << "spinBox_cool_pwm_min_value"
+        << "101"
+        << "Cooling control > Cooling > switching PI control > \"Minimum control value in %\"";
+    const QString german = translation("tr_de.qm");
+    QTest::newRow("german status address")
+        << german << 0 << "lineEdit_cool_status_addr"
+        << "1/2" << QString::fromUtf8("Objekte für Kühlen/Heizen > Kühlen > Status > „Adr.“");
+    QTest::newRow("german PWM parameter")
+        << german << 1 << "spinBox_cool_pwm_min_value"
+        << "101" << QString::fromUtf8("Kühlregelung > Kühlen > schaltende PI-Regelung > „Minimale Stellgröße in %“");
+}
+
+void tst_SettingDialog::refusalNamesTheObjectHalfAndTheControlType()
+{
+    QFETCH(QString, qm);
+    QFETCH(int, controlType);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QVERIFY(speak(qm));
+    Thermostat_S record = defaults();
+    record.system_control_type = 2;
+    record.heat_cool_share_object = 0;
+    record.cool_control_type = controlType;
+    record.fanspeed_worktype = 1;
+    m_dialog->mSetParameter(record);
+
+    QWidget *typedInto = widget(field);
+    if (auto *box = qobject_cast<QSpinBox *>(typedInto))
+        box->selectAll();
+    QTest::keyClicks(typedInto, typed);
+    QVERIFY(!ok());
+    QCOMPARE(m_messages->shown.size(), 1);
+    const QString first = m_messages->lastText().section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(first.startsWith(name + QLatin1Char(':')), qPrintable(first));
+}
+
+// A heating thermostat keeps its status object off screen but checks it: refused, the
+// object is shown with the heading that names it.
+void tst_SettingDialog::refusedHiddenStatusShowsWithItsHeading()
+{
+    Thermostat_S record = defaults();
+    record.system_control_type = 1;
+    m_dialog->mSetParameter(record);
+    QVERIFY(widget(QStringLiteral("label_heat_status_title"))->isHidden());
+    type(QStringLiteral("lineEdit_heat_status_addr"), QStringLiteral("1/2"));
+    QVERIFY(!ok());
+    const QString name = QStringLiteral("Object for cooling/heating > Heating > Status > \"Addr.\"");
+    QVERIFY2(m_messages->lastText().startsWith(name), qPrintable(m_messages->lastText()));
+    QCOMPARE(wrongVisibility({QStringLiteral("lineEdit_heat_status_addr"), QStringLiteral("label_heat_status_addr"),
+                              QStringLiteral("label_heat_status_title")},
+                             {}),
+             QString());
 }
 
 // ---- Rules ----------------------------------------------------------------------------------
