@@ -7,6 +7,7 @@
 #include "tree/propertydelegate.h"
 
 #include <QAbstractItemView>
+#include <QDockWidget>
 #include <QList>
 #include <QPointer>
 
@@ -34,12 +35,25 @@ void collectEditors(QAbstractItemView *view, const QModelIndex &parent, QList<Op
     }
 }
 
+// A view in the window or in one of its docks, also a dock torn off into a window of its
+// own; not a view of a window it opened (a setting dialog).
+bool isViewOf(const QWidget *view, const QWidget *window)
+{
+    for (const QWidget *around = view; around; around = around->parentWidget()) {
+        if (around == window)
+            return true;
+        if (around->isWindow() && !qobject_cast<const QDockWidget *>(around))
+            return false;
+    }
+    return false;
+}
+
 QList<OpenEditor> openEditors(QWidget *window)
 {
     QList<OpenEditor> found;
     const QList<QAbstractItemView *> views = window->findChildren<QAbstractItemView *>();
     for (QAbstractItemView *view : views) {
-        if (view->window() == window && view->model())
+        if (isViewOf(view, window) && view->model())
             collectEditors(view, QModelIndex(), found);
     }
     return found;

@@ -9,15 +9,16 @@ class QWidget;
 
 namespace OpenEditors {
 
-// Commits the editor open in each item view of the window (not in the windows it opened)
-// and closes it, as Return does. At an editor whose delegate refuses its text, nothing more
-// is committed: that editor stays open with the text, framed, with the focus, and the
-// delegate's refusal, naming the field, is shown over the window; false then. *committed
-// tells whether an editor gave its text.
+// Commits the editor open in each item view of the window and of its docks, floating ones
+// too (not in the windows it opened), and closes it, as Return does. At an editor whose
+// delegate refuses its text, nothing more is committed: that editor stays open with the
+// text, framed, with the focus, and the delegate's refusal, naming the field, is shown over
+// the window; false then. *committed tells whether an editor gave its text.
 bool commit(QWidget *window, bool *committed = nullptr);
 
-// Closes the editor open in each item view of the window without committing it, as a
-// window that is being destroyed must: an editor that loses its focus commits otherwise.
+// Closes the editor open in each item view of the window and of its docks without
+// committing it, as a window that is being destroyed must: an editor that loses its focus
+// commits otherwise.
 void discard(QWidget *window);
 
 } // namespace OpenEditors

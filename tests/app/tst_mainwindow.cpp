@@ -38,6 +38,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QLabel>
@@ -1584,9 +1585,17 @@ void tst_MainWindow::textTypedWithoutReturnIsSavedOrAskedFor_data()
 {
     QTest::addColumn<QString>("view");
     QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("floating");
     for (const char *view : {"page list", "property tree"}) {
-        for (const char *command : {"Save", "Ctrl+S", "Close Project", "Quit", "close button"})
-            QTest::addRow("%s, %s", view, command) << QString::fromLatin1(view) << QString::fromLatin1(command);
+        for (const char *command : {"Save", "Ctrl+S", "Close Project", "Quit", "close button"}) {
+            QTest::addRow("%s, %s", view, command)
+                << QString::fromLatin1(view) << QString::fromLatin1(command) << false;
+        }
+        // A dock torn off is a window of its own, and still the main window's.
+        for (const char *command : {"Save", "Quit"}) {
+            QTest::addRow("%s in a floating dock, %s", view, command)
+                << QString::fromLatin1(view) << QString::fromLatin1(command) << true;
+        }
     }
 }
 
@@ -1596,6 +1605,7 @@ void tst_MainWindow::textTypedWithoutReturnIsSavedOrAskedFor()
 {
     QFETCH(QString, view);
     QFETCH(QString, command);
+    QFETCH(bool, floating);
     SavedProject project(*m_dir);
     MainWindow &window = project.window;
     QVERIFY(project.item);
@@ -1604,6 +1614,11 @@ void tst_MainWindow::textTypedWithoutReturnIsSavedOrAskedFor()
     m_messages->shown.clear();
 
     const bool list = view == "page list";
+    if (floating) {
+        QDockWidget *dock = list ? static_cast<QDockWidget *>(window.pageDock()) : window.viewDock();
+        dock->setFloating(true);
+        QVERIFY(QTest::qWaitForWindowExposed(dock));
+    }
     QWidget *edit = list
         ? typeIntoPageRow(window.pageDock()->pageEditor()->listWidget(), 0, QStringLiteral("Hall"))
         : typeIntoPropertyRow(window.viewDock()->viewTree(), QStringLiteral("switch addr."), QStringLiteral("1/2/3"));
@@ -1840,8 +1855,11 @@ void tst_MainWindow::refusalOverTheWindowKeepsTheEditorAndItsText()
 void tst_MainWindow::windowDestroyedWithAnEditorOpenEndsQuietly_data()
 {
     QTest::addColumn<bool>("list");
-    QTest::newRow("page list") << true;
-    QTest::newRow("property tree") << false;
+    QTest::addColumn<bool>("floating");
+    QTest::newRow("page list") << true << false;
+    QTest::newRow("property tree") << false << false;
+    QTest::newRow("page list in a floating dock") << true << true;
+    QTest::newRow("property tree in a floating dock") << false << true;
 }
 
 // The program ends by destroying the window; an editor open then loses its focus and
@@ -1850,6 +1868,7 @@ void tst_MainWindow::windowDestroyedWithAnEditorOpenEndsQuietly_data()
 void tst_MainWindow::windowDestroyedWithAnEditorOpenEndsQuietly()
 {
     QFETCH(bool, list);
+    QFETCH(bool, floating);
     auto *life = new ScriptedLifeCycle;
     auto window = std::make_unique<MainWindow>(nullptr, life, QStringLiteral(PANELCONFIG_BIN_DIR));
     life->announce(Panel_S{0, QSize(320, 240)});
@@ -1857,6 +1876,11 @@ void tst_MainWindow::windowDestroyedWithAnEditorOpenEndsQuietly()
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QVERIFY(shownSwitch(*window));
+    if (floating) {
+        QDockWidget *dock = list ? static_cast<QDockWidget *>(window->pageDock()) : window->viewDock();
+        dock->setFloating(true);
+        QVERIFY(QTest::qWaitForWindowExposed(dock));
+    }
     QWidget *edit = list ? typeIntoPageRow(window->pageDock()->pageEditor()->listWidget(), 0, QStringLiteral("Hall"))
                          : typeIntoPropertyRow(window->viewDock()->viewTree(), QStringLiteral("switch addr."),
                                                QStringLiteral("1/2/3"));
