@@ -20,7 +20,6 @@ struct OpenEditor
     QPointer<QWidget> editor;
 };
 
-// The view's own lookup of an index's editor costs nothing while the view edits nothing.
 void collectEditors(QAbstractItemView *view, const QModelIndex &parent, QList<OpenEditor> &found)
 {
     const QAbstractItemModel *model = view->model();
@@ -48,12 +47,20 @@ bool isViewOf(const QWidget *view, const QWidget *window)
     return false;
 }
 
+// An in-place editor is a widget on the view's viewport. A view without one edits nothing,
+// and its rows are not walked: the group address list holds thousands, and every command
+// asks.
+bool mayHoldEditor(const QAbstractItemView *view)
+{
+    return view->model() && view->viewport()->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 QList<OpenEditor> openEditors(QWidget *window)
 {
     QList<OpenEditor> found;
     const QList<QAbstractItemView *> views = window->findChildren<QAbstractItemView *>();
     for (QAbstractItemView *view : views) {
-        if (isViewOf(view, window) && view->model())
+        if (isViewOf(view, window) && mayHoldEditor(view))
             collectEditors(view, QModelIndex(), found);
     }
     return found;
