@@ -325,10 +325,10 @@ FieldHint::FieldHint(QWidget *field)
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     m_expiry.setSingleShot(true);
-    connect(&m_expiry, &QTimer::timeout, this, &QWidget::hide);
+    connect(&m_expiry, &QTimer::timeout, this, &FieldHint::retire);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (isVisible() && (!m_field || (now != m_field && !m_field->isAncestorOf(now))))
-            hide();
+        if (m_stated && (!m_field || (now != m_field && !m_field->isAncestorOf(now))))
+            retire();
     });
     // The hint lives as long as its field.
     field->setProperty(HintProperty, QVariant::fromValue(static_cast<QObject *>(this)));
@@ -347,8 +347,11 @@ void FieldHint::state(QWidget *field, const QString &text)
         hint = new FieldHint(field);
     // As long as a tooltip of the text would show.
     hint->m_expiry.start(10000 + 40 * int(text.size()));
-    if (hint->isVisible() && hint->text() == text)
+    // Each key typed states the text again: the hint stays where it was placed, or away
+    // where no place was free, until the field or its window moves or changes size.
+    if (hint->m_stated && hint->text() == text)
         return;
+    hint->m_stated = true;
     hint->setText(text);
     hint->setWordWrap(false);
     hint->m_naturalWidth = hint->sizeHint().width();
@@ -362,7 +365,13 @@ void FieldHint::state(QWidget *field, const QString &text)
 void FieldHint::withdraw(QWidget *field)
 {
     if (FieldHint *hint = of(field))
-        hint->hide();
+        hint->retire();
+}
+
+void FieldHint::retire()
+{
+    m_stated = false;
+    hide();
 }
 
 QSize FieldHint::sizeFor(int widest) const
@@ -375,7 +384,7 @@ void FieldHint::place()
 {
     QWidget *edit = m_field;
     if (!edit) {
-        hide();
+        retire();
         return;
     }
     QWidget *window = edit->window();
@@ -418,17 +427,17 @@ void FieldHint::place()
 
 bool FieldHint::eventFilter(QObject *watched, QEvent *event)
 {
-    if (isVisible()) {
+    if (m_stated) {
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize: place(); break;
         case QEvent::Hide:
             if (watched == m_field)
-                hide();
+                retire();
             break;
         case QEvent::EnabledChange:
             if (watched == m_field && !m_field->isEnabled())
-                hide();
+                retire();
             break;
         default: break;
         }

@@ -43,10 +43,15 @@ private:
     explicit FieldHint(QWidget *field);
     // Puts the hint where it covers nothing, or hides it where no such place is.
     void place();
+    // Takes the hint away until its text is stated again.
+    void retire();
     // The size of the hint no wider than `widest`.
     QSize sizeFor(int widest) const;
 
     QPointer<QWidget> m_field;
     QTimer m_expiry;
     int m_naturalWidth = 0;
+    // From the text stated until it is withdrawn or the installer leaves the field; shown
+    // only while a free place was found.
+    bool m_stated = false;
 };

@@ -84,7 +84,12 @@ std::optional<QTime> TimeField::readTime(const QString &text)
 
 bool TimeField::isAccepted() const
 {
-    const std::optional<QTime> time = readTime(text());
+    return accepts(text());
+}
+
+bool TimeField::accepts(const QString &text) const
+{
+    const std::optional<QTime> time = readTime(text);
     return time && *time >= minimumTime() && *time <= maximumTime();
 }
 
@@ -132,8 +137,7 @@ QValidator::State TimeField::validate(QString &input, int &) const
 {
     // Every key stays in the field: a text that is no time of the range is one still being
     // put right, never one to refuse at the key.
-    const std::optional<QTime> time = readTime(input);
-    return time && *time >= minimumTime() && *time <= maximumTime() ? QValidator::Acceptable : QValidator::Intermediate;
+    return accepts(input) ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
 void TimeField::fixup(QString &) const

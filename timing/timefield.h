@@ -75,6 +75,8 @@ private:
     enum class Part { Hours, Minutes };
 
     void setUp();
+    // The text is a time of the range.
+    bool accepts(const QString &text) const;
     // The part the cursor stands in; the whole text selected, the part last clicked.
     Part partToStep() const;
     // A text the installer typed that is no time of the range, to be put back after Qt
