@@ -657,8 +657,11 @@ QString SaveStaging::recover(const QString &projectDir, bool *whole)
             QStringList shown = lines.mid(0, shownLines);
             if (lines.size() > shownLines)
                 shown.append(QStringLiteral("..."));
-            found = (complete ? tr("%1 is the journal of an interrupted save, but none of the new files "
-                                   "it names are there:\n%2\nNothing was undone; the project was left as it is.")
+            // The files it names may stand in their places already: a save whose journal's
+            // removal never reached the disk leaves just this.
+            found = (complete ? tr("%1 is the journal of an interrupted save, but none of the files it names "
+                                   "waits to be put in place or back:\n%2\nNothing was undone; the project was "
+                                   "left as it is.")
                               : tr("%1 is the unfinished journal of a save:\n%2\n"
                                    "Nothing was undone; the project was left as it is."))
                         .arg(QDir::toNativeSeparators(journal.fileName()), shown.join(QLatin1Char('\n')));
