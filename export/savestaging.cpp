@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 #include <algorithm>
 
@@ -48,12 +47,6 @@ bool exists(const QString &path)
 QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-// Replaces an existing file in one step where QFile::rename would refuse.
-bool renameOver(const QString &from, const QString &to)
-{
-    return Platform::saveFiles().rename(from, to, nullptr);
 }
 
 void removeFile(const QString &path)
@@ -119,7 +112,8 @@ QString SaveStaging::journalPath(const QString &projectDir)
 
 bool SaveStaging::replaceFile(const QString &from, const QString &to)
 {
-    return renameOver(from, to);
+    // In one step where QFile::rename would refuse an existing file.
+    return Platform::saveFiles().rename(from, to, nullptr);
 }
 
 int SaveStaging::longestName(const QString &folder)
@@ -326,16 +320,16 @@ bool SaveStaging::move(const QString &from, const QString &to, QString *reason) 
     return false;
 }
 
-QStringList SaveStaging::changedFolders() const
+QStringList SaveStaging::changedFolders(const QString &projectDir, const QList<Entry> &entries)
 {
     QStringList folders;
-    for (const Entry &entry : m_entries) {
+    for (const Entry &entry : entries) {
         const QString folder = QFileInfo(entry.target).path();
-        if (folder != m_projectDir && !folders.contains(folder))
+        if (folder != projectDir && !folders.contains(folder))
             folders.append(folder);
     }
     folders.sort();
-    folders.prepend(m_projectDir);
+    folders.prepend(projectDir);
     return folders;
 }
 
@@ -345,7 +339,8 @@ bool SaveStaging::rollBack(const QString &what, QString *error)
     // and on the disk; until then it is what puts them back, with the new files it names.
     QString failed;
     QString reason;
-    if (!putBack(m_entries, &failed, &reason) || !syncFolders(changedFolders(), &failed, &reason)) {
+    if (!putBack(m_entries, &failed, &reason)
+        || !syncFolders(changedFolders(m_projectDir, m_entries), &failed, &reason)) {
         qCWarning(lcExport) << "cannot undo the save in" << m_projectDir << failed << reason;
         if (error) {
             *error = what + QLatin1Char(' ')
@@ -456,11 +451,10 @@ bool SaveStaging::commit(QString *error)
         if (!entry.remove && !files.sync(staged(entry.target), &reason))
             return failed(entry.target);
     }
-    const QStringList folders = changedFolders();
-    for (const QString &folder : folders.mid(1)) {
-        if (!files.sync(folder, &reason))
-            return failed(folder);
-    }
+    const QStringList folders = changedFolders(m_projectDir, m_entries);
+    QString unsynced;
+    if (!syncFolders(folders.mid(1), &unsynced, &reason))
+        return failed(unsynced);
     if (!writeJournal(error)) {
         discard();
         return false;
@@ -477,20 +471,16 @@ bool SaveStaging::commit(QString *error)
         if (entry.replaces && !move(entry.target, replaced(entry.target), &reason))
             return cannotPut(entry.target);
     }
-    for (const QString &folder : folders) {
-        if (!files.sync(folder, &reason))
-            return cannotSync(folder);
-    }
+    if (!syncFolders(folders, &unsynced, &reason))
+        return cannotSync(unsynced);
     for (const Entry &entry : std::as_const(m_entries)) {
         if (!entry.remove && !move(staged(entry.target), entry.target, &reason))
             return cannotPut(entry.target);
     }
     // Every new name on the disk before the journal goes: a journal gone with a new name
     // still missing would leave the project mixed.
-    for (const QString &folder : folders) {
-        if (!files.sync(folder, &reason))
-            return cannotSync(folder);
-    }
+    if (!syncFolders(folders, &unsynced, &reason))
+        return cannotSync(unsynced);
     const QString journal = journalPath(m_projectDir);
     if (!files.remove(journal, &reason)) {
         return rollBack(tr("Cannot remove %1: %2.").arg(native(journal), reason), error);
@@ -590,10 +580,7 @@ SaveStaging::Settled SaveStaging::settle(const QString &projectDir, const QList<
         return Settled::Mixed;
     }
     // The names are on the disk before the journal that would settle them again goes.
-    QSet<QString> folders{projectDir};
-    for (const Entry &entry : entries)
-        folders.insert(QFileInfo(entry.target).path());
-    if (!syncFolders(QStringList(folders.cbegin(), folders.cend()), &failed, &reason)) {
+    if (!syncFolders(changedFolders(projectDir, entries), &failed, &reason)) {
         qCWarning(lcExport) << "the settled save is not confirmed on the disk:" << failed << reason;
         return Settled::WholeUnconfirmed;
     }
@@ -670,8 +657,11 @@ QString SaveStaging::recover(const QString &projectDir, bool *whole)
             QStringList shown = lines.mid(0, shownLines);
             if (lines.size() > shownLines)
                 shown.append(QStringLiteral("..."));
-            found = (complete ? tr("%1 is the journal of an interrupted save, but none of the new files "
-                                   "it names are there:\n%2\nNothing was undone; the project was left as it is.")
+            // The files it names may stand in their places already: a save whose journal's
+            // removal never reached the disk leaves just this.
+            found = (complete ? tr("%1 is the journal of an interrupted save, but none of the files it names "
+                                   "waits to be put in place or back:\n%2\nNothing was undone; the project was "
+                                   "left as it is.")
                               : tr("%1 is the unfinished journal of a save:\n%2\n"
                                    "Nothing was undone; the project was left as it is."))
                         .arg(QDir::toNativeSeparators(journal.fileName()), shown.join(QLatin1Char('\n')));

@@ -122,8 +122,8 @@ private:
     bool checkedInside(const QString &target, QString *error) const;
     bool writeJournal(QString *error);
     bool move(const QString &from, const QString &to, QString *reason) const;
-    // The folders whose names the commit changes, the project folder first.
-    QStringList changedFolders() const;
+    // The folders whose names a commit of entries changes, the project folder first.
+    static QStringList changedFolders(const QString &projectDir, const QList<Entry> &entries);
     // Undoes every entry, whichever step it had reached, and gives the save up; what
     // stands before the sentence that says how the project was left.
     bool rollBack(const QString &what, QString *error);

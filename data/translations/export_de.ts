@@ -69,7 +69,7 @@
 <context>
     <name>SaveStaging</name>
     <message>
-        <location filename="../../export/savestaging.cpp" line="+228"/>
+        <location filename="../../export/savestaging.cpp" line="+222"/>
         <source>%1 is a link or lies outside the project folder %2. A save writes and removes nothing outside its project folder, so nothing was saved; replace the link by a folder or file of its own.</source>
         <translation>%1 ist eine Verknüpfung oder liegt außerhalb des Projektordners %2. Beim Speichern wird außerhalb des Projektordners nichts geschrieben oder entfernt, daher wurde nichts gespeichert; ersetzen Sie die Verknüpfung durch einen eigenen Ordner bzw. eine eigene Datei.</translation>
     </message>
@@ -84,29 +84,29 @@
         <translation>es kann nicht umbenannt werden</translation>
     </message>
     <message>
-        <location line="-246"/>
+        <location line="-247"/>
         <source>The project was left as it was.</source>
         <translation>Das Projekt bleibt, wie es war.</translation>
     </message>
     <message>
-        <location line="+236"/>
-        <location line="+133"/>
-        <location line="+24"/>
+        <location line="+237"/>
+        <location line="+134"/>
+        <location line="+23"/>
         <source>Cannot write %1: %2.</source>
         <translation>%1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-119"/>
         <source>Putting the old files back failed as well: %1: %2. The folder holds files of this save and of the one before until the next open or save of the project, on a drive that takes writes, puts it right.</source>
         <translation>Auch das Zurücksetzen der alten Dateien ist fehlgeschlagen: %1: %2. Der Ordner enthält Dateien dieses und des vorigen Speichervorgangs, bis das nächste Öffnen oder Speichern des Projekts auf einem beschreibbaren Laufwerk ihn in Ordnung bringt.</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+116"/>
         <source>Cannot put %1 in place: %2.</source>
         <translation>%1 kann nicht an seinen Platz gesetzt werden: %2.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
         <source>Cannot remove %1: %2.</source>
         <translation>%1 kann nicht entfernt werden: %2.</translation>
     </message>
@@ -141,7 +141,7 @@
         <translation>Das Zurücksetzen der alten Dateien ist fehlgeschlagen: %1: %2.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -162,16 +162,16 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>Weder das Projekt, wie es vor jenem Speichervorgang war, noch das von ihm geschriebene ist vollständig: Die alten Fassungen von %1 und die neuen Fassungen von %2 fehlen. Es wurde nichts geändert; öffnen Sie stattdessen eine Kopie des Projekts.</translation>
     </message>
     <message>
-        <location line="+88"/>
-        <source>%1 is the journal of an interrupted save, but none of the new files it names are there:
+        <location line="+86"/>
+        <source>%1 is the journal of an interrupted save, but none of the files it names waits to be put in place or back:
 %2
 Nothing was undone; the project was left as it is.</source>
-        <translation>%1 ist das Protokoll eines unterbrochenen Speicherns, aber keine der neuen Dateien, die es nennt, ist vorhanden:
+        <translation>%1 ist das Protokoll eines unterbrochenen Speicherns, aber keine der Dateien, die es nennt, wartet noch darauf, an ihren Platz gestellt oder zurückgestellt zu werden:
 %2
 Nichts wurde rückgängig gemacht; das Projekt bleibt unverändert.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 is the unfinished journal of a save:
 %2
 Nothing was undone; the project was left as it is.</source>

@@ -69,7 +69,7 @@
 <context>
     <name>SaveStaging</name>
     <message>
-        <location filename="../../export/savestaging.cpp" line="+228"/>
+        <location filename="../../export/savestaging.cpp" line="+222"/>
         <source>%1 is a link or lies outside the project folder %2. A save writes and removes nothing outside its project folder, so nothing was saved; replace the link by a folder or file of its own.</source>
         <translation>%1 是一个链接，或位于工程文件夹 %2 之外。保存不会写入或删除工程文件夹之外的任何内容，因此未保存任何内容；请用独立的文件夹或文件替换该链接。</translation>
     </message>
@@ -84,29 +84,29 @@
         <translation>无法重命名</translation>
     </message>
     <message>
-        <location line="-246"/>
+        <location line="-247"/>
         <source>The project was left as it was.</source>
         <translation>项目保持原样。</translation>
     </message>
     <message>
-        <location line="+236"/>
-        <location line="+133"/>
-        <location line="+24"/>
+        <location line="+237"/>
+        <location line="+134"/>
+        <location line="+23"/>
         <source>Cannot write %1: %2.</source>
         <translation>无法写入 %1：%2。</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-119"/>
         <source>Putting the old files back failed as well: %1: %2. The folder holds files of this save and of the one before until the next open or save of the project, on a drive that takes writes, puts it right.</source>
         <translation>放回旧文件也失败了：%1：%2。在可写的驱动器上下一次打开或保存该项目将其修复之前，该文件夹同时包含本次保存和上一次保存的文件。</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+116"/>
         <source>Cannot put %1 in place: %2.</source>
         <translation>无法将 %1 放到位：%2。</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
         <source>Cannot remove %1: %2.</source>
         <translation>无法删除 %1：%2。</translation>
     </message>
@@ -141,7 +141,7 @@
         <translation>放回旧文件失败：%1：%2。</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -162,16 +162,16 @@ Completing it failed: %2: %3.</source>
         <translation>那次保存之前的项目和它写入的项目都不完整：%1 的旧副本和 %2 的新副本均已丢失。未做任何更改；请改为打开该项目的副本。</translation>
     </message>
     <message>
-        <location line="+88"/>
-        <source>%1 is the journal of an interrupted save, but none of the new files it names are there:
+        <location line="+86"/>
+        <source>%1 is the journal of an interrupted save, but none of the files it names waits to be put in place or back:
 %2
 Nothing was undone; the project was left as it is.</source>
-        <translation>%1 是一次中断的保存的日志，但其中列出的新文件都不存在：
+        <translation>%1 是一次中断的保存的日志，但其中列出的文件没有一个还在等待放到位或放回原处：
 %2
 未撤销任何操作；工程保持原样。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 is the unfinished journal of a save:
 %2
 Nothing was undone; the project was left as it is.</source>

@@ -430,6 +430,10 @@ void tst_SaveStaging::journalWithoutItsStagedFilesChangesNothing()
     QCOMPARE(snapshot(project.dir), before);
     QVERIFY2(found.contains(QDir::toNativeSeparators(project.dir + "/save.journal")), qPrintable(found));
     QVERIFY2(found.contains(QString::fromUtf8(journal.left(journal.indexOf('\n')))), qPrintable(found));
+    // The files it names may stand in their places (as the database does here): the message
+    // never calls them absent.
+    QVERIFY2(!found.contains(QStringLiteral("are there")) && !found.contains(QStringLiteral("missing")),
+             qPrintable(found));
     // Once said, the journal is gone: the next open is quiet.
     QCOMPARE(SaveStaging::recover(project.dir), QString());
 }
