@@ -1,9 +1,7 @@
 #include "app/openeditors.h"
 
 #include "fields/fieldcheck.h"
-#include "fields/fieldmark.h"
 #include "platform/logging.h"
-#include "platform/platform.h"
 #include "tree/propertydelegate.h"
 
 #include <QAbstractItemView>
@@ -66,31 +64,6 @@ QList<OpenEditor> openEditors(QWidget *window)
     return found;
 }
 
-// Only the property tree's editors refuse a text; the page list takes any name.
-Fields::Refusal refusalOf(const OpenEditor &open, QAbstractItemDelegate *delegate)
-{
-    if (auto *checked = qobject_cast<PropertyDelegate *>(delegate))
-        return checked->refusal(open.editor, open.index);
-    return {};
-}
-
-void showRefusal(QWidget *window, const OpenEditor &open, QAbstractItemDelegate *delegate,
-                 const Fields::Refusal &refused)
-{
-    open.view->scrollTo(open.index);
-    FieldMark::set(open.editor, true);
-    open.editor->setFocus(Qt::OtherFocusReason);
-    // A message box takes the activation from the window, and an editor that loses it
-    // commits and closes: its text would be refused a second time and lost. The delegate
-    // stops watching the editor while the message is shown.
-    QPointer<QWidget> editor = open.editor;
-    QPointer<QAbstractItemDelegate> watcher = delegate;
-    editor->removeEventFilter(watcher);
-    Platform::messages().information(window, refused.title, refused.text);
-    if (editor && watcher)
-        editor->installEventFilter(watcher);
-}
-
 } // namespace
 
 namespace OpenEditors {
@@ -102,11 +75,15 @@ bool commit(QWidget *window, bool *committed)
     const QList<OpenEditor> editors = openEditors(window);
     // Every text is checked before any is committed: a refusal leaves all of them as typed.
     for (const OpenEditor &open : editors) {
-        QAbstractItemDelegate *delegate = open.view->itemDelegateForIndex(open.index);
-        const Fields::Refusal refused = refusalOf(open, delegate);
+        // Only the property tree's editors refuse a text; the page list takes any name.
+        auto *checked = qobject_cast<PropertyDelegate *>(open.view->itemDelegateForIndex(open.index));
+        if (!checked)
+            continue;
+        const Fields::Refusal refused = checked->refusal(open.editor, open.index);
         if (!refused.text.isEmpty()) {
             qCDebug(lcApp) << "open editor refused:" << refused.text;
-            showRefusal(window, open, delegate, refused);
+            open.view->scrollTo(open.index);
+            checked->refuseInPlace(open.editor, window, refused);
             return false;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "fields/decimalbox.h"
 #include "fields/fieldcheck.h"
+#include "fields/fieldmark.h"
 #include "fields/numberbox.h"
 #include "fields/textfield.h"
 #include "fields/wheelguard.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -23,6 +25,8 @@ namespace {
 
 // Set once the person changed the editor; a commit of an untouched editor writes nothing.
 const char TouchedProperty[] = "propertyTouched";
+// The row the editor edits, for the keys that end the edit.
+const char IndexProperty[] = "propertyIndex";
 
 RowEditor rowEditor(const QModelIndex &index)
 {
@@ -57,6 +61,14 @@ PropertyDelegate::PropertyDelegate(QObject *parent, const Panel_S &panel)
 
 QWidget *PropertyDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                         const QModelIndex &index) const
+{
+    QWidget *editor = editorFor(parent, index);
+    if (editor)
+        editor->setProperty(IndexProperty, QVariant::fromValue(QPersistentModelIndex(index)));
+    return editor;
+}
+
+QWidget *PropertyDelegate::editorFor(QWidget *parent, const QModelIndex &index) const
 {
     const RowEditor editor = rowEditor(index);
     qCDebug(lcTree) << "createEditor" << index.siblingAtColumn(0).data().toString() << editor.kind;
@@ -187,6 +199,44 @@ Fields::Refusal PropertyDelegate::refusal(QWidget *editor, const QModelIndex &in
         return {};
     // The field check of every form, naming the row: a refused text never reaches the field.
     return Fields::refusal(editor, index.siblingAtColumn(0).data().toString());
+}
+
+void PropertyDelegate::refuseInPlace(QWidget *editor, QWidget *window, const Fields::Refusal &refused)
+{
+    FieldMark::set(editor, true);
+    editor->setFocus(Qt::OtherFocusReason);
+    // A message box takes the activation from the window, and an editor that loses it
+    // commits and closes: its text would be refused a second time and lost. The delegate
+    // stops watching the editor while the message is shown.
+    QPointer<QWidget> open = editor;
+    QPointer<PropertyDelegate> watcher = this;
+    editor->removeEventFilter(this);
+    Platform::messages().information(window, refused.title, refused.text);
+    if (open && watcher)
+        open->installEventFilter(watcher);
+}
+
+bool PropertyDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    // Return, Enter and Tab would commit and close the editor: a text the row refuses
+    // would be gone with its message. The editor stays open with the text instead, so the
+    // installer puts it right where it stands.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *editor = qobject_cast<QWidget *>(object);
+        const QPersistentModelIndex index = editor ? editor->property(IndexProperty).value<QPersistentModelIndex>()
+                                                   : QPersistentModelIndex();
+        if (index.isValid()
+            && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
+            const Fields::Refusal refused = refusal(editor, index);
+            if (!refused.text.isEmpty()) {
+                qCDebug(lcTree) << "refused at" << key << refused.text;
+                refuseInPlace(editor, editor->window(), refused);
+                return true;
+            }
+        }
+    }
+    return QItemDelegate::eventFilter(object, event);
 }
 
 QLineEdit *PropertyDelegate::addressEdit(QWidget *parent, int rule)

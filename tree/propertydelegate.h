@@ -11,7 +11,9 @@
 // returned, never from inside it. The editors are the fields every form uses
 // (fields/textfield.h, fields/numberbox.h): a key that can never belong is refused with the
 // form shown beside the editor, a refused text is framed, and the commit refuses it with the
-// message every form gives, naming the row.
+// message every form gives, naming the row. Return, Enter and Tab on a refused text give
+// that message and leave the editor open with the text, so no key of the installer's loses
+// it.
 
 #include "fields/fieldcheck.h"
 #include "model/panelrecord.h"
@@ -39,11 +41,17 @@ public:
     // What a commit of the editor would refuse, naming the row; an empty text when the
     // commit takes the text or, the editor being left as it opened, writes nothing.
     static Fields::Refusal refusal(QWidget *editor, const QModelIndex &index);
+    // Shows the refusal over the window and leaves the editor open with its text, framed
+    // and with the focus.
+    void refuseInPlace(QWidget *editor, QWidget *window, const Fields::Refusal &refused);
 
 protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
     Panel_S m_panel;
 
 private:
+    QWidget *editorFor(QWidget *parent, const QModelIndex &index) const;
     static QLineEdit *addressEdit(QWidget *parent, int rule);
     void refuse(const QString &title, const QString &text) const;
 };

@@ -9,6 +9,7 @@
 #include <QAbstractSpinBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTranslator>
@@ -40,6 +41,8 @@ private slots:
     void refusedKeyShowsTheRule();
     void incompleteAddressLeftByFocusLossIsReported_data();
     void incompleteAddressLeftByFocusLossIsReported();
+    void keyEndingARefusedEditKeepsTheText_data();
+    void keyEndingARefusedEditKeepsTheText();
     void typedNumberOutOfRangeIsRefused_data();
     void typedNumberOutOfRangeIsRefused();
     void commitNeverRebuildsInsideIt();
@@ -532,6 +535,85 @@ void tst_PropertyEditors::incompleteAddressLeftByFocusLossIsReported()
         QCOMPARE(messages.shown.size(), 1);
         QVERIFY(messages.shown.first().text.endsWith(QLatin1Char('\n') + message));
     }
+}
+
+void tst_PropertyEditors::keyEndingARefusedEditKeepsTheText_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("panelType");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("accepted");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("key");
+    const int switchType = SwitchUI::Type;
+    QTest::newRow("knx stray comma, Return") << switchType << 3 << knxAddressRow << "1,2/3" << "1.2.3" << "1/2/3"
+                                             << int(Qt::Key_Return);
+    QTest::newRow("knx incomplete, Enter") << switchType << 3 << knxAddressRow << "1/2" << "1/2/4" << "1/2/4"
+                                           << int(Qt::Key_Enter);
+    QTest::newRow("rs485 one number, Tab") << switchType << 53 << rs485AddressRow << "12" << "12.255" << "12/255"
+                                           << int(Qt::Key_Tab);
+    QTest::newRow("volume out of range, Return") << int(BgMusicUI::Type) << 53 << "setting/volume" << "300" << "42"
+                                                 << "42" << int(Qt::Key_Return);
+}
+
+// The keys that end an edit never take a refused text away with its message: the editor stays
+// open with it, and the text put right is taken by the same key.
+void tst_PropertyEditors::keyEndingARefusedEditKeepsTheText()
+{
+    QFETCH(int, type);
+    QFETCH(int, panelType);
+    QFETCH(QString, path);
+    QFETCH(QString, refused);
+    QFETCH(QString, accepted);
+    QFETCH(QString, stored);
+    QFETCH(int, key);
+
+    Testing::ScriptedMessages messages;
+    ProbeTree tree(panel(panelType));
+    auto item = make(type, panel(panelType));
+    tree.sViewUI(item.get());
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    QTreeWidgetItem *edited = row(tree, splitPath(path));
+    QVERIFY(edited);
+    const QString before = edited->text(1);
+    const QPointer<QWidget> editor = openEditor(tree, edited);
+    QVERIFY(editor);
+    auto retype = [&editor](const QString &text) {
+        auto *box = qobject_cast<QAbstractSpinBox *>(editor);
+        auto *edit = box ? box->findChild<QLineEdit *>() : qobject_cast<QLineEdit *>(editor);
+        QVERIFY(edit);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    };
+    auto textOf = [&editor] {
+        auto *box = qobject_cast<QAbstractSpinBox *>(editor);
+        return box ? box->text() : qobject_cast<QLineEdit *>(editor)->text();
+    };
+
+    retype(refused);
+    QTest::keyClick(editor, Qt::Key(key));
+    settle();
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY2(messages.shown.first().text.startsWith(QLatin1Char('"') + edited->text(0) + QLatin1Char('"')),
+             qPrintable(messages.shown.first().text));
+    QVERIFY(editor);
+    QCOMPARE(tree.indexWidget(tree.indexFromItem(edited, 1)), editor.data());
+    QCOMPARE(textOf(), refused);
+    QVERIFY(FieldMark::isSet(editor));
+    QCOMPARE(edited->text(1), before);
+
+    retype(accepted);
+    QTest::keyClick(editor, Qt::Key(key));
+    settle();
+    QCOMPARE(messages.shown.size(), 1);
+    // The commit shows the rows anew.
+    edited = row(tree, splitPath(path));
+    QVERIFY(edited);
+    QCOMPARE(edited->text(1), stored);
+    QVERIFY(!tree.indexWidget(tree.indexFromItem(edited, 1)));
 }
 
 void tst_PropertyEditors::typedNumberOutOfRangeIsRefused_data()
