@@ -221,14 +221,12 @@ bool PropertyDelegate::eventFilter(QObject *object, QEvent *event)
     // Return, Enter and Tab would commit and close the editor: a text the row refuses
     // would be gone with its message. The editor stays open with the text instead, so the
     // installer puts it right where it stands.
-    if (event->type() == QEvent::KeyPress) {
+    auto *editor = qobject_cast<QWidget *>(object);
+    if (editor && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        auto *editor = qobject_cast<QWidget *>(object);
-        const QPersistentModelIndex index = editor ? editor->property(IndexProperty).value<QPersistentModelIndex>()
-                                                   : QPersistentModelIndex();
-        if (index.isValid()
-            && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
-            const Fields::Refusal refused = refusal(editor, index);
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            const auto index = editor->property(IndexProperty).value<QPersistentModelIndex>();
+            const Fields::Refusal refused = index.isValid() ? refusal(editor, index) : Fields::Refusal();
             if (!refused.text.isEmpty()) {
                 qCDebug(lcTree) << "refused at" << key << refused.text;
                 refuseInPlace(editor, editor->window(), refused);
