@@ -1,5 +1,7 @@
 #include "export/savestaging.h"
 
+#include "export/saverecovery.h"
+
 #include "platform/logging.h"
 #include "platform/savefiles.h"
 
@@ -70,26 +72,6 @@ bool writeWhole(const QString &path, const QByteArray &bytes, QString *reason)
 QString leftAsItWas()
 {
     return QCoreApplication::translate("SaveStaging", "The project was left as it was.");
-}
-
-QString relativeName(const QString &projectDir, const QString &path)
-{
-    return native(QDir(projectDir).relativeFilePath(path));
-}
-
-// Removes what an interrupted save left under staging names; true when there was any.
-bool removeStagingFilesIn(const QString &folder)
-{
-    bool found = false;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        if (SaveStaging::isStagingName(entry.fileName())) {
-            Platform::saveFiles().remove(entry.filePath(), nullptr);
-            found = true;
-        }
-    }
-    return found;
 }
 
 } // namespace
@@ -188,7 +170,7 @@ QString SaveStaging::stagedName(const QString &target)
 bool SaveStaging::isStagingName(const QString &fileName)
 {
     return fileName.endsWith(StagedSuffix) || fileName.endsWith(ReplacedSuffix)
-        || fileName.endsWith(StagedJournalSuffix) || fileName.startsWith(QLatin1String("save.journal"));
+        || fileName.endsWith(StagedJournalSuffix) || fileName == QLatin1String("save.journal");
 }
 
 QString SaveStaging::linkOnTheWay(const QString &projectDir, const QString &path)
@@ -236,8 +218,11 @@ QString SaveStaging::stage(const QString &target, QString *error)
         return QString();
     }
     if (!isStaged(target))
-        m_entries.append({target, false, false});
+        m_entries.append({target, false, false, -1, {}});
+    // What an interrupted save left under this name, SQLite's journal of a staged
+    // database included, which SQLite would take for the new database's own.
     removeFile(staged(target));
+    removeFile(staged(target) + QStringLiteral("-journal"));
     return staged(target);
 }
 
@@ -261,7 +246,7 @@ bool SaveStaging::addRemoval(const QString &target, QString *error)
         if (entry.target == target)
             return true;
     }
-    m_entries.append({target, true, false});
+    m_entries.append({target, true, false, -1, {}});
     return true;
 }
 
@@ -285,21 +270,30 @@ void SaveStaging::discard()
     m_entries.clear();
 }
 
+QList<SaveJournal::Entry> SaveStaging::journalEntries() const
+{
+    QList<SaveJournal::Entry> entries;
+    const QDir root(m_projectDir);
+    for (const Entry &entry : m_entries) {
+        // A removal of a file that is not there changes nothing.
+        if (entry.remove && !entry.replaces)
+            continue;
+        const SaveJournal::Kind kind = entry.remove     ? SaveJournal::Kind::Remove
+                                       : entry.replaces ? SaveJournal::Kind::Replace
+                                                        : SaveJournal::Kind::Add;
+        entries.append({kind, root.relativeFilePath(entry.target), entry.size, entry.checksum});
+    }
+    return entries;
+}
+
 bool SaveStaging::writeJournal(QString *error)
 {
-    QByteArray bytes;
-    const QDir root(m_projectDir);
-    for (const Entry &entry : std::as_const(m_entries)) {
-        const char *kind = entry.remove ? "remove" : entry.replaces ? "replace" : "add";
-        bytes += QByteArray(kind) + '\t' + root.relativeFilePath(entry.target).toUtf8() + '\n';
-    }
-    bytes += "end\n";
     // Written whole and synced under a staging name, then linked under its own: recovery
     // never finds half a journal. Linked, the folder is synced, so the journal is on the
     // disk before the first file it protects is moved.
     const QString journal = journalPath(m_projectDir);
     QString reason;
-    if (writeWhole(journal, bytes, &reason)) {
+    if (writeWhole(journal, SaveJournal::format(journalEntries()), &reason)) {
         if (Platform::saveFiles().sync(m_projectDir, &reason))
             return true;
         // Linked but perhaps not on the disk: it protects nothing yet, and goes.
@@ -320,17 +314,15 @@ bool SaveStaging::move(const QString &from, const QString &to, QString *reason) 
     return false;
 }
 
-QStringList SaveStaging::changedFolders(const QString &projectDir, const QList<Entry> &entries)
+bool SaveStaging::syncFolders(const QStringList &folders, QString *failed, QString *reason)
 {
-    QStringList folders;
-    for (const Entry &entry : entries) {
-        const QString folder = QFileInfo(entry.target).path();
-        if (folder != projectDir && !folders.contains(folder))
-            folders.append(folder);
+    for (const QString &folder : folders) {
+        if (!Platform::saveFiles().sync(folder, reason)) {
+            *failed = folder;
+            return false;
+        }
     }
-    folders.sort();
-    folders.prepend(projectDir);
-    return folders;
+    return true;
 }
 
 bool SaveStaging::rollBack(const QString &what, QString *error)
@@ -339,8 +331,8 @@ bool SaveStaging::rollBack(const QString &what, QString *error)
     // and on the disk; until then it is what puts them back, with the new files it names.
     QString failed;
     QString reason;
-    if (!putBack(m_entries, &failed, &reason)
-        || !syncFolders(changedFolders(m_projectDir, m_entries), &failed, &reason)) {
+    SaveRecovery recovery(m_projectDir, journalEntries());
+    if (!recovery.undo(&failed, &reason)) {
         qCWarning(lcExport) << "cannot undo the save in" << m_projectDir << failed << reason;
         if (error) {
             *error = what + QLatin1Char(' ')
@@ -361,74 +353,6 @@ bool SaveStaging::rollBack(const QString &what, QString *error)
     return false;
 }
 
-bool SaveStaging::hasOldCopy(const Entry &entry)
-{
-    // A file the save added had none. Otherwise the old file is aside, or still (or
-    // again) under its own name, for nothing new is put there before it is aside.
-    return (!entry.remove && !entry.replaces) || exists(replaced(entry.target)) || exists(entry.target);
-}
-
-bool SaveStaging::hasNewCopy(const Entry &entry, bool finishing)
-{
-    if (entry.remove || exists(staged(entry.target)))
-        return true;
-    // Moved in: a replacing file only once the old one is aside, unless recovery has put
-    // it over the old one in completing the save.
-    return exists(entry.target) && (!entry.replaces || finishing || exists(replaced(entry.target)));
-}
-
-bool SaveStaging::putBack(const QList<Entry> &entries, QString *failed, QString *reason)
-{
-    Platform::SaveFiles &files = Platform::saveFiles();
-    for (int i = entries.size() - 1; i >= 0; --i) {
-        const Entry &entry = entries.at(i);
-        const QString backup = replaced(entry.target);
-        bool done = true;
-        // One rename over whatever stands in its place: the old file is never without a name.
-        if (entry.replaces && exists(backup))
-            done = files.rename(backup, entry.target, reason);
-        else if (!entry.remove && !entry.replaces && !exists(staged(entry.target)) && exists(entry.target))
-            done = files.remove(entry.target, reason); // a file the save added, already moved in
-        if (!done) {
-            *failed = entry.target;
-            return false;
-        }
-    }
-    return true;
-}
-
-bool SaveStaging::putInPlace(const QList<Entry> &entries, QString *failed, QString *reason)
-{
-    Platform::SaveFiles &files = Platform::saveFiles();
-    // The removals first: while a new file is still under its staging name, the journal
-    // counts as a cut-off save's, and a later recovery resumes.
-    for (const bool removals : {true, false}) {
-        for (const Entry &entry : entries) {
-            bool done = true;
-            if (removals && entry.remove && exists(entry.target))
-                done = files.remove(entry.target, reason);
-            else if (!removals && !entry.remove && exists(staged(entry.target)))
-                done = files.rename(staged(entry.target), entry.target, reason);
-            if (!done) {
-                *failed = entry.target;
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-bool SaveStaging::syncFolders(const QStringList &folders, QString *failed, QString *reason)
-{
-    for (const QString &folder : folders) {
-        if (!Platform::saveFiles().sync(folder, reason)) {
-            *failed = folder;
-            return false;
-        }
-    }
-    return true;
-}
-
 bool SaveStaging::commit(QString *error)
 {
     m_warning.clear();
@@ -446,12 +370,25 @@ bool SaveStaging::commit(QString *error)
     };
     // The staged files and their names are on the disk before the journal says they are
     // complete: every file is written before any is synced, so the disk takes them in one
-    // go. The journal's own folder is synced with the journal.
-    for (const Entry &entry : std::as_const(m_entries)) {
-        if (!entry.remove && !files.sync(staged(entry.target), &reason))
+    // go. The journal records each as it is on the disk, so recovery puts nothing else in
+    // place. The journal's own folder is synced with the journal.
+    for (Entry &entry : m_entries) {
+        if (entry.remove)
+            continue;
+        if (!files.sync(staged(entry.target), &reason))
             return failed(entry.target);
+        if (!SaveJournal::record(staged(entry.target), &entry.size, &entry.checksum)) {
+            reason = tr("it cannot be read back");
+            return failed(staged(entry.target));
+        }
     }
-    const QStringList folders = changedFolders(m_projectDir, m_entries);
+    // What an earlier save left aside is no copy of anything now: the old file is in its
+    // place. Gone, it leaves the name free for this commit's own.
+    for (const Entry &entry : std::as_const(m_entries)) {
+        if (entry.replaces && exists(replaced(entry.target)) && !files.remove(replaced(entry.target), &reason))
+            return failed(replaced(entry.target));
+    }
+    const QStringList folders = SaveRecovery::changedFolders(m_projectDir, journalEntries());
     QString unsynced;
     if (!syncFolders(folders.mid(1), &unsynced, &reason))
         return failed(unsynced);
@@ -511,177 +448,11 @@ bool SaveStaging::commit(QString *error)
     return true;
 }
 
-QString SaveStaging::onceWritable()
-{
-    return tr("Once the drive takes writes again (a write-protected card or stick unlocked, or the drive checked "
-              "after an error), the next open of the project puts it right.");
-}
-
-SaveStaging::Settled SaveStaging::settle(const QString &projectDir, const QList<Entry> &entries,
-                                         const QStringList &lines, QStringList lost, bool finishing, bool evidence,
-                                         QString *told)
-{
-    QStringList lostNew;
-    for (const Entry &entry : entries) {
-        const QString name = relativeName(projectDir, entry.target);
-        if (!hasOldCopy(entry) && !lost.contains(name))
-            lost << name;
-        if (!hasNewCopy(entry, finishing))
-            lostNew << name;
-    }
-    const QString cutOff =
-        tr("A save of the project in %1 was cut off while it put its files in place.").arg(native(projectDir));
-    const QString retry = tr("Nothing more was changed, and the folder holds files of that save and of the one "
-                             "before.")
-        + QLatin1Char(' ') + onceWritable();
-    QString failed;
-    QString reason;
-    if (!finishing && lost.isEmpty()) {
-        qCWarning(lcExport) << "undoing an interrupted save in" << projectDir;
-        if (!putBack(entries, &failed, &reason)) {
-            *told = cutOff + QLatin1Char(' ')
-                + tr("Putting the old files back failed: %1: %2.").arg(native(failed), reason) + QLatin1Char(' ')
-                + retry;
-            return Settled::Mixed;
-        }
-    } else if (lostNew.isEmpty()) {
-        // Undone, the project would lack the files whose old copy is gone, and every new
-        // file is whole: the save is completed instead. The decision is written into the
-        // journal first, so a cut from here on resumes it rather than undoing half of it.
-        qCWarning(lcExport) << "completing an interrupted save in" << projectDir << "old files missing:" << lost;
-        QByteArray bytes = lines.join(QLatin1Char('\n')).toUtf8() + "\nend\nfinish\n";
-        for (const QString &name : std::as_const(lost))
-            bytes += "lost\t" + QDir::fromNativeSeparators(name).toUtf8() + '\n';
-        const QString journal = journalPath(projectDir);
-        if (!finishing && (!writeWhole(journal, bytes, &reason) || !Platform::saveFiles().sync(projectDir, &reason)))
-            failed = journal;
-        // Without a file under a staging name an earlier recovery has put every one in
-        // place, and was cut off before it dropped the journal.
-        if (failed.isEmpty() && evidence)
-            putInPlace(entries, &failed, &reason);
-        if (!failed.isEmpty()) {
-            *told = cutOff + QLatin1Char(' ')
-                + tr("The old copies of these files are missing, so that save must be completed instead of "
-                     "undone:\n%1\nCompleting it failed: %2: %3.")
-                      .arg(lost.join(QLatin1Char('\n')), native(failed), reason)
-                + QLatin1Char(' ') + retry;
-            return Settled::Mixed;
-        }
-        *told = cutOff + QLatin1Char(' ')
-            + tr("The old copies of these files are missing, so that save was completed instead of undone, "
-                 "and the project is the one it wrote:\n%1")
-                  .arg(lost.join(QLatin1Char('\n')));
-    } else {
-        *told = cutOff + QLatin1Char(' ')
-            + tr("Neither the project as it was before that save nor the one it wrote is whole: the old copies "
-                 "of %1 and the new copies of %2 are missing. Nothing was changed; open a copy of the project "
-                 "instead.")
-                  .arg(lost.join(QStringLiteral(", ")), lostNew.join(QStringLiteral(", ")));
-        return Settled::Mixed;
-    }
-    // The names are on the disk before the journal that would settle them again goes.
-    if (!syncFolders(changedFolders(projectDir, entries), &failed, &reason)) {
-        qCWarning(lcExport) << "the settled save is not confirmed on the disk:" << failed << reason;
-        return Settled::WholeUnconfirmed;
-    }
-    return Settled::Whole;
-}
-
 QString SaveStaging::recover(const QString &projectDir, bool *whole)
 {
+    QString told;
+    const SaveRecovery::Outcome outcome = SaveRecovery::recover(projectDir, &told);
     if (whole)
-        *whole = true;
-    if (!QFileInfo(projectDir).isDir())
-        return QString();
-    QString found;
-    QFile journal(journalPath(projectDir));
-    if (!QFileInfo(journal.fileName()).isSymLink() && journal.open(QIODevice::ReadOnly)) {
-        QList<Entry> entries;
-        QStringList lines;
-        bool complete = false;
-        // Written after "end" by a recovery that completes the save: the files whose old
-        // copy it found missing.
-        bool finishing = false;
-        QStringList lost;
-        // Whether a file the journal names under a staging name is there: only then was
-        // a save cut off here. A journal alone proves nothing; obeyed without its files,
-        // "add panel.db" would delete the project's database.
-        bool staged = false;
-        // A journal is a few lines a file of the project; a longer one is no journal.
-        for (int read = 0; !journal.atEnd() && read < 100000; ++read) {
-            const QByteArray line = journal.readLine(8192).trimmed();
-            if (complete) {
-                finishing = finishing || line == "finish";
-                if (line.startsWith("lost\t"))
-                    lost.append(QDir::toNativeSeparators(QString::fromUtf8(line.mid(5))));
-                continue;
-            }
-            if (line == "end") {
-                complete = true;
-                continue;
-            }
-            lines.append(QString::fromUtf8(line));
-            const int tab = line.indexOf('\t');
-            const QByteArray kind = line.left(tab);
-            const QString relative = QString::fromUtf8(line.mid(tab + 1));
-            const QString target = projectDir + QLatin1Char('/') + relative;
-            // Only names inside the folder, never through a link: the journal lies in the
-            // project and could have been written by anyone.
-            if (tab < 0 || (kind != "add" && kind != "replace" && kind != "remove")
-                || !linkOnTheWay(projectDir, target).isEmpty())
-                continue;
-            const bool remove = kind == "remove";
-            // A removal moved its file aside only where there was one.
-            const bool replaces = kind == "replace" || (remove && exists(replaced(target)));
-            entries.append({target, remove, replaces});
-            staged = staged || (!remove && exists(SaveStaging::stagedName(target)))
-                     || (replaces && exists(replaced(target)));
-        }
-        journal.close();
-        if (complete && (staged || finishing)) {
-            switch (settle(projectDir, entries, lines, lost, finishing, staged, &found)) {
-            case Settled::Mixed:
-                // The journal and every file it names stay for the next recovery.
-                if (whole)
-                    *whole = false;
-                return found;
-            case Settled::WholeUnconfirmed:
-                // The files are in place, but the journal that settles them stays until the
-                // disk confirms them.
-                return found;
-            case Settled::Whole: break;
-            }
-        } else {
-            // Nothing of the project is touched; the user learns what was there.
-            constexpr int shownLines = 8;
-            QStringList shown = lines.mid(0, shownLines);
-            if (lines.size() > shownLines)
-                shown.append(QStringLiteral("..."));
-            // The files it names may stand in their places already: a save whose journal's
-            // removal never reached the disk leaves just this.
-            found = (complete ? tr("%1 is the journal of an interrupted save, but none of the files it names "
-                                   "waits to be put in place or back:\n%2\nNothing was undone; the project was "
-                                   "left as it is.")
-                              : tr("%1 is the unfinished journal of a save:\n%2\n"
-                                   "Nothing was undone; the project was left as it is."))
-                        .arg(QDir::toNativeSeparators(journal.fileName()), shown.join(QLatin1Char('\n')));
-            qCWarning(lcExport) << "a save journal that matches no staged file:" << journal.fileName();
-        }
-        removeFile(journal.fileName());
-        Platform::saveFiles().sync(projectDir, nullptr);
-    }
-    // Only the folders a save writes to, and none behind a link.
-    QStringList folders{projectDir};
-    const QString images = projectDir + QStringLiteral("/images");
-    if (!QFileInfo(images).isSymLink() && QFileInfo(images).isDir()) {
-        folders.append(images);
-        const QFileInfoList subFolders = QDir(images).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
-        for (const QFileInfo &sub : subFolders) {
-            if (!sub.isSymLink())
-                folders.append(sub.filePath());
-        }
-    }
-    for (const QString &folder : std::as_const(folders))
-        removeStagingFilesIn(folder);
-    return found;
+        *whole = outcome != SaveRecovery::Outcome::Mixed;
+    return told;
 }

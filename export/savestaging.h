@@ -1,5 +1,7 @@
 #pragma once
 
+#include "export/savejournal.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -12,15 +14,15 @@
 // save is complete, so a save that fails or is killed before leaves the project as it was.
 //
 // commit first syncs every staged file and its folder and writes a journal of every
-// replacement, then moves every old file aside, then every new one in its place, and drops
-// the journal once all are in place: that is the moment the save counts. A failure in
-// between puts the old files back at once; a save killed in between is undone by recover,
-// which the next save or open of the folder runs, and which also removes the staging files
-// of a save that never got as far as its journal. Where an old file is gone (a cut on a
-// drive without a journal of its own can take a file's name in the middle of the rename
-// that sets it aside), recover completes the save instead, as every new file is whole once
-// the journal is written; it writes that decision into the journal before it acts on it.
-// Whatever cannot be put back or in place stays as it is, journal included, and is told.
+// replacement, with the size and checksum of every new file, then moves every old file
+// aside, then every new one in its place, and drops the journal once all are in place: that
+// is the moment the save counts. A failure in between puts the old files back at once; a
+// save killed in between is settled by recover, which the next open of the folder runs (and
+// the next save, where a save there was interrupted): it undoes the commit, or completes it
+// where an old file is gone (a cut on a drive without a journal of its own can take a
+// file's name in the middle of the rename that sets it aside), and it never puts a file in
+// place that does not match the journal's record (SaveRecovery). Whatever cannot be put
+// back or in place stays as it is, journal included, and is told.
 //
 // Each step is on the disk before the next one relies on it, so a power cut on a drive
 // without a journal of its own (a FAT stick) leaves what recover can settle: the folders
@@ -69,17 +71,14 @@ public:
     void discard();
 
     // Undoes a commit that was killed half-way (or completes it where an old file is gone)
-    // and removes leftover staging files. The journal is obeyed only where a file it names
-    // under a staging name is there; a journal without them changes nothing of the
-    // project. What was found or done that the user must know is returned in the words the
+    // and removes what an interrupted save left beside the files it was writing. The
+    // journal is obeyed only where a file it names waits under a staging name or aside; a
+    // journal without them changes nothing of the project. What was found or done that the user must know is returned in the words the
     // user is shown (empty when there is nothing to tell). *whole turns false when the
     // folder is left holding files of two saves: a step failed (a drive that takes no
     // writes) or a file has no whole copy left; then nothing more was changed, and the
     // text says what and why.
     static QString recover(const QString &projectDir, bool *whole = nullptr);
-    // What the user is told to do about a folder recovery could not put right because the
-    // drive took no writes.
-    static QString onceWritable();
     // The first symbolic link on the way from projectDir down to path (path itself
     // included); empty when there is none. A path outside projectDir answers itself.
     static QString linkOnTheWay(const QString &projectDir, const QString &path);
@@ -105,7 +104,8 @@ public:
     // The journal of a commit under way in projectDir; its presence tells that a save there
     // was cut off.
     static QString journalPath(const QString &projectDir);
-    // True for the name of a file the save leaves behind only when it is interrupted.
+    // True for the name of a file a save leaves behind only when it is interrupted (or a
+    // file a user named so).
     static bool isStagingName(const QString &fileName);
 
 private:
@@ -114,36 +114,19 @@ private:
         QString target;
         bool remove = false;
         bool replaces = false; // the target existed when the journal was written
+        // Of the staged file as it was on the disk when the journal was written.
+        qint64 size = -1;
+        QByteArray checksum;
     };
 
-    // How recovery left a folder whose journal it obeyed.
-    enum class Settled { Whole, WholeUnconfirmed, Mixed };
-
     bool checkedInside(const QString &target, QString *error) const;
+    QList<SaveJournal::Entry> journalEntries() const;
     bool writeJournal(QString *error);
     bool move(const QString &from, const QString &to, QString *reason) const;
-    // The folders whose names a commit of entries changes, the project folder first.
-    static QStringList changedFolders(const QString &projectDir, const QList<Entry> &entries);
+    static bool syncFolders(const QStringList &folders, QString *failed, QString *reason);
     // Undoes every entry, whichever step it had reached, and gives the save up; what
     // stands before the sentence that says how the project was left.
     bool rollBack(const QString &what, QString *error);
-
-    // Whether an old (or new) copy of the entry's file is still somewhere: aside, under its
-    // staging name or under its own. finishing: recovery has begun to complete the save,
-    // so a file under its own name may be a new one put over the old.
-    static bool hasOldCopy(const Entry &entry);
-    static bool hasNewCopy(const Entry &entry, bool finishing);
-    // Every old file back under its own name, and added files gone (putBack), or every
-    // new file in place and removed ones gone (putInPlace); each stops at the first step
-    // that fails, with *failed naming the file and *reason the system's words. Every step
-    // leaves what a later recovery resumes.
-    static bool putBack(const QList<Entry> &entries, QString *failed, QString *reason);
-    static bool putInPlace(const QList<Entry> &entries, QString *failed, QString *reason);
-    static bool syncFolders(const QStringList &folders, QString *failed, QString *reason);
-    // Undoes or completes the commit a journal describes; evidence: a file it names is
-    // under a staging name.
-    static Settled settle(const QString &projectDir, const QList<Entry> &entries, const QStringList &lines,
-                          QStringList lost, bool finishing, bool evidence, QString *told);
 
     QString m_projectDir;
     QString m_finalDir;

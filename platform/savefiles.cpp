@@ -129,6 +129,21 @@ bool SaveFiles::removeFolder(const QString &path, QString *reason)
     return remove(path, reason);
 }
 
+QByteArray SaveFiles::read(const QString &path, qint64 longest)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray bytes;
+    while (bytes.size() < longest) {
+        const QByteArray chunk = file.read(qMin<qint64>(64 * 1024, longest - bytes.size()));
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
+    return bytes;
+}
+
 SaveFiles &saveFiles()
 {
     static SaveFiles system;

@@ -30,6 +30,9 @@ public:
     virtual bool makeFolder(const QString &path, QString *reason);
     // Removes an empty folder.
     virtual bool removeFolder(const QString &path, QString *reason);
+    // Reads the file at path until a read gives nothing, at most longest bytes: a file whose
+    // clusters a cut freed can give less than its size says, or nothing at all.
+    virtual QByteArray read(const QString &path, qint64 longest);
 };
 
 SaveFiles &saveFiles();

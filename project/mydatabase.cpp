@@ -221,6 +221,7 @@ void MyDatabase::openProjectDialog()
         return;
     }
     m_open_header = path;
+    m_checked_header.clear();
     if (!m_project_open) {
         openProjectFile();
         return;
@@ -231,10 +232,11 @@ void MyDatabase::openProjectDialog()
         m_state = STATE_NONE;
         return;
     }
+    m_checked_header = path;
     emit eClose();
 }
 
-bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel)
+bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel, bool tellRecovery)
 {
     // A save killed half-way leaves the old files under staging names; they go back in
     // place before anything is read. What recovery leaves alone, the user is told of.
@@ -247,7 +249,7 @@ bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel)
                                      found + QLatin1Char('\n') + tr("The project was not opened."));
         return false;
     }
-    if (!found.isEmpty())
+    if (!found.isEmpty() && tellRecovery)
         Platform::messages().warning(nullptr, tr("Open project"), found);
     const QString database = dir + QStringLiteral("/panel.db");
     if (!QFileInfo(dir).isDir()) {
@@ -321,7 +323,9 @@ bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel)
 void MyDatabase::openProjectFile()
 {
     Panel_S panel;
-    if (!checkProject(m_open_header, &panel)) {
+    const bool checkedBefore = m_checked_header == m_open_header;
+    m_checked_header.clear();
+    if (!checkProject(m_open_header, &panel, !checkedBefore)) {
         m_state = STATE_NONE;
         // Nothing is shown any more; a later new project must not inherit this path.
         if (!m_project_open)
@@ -644,14 +648,11 @@ QString MyDatabase::saveTarget(bool *replaceFolder, SaveResult *ended)
     // staged header, replace mark or journal: a folder it made and left without a project
     // goes, so the same save runs again (on a drive there is no other name to choose).
     if (ProjectSaver::wasInterrupted(dir)) {
-        bool whole = true;
-        const QString found = ProjectSaver::recover(dir, &whole);
-        if (!whole) {
-            *ended = SaveResult::failed(found + QLatin1Char('\n') + tr("Nothing was saved."));
+        const QString refusal = ProjectSaver::settledForSave(dir);
+        if (!refusal.isEmpty()) {
+            *ended = SaveResult::failed(refusal);
             return QString();
         }
-        if (!found.isEmpty())
-            qCWarning(lcProject) << found;
     }
     const QFileInfo dirInfo(dir);
     if (!dirInfo.exists() && !dirInfo.isSymLink())

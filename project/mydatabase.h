@@ -83,7 +83,9 @@ private:
     void openProjectDialog();
     void openProjectFile();
     // The folder, database and panel type checks of an open; tells the user what failed.
-    bool checkProject(const QString &headerPath, Panel_S *panel);
+    // tellRecovery: what recovery of an interrupted save finds is told (false where the
+    // same open has told it once already, before the shown project was closed).
+    bool checkProject(const QString &headerPath, Panel_S *panel, bool tellRecovery = true);
     // Saves to the target of the flags, then continues the pending command.
     void saveProjectFiles();
     // The header path the save goes to, after the user's questions; replaceFolder tells that
@@ -116,4 +118,6 @@ private:
     Panel_S m_pending_panel;
     // The header file an Open command goes to, waiting until the shown project is closed.
     QString m_open_header;
+    // The project the open under way has checked before it closed the shown one.
+    QString m_checked_header;
 };

@@ -1,5 +1,6 @@
 #include "project/projectsaver.h"
 
+#include "export/saverecovery.h"
 #include "export/savestaging.h"
 #include "platform/logging.h"
 #include "platform/savefiles.h"
@@ -89,6 +90,24 @@ QString ProjectSaver::recover(const QString &dir, bool *whole)
     return found;
 }
 
+QString ProjectSaver::settledForSave(const QString &dir)
+{
+    bool whole = true;
+    const QString found = recover(dir, &whole);
+    // Written into, a folder left holding two saves would lose the journal that puts it
+    // right; and files staged beside a journal this save did not write would be taken for
+    // that journal's.
+    const QFileInfo journal(SaveStaging::journalPath(dir));
+    if (!whole || journal.exists() || journal.isSymLink()) {
+        return found + QLatin1Char('\n')
+            + tr("Nothing was saved. Save the project under another name or on another drive (File > Save As), "
+                 "or open this project again once the drive takes writes.");
+    }
+    if (!found.isEmpty())
+        qCWarning(lcProject) << found;
+    return QString();
+}
+
 bool ProjectSaver::wasInterrupted(const QString &dir)
 {
     for (const QString &name : {stagedHeader(dir + QStringLiteral(".prj")), replaceMark(dir),
@@ -100,7 +119,7 @@ bool ProjectSaver::wasInterrupted(const QString &dir)
     return false;
 }
 
-bool ProjectSaver::holdsOnlyEmptyFolders(const QString &dir)
+bool ProjectSaver::holdsOnlyWhatASaveMakes(const QString &dir)
 {
     DatabaseHandler folders;
     folders.setProjectFolder(dir);
@@ -110,7 +129,12 @@ bool ProjectSaver::holdsOnlyEmptyFolders(const QString &dir)
         const QFileInfoList entries =
             QDir(walk.at(i)).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QFileInfo &entry : entries) {
-            if (entry.isSymLink() || !entry.isDir() || !own.contains(entry.filePath()))
+            if (entry.isSymLink())
+                return false;
+            // A file the save was writing, under its staging name.
+            if (entry.isFile() && SaveStaging::isStagingName(entry.fileName()))
+                continue;
+            if (!entry.isDir() || !own.contains(entry.filePath()))
                 return false;
             walk.append(entry.filePath());
         }
@@ -142,7 +166,7 @@ void ProjectSaver::settleHeader(const QString &dir)
         // A save into a new folder, killed before the project there was whole: the folders
         // it made go with its header, and the same save can run again.
         const QFileInfo folder(dir);
-        if (folder.isDir() && !folder.isSymLink() && holdsOnlyEmptyFolders(dir)) {
+        if (folder.isDir() && !folder.isSymLink() && holdsOnlyWhatASaveMakes(dir)) {
             qCWarning(lcProject) << "removing what an interrupted save left in" << dir;
             DatabaseHandler::removeFolderRecursive(dir);
         }
@@ -179,7 +203,7 @@ QString ProjectSaver::settleReplace(const QString &dir, bool *whole)
                      "the save was cut off, and the project it replaces is missing. The new "
                      "project is whole in %2, and it cannot be put in its place: %3.");
             return cutOff.arg(native(dir), native(oldThere ? old : build), reason) + QLatin1Char(' ')
-                + tr("Nothing more was changed.") + QLatin1Char(' ') + SaveStaging::onceWritable();
+                + tr("Nothing more was changed.") + QLatin1Char(' ') + SaveRecovery::remedy(reason, parentOf(dir));
         }
         if (newWhole) {
             told = tr("A new project was being saved in the place of the project in %1 when the save was cut off, "
@@ -295,13 +319,13 @@ SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolde
                     .arg(native(parent)));
         }
     }
-    bool whole = true;
-    const QString found = recover(dir, &whole);
-    // Written into, a folder left holding two saves would lose the journal that puts it right.
-    if (!whole)
-        return SaveResult::failed(found + QLatin1Char('\n') + tr("Nothing was saved."));
-    if (!found.isEmpty())
-        qCWarning(lcProject) << found;
+    // Only what an interrupted save left is settled: a folder without its marks holds
+    // nothing to settle, and a save need not walk it.
+    if (wasInterrupted(dir)) {
+        const QString refusal = settledForSave(dir);
+        if (!refusal.isEmpty())
+            return SaveResult::failed(refusal);
+    }
     // A project that replaces another is written whole beside it and swapped in only then,
     // so a save that stops half-way costs neither of the two.
     m_replacing = replaceFolder;

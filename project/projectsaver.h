@@ -55,8 +55,8 @@ public:
     // Undoes or completes a save of the project folder dir that was killed half-way: the
     // files of the folder (SaveStaging::recover), a replace of the whole folder and the
     // staged header beside it, which goes in place beside a whole project. A folder that
-    // holds nothing but the empty folders of a project, with the staged header beside it,
-    // is what a save into a new folder left, and goes. The next save or open of the
+    // holds nothing but the folders of a project and files under staging names, with the
+    // staged header beside it, is what a save into a new folder left, and goes. The next save or open of the
     // folder runs it first. Returns what it found and left alone or did that the user must
     // know, in the words the user is shown; empty when nothing. *whole turns false when the
     // folder is left holding parts of two saves (SaveStaging::recover) or the project is
@@ -66,6 +66,11 @@ public:
     // Whether a save of this program was interrupted at dir: its staged header or replace
     // mark is beside the folder, or its journal inside.
     static bool wasInterrupted(const QString &dir);
+    // Recovers dir before a save writes into it; empty when it may, else why not and what
+    // the user can do, in the words the user is shown. A journal recovery had to leave
+    // (its last step failed) keeps every save out: staged beside it, a new save's files
+    // would be taken for that journal's.
+    static QString settledForSave(const QString &dir);
 
     // The names a replace of the project folder dir uses beside it: the folder the new
     // project is built in, the one the old project is moved to, and the mark written
@@ -80,8 +85,8 @@ private:
     SaveResult writeFiles(const QString &headerPath, bool replaceFolder);
     static QString settleReplace(const QString &dir, bool *whole);
     static void settleHeader(const QString &dir);
-    // Whether dir holds nothing but the empty folders a save makes.
-    static bool holdsOnlyEmptyFolders(const QString &dir);
+    // Whether dir holds nothing but the folders a save makes and files under staging names.
+    static bool holdsOnlyWhatASaveMakes(const QString &dir);
     bool swapIn(const QString &buildDir, const QString &dir, QString *error);
     void removeReplaced(const QString &dir);
     void removeWhatThisSaveMade();

@@ -6,6 +6,7 @@
 
 #include "filesizelimit.h"
 #include "filetree.h"
+#include "journalfile.h"
 #include "killingrename.h"
 #include "powercut.h"
 #include "scriptedsavefiles.h"
@@ -31,14 +32,17 @@ using Testing::writeFile;
 
 namespace {
 
-// Three files of a project, one of them new, and one to remove.
+// Three files of a project, one of them new, and one to remove; picture is the name of the
+// replaced picture.
 struct StagedProject
 {
-    explicit StagedProject(const QString &root) : dir(root)
+    explicit StagedProject(const QString &root, const QString &pictureName = QStringLiteral("100.png"))
+        : dir(root)
+        , picture("images/switch/" + pictureName)
     {
         QDir().mkpath(dir + "/images/switch");
         writeFile(dir + "/panel.db", "old database");
-        writeFile(dir + "/images/switch/100.png", "old picture");
+        writeFile(dir + "/" + picture, "old picture");
         writeFile(dir + "/images/switch/101.png", "stale picture");
     }
 
@@ -46,7 +50,7 @@ struct StagedProject
     {
         QString error;
         for (const auto &[target, bytes] : {std::pair<QString, QByteArray>{dir + "/panel.db", "new database"},
-                                            {dir + "/images/switch/100.png", "new picture"},
+                                            {dir + "/" + picture, "new picture"},
                                             {dir + "/images/switch/102.png", "added picture"}}) {
             const QString staged = staging.stage(target, &error);
             if (staged.isEmpty())
@@ -56,16 +60,46 @@ struct StagedProject
         return staging.addRemoval(dir + "/images/switch/101.png", &error);
     }
 
+    // A commit killed at its rename number killAt, in a process of its own.
+    void killedAt(int killAt)
+    {
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            SaveStaging staging(dir, killingRename(killAt));
+            if (stageAll(staging))
+                staging.commit(nullptr);
+            _exit(1); // the kill did not come
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+
     QMap<QString, QByteArray> saved() const
     {
         return {{"images", "folder"},
                 {"images/switch", "folder"},
-                {"images/switch/100.png", "new picture"},
+                {picture, "new picture"},
                 {"images/switch/102.png", "added picture"},
                 {"panel.db", "new database"}};
     }
 
+    // Whether neither the project before the save nor the one it wrote can be had from
+    // tree: a file of each lacks its copy.
+    static bool holdsNeitherProject(const QMap<QString, QByteArray> &tree)
+    {
+        const QList<QByteArray> held = tree.values();
+        const auto lacksOne = [&held](const QList<QByteArray> &files) {
+            return std::any_of(files.cbegin(), files.cend(), [&held](const QByteArray &file) { return !held.contains(file); });
+        };
+        return lacksOne({"old database", "old picture", "stale picture"})
+            && lacksOne({"new database", "new picture", "added picture"});
+    }
+
     QString dir;
+    QString picture;
 };
 
 // Fails the rename number `failAt` (counted from 0); the others rename for real.
@@ -94,9 +128,17 @@ private slots:
     void saveKilledHalfWayIsUndoneByTheNextSaveOrOpen_data();
     void saveKilledHalfWayIsUndoneByTheNextSaveOrOpen();
     void completingASaveResumesAfterAKill();
+    void recoveryCutInItsOwnRenamesJudgesRight_data();
+    void recoveryCutInItsOwnRenamesJudgesRight();
+    void namesReadBackExactly_data();
+    void namesReadBackExactly();
+    void saveStagedBesideAnUnsettledJournalIsNeverPutInPlace();
+    void journalThatReadsShortKeepsEveryOnlyCopy();
+    void onlyWhatASaveMadeIsRemoved();
     void powerCutAtAnyMomentLeavesTheOldFilesOrTheNew();
     void failedSyncLeavesTheOldFiles();
     void leftoversOfAnAbandonedSaveAreRemoved();
+    void journalNeverLeadsOutsideTheFolder_data();
     void journalNeverLeadsOutsideTheFolder();
     void journalWithoutItsStagedFilesChangesNothing_data();
     void journalWithoutItsStagedFilesChangesNothing();
@@ -298,6 +340,188 @@ void tst_SaveStaging::completingASaveResumesAfterAKill()
     }
 }
 
+void tst_SaveStaging::recoveryCutInItsOwnRenamesJudgesRight_data()
+{
+    QTest::addColumn<int>("killAt");
+    // The old database lost in the commit's cut as well, so recovery completes the save.
+    QTest::addColumn<bool>("oldLost");
+    for (int i = 1; i < RenamesOfACommit; ++i) {
+        QTest::addRow("undo after a kill at rename %d", i) << i << false;
+        QTest::addRow("completion after a kill at rename %d", i) << i << true;
+    }
+}
+
+void tst_SaveStaging::recoveryCutInItsOwnRenamesJudgesRight()
+{
+    QFETCH(int, killAt);
+    QFETCH(bool, oldLost);
+    QTemporaryDir temp;
+    StagedProject project(temp.filePath("plan"));
+    const QMap<QString, QByteArray> before = snapshot(project.dir);
+    project.killedAt(killAt);
+    if (oldLost)
+        QVERIFY(QFile::remove(project.dir + "/panel.db.replaced"));
+    const QMap<QString, QByteArray> killed = snapshot(project.dir);
+
+    // A cut inside each rename of recovery, as a drive without a journal of its own tears
+    // it: the file is gone from its old name and not yet under the new one.
+    int tears = 0;
+    for (int tearAt = 0;; ++tearAt) {
+        Testing::PowerCut::materialize(project.dir, killed);
+        int renames = 0;
+        bool torn = false;
+        {
+            Testing::ScriptedSaveFiles files;
+            files.realSyncs = false;
+            files.fault = [&](const Testing::FileCall &call, int) {
+                if (call.kind != Testing::FileCall::Rename || renames++ != tearAt)
+                    return 0;
+                torn = QFile::remove(call.path);
+                return EIO;
+            };
+            SaveStaging::recover(project.dir);
+        }
+        if (!torn)
+            break;
+        ++tears;
+        const QMap<QString, QByteArray> cut = snapshot(project.dir);
+        bool whole = false;
+        const QString found = SaveStaging::recover(project.dir, &whole);
+        const QMap<QString, QByteArray> left = snapshot(project.dir);
+        const QString where = QStringLiteral("torn at rename %1 of recovery: %2").arg(tearAt).arg(found);
+        if (whole) {
+            QVERIFY2(left == before || left == project.saved(), qPrintable(where));
+        } else {
+            // A refusal only where a file truly has no copy left, and nothing changed.
+            QVERIFY2(StagedProject::holdsNeitherProject(cut), qPrintable(where));
+            QCOMPARE(left, cut);
+            QVERIFY2(found.contains("Neither") && found.contains("disk check"), qPrintable(where));
+        }
+    }
+    QVERIFY(tears > 0);
+}
+
+void tst_SaveStaging::namesReadBackExactly_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("a blank at the end") << "light.png ";
+    QTest::newRow("a tab") << "light\t1.png";
+    QTest::newRow("a carriage return") << "light\r.png";
+    QTest::newRow("a line break") << "light\n1.png";
+    QTest::newRow("a percent sign") << "light%0A.png";
+    QTest::newRow("blanks only") << "   ";
+}
+
+void tst_SaveStaging::namesReadBackExactly()
+{
+    QFETCH(QString, picture);
+    // Killed at every rename of the commit, and settled by undoing it or, with the old
+    // database lost, by completing it: either way the file of that name is found.
+    for (int killAt = 1; killAt < RenamesOfACommit; ++killAt) {
+        for (const bool oldLost : {false, true}) {
+            QTemporaryDir temp;
+            StagedProject project(temp.filePath("plan"), picture);
+            const QMap<QString, QByteArray> before = snapshot(project.dir);
+            project.killedAt(killAt);
+            if (oldLost)
+                QVERIFY(QFile::remove(project.dir + "/panel.db.replaced"));
+            bool whole = false;
+            const QString found = SaveStaging::recover(project.dir, &whole);
+            const QString where = QStringLiteral("killed at rename %1%2: %3")
+                                      .arg(killAt)
+                                      .arg(oldLost ? ", old database lost" : "", found);
+            QVERIFY2(whole, qPrintable(where));
+            QVERIFY2(snapshot(project.dir) == (oldLost ? project.saved() : before), qPrintable(where));
+        }
+    }
+}
+
+void tst_SaveStaging::saveStagedBesideAnUnsettledJournalIsNeverPutInPlace()
+{
+    QTemporaryDir temp;
+    StagedProject project(temp.filePath("plan"));
+    // Killed once the new database was in place, its old copy lost: recovery completes the
+    // save, but the disk does not confirm its last step, so its journal stays.
+    project.killedAt(4);
+    QVERIFY(QFile::remove(project.dir + "/panel.db.replaced"));
+    bool whole = false;
+    QString found;
+    {
+        Testing::ScriptedSaveFiles files;
+        bool moved = false;
+        files.fault = [&](const Testing::FileCall &call, int) {
+            moved = moved || call.kind == Testing::FileCall::Rename;
+            return moved && call.kind == Testing::FileCall::Sync ? EIO : 0;
+        };
+        found = SaveStaging::recover(project.dir, &whole);
+    }
+    QVERIFY2(whole && found.contains(qt_error_string(EIO)), qPrintable(found));
+    QVERIFY(QFileInfo::exists(SaveStaging::journalPath(project.dir)));
+    QCOMPARE(readFile(project.dir + "/panel.db"), QByteArray("new database"));
+
+    // A later save cut off while it wrote its database beside that journal.
+    writeFile(project.dir + "/panel.db.saving", "half a database");
+    found = SaveStaging::recover(project.dir, &whole);
+    QVERIFY2(whole, qPrintable(found));
+    QCOMPARE(snapshot(project.dir), project.saved());
+}
+
+void tst_SaveStaging::journalThatReadsShortKeepsEveryOnlyCopy()
+{
+    // A journal whose clusters a cut freed: its size says more than a read gives.
+    struct ShortReads : Testing::ScriptedSaveFiles
+    {
+        QByteArray read(const QString &path, qint64 longest) override
+        {
+            const QByteArray bytes = Platform::SaveFiles::read(path, longest);
+            return path.endsWith("/save.journal") ? bytes.left(bytes.size() / 2) : bytes;
+        }
+    };
+    QTemporaryDir temp;
+    StagedProject project(temp.filePath("plan"));
+    // Killed with the old database aside and the new one not yet in: both are only copies.
+    project.killedAt(3);
+    QVERIFY(!QFileInfo::exists(project.dir + "/panel.db"));
+    QString found;
+    QElapsedTimer timer;
+    timer.start();
+    {
+        ShortReads files;
+        found = SaveStaging::recover(project.dir);
+    }
+    QVERIFY(timer.elapsed() < 5000);
+    QVERIFY2(found.contains("cannot be read whole"), qPrintable(found));
+    // Every file under a staging name whose own name holds no file stays, and is named.
+    for (const QString kept : {"panel.db.replaced", "panel.db.saving", "images/switch/101.png.replaced",
+                                "images/switch/102.png.saving"}) {
+        QVERIFY2(QFileInfo::exists(project.dir + "/" + kept), qPrintable(kept));
+        QVERIFY2(found.contains(QDir::toNativeSeparators(kept)), qPrintable(found));
+    }
+}
+
+void tst_SaveStaging::onlyWhatASaveMadeIsRemoved()
+{
+    QTemporaryDir temp;
+    StagedProject project(temp.filePath("plan"));
+    // Pictures of the user's whose names look like what a save leaves behind.
+    QVERIFY(QDir().mkpath(project.dir + "/images/screensaver"));
+    const QStringList users{"images/screensaver/save.journal.png", "images/screensaver/save.journal",
+                            "images/screensaver/holiday.saving", "images/screensaver/beach.replaced",
+                            "images/switch/200.png.saving"};
+    for (const QString &name : users)
+        writeFile(project.dir + "/" + name, "the user's");
+    // What an abandoned save left beside the files it was writing.
+    writeFile(project.dir + "/images/switch/100.png.saving", "half a picture");
+    writeFile(project.dir + "/panel.db.saving-journal", "journal");
+    writeFile(project.dir + "/save.journal.saving", "half a journal");
+
+    SaveStaging::recover(project.dir);
+    for (const QString &name : users)
+        QCOMPARE(readFile(project.dir + "/" + name), QByteArray("the user's"));
+    for (const QString name : {"images/switch/100.png.saving", "panel.db.saving-journal", "save.journal.saving"})
+        QVERIFY2(!QFileInfo::exists(project.dir + "/" + name), qPrintable(name));
+}
+
 void tst_SaveStaging::powerCutAtAnyMomentLeavesTheOldFilesOrTheNew()
 {
     QTemporaryDir temp;
@@ -320,7 +544,7 @@ void tst_SaveStaging::powerCutAtAnyMomentLeavesTheOldFilesOrTheNew()
     for (const Testing::PowerCut::State &state : states) {
         Testing::PowerCut::materialize(project.dir, state.tree);
         SaveStaging::recover(project.dir);
-        const QMap<QString, QByteArray> left = snapshot(project.dir);
+        const QMap<QString, QByteArray> left = Testing::withoutOrphanedCopies(snapshot(project.dir));
         QVERIFY2(left == before || left == project.saved(),
                  qPrintable(QStringLiteral("cut after call %1 with %2 on the disk").arg(state.cut).arg(state.kept)));
     }
@@ -381,8 +605,17 @@ void tst_SaveStaging::leftoversOfAnAbandonedSaveAreRemoved()
     QCOMPARE(snapshot(project.dir), before);
 }
 
+void tst_SaveStaging::journalNeverLeadsOutsideTheFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("above the folder") << "../letter.txt";
+    QTest::newRow("through a link") << "images/linked/notes.txt";
+    QTest::newRow("an absolute path") << "/etc/hostname";
+}
+
 void tst_SaveStaging::journalNeverLeadsOutsideTheFolder()
 {
+    QFETCH(QString, name);
     QTemporaryDir temp;
     StagedProject project(temp.filePath("plan"));
     writeFile(temp.filePath("letter.txt"), "mine");
@@ -391,8 +624,10 @@ void tst_SaveStaging::journalNeverLeadsOutsideTheFolder()
     writeFile(temp.filePath("elsewhere/notes.txt"), "notes");
     writeFile(temp.filePath("elsewhere/notes.txt.replaced"), "other notes");
     QVERIFY(QFile::link(temp.filePath("elsewhere"), project.dir + "/images/linked"));
-    writeFile(project.dir + "/save.journal", "replace\t../letter.txt\nreplace\timages/linked/notes.txt\n"
-                                             "replace\t/etc/hostname\nend\n");
+    writeFile(project.dir + "/save.journal",
+              Testing::journalOf({{SaveJournal::Kind::Replace, name, "new"},
+                                  {SaveJournal::Kind::Replace, "panel.db", "new database"}}));
+    writeFile(project.dir + "/panel.db.replaced", "older database");
     const QMap<QString, QByteArray> outside = snapshot(temp.filePath("elsewhere"));
 
     SaveStaging::recover(project.dir);
@@ -404,20 +639,31 @@ void tst_SaveStaging::journalNeverLeadsOutsideTheFolder()
 
 void tst_SaveStaging::journalWithoutItsStagedFilesChangesNothing_data()
 {
+    using Kind = SaveJournal::Kind;
     QTest::addColumn<QByteArray>("journal");
-    QTest::newRow("an added database") << QByteArray("add\tpanel.db\nend\n");
-    QTest::newRow("a replaced database") << QByteArray("replace\tpanel.db\nend\n");
-    QTest::newRow("a removed picture") << QByteArray("remove\timages/switch/101.png\nend\n");
+    QTest::addColumn<QString>("named"); // what the message shows of it
+    QTest::newRow("an added database") << Testing::journalOf({{Kind::Add, "panel.db", "new database"}})
+                                       << "add panel.db";
+    QTest::newRow("a replaced database") << Testing::journalOf({{Kind::Replace, "panel.db", "new database"}})
+                                         << "replace panel.db";
+    QTest::newRow("a removed picture") << Testing::journalOf({{Kind::Remove, "images/switch/101.png", {}}})
+                                       << "remove images/switch/101.png";
     QTest::newRow("every file of a save")
-        << QByteArray("replace\tpanel.db\nreplace\timages/switch/100.png\nadd\timages/switch/102.png\n"
-                      "remove\timages/switch/101.png\nend\n");
-    QTest::newRow("a journal cut short") << QByteArray("add\tpanel.db\nadd\timages/switch/100.png\n");
-    QTest::newRow("no journal at all") << QByteArray("version 2\nend\n");
+        << Testing::journalOf({{Kind::Replace, "panel.db", "new database"},
+                               {Kind::Replace, "images/switch/100.png", "new picture"},
+                               {Kind::Add, "images/switch/102.png", "added picture"},
+                               {Kind::Remove, "images/switch/101.png", {}}})
+        << "add images/switch/102.png";
+    const QByteArray whole = Testing::journalOf({{Kind::Add, "panel.db", "new database"}});
+    QTest::newRow("a journal cut short") << whole.left(whole.lastIndexOf("end")) << "cannot be read whole";
+    QTest::newRow("a journal of another program") << QByteArray("version 2\nend\n") << "cannot be read whole";
+    QTest::newRow("an empty journal") << QByteArray() << "cannot be read whole";
 }
 
 void tst_SaveStaging::journalWithoutItsStagedFilesChangesNothing()
 {
     QFETCH(QByteArray, journal);
+    QFETCH(QString, named);
     QTemporaryDir temp;
     StagedProject project(temp.filePath("plan"));
     const QMap<QString, QByteArray> before = snapshot(project.dir);
@@ -429,7 +675,7 @@ void tst_SaveStaging::journalWithoutItsStagedFilesChangesNothing()
     // it is, and the user is told what was found.
     QCOMPARE(snapshot(project.dir), before);
     QVERIFY2(found.contains(QDir::toNativeSeparators(project.dir + "/save.journal")), qPrintable(found));
-    QVERIFY2(found.contains(QString::fromUtf8(journal.left(journal.indexOf('\n')))), qPrintable(found));
+    QVERIFY2(found.contains(named), qPrintable(found));
     // The files it names may stand in their places (as the database does here): the message
     // never calls them absent.
     QVERIFY2(!found.contains(QStringLiteral("are there")) && !found.contains(QStringLiteral("missing")),

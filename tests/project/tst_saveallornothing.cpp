@@ -2,6 +2,7 @@
 
 #include "filesizelimit.h"
 #include "filetree.h"
+#include "journalfile.h"
 #include "killingrename.h"
 #include "model/recorddefaults.h"
 #include "project/projectsaver.h"
@@ -409,7 +410,9 @@ void TestSaveAllOrNothing::killedSaveIsUndoneByTheNextOpenOrSave()
     QVERIFY(QFile::rename(path("plan/panel.db"), path("plan/panel.db.replaced")));
     writeFile(path("plan/panel.db"), "half a new database");
     writeFile(path("plan/images/switch/100.png.saving"), "half a picture");
-    writeFile(path("plan/save.journal"), "replace\tpanel.db\nadd\timages/switch/100.png\nend\n");
+    writeFile(path("plan/save.journal"),
+              Testing::journalOf({{SaveJournal::Kind::Replace, "panel.db", "half a new database"},
+                                  {SaveJournal::Kind::Add, "images/switch/100.png", "half a picture"}}));
     writeFile(path("plan.prj.saving"), "a header not yet in place");
 
     if (open) {
@@ -575,13 +578,19 @@ void TestSaveAllOrNothing::replaceKilledAtAnyStepLeavesOneWholeProject()
 
 void TestSaveAllOrNothing::openLeavesAProjectWithAStrayJournalAlone_data()
 {
+    using Kind = SaveJournal::Kind;
     QTest::addColumn<QByteArray>("journal");
     QTest::addColumn<QString>("named");
-    QTest::newRow("an added database") << QByteArray("add\tpanel.db\nend\n") << "add\tpanel.db";
+    QTest::newRow("an added database") << Testing::journalOf({{Kind::Add, "panel.db", "a database"}})
+                                       << "add panel.db";
     QTest::newRow("a replaced database and picture")
-        << QByteArray("replace\tpanel.db\nreplace\timages/switch/100.png\nend\n") << "images/switch/100.png";
-    QTest::newRow("a removed picture") << QByteArray("remove\timages/switch/101.png\nend\n") << "101.png";
-    QTest::newRow("a journal cut short") << QByteArray("add\tpanel.db\nreplace\tversion\n") << "unfinished";
+        << Testing::journalOf({{Kind::Replace, "panel.db", "a database"},
+                               {Kind::Replace, "images/switch/100.png", "a picture"}})
+        << "images/switch/100.png";
+    QTest::newRow("a removed picture") << Testing::journalOf({{Kind::Remove, "images/switch/101.png", {}}})
+                                       << "101.png";
+    const QByteArray whole = Testing::journalOf({{Kind::Add, "panel.db", "a database"}});
+    QTest::newRow("a journal cut short") << whole.left(whole.size() - 10) << "cannot be read whole";
 }
 
 void TestSaveAllOrNothing::openLeavesAProjectWithAStrayJournalAlone()
@@ -601,7 +610,8 @@ void TestSaveAllOrNothing::openLeavesAProjectWithAStrayJournalAlone()
     QVERIFY2(m_messages->lastText().contains(QDir::toNativeSeparators(path("plan/save.journal"))),
              qPrintable(m_messages->lastText()));
     QVERIFY2(m_messages->lastText().contains(named), qPrintable(m_messages->lastText()));
-    QVERIFY2(m_messages->lastText().contains("left as it is"), qPrintable(m_messages->lastText()));
+    QVERIFY2(m_messages->lastText().contains("left as it is") || m_messages->lastText().contains("Nothing was undone"),
+             qPrintable(m_messages->lastText()));
     QCOMPARE(snapshot(path("plan")), saved);
     QCOMPARE(m_window->shown.page_s.switch_l.size(), 2);
 }

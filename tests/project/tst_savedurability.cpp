@@ -2,6 +2,7 @@
 
 #include "filesizelimit.h"
 #include "filetree.h"
+#include "journalfile.h"
 #include "model/recorddefaults.h"
 #include "powercut.h"
 #include "project/projectsaver.h"
@@ -453,7 +454,13 @@ void TestSaveDurability::saveCutWhileMovingFilesOpensWholeOrNotAtAll()
             m_window->trigger(copy, &MyDatabase::sOpenRecentProject);
             QCOMPARE(m_window->pageNames(), other);
         } else {
-            QVERIFY2(m_messages->shown.isEmpty(), qPrintable(where + ": " + m_messages->lastText()));
+            // Whole, it opens; where what the save left cannot be removed, the user learns
+            // that the project is saved into again only once that is done.
+            const QString text = m_messages->lastText();
+            QVERIFY2(m_messages->shown.isEmpty()
+                         || (messageTitles() == QStringList{"Open project"} && text.contains("can be opened")
+                             && text.contains(qt_error_string(EROFS))),
+                     qPrintable(where + ": " + messageTitles().join(", ") + ": " + text));
             QCOMPARE(m_window->pageNames(), opens);
         }
 
@@ -622,7 +629,10 @@ void TestSaveDurability::leftoversOfAnInterruptedSaveDoNotBlockTheSameSave()
     if (journal) {
         writeFile(stick + "/project/panel.db", "the new database, moved in");
         QFile::remove(stick + "/project/panel.db.saving");
-        writeFile(stick + "/project/save.journal", "add\tpanel.db\nadd\tversion\nadd\timages/switch/100.png\nend\n");
+        writeFile(stick + "/project/save.journal",
+                  Testing::journalOf({{SaveJournal::Kind::Add, "panel.db", "the new database, moved in"},
+                                      {SaveJournal::Kind::Add, "version", "version 2.0.4"},
+                                      {SaveJournal::Kind::Add, "images/switch/100.png", "a picture"}}));
     }
     if (!foreign.isEmpty())
         writeFile(stick + "/project/" + foreign, "the user's own");

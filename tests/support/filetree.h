@@ -47,4 +47,20 @@ inline QMap<QString, QByteArray> snapshot(const QString &root)
     return entries;
 }
 
+// tree without the files a cut-off save left under staging names beside no file of their
+// own name (a file it was adding, or one it was removing): recovery keeps them, as without
+// a journal it cannot tell them from the only copy of such a file.
+inline QMap<QString, QByteArray> withoutOrphanedCopies(QMap<QString, QByteArray> tree)
+{
+    for (auto it = tree.begin(); it != tree.end();) {
+        const QString &name = it.key();
+        const int suffix = name.endsWith(QLatin1String(".saving")) ? 7 : name.endsWith(QLatin1String(".replaced")) ? 9 : 0;
+        if (suffix > 0 && !tree.contains(name.chopped(suffix)))
+            it = tree.erase(it);
+        else
+            ++it;
+    }
+    return tree;
+}
+
 } // namespace Testing

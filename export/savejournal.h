@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The journal of one commit of a save: the files it replaces, adds and removes inside the
+// project folder, and for every new file its size and checksum. Recovery tells a new copy
+// from an old one, or from a file cut short, by reading it against that record, never by
+// the name it stands under: a cut inside a rename on a drive without a journal of its own
+// (FAT) can leave a file under either name, or under none.
+//
+// The names are stored percent-encoded, so a name reads back exactly as it was written,
+// whatever it holds (blanks at the end, tabs, line breaks). The last line seals the
+// journal with a checksum of everything before it: a journal whose end is missing, or
+// whose bytes a cut has freed, is never taken for a whole one.
+class SaveJournal
+{
+public:
+    enum class Kind { Add, Replace, Remove };
+
+    struct Entry
+    {
+        Kind kind = Kind::Add;
+        // Relative to the project folder, '/' between folders.
+        QString name;
+        // Of the new file; none for a removal.
+        qint64 size = -1;
+        QByteArray checksum;
+    };
+
+    // What a read of a journal found.
+    enum class Reading {
+        Absent,
+        Whole,
+        // There, but not whole: cut short, freed by a cut, or no journal of this program.
+        NotWhole,
+    };
+
+    struct Read
+    {
+        Reading reading = Reading::Absent;
+        QList<Entry> entries;
+        // For NotWhole: the bytes read and the size the file system gives.
+        qint64 bytesRead = 0;
+        qint64 statedSize = 0;
+    };
+
+    static QByteArray format(const QList<Entry> &entries);
+    static Read read(const QString &path);
+
+    static QByteArray checksum(const QByteArray &bytes);
+    // The record of a new file as it is on the disk now; false when it cannot be read.
+    static bool record(const QString &path, qint64 *size, QByteArray *checksum);
+    // Whether path is a file (not a link) that holds exactly the new file entry records.
+    static bool holdsNewFile(const QString &path, const Entry &entry);
+    // One line for the user: what the entry does, to which file.
+    static QString describe(const Entry &entry);
+};
