@@ -136,9 +136,11 @@ bool SaveRecovery::undoMoves(QString *failed, QString *reason)
     };
     // The new files leave their places first, back under their staging names; a file
     // that has no old copy aside stays, for nothing would come in its place.
+    bool moved = false;
     for (const File &file : std::as_const(m_files)) {
         if (!file.newAtTarget || (file.entry.kind == SaveJournal::Kind::Replace && !file.oldAside))
             continue;
+        moved = true;
         if (file.newStaged) {
             if (!step(files.remove(file.target, reason), file))
                 return false;
@@ -148,7 +150,7 @@ bool SaveRecovery::undoMoves(QString *failed, QString *reason)
             || !step(files.rename(file.target, file.staged, reason), file))
             return false;
     }
-    if (!syncFolders(failed, reason))
+    if (moved && !syncFolders(failed, reason))
         return false;
     for (const File &file : std::as_const(m_files)) {
         if (file.oldAside && !file.oldAtTarget && !step(files.rename(file.aside, file.target, reason), file))
@@ -169,15 +171,17 @@ bool SaveRecovery::completeMoves(QString *failed, QString *reason)
     // The old files aside first, as the commit does, so no new file is put over one; the
     // files to remove as well, which keeps them a sign of the cut-off save until the last
     // leftover goes.
+    bool moved = false;
     for (const File &file : std::as_const(m_files)) {
         if (!file.oldAtTarget)
             continue;
+        moved = true;
         const bool done = file.oldAside || exists(file.aside) ? files.remove(file.target, reason)
                                                                : files.rename(file.target, file.aside, reason);
         if (!step(done, file))
             return false;
     }
-    if (!syncFolders(failed, reason))
+    if (moved && !syncFolders(failed, reason))
         return false;
     for (const File &file : std::as_const(m_files)) {
         if (file.entry.kind != SaveJournal::Kind::Remove && !file.newAtTarget
@@ -189,9 +193,6 @@ bool SaveRecovery::completeMoves(QString *failed, QString *reason)
 
 bool SaveRecovery::removeCopies(bool keepNew, QString *failed, QString *reason)
 {
-    // The names are on the disk before anything that would settle them again goes.
-    if (!syncFolders(failed, reason))
-        return false;
     Platform::SaveFiles &files = Platform::saveFiles();
     for (const File &file : std::as_const(m_files)) {
         QStringList gone{file.staged, file.target + StagedJournalSuffix};
@@ -280,7 +281,8 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
                  "and the project is the one it wrote:\n%1")
                   .arg(oldMissing.join(QLatin1Char('\n')));
     }
-    if (!removeCopies(!undoing, &failed, &reason)) {
+    // The names are on the disk before anything that would settle them again goes.
+    if (!syncFolders(&failed, &reason) || !removeCopies(!undoing, &failed, &reason)) {
         qCWarning(lcExport) << "the settled save is not finished on the disk:" << failed << reason;
         const QString unfinished =
             tr("The project in %1 is whole after a save that was cut off, but the last step of putting it right "

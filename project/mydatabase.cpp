@@ -662,7 +662,10 @@ QString MyDatabase::saveTarget(bool *replaceFolder, SaveResult *ended)
                            && QDir::cleanPath(dirInfo.absoluteFilePath())
                                   == QDir::cleanPath(QFileInfo(m_db_handler->projectDir()).absoluteFilePath());
     if ((ownFolder || !m_new_project) && !dirInfo.isDir()) {
-        *ended = SaveResult::failed(tr("%1 exists and is not a folder.").arg(dir));
+        const QString notFolder = tr("%1 exists and is not a folder.").arg(QDir::toNativeSeparators(dir));
+        *ended = SaveResult::failed(m_save_to_disk ? notFolder + QLatin1Char(' ')
+                                            + tr("Nothing was copied. Move it away from the drive, then copy again.")
+                                                   : notFolder);
         return QString();
     }
     if (ownFolder)
@@ -671,9 +674,7 @@ QString MyDatabase::saveTarget(bool *replaceFolder, SaveResult *ended)
     // project then writes over that project, a new one replaces it when the user agrees.
     // Anything else stays untouched.
     if (!DatabaseHandler::isProjectFolder(dir)) {
-        *ended = SaveResult::failed(tr("The folder %1 already exists and is not a project folder. "
-                                       "It was left as it is; please choose another name.")
-                                        .arg(dir));
+        *ended = SaveResult::failed(notAProjectFolder(dir));
         return QString();
     }
     if (!m_new_project)
@@ -689,6 +690,40 @@ QString MyDatabase::saveTarget(bool *replaceFolder, SaveResult *ended)
     }
     *replaceFolder = true;
     return header;
+}
+
+QString MyDatabase::notAProjectFolder(const QString &dir) const
+{
+    QString text = tr("The folder %1 already exists and is not a project folder.").arg(QDir::toNativeSeparators(dir));
+    const QStringList foreign = ProjectSaver::foreignEntries(dir);
+    if (!foreign.isEmpty()) {
+        constexpr int shown = 10;
+        QStringList names = foreign.mid(0, shown);
+        if (foreign.size() > shown)
+            names << tr("and %n more", nullptr, int(foreign.size() - shown));
+        text += QLatin1Char(' ') + tr("It holds what this program does not write:\n%1").arg(names.join(QLatin1Char('\n')));
+    } else {
+        QStringList missing;
+        for (const QString &name : {QStringLiteral("panel.db"), QStringLiteral("version")}) {
+            if (!QFileInfo(dir + QLatin1Char('/') + name).isFile())
+                missing << name;
+        }
+        text += QLatin1Char(' ') + tr("It has no %1.").arg(missing.join(QStringLiteral(", ")));
+    }
+    text += QLatin1Char('\n');
+    // Copy to USB Drive has no other name to choose.
+    if (!m_save_to_disk)
+        return text + tr("It was left as it is; please choose another name.");
+    if (!foreign.isEmpty()) {
+        return text
+            + tr("Nothing was copied, and nothing on the drive was removed. Remove these from the drive, then copy "
+                 "again. Where a copy to the drive was cut off, check the drive with the system's disk check "
+                 "first: it may put such files right.");
+    }
+    return text
+        + tr("Nothing was copied, and nothing on the drive was removed. Where a copy to the drive was cut off, "
+             "check the drive with the system's disk check, which may bring the missing files back; otherwise "
+             "move the folder away from the drive, once you have kept what you need of it. Then copy again.");
 }
 
 void MyDatabase::finishSave(const SaveResult &result)

@@ -86,6 +86,9 @@ private:
     // tellRecovery: what recovery of an interrupted save finds is told (false where the
     // same open has told it once already, before the shown project was closed).
     bool checkProject(const QString &headerPath, Panel_S *panel, bool tellRecovery = true);
+    // Why a save does not write into dir, which exists and is no project, and what the
+    // user can do.
+    QString notAProjectFolder(const QString &dir) const;
     // Saves to the target of the flags, then continues the pending command.
     void saveProjectFiles();
     // The header path the save goes to, after the user's questions; replaceFolder tells that

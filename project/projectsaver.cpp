@@ -142,6 +142,45 @@ bool ProjectSaver::holdsOnlyWhatASaveMakes(const QString &dir)
     return true;
 }
 
+QStringList ProjectSaver::foreignEntries(const QString &dir)
+{
+    DatabaseHandler project;
+    project.setProjectFolder(dir);
+    const QStringList own = project.projectFolders();
+    const QString screensaver = project.screensaverDir();
+    const QStringList rootFiles{QStringLiteral("panel.db"), QStringLiteral("version"), QStringLiteral("save.journal")};
+    const QStringList pictures{QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                               QStringLiteral("bmp"), QStringLiteral("gif"), QStringLiteral("ini")};
+    // A name the save writes, or writes first under a staging name.
+    const auto known = [&](const QString &folder, const QString &name) {
+        QString plain = name;
+        for (const QString &suffix : {QStringLiteral(".saving-journal"), QStringLiteral(".saving"),
+                                      QStringLiteral(".replaced")}) {
+            if (plain.endsWith(suffix)) {
+                plain.chop(suffix.size());
+                break;
+            }
+        }
+        if (folder == dir)
+            return rootFiles.contains(plain) || plain == QLatin1String("save.journal.saving");
+        // The screen-saver pictures keep the names the user gave them.
+        return folder == screensaver || pictures.contains(QFileInfo(plain).suffix().toLower());
+    };
+    QStringList foreign;
+    QStringList walk{dir};
+    for (int i = 0; i < walk.size(); ++i) {
+        const QFileInfoList entries = QDir(walk.at(i)).entryInfoList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QFileInfo &entry : entries) {
+            if (!entry.isSymLink() && entry.isDir() && own.contains(entry.filePath()))
+                walk.append(entry.filePath());
+            else if (entry.isSymLink() || !entry.isFile() || !known(walk.at(i), entry.fileName()))
+                foreign.append(QDir::toNativeSeparators(QDir(dir).relativeFilePath(entry.filePath())));
+        }
+    }
+    return foreign;
+}
+
 void ProjectSaver::settleHeader(const QString &dir)
 {
     // The header of a save killed before it was put in place (the file dialogs name it

@@ -71,6 +71,9 @@ public:
     // (its last step failed) keeps every save out: staged beside it, a new save's files
     // would be taken for that journal's.
     static QString settledForSave(const QString &dir);
+    // What dir holds that no save of this program writes (relative, in native separators):
+    // the files and folders that keep a save from taking dir for a project of its own.
+    static QStringList foreignEntries(const QString &dir);
 
     // The names a replace of the project folder dir uses beside it: the folder the new
     // project is built in, the one the old project is moved to, and the mark written
