@@ -1,6 +1,16 @@
+#include "app/mainwindow.h"
+#include "inmemorylifecycle.h"
+#include "model/panelparameter.h"
+#include "scriptedseams.h"
+#include "translation.h"
+
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -33,6 +43,10 @@ private slots:
     void layoutNamesPrintAsWritten();
     void rowsTheProgramNeverShowsAreNotDescribed_data();
     void rowsTheProgramNeverShowsAreNotDescribed();
+    void menuEntriesAreFoundAsTheManualWritesThem_data();
+    void menuEntriesAreFoundAsTheManualWritesThem();
+    void everyMenuEntryTheManualNamesIsInTheMenus_data();
+    void everyMenuEntryTheManualNamesIsInTheMenus();
 
 private:
     static QString pdf(const QString &language);
@@ -55,6 +69,17 @@ private:
     // The text of a section of the printed manual, from its heading to the next section's.
     static QString sectionText(const QString &language, const QString &number);
     static void addLanguages();
+    // The menu entries a text names, as paths from the menu bar: "File > Save As".
+    static QStringList namedMenuEntries(const QString &markdown);
+    // Every entry of the program's menus, as such paths, in the interface of the manual's
+    // language; built once a language.
+    const QStringList &menuEntries(const QString &language);
+    // The named entries that no menu of the program has.
+    static QStringList entriesNoMenuHas(const QStringList &named, const QStringList &entries);
+    // What the menu of a missing entry holds instead, to name in a failure.
+    static QString whatTheMenuHolds(const QString &entry, const QStringList &entries);
+
+    QHash<QString, QStringList> m_menuEntries;
 };
 
 void tst_Manual::initTestCase()
@@ -66,6 +91,7 @@ void tst_Manual::initTestCase()
     }
     for (const QString &language : {QStringLiteral("en"), QStringLiteral("zh")})
         QVERIFY2(QFile::exists(pdf(language)), qPrintable(pdf(language)));
+    PanelParameter::setCatalogueFile(QStringLiteral(PANELCONFIG_BIN_DIR "/setting.db"));
 }
 
 QString tst_Manual::pdf(const QString &language)
@@ -486,5 +512,213 @@ void tst_Manual::rowsTheProgramNeverShowsAreNotDescribed()
                             .arg(text, section.isEmpty() ? QString() : QStringLiteral(" in ") + section)));
 }
 
-QTEST_GUILESS_MAIN(tst_Manual)
+QStringList tst_Manual::namedMenuEntries(const QString &markdown)
+{
+    // The manuals set a menu entry in bold: a path with " > " between the menu and its entry,
+    // or a menu of the menu bar followed by the word for menu ("the **View** menu", "**视图**
+    // 菜单"). More bold names in the rest of the sentence are entries of the same menu ("The
+    // **File** menu offers **New Project** and **Quit**", "**File > Close Project** and
+    // **Quit**"), so the manuals name a button of a window in a sentence of its own. A sentence
+    // ends at a stop, a semicolon or a colon, or with its line.
+    static const QRegularExpression token(QStringLiteral("\\*\\*(.+?)\\*\\*|[.!?](?=\\s|$)|[。；：！？;:]"));
+    static const QRegularExpression menuWord(QStringLiteral("\\s+menu\\b|\\s*菜单"));
+    const QString step = QStringLiteral(" > ");
+    QStringList named;
+    const QStringList lines = markdown.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        QString menu; // the menu the sentence speaks of
+        for (auto it = token.globalMatch(line); it.hasNext();) {
+            const QRegularExpressionMatch found = it.next();
+            const QString bold = found.captured(1);
+            if (bold.isEmpty()) {
+                menu.clear();
+                continue;
+            }
+            const bool menuOfTheBar = menuWord
+                                          .match(line, found.capturedEnd(), QRegularExpression::NormalMatch,
+                                                 QRegularExpression::AnchorAtOffsetMatchOption)
+                                          .hasMatch();
+            if (bold.contains(step)) {
+                named << bold;
+                menu = bold.section(step, 0, -2);
+            } else if (menuOfTheBar) {
+                named << bold;
+                menu = bold;
+            } else if (!menu.isEmpty()) {
+                named << menu + step + bold;
+            }
+        }
+    }
+    named.removeDuplicates();
+    return named;
+}
+
+namespace {
+
+// An entry as the manual writes it: without the marked letter ("&File" is "File", "文件(&F)"
+// is "文件") and without the star the View menu sets before a dock that is shown.
+QString writtenName(QString text)
+{
+    static const QRegularExpression chineseMnemonic(QStringLiteral("\\(&[^&]\\)$"));
+    static const QRegularExpression mnemonic(QStringLiteral("&(&?)"));
+    text.remove(chineseMnemonic);
+    text.replace(mnemonic, QStringLiteral("\\1"));
+    text = text.trimmed();
+    if (text.startsWith(QLatin1String("* ")))
+        text = text.mid(2);
+    return text;
+}
+
+void collectEntries(const QString &menu, const QList<QAction *> &actions, QStringList &entries)
+{
+    for (const QAction *action : actions) {
+        if (action->isSeparator() || action->text().isEmpty())
+            continue;
+        const QString name = writtenName(action->text());
+        const QString entry = menu.isEmpty() ? name : menu + QStringLiteral(" > ") + name;
+        entries << entry;
+        if (const QMenu *submenu = action->menu())
+            collectEntries(entry, submenu->actions(), entries);
+    }
+}
+
+} // namespace
+
+const QStringList &tst_Manual::menuEntries(const QString &language)
+{
+    if (!m_menuEntries.contains(language)) {
+        // Entries hidden while no project is open (Save, the Edit menu) are in the menus all
+        // the same, as are those of the other bus family.
+        const Testing::Translation translation(
+            language == QLatin1String("zh") ? QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_SC.qm") : QString());
+        if (!translation.loaded())
+            return m_menuEntries[language];
+        Testing::ScriptedMessages messages;
+        Testing::ScriptedDrives drives;
+        // The window writes its settings files into the working directory.
+        const QString previous = QDir::currentPath();
+        QTemporaryDir work;
+        QDir::setCurrent(work.path());
+        QStringList entries;
+        {
+            MainWindow window(nullptr, new InMemoryLifeCycle, QStringLiteral(PANELCONFIG_BIN_DIR));
+            collectEntries(QString(), window.menuBar()->actions(), entries);
+        }
+        QDir::setCurrent(previous);
+        m_menuEntries.insert(language, entries);
+    }
+    return m_menuEntries[language];
+}
+
+QStringList tst_Manual::entriesNoMenuHas(const QStringList &named, const QStringList &entries)
+{
+    QStringList missing;
+    for (const QString &entry : named) {
+        if (!entries.contains(entry))
+            missing << entry;
+    }
+    return missing;
+}
+
+QString tst_Manual::whatTheMenuHolds(const QString &entry, const QStringList &entries)
+{
+    const QString step = QStringLiteral(" > ");
+    auto menuOf = [&step](const QString &path) { return path.contains(step) ? path.section(step, 0, -2) : QString(); };
+    const QString menu = menuOf(entry);
+    QStringList held;
+    for (const QString &other : entries) {
+        if (menuOf(other) == menu)
+            held << other.section(step, -1);
+    }
+    const QString where = menu.isEmpty() ? QStringLiteral("the menu bar") : menu;
+    return held.isEmpty() ? QStringLiteral("there is no menu %1").arg(where)
+                          : QStringLiteral("%1 holds %2").arg(where, held.join(QStringLiteral(", ")));
+}
+
+void tst_Manual::menuEntriesAreFoundAsTheManualWritesThem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QStringList>("named");
+    QTest::addColumn<QStringList>("missing");
+    // The names the manuals once gave where the menus read "Import Group Addresses", "Export
+    // Group Addresses", "Copy to USB Drive" and "Export Messages".
+    QTest::newRow("English: a path to a name no menu has")
+        << QStringLiteral("en") << QStringLiteral("Choose **File > Import Group Addr.** and pick the kind of file:")
+        << QStringList{QStringLiteral("File > Import Group Addr.")}
+        << QStringList{QStringLiteral("File > Import Group Addr.")};
+    QTest::newRow("English: a path opening its sentence")
+        << QStringLiteral("en") << QStringLiteral("**File > Export Group Addr.** writes the list to an `.addr` file.")
+        << QStringList{QStringLiteral("File > Export Group Addr.")}
+        << QStringList{QStringLiteral("File > Export Group Addr.")};
+    QTest::newRow("English: a path to a submenu")
+        << QStringLiteral("en")
+        << QStringLiteral("Its name appears under **File > Copy to Udisk** within a second or two; choose it.")
+        << QStringList{QStringLiteral("File > Copy to Udisk")} << QStringList{QStringLiteral("File > Copy to Udisk")};
+    QTest::newRow("English: a name in other letter case")
+        << QStringLiteral("en") << QStringLiteral("**File > Export messages** writes every telegram.")
+        << QStringList{QStringLiteral("File > Export messages")}
+        << QStringList{QStringLiteral("File > Export messages")};
+    QTest::newRow("English: entries listed after their menu")
+        << QStringLiteral("en")
+        << QStringLiteral("The **File** menu offers **New Project**, **Recent Projects** (the last five) and **Quit**. "
+                          "Press **OK**.")
+        << QStringList{QStringLiteral("File"), QStringLiteral("File > New Project"),
+                       QStringLiteral("File > Recent Projects"), QStringLiteral("File > Quit")}
+        << QStringList{};
+    QTest::newRow("English: an entry joined to a path")
+        << QStringLiteral("en") << QStringLiteral("**File > Close Project** and **Quit** ask whether to save.")
+        << QStringList{QStringLiteral("File > Close Project"), QStringLiteral("File > Quit")} << QStringList{};
+    QTest::newRow("English: a menu of the menu bar")
+        << QStringLiteral("en") << QStringLiteral("The **Language** menu switches panelconfig. The **Layout** box.")
+        << QStringList{QStringLiteral("Language")} << QStringList{};
+    QTest::newRow("Chinese: entries listed after their menu")
+        << QStringLiteral("zh")
+        << QStringLiteral(
+               "**文件** 菜单提供 **新建工程**、**最近的工程**（最近使用的五个工程）和 **退出**。按 **确定**。")
+        << QStringList{QStringLiteral("文件"), QStringLiteral("文件 > 新建工程"), QStringLiteral("文件 > 最近的工程"),
+                       QStringLiteral("文件 > 退出")}
+        << QStringList{};
+    QTest::newRow("Chinese: a path to a name no menu has")
+        << QStringLiteral("zh") << QStringLiteral("它的名称会出现在 **文件 > 复制到 U 盘** 下；选择它。")
+        << QStringList{QStringLiteral("文件 > 复制到 U 盘")} << QStringList{QStringLiteral("文件 > 复制到 U 盘")};
+    QTest::newRow("Chinese: an English entry")
+        << QStringLiteral("zh") << QStringLiteral("选择 **文件 > Import Group Addresses**，然后选择文件类型：")
+        << QStringList{QStringLiteral("文件 > Import Group Addresses")}
+        << QStringList{QStringLiteral("文件 > Import Group Addresses")};
+}
+
+void tst_Manual::menuEntriesAreFoundAsTheManualWritesThem()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, markdown);
+    QFETCH(QStringList, named);
+    QFETCH(QStringList, missing);
+    QCOMPARE(namedMenuEntries(markdown), named);
+    QCOMPARE(entriesNoMenuHas(named, menuEntries(language)), missing);
+}
+
+void tst_Manual::everyMenuEntryTheManualNamesIsInTheMenus_data()
+{
+    addLanguages();
+}
+
+// A manual that names a menu entry the program does not have sends the installer looking for
+// it: every entry it names reads as the program's menus read in its language.
+void tst_Manual::everyMenuEntryTheManualNamesIsInTheMenus()
+{
+    QFETCH(QString, language);
+    QFile file(source(language));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList named = namedMenuEntries(QString::fromUtf8(file.readAll()));
+    QVERIFY2(named.size() >= 10, qPrintable(named.join(QStringLiteral("; "))));
+    const QStringList &entries = menuEntries(language);
+    QVERIFY(entries.size() >= 10);
+    QStringList faults;
+    for (const QString &entry : entriesNoMenuHas(named, entries))
+        faults << QStringLiteral("\"%1\" is in no menu: %2").arg(entry, whatTheMenuHolds(entry, entries));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(tst_Manual)
 #include "tst_manual.moc"
