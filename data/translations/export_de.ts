@@ -69,7 +69,7 @@
 <context>
     <name>SaveStaging</name>
     <message>
-        <location filename="../../export/savestaging.cpp" line="+222"/>
+        <location filename="../../export/savestaging.cpp" line="+204"/>
         <source>%1 is a link or lies outside the project folder %2. A save writes and removes nothing outside its project folder, so nothing was saved; replace the link by a folder or file of its own.</source>
         <translation>%1 ist eine Verknüpfung oder liegt außerhalb des Projektordners %2. Beim Speichern wird außerhalb des Projektordners nichts geschrieben oder entfernt, daher wurde nichts gespeichert; ersetzen Sie die Verknüpfung durch einen eigenen Ordner bzw. eine eigene Datei.</translation>
     </message>
@@ -79,29 +79,34 @@
         <translation>%1 ist ein Ordner, an dessen Stelle beim Speichern eine Datei geschrieben werden muss.</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+96"/>
         <source>it cannot be renamed</source>
         <translation>es kann nicht umbenannt werden</translation>
     </message>
     <message>
-        <location line="-247"/>
+        <location line="-239"/>
         <source>The project was left as it was.</source>
         <translation>Das Projekt bleibt, wie es war.</translation>
     </message>
     <message>
-        <location line="+237"/>
-        <location line="+134"/>
-        <location line="+23"/>
+        <location line="+229"/>
+        <location line="+64"/>
+        <location line="+36"/>
         <source>Cannot write %1: %2.</source>
         <translation>%1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="-119"/>
+        <location line="-64"/>
         <source>Putting the old files back failed as well: %1: %2. The folder holds files of this save and of the one before until the next open or save of the project, on a drive that takes writes, puts it right.</source>
         <translation>Auch das Zurücksetzen der alten Dateien ist fehlgeschlagen: %1: %2. Der Ordner enthält Dateien dieses und des vorigen Speichervorgangs, bis das nächste Öffnen oder Speichern des Projekts auf einem beschreibbaren Laufwerk ihn in Ordnung bringt.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+42"/>
+        <source>it cannot be read back</source>
+        <translation>es kann nicht zurückgelesen werden</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Cannot put %1 in place: %2.</source>
         <translation>%1 kann nicht an seinen Platz gesetzt werden: %2.</translation>
     </message>
@@ -121,27 +126,47 @@
         <translation>Die neuen Dateien sind in %1 an ihrem Platz, aber das Entfernen von %2 konnte nicht auf den Datenträger geschrieben werden: %3. Bringt ein Stromausfall oder ein abgezogenes Laufwerk die Datei zurück, ändert das nichts, und das nächste Öffnen des Projekts meldet sie.</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>Once the drive takes writes again (a write-protected card or stick unlocked, or the drive checked after an error), the next open of the project puts it right.</source>
-        <translation>Sobald das Laufwerk wieder beschreibbar ist (Schreibschutz der Karte oder des Sticks aufgehoben oder das Laufwerk nach einem Fehler geprüft), bringt das nächste Öffnen des Projekts es in Ordnung.</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../../export/saverecovery.cpp" line="+244"/>
         <source>A save of the project in %1 was cut off while it put its files in place.</source>
         <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, während er seine Dateien an ihren Platz setzte.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+30"/>
         <source>Nothing more was changed, and the folder holds files of that save and of the one before.</source>
         <translation>Es wurde nichts weiter geändert; der Ordner enthält Dateien jenes und des vorigen Speichervorgangs.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-5"/>
         <source>Putting the old files back failed: %1: %2.</source>
         <translation>Das Zurücksetzen der alten Dateien ist fehlgeschlagen: %1: %2.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="-48"/>
+        <source>Once you may write in %1 (ask whoever manages the computer for write permission on that folder), the next open of the project puts it right.</source>
+        <translation>Sobald Sie in %1 schreiben dürfen (bitten Sie die Person, die den Computer verwaltet, um Schreibrechte für diesen Ordner), bringt das nächste Öffnen des Projekts es in Ordnung.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Once the drive takes writes again (a write-protected card or stick unlocked, or the drive mounted for writing), the next open of the project puts it right.</source>
+        <translation>Sobald das Laufwerk wieder beschreibbar ist (Schreibschutz der Karte oder des Sticks aufgehoben oder das Laufwerk zum Schreiben eingebunden), bringt das nächste Öffnen des Projekts es in Ordnung.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Once the drive takes writes again (checked with the system&apos;s disk check after an error), the next open of the project puts it right.</source>
+        <translation>Sobald das Laufwerk wieder beschreibbar ist (nach einem Fehler mit der Datenträgerprüfung des Systems geprüft), bringt das nächste Öffnen des Projekts es in Ordnung.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Neither the project as it was before that save nor the one it wrote is whole: the old copies of %1 and the new copies of %2 are missing or not whole. Nothing was changed.</source>
+        <translation>Weder das Projekt, wie es vor jenem Speichern war, noch das von ihm geschriebene ist vollständig: Die alten Fassungen von %1 und die neuen Fassungen von %2 fehlen oder sind unvollständig. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
+        <translation>Ein Abbruch auf einer Karte oder einem Stick kann Dateien aus dem Verzeichnis verschwinden lassen: Prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die sie zurückbringen kann, und öffnen Sie das Projekt erneut. Andernfalls öffnen Sie eine Kopie des Projekts.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -150,32 +175,37 @@ Completing it failed: %2: %3.</source>
 Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>The old copies of these files are missing, so that save was completed instead of undone, and the project is the one it wrote:
 %1</source>
         <translation>Die alten Fassungen dieser Dateien fehlen, daher wurde jener Speichervorgang abgeschlossen statt rückgängig gemacht, und das Projekt ist das von ihm geschriebene:
 %1</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Neither the project as it was before that save nor the one it wrote is whole: the old copies of %1 and the new copies of %2 are missing. Nothing was changed; open a copy of the project instead.</source>
-        <translation>Weder das Projekt, wie es vor jenem Speichervorgang war, noch das von ihm geschriebene ist vollständig: Die alten Fassungen von %1 und die neuen Fassungen von %2 fehlen. Es wurde nichts geändert; öffnen Sie stattdessen eine Kopie des Projekts.</translation>
+        <location line="+8"/>
+        <source>The project in %1 is whole after a save that was cut off, but the last step of putting it right failed: %2: %3. The project can be opened; it can be saved again once the next open of it, on a drive that takes writes, has finished that step.</source>
+        <translation>Das Projekt in %1 ist nach einem abgebrochenen Speichervorgang vollständig, aber der letzte Schritt, es in Ordnung zu bringen, ist fehlgeschlagen: %2: %3. Das Projekt kann geöffnet werden; gespeichert werden kann es wieder, sobald das nächste Öffnen auf einem beschreibbaren Laufwerk diesen Schritt abgeschlossen hat.</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+68"/>
+        <source>%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be read). Nothing was undone or completed.</source>
+        <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden (%2 seiner %3 Bytes waren lesbar). Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>These files of an interrupted save were kept, because the file each stands for is missing and it may be that file&apos;s only copy:
+%1
+Open the project and check its pages; where one is missing, rename its file back (without the ending after the file&apos;s own ending) and open the project again. Remove the files once the project is whole.</source>
+        <translation>Diese Dateien eines unterbrochenen Speichervorgangs wurden behalten, weil die Datei, für die jede steht, fehlt und sie deren einzige Kopie sein kann:
+%1
+Öffnen Sie das Projekt und prüfen Sie seine Seiten; fehlt etwas, benennen Sie die zugehörige Datei zurück (ohne die Endung nach der eigenen Dateiendung) und öffnen Sie das Projekt erneut. Entfernen Sie die Dateien, sobald das Projekt vollständig ist.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>%1 is the journal of an interrupted save, but none of the files it names waits to be put in place or back:
 %2
 Nothing was undone; the project was left as it is.</source>
         <translation>%1 ist das Protokoll eines unterbrochenen Speicherns, aber keine der Dateien, die es nennt, wartet noch darauf, an ihren Platz gestellt oder zurückgestellt zu werden:
-%2
-Nichts wurde rückgängig gemacht; das Projekt bleibt unverändert.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 is the unfinished journal of a save:
-%2
-Nothing was undone; the project was left as it is.</source>
-        <translation>%1 ist das unvollständige Protokoll eines Speicherns:
 %2
 Nichts wurde rückgängig gemacht; das Projekt bleibt unverändert.</translation>
     </message>

@@ -69,7 +69,7 @@
 <context>
     <name>SaveStaging</name>
     <message>
-        <location filename="../../export/savestaging.cpp" line="+222"/>
+        <location filename="../../export/savestaging.cpp" line="+204"/>
         <source>%1 is a link or lies outside the project folder %2. A save writes and removes nothing outside its project folder, so nothing was saved; replace the link by a folder or file of its own.</source>
         <translation>%1 是一个链接，或位于工程文件夹 %2 之外。保存不会写入或删除工程文件夹之外的任何内容，因此未保存任何内容；请用独立的文件夹或文件替换该链接。</translation>
     </message>
@@ -79,29 +79,34 @@
         <translation>%1 是一个文件夹，但保存需要在此处写入文件。</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+96"/>
         <source>it cannot be renamed</source>
         <translation>无法重命名</translation>
     </message>
     <message>
-        <location line="-247"/>
+        <location line="-239"/>
         <source>The project was left as it was.</source>
         <translation>项目保持原样。</translation>
     </message>
     <message>
-        <location line="+237"/>
-        <location line="+134"/>
-        <location line="+23"/>
+        <location line="+229"/>
+        <location line="+64"/>
+        <location line="+36"/>
         <source>Cannot write %1: %2.</source>
         <translation>无法写入 %1：%2。</translation>
     </message>
     <message>
-        <location line="-119"/>
+        <location line="-64"/>
         <source>Putting the old files back failed as well: %1: %2. The folder holds files of this save and of the one before until the next open or save of the project, on a drive that takes writes, puts it right.</source>
         <translation>放回旧文件也失败了：%1：%2。在可写的驱动器上下一次打开或保存该项目将其修复之前，该文件夹同时包含本次保存和上一次保存的文件。</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+42"/>
+        <source>it cannot be read back</source>
+        <translation>无法读回</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Cannot put %1 in place: %2.</source>
         <translation>无法将 %1 放到位：%2。</translation>
     </message>
@@ -121,27 +126,47 @@
         <translation>新文件已在 %1 中就位，但删除 %2 未能写入磁盘：%3。即使断电或拔出驱动器使它重新出现，也不会改变任何内容，下一次打开该项目时会提示此事。</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>Once the drive takes writes again (a write-protected card or stick unlocked, or the drive checked after an error), the next open of the project puts it right.</source>
-        <translation>一旦驱动器重新可写（解除存储卡或U盘的写保护，或在出错后检查驱动器），下一次打开该项目时即会将其修复。</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../../export/saverecovery.cpp" line="+244"/>
         <source>A save of the project in %1 was cut off while it put its files in place.</source>
         <translation>%1 中项目的一次保存在将其文件放到位的过程中被中断。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+30"/>
         <source>Nothing more was changed, and the folder holds files of that save and of the one before.</source>
         <translation>未再做任何更改，该文件夹同时包含那次保存和上一次保存的文件。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-5"/>
         <source>Putting the old files back failed: %1: %2.</source>
         <translation>放回旧文件失败：%1：%2。</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="-48"/>
+        <source>Once you may write in %1 (ask whoever manages the computer for write permission on that folder), the next open of the project puts it right.</source>
+        <translation>一旦您可以在 %1 中写入（请向管理这台电脑的人申请该文件夹的写入权限），下一次打开该项目时即会将其修复。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Once the drive takes writes again (a write-protected card or stick unlocked, or the drive mounted for writing), the next open of the project puts it right.</source>
+        <translation>一旦驱动器重新可写（解除存储卡或U盘的写保护，或以可写方式挂载驱动器），下一次打开该项目时即会将其修复。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Once the drive takes writes again (checked with the system&apos;s disk check after an error), the next open of the project puts it right.</source>
+        <translation>一旦驱动器重新可写（出错后用系统的磁盘检查检查过），下一次打开该项目时即会将其修复。</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Neither the project as it was before that save nor the one it wrote is whole: the old copies of %1 and the new copies of %2 are missing or not whole. Nothing was changed.</source>
+        <translation>那次保存之前的项目和那次保存写入的项目都不完整：%1 的旧副本和 %2 的新副本丢失或不完整。未做任何更改。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
+        <translation>存储卡或U盘上的中断可能使文件从其目录中隐藏：请用系统的磁盘检查检查该驱动器，它可能找回这些文件，然后重新打开项目。否则请打开该项目的副本。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -150,32 +175,37 @@ Completing it failed: %2: %3.</source>
 完成保存失败：%2：%3。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>The old copies of these files are missing, so that save was completed instead of undone, and the project is the one it wrote:
 %1</source>
         <translation>这些文件的旧副本已丢失，因此那次保存已被完成而不是撤销，项目即为那次保存写入的项目：
 %1</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Neither the project as it was before that save nor the one it wrote is whole: the old copies of %1 and the new copies of %2 are missing. Nothing was changed; open a copy of the project instead.</source>
-        <translation>那次保存之前的项目和它写入的项目都不完整：%1 的旧副本和 %2 的新副本均已丢失。未做任何更改；请改为打开该项目的副本。</translation>
+        <location line="+8"/>
+        <source>The project in %1 is whole after a save that was cut off, but the last step of putting it right failed: %2: %3. The project can be opened; it can be saved again once the next open of it, on a drive that takes writes, has finished that step.</source>
+        <translation>一次保存中断后，%1 中的项目是完整的，但修复的最后一步失败：%2：%3。该项目可以打开；在可写的驱动器上再次打开它并完成这一步之后，才能再次保存。</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+68"/>
+        <source>%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be read). Nothing was undone or completed.</source>
+        <translation>%1 是一次保存的日志，但无法完整读取（其 %3 字节中只能读取 %2 字节）。未撤销也未完成任何内容。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>These files of an interrupted save were kept, because the file each stands for is missing and it may be that file&apos;s only copy:
+%1
+Open the project and check its pages; where one is missing, rename its file back (without the ending after the file&apos;s own ending) and open the project again. Remove the files once the project is whole.</source>
+        <translation>保留了一次中断的保存留下的这些文件，因为它们各自对应的文件已丢失，它们可能是该文件唯一的副本：
+%1
+请打开项目并检查其页面；若缺少某项，请将对应文件改回原名（去掉文件本身扩展名之后的后缀），然后重新打开项目。项目完整后再删除这些文件。</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>%1 is the journal of an interrupted save, but none of the files it names waits to be put in place or back:
 %2
 Nothing was undone; the project was left as it is.</source>
         <translation>%1 是一次中断的保存的日志，但其中列出的文件没有一个还在等待放到位或放回原处：
-%2
-未撤销任何操作；工程保持原样。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 is the unfinished journal of a save:
-%2
-Nothing was undone; the project was left as it is.</source>
-        <translation>%1 是一次保存未写完的日志：
 %2
 未撤销任何操作；工程保持原样。</translation>
     </message>

@@ -93,14 +93,14 @@
     </message>
     <message>
         <location line="+17"/>
-        <location line="+29"/>
+        <location line="+31"/>
         <location line="+5"/>
-        <location line="+136"/>
+        <location line="+138"/>
         <source>Open project</source>
         <translation>Projekt öffnen</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-142"/>
         <source>The project was not opened.</source>
         <translation>Das Projekt wurde nicht geöffnet.</translation>
     </message>
@@ -128,7 +128,7 @@
         <translation>Der Paneltyp %1 dieses Projekts ist nicht im Panelkatalog.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+63"/>
         <source>Open project error</source>
         <translation>Fehler beim Öffnen des Projekts</translation>
     </message>
@@ -138,18 +138,18 @@
         <translation>Projekt %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-177"/>
+        <location line="-181"/>
         <source>Project not found</source>
         <translation>Projekt nicht gefunden</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+410"/>
+        <location line="+414"/>
         <source>Projects (*.prj)</source>
         <translation>Projekte (*.prj)</translation>
     </message>
     <message>
-        <location line="-371"/>
+        <location line="-373"/>
         <source>Cannot open the folder %1: it does not exist.</source>
         <translation>Der Ordner %1 kann nicht geöffnet werden: Er existiert nicht.</translation>
     </message>
@@ -165,18 +165,18 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>Cannot open the database</source>
         <translation>Datenbank kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+57"/>
+        <location line="-58"/>
+        <location line="+59"/>
         <source>Cannot open the database %1.</source>
         <translation>Die Datenbank %1 kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-50"/>
         <source>The project holds no panel settings.</source>
         <translation>Das Projekt enthält keine Panelparameter.</translation>
     </message>
@@ -186,7 +186,7 @@
         <translation>Die Projektdatenbank %1 ist beschädigt und wurde nicht geöffnet. %2</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+162"/>
         <source>Save changes</source>
         <translation>Änderungen speichern</translation>
     </message>
@@ -223,28 +223,62 @@
     <message>
         <location line="+6"/>
         <location line="+9"/>
-        <location line="+46"/>
+        <location line="+44"/>
         <source>Save project</source>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location line="-31"/>
-        <location filename="../../project/projectsaver.cpp" line="+302"/>
-        <source>Nothing was saved.</source>
-        <translation>Es wurde nichts gespeichert.</translation>
+        <location line="-16"/>
+        <source>Nothing was copied. Move it away from the drive, then copy again.</source>
+        <translation>Es wurde nichts kopiert. Verschieben Sie es vom Laufwerk und kopieren Sie dann erneut.</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>The folder %1 already exists and is not a project folder. It was left as it is; please choose another name.</source>
-        <translation>Der Ordner %1 existiert bereits und ist kein Projektordner. Er bleibt unverändert; bitte wählen Sie einen anderen Namen.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>The folder %1 holds another project. Delete it and save this project in its place?</source>
         <translation>Der Ordner %1 enthält ein anderes Projekt. Soll es gelöscht und dieses Projekt an seiner Stelle gespeichert werden?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
+        <source>The folder %1 already exists and is not a project folder.</source>
+        <translation>Der Ordner %1 existiert bereits und ist kein Projektordner.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer Eintrag</numerusform>
+            <numerusform>und %n weitere Einträge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It holds what this program does not write:
+%1</source>
+        <translation>Er enthält, was dieses Programm nicht schreibt:
+%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>It has no %1.</source>
+        <translation>Ihm fehlt %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>It was left as it is; please choose another name.</source>
+        <translation>Er bleibt unverändert; bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing was copied, and nothing on the drive was removed. Remove these from the drive, then copy again. Where a copy to the drive was cut off, check the drive with the system&apos;s disk check first: it may put such files right.</source>
+        <translation>Es wurde nichts kopiert und nichts auf dem Laufwerk entfernt. Entfernen Sie diese vom Laufwerk und kopieren Sie dann erneut. Wurde ein Kopieren auf das Laufwerk abgebrochen, prüfen Sie das Laufwerk zuerst mit der Datenträgerprüfung des Systems: Sie kann solche Dateien in Ordnung bringen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nothing was copied, and nothing on the drive was removed. Where a copy to the drive was cut off, check the drive with the system&apos;s disk check, which may bring the missing files back; otherwise move the folder away from the drive, once you have kept what you need of it. Then copy again.</source>
+        <translation>Es wurde nichts kopiert und nichts auf dem Laufwerk entfernt. Wurde ein Kopieren auf das Laufwerk abgebrochen, prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die die fehlenden Dateien zurückbringen kann; andernfalls verschieben Sie den Ordner vom Laufwerk, sobald Sie behalten haben, was Sie davon brauchen. Kopieren Sie dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Save incomplete</source>
         <translation>Speichern unvollständig</translation>
     </message>
@@ -259,12 +293,12 @@
         <translation>Telegramme exportieren</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-127"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 existiert und ist kein Ordner.</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+52"/>
+        <location filename="../../project/projectsaver.cpp" line="+417"/>
         <source>Cannot create the project folder %1.</source>
         <translation>Der Projektordner %1 kann nicht angelegt werden.</translation>
     </message>
@@ -285,7 +319,12 @@
         <translation>%1 ist im Weg: Ein neues Projekt wird unter diesem Namen neben den Ordner geschrieben, den es ersetzt. Es bleibt unverändert; verschieben Sie es und speichern Sie erneut.</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-282"/>
+        <source>Nothing was saved. Save the project under another name or on another drive (File &gt; Save As), or open this project again once the drive takes writes.</source>
+        <translation>Es wurde nichts gespeichert. Speichern Sie das Projekt unter einem anderen Namen oder auf einem anderen Laufwerk (Datei &gt; Speichern unter) oder öffnen Sie dieses Projekt erneut, sobald das Laufwerk beschreibbar ist.</translation>
+    </message>
+    <message>
+        <location line="+135"/>
         <source>A new project was being saved in the place of the project in %1 when the save was cut off. The project as it was is in %2, and it cannot be put back in its place: %3.</source>
         <translation>Ein neues Projekt wurde an die Stelle des Projekts in %1 gespeichert, als der Speichervorgang abgebrochen wurde. Das bisherige Projekt liegt in %2 und kann nicht an seinen Platz zurückgesetzt werden: %3.</translation>
     </message>
@@ -357,7 +396,7 @@
         <translation>Das Projekt konnte zum Speichern nicht zusammengestellt werden.</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+44"/>
+        <location filename="../../project/mydatabase.cpp" line="+79"/>
         <source>Save error</source>
         <translation>Fehler beim Speichern</translation>
     </message>

@@ -93,14 +93,14 @@
     </message>
     <message>
         <location line="+17"/>
-        <location line="+29"/>
+        <location line="+31"/>
         <location line="+5"/>
-        <location line="+136"/>
+        <location line="+138"/>
         <source>Open project</source>
         <translation>打开工程</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-142"/>
         <source>The project was not opened.</source>
         <translation>工程未打开。</translation>
     </message>
@@ -128,7 +128,7 @@
         <translation>此工程的面板类型 %1 不在面板目录中。</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+63"/>
         <source>Open project error</source>
         <translation>打开工程错误</translation>
     </message>
@@ -138,18 +138,18 @@
         <translation>无法读取工程 %1：%2</translation>
     </message>
     <message>
-        <location line="-177"/>
+        <location line="-181"/>
         <source>Project not found</source>
         <translation>未找到工程</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+410"/>
+        <location line="+414"/>
         <source>Projects (*.prj)</source>
         <translation>工程 (*.prj)</translation>
     </message>
     <message>
-        <location line="-371"/>
+        <location line="-373"/>
         <source>Cannot open the folder %1: it does not exist.</source>
         <translation>无法打开文件夹 %1：文件夹不存在。</translation>
     </message>
@@ -165,18 +165,18 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>Cannot open the database</source>
         <translation>无法打开数据库</translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+57"/>
+        <location line="-58"/>
+        <location line="+59"/>
         <source>Cannot open the database %1.</source>
         <translation>无法打开数据库 %1。</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-50"/>
         <source>The project holds no panel settings.</source>
         <translation>工程中没有面板参数。</translation>
     </message>
@@ -186,7 +186,7 @@
         <translation>工程数据库 %1 已损坏，未被打开。%2</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+162"/>
         <source>Save changes</source>
         <translation>保存更改</translation>
     </message>
@@ -223,28 +223,61 @@
     <message>
         <location line="+6"/>
         <location line="+9"/>
-        <location line="+46"/>
+        <location line="+44"/>
         <source>Save project</source>
         <translation>保存工程</translation>
     </message>
     <message>
-        <location line="-31"/>
-        <location filename="../../project/projectsaver.cpp" line="+302"/>
-        <source>Nothing was saved.</source>
-        <translation>未保存任何内容。</translation>
+        <location line="-16"/>
+        <source>Nothing was copied. Move it away from the drive, then copy again.</source>
+        <translation>未复制任何内容。请将它从驱动器上移走，然后重新复制。</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>The folder %1 already exists and is not a project folder. It was left as it is; please choose another name.</source>
-        <translation>文件夹 %1 已存在且不是工程文件夹。它保持不变；请选择其他名称。</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>The folder %1 holds another project. Delete it and save this project in its place?</source>
         <translation>文件夹 %1 中有另一个工程。是否删除它并在该位置保存此工程？</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
+        <source>The folder %1 already exists and is not a project folder.</source>
+        <translation>文件夹 %1 已存在，且不是项目文件夹。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>and %n more</source>
+        <translation>
+            <numerusform>另有 %n 项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It holds what this program does not write:
+%1</source>
+        <translation>其中有本程序不会写入的内容：
+%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>It has no %1.</source>
+        <translation>其中没有 %1。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>It was left as it is; please choose another name.</source>
+        <translation>它保持原样；请选择其他名称。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing was copied, and nothing on the drive was removed. Remove these from the drive, then copy again. Where a copy to the drive was cut off, check the drive with the system&apos;s disk check first: it may put such files right.</source>
+        <translation>未复制任何内容，驱动器上也未删除任何内容。请从驱动器上删除这些内容，然后重新复制。如果之前复制到该驱动器时被中断，请先用系统的磁盘检查检查该驱动器：它可能修复这类文件。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nothing was copied, and nothing on the drive was removed. Where a copy to the drive was cut off, check the drive with the system&apos;s disk check, which may bring the missing files back; otherwise move the folder away from the drive, once you have kept what you need of it. Then copy again.</source>
+        <translation>未复制任何内容，驱动器上也未删除任何内容。如果之前复制到该驱动器时被中断，请用系统的磁盘检查检查该驱动器，它可能找回丢失的文件；否则请在保留所需内容后将该文件夹从驱动器上移走。然后重新复制。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Save incomplete</source>
         <translation>保存未完成</translation>
     </message>
@@ -259,12 +292,12 @@
         <translation>导出报文</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-127"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 已存在且不是文件夹。</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+52"/>
+        <location filename="../../project/projectsaver.cpp" line="+417"/>
         <source>Cannot create the project folder %1.</source>
         <translation>无法创建工程文件夹 %1。</translation>
     </message>
@@ -285,7 +318,12 @@
         <translation>%1 挡在路上：新工程会以该名称写在它所替换的文件夹旁边。它保持原样；请将其移走后重新保存。</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-282"/>
+        <source>Nothing was saved. Save the project under another name or on another drive (File &gt; Save As), or open this project again once the drive takes writes.</source>
+        <translation>未保存任何内容。请用其他名称或在其他驱动器上保存该项目（文件 &gt; 另存为），或在驱动器可写后重新打开此项目。</translation>
+    </message>
+    <message>
+        <location line="+135"/>
         <source>A new project was being saved in the place of the project in %1 when the save was cut off. The project as it was is in %2, and it cannot be put back in its place: %3.</source>
         <translation>在将新工程保存到 %1 中原工程的位置时，保存被中断。原工程位于 %2，无法将其放回原位：%3。</translation>
     </message>
@@ -357,7 +395,7 @@
         <translation>无法收集工程数据以进行保存。</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+44"/>
+        <location filename="../../project/mydatabase.cpp" line="+79"/>
         <source>Save error</source>
         <translation>保存错误</translation>
     </message>
