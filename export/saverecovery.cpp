@@ -11,10 +11,11 @@
 
 namespace {
 
-const QString StagedSuffix = QStringLiteral(".saving");
-const QString ReplacedSuffix = QStringLiteral(".replaced");
-// SQLite's rollback journal of a staged "panel.db".
-const QString StagedJournalSuffix = QStringLiteral(".saving-journal");
+// SQLite's rollback journal of a staged database.
+QString sqliteJournal(const QString &staged)
+{
+    return staged + QStringLiteral("-journal");
+}
 
 bool exists(const QString &path)
 {
@@ -79,7 +80,7 @@ SaveRecovery::SaveRecovery(const QString &projectDir, const QList<SaveJournal::E
         file.entry = entry;
         file.target = target;
         file.staged = SaveStaging::stagedName(target);
-        file.aside = SaveStaging::besideName(target, ReplacedSuffix);
+        file.aside = SaveStaging::replacedName(target);
         m_files.append(file);
     }
 }
@@ -120,6 +121,13 @@ bool SaveRecovery::syncFolders(QString *failed, QString *reason) const
     return true;
 }
 
+bool SaveRecovery::stepDone(bool done, const File &file, QString *failed)
+{
+    if (!done)
+        *failed = file.target;
+    return done;
+}
+
 bool SaveRecovery::undo(QString *failed, QString *reason)
 {
     return undoMoves(failed, reason) && syncFolders(failed, reason);
@@ -129,11 +137,7 @@ bool SaveRecovery::undoMoves(QString *failed, QString *reason)
 {
     look();
     Platform::SaveFiles &files = Platform::saveFiles();
-    const auto step = [&](bool done, const File &file) {
-        if (!done)
-            *failed = file.target;
-        return done;
-    };
+    const auto step = [failed](bool done, const File &file) { return stepDone(done, file, failed); };
     // The new files leave their places first, back under their staging names; a file
     // that has no old copy aside stays, for nothing would come in its place.
     bool moved = false;
@@ -163,11 +167,7 @@ bool SaveRecovery::completeMoves(QString *failed, QString *reason)
 {
     look();
     Platform::SaveFiles &files = Platform::saveFiles();
-    const auto step = [&](bool done, const File &file) {
-        if (!done)
-            *failed = file.target;
-        return done;
-    };
+    const auto step = [failed](bool done, const File &file) { return stepDone(done, file, failed); };
     // The old files aside first, as the commit does, so no new file is put over one; the
     // files to remove as well, which keeps them a sign of the cut-off save until the last
     // leftover goes.
@@ -195,7 +195,7 @@ bool SaveRecovery::removeCopies(bool keepNew, QString *failed, QString *reason)
 {
     Platform::SaveFiles &files = Platform::saveFiles();
     for (const File &file : std::as_const(m_files)) {
-        QStringList gone{file.staged, file.target + StagedJournalSuffix};
+        QStringList gone{file.staged, sqliteJournal(file.staged)};
         if (file.entry.kind != SaveJournal::Kind::Add || keepNew)
             gone << file.aside;
         for (const QString &path : std::as_const(gone)) {
@@ -309,9 +309,8 @@ QStringList SaveRecovery::removeLeftovers(const QString &projectDir)
         for (const QFileInfo &entry : entries) {
             if (!entry.isFile() || entry.isSymLink())
                 continue;
-            QStringList beside{SaveStaging::stagedName(entry.filePath()),
-                               SaveStaging::besideName(entry.filePath(), ReplacedSuffix),
-                               entry.filePath() + StagedJournalSuffix};
+            const QString staged = SaveStaging::stagedName(entry.filePath());
+            const QStringList beside{staged, SaveStaging::replacedName(entry.filePath()), sqliteJournal(staged)};
             for (const QString &path : std::as_const(beside)) {
                 if (names.contains(QFileInfo(path).fileName()))
                     leftovers << path;
@@ -319,7 +318,7 @@ QStringList SaveRecovery::removeLeftovers(const QString &projectDir)
         }
         // Written under a staging name of its own before it is linked.
         if (folder == projectDir) {
-            const QString journal = SaveStaging::journalPath(projectDir) + StagedSuffix;
+            const QString journal = SaveStaging::stagedName(SaveStaging::journalPath(projectDir));
             if (names.contains(QFileInfo(journal).fileName()))
                 leftovers << journal;
         }
@@ -327,9 +326,8 @@ QStringList SaveRecovery::removeLeftovers(const QString &projectDir)
         for (const QString &path : std::as_const(leftovers))
             Platform::saveFiles().remove(path, nullptr);
         for (const QFileInfo &entry : entries) {
-            const QString name = entry.fileName();
-            if ((name.endsWith(StagedSuffix) || name.endsWith(ReplacedSuffix)) && !leftovers.contains(entry.filePath())
-                && !(folder == projectDir && name == QFileInfo(SaveStaging::journalPath(projectDir)).fileName()))
+            if (SaveStaging::isStagingName(entry.fileName()) && !leftovers.contains(entry.filePath())
+                && entry.filePath() != SaveStaging::journalPath(projectDir))
                 kept << relativeName(projectDir, entry.filePath());
         }
     }

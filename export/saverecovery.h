@@ -75,6 +75,8 @@ private:
     };
 
     void look();
+    // done, naming file in *failed where it is not.
+    static bool stepDone(bool done, const File &file, QString *failed);
     // The renames of either way, each stopping at the first that fails; the new names are
     // not yet synced.
     bool undoMoves(QString *failed, QString *reason);

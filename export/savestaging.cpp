@@ -20,9 +20,6 @@ namespace {
 
 const QString StagedSuffix = QStringLiteral(".saving");
 const QString ReplacedSuffix = QStringLiteral(".replaced");
-// SQLite's rollback journal of a staged "panel.db".
-const QString StagedJournalSuffix = QStringLiteral(".saving-journal");
-
 QString staged(const QString &target)
 {
     return SaveStaging::stagedName(target);
@@ -30,7 +27,7 @@ QString staged(const QString &target)
 
 QString replaced(const QString &target)
 {
-    return SaveStaging::besideName(target, ReplacedSuffix);
+    return SaveStaging::replacedName(target);
 }
 
 // Whether name is one the file system takes: its bytes within the folder's limit, and no
@@ -62,7 +59,7 @@ void removeFile(const QString &path)
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *reason)
 {
     Platform::SaveFiles &files = Platform::saveFiles();
-    const QString written = path + StagedSuffix;
+    const QString written = SaveStaging::stagedName(path);
     if (files.write(written, bytes, reason) && files.sync(written, reason) && files.rename(written, path, reason))
         return true;
     removeFile(written);
@@ -167,10 +164,15 @@ QString SaveStaging::stagedName(const QString &target)
     return besideName(target, StagedSuffix);
 }
 
+QString SaveStaging::replacedName(const QString &target)
+{
+    return besideName(target, ReplacedSuffix);
+}
+
 bool SaveStaging::isStagingName(const QString &fileName)
 {
     return fileName.endsWith(StagedSuffix) || fileName.endsWith(ReplacedSuffix)
-        || fileName.endsWith(StagedJournalSuffix) || fileName == QLatin1String("save.journal");
+        || fileName.endsWith(StagedSuffix + QStringLiteral("-journal")) || fileName == QLatin1String("save.journal");
 }
 
 QString SaveStaging::linkOnTheWay(const QString &projectDir, const QString &path)
@@ -264,7 +266,7 @@ void SaveStaging::discard()
     for (const Entry &entry : std::as_const(m_entries)) {
         if (!entry.remove) {
             removeFile(staged(entry.target));
-            removeFile(entry.target + StagedJournalSuffix);
+            removeFile(staged(entry.target) + QStringLiteral("-journal"));
         }
     }
     m_entries.clear();

@@ -99,8 +99,10 @@ public:
     // take the whole: the same path always gives the same name, so whatever finds the
     // leftovers of an interrupted save finds them by it.
     static QString besideName(const QString &path, const QString &suffix);
-    // The name a new file for target is written under.
+    // The name a new file for target is written under, and the one the old file is set
+    // aside under while the new one takes its place.
     static QString stagedName(const QString &target);
+    static QString replacedName(const QString &target);
     // The journal of a commit under way in projectDir; its presence tells that a save there
     // was cut off.
     static QString journalPath(const QString &projectDir);
