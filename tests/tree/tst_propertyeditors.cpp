@@ -222,7 +222,7 @@ void tst_PropertyEditors::editWritesRecord_data()
     QTest::newRow("ac correction") << int(AirCondictionUI::Type) << knx << none
         << "Temperature setting/correction:" << spin(-12)
         << Read([](QGraphicsItem *i) { return rec<AirCondictionUI>(i).temperature_correction; }) << QVariant(-12)
-        << "-12*0.1(℃)";
+        << "-12*0.1°C";
     QTest::newRow("ac temperature mode") << int(AirCondictionUI::Type) << knx << none
         << "Temperature setting/mode:" << choose(2)
         << Read([](QGraphicsItem *i) { return rec<AirCondictionUI>(i).temp_setting.workmode_temperature; })
