@@ -1985,7 +1985,8 @@ void tst_MainWindow::windowDestroyedWithAnEditorOpenEndsQuietly_data()
 
 // The program ends by destroying the window; an editor open then loses its focus and
 // commits into a window half destroyed. Nothing of it may reach the window (the sanitizer
-// build stops at the first touch of what is gone).
+// build stops at the first touch of what is gone), and the text left in the editor is not
+// taken into the project: the page name and the switch's record keep what they held.
 void tst_MainWindow::windowDestroyedWithAnEditorOpenEndsQuietly()
 {
     QFETCH(bool, list);
@@ -1996,21 +1997,42 @@ void tst_MainWindow::windowDestroyedWithAnEditorOpenEndsQuietly()
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QVERIFY(shownSwitch(*window));
+    QPointer<SwitchUI> item = shownSwitch(*window);
+    QVERIFY(item);
     if (floating) {
         QDockWidget *dock = list ? static_cast<QDockWidget *>(window->pageDock()) : window->viewDock();
         dock->setFloating(true);
         QVERIFY(QTest::qWaitForWindowExposed(dock));
     }
-    QWidget *edit = list ? typeIntoPageRow(window->pageDock()->pageEditor()->listWidget(), 0, QStringLiteral("Hall"))
-                         : typeIntoPropertyRow(window->viewDock()->viewTree(), QStringLiteral("switch addr."),
-                                               QStringLiteral("1/2/3"));
+    QListWidget *pageList = window->pageDock()->pageEditor()->listWidget();
+    ViewTree *tree = window->viewDock()->viewTree();
+    QWidget *edit = list ? typeIntoPageRow(pageList, 0, QStringLiteral("Hall"))
+                         : typeIntoPropertyRow(tree, QStringLiteral("switch addr."), QStringLiteral("1/2/3"));
     QVERIFY(edit);
     edit->setFocus();
     QVERIFY(edit->hasFocus());
+    const Page_S before = window->pageDock()->collectPages();
+    QCOMPARE(before.page_l.value(0).page_name, QStringLiteral("page 0"));
+    QCOMPARE(before.switch_l.value(0).node.knx.addr_write, QString());
+
+    // Whatever a view takes while the window goes is written into the project at once (the
+    // page name a save writes, the switch's record): what they hold then is noted, while
+    // they are still there to be read.
+    QStringList taken;
+    QObject watcher;
+    QPointer<PageDockWidget> pageDock = window->pageDock();
+    connect(pageList, &QListWidget::itemChanged, &watcher, [&taken, pageDock](QListWidgetItem *row) {
+        taken << QStringLiteral("page name \"%1\", a save writes \"%2\"")
+                     .arg(row->text(), pageDock ? pageDock->collectPages().page_l.value(0).page_name : QString());
+    });
+    connect(tree, &QTreeWidget::itemChanged, &watcher, [&taken, item](QTreeWidgetItem *row) {
+        taken << QStringLiteral("row %1 \"%2\", the record holds \"%3\"")
+                     .arg(row->text(0), row->text(1), item ? item->m_parameter.knx.addr_write : QString());
+    });
     window.reset();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(taken.isEmpty(), qPrintable(taken.join(QStringLiteral("; "))));
 }
 
 #include "tst_mainwindow.moc"
