@@ -73,7 +73,7 @@ void AircondictionSettingDialog_rs485::showMessage()
     typed.rs485.open_close_addr = m_statusAddrEdit->text();
     typed.rs485.speed_addr = m_speedAddrEdit->text();
     typed.rs485.temp_up_down_addr = m_temperatureAddrEdit->text();
-    ClimateDialogs::showRs485Messages(this, typed);
+    ClimateDialogs::showRs485Messages(this, typed, addressEdits());
 }
 
 void AircondictionSettingDialog_rs485::sEditSaveAndQuit()

@@ -82,7 +82,7 @@ void bgMusicSettingDialog_rs485::showMessage()
     a.play_stop_addr = m_playAddrEdit->text();
     a.source_addr = m_sourceAddrEdit->text();
     a.music_former_next_addr = m_changeAddrEdit->text();
-    ClimateDialogs::showRs485Messages(this, typed);
+    ClimateDialogs::showRs485Messages(this, typed, addressEdits());
 }
 
 QList<QWidget *> bgMusicSettingDialog_rs485::addressEdits() const

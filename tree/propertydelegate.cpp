@@ -27,6 +27,8 @@ namespace {
 const char TouchedProperty[] = "propertyTouched";
 // The row the editor edits, for the keys that end the edit.
 const char IndexProperty[] = "propertyIndex";
+// Set while a refusal of the editor's text waits for the event loop.
+const char RefusalProperty[] = "propertyRefusal";
 
 RowEditor rowEditor(const QModelIndex &index)
 {
@@ -201,8 +203,29 @@ Fields::Refusal PropertyDelegate::refusal(QWidget *editor, const QModelIndex &in
     return Fields::refusal(editor, index.siblingAtColumn(0).data().toString());
 }
 
+QModelIndex PropertyDelegate::editedIndex(const QWidget *editor)
+{
+    return editor ? QModelIndex(editor->property(IndexProperty).value<QPersistentModelIndex>()) : QModelIndex();
+}
+
+bool PropertyDelegate::markRefusal(QWidget *editor)
+{
+    if (editor->property(RefusalProperty).toBool())
+        return false;
+    editor->setProperty(RefusalProperty, true);
+    return true;
+}
+
+bool PropertyDelegate::takeRefusalMark(QWidget *editor)
+{
+    const bool marked = editor->property(RefusalProperty).toBool();
+    editor->setProperty(RefusalProperty, false);
+    return marked;
+}
+
 void PropertyDelegate::refuseInPlace(QWidget *editor, QWidget *window, const Fields::Refusal &refused)
 {
+    editor->setProperty(RefusalProperty, false);
     FieldMark::set(editor, true);
     editor->setFocus(Qt::OtherFocusReason);
     // A message box takes the activation from the window, and an editor that loses it

@@ -13,7 +13,7 @@
 // form shown beside the editor, a refused text is framed, and the commit refuses it with the
 // message every form gives, naming the row. Return, Enter and Tab on a refused text give
 // that message and leave the editor open with the text, so no key of the installer's loses
-// it.
+// it; the tree keeps it open too when a click elsewhere ends the edit (tree/viewtree.h).
 
 #include "fields/fieldcheck.h"
 #include "model/panelrecord.h"
@@ -42,8 +42,16 @@ public:
     // commit takes the text or, the editor being left as it opened, writes nothing.
     static Fields::Refusal refusal(QWidget *editor, const QModelIndex &index);
     // Shows the refusal over the window and leaves the editor open with its text, framed
-    // and with the focus.
+    // and with the focus. It takes the mark of a refusal waiting to be shown.
     void refuseInPlace(QWidget *editor, QWidget *window, const Fields::Refusal &refused);
+    // The row an editor of this delegate edits; invalid for any other widget and once the
+    // row is gone.
+    static QModelIndex editedIndex(const QWidget *editor);
+    // A refusal to be shown once the event loop returns, marked on the editor so it is shown
+    // once however many ends of the edit found it: markRefusal() is false when it was marked
+    // already, takeRefusalMark() false when it was shown meanwhile.
+    static bool markRefusal(QWidget *editor);
+    static bool takeRefusalMark(QWidget *editor);
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;

@@ -1,5 +1,6 @@
 #include "tree/viewtree.h"
 
+#include "fields/fieldmark.h"
 #include "items/controlkinds.h"
 #include "model/busformat.h"
 #include "platform/logging.h"
@@ -122,6 +123,10 @@ QStringList optionTexts(const OptionSet &set)
     }
     return texts;
 }
+
+// Set by a commit refused while something else ends the edit: the close that follows
+// leaves the editor open.
+const char KeepOpenProperty[] = "propertyKeepOpen";
 
 constexpr Qt::ItemFlags EditableFlags = Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
 constexpr Qt::ItemFlags ReadOnlyFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
@@ -285,6 +290,12 @@ void ViewTree::display(QObject *owner, QGraphicsItem *item, const std::function<
             Qt::QueuedConnection);
         return;
     }
+    QPointer<QObject> asked = owner;
+    if (waitForRefusedText([this, asked, hadOwner = owner != nullptr, item, build] {
+            if (!hadOwner || asked)
+                display(asked, item, build);
+        }))
+        return;
     const bool sameOwner = owner && owner == m_owner;
     const QList<int> current = sameOwner ? pathOf(currentItem(), this) : QList<int>();
 
@@ -315,6 +326,13 @@ void ViewTree::display(QObject *owner, QGraphicsItem *item, const std::function<
 void ViewTree::sClear()
 {
     qCDebug(lcTree) << "sClear!!!";
+    if (waitForRefusedText([this] { sClear(); }))
+        return;
+    clearRows();
+}
+
+void ViewTree::clearRows()
+{
     // An edit's pending rebuild must not bring the rows back.
     ++m_generation;
     m_building = true;
@@ -325,12 +343,116 @@ void ViewTree::sClear()
 
 void ViewTree::sOwnerGone()
 {
-    // The record went with its owner: no row may point into it any more.
+    // The record went with its owner: no row may point into it any more, and a text refused
+    // in one of them has nowhere to go.
     qCDebug(lcTree) << "ViewTree: shown item destroyed";
     m_owner = nullptr;
     m_item = nullptr;
     m_build = {};
-    sClear();
+    clearRows();
+    if (m_asked)
+        QMetaObject::invokeMethod(this, &ViewTree::sShowAsked, Qt::QueuedConnection);
+}
+
+// ---- A refused text stays --------------------------------------------------------------------
+
+Fields::Refusal ViewTree::refusalOf(QWidget *editor) const
+{
+    const QModelIndex index = PropertyDelegate::editedIndex(editor);
+    if (!index.isValid() || indexWidget(index) != editor
+        || !qobject_cast<PropertyDelegate *>(itemDelegateForIndex(index)))
+        return {};
+    return PropertyDelegate::refusal(editor, index);
+}
+
+QWidget *ViewTree::refusingEditor() const
+{
+    const QList<QWidget *> editors = viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *editor : editors) {
+        if (!refusalOf(editor).text.isEmpty())
+            return editor;
+    }
+    return nullptr;
+}
+
+void ViewTree::commitData(QWidget *editor)
+{
+    // A click elsewhere (another control, another page, another row) ends the edit by the
+    // focus leaving or the current row changing, and the close that follows the commit
+    // would take a refused text away with its message. The text stays in its editor.
+    if (!refusalOf(editor).text.isEmpty()) {
+        editor->setProperty(KeepOpenProperty, true);
+        refuseLater(editor);
+        return;
+    }
+    MyTreeWidget::commitData(editor);
+}
+
+void ViewTree::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (editor && editor->property(KeepOpenProperty).toBool()) {
+        editor->setProperty(KeepOpenProperty, false);
+        return;
+    }
+    MyTreeWidget::closeEditor(editor, hint);
+    if (m_asked)
+        QMetaObject::invokeMethod(this, &ViewTree::sShowAsked, Qt::QueuedConnection);
+}
+
+void ViewTree::refuseLater(QWidget *editor)
+{
+    FieldMark::set(editor, true);
+    if (!PropertyDelegate::markRefusal(editor))
+        return;
+    // The click that ended the edit is still being handled (and a message box now would take
+    // the activation from under it): the refusal waits for the event loop.
+    QPointer<QWidget> open = editor;
+    QMetaObject::invokeMethod(
+        this,
+        [this, open] {
+            if (open)
+                showRefusal(open);
+        },
+        Qt::QueuedConnection);
+}
+
+void ViewTree::showRefusal(QWidget *editor)
+{
+    editor->setProperty(KeepOpenProperty, false);
+    // Shown meanwhile, by a command that commits the open editors.
+    if (!PropertyDelegate::takeRefusalMark(editor))
+        return;
+    const Fields::Refusal refused = refusalOf(editor);
+    const QModelIndex index = PropertyDelegate::editedIndex(editor);
+    auto *delegate = index.isValid() ? qobject_cast<PropertyDelegate *>(itemDelegateForIndex(index)) : nullptr;
+    if (refused.text.isEmpty() || !delegate)
+        return;
+    qCDebug(lcTree) << "refused on leaving the editor:" << refused.text;
+    // The row holding the text is the current one again, whichever row the click chose.
+    if (currentIndex() != index)
+        setCurrentIndex(index);
+    scrollTo(index);
+    delegate->refuseInPlace(editor, window(), refused);
+}
+
+bool ViewTree::waitForRefusedText(std::function<void()> asked)
+{
+    QWidget *editor = refusingEditor();
+    if (!editor)
+        return false;
+    qCDebug(lcTree) << "ViewTree: kept on the control whose row holds a refused text";
+    m_asked = std::move(asked);
+    refuseLater(editor);
+    return true;
+}
+
+void ViewTree::sShowAsked()
+{
+    if (!m_asked || refusingEditor())
+        return;
+    const std::function<void()> asked = std::move(m_asked);
+    m_asked = {};
+    asked();
 }
 
 void ViewTree::installDelegate(PropertyDelegate *delegate)
@@ -393,8 +515,9 @@ void ViewTree::sAfterEdit()
     m_editedOwner = nullptr;
     if (!edited)
         return;
-    if (edited != m_owner) {
-        // The edit was committed by the focus moving to another item, which is shown now:
+    if (edited != m_owner || m_asked) {
+        // The edit was committed by the focus moving to another item, which is shown now or
+        // is to be shown once the tree leaves the control it stayed on for a refused text:
         // the edited item redraws from its record without taking the selection back, and
         // the project still learns of the change.
         if (auto *node = qobject_cast<NodeUI *>(edited)) {

@@ -7,9 +7,16 @@
 // The tree follows the record's owner and empties itself when the owner goes, so no edit
 // ever writes into a deleted record.
 //
+// A text the row refuses is never lost to a click elsewhere: whatever ends the edit (the focus
+// going to another control, another page, another row), the editor stays open with the text,
+// framed, and the row's refusal is shown once the click is done. While it stays, the tree
+// keeps showing the control the row belongs to; what the click asked it to show instead
+// follows once that editor is closed, by a commit of a text put right or by Escape.
+//
 // The rows of each kind are tables of row descriptions (label, field, editor, range) read
 // by one loop; the descriptions also name the object length an address is reported with.
 
+#include "fields/fieldcheck.h"
 #include "model/climaterecords.h"
 #include "model/fieldranges.h"
 #include "model/switchrecords.h"
@@ -67,9 +74,14 @@ public slots:
     void sClear();
     void ItemChanged(QTreeWidgetItem *item, int column);
 
+protected slots:
+    void commitData(QWidget *editor) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+
 private slots:
     void sAfterEdit();
     void sOwnerGone();
+    void sShowAsked();
 
 private:
     // One row of a kind's table: its label, the field it shows and edits, the editor.
@@ -127,6 +139,19 @@ private:
                        bool lengthEditable);
 
     void display(QObject *owner, QGraphicsItem *item, const std::function<void()> &build);
+    void clearRows();
+    // What a commit of the editor would refuse, naming its row; empty for an editor of no
+    // property row.
+    Fields::Refusal refusalOf(QWidget *editor) const;
+    // The editor open with a text its row refuses, or null.
+    QWidget *refusingEditor() const;
+    // Shows the editor's refusal once the event loop returns, if the editor is still open
+    // with a refused text then.
+    void refuseLater(QWidget *editor);
+    void showRefusal(QWidget *editor);
+    // While an editor holds a refused text, what the tree is asked to show waits: true then,
+    // and `asked` runs once the editor is closed.
+    bool waitForRefusedText(std::function<void()> asked);
     void installDelegate(PropertyDelegate *delegate);
     void reportAddresses();
     bool isKnxPanel() const;
@@ -148,6 +173,7 @@ private:
     QPointer<QObject> m_owner;
     QPointer<QObject> m_editedOwner;  // the owner of the last committed edit
     std::function<void()> m_build;
+    std::function<void()> m_asked; // what a click elsewhere asked for, waiting for a refused text
     QPointer<PropertyDelegate> m_delegate;
     QList<TreeWidgetItem *> m_addressRows;
     bool m_building = false;

@@ -386,8 +386,9 @@ void ViewTree::buildAircondiction(Aircondiction &r)
             number(tr("interval time:"), ref(r.auto_change_time_value), FieldRanges::AcInterval,
                    QStringLiteral("s")),
             choice(tr("temperature source:"), ref(r.temperature_sensor_mode), "ac_temp_getting"),
-            number(tr("correction:"), ref(r.temperature_correction), FieldRanges::AcCorrection,
-                   QStringLiteral("*0.1(℃)")),
+            // The unit as the air condition's dialog and the general settings write it, with
+            // the language's decimal sign.
+            number(tr("correction:"), ref(r.temperature_correction), FieldRanges::AcCorrection, tr("*0.1°C")),
             choice(tr("mode:"), ref(ts.workmode_temperature), "ac_temp_mode")
                 .showing(tr("mode %1").arg(ts.workmode_temperature + 1)),
             knxAddress(tr("setting group addr."), ref(ts.obj_set_settemp_addr)),

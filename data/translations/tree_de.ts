@@ -12,7 +12,7 @@
 <context>
     <name>ViewTree</name>
     <message>
-        <location filename="../../tree/viewtree.cpp" line="+29"/>
+        <location filename="../../tree/viewtree.cpp" line="+30"/>
         <source>order cycle</source>
         <translation>Der Reihe nach</translation>
     </message>
@@ -456,7 +456,7 @@
         <translation>Schutz</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+59"/>
         <source>properties</source>
         <translation>Eigenschaften</translation>
     </message>
@@ -468,26 +468,26 @@
     </message>
     <message>
         <location line="+107"/>
-        <location line="+385"/>
+        <location line="+503"/>
         <location line="+7"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-391"/>
-        <location line="+393"/>
+        <location line="-509"/>
+        <location line="+511"/>
         <source>coordinates</source>
         <translation>Koordinaten</translation>
     </message>
     <message>
-        <location line="-392"/>
-        <location line="+393"/>
+        <location line="-510"/>
+        <location line="+511"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location line="-392"/>
-        <location line="+393"/>
+        <location line="-510"/>
+        <location line="+511"/>
         <source>y</source>
         <translation>y</translation>
     </message>
@@ -497,22 +497,22 @@
         <location line="+34"/>
         <location line="+30"/>
         <location line="+24"/>
-        <location line="+401"/>
+        <location line="+402"/>
         <location line="+32"/>
         <source>telegram setting</source>
         <translation>Telegramme</translation>
     </message>
     <message>
-        <location line="-543"/>
+        <location line="-544"/>
         <location line="+60"/>
         <location line="+32"/>
-        <location line="+429"/>
+        <location line="+430"/>
         <location line="+10"/>
         <source>length</source>
         <translation>Länge</translation>
     </message>
     <message>
-        <location line="-529"/>
+        <location line="-530"/>
         <location line="+25"/>
         <location line="+34"/>
         <location line="+32"/>
@@ -523,12 +523,12 @@
     <message>
         <location line="-110"/>
         <location line="+28"/>
-        <location line="+525"/>
+        <location line="+526"/>
         <source>status addr.</source>
         <translation>Statusadr.</translation>
     </message>
     <message>
-        <location line="-549"/>
+        <location line="-550"/>
         <location line="+32"/>
         <location line="+32"/>
         <location line="+27"/>
@@ -927,12 +927,17 @@
         <translation>Intervallzeit:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>correction:</source>
         <translation>Korrektur:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>*0.1°C</source>
+        <translation>*0,1 °C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>mode:</source>
         <translation>Modus:</translation>
     </message>
@@ -1057,13 +1062,13 @@
         <translation>Modus</translation>
     </message>
     <message>
-        <location line="-241"/>
-        <location line="+192"/>
+        <location line="-242"/>
+        <location line="+193"/>
         <source>Fan speed</source>
         <translation>Lüfterstufe</translation>
     </message>
     <message>
-        <location line="-326"/>
+        <location line="-327"/>
         <source>number of telegrams</source>
         <translation>Anzahl der Telegramme</translation>
     </message>
@@ -1103,7 +1108,7 @@
         <translation>Temperaturquelle:</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>fan speed 1 value:</source>
         <translation>Lüfterstufe 1 Wert:</translation>
     </message>

@@ -17,22 +17,22 @@
         <location line="+34"/>
         <location line="+30"/>
         <location line="+24"/>
-        <location line="+401"/>
+        <location line="+402"/>
         <location line="+32"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="-543"/>
+        <location line="-544"/>
         <location line="+60"/>
         <location line="+32"/>
-        <location line="+429"/>
+        <location line="+430"/>
         <location line="+10"/>
         <source>length</source>
         <translation>长度</translation>
     </message>
     <message>
-        <location line="-529"/>
+        <location line="-530"/>
         <location line="+25"/>
         <location line="+34"/>
         <location line="+32"/>
@@ -43,12 +43,12 @@
     <message>
         <location line="-110"/>
         <location line="+28"/>
-        <location line="+525"/>
+        <location line="+526"/>
         <source>status addr.</source>
         <translation>状态地址</translation>
     </message>
     <message>
-        <location line="-549"/>
+        <location line="-550"/>
         <location line="+32"/>
         <location line="+32"/>
         <location line="+27"/>
@@ -447,12 +447,17 @@
         <translation>间隔时间：</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>correction:</source>
         <translation>校正：</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>*0.1°C</source>
+        <translation>*0.1°C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>mode:</source>
         <translation>模式：</translation>
     </message>
@@ -577,13 +582,13 @@
         <translation>模式</translation>
     </message>
     <message>
-        <location line="-241"/>
-        <location line="+192"/>
+        <location line="-242"/>
+        <location line="+193"/>
         <source>Fan speed</source>
         <translation>风速</translation>
     </message>
     <message>
-        <location line="-326"/>
+        <location line="-327"/>
         <source>number of telegrams</source>
         <translation>报文数量</translation>
     </message>
@@ -623,7 +628,7 @@
         <translation>温度来源：</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>fan speed 1 value:</source>
         <translation>风速 1 值：</translation>
     </message>
@@ -847,7 +852,7 @@
         <translation>W 反馈组地址</translation>
     </message>
     <message>
-        <location filename="../../tree/viewtree.cpp" line="+29"/>
+        <location filename="../../tree/viewtree.cpp" line="+30"/>
         <source>order cycle</source>
         <translation>顺序循环</translation>
     </message>
@@ -1230,7 +1235,7 @@
     <message>
         <location line="+2"/>
         <location line="+7"/>
-        <location filename="../../tree/viewtreerows.cpp" line="-335"/>
+        <location filename="../../tree/viewtreerows.cpp" line="-336"/>
         <source>Cooling</source>
         <translation>制冷</translation>
     </message>
@@ -1291,7 +1296,7 @@
         <translation>保护</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+59"/>
         <source>properties</source>
         <translation>属性</translation>
     </message>
@@ -1303,26 +1308,26 @@
     </message>
     <message>
         <location line="+107"/>
-        <location line="+385"/>
+        <location line="+503"/>
         <location line="+7"/>
         <source>name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="-391"/>
-        <location line="+393"/>
+        <location line="-509"/>
+        <location line="+511"/>
         <source>coordinates</source>
         <translation>坐标</translation>
     </message>
     <message>
-        <location line="-392"/>
-        <location line="+393"/>
+        <location line="-510"/>
+        <location line="+511"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location line="-392"/>
-        <location line="+393"/>
+        <location line="-510"/>
+        <location line="+511"/>
         <source>y</source>
         <translation>y</translation>
     </message>

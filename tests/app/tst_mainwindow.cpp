@@ -18,6 +18,7 @@
 #include "general/generalsettingwid_knx.h"
 #include "general/generalwidget.h"
 #include "items/controlkinds.h"
+#include "items/customui.h"
 #include "items/nodeui.h"
 #include "items/sceneui.h"
 #include "items/switchui.h"
@@ -465,6 +466,8 @@ private slots:
     void everyCommandTakesTheOpenEditorFirst_data();
     void everyCommandTakesTheOpenEditorFirst();
     void refusalOverTheWindowKeepsTheEditorAndItsText();
+    void refusedTextStaysWhenAClickEndsTheEdit_data();
+    void refusedTextStaysWhenAClickEndsTheEdit();
     void windowDestroyedWithAnEditorOpenEndsQuietly_data();
     void windowDestroyedWithAnEditorOpenEndsQuietly();
 
@@ -1852,6 +1855,124 @@ void tst_MainWindow::refusalOverTheWindowKeepsTheEditorAndItsText()
     Testing::closeAllWindows();
 }
 
+void tst_MainWindow::refusedTextStaysWhenAClickEndsTheEdit_data()
+{
+    QTest::addColumn<int>("panelType");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("putRight");
+    QTest::addColumn<QString>("elsewhere");
+    for (const char *elsewhere : {"another control", "another page", "another row"}) {
+        // A custom control's function code on an RS485 panel, a switch's group address on KNX.
+        QTest::addRow("function code, %s", elsewhere) << 50 << "Function" << "1AB/00" << "1A/00" << elsewhere;
+        QTest::addRow("group address, %s", elsewhere) << 0 << "switch addr." << "1,2/9" << "1/2/9" << elsewhere;
+    }
+}
+
+// A text the property tree refuses stays in its editor, framed and with the field's refusal,
+// when a click elsewhere ends the edit: on another control, another page or another row. The
+// tree stays on the control the row belongs to; once the text is put right and taken, it
+// shows what the click asked for, and the project hears of the change.
+void tst_MainWindow::refusedTextStaysWhenAClickEndsTheEdit()
+{
+    QFETCH(int, panelType);
+    QFETCH(QString, label);
+    QFETCH(QString, typed);
+    QFETCH(QString, putRight);
+    QFETCH(QString, elsewhere);
+    ShownProject shown(Panel_S{panelType, QSize(320, 240)});
+    MainWindow &window = shown.window;
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    PageEditWidget *pages = window.pageDock()->pageEditor();
+    pages->sPageAdd();
+    pages->sPageAdd();
+    GraphicsScene *page = pages->sceneAtRow(0);
+    const bool function = label == "Function";
+    NodeUI *edited = function ? static_cast<NodeUI *>(page->create<CustomUI>(QPointF(60, 60)))
+                              : static_cast<NodeUI *>(page->create<SwitchUI>(QPointF(60, 60)));
+    NodeUI *other = page->create<SceneUI>(QPointF(160, 60));
+    QVERIFY(edited && other);
+    auto field = [edited, function] {
+        return function ? static_cast<CustomUI *>(edited)->m_parameter.function
+                        : static_cast<SwitchUI *>(edited)->m_parameter.knx.addr_write;
+    };
+    // The first click puts a control into its cell of the layout.
+    clickControl(window, other);
+    clickControl(window, edited);
+    shown.life->askForSave();
+    shown.life->calls.clear();
+    const QString before = field();
+    ViewTree *tree = window.viewDock()->viewTree();
+    QCOMPARE(tree->shownItem(), static_cast<QGraphicsItem *>(edited));
+
+    QPointer<QWidget> edit = typeIntoPropertyRow(tree, label, typed);
+    QVERIFY(edit);
+    edit->setFocus();
+    QVERIFY(edit->hasFocus());
+    QTreeWidgetItem *row = tree->currentItem();
+    QCOMPARE(row->text(0), label);
+    m_messages->shown.clear();
+
+    if (elsewhere == "another control") {
+        clickControl(window, other);
+    } else if (elsewhere == "another page") {
+        QListWidget *list = pages->listWidget();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        QCOMPARE(window.screenWid()->view()->scene(), static_cast<QGraphicsScene *>(pages->sceneAtRow(1)));
+    } else {
+        QTreeWidgetItem *name = tree->topLevelItem(0);
+        QVERIFY(name != row);
+        const QRect place = tree->visualItemRect(name);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(place.left() + 40, place.center().y()));
+    }
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+
+    // The field's refusal, once, and the text still in the row's editor.
+    QCOMPARE(m_messages->shown.size(), 1);
+    QCOMPARE(m_messages->shown.first().kind, Testing::ShownMessage::Information);
+    QVERIFY2(m_messages->lastText().startsWith(QLatin1Char('"') + label + QLatin1Char('"')),
+             qPrintable(m_messages->lastText()));
+    QVERIFY2(m_messages->lastText().contains(QLatin1Char('"') + typed + QLatin1Char('"')),
+             qPrintable(m_messages->lastText()));
+    QVERIFY(edit);
+    QCOMPARE(tree->shownItem(), static_cast<QGraphicsItem *>(edited));
+    QCOMPARE(tree->currentItem(), row);
+    QCOMPARE(tree->itemWidget(row, 1), edit.data());
+    QCOMPARE(edit->property("text").toString(), typed);
+    QVERIFY(FieldMark::isSet(edit));
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(field(), before);
+    QVERIFY(!shown.life->calls.contains(QStringLiteral("sChangeNeedSave")));
+
+    // Put right, Return takes it; the tree then shows what the click asked for.
+    auto *line = qobject_cast<QLineEdit *>(edit.data());
+    QVERIFY(line);
+    line->selectAll();
+    QTest::keyClicks(line, putRight);
+    QTest::keyClick(line, Qt::Key_Return);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(m_messages->shown.size(), 1);
+    QCOMPARE(field(), putRight);
+    QVERIFY(shown.life->calls.contains(QStringLiteral("sChangeNeedSave")));
+    QVERIFY(window.canvasWindow()->windowTitle().endsWith(QStringLiteral(" *")));
+    shown.life->askForSave();
+    const Page_S saved = shown.life->saved.last().page_s;
+    if (function)
+        QCOMPARE(saved.custom_l.value(0).node.function, putRight);
+    else
+        QCOMPARE(saved.switch_l.value(0).node.knx.addr_write, putRight);
+    if (elsewhere == "another control")
+        QCOMPARE(tree->shownItem(), static_cast<QGraphicsItem *>(other));
+    else if (elsewhere == "another page")
+        QCOMPARE(tree->topLevelItemCount(), 0);
+    else
+        QCOMPARE(tree->shownItem(), static_cast<QGraphicsItem *>(edited));
+    Testing::closeAllWindows();
+}
+
 void tst_MainWindow::windowDestroyedWithAnEditorOpenEndsQuietly_data()
 {
     QTest::addColumn<bool>("list");
@@ -1864,7 +1985,8 @@ void tst_MainWindow::windowDestroyedWithAnEditorOpenEndsQuietly_data()
 
 // The program ends by destroying the window; an editor open then loses its focus and
 // commits into a window half destroyed. Nothing of it may reach the window (the sanitizer
-// build stops at the first touch of what is gone).
+// build stops at the first touch of what is gone), and the text left in the editor is not
+// taken into the project: the page name and the switch's record keep what they held.
 void tst_MainWindow::windowDestroyedWithAnEditorOpenEndsQuietly()
 {
     QFETCH(bool, list);
@@ -1875,21 +1997,42 @@ void tst_MainWindow::windowDestroyedWithAnEditorOpenEndsQuietly()
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QVERIFY(shownSwitch(*window));
+    QPointer<SwitchUI> item = shownSwitch(*window);
+    QVERIFY(item);
     if (floating) {
         QDockWidget *dock = list ? static_cast<QDockWidget *>(window->pageDock()) : window->viewDock();
         dock->setFloating(true);
         QVERIFY(QTest::qWaitForWindowExposed(dock));
     }
-    QWidget *edit = list ? typeIntoPageRow(window->pageDock()->pageEditor()->listWidget(), 0, QStringLiteral("Hall"))
-                         : typeIntoPropertyRow(window->viewDock()->viewTree(), QStringLiteral("switch addr."),
-                                               QStringLiteral("1/2/3"));
+    QListWidget *pageList = window->pageDock()->pageEditor()->listWidget();
+    ViewTree *tree = window->viewDock()->viewTree();
+    QWidget *edit = list ? typeIntoPageRow(pageList, 0, QStringLiteral("Hall"))
+                         : typeIntoPropertyRow(tree, QStringLiteral("switch addr."), QStringLiteral("1/2/3"));
     QVERIFY(edit);
     edit->setFocus();
     QVERIFY(edit->hasFocus());
+    const Page_S before = window->pageDock()->collectPages();
+    QCOMPARE(before.page_l.value(0).page_name, QStringLiteral("page 0"));
+    QCOMPARE(before.switch_l.value(0).node.knx.addr_write, QString());
+
+    // Whatever a view takes while the window goes is written into the project at once (the
+    // page name a save writes, the switch's record): what they hold then is noted, while
+    // they are still there to be read.
+    QStringList taken;
+    QObject watcher;
+    QPointer<PageDockWidget> pageDock = window->pageDock();
+    connect(pageList, &QListWidget::itemChanged, &watcher, [&taken, pageDock](QListWidgetItem *row) {
+        taken << QStringLiteral("page name \"%1\", a save writes \"%2\"")
+                     .arg(row->text(), pageDock ? pageDock->collectPages().page_l.value(0).page_name : QString());
+    });
+    connect(tree, &QTreeWidget::itemChanged, &watcher, [&taken, item](QTreeWidgetItem *row) {
+        taken << QStringLiteral("row %1 \"%2\", the record holds \"%3\"")
+                     .arg(row->text(0), row->text(1), item ? item->m_parameter.knx.addr_write : QString());
+    });
     window.reset();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(taken.isEmpty(), qPrintable(taken.join(QStringLiteral("; "))));
 }
 
 #include "tst_mainwindow.moc"

@@ -50,6 +50,7 @@ private slots:
     void helpExplainsTheThreeModes();
     void rangesAreThePropertyTreesRanges();
     void rs485PreviewShowsTheTypedAddress();
+    void rs485PreviewWaitsForARefusedAddress();
     void rs485TemperatureIsClampedToThePanelsRange();
 };
 
@@ -514,6 +515,19 @@ void tst_AirCondition::rs485PreviewShowsTheTypedAddress()
     dialog->cancelButton()->click();
     QCOMPARE(saves.count(), 0);
     QCOMPARE(updates.count(), 1);
+}
+
+// A refused address is named as OK names it, and no telegram list opens without its rows.
+void tst_AirCondition::rs485PreviewWaitsForARefusedAddress()
+{
+    Testing::ScriptedMessages messages;
+    AircondictionSettingDialog *dialog = openDialog(fullAirCondition(51));
+    type(dialog, "lineEdit_speed_addr", QStringLiteral("3"));
+    child<QPushButton>(dialog, "pushButton_show_messages")->click();
+
+    QVERIFY(!dialog->findChild<MessageShow *>());
+    QCOMPARE(shown(messages), QStringList {refusalOf(dialog, "lineEdit_speed_addr")});
+    QCOMPARE(child<QLineEdit>(dialog, "lineEdit_speed_addr")->text(), QStringLiteral("3"));
 }
 
 void tst_AirCondition::rs485TemperatureIsClampedToThePanelsRange()

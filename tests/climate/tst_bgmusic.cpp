@@ -6,6 +6,7 @@
 
 #include "climate/bgmusicsettingdialog.h"
 #include "climate/bgmusicsettingdialog_rs485.h"
+#include "fields/fieldmark.h"
 #include "model/fieldranges.h"
 
 #include <QComboBox>
@@ -41,7 +42,8 @@ private slots:
     void knxGroupsStandInTwoColumns();
     void rs485RefusesWithOneMessage();
     void rs485FreshDialogShowsFirstChoices();
-    void rs485PreviewShowsTheTypedAddress();
+    void rs485PreviewShowsTheTypedAddresses_data();
+    void rs485PreviewShowsTheTypedAddresses();
 };
 
 namespace {
@@ -344,27 +346,58 @@ void tst_BgMusic::rs485FreshDialogShowsFirstChoices()
     QCOMPARE(dialog.findChildren<QLineEdit *>(QRegularExpression(QStringLiteral("_addr$"))).size(), 6);
 }
 
-void tst_BgMusic::rs485PreviewShowsTheTypedAddress()
+void tst_BgMusic::rs485PreviewShowsTheTypedAddresses_data()
 {
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("dotted status address") << QByteArray("lineEdit_status_addr") << "1.2" << false;
+    QTest::newRow("play address unfinished") << QByteArray("lineEdit_play_addr") << "300" << true;
+    QTest::newRow("volume address one number") << QByteArray("lineEdit_volume_addr") << "7" << true;
+    QTest::newRow("volume address above 255") << QByteArray("lineEdit_volume_addr") << "7/256" << true;
+}
+
+// "Show messages" shows the telegrams of the addresses as typed, every row of them. A refused
+// address is named as OK names it, and no telegram list opens without its rows.
+void tst_BgMusic::rs485PreviewShowsTheTypedAddresses()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
     Testing::ScriptedMessages messages;
-    Background_Music record = fullBgMusic(51);
-    BgMusicSettingDialog *dialog = openDialog(record);
-    type(dialog, "lineEdit_status_addr", QStringLiteral("1.2"));
-    type(dialog, "lineEdit_play_addr", QStringLiteral("300"));
+    BgMusicSettingDialog *dialog = openDialog(fullBgMusic(51));
+    type(dialog, field, typed);
     child<QPushButton>(dialog, "pushButton_show_messages")->click();
 
     auto *preview = dialog->findChild<MessageShow *>();
+    if (refused) {
+        QVERIFY(!preview);
+        QCOMPARE(shown(messages), QStringList {refusalOf(dialog, field)});
+        QVERIFY(shown(messages).first().contains(QStringLiteral("\"%1\"").arg(typed)));
+        QVERIFY(!shown(messages).first().contains(QStringLiteral("telegrams")));
+        QCOMPARE(child<QLineEdit>(dialog, field)->text(), typed);
+        QVERIFY(FieldMark::isSet(child<QLineEdit>(dialog, field)));
+        // OK names the same field in the same words.
+        int saves = 0;
+        ok(dialog, &saves);
+        QCOMPARE(saves, 0);
+        QCOMPARE(shown(messages), (QStringList {refusalOf(dialog, field), refusalOf(dialog, field)}));
+        return;
+    }
     QVERIFY(preview);
+    QCOMPARE(shown(messages), QStringList());
     QCOMPARE(preview->windowTitle(), QStringLiteral("Background music telegrams"));
     QCOMPARE(preview->windowModality(), Qt::ApplicationModal);
     QVERIFY(preview->testAttribute(Qt::WA_DeleteOnClose));
     const QStringList open = previewRows(preview, QStringLiteral("Open message:"));
     QVERIFY(!open.isEmpty());
     QVERIFY(open.first().startsWith(QLatin1String("A5 5A 01 02 15 00 00 01")));
-    // The preview itself refuses the unfinished play address, and shows the others.
-    QCOMPARE(shown(messages), QStringList {QStringLiteral(
-        "Address not accepted: \"Background music telegrams\": \"300\" is not a device address.\n"
-        "A device address is two numbers from 0 to 255 with a slash between them, for example 1/16.")});
+    // Every address holds one: no row is left empty, the volume rows neither.
+    const QList<QLineEdit *> rows = preview->findChildren<QLineEdit *>();
+    QVERIFY(rows.size() > 10);
+    for (const QLineEdit *row : rows)
+        QVERIFY(!row->text().isEmpty());
+    QVERIFY(!previewRows(preview, QStringLiteral("Volume up message:")).value(0).isEmpty());
 }
 
 QTEST_MAIN(tst_BgMusic)

@@ -1,7 +1,8 @@
 // The shipped Chinese and German translations cover every text of the general settings and
 // the drop-down page, the layout chooser's "custom" reads alike in the scene and in the
 // pattern list it is compared with, and a temperature correction reads alike in the general
-// settings and the air condition, with the interface language's decimal sign.
+// settings, the air condition's dialog and its row in the property tree, with the interface
+// language's decimal sign.
 
 #include "generaltesting.h"
 #include "translation.h"
@@ -9,13 +10,16 @@
 #include "climate/aircondictionsettingdialog.h"
 #include "general/generalsettingwid_knx.h"
 #include "general/generalwidget.h"
+#include "items/aircondictionui.h"
 #include "model/recorddefaults.h"
+#include "tree/viewtree.h"
 
 #include <QFile>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTest>
 #include <QTranslator>
+#include <QTreeWidgetItemIterator>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -133,6 +137,23 @@ void TestTranslations::temperatureCorrectionReadsAlikeInEveryWindow()
     auto *correction = airCondition->findChild<QSpinBox *>(QStringLiteral("spinBox_temperature_correct"));
     QVERIFY(correction);
     QCOMPARE(correction->text(), shown);
+
+    // The row of the property tree, and its editor.
+    AirCondictionUI item(knx);
+    item.m_parameter.temperature_correction = -5;
+    ViewTree tree(nullptr, knx);
+    tree.sViewUI(&item);
+    QTreeWidgetItem *row = nullptr;
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+        if ((*it)->text(0) == ViewTree::tr("correction:"))
+            row = *it;
+    }
+    QVERIFY(row);
+    QCOMPARE(row->text(1), shown);
+    tree.editItem(row, 1);
+    auto *editor = qobject_cast<QSpinBox *>(tree.itemWidget(row, 1));
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), shown);
 }
 
 QTEST_MAIN(TestTranslations)

@@ -222,7 +222,7 @@ void tst_PropertyEditors::editWritesRecord_data()
     QTest::newRow("ac correction") << int(AirCondictionUI::Type) << knx << none
         << "Temperature setting/correction:" << spin(-12)
         << Read([](QGraphicsItem *i) { return rec<AirCondictionUI>(i).temperature_correction; }) << QVariant(-12)
-        << "-12*0.1(℃)";
+        << "-12*0.1°C";
     QTest::newRow("ac temperature mode") << int(AirCondictionUI::Type) << knx << none
         << "Temperature setting/mode:" << choose(2)
         << Read([](QGraphicsItem *i) { return rec<AirCondictionUI>(i).temp_setting.workmode_temperature; })
@@ -637,7 +637,8 @@ void tst_PropertyEditors::typedNumberOutOfRangeIsRefused_data()
 }
 
 // A number typed out of range is never cut to one in range: the row keeps its value and says
-// why, as every form does.
+// why, as every form does. The edit ended as the focus leaving ends it, the number stays in
+// its editor to be put right.
 void tst_PropertyEditors::typedNumberOutOfRangeIsRefused()
 {
     QFETCH(int, type);
@@ -652,7 +653,8 @@ void tst_PropertyEditors::typedNumberOutOfRangeIsRefused()
     auto item = make(type, panel(panelType));
     tree.sViewUI(item.get());
     const QVariant before = read(item.get());
-    auto *box = qobject_cast<QAbstractSpinBox *>(openEditor(tree, row(tree, splitPath(path))));
+    QTreeWidgetItem *edited = row(tree, splitPath(path));
+    QPointer<QAbstractSpinBox> box = qobject_cast<QAbstractSpinBox *>(openEditor(tree, edited));
     QVERIFY(box);
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
@@ -668,6 +670,10 @@ void tst_PropertyEditors::typedNumberOutOfRangeIsRefused()
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown.first().title, QStringLiteral("Value not accepted"));
         QCOMPARE(messages.shown.first().text, refusal);
+        QVERIFY(box);
+        QCOMPARE(tree.indexWidget(tree.indexFromItem(edited, 1)), box.data());
+        QCOMPARE(box->text(), typed);
+        QVERIFY(FieldMark::isSet(box));
     }
 }
 

@@ -250,7 +250,7 @@ void tst_ViewTreeRows::rowsOfEachKind_data()
         QStringLiteral("  auto switching: = Yes *"),
         QStringLiteral("  interval time: = 30s *"),
         QStringLiteral("  temperature source: = KNX bus *"),
-        QStringLiteral("  correction: = 0*0.1(℃) *"),
+        QStringLiteral("  correction: = 0*0.1°C *"),
         QStringLiteral("  mode: = mode 1 *"),
         QStringLiteral("  setting group addr. *"),
         QStringLiteral("  indoor-temperature group addr. *"),
@@ -629,7 +629,7 @@ void tst_ViewTreeRows::valueTexts_data()
         << Setup([](QGraphicsItem *i) { rec<ThermostatUI>(i).init_is_celsius = 0; }) << "Initial/Unit" << "Fahrenheit(℉)";
     QTest::newRow("ac correction") << int(AirCondictionUI::Type) << 3
         << Setup([](QGraphicsItem *i) { rec<AirCondictionUI>(i).temperature_correction = 5; })
-        << "Temperature setting/correction:" << "5*0.1(℃)";
+        << "Temperature setting/correction:" << "5*0.1°C";
     QTest::newRow("ac interval") << int(AirCondictionUI::Type) << 3
         << Setup([](QGraphicsItem *i) { rec<AirCondictionUI>(i).auto_change_time_value = 10; })
         << "Temperature setting/interval time:" << "10s";
