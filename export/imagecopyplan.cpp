@@ -7,6 +7,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <dirent.h>
+#endif
 
 namespace {
 
@@ -15,6 +24,33 @@ QString copyError(const QString &source, const QString &target, const QString &r
 {
     return QCoreApplication::translate("PanelDatabaseWriter", "Cannot copy the image \"%1\" to \"%2\": %3")
         .arg(source, target, reason);
+}
+
+// The names in folder, case-folded so that a drive that ignores case is matched in its own
+// spelling; empty for a folder that is not there. Nothing when the folder cannot be read:
+// each file is then asked for on its own.
+std::optional<QSet<QString>> namesIn(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    QSet<QString> names;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return names;
+        return std::nullopt;
+    }
+    errno = 0;
+    while (const dirent *entry = ::readdir(dir))
+        names.insert(QFile::decodeName(entry->d_name).toCaseFolded());
+    const bool complete = errno == 0;
+    ::closedir(dir);
+    if (!complete)
+        return std::nullopt;
+    return names;
+#else
+    Q_UNUSED(folder)
+    return std::nullopt;
+#endif
 }
 
 } // namespace
@@ -85,7 +121,20 @@ bool ImageCopyPlan::stage(SaveStaging &staging, QString *errorText)
             return failed(job, reason);
         QFile::setPermissions(stagedName, source.permissions());
     }
+    // Whether a stale target is there is first looked up in one listing of its folder: asked
+    // of each target on its own, every save paid a call to the file system for every control
+    // whose image is not chosen, the one part of a save's work beside the floor that grew
+    // with the project. Only a name the listing holds is asked for, so what counts as there
+    // stays the same (a link that leads nowhere does not).
+    QHash<QString, std::optional<QSet<QString>>> listed;
     for (const QString &stale : std::as_const(m_removals)) {
+        const int slash = stale.lastIndexOf(QLatin1Char('/'));
+        const QString folder = slash < 0 ? QStringLiteral(".") : stale.left(slash);
+        auto names = listed.constFind(folder);
+        if (names == listed.cend())
+            names = listed.insert(folder, namesIn(folder));
+        if (*names && !(*names)->contains(stale.mid(slash + 1).toCaseFolded()))
+            continue;
         if (QFileInfo::exists(stale) && !staging.addRemoval(stale, errorText))
             return false;
     }

@@ -33,6 +33,8 @@ private slots:
 
     void copyPlanReadsEverySourceBeforeReplacingAny();
     void copyPlanRemovesStaleTargetsAndKeepsInPlaceSources();
+    void copyPlanRemovesOnlyStaleTargetsThatAreThere_data();
+    void copyPlanRemovesOnlyStaleTargetsThatAreThere();
     void copyPlanFailureChangesNothing();
 };
 
@@ -295,6 +297,66 @@ void tst_PanelValues::copyPlanRemovesStaleTargetsAndKeepsInPlaceSources()
     QVERIFY(staging.commit(&error));
     QCOMPARE(readFile(inPlace), QByteArray("mine"));
     QVERIFY(!QFile::exists(stale));
+}
+
+void tst_PanelValues::copyPlanRemovesOnlyStaleTargetsThatAreThere_data()
+{
+    // present: what the curtain folder holds before the save ("name>target" is a link);
+    // removals: the targets the save finds stale; kept: what the folder holds afterwards.
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("removals");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<bool>("unreadable");
+    QTest::newRow("some of many there") << QStringList{"c_100.png", "s_102.png", "100.png"}
+                                        << QStringList{"c_100.png", "s_100.png", "c_101.png",
+                                                       "s_101.png", "c_102.png", "s_102.png"}
+                                        << QStringList{"100.png"} << false;
+    QTest::newRow("none there") << QStringList{"100.png"} << QStringList{"c_100.png", "s_100.png"}
+                                << QStringList{"100.png"} << false;
+    QTest::newRow("folder not there") << QStringList() << QStringList{"c_100.png"} << QStringList() << false;
+    QTest::newRow("another spelling is another file here")
+        << QStringList{"C_100.PNG"} << QStringList{"c_100.png"} << QStringList{"C_100.PNG"} << false;
+    QTest::newRow("link that leads nowhere stays")
+        << QStringList{"c_100.png>nowhere.png"} << QStringList{"c_100.png"} << QStringList{"c_100.png"} << false;
+    QTest::newRow("folder that cannot be listed")
+        << QStringList{"c_100.png", "100.png"} << QStringList{"c_100.png", "s_100.png"} << QStringList{"100.png"}
+        << true;
+}
+
+void tst_PanelValues::copyPlanRemovesOnlyStaleTargetsThatAreThere()
+{
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, removals);
+    QFETCH(QStringList, kept);
+    QFETCH(bool, unreadable);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("images/curtain");
+    if (!present.isEmpty())
+        QVERIFY(QDir().mkpath(folder));
+    for (const QString &entry : present) {
+        const QStringList link = entry.split('>');
+        if (link.size() == 2)
+            QVERIFY(QFile::link(folder + '/' + link.at(1), folder + '/' + link.at(0)));
+        else
+            writeFile(folder + '/' + entry, "old");
+    }
+    ImageCopyPlan plan;
+    for (const QString &name : removals)
+        QVERIFY(!plan.addCopyOrRemoval(dir.filePath("gone.png"), folder + '/' + name));
+    // Write and search, but no listing: the superuser reads it all the same.
+    if (unreadable)
+        QVERIFY(QFile::setPermissions(folder, QFile::WriteOwner | QFile::ExeOwner));
+    QString error;
+    SaveStaging staging(dir.path());
+    const bool staged = plan.stage(staging, &error);
+    const bool committed = staged && staging.commit(&error);
+    if (unreadable)
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY2(committed, qPrintable(error));
+    QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    kept.sort();
+    QCOMPARE(left, kept);
+    QVERIFY(present.isEmpty() == !QFileInfo::exists(folder));
 }
 
 void tst_PanelValues::copyPlanFailureChangesNothing()
