@@ -220,19 +220,34 @@ QString SaveStaging::stage(const QString &target, QString *error)
         return QString();
     }
     if (!isStaged(target))
-        m_entries.append({target, false, false, -1, {}});
+        m_entries.append(entryFor(target, false));
+    QString name;
+    for (const Entry &entry : std::as_const(m_entries)) {
+        if (entry.target == target && !entry.remove)
+            name = entry.staged;
+    }
     // What an interrupted save left under this name, SQLite's journal of a staged
     // database included, which SQLite would take for the new database's own.
-    removeFile(staged(target));
-    removeFile(staged(target) + QStringLiteral("-journal"));
-    return staged(target);
+    removeFile(name);
+    removeFile(name + QStringLiteral("-journal"));
+    return name;
+}
+
+SaveStaging::Entry SaveStaging::entryFor(const QString &target, bool remove)
+{
+    Entry entry;
+    entry.target = target;
+    entry.remove = remove;
+    entry.staged = staged(target);
+    entry.aside = replaced(target);
+    return entry;
 }
 
 void SaveStaging::unstage(const QString &target)
 {
     for (int i = 0; i < m_entries.size(); ++i) {
         if (m_entries.at(i).target == target && !m_entries.at(i).remove) {
-            removeFile(staged(target));
+            removeFile(m_entries.at(i).staged);
             m_entries.removeAt(i);
             return;
         }
@@ -248,7 +263,7 @@ bool SaveStaging::addRemoval(const QString &target, QString *error)
         if (entry.target == target)
             return true;
     }
-    m_entries.append({target, true, false, -1, {}});
+    m_entries.append(entryFor(target, true));
     return true;
 }
 
@@ -265,8 +280,8 @@ void SaveStaging::discard()
 {
     for (const Entry &entry : std::as_const(m_entries)) {
         if (!entry.remove) {
-            removeFile(staged(entry.target));
-            removeFile(staged(entry.target) + QStringLiteral("-journal"));
+            removeFile(entry.staged);
+            removeFile(entry.staged + QStringLiteral("-journal"));
         }
     }
     m_entries.clear();
@@ -377,18 +392,18 @@ bool SaveStaging::commit(QString *error)
     for (Entry &entry : m_entries) {
         if (entry.remove)
             continue;
-        if (!files.sync(staged(entry.target), &reason))
+        if (!files.sync(entry.staged, &reason))
             return failed(entry.target);
-        if (!SaveJournal::record(staged(entry.target), &entry.size, &entry.checksum)) {
+        if (!SaveJournal::record(entry.staged, &entry.size, &entry.checksum)) {
             reason = tr("it cannot be read back");
-            return failed(staged(entry.target));
+            return failed(entry.staged);
         }
     }
     // What an earlier save left aside is no copy of anything now: the old file is in its
     // place. Gone, it leaves the name free for this commit's own.
     for (const Entry &entry : std::as_const(m_entries)) {
-        if (entry.replaces && exists(replaced(entry.target)) && !files.remove(replaced(entry.target), &reason))
-            return failed(replaced(entry.target));
+        if (entry.replaces && exists(entry.aside) && !files.remove(entry.aside, &reason))
+            return failed(entry.aside);
     }
     const QStringList folders = SaveRecovery::changedFolders(m_projectDir, journalEntries());
     QString unsynced;
@@ -407,13 +422,13 @@ bool SaveStaging::commit(QString *error)
     // Every old file aside first, and on the disk, before any new one takes its name: a
     // new file in place of an old one that is not yet aside on the disk would lose the old.
     for (const Entry &entry : std::as_const(m_entries)) {
-        if (entry.replaces && !move(entry.target, replaced(entry.target), &reason))
+        if (entry.replaces && !move(entry.target, entry.aside, &reason))
             return cannotPut(entry.target);
     }
     if (!syncFolders(folders, &unsynced, &reason))
         return cannotSync(unsynced);
     for (const Entry &entry : std::as_const(m_entries)) {
-        if (!entry.remove && !move(staged(entry.target), entry.target, &reason))
+        if (!entry.remove && !move(entry.staged, entry.target, &reason))
             return cannotPut(entry.target);
     }
     // Every new name on the disk before the journal goes: a journal gone with a new name
@@ -444,7 +459,7 @@ bool SaveStaging::commit(QString *error)
     }
     for (const Entry &entry : std::as_const(m_entries)) {
         if (entry.replaces)
-            removeFile(replaced(entry.target));
+            removeFile(entry.aside);
     }
     m_entries.clear();
     return true;

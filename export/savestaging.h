@@ -116,11 +116,16 @@ private:
         QString target;
         bool remove = false;
         bool replaces = false; // the target existed when the journal was written
+        // Its staging and set-aside names, worked out once: each asks the file system for
+        // its longest name.
+        QString staged;
+        QString aside;
         // Of the staged file as it was on the disk when the journal was written.
         qint64 size = -1;
         QByteArray checksum;
     };
 
+    static Entry entryFor(const QString &target, bool remove);
     bool checkedInside(const QString &target, QString *error) const;
     QList<SaveJournal::Entry> journalEntries() const;
     bool writeJournal(QString *error);

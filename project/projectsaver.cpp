@@ -406,12 +406,13 @@ SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolde
         return SaveResult::failed(tr("Cannot write %1: %2").arg(native(parent), reason));
 
     m_handler->setProjectFolder(buildDir);
-    // Checked before any folder is made: a folder made through a link lies elsewhere.
+    // Checked before any folder is made: a folder made through a link lies elsewhere. The
+    // folders come parents first, so a link on the way to one is the folder itself or a
+    // parent checked before it.
     const QStringList folders = m_handler->projectFolders();
     for (const QString &folder : folders) {
-        const QString link = SaveStaging::linkOnTheWay(buildDir, folder);
-        if (folder != buildDir && !link.isEmpty())
-            return SaveResult::failed(SaveStaging::linkError(link, dir));
+        if (folder != buildDir && QFileInfo(folder).isSymLink())
+            return SaveResult::failed(SaveStaging::linkError(folder, dir));
     }
     if (!m_handler->makeProjectFolders(&m_created))
         return SaveResult::failed(tr("Cannot create the project folder %1.").arg(dir));
