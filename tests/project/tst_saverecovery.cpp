@@ -1,26 +1,13 @@
-#include "project/mydatabase.h"
-
-#include "filetree.h"
-#include "powercut.h"
-#include "project/projectsaver.h"
-#include "savefixture.h"
-#include "scriptedsavefiles.h"
+#include "durabilityfixture.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
-
-#include <cerrno>
-#include <memory>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 // Recovery of an interrupted save, through the save's file seam and the real Open: it acts
 // only on what it can check against the journal, a cut inside any of its own steps leaves
 // what the next open judges right, it keeps every file that may be the only copy of one,
 // and every refusal says what the user can do.
 
-using Platform::Answer;
 using Testing::FileCall;
 using Testing::PowerCut;
 using Testing::readFile;
@@ -30,8 +17,6 @@ using Testing::writeFile;
 
 namespace {
 
-using Tree = QMap<QString, QByteArray>;
-
 const QStringList OldPages{"Living room", "Kitchen"};
 const QStringList NewPages{"Living room", "Kitchen", "Bath"};
 
@@ -40,14 +25,14 @@ const QStringList OddNames{"sun.png ", "tab\t.png", "return\r.png", "line\nbreak
 
 } // namespace
 
-class TestSaveRecovery : public QObject, public Testing::SaveFixture
+class TestSaveRecovery : public QObject, public Testing::DurabilityFixture
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { startTests(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
 
     void cutInsideRecoveryOpensOldOrNewOrRefusesTruly_data();
     void cutInsideRecoveryOpensOldOrNewOrRefusesTruly();
@@ -64,44 +49,22 @@ private slots:
 private:
     // A project saved as "plan" with two pages, then changed to three and a picture swap,
     // not yet saved.
-    void prepare();
+    void prepareChangedPlan();
     // The calls of a whole in-place save of the changed project that move a file of
     // "plan" aside or in, in their order.
-    QList<int> moveCalls();
+    QList<int> planMoves();
     // The call of that save that moves the new database in: a kill at it leaves the old one
     // aside and the new one under its staging name, each the only copy of itself.
     int databaseMoveIn();
     // The in-place save, killed at its call number killAt (counted from 0).
-    void killSaveAt(int killAt);
+    void killSaveAt(int killAt) { QVERIFY(killedAt(Kind::InPlace, QString(), killAt)); }
     // Opens "plan" in a program started anew.
     void open();
 
-    std::unique_ptr<ScriptedSaveFiles> m_files;
     int m_moveIn = -1;
 };
 
-void TestSaveRecovery::initTestCase()
-{
-    loadCatalogue();
-}
-
-void TestSaveRecovery::init()
-{
-    makeFolders();
-    m_files = std::make_unique<ScriptedSaveFiles>();
-    m_files->realSyncs = false;
-    makePictures(QSize(16, 16));
-    newLifeCycle();
-}
-
-void TestSaveRecovery::cleanup()
-{
-    endLifeCycle();
-    m_files.reset();
-    removeFolders();
-}
-
-void TestSaveRecovery::prepare()
+void TestSaveRecovery::prepareChangedPlan()
 {
     newLifeCycle();
     showProject();
@@ -112,10 +75,10 @@ void TestSaveRecovery::prepare()
     m_window->addPage("Bath");
 }
 
-QList<int> TestSaveRecovery::moveCalls()
+QList<int> TestSaveRecovery::planMoves()
 {
     const QString dir = path("plan");
-    prepare();
+    prepareChangedPlan();
     m_files->calls.clear();
     m_db->sSaveProject();
     if (messageTitles() != QStringList{"Saved"})
@@ -138,23 +101,8 @@ QList<int> TestSaveRecovery::moveCalls()
 
 int TestSaveRecovery::databaseMoveIn()
 {
-    moveCalls();
+    planMoves();
     return m_moveIn;
-}
-
-void TestSaveRecovery::killSaveAt(int killAt)
-{
-    const pid_t child = fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
-        m_files->killAt = int(m_files->calls.size()) + killAt;
-        m_db->sSaveProject();
-        _exit(1);
-    }
-    int status = 0;
-    QCOMPARE(waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 void TestSaveRecovery::open()
@@ -177,9 +125,9 @@ void TestSaveRecovery::cutInsideRecoveryOpensOldOrNewOrRefusesTruly()
 {
     QFETCH(int, move);
     QFETCH(bool, oldLost);
-    const QList<int> moves = moveCalls();
+    const QList<int> moves = planMoves();
     QVERIFY(moves.size() > move);
-    prepare();
+    prepareChangedPlan();
     killSaveAt(moves.at(move));
     const QString dir = path("plan");
     if (oldLost && !QFile::remove(dir + "/panel.db.replaced"))
@@ -226,11 +174,11 @@ void TestSaveRecovery::oddNamesComeBackThroughACutSave()
     // Screen-saver pictures keep the user's names, and the save replaces them all.
     for (const QString &name : OddNames)
         writeFile(path("screensaver_dir/" + name), "old " + name.toUtf8());
-    const QList<int> moves = moveCalls();
+    const QList<int> moves = planMoves();
     for (int move = 0; move < moves.size(); ++move) {
         for (const QString &name : OddNames)
             writeFile(path("screensaver_dir/" + name), "old " + name.toUtf8());
-        prepare();
+        prepareChangedPlan();
         for (const QString &name : OddNames)
             writeFile(path("screensaver_dir/" + name), "new " + name.toUtf8());
         killSaveAt(moves.at(move));
@@ -250,10 +198,10 @@ void TestSaveRecovery::oddNamesComeBackThroughACutSave()
 
 void TestSaveRecovery::saveBesideAJournalRecoveryKeptIsRefused()
 {
-    const QList<int> moves = moveCalls();
+    const QList<int> moves = planMoves();
     const int next = int(moves.indexOf(m_moveIn)) + 1;
     QVERIFY(next > 0 && next < moves.size());
-    prepare();
+    prepareChangedPlan();
     // Killed with the new database in place and its old copy lost: the save is completed.
     killSaveAt(moves.at(next));
     const QString dir = path("plan");
@@ -309,7 +257,7 @@ void TestSaveRecovery::journalThatReadsShortOpensAtOnceKeepingOnlyCopies()
         }
     };
     const int moveIn = databaseMoveIn();
-    prepare();
+    prepareChangedPlan();
     killSaveAt(moveIn);
     const QString dir = path("plan");
     QVERIFY(!QFileInfo::exists(dir + "/panel.db"));
@@ -396,7 +344,7 @@ void TestSaveRecovery::copyToDriveNamesWhatIsInTheWay()
 void TestSaveRecovery::missingCopiesTellOfTheDiskCheck()
 {
     const int moveIn = databaseMoveIn();
-    prepare();
+    prepareChangedPlan();
     // Killed with the old database aside; the cut hid both of its copies from the listing.
     killSaveAt(moveIn);
     const QString dir = path("plan");
@@ -428,7 +376,7 @@ void TestSaveRecovery::remedyFitsTheReason()
     QFETCH(QString, remedy);
     QFETCH(QString, notSaid);
     const int moveIn = databaseMoveIn();
-    prepare();
+    prepareChangedPlan();
     killSaveAt(moveIn);
     const QString dir = path("plan");
     const Tree cut = snapshot(dir);
