@@ -16,12 +16,12 @@
 
 #include "model/panelparameter.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QResource>
 #include <QtTest>
 
+#include <ctime>
 #include <initializer_list>
 #include <memory>
 
@@ -170,12 +170,14 @@ public:
             QSqlDatabase::removeDatabase(name);
         }
 
-        QElapsedTimer clock;
-        clock.start();
+        const std::clock_t started = std::clock();
         const Testing::ReaderProbe probe = Testing::probeReader(pristine.fixture.projectDir, pristine.panel);
         QVERIFY2(probe.problem.isEmpty(), qPrintable(damage + ": " + probe.problem));
-        // Even a file of thousands of rows is read and saved again in moments.
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(damage + QStringLiteral(": %1 ms").arg(clock.elapsed())));
+        // Even a file of thousands of rows is read and saved again in moments. Counted in the
+        // processor time the program used, which a busy machine does not stretch as it
+        // stretches the clock on the wall.
+        const long used = long((std::clock() - started) * 1000 / CLOCKS_PER_SEC);
+        QVERIFY2(used < 5000, qPrintable(damage + QStringLiteral(": %1 ms of processor time").arg(used)));
         ++m_outcomes[mutation * 3 + (!probe.opened ? 0 : probe.warned ? 2 : 1)];
     }
 
