@@ -17,8 +17,9 @@
 //
 // The checks are several test programs, so that each stays well inside its time on a busy
 // machine: tst_everyfield.cpp (the fields a window has, moved ranges, stored values, the
-// wheel, the rule hint), tst_everyfield_decimalcomma.cpp, and tst_everyfield_typed1.cpp to
-// tst_everyfield_typed4.cpp, which deal the rows of typed fields out between them.
+// wheel), tst_everyfield_rulehint.cpp, the decimal comma in decimalcomma.h's two, and
+// tst_everyfield_typed1.cpp to tst_everyfield_typed8.cpp, which deal the rows of typed fields
+// out between them.
 
 #include "../dialogs/dialogfixture.h"
 #include "../general/generaltesting.h"
@@ -751,9 +752,9 @@ inline void initRow()
 }
 
 // The programs that deal out the rows of typedFieldIsSavedExactlyOrRefusedByName, one each
-// (tst_everyfield_typed1.cpp to tst_everyfield_typed4.cpp), each taking every TypedParts-th
+// (tst_everyfield_typed1.cpp to tst_everyfield_typed8.cpp), each taking every TypedParts-th
 // row, so that the many fields of the thermostat spread over all of them.
-constexpr int TypedParts = 4;
+constexpr int TypedParts = 8;
 
 // The rows of typed fields of part `part` (0 to TypedParts - 1): every field that a preset of
 // a window shows, in the window's first preset that shows it.

@@ -1,5 +1,8 @@
+#pragma once
+
 // The decimal comma of the thermostat's decimal boxes, read whatever the desktop's locale and
-// the interface language (everyfield.h holds the windows and helpers).
+// the interface language: one test program for each process locale
+// (tst_everyfield_decimalcomma_c.cpp and tst_everyfield_decimalcomma_de.cpp).
 
 #include "everyfield.h"
 
@@ -8,18 +11,26 @@
 #include <QTranslator>
 
 #include <clocale>
+#include <memory>
 
-using namespace EveryField;
+namespace EveryField {
 
-class tst_EveryFieldDecimalComma : public QObject
+class DecimalComma
 {
-    Q_OBJECT
+public:
+    void initTestCase()
+    {
+        m_startLocale = std::setlocale(LC_ALL, nullptr);
+        initProgram();
+    }
 
-private slots:
-    void initTestCase();
-    void init() { initRow(); }
-    void cleanup();
-    void decimalCommaIsReadWhateverTheLocale_data();
+    void cleanup()
+    {
+        Testing::closeAllWindows();
+        restoreProcessLocale();
+    }
+
+    void addRows(const char *locale);
     void decimalCommaIsReadWhateverTheLocale();
 
 private:
@@ -30,23 +41,11 @@ private:
     QByteArray m_startLocale;
 };
 
-void tst_EveryFieldDecimalComma::initTestCase()
-{
-    m_startLocale = std::setlocale(LC_ALL, nullptr);
-    initProgram();
-}
-
-void tst_EveryFieldDecimalComma::cleanup()
-{
-    Testing::closeAllWindows();
-    restoreProcessLocale();
-}
-
 // The process runs in the locale named, as a desktop in that locale starts it: the C
 // library's and Qt's default locale. A locale the system lacks is generated into a folder of
 // the test's own (LOCPATH), as an installer's desktop would have it installed; false when
 // that cannot be done here.
-bool tst_EveryFieldDecimalComma::useProcessLocale(const QString &name)
+inline bool DecimalComma::useProcessLocale(const QString &name)
 {
     const QByteArray locale = name.toLatin1();
     qputenv("LC_ALL", locale);
@@ -68,7 +67,7 @@ bool tst_EveryFieldDecimalComma::useProcessLocale(const QString &name)
     return true;
 }
 
-void tst_EveryFieldDecimalComma::restoreProcessLocale()
+inline void DecimalComma::restoreProcessLocale()
 {
     qunsetenv("LC_ALL");
     qunsetenv("LOCPATH");
@@ -76,7 +75,8 @@ void tst_EveryFieldDecimalComma::restoreProcessLocale()
     QLocale::setDefault(QLocale::c());
 }
 
-void tst_EveryFieldDecimalComma::decimalCommaIsReadWhateverTheLocale_data()
+// The rows of the process locale named (as "C.UTF-8").
+inline void DecimalComma::addRows(const char *locale)
 {
     QTest::addColumn<QString>("processLocale");
     QTest::addColumn<QString>("translation");
@@ -107,15 +107,13 @@ void tst_EveryFieldDecimalComma::decimalCommaIsReadWhateverTheLocale_data()
         {"correction 1,2,3", "doubleSpinBox_indoor_temperature_correction", "1,2,3", 0, "", ""},
         {"correction 0,5x", "doubleSpinBox_indoor_temperature_correction", "0,5x", 0, "", ""},
     };
-    for (const char *locale : {"C.UTF-8", "de_DE.UTF-8"}) {
-        for (const char *language : {"English", "German"}) {
-            const bool german = qstrcmp(language, "German") == 0;
-            for (const Case &c : cases) {
-                QTest::addRow("%s, %s interface: %s", locale, language, c.name)
-                    << QString::fromLatin1(locale) << QString::fromLatin1(german ? "tr_de" : "")
-                    << QString::fromLatin1(c.field) << QString::fromUtf8(c.keys) << c.tenths
-                    << QString::fromUtf8(german ? c.german : c.english);
-            }
+    for (const char *language : {"English", "German"}) {
+        const bool german = qstrcmp(language, "German") == 0;
+        for (const Case &c : cases) {
+            QTest::addRow("%s, %s interface: %s", locale, language, c.name)
+                << QString::fromLatin1(locale) << QString::fromLatin1(german ? "tr_de" : "")
+                << QString::fromLatin1(c.field) << QString::fromUtf8(c.keys) << c.tenths
+                << QString::fromUtf8(german ? c.german : c.english);
         }
     }
 }
@@ -123,7 +121,7 @@ void tst_EveryFieldDecimalComma::decimalCommaIsReadWhateverTheLocale_data()
 // A decimal box reads "," and "." alike whatever the process locale and the interface
 // language, stores exactly the number typed and shows it with the interface's sign; a text
 // that is no number is refused by name, quoted as typed, and the record is left alone.
-void tst_EveryFieldDecimalComma::decimalCommaIsReadWhateverTheLocale()
+inline void DecimalComma::decimalCommaIsReadWhateverTheLocale()
 {
     QFETCH(QString, processLocale);
     QFETCH(QString, translation);
@@ -188,5 +186,4 @@ void tst_EveryFieldDecimalComma::decimalCommaIsReadWhateverTheLocale()
     QCOMPARE(shownText(shown), shownAgain);
 }
 
-QTEST_MAIN(tst_EveryFieldDecimalComma)
-#include "tst_everyfield_decimalcomma.moc"
+} // namespace EveryField
