@@ -5,9 +5,9 @@
 // its title what it is, and opens centred over the window it belongs to. A window added later
 // is one row of the table in windows() below; a translation that cuts a label fails here.
 //
-// Two test programs share the table, so that each stays well inside its time on a busy
-// machine: tst_windowsfit.cpp checks that the texts fit, tst_windowsfit_titles.cpp the
-// titles and where the windows open.
+// Several test programs share the table, so that each stays well inside its time on a busy
+// machine: FitChecks below checks that the texts fit, one program for each language, and
+// tst_windowsfit_titles.cpp the titles and where the windows open.
 
 #include "fitcheck.h"
 #include "scriptedseams.h"
@@ -610,6 +610,79 @@ inline QList<int> rowsByPanelType()
     std::stable_sort(rows.begin(), rows.end(),
                      [](int a, int b) { return windows().at(a).panelType < windows().at(b).panelType; });
     return rows;
+}
+
+// The checks that every window and the main window of every model show their texts whole,
+// for the rows of one language: one test program each (tst_windowsfit.cpp for English,
+// tst_windowsfit_chinese.cpp, tst_windowsfit_german.cpp).
+class FitChecks
+{
+public:
+    void initTestCase() { PanelParameter::setCatalogueFile(QStringLiteral(PANELCONFIG_BIN_DIR "/setting.db")); }
+    void cleanupTestCase() { m_programs.reset(); }
+
+    void addWindowRows(int language);
+    void windowShowsItsTextsWhole();
+    void addMainWindowRows(int language);
+    void mainWindowOfEveryModelShowsItsTextsWhole();
+
+private:
+    Programs m_programs;
+};
+
+// The rows of every window in the language.
+inline void FitChecks::addWindowRows(int language)
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("window");
+    for (int row : rowsByPanelType())
+        QTest::addRow("%s, %s", windows().at(row).name, Languages[language].name) << language << row;
+}
+
+inline void FitChecks::windowShowsItsTextsWhole()
+{
+    QFETCH(int, language);
+    QFETCH(int, window);
+    const Seen seen = m_programs.run(language, window);
+    QVERIFY2(seen.shown, "the window did not open");
+    QVERIFY2(seen.problems.isEmpty(), qPrintable(QLatin1Char('\n') + seen.problems.join(QLatin1Char('\n'))));
+    QCOMPARE(m_programs.current().messages().shown.size(), 0);
+}
+
+// The rows of the main window of every panel model in the language.
+inline void FitChecks::addMainWindowRows(int language)
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<Panel_S>("panel");
+    const PanelModelList models = PanelParameter::instance()->panelModels();
+    const QList<PanelUseEntry> uses = PanelParameter::instance()->panel_use_list;
+    QList<Panel_S> panels;
+    for (int i = 0; i < models.types.size() && i < models.sizes.size(); ++i) {
+        const int type = models.types.at(i);
+        const auto use = std::find_if(uses.begin(), uses.end(), [type](const PanelUseEntry &e) { return e.type == type; });
+        if (use == uses.end())
+            continue;
+        if (use->knx)
+            panels << Panel_S{type, models.sizes.at(i)};
+        if (use->rs485)
+            panels << Panel_S{BusFormat::rs485TypeOf(type), models.sizes.at(i)};
+    }
+    QVERIFY(!panels.isEmpty());
+    for (const Panel_S &panel : panels) {
+        QTest::addRow("%dx%d type %d, %s", panel.panel_size.width(), panel.panel_size.height(), panel.panel_type,
+                      Languages[language].name)
+            << language << panel;
+    }
+}
+
+// After New Project the window takes the model's size; its docks and their buttons fit in it.
+inline void FitChecks::mainWindowOfEveryModelShowsItsTextsWhole()
+{
+    QFETCH(int, language);
+    QFETCH(Panel_S, panel);
+    Program &p = m_programs.program(language, panel);
+    const QStringList problems = Testing::fitProblems(&p.window());
+    QVERIFY2(problems.isEmpty(), qPrintable(QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
 }
 
 } // namespace WindowsFit
