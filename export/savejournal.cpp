@@ -2,15 +2,70 @@
 
 #include "platform/savefiles.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
 const QByteArray Heading = QByteArrayLiteral("panelconfig save journal 1");
 const QByteArray EndKey = QByteArrayLiteral("end");
-constexpr auto Algorithm = QCryptographicHash::Sha1;
+// CRC-32 (the one of zip and PNG), eight bytes a step. With the size it tells a whole new
+// file from one cut short or from another save's; a save reads every file it writes through
+// it, so it must cost little beside the writing.
+using Crc32Tables = std::array<std::array<std::uint32_t, 256>, 8>;
+
+constexpr Crc32Tables makeCrc32Tables()
+{
+    Crc32Tables tables{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t crc = i;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        tables[0][i] = crc;
+    }
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        for (std::size_t t = 1; t < 8; ++t)
+            tables[t][i] = (tables[t - 1][i] >> 8) ^ tables[0][tables[t - 1][i] & 0xffu];
+    }
+    return tables;
+}
+
+constexpr Crc32Tables Crc32 = makeCrc32Tables();
+
+// crc: the value so far, 0 at the start.
+std::uint32_t crc32(std::uint32_t crc, const char *data, qsizetype size)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(data);
+    crc = ~crc;
+    for (; size >= 8; size -= 8, bytes += 8) {
+        std::uint32_t low = 0;
+        std::uint32_t high = 0;
+        std::memcpy(&low, bytes, 4);
+        std::memcpy(&high, bytes + 4, 4);
+#if Q_BYTE_ORDER == Q_BIG_ENDIAN
+        low = qbswap(low);
+        high = qbswap(high);
+#endif
+        low ^= crc;
+        crc = Crc32[7][low & 0xffu] ^ Crc32[6][(low >> 8) & 0xffu] ^ Crc32[5][(low >> 16) & 0xffu]
+            ^ Crc32[4][low >> 24] ^ Crc32[3][high & 0xffu] ^ Crc32[2][(high >> 8) & 0xffu]
+            ^ Crc32[1][(high >> 16) & 0xffu] ^ Crc32[0][high >> 24];
+    }
+    for (; size > 0; --size, ++bytes)
+        crc = (crc >> 8) ^ Crc32[0][(crc ^ *bytes) & 0xffu];
+    return ~crc;
+}
+
+QByteArray crcBytes(std::uint32_t crc)
+{
+    const char bytes[4] = {char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
+    return QByteArray(bytes, 4);
+}
 // A journal holds a line a file of the project; one this long is none of ours.
 constexpr qint64 LongestJournal = 8 * 1024 * 1024;
 
@@ -37,7 +92,7 @@ QString decodedName(const QByteArray &encoded)
 
 QByteArray seal(const QByteArray &body)
 {
-    return QCryptographicHash::hash(body, Algorithm).toHex();
+    return crcBytes(crc32(0, body.constData(), body.size())).toHex();
 }
 
 // A name a journal may lead recovery to: below the project folder, by a path of its own.
@@ -118,7 +173,7 @@ SaveJournal::Read SaveJournal::read(const QString &path)
 
 QByteArray SaveJournal::checksum(const QByteArray &bytes)
 {
-    return QCryptographicHash::hash(bytes, Algorithm);
+    return crcBytes(crc32(0, bytes.constData(), bytes.size()));
 }
 
 bool SaveJournal::record(const QString &path, qint64 *size, QByteArray *checksum)
@@ -126,11 +181,20 @@ bool SaveJournal::record(const QString &path, qint64 *size, QByteArray *checksum
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    QCryptographicHash hash(Algorithm);
-    if (!hash.addData(&file))
-        return false;
-    *size = file.pos();
-    *checksum = hash.result();
+    std::uint32_t crc = 0;
+    qint64 total = 0;
+    QByteArray buffer(256 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = file.read(buffer.data(), buffer.size());
+        if (read < 0)
+            return false;
+        if (read == 0)
+            break;
+        crc = crc32(crc, buffer.constData(), read);
+        total += read;
+    }
+    *size = total;
+    *checksum = crcBytes(crc);
     return true;
 }
 

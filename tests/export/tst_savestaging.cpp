@@ -128,6 +128,8 @@ private slots:
     void saveKilledHalfWayIsUndoneByTheNextSaveOrOpen_data();
     void saveKilledHalfWayIsUndoneByTheNextSaveOrOpen();
     void completingASaveResumesAfterAKill();
+    void journalRecordsTheFileAsZipWould_data();
+    void journalRecordsTheFileAsZipWould();
     void recoveryCutInItsOwnRenamesJudgesRight_data();
     void recoveryCutInItsOwnRenamesJudgesRight();
     void namesReadBackExactly_data();
@@ -338,6 +340,34 @@ void tst_SaveStaging::completingASaveResumesAfterAKill()
         QVERIFY(whole);
         QVERIFY2(snapshot(project.dir) == project.saved(), qPrintable(QStringLiteral("killed at call %1").arg(killAt)));
     }
+}
+
+void tst_SaveStaging::journalRecordsTheFileAsZipWould_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("checksum");
+    QTest::newRow("the check string") << QByteArray("123456789") << QByteArray("cbf43926");
+    QTest::newRow("nothing") << QByteArray() << QByteArray("00000000");
+    QTest::newRow("a thousand and one bytes") << QByteArray(1001, 'a') << QByteArray("7124d723");
+    QByteArray every;
+    for (int i = 0; i < 3 * 256; ++i)
+        every += char(i);
+    QTest::newRow("every byte, three times, and a tail") << every + "xyz" << QByteArray("43906281");
+}
+
+void tst_SaveStaging::journalRecordsTheFileAsZipWould()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, checksum);
+    QTemporaryDir temp;
+    const QString file = temp.filePath("picture.png");
+    writeFile(file, bytes);
+    qint64 size = -1;
+    QByteArray recorded;
+    QVERIFY(SaveJournal::record(file, &size, &recorded));
+    QCOMPARE(size, qint64(bytes.size()));
+    QCOMPARE(recorded.toHex(), checksum);
+    QCOMPARE(SaveJournal::checksum(bytes).toHex(), checksum);
 }
 
 void tst_SaveStaging::recoveryCutInItsOwnRenamesJudgesRight_data()
