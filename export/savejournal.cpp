@@ -52,9 +52,9 @@ std::uint32_t crc32(std::uint32_t crc, const char *data, qsizetype size)
         high = qbswap(high);
 #endif
         low ^= crc;
-        crc = Crc32[7][low & 0xffu] ^ Crc32[6][(low >> 8) & 0xffu] ^ Crc32[5][(low >> 16) & 0xffu]
-            ^ Crc32[4][low >> 24] ^ Crc32[3][high & 0xffu] ^ Crc32[2][(high >> 8) & 0xffu]
-            ^ Crc32[1][(high >> 16) & 0xffu] ^ Crc32[0][high >> 24];
+        crc = Crc32[7][low & 0xffu] ^ Crc32[6][(low >> 8) & 0xffu] ^ Crc32[5][(low >> 16) & 0xffu] ^ Crc32[4][low >> 24]
+            ^ Crc32[3][high & 0xffu] ^ Crc32[2][(high >> 8) & 0xffu] ^ Crc32[1][(high >> 16) & 0xffu]
+            ^ Crc32[0][high >> 24];
     }
     for (; size > 0; --size, ++bytes)
         crc = (crc >> 8) ^ Crc32[0][(crc ^ *bytes) & 0xffu];

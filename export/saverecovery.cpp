@@ -177,7 +177,7 @@ bool SaveRecovery::completeMoves(QString *failed, QString *reason)
             continue;
         moved = true;
         const bool done = file.oldAside || exists(file.aside) ? files.remove(file.target, reason)
-                                                               : files.rename(file.target, file.aside, reason);
+                                                              : files.rename(file.target, file.aside, reason);
         if (!step(done, file))
             return false;
     }
@@ -261,8 +261,8 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
     } else {
         // Undone, the project would lack the files whose old copy is gone, and every new
         // file is whole: the save is completed instead.
-        qCWarning(lcExport) << "completing an interrupted save in" << m_projectDir << "old files missing:"
-                            << oldMissing;
+        qCWarning(lcExport) << "completing an interrupted save in" << m_projectDir
+                            << "old files missing:" << oldMissing;
     }
     if (!(undoing ? undoMoves(&failed, &reason) : completeMoves(&failed, &reason))) {
         const QString what = undoing
@@ -378,9 +378,8 @@ SaveRecovery::Outcome SaveRecovery::recover(const QString &projectDir, QString *
     // Only where a file the journal names waits under a staging name, checked against its
     // record, or aside, was a save cut off here. A journal alone proves nothing; obeyed
     // without its files, "add panel.db" would delete the project's database.
-    const bool cutOff = std::any_of(recovery.m_files.cbegin(), recovery.m_files.cend(), [](const File &file) {
-        return file.newStaged || file.oldAside;
-    });
+    const bool cutOff = std::any_of(recovery.m_files.cbegin(), recovery.m_files.cend(),
+                                    [](const File &file) { return file.newStaged || file.oldAside; });
     if (!cutOff) {
         // Nothing of the project is touched; the user learns what was there. The files it
         // names may stand in their places already: a save whose journal's removal never

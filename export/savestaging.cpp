@@ -295,9 +295,9 @@ QList<SaveJournal::Entry> SaveStaging::journalEntries() const
         // A removal of a file that is not there changes nothing.
         if (entry.remove && !entry.replaces)
             continue;
-        const SaveJournal::Kind kind = entry.remove     ? SaveJournal::Kind::Remove
-                                       : entry.replaces ? SaveJournal::Kind::Replace
-                                                        : SaveJournal::Kind::Add;
+        const SaveJournal::Kind kind = entry.remove ? SaveJournal::Kind::Remove
+            : entry.replaces                        ? SaveJournal::Kind::Replace
+                                                    : SaveJournal::Kind::Add;
         entries.append({kind, root.relativeFilePath(entry.target), entry.size, entry.checksum});
     }
     return entries;

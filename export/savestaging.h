@@ -73,11 +73,11 @@ public:
     // Undoes a commit that was killed half-way (or completes it where an old file is gone)
     // and removes what an interrupted save left beside the files it was writing. The
     // journal is obeyed only where a file it names waits under a staging name or aside; a
-    // journal without them changes nothing of the project. What was found or done that the user must know is returned in the words the
-    // user is shown (empty when there is nothing to tell). *whole turns false when the
-    // folder is left holding files of two saves: a step failed (a drive that takes no
-    // writes) or a file has no whole copy left; then nothing more was changed, and the
-    // text says what and why.
+    // journal without them changes nothing of the project. What was found or done that the
+    // user must know is returned in the words the user is shown (empty when there is
+    // nothing to tell). *whole turns false when the folder is left holding files of two
+    // saves: a step failed (a drive that takes no writes) or a file has no whole copy left;
+    // then nothing more was changed, and the text says what and why.
     static QString recover(const QString &projectDir, bool *whole = nullptr);
     // The first symbolic link on the way from projectDir down to path (path itself
     // included); empty when there is none. A path outside projectDir answers itself.

@@ -701,7 +701,8 @@ QString MyDatabase::notAProjectFolder(const QString &dir) const
         QStringList names = foreign.mid(0, shown);
         if (foreign.size() > shown)
             names << tr("and %n more", nullptr, int(foreign.size() - shown));
-        text += QLatin1Char(' ') + tr("It holds what this program does not write:\n%1").arg(names.join(QLatin1Char('\n')));
+        text +=
+            QLatin1Char(' ') + tr("It holds what this program does not write:\n%1").arg(names.join(QLatin1Char('\n')));
     } else {
         QStringList missing;
         for (const QString &name : {QStringLiteral("panel.db"), QStringLiteral("version")}) {

@@ -154,8 +154,8 @@ QStringList ProjectSaver::foreignEntries(const QString &dir)
     // A name the save writes, or writes first under a staging name.
     const auto known = [&](const QString &folder, const QString &name) {
         QString plain = name;
-        for (const QString &suffix : {QStringLiteral(".saving-journal"), QStringLiteral(".saving"),
-                                      QStringLiteral(".replaced")}) {
+        for (const QString &suffix :
+             {QStringLiteral(".saving-journal"), QStringLiteral(".saving"), QStringLiteral(".replaced")}) {
             if (plain.endsWith(suffix)) {
                 plain.chop(suffix.size());
                 break;
@@ -169,8 +169,9 @@ QStringList ProjectSaver::foreignEntries(const QString &dir)
     QStringList foreign;
     QStringList walk{dir};
     for (int i = 0; i < walk.size(); ++i) {
-        const QFileInfoList entries = QDir(walk.at(i)).entryInfoList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        const QFileInfoList entries =
+            QDir(walk.at(i))
+                .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
         for (const QFileInfo &entry : entries) {
             if (!entry.isSymLink() && entry.isDir() && own.contains(entry.filePath()))
                 walk.append(entry.filePath());

@@ -56,12 +56,12 @@
         <translation>Das Schreiben von panel.db kann nicht abgeschlossen werden: %1</translation>
     </message>
     <message>
-        <location filename="../../export/imagecopyplan.cpp" line="+16"/>
+        <location filename="../../export/imagecopyplan.cpp" line="+25"/>
         <source>Cannot copy the image &quot;%1&quot; to &quot;%2&quot;: %3</source>
         <translation>Das Bild „%1“ kann nicht nach „%2“ kopiert werden: %3</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+92"/>
         <source>the folder %1 cannot be made</source>
         <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
@@ -69,7 +69,7 @@
 <context>
     <name>SaveStaging</name>
     <message>
-        <location filename="../../export/savestaging.cpp" line="+204"/>
+        <location filename="../../export/savestaging.cpp" line="+206"/>
         <source>%1 is a link or lies outside the project folder %2. A save writes and removes nothing outside its project folder, so nothing was saved; replace the link by a folder or file of its own.</source>
         <translation>%1 ist eine Verknüpfung oder liegt außerhalb des Projektordners %2. Beim Speichern wird außerhalb des Projektordners nichts geschrieben oder entfernt, daher wurde nichts gespeichert; ersetzen Sie die Verknüpfung durch einen eigenen Ordner bzw. eine eigene Datei.</translation>
     </message>
@@ -79,17 +79,17 @@
         <translation>%1 ist ein Ordner, an dessen Stelle beim Speichern eine Datei geschrieben werden muss.</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+111"/>
         <source>it cannot be renamed</source>
         <translation>es kann nicht umbenannt werden</translation>
     </message>
     <message>
-        <location line="-239"/>
+        <location line="-259"/>
         <source>The project was left as it was.</source>
         <translation>Das Projekt bleibt, wie es war.</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+249"/>
         <location line="+64"/>
         <location line="+36"/>
         <source>Cannot write %1: %2.</source>
@@ -187,7 +187,7 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>Das Projekt in %1 ist nach einem abgebrochenen Speichervorgang vollständig, aber der letzte Schritt, es in Ordnung zu bringen, ist fehlgeschlagen: %2: %3. Das Projekt kann geöffnet werden; gespeichert werden kann es wieder, sobald das nächste Öffnen auf einem beschreibbaren Laufwerk diesen Schritt abgeschlossen hat.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+66"/>
         <source>%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be read). Nothing was undone or completed.</source>
         <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden (%2 seiner %3 Bytes waren lesbar). Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
     </message>
@@ -201,7 +201,7 @@ Open the project and check its pages; where one is missing, rename its file back
 Öffnen Sie das Projekt und prüfen Sie seine Seiten; fehlt etwas, benennen Sie die zugehörige Datei zurück (ohne die Endung nach der eigenen Dateiendung) und öffnen Sie das Projekt erneut. Entfernen Sie die Dateien, sobald das Projekt vollständig ist.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>%1 is the journal of an interrupted save, but none of the files it names waits to be put in place or back:
 %2
 Nothing was undone; the project was left as it is.</source>

@@ -56,12 +56,12 @@
         <translation>无法完成 panel.db 的写入：%1</translation>
     </message>
     <message>
-        <location filename="../../export/imagecopyplan.cpp" line="+16"/>
+        <location filename="../../export/imagecopyplan.cpp" line="+25"/>
         <source>Cannot copy the image &quot;%1&quot; to &quot;%2&quot;: %3</source>
         <translation>无法将图片“%1”复制到“%2”：%3</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+92"/>
         <source>the folder %1 cannot be made</source>
         <translation>无法创建文件夹 %1</translation>
     </message>
@@ -69,7 +69,7 @@
 <context>
     <name>SaveStaging</name>
     <message>
-        <location filename="../../export/savestaging.cpp" line="+204"/>
+        <location filename="../../export/savestaging.cpp" line="+206"/>
         <source>%1 is a link or lies outside the project folder %2. A save writes and removes nothing outside its project folder, so nothing was saved; replace the link by a folder or file of its own.</source>
         <translation>%1 是一个链接，或位于工程文件夹 %2 之外。保存不会写入或删除工程文件夹之外的任何内容，因此未保存任何内容；请用独立的文件夹或文件替换该链接。</translation>
     </message>
@@ -79,17 +79,17 @@
         <translation>%1 是一个文件夹，但保存需要在此处写入文件。</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+111"/>
         <source>it cannot be renamed</source>
         <translation>无法重命名</translation>
     </message>
     <message>
-        <location line="-239"/>
+        <location line="-259"/>
         <source>The project was left as it was.</source>
         <translation>项目保持原样。</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+249"/>
         <location line="+64"/>
         <location line="+36"/>
         <source>Cannot write %1: %2.</source>
@@ -187,7 +187,7 @@ Completing it failed: %2: %3.</source>
         <translation>一次保存中断后，%1 中的项目是完整的，但修复的最后一步失败：%2：%3。该项目可以打开；在可写的驱动器上再次打开它并完成这一步之后，才能再次保存。</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+66"/>
         <source>%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be read). Nothing was undone or completed.</source>
         <translation>%1 是一次保存的日志，但无法完整读取（其 %3 字节中只能读取 %2 字节）。未撤销也未完成任何内容。</translation>
     </message>
@@ -201,7 +201,7 @@ Open the project and check its pages; where one is missing, rename its file back
 请打开项目并检查其页面；若缺少某项，请将对应文件改回原名（去掉文件本身扩展名之后的后缀），然后重新打开项目。项目完整后再删除这些文件。</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>%1 is the journal of an interrupted save, but none of the files it names waits to be put in place or back:
 %2
 Nothing was undone; the project was left as it is.</source>

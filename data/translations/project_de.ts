@@ -251,7 +251,7 @@
         </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>It holds what this program does not write:
 %1</source>
         <translation>Er enthält, was dieses Programm nicht schreibt:
@@ -293,38 +293,38 @@
         <translation>Telegramme exportieren</translation>
     </message>
     <message>
-        <location line="-127"/>
+        <location line="-128"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 existiert und ist kein Ordner.</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+417"/>
+        <location filename="../../project/projectsaver.cpp" line="+419"/>
         <source>Cannot create the project folder %1.</source>
         <translation>Der Projektordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-41"/>
         <location line="+27"/>
         <source>Cannot write the project file %1: %2</source>
         <translation>Die Projektdatei %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Cannot write the version file in %1: %2</source>
         <translation>Die Versionsdatei in %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-50"/>
         <source>%1 is in the way: a new project is written beside the folder it replaces under that name. It was left as it is; move it away and save again.</source>
         <translation>%1 ist im Weg: Ein neues Projekt wird unter diesem Namen neben den Ordner geschrieben, den es ersetzt. Es bleibt unverändert; verschieben Sie es und speichern Sie erneut.</translation>
     </message>
     <message>
-        <location line="-282"/>
+        <location line="-283"/>
         <source>Nothing was saved. Save the project under another name or on another drive (File &gt; Save As), or open this project again once the drive takes writes.</source>
         <translation>Es wurde nichts gespeichert. Speichern Sie das Projekt unter einem anderen Namen oder auf einem anderen Laufwerk (Datei &gt; Speichern unter) oder öffnen Sie dieses Projekt erneut, sobald das Laufwerk beschreibbar ist.</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+136"/>
         <source>A new project was being saved in the place of the project in %1 when the save was cut off. The project as it was is in %2, and it cannot be put back in its place: %3.</source>
         <translation>Ein neues Projekt wurde an die Stelle des Projekts in %1 gespeichert, als der Speichervorgang abgebrochen wurde. Das bisherige Projekt liegt in %2 und kann nicht an seinen Platz zurückgesetzt werden: %3.</translation>
     </message>
@@ -361,7 +361,7 @@
     <message>
         <location line="+22"/>
         <location line="+6"/>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
@@ -391,17 +391,17 @@
         <translation>Der Ordner %1 konnte nicht ersetzt werden: %2. Er bleibt unverändert.</translation>
     </message>
     <message>
-        <location line="-180"/>
+        <location line="-181"/>
         <source>The project could not be gathered for saving.</source>
         <translation>Das Projekt konnte zum Speichern nicht zusammengestellt werden.</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+79"/>
+        <location filename="../../project/mydatabase.cpp" line="+80"/>
         <source>Save error</source>
         <translation>Fehler beim Speichern</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+123"/>
+        <location filename="../../project/projectsaver.cpp" line="+124"/>
         <source>The project database could not be written: %1</source>
         <translation>Die Projektdatenbank konnte nicht geschrieben werden: %1</translation>
     </message>

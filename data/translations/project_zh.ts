@@ -250,7 +250,7 @@
         </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>It holds what this program does not write:
 %1</source>
         <translation>其中有本程序不会写入的内容：
@@ -292,38 +292,38 @@
         <translation>导出报文</translation>
     </message>
     <message>
-        <location line="-127"/>
+        <location line="-128"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 已存在且不是文件夹。</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+417"/>
+        <location filename="../../project/projectsaver.cpp" line="+419"/>
         <source>Cannot create the project folder %1.</source>
         <translation>无法创建工程文件夹 %1。</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-41"/>
         <location line="+27"/>
         <source>Cannot write the project file %1: %2</source>
         <translation>无法写入工程文件 %1：%2</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Cannot write the version file in %1: %2</source>
         <translation>无法在 %1 中写入版本文件：%2</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-50"/>
         <source>%1 is in the way: a new project is written beside the folder it replaces under that name. It was left as it is; move it away and save again.</source>
         <translation>%1 挡在路上：新工程会以该名称写在它所替换的文件夹旁边。它保持原样；请将其移走后重新保存。</translation>
     </message>
     <message>
-        <location line="-282"/>
+        <location line="-283"/>
         <source>Nothing was saved. Save the project under another name or on another drive (File &gt; Save As), or open this project again once the drive takes writes.</source>
         <translation>未保存任何内容。请用其他名称或在其他驱动器上保存该项目（文件 &gt; 另存为），或在驱动器可写后重新打开此项目。</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+136"/>
         <source>A new project was being saved in the place of the project in %1 when the save was cut off. The project as it was is in %2, and it cannot be put back in its place: %3.</source>
         <translation>在将新工程保存到 %1 中原工程的位置时，保存被中断。原工程位于 %2，无法将其放回原位：%3。</translation>
     </message>
@@ -360,7 +360,7 @@
     <message>
         <location line="+22"/>
         <location line="+6"/>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Cannot write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
@@ -390,17 +390,17 @@
         <translation>无法替换文件夹 %1：%2。它保持原样。</translation>
     </message>
     <message>
-        <location line="-180"/>
+        <location line="-181"/>
         <source>The project could not be gathered for saving.</source>
         <translation>无法收集工程数据以进行保存。</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+79"/>
+        <location filename="../../project/mydatabase.cpp" line="+80"/>
         <source>Save error</source>
         <translation>保存错误</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+123"/>
+        <location filename="../../project/projectsaver.cpp" line="+124"/>
         <source>The project database could not be written: %1</source>
         <translation>无法写入工程数据库：%1</translation>
     </message>

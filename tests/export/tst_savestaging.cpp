@@ -92,7 +92,8 @@ struct StagedProject
     {
         const QList<QByteArray> held = tree.values();
         const auto lacksOne = [&held](const QList<QByteArray> &files) {
-            return std::any_of(files.cbegin(), files.cend(), [&held](const QByteArray &file) { return !held.contains(file); });
+            return std::any_of(files.cbegin(), files.cend(),
+                               [&held](const QByteArray &file) { return !held.contains(file); });
         };
         return lacksOne({"old database", "old picture", "stale picture"})
             && lacksOne({"new database", "new picture", "added picture"});
@@ -522,8 +523,8 @@ void tst_SaveStaging::journalThatReadsShortKeepsEveryOnlyCopy()
     QVERIFY(timer.elapsed() < 5000);
     QVERIFY2(found.contains("cannot be read whole"), qPrintable(found));
     // Every file under a staging name whose own name holds no file stays, and is named.
-    for (const QString kept : {"panel.db.replaced", "panel.db.saving", "images/switch/101.png.replaced",
-                                "images/switch/102.png.saving"}) {
+    for (const QString kept :
+         {"panel.db.replaced", "panel.db.saving", "images/switch/101.png.replaced", "images/switch/102.png.saving"}) {
         QVERIFY2(QFileInfo::exists(project.dir + "/" + kept), qPrintable(kept));
         QVERIFY2(found.contains(QDir::toNativeSeparators(kept)), qPrintable(found));
     }

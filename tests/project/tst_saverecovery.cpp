@@ -25,7 +25,9 @@ const QStringList OddNames{"sun.png ", "tab\t.png", "return\r.png", "line\nbreak
 
 } // namespace
 
-class TestSaveRecovery : public QObject, public Testing::DurabilityFixture
+class TestSaveRecovery
+    : public QObject
+    , public Testing::DurabilityFixture
 {
     Q_OBJECT
 
@@ -113,7 +115,7 @@ void TestSaveRecovery::open()
 
 void TestSaveRecovery::cutInsideRecoveryOpensOldOrNewOrRefusesTruly_data()
 {
-    QTest::addColumn<int>("move");    // the move of the save it was killed at
+    QTest::addColumn<int>("move");     // the move of the save it was killed at
     QTest::addColumn<bool>("oldLost"); // the old database lost in that cut: recovery completes
     for (int move = 1; move < 6; ++move) {
         QTest::addRow("undo after a kill at move %d", move) << move << false;
@@ -187,8 +189,7 @@ void TestSaveRecovery::oddNamesComeBackThroughACutSave()
         const bool old = m_window->pageNames() == OldPages;
         QVERIFY2(old || m_window->pageNames() == NewPages, qPrintable(where));
         for (const QString &name : OddNames) {
-            QCOMPARE(readFile(path("plan/images/screensaver/" + name)),
-                     (old ? "old " : "new ") + name.toUtf8());
+            QCOMPARE(readFile(path("plan/images/screensaver/" + name)), (old ? "old " : "new ") + name.toUtf8());
         }
         QCOMPARE(QDir(path("plan/images/screensaver")).entryList(QDir::Files).size(), OddNames.size());
         DatabaseHandler::removeFolderRecursive(path("plan"));
@@ -302,18 +303,17 @@ void TestSaveRecovery::picturesNamedLikeLeftoversSurviveOpen()
 
 void TestSaveRecovery::copyToDriveNamesWhatIsInTheWay_data()
 {
-    QTest::addColumn<QStringList>("files");   // what the drive's project folder holds
-    QTest::addColumn<QStringList>("named");   // what the message names
+    QTest::addColumn<QStringList>("files"); // what the drive's project folder holds
+    QTest::addColumn<QStringList>("named"); // what the message names
     QTest::addColumn<QString>("remedy");
-    QTest::newRow("an entry a cut left")
-        << QStringList{"version", "images/switch/100.png", "~5"} << QStringList{"~5"} << "Remove these";
-    QTest::newRow("a fragment of a picture")
-        << QStringList{"version", "images/scene/s_107.png.sav"} << QStringList{"images/scene/s_107.png.sav"}
-        << "Remove these";
-    QTest::newRow("a file of the user's") << QStringList{"panel.db", "notes.txt"} << QStringList{"notes.txt"}
+    QTest::newRow("an entry a cut left") << QStringList{"version", "images/switch/100.png", "~5"} << QStringList{"~5"}
                                          << "Remove these";
-    QTest::newRow("the database missing") << QStringList{"version", "images/switch/100.png"}
-                                          << QStringList{"panel.db"} << "disk check";
+    QTest::newRow("a fragment of a picture") << QStringList{"version", "images/scene/s_107.png.sav"}
+                                             << QStringList{"images/scene/s_107.png.sav"} << "Remove these";
+    QTest::newRow("a file of the user's")
+        << QStringList{"panel.db", "notes.txt"} << QStringList{"notes.txt"} << "Remove these";
+    QTest::newRow("the database missing")
+        << QStringList{"version", "images/switch/100.png"} << QStringList{"panel.db"} << "disk check";
 }
 
 void TestSaveRecovery::copyToDriveNamesWhatIsInTheWay()
@@ -336,8 +336,7 @@ void TestSaveRecovery::copyToDriveNamesWhatIsInTheWay()
     for (const QString &name : named)
         QVERIFY2(text.contains(QDir::toNativeSeparators(name)), qPrintable(text));
     // Nothing of the drive's names a new name to choose: Copy to USB Drive has none.
-    QVERIFY2(text.contains(remedy) && text.contains("copy again") && !text.contains("another name"),
-             qPrintable(text));
+    QVERIFY2(text.contains(remedy) && text.contains("copy again") && !text.contains("another name"), qPrintable(text));
     QCOMPARE(snapshot(stick), before);
 }
 
@@ -364,10 +363,14 @@ void TestSaveRecovery::remedyFitsTheReason_data()
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("remedy");
     QTest::addColumn<QString>("notSaid");
-    QTest::newRow("no write permission") << EACCES << "write permission" << "write-protected";
-    QTest::newRow("not permitted") << EPERM << "write permission" << "write-protected";
-    QTest::newRow("a read-only drive") << EROFS << "write-protected" << "permission";
-    QTest::newRow("an error of the drive") << EIO << "disk check" << "write-protected";
+    QTest::newRow("no write permission") << EACCES << "write permission"
+                                         << "write-protected";
+    QTest::newRow("not permitted") << EPERM << "write permission"
+                                   << "write-protected";
+    QTest::newRow("a read-only drive") << EROFS << "write-protected"
+                                       << "permission";
+    QTest::newRow("an error of the drive") << EIO << "disk check"
+                                           << "write-protected";
 }
 
 void TestSaveRecovery::remedyFitsTheReason()

@@ -54,7 +54,9 @@ inline QMap<QString, QByteArray> withoutOrphanedCopies(QMap<QString, QByteArray>
 {
     for (auto it = tree.begin(); it != tree.end();) {
         const QString &name = it.key();
-        const int suffix = name.endsWith(QLatin1String(".saving")) ? 7 : name.endsWith(QLatin1String(".replaced")) ? 9 : 0;
+        const int suffix = name.endsWith(QLatin1String(".saving")) ? 7
+            : name.endsWith(QLatin1String(".replaced"))            ? 9
+                                                                   : 0;
         if (suffix > 0 && !tree.contains(name.chopped(suffix)))
             it = tree.erase(it);
         else
