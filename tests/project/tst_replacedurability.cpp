@@ -5,14 +5,6 @@
 // A new project saved in the place of another survives a power cut at any moment as the
 // old project or the new one, also where the disk does not confirm a step of it.
 
-using Platform::Answer;
-using Testing::FileCall;
-using Testing::PowerCut;
-using Testing::readFile;
-using Testing::ScriptedSaveFiles;
-using Testing::snapshot;
-using Testing::writeFile;
-
 class TestReplaceDurability : public QObject, public Testing::DurabilityFixture
 {
     Q_OBJECT

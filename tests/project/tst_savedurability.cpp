@@ -7,13 +7,9 @@
 // or the new one, and every failed sync fails the save or says what is on the disk. The
 // same of a new project saved in the place of another is in tst_replacedurability.
 
-using Platform::Answer;
 using Testing::FileCall;
-using Testing::PowerCut;
 using Testing::readFile;
-using Testing::ScriptedSaveFiles;
 using Testing::snapshot;
-using Testing::writeFile;
 
 class TestSaveDurability : public QObject, public Testing::DurabilityFixture
 {

@@ -10,9 +10,7 @@
 
 using Platform::Answer;
 using Testing::FileCall;
-using Testing::PowerCut;
 using Testing::readFile;
-using Testing::ScriptedSaveFiles;
 using Testing::snapshot;
 using Testing::writeFile;
 

@@ -5,13 +5,9 @@
 // A save cut while it moves the project's files opens whole or not at all, and a file whose
 // set-aside copy the cut took keeps its new copy.
 
-using Platform::Answer;
 using Testing::FileCall;
-using Testing::PowerCut;
 using Testing::readFile;
-using Testing::ScriptedSaveFiles;
 using Testing::snapshot;
-using Testing::writeFile;
 
 class TestSaveMoves : public QObject, public Testing::DurabilityFixture
 {
