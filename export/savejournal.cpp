@@ -66,6 +66,7 @@ QByteArray crcBytes(std::uint32_t crc)
     const char bytes[4] = {char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
     return QByteArray(bytes, 4);
 }
+
 // A journal holds a line a file of the project; one this long is none of ours.
 constexpr qint64 LongestJournal = 8 * 1024 * 1024;
 
@@ -92,7 +93,7 @@ QString decodedName(const QByteArray &encoded)
 
 QByteArray seal(const QByteArray &body)
 {
-    return crcBytes(crc32(0, body.constData(), body.size())).toHex();
+    return SaveJournal::checksum(body).toHex();
 }
 
 // A name a journal may lead recovery to: below the project folder, by a path of its own.

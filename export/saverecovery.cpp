@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cerrno>
 
@@ -130,12 +131,12 @@ bool SaveRecovery::stepDone(bool done, const File &file, QString *failed)
 
 bool SaveRecovery::undo(QString *failed, QString *reason)
 {
+    look();
     return undoMoves(failed, reason) && syncFolders(failed, reason);
 }
 
 bool SaveRecovery::undoMoves(QString *failed, QString *reason)
 {
-    look();
     Platform::SaveFiles &files = Platform::saveFiles();
     const auto step = [failed](bool done, const File &file) { return stepDone(done, file, failed); };
     // The new files leave their places first, back under their staging names; a file
@@ -165,7 +166,6 @@ bool SaveRecovery::undoMoves(QString *failed, QString *reason)
 
 bool SaveRecovery::completeMoves(QString *failed, QString *reason)
 {
-    look();
     Platform::SaveFiles &files = Platform::saveFiles();
     const auto step = [failed](bool done, const File &file) { return stepDone(done, file, failed); };
     // The old files aside first, as the commit does, so no new file is put over one; the
@@ -301,28 +301,34 @@ QStringList SaveRecovery::removeLeftovers(const QString &projectDir)
     for (const QString &folder : saveFolders(projectDir)) {
         const QFileInfoList entries =
             QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        QStringList names;
-        for (const QFileInfo &entry : entries)
-            names << entry.fileName();
+        QSet<QString> names;
+        bool staging = false;
+        for (const QFileInfo &entry : entries) {
+            names.insert(entry.fileName());
+            staging = staging || SaveStaging::isStagingName(entry.fileName());
+        }
+        // Most folders hold nothing a save left; each file's staging names ask the file
+        // system for its longest name.
+        if (!staging)
+            continue;
         // The staging names of the files that are there: only those are known as a save's.
-        QStringList leftovers;
+        QSet<QString> leftovers;
         for (const QFileInfo &entry : entries) {
             if (!entry.isFile() || entry.isSymLink())
                 continue;
             const QString staged = SaveStaging::stagedName(entry.filePath());
             const QStringList beside{staged, SaveStaging::replacedName(entry.filePath()), sqliteJournal(staged)};
-            for (const QString &path : std::as_const(beside)) {
+            for (const QString &path : beside) {
                 if (names.contains(QFileInfo(path).fileName()))
-                    leftovers << path;
+                    leftovers.insert(path);
             }
         }
         // Written under a staging name of its own before it is linked.
         if (folder == projectDir) {
             const QString journal = SaveStaging::stagedName(SaveStaging::journalPath(projectDir));
             if (names.contains(QFileInfo(journal).fileName()))
-                leftovers << journal;
+                leftovers.insert(journal);
         }
-        leftovers.removeDuplicates();
         for (const QString &path : std::as_const(leftovers))
             Platform::saveFiles().remove(path, nullptr);
         for (const QFileInfo &entry : entries) {
@@ -351,11 +357,15 @@ SaveRecovery::Outcome SaveRecovery::recover(const QString &projectDir, QString *
         const QStringList kept = removeLeftovers(projectDir);
         Platform::saveFiles().remove(journal, nullptr);
         Platform::saveFiles().sync(projectDir, nullptr);
-        *told = tr("%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be read). "
-                   "Nothing was undone or completed.")
-                    .arg(native(journal))
-                    .arg(read.bytesRead)
-                    .arg(read.statedSize);
+        *told = (read.bytesRead < read.statedSize
+                     ? tr("%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be "
+                          "read). Nothing was undone or completed.")
+                           .arg(native(journal))
+                           .arg(read.bytesRead)
+                           .arg(read.statedSize)
+                     : tr("%1 is the journal of a save, but it cannot be read whole: it is cut short or was written "
+                          "by another program. Nothing was undone or completed.")
+                           .arg(native(journal)));
         if (!kept.isEmpty()) {
             *told += QLatin1Char(' ')
                 + tr("These files of an interrupted save were kept, because the file each stands for is missing "

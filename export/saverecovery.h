@@ -77,8 +77,8 @@ private:
     void look();
     // done, naming file in *failed where it is not.
     static bool stepDone(bool done, const File &file, QString *failed);
-    // The renames of either way, each stopping at the first that fails; the new names are
-    // not yet synced.
+    // The renames of either way, from what look() found, each stopping at the first that
+    // fails; the new names are not yet synced.
     bool undoMoves(QString *failed, QString *reason);
     bool completeMoves(QString *failed, QString *reason);
     bool syncFolders(QString *failed, QString *reason) const;

@@ -169,10 +169,18 @@ QString SaveStaging::replacedName(const QString &target)
     return besideName(target, ReplacedSuffix);
 }
 
+QString SaveStaging::plainName(const QString &fileName)
+{
+    for (const QString &suffix : {StagedSuffix + QStringLiteral("-journal"), StagedSuffix, ReplacedSuffix}) {
+        if (fileName.endsWith(suffix))
+            return fileName.chopped(suffix.size());
+    }
+    return fileName;
+}
+
 bool SaveStaging::isStagingName(const QString &fileName)
 {
-    return fileName.endsWith(StagedSuffix) || fileName.endsWith(ReplacedSuffix)
-        || fileName.endsWith(StagedSuffix + QStringLiteral("-journal")) || fileName == QLatin1String("save.journal");
+    return plainName(fileName) != fileName || fileName == QLatin1String("save.journal");
 }
 
 QString SaveStaging::linkOnTheWay(const QString &projectDir, const QString &path)

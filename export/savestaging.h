@@ -109,6 +109,9 @@ public:
     // True for the name of a file a save leaves behind only when it is interrupted (or a
     // file a user named so).
     static bool isStagingName(const QString &fileName);
+    // The name fileName stands for, without a staging ending; fileName itself when it has
+    // none. A name shortened to fit keeps only the beginning of the one it stands for.
+    static QString plainName(const QString &fileName);
 
 private:
     struct Entry

@@ -709,7 +709,8 @@ QString MyDatabase::notAProjectFolder(const QString &dir) const
             if (!QFileInfo(dir + QLatin1Char('/') + name).isFile())
                 missing << name;
         }
-        text += QLatin1Char(' ') + tr("It has no %1.").arg(missing.join(QStringLiteral(", ")));
+        if (!missing.isEmpty())
+            text += QLatin1Char(' ') + tr("It has no %1.").arg(missing.join(QStringLiteral(", ")));
     }
     text += QLatin1Char('\n');
     // Copy to USB Drive has no other name to choose.

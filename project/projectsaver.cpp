@@ -153,14 +153,7 @@ QStringList ProjectSaver::foreignEntries(const QString &dir)
                                QStringLiteral("bmp"), QStringLiteral("gif"), QStringLiteral("ini")};
     // A name the save writes, or writes first under a staging name.
     const auto known = [&](const QString &folder, const QString &name) {
-        QString plain = name;
-        for (const QString &suffix :
-             {QStringLiteral(".saving-journal"), QStringLiteral(".saving"), QStringLiteral(".replaced")}) {
-            if (plain.endsWith(suffix)) {
-                plain.chop(suffix.size());
-                break;
-            }
-        }
+        const QString plain = SaveStaging::plainName(name);
         if (folder == dir)
             return rootFiles.contains(plain) || plain == QLatin1String("save.journal.saving");
         // The screen-saver pictures keep the names the user gave them.

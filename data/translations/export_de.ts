@@ -69,7 +69,7 @@
 <context>
     <name>SaveStaging</name>
     <message>
-        <location filename="../../export/savestaging.cpp" line="+206"/>
+        <location filename="../../export/savestaging.cpp" line="+214"/>
         <source>%1 is a link or lies outside the project folder %2. A save writes and removes nothing outside its project folder, so nothing was saved; replace the link by a folder or file of its own.</source>
         <translation>%1 ist eine Verknüpfung oder liegt außerhalb des Projektordners %2. Beim Speichern wird außerhalb des Projektordners nichts geschrieben oder entfernt, daher wurde nichts gespeichert; ersetzen Sie die Verknüpfung durch einen eigenen Ordner bzw. eine eigene Datei.</translation>
     </message>
@@ -84,12 +84,12 @@
         <translation>es kann nicht umbenannt werden</translation>
     </message>
     <message>
-        <location line="-259"/>
+        <location line="-267"/>
         <source>The project was left as it was.</source>
         <translation>Das Projekt bleibt, wie es war.</translation>
     </message>
     <message>
-        <location line="+249"/>
+        <location line="+257"/>
         <location line="+64"/>
         <location line="+36"/>
         <source>Cannot write %1: %2.</source>
@@ -187,12 +187,17 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>Das Projekt in %1 ist nach einem abgebrochenen Speichervorgang vollständig, aber der letzte Schritt, es in Ordnung zu bringen, ist fehlgeschlagen: %2: %3. Das Projekt kann geöffnet werden; gespeichert werden kann es wieder, sobald das nächste Öffnen auf einem beschreibbaren Laufwerk diesen Schritt abgeschlossen hat.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+73"/>
         <source>%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be read). Nothing was undone or completed.</source>
         <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden (%2 seiner %3 Bytes waren lesbar). Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
+        <source>%1 is the journal of a save, but it cannot be read whole: it is cut short or was written by another program. Nothing was undone or completed.</source>
+        <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden: Es ist abgeschnitten oder wurde von einem anderen Programm geschrieben. Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>These files of an interrupted save were kept, because the file each stands for is missing and it may be that file&apos;s only copy:
 %1
 Open the project and check its pages; where one is missing, rename its file back (without the ending after the file&apos;s own ending) and open the project again. Remove the files once the project is whole.</source>

@@ -69,7 +69,7 @@
 <context>
     <name>SaveStaging</name>
     <message>
-        <location filename="../../export/savestaging.cpp" line="+206"/>
+        <location filename="../../export/savestaging.cpp" line="+214"/>
         <source>%1 is a link or lies outside the project folder %2. A save writes and removes nothing outside its project folder, so nothing was saved; replace the link by a folder or file of its own.</source>
         <translation>%1 是一个链接，或位于工程文件夹 %2 之外。保存不会写入或删除工程文件夹之外的任何内容，因此未保存任何内容；请用独立的文件夹或文件替换该链接。</translation>
     </message>
@@ -84,12 +84,12 @@
         <translation>无法重命名</translation>
     </message>
     <message>
-        <location line="-259"/>
+        <location line="-267"/>
         <source>The project was left as it was.</source>
         <translation>项目保持原样。</translation>
     </message>
     <message>
-        <location line="+249"/>
+        <location line="+257"/>
         <location line="+64"/>
         <location line="+36"/>
         <source>Cannot write %1: %2.</source>
@@ -187,12 +187,17 @@ Completing it failed: %2: %3.</source>
         <translation>一次保存中断后，%1 中的项目是完整的，但修复的最后一步失败：%2：%3。该项目可以打开；在可写的驱动器上再次打开它并完成这一步之后，才能再次保存。</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+73"/>
         <source>%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be read). Nothing was undone or completed.</source>
         <translation>%1 是一次保存的日志，但无法完整读取（其 %3 字节中只能读取 %2 字节）。未撤销也未完成任何内容。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
+        <source>%1 is the journal of a save, but it cannot be read whole: it is cut short or was written by another program. Nothing was undone or completed.</source>
+        <translation>%1 是一次保存的日志，但无法完整读取：它被截断了，或是由其他程序写入的。未撤销也未完成任何内容。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>These files of an interrupted save were kept, because the file each stands for is missing and it may be that file&apos;s only copy:
 %1
 Open the project and check its pages; where one is missing, rename its file back (without the ending after the file&apos;s own ending) and open the project again. Remove the files once the project is whole.</source>

@@ -258,7 +258,7 @@
 %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>It has no %1.</source>
         <translation>Ihm fehlt %1.</translation>
     </message>
@@ -293,12 +293,12 @@
         <translation>Telegramme exportieren</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-129"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 existiert und ist kein Ordner.</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+419"/>
+        <location filename="../../project/projectsaver.cpp" line="+412"/>
         <source>Cannot create the project folder %1.</source>
         <translation>Der Projektordner %1 kann nicht angelegt werden.</translation>
     </message>
@@ -319,12 +319,12 @@
         <translation>%1 ist im Weg: Ein neues Projekt wird unter diesem Namen neben den Ordner geschrieben, den es ersetzt. Es bleibt unverändert; verschieben Sie es und speichern Sie erneut.</translation>
     </message>
     <message>
-        <location line="-283"/>
+        <location line="-276"/>
         <source>Nothing was saved. Save the project under another name or on another drive (File &gt; Save As), or open this project again once the drive takes writes.</source>
         <translation>Es wurde nichts gespeichert. Speichern Sie das Projekt unter einem anderen Namen oder auf einem anderen Laufwerk (Datei &gt; Speichern unter) oder öffnen Sie dieses Projekt erneut, sobald das Laufwerk beschreibbar ist.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+129"/>
         <source>A new project was being saved in the place of the project in %1 when the save was cut off. The project as it was is in %2, and it cannot be put back in its place: %3.</source>
         <translation>Ein neues Projekt wurde an die Stelle des Projekts in %1 gespeichert, als der Speichervorgang abgebrochen wurde. Das bisherige Projekt liegt in %2 und kann nicht an seinen Platz zurückgesetzt werden: %3.</translation>
     </message>
@@ -396,7 +396,7 @@
         <translation>Das Projekt konnte zum Speichern nicht zusammengestellt werden.</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+80"/>
+        <location filename="../../project/mydatabase.cpp" line="+81"/>
         <source>Save error</source>
         <translation>Fehler beim Speichern</translation>
     </message>

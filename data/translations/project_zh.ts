@@ -257,7 +257,7 @@
 %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>It has no %1.</source>
         <translation>其中没有 %1。</translation>
     </message>
@@ -292,12 +292,12 @@
         <translation>导出报文</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-129"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 已存在且不是文件夹。</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+419"/>
+        <location filename="../../project/projectsaver.cpp" line="+412"/>
         <source>Cannot create the project folder %1.</source>
         <translation>无法创建工程文件夹 %1。</translation>
     </message>
@@ -318,12 +318,12 @@
         <translation>%1 挡在路上：新工程会以该名称写在它所替换的文件夹旁边。它保持原样；请将其移走后重新保存。</translation>
     </message>
     <message>
-        <location line="-283"/>
+        <location line="-276"/>
         <source>Nothing was saved. Save the project under another name or on another drive (File &gt; Save As), or open this project again once the drive takes writes.</source>
         <translation>未保存任何内容。请用其他名称或在其他驱动器上保存该项目（文件 &gt; 另存为），或在驱动器可写后重新打开此项目。</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+129"/>
         <source>A new project was being saved in the place of the project in %1 when the save was cut off. The project as it was is in %2, and it cannot be put back in its place: %3.</source>
         <translation>在将新工程保存到 %1 中原工程的位置时，保存被中断。原工程位于 %2，无法将其放回原位：%3。</translation>
     </message>
@@ -395,7 +395,7 @@
         <translation>无法收集工程数据以进行保存。</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+80"/>
+        <location filename="../../project/mydatabase.cpp" line="+81"/>
         <source>Save error</source>
         <translation>保存错误</translation>
     </message>
