@@ -12,11 +12,6 @@
 
 #include <optional>
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <dirent.h>
-#endif
-
 namespace {
 
 // reason: the system's word for what stopped the copy ("No space left on device").
@@ -31,26 +26,13 @@ QString copyError(const QString &source, const QString &target, const QString &r
 // each file is then asked for on its own.
 std::optional<QSet<QString>> namesIn(const QString &folder)
 {
-#ifdef Q_OS_UNIX
+    QStringList listed;
+    if (!Platform::saveFiles().list(folder, &listed))
+        return std::nullopt;
     QSet<QString> names;
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return names;
-        return std::nullopt;
-    }
-    errno = 0;
-    while (const dirent *entry = ::readdir(dir))
-        names.insert(QFile::decodeName(entry->d_name).toCaseFolded());
-    const bool complete = errno == 0;
-    ::closedir(dir);
-    if (!complete)
-        return std::nullopt;
+    for (const QString &name : std::as_const(listed))
+        names.insert(name.toCaseFolded());
     return names;
-#else
-    Q_UNUSED(folder)
-    return std::nullopt;
-#endif
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QtEndian>
 
 #include <array>
@@ -162,10 +163,14 @@ SaveJournal::Read SaveJournal::read(const QString &path)
         return result;
     const QList<QByteArray> lines = body.mid(Heading.size() + 1).split('\n');
     // The body ends with a line break, so the last of the split is empty.
+    // A commit names each file once. Obeyed, a journal naming one twice (in two spellings of
+    // one name) would have recovery take its own earlier step for a cut-off save's.
+    QSet<QString> names;
     for (int i = 0; i + 1 < lines.size(); ++i) {
         Entry entry;
-        if (!parseEntry(lines.at(i), &entry))
+        if (!parseEntry(lines.at(i), &entry) || names.contains(entry.name))
             return result;
+        names.insert(entry.name);
         result.entries.append(entry);
     }
     result.reading = Reading::Whole;
@@ -179,23 +184,16 @@ QByteArray SaveJournal::checksum(const QByteArray &bytes)
 
 bool SaveJournal::record(const QString &path, qint64 *size, QByteArray *checksum)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Through the file seam, which stops at the first read that gives nothing: a file a worn
+    // card cannot read to its end gives less than its size, and is no record of anything.
+    const QFileInfo info(path);
+    if (!info.isFile())
         return false;
-    std::uint32_t crc = 0;
-    qint64 total = 0;
-    QByteArray buffer(256 * 1024, Qt::Uninitialized);
-    for (;;) {
-        const qint64 read = file.read(buffer.data(), buffer.size());
-        if (read < 0)
-            return false;
-        if (read == 0)
-            break;
-        crc = crc32(crc, buffer.constData(), read);
-        total += read;
-    }
-    *size = total;
-    *checksum = crcBytes(crc);
+    const QByteArray bytes = Platform::saveFiles().read(path, info.size() + 1);
+    if (bytes.size() != info.size())
+        return false;
+    *size = bytes.size();
+    *checksum = SaveJournal::checksum(bytes);
     return true;
 }
 

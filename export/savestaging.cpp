@@ -473,10 +473,10 @@ bool SaveStaging::commit(QString *error)
     return true;
 }
 
-QString SaveStaging::recover(const QString &projectDir, bool *whole)
+QString SaveStaging::recover(const QString &projectDir, bool *whole, SaveRecovery::Retry retry)
 {
     QString told;
-    const SaveRecovery::Outcome outcome = SaveRecovery::recover(projectDir, &told);
+    const SaveRecovery::Outcome outcome = SaveRecovery::recover(projectDir, &told, retry);
     if (whole)
         *whole = outcome != SaveRecovery::Outcome::Mixed;
     return told;

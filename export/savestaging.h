@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/savejournal.h"
+#include "export/saverecovery.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -78,7 +79,10 @@ public:
     // nothing to tell). *whole turns false when the folder is left holding files of two
     // saves: a step failed (a drive that takes no writes) or a file has no whole copy left;
     // then nothing more was changed, and the text says what and why.
-    static QString recover(const QString &projectDir, bool *whole = nullptr);
+    // retry: what the user does again once what stopped it is mended (a copy on a drive is
+    // copied to again, not opened).
+    static QString recover(const QString &projectDir, bool *whole = nullptr,
+                           SaveRecovery::Retry retry = SaveRecovery::Retry::Open);
     // The first symbolic link on the way from projectDir down to path (path itself
     // included); empty when there is none. A path outside projectDir answers itself.
     static QString linkOnTheWay(const QString &projectDir, const QString &path);

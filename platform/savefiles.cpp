@@ -11,6 +11,7 @@
 #include <system_error>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -142,6 +143,25 @@ QByteArray SaveFiles::read(const QString &path, qint64 longest)
         bytes += chunk;
     }
     return bytes;
+}
+
+bool SaveFiles::list(const QString &folder, QStringList *names)
+{
+    names->clear();
+#ifdef Q_OS_UNIX
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return errno == ENOENT || errno == ENOTDIR;
+    errno = 0;
+    while (const dirent *entry = ::readdir(dir))
+        names->append(QFile::decodeName(entry->d_name));
+    const bool complete = errno == 0;
+    ::closedir(dir);
+    return complete;
+#else
+    Q_UNUSED(folder)
+    return false;
+#endif
 }
 
 SaveFiles &saveFiles()

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace Platform {
 
@@ -33,6 +34,10 @@ public:
     // Reads the file at path until a read gives nothing, at most longest bytes: a file whose
     // clusters a cut freed can give less than its size says, or nothing at all.
     virtual QByteArray read(const QString &path, qint64 longest);
+    // The names folder holds, "." and ".." included; none for a folder that is not there.
+    // False when the folder cannot be listed whole (a folder without read permission, a
+    // read that fails), or on a system without such a listing.
+    virtual bool list(const QString &folder, QStringList *names);
 };
 
 SaveFiles &saveFiles();

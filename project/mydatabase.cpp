@@ -647,8 +647,10 @@ QString MyDatabase::saveTarget(bool *replaceFolder, SaveResult *ended)
     // What an interrupted save of this program left there is settled first, known by its
     // staged header, replace mark or journal: a folder it made and left without a project
     // goes, so the same save runs again (on a drive there is no other name to choose).
+    QStringList removed;
     if (ProjectSaver::wasInterrupted(dir)) {
-        const QString refusal = ProjectSaver::settledForSave(dir);
+        const QString refusal = ProjectSaver::settledForSave(
+            dir, m_save_to_disk ? SaveRecovery::Retry::Copy : SaveRecovery::Retry::Open, &removed);
         if (!refusal.isEmpty()) {
             *ended = SaveResult::failed(refusal);
             return QString();
@@ -674,7 +676,7 @@ QString MyDatabase::saveTarget(bool *replaceFolder, SaveResult *ended)
     // project then writes over that project, a new one replaces it when the user agrees.
     // Anything else stays untouched.
     if (!DatabaseHandler::isProjectFolder(dir)) {
-        *ended = SaveResult::failed(notAProjectFolder(dir));
+        *ended = SaveResult::failed(notAProjectFolder(dir, removed));
         return QString();
     }
     if (!m_new_project)
@@ -692,17 +694,21 @@ QString MyDatabase::saveTarget(bool *replaceFolder, SaveResult *ended)
     return header;
 }
 
-QString MyDatabase::notAProjectFolder(const QString &dir) const
+QString MyDatabase::listed(const QStringList &names)
+{
+    constexpr int shown = 10;
+    QStringList lines = names.mid(0, shown);
+    if (names.size() > shown)
+        lines << tr("and %n more", nullptr, int(names.size() - shown));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString MyDatabase::notAProjectFolder(const QString &dir, const QStringList &removed) const
 {
     QString text = tr("The folder %1 already exists and is not a project folder.").arg(QDir::toNativeSeparators(dir));
     const QStringList foreign = ProjectSaver::foreignEntries(dir);
     if (!foreign.isEmpty()) {
-        constexpr int shown = 10;
-        QStringList names = foreign.mid(0, shown);
-        if (foreign.size() > shown)
-            names << tr("and %n more", nullptr, int(foreign.size() - shown));
-        text +=
-            QLatin1Char(' ') + tr("It holds what this program does not write:\n%1").arg(names.join(QLatin1Char('\n')));
+        text += QLatin1Char(' ') + tr("It holds what this program does not write:\n%1").arg(listed(foreign));
     } else {
         QStringList missing;
         for (const QString &name : {QStringLiteral("panel.db"), QStringLiteral("version")}) {
@@ -714,18 +720,34 @@ QString MyDatabase::notAProjectFolder(const QString &dir) const
     }
     text += QLatin1Char('\n');
     // Copy to USB Drive has no other name to choose.
-    if (!m_save_to_disk)
-        return text + tr("It was left as it is; please choose another name.");
-    if (!foreign.isEmpty()) {
+    if (!m_save_to_disk) {
+        if (removed.isEmpty())
+            return text + tr("It was left as it is; please choose another name.");
         return text
-            + tr("Nothing was copied, and nothing on the drive was removed. Remove these from the drive, then copy "
-                 "again. Where a copy to the drive was cut off, check the drive with the system's disk check "
-                 "first: it may put such files right.");
+            + tr("The files a save there had written before it was cut off were removed:\n%1\nNothing else was "
+                 "changed; please choose another name.")
+                  .arg(listed(removed));
     }
-    return text
-        + tr("Nothing was copied, and nothing on the drive was removed. Where a copy to the drive was cut off, "
-             "check the drive with the system's disk check, which may bring the missing files back; otherwise "
-             "move the folder away from the drive, once you have kept what you need of it. Then copy again.");
+    // The settling of a copy that was cut off may have removed its files: they were copies
+    // of the project on this computer, and the user learns which.
+    const QString nothing =
+        removed.isEmpty() ? tr("Nothing was copied, and nothing on the drive was removed.") : tr("Nothing was copied.");
+    const QString whatGone = removed.isEmpty() ? QString()
+                                               : QLatin1Char('\n')
+            + tr("The files a copy to the drive had written before it was cut off were removed (the project they "
+                 "copied is on this computer):\n%1\nNothing else on the drive was removed.")
+                  .arg(listed(removed));
+    if (!foreign.isEmpty()) {
+        return text + nothing + QLatin1Char(' ')
+            + tr("Remove these from the drive, then copy again. Where a copy to the drive was cut off, check the "
+                 "drive with the system's disk check first: it may put such files right.")
+            + whatGone;
+    }
+    return text + nothing + QLatin1Char(' ')
+        + tr("Where a copy to the drive was cut off, check the drive with the system's disk check, which may bring "
+             "the missing files back; otherwise move the folder away from the drive, once you have kept what you "
+             "need of it. Then copy again.")
+        + whatGone;
 }
 
 void MyDatabase::finishSave(const SaveResult &result)

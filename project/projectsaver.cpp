@@ -7,6 +7,7 @@
 #include "project/databasehandler.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -73,35 +74,73 @@ QString ProjectSaver::stagedHeader(const QString &headerPath)
     return SaveStaging::besideName(headerPath, BuildSuffix);
 }
 
-QString ProjectSaver::recover(const QString &dir, bool *whole)
+QString ProjectSaver::recover(const QString &dir, bool *whole, SaveRecovery::Retry retry)
 {
     bool settled = true;
-    QString found = settleReplace(dir, &settled);
-    if (settled) {
-        const QString inFolder = SaveStaging::recover(dir, &settled);
-        if (!inFolder.isEmpty())
-            found = found.isEmpty() ? inFolder : found + QLatin1Char('\n') + inFolder;
-    }
-    // Beside a folder left holding two saves nothing more changes.
+    QString found = settleReplace(dir, &settled, retry);
+    QString inFolder;
     if (settled)
-        settleHeader(dir);
+        inFolder = SaveStaging::recover(dir, &settled, retry);
+    // Beside a folder left holding two saves nothing more changes. A folder a save into a
+    // new folder left without a project goes whole, copies and all: what recovery said of
+    // its files no longer holds, and they were copies of a project that lives elsewhere.
+    if (settled && settleHeader(dir))
+        inFolder.clear();
+    if (!inFolder.isEmpty())
+        found = found.isEmpty() ? inFolder : found + QLatin1Char('\n') + inFolder;
     if (whole)
         *whole = settled;
     return found;
 }
 
-QString ProjectSaver::settledForSave(const QString &dir)
+QStringList ProjectSaver::filesOfASave(const QString &dir)
 {
+    const QDir parent = QFileInfo(dir).dir();
+    QStringList files;
+    for (const QString &beside : {stagedHeader(dir + QStringLiteral(".prj")), replaceMark(dir)}) {
+        if (existsOrLinks(beside))
+            files << native(parent.relativeFilePath(beside));
+    }
+    const QFileInfo folder(dir);
+    if (!folder.isDir() || folder.isSymLink())
+        return files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << native(parent.relativeFilePath(it.next()));
+    return files;
+}
+
+QString ProjectSaver::settledForSave(const QString &dir, SaveRecovery::Retry retry, QStringList *removed)
+{
+    const QStringList before = removed ? filesOfASave(dir) : QStringList();
     bool whole = true;
-    const QString found = recover(dir, &whole);
+    QString found = recover(dir, &whole, retry);
+    if (removed) {
+        const QStringList after = filesOfASave(dir);
+        removed->clear();
+        // A copy renamed into its place was not removed.
+        for (const QString &file : before) {
+            if (!after.contains(file) && !after.contains(SaveStaging::plainName(file)))
+                removed->append(file);
+        }
+    }
     // Written into, a folder left holding two saves would lose the journal that puts it
     // right; and files staged beside a journal this save did not write would be taken for
     // that journal's.
     const QFileInfo journal(SaveStaging::journalPath(dir));
     if (!whole || journal.exists() || journal.isSymLink()) {
+        if (found.isEmpty()) {
+            found = tr("%1 is in the way: a save writes its journal under that name. Move it away.")
+                        .arg(native(journal.filePath()));
+        }
+        // What recovery said ends with what mends the folder; the command says what it can
+        // still do.
         return found + QLatin1Char('\n')
-            + tr("Nothing was saved. Save the project under another name or on another drive (File > Save As), "
-                 "or open this project again once the drive takes writes.");
+            + (retry == SaveRecovery::Retry::Copy
+                   ? tr("Nothing was copied.")
+                   : tr("Nothing was saved. The project can be saved under another name or on another drive "
+                        "(File > Save As)."));
     }
     if (!found.isEmpty())
         qCWarning(lcProject) << found;
@@ -175,7 +214,7 @@ QStringList ProjectSaver::foreignEntries(const QString &dir)
     return foreign;
 }
 
-void ProjectSaver::settleHeader(const QString &dir)
+bool ProjectSaver::settleHeader(const QString &dir)
 {
     // The header of a save killed before it was put in place (the file dialogs name it
     // "<folder>.prj").
@@ -183,7 +222,7 @@ void ProjectSaver::settleHeader(const QString &dir)
     const QString staged = stagedHeader(header);
     const QFileInfo info(staged);
     if (!info.isFile() || info.isSymLink())
-        return;
+        return false;
     QFile file(staged);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(4096) : QByteArray();
     file.close();
@@ -195,20 +234,23 @@ void ProjectSaver::settleHeader(const QString &dir)
         // in place as the save would have put it, so the project is listed where it was
         // saved. It holds no more than the time of that save.
         files.rename(staged, header, nullptr);
-    } else {
-        // A save into a new folder, killed before the project there was whole: the folders
-        // it made go with its header, and the same save can run again.
-        const QFileInfo folder(dir);
-        if (folder.isDir() && !folder.isSymLink() && holdsOnlyWhatASaveMakes(dir)) {
-            qCWarning(lcProject) << "removing what an interrupted save left in" << dir;
-            DatabaseHandler::removeFolderRecursive(dir);
-        }
-        files.remove(staged, nullptr);
+        files.sync(parentOf(header), nullptr);
+        return false;
     }
+    // A save into a new folder, killed before the project there was whole: the folders it
+    // made go with its header, and the same save can run again.
+    const QFileInfo folder(dir);
+    bool removed = false;
+    if (folder.isDir() && !folder.isSymLink() && holdsOnlyWhatASaveMakes(dir)) {
+        qCWarning(lcProject) << "removing what an interrupted save left in" << dir;
+        removed = DatabaseHandler::removeFolderRecursive(dir);
+    }
+    files.remove(staged, nullptr);
     files.sync(parentOf(header), nullptr);
+    return removed;
 }
 
-QString ProjectSaver::settleReplace(const QString &dir, bool *whole)
+QString ProjectSaver::settleReplace(const QString &dir, bool *whole, SaveRecovery::Retry retry)
 {
     const QString mark = replaceMark(dir);
     if (!QFileInfo(mark).isFile() || QFileInfo(mark).isSymLink())
@@ -236,7 +278,8 @@ QString ProjectSaver::settleReplace(const QString &dir, bool *whole)
                      "the save was cut off, and the project it replaces is missing. The new "
                      "project is whole in %2, and it cannot be put in its place: %3.");
             return cutOff.arg(native(dir), native(oldThere ? old : build), reason) + QLatin1Char(' ')
-                + tr("Nothing more was changed.") + QLatin1Char(' ') + SaveRecovery::remedy(reason, parentOf(dir));
+                + tr("Nothing more was changed.") + QLatin1Char(' ')
+                + SaveRecovery::remedy(reason, parentOf(dir), retry);
         }
         if (newWhole) {
             told = tr("A new project was being saved in the place of the project in %1 when the save was cut off, "

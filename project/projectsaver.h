@@ -12,6 +12,7 @@
 // put in place. Recovery settles both, so the same save can always run again. The save
 // says "Saved" only once the header's rename is on the disk.
 
+#include "export/saverecovery.h"
 #include "project/projectlifecycle.h"
 
 #include <QCoreApplication>
@@ -61,16 +62,20 @@ public:
     // know, in the words the user is shown; empty when nothing. *whole turns false when the
     // folder is left holding parts of two saves (SaveStaging::recover) or the project is
     // not in its place; the text then says why, and the folder must be neither opened nor
-    // saved into.
-    static QString recover(const QString &dir, bool *whole = nullptr);
+    // saved into. retry: what the user does again once what stopped it is mended.
+    static QString recover(const QString &dir, bool *whole = nullptr,
+                           SaveRecovery::Retry retry = SaveRecovery::Retry::Open);
     // Whether a save of this program was interrupted at dir: its staged header or replace
     // mark is beside the folder, or its journal inside.
     static bool wasInterrupted(const QString &dir);
     // Recovers dir before a save writes into it; empty when it may, else why not and what
     // the user can do, in the words the user is shown. A journal recovery had to leave
     // (its last step failed) keeps every save out: staged beside it, a new save's files
-    // would be taken for that journal's.
-    static QString settledForSave(const QString &dir);
+    // would be taken for that journal's. The refusal offers what the command can do: Copy
+    // to USB Drive (retry Copy) has no name to choose. *removed, where given, names the
+    // files recovery removed (relative to the folder dir lies in, in native separators).
+    static QString settledForSave(const QString &dir, SaveRecovery::Retry retry = SaveRecovery::Retry::Open,
+                                  QStringList *removed = nullptr);
     // What dir holds that no save of this program writes (relative, in native separators):
     // the files and folders that keep a save from taking dir for a project of its own.
     static QStringList foreignEntries(const QString &dir);
@@ -86,8 +91,13 @@ public:
 
 private:
     SaveResult writeFiles(const QString &headerPath, bool replaceFolder);
-    static QString settleReplace(const QString &dir, bool *whole);
-    static void settleHeader(const QString &dir);
+    static QString settleReplace(const QString &dir, bool *whole, SaveRecovery::Retry retry);
+    // True where it removed the folder, which a save into a new folder left without a
+    // project.
+    static bool settleHeader(const QString &dir);
+    // The files in dir and beside it that a save of dir writes, relative to the folder dir
+    // lies in.
+    static QStringList filesOfASave(const QString &dir);
     // Whether dir holds nothing but the folders a save makes and files under staging names.
     static bool holdsOnlyWhatASaveMakes(const QString &dir);
     bool swapIn(const QString &buildDir, const QString &dir, QString *error);

@@ -56,12 +56,12 @@
         <translation>Das Schreiben von panel.db kann nicht abgeschlossen werden: %1</translation>
     </message>
     <message>
-        <location filename="../../export/imagecopyplan.cpp" line="+25"/>
+        <location filename="../../export/imagecopyplan.cpp" line="+21"/>
         <source>Cannot copy the image &quot;%1&quot; to &quot;%2&quot;: %3</source>
         <translation>Das Bild „%1“ kann nicht nach „%2“ kopiert werden: %3</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+79"/>
         <source>the folder %1 cannot be made</source>
         <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
@@ -126,12 +126,12 @@
         <translation>Die neuen Dateien sind in %1 an ihrem Platz, aber das Entfernen von %2 konnte nicht auf den Datenträger geschrieben werden: %3. Bringt ein Stromausfall oder ein abgezogenes Laufwerk die Datei zurück, ändert das nichts, und das nächste Öffnen des Projekts meldet sie.</translation>
     </message>
     <message>
-        <location filename="../../export/saverecovery.cpp" line="+244"/>
+        <location filename="../../export/saverecovery.cpp" line="+318"/>
         <source>A save of the project in %1 was cut off while it put its files in place.</source>
         <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, während er seine Dateien an ihren Platz setzte.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Nothing more was changed, and the folder holds files of that save and of the one before.</source>
         <translation>Es wurde nichts weiter geändert; der Ordner enthält Dateien jenes und des vorigen Speichervorgangs.</translation>
     </message>
@@ -141,32 +141,90 @@
         <translation>Das Zurücksetzen der alten Dateien ist fehlgeschlagen: %1: %2.</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-72"/>
+        <source>Once you may write in %1 (ask whoever manages the computer for write permission on that folder), copy to the drive again: the copy puts it right first.</source>
+        <translation>Sobald Sie in %1 schreiben dürfen (bitten Sie den Verwalter des Computers um Schreibrechte für diesen Ordner), kopieren Sie erneut auf das Laufwerk: Das Kopieren bringt es zuerst in Ordnung.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Once you may write in %1 (ask whoever manages the computer for write permission on that folder), the next open of the project puts it right.</source>
         <translation>Sobald Sie in %1 schreiben dürfen (bitten Sie die Person, die den Computer verwaltet, um Schreibrechte für diesen Ordner), bringt das nächste Öffnen des Projekts es in Ordnung.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Once the drive takes writes again (a write-protected card or stick unlocked, or the drive mounted for writing), copy to it again: the copy puts it right first.</source>
+        <translation>Sobald das Laufwerk wieder beschreibbar ist (Schreibschutz der Karte oder des Sticks aufgehoben oder das Laufwerk beschreibbar eingebunden), kopieren Sie erneut darauf: Das Kopieren bringt es zuerst in Ordnung.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Once the drive takes writes again (a write-protected card or stick unlocked, or the drive mounted for writing), the next open of the project puts it right.</source>
         <translation>Sobald das Laufwerk wieder beschreibbar ist (Schreibschutz der Karte oder des Sticks aufgehoben oder das Laufwerk zum Schreiben eingebunden), bringt das nächste Öffnen des Projekts es in Ordnung.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Once the drive takes writes again (checked with the system&apos;s disk check after an error), copy to it again: the copy puts it right first.</source>
+        <translation>Sobald das Laufwerk wieder beschreibbar ist (nach einem Fehler mit der Datenträgerprüfung des Systems geprüft), kopieren Sie erneut darauf: Das Kopieren bringt es zuerst in Ordnung.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Once the drive takes writes again (checked with the system&apos;s disk check after an error), the next open of the project puts it right.</source>
         <translation>Sobald das Laufwerk wieder beschreibbar ist (nach einem Fehler mit der Datenträgerprüfung des Systems geprüft), bringt das nächste Öffnen des Projekts es in Ordnung.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+7"/>
+        <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, then copy again. Otherwise remove the folder %1 from the drive, once you have kept what you need of it, and copy again.</source>
+        <translation>Ein Abbruch auf einer Karte oder einem Stick kann Dateien aus dem Verzeichnis verschwinden lassen: Prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die sie zurückbringen kann, und kopieren Sie dann erneut. Andernfalls entfernen Sie den Ordner %1 vom Laufwerk, sobald Sie behalten haben, was Sie davon brauchen, und kopieren Sie erneut.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Neither the project as it was before that save nor the one it wrote is whole: the old copies of %1 and the new copies of %2 are missing or not whole. Nothing was changed.</source>
         <translation>Weder das Projekt, wie es vor jenem Speichern war, noch das von ihm geschriebene ist vollständig: Die alten Fassungen von %1 und die neuen Fassungen von %2 fehlen oder sind unvollständig. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+160"/>
+        <source>%1 is the journal of a save, but it cannot be read whole: it is cut short, or was written by another program or by an earlier version of this one. Nothing was undone or completed.</source>
+        <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden: Es ist abgeschnitten oder wurde von einem anderen Programm oder einer früheren Version dieses Programms geschrieben. Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No file was removed. These are the copies from before that save:
+%1
+These are the copies that save wrote:
+%2
+The project opens as the folder holds it, which can mix the two saves.</source>
+        <translation>Es wurde keine Datei entfernt. Dies sind die Kopien von vor diesem Speichervorgang:
+%1
+Dies sind die Kopien, die dieser Speichervorgang geschrieben hat:
+%2
+Das Projekt wird so geöffnet, wie der Ordner es enthält, was beide Speichervorgänge mischen kann.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The folder on the drive is a copy of the project on this computer: remove %1 from the drive, once you have kept what you need of it, and copy again.</source>
+        <translation>Der Ordner auf dem Laufwerk ist eine Kopie des Projekts auf diesem Computer: Entfernen Sie %1 vom Laufwerk, sobald Sie behalten haben, was Sie davon brauchen, und kopieren Sie erneut.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>To have the project as it was before that save, rename each copy from before it to the name of its file, without &quot;.replaced&quot; (replacing the file there); to have the one that save wrote, do the same with the copies it wrote, without &quot;.saving&quot;. Then remove the other copies and %1, and open the project again.</source>
+        <translation>Um das Projekt so zu erhalten, wie es vor diesem Speichervorgang war, benennen Sie jede Kopie von davor in den Namen ihrer Datei um, ohne „.replaced“ (die Datei dort wird ersetzt); um das Projekt zu erhalten, das dieser Speichervorgang geschrieben hat, tun Sie dasselbe mit den Kopien, die er geschrieben hat, ohne „.saving“. Entfernen Sie dann die übrigen Kopien und %1, und öffnen Sie das Projekt erneut.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>The journal stays until the drive takes writes: %1: %2.</source>
+        <translation>Das Protokoll bleibt, bis das Laufwerk wieder beschreibbar ist: %1: %2.</translation>
+    </message>
+    <message>
+        <location line="-265"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>Ein Abbruch auf einer Karte oder einem Stick kann Dateien aus dem Verzeichnis verschwinden lassen: Prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die sie zurückbringen kann, und öffnen Sie das Projekt erneut. Andernfalls öffnen Sie eine Kopie des Projekts.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+47"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -175,38 +233,46 @@ Completing it failed: %2: %3.</source>
 Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
+        <source>An earlier open of the project had begun to complete that save, for old copies of its files were missing. That is finished now, and the project is the one the save wrote.</source>
+        <translation>Ein früheres Öffnen des Projekts hatte begonnen, diesen Speichervorgang abzuschließen, da alte Kopien seiner Dateien fehlten. Das ist nun abgeschlossen, und das Projekt ist das, welches der Speichervorgang geschrieben hat.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The old copies of these files are missing, so that save was completed instead of undone, and the project is the one it wrote:
 %1</source>
         <translation>Die alten Fassungen dieser Dateien fehlen, daher wurde jener Speichervorgang abgeschlossen statt rückgängig gemacht, und das Projekt ist das von ihm geschriebene:
 %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
+        <source>These files do not hold what that save wrote (cut short, or unreadable), so the save was undone: their copies from before it were put back, and the project is as it was before that save:
+%1</source>
+        <translation>Diese Dateien enthalten nicht, was dieser Speichervorgang geschrieben hat (abgeschnitten oder unlesbar), daher wurde er rückgängig gemacht: Ihre Kopien von davor wurden zurückgelegt, und das Projekt ist so, wie es vor diesem Speichervorgang war:
+%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The project in %1 is whole after a save that was cut off, but the last step of putting it right failed: %2: %3. Once the drive takes writes, the next copy to it finishes that step first.</source>
+        <translation>Das Projekt in %1 ist nach einem abgebrochenen Speichervorgang vollständig, aber der letzte Schritt, es in Ordnung zu bringen, ist fehlgeschlagen: %2: %3. Sobald das Laufwerk beschreibbar ist, schließt das nächste Kopieren darauf diesen Schritt zuerst ab.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The project in %1 is whole after a save that was cut off, but the last step of putting it right failed: %2: %3. The project can be opened; it can be saved again once the next open of it, on a drive that takes writes, has finished that step.</source>
         <translation>Das Projekt in %1 ist nach einem abgebrochenen Speichervorgang vollständig, aber der letzte Schritt, es in Ordnung zu bringen, ist fehlgeschlagen: %2: %3. Das Projekt kann geöffnet werden; gespeichert werden kann es wieder, sobald das nächste Öffnen auf einem beschreibbaren Laufwerk diesen Schritt abgeschlossen hat.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+16"/>
+        <source>That save was being completed, but once in place these files do not read back as it wrote them: %1. Nothing more was changed, and the copies from before that save were kept.</source>
+        <translation>Dieser Speichervorgang wurde gerade abgeschlossen, aber an ihrem Platz lesen sich diese Dateien nicht so zurück, wie er sie geschrieben hat: %1. Es wurde nichts weiter geändert, und die Kopien von vor diesem Speichervorgang wurden behalten.</translation>
+    </message>
+    <message>
+        <location line="+86"/>
         <source>%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be read). Nothing was undone or completed.</source>
         <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden (%2 seiner %3 Bytes waren lesbar). Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 is the journal of a save, but it cannot be read whole: it is cut short or was written by another program. Nothing was undone or completed.</source>
-        <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden: Es ist abgeschnitten oder wurde von einem anderen Programm geschrieben. Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>These files of an interrupted save were kept, because the file each stands for is missing and it may be that file&apos;s only copy:
-%1
-Open the project and check its pages; where one is missing, rename its file back (without the ending after the file&apos;s own ending) and open the project again. Remove the files once the project is whole.</source>
-        <translation>Diese Dateien eines unterbrochenen Speichervorgangs wurden behalten, weil die Datei, für die jede steht, fehlt und sie deren einzige Kopie sein kann:
-%1
-Öffnen Sie das Projekt und prüfen Sie seine Seiten; fehlt etwas, benennen Sie die zugehörige Datei zurück (ohne die Endung nach der eigenen Dateiendung) und öffnen Sie das Projekt erneut. Entfernen Sie die Dateien, sobald das Projekt vollständig ist.</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+76"/>
         <source>%1 is the journal of an interrupted save, but none of the files it names waits to be put in place or back:
 %2
 Nothing was undone; the project was left as it is.</source>

@@ -56,12 +56,12 @@
         <translation>无法完成 panel.db 的写入：%1</translation>
     </message>
     <message>
-        <location filename="../../export/imagecopyplan.cpp" line="+25"/>
+        <location filename="../../export/imagecopyplan.cpp" line="+21"/>
         <source>Cannot copy the image &quot;%1&quot; to &quot;%2&quot;: %3</source>
         <translation>无法将图片“%1”复制到“%2”：%3</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+79"/>
         <source>the folder %1 cannot be made</source>
         <translation>无法创建文件夹 %1</translation>
     </message>
@@ -126,12 +126,12 @@
         <translation>新文件已在 %1 中就位，但删除 %2 未能写入磁盘：%3。即使断电或拔出驱动器使它重新出现，也不会改变任何内容，下一次打开该项目时会提示此事。</translation>
     </message>
     <message>
-        <location filename="../../export/saverecovery.cpp" line="+244"/>
+        <location filename="../../export/saverecovery.cpp" line="+318"/>
         <source>A save of the project in %1 was cut off while it put its files in place.</source>
         <translation>%1 中项目的一次保存在将其文件放到位的过程中被中断。</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Nothing more was changed, and the folder holds files of that save and of the one before.</source>
         <translation>未再做任何更改，该文件夹同时包含那次保存和上一次保存的文件。</translation>
     </message>
@@ -141,32 +141,90 @@
         <translation>放回旧文件失败：%1：%2。</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-72"/>
+        <source>Once you may write in %1 (ask whoever manages the computer for write permission on that folder), copy to the drive again: the copy puts it right first.</source>
+        <translation>一旦您可以写入 %1（请向计算机管理员申请该文件夹的写入权限），请重新复制到该驱动器：复制会先将其修复。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Once you may write in %1 (ask whoever manages the computer for write permission on that folder), the next open of the project puts it right.</source>
         <translation>一旦您可以在 %1 中写入（请向管理这台电脑的人申请该文件夹的写入权限），下一次打开该项目时即会将其修复。</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Once the drive takes writes again (a write-protected card or stick unlocked, or the drive mounted for writing), copy to it again: the copy puts it right first.</source>
+        <translation>一旦驱动器重新可写（解除存储卡或U盘的写保护，或以可写方式挂载驱动器），请重新复制到该驱动器：复制会先将其修复。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Once the drive takes writes again (a write-protected card or stick unlocked, or the drive mounted for writing), the next open of the project puts it right.</source>
         <translation>一旦驱动器重新可写（解除存储卡或U盘的写保护，或以可写方式挂载驱动器），下一次打开该项目时即会将其修复。</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Once the drive takes writes again (checked with the system&apos;s disk check after an error), copy to it again: the copy puts it right first.</source>
+        <translation>一旦驱动器重新可写（出错后用系统的磁盘检查检查过），请重新复制到该驱动器：复制会先将其修复。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Once the drive takes writes again (checked with the system&apos;s disk check after an error), the next open of the project puts it right.</source>
         <translation>一旦驱动器重新可写（出错后用系统的磁盘检查检查过），下一次打开该项目时即会将其修复。</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+7"/>
+        <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, then copy again. Otherwise remove the folder %1 from the drive, once you have kept what you need of it, and copy again.</source>
+        <translation>存储卡或U盘上的中断可能使文件从其目录中隐藏：请用系统的磁盘检查检查该驱动器，它可能找回这些文件，然后重新复制。否则请在保留所需内容后从驱动器上删除文件夹 %1，然后重新复制。</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Neither the project as it was before that save nor the one it wrote is whole: the old copies of %1 and the new copies of %2 are missing or not whole. Nothing was changed.</source>
         <translation>那次保存之前的项目和那次保存写入的项目都不完整：%1 的旧副本和 %2 的新副本丢失或不完整。未做任何更改。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+160"/>
+        <source>%1 is the journal of a save, but it cannot be read whole: it is cut short, or was written by another program or by an earlier version of this one. Nothing was undone or completed.</source>
+        <translation>%1 是一次保存的日志，但无法完整读取：它被截断了，或是由其他程序或本程序的早期版本写入的。未撤销也未完成任何内容。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No file was removed. These are the copies from before that save:
+%1
+These are the copies that save wrote:
+%2
+The project opens as the folder holds it, which can mix the two saves.</source>
+        <translation>未删除任何文件。以下是该次保存之前的副本：
+%1
+以下是该次保存写入的副本：
+%2
+项目将按文件夹中现有的文件打开，其中可能混有两次保存的内容。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The folder on the drive is a copy of the project on this computer: remove %1 from the drive, once you have kept what you need of it, and copy again.</source>
+        <translation>驱动器上的文件夹是本计算机上项目的副本：请在保留所需内容后从驱动器上删除 %1，然后重新复制。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>To have the project as it was before that save, rename each copy from before it to the name of its file, without &quot;.replaced&quot; (replacing the file there); to have the one that save wrote, do the same with the copies it wrote, without &quot;.saving&quot;. Then remove the other copies and %1, and open the project again.</source>
+        <translation>要恢复该次保存之前的项目，请将该次保存之前的每个副本重命名为其文件的名称，去掉“.replaced”（替换该处的文件）；要使用该次保存写入的项目，请对其写入的副本执行相同操作，去掉“.saving”。然后删除其余副本和 %1，并重新打开项目。</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>The journal stays until the drive takes writes: %1: %2.</source>
+        <translation>在驱动器可写之前，该日志将保留：%1：%2。</translation>
+    </message>
+    <message>
+        <location line="-265"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>存储卡或U盘上的中断可能使文件从其目录中隐藏：请用系统的磁盘检查检查该驱动器，它可能找回这些文件，然后重新打开项目。否则请打开该项目的副本。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+47"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -175,38 +233,46 @@ Completing it failed: %2: %3.</source>
 完成保存失败：%2：%3。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
+        <source>An earlier open of the project had begun to complete that save, for old copies of its files were missing. That is finished now, and the project is the one the save wrote.</source>
+        <translation>由于其文件的旧副本缺失，之前一次打开该项目时已开始完成该次保存。现在已完成，项目即为该次保存写入的项目。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The old copies of these files are missing, so that save was completed instead of undone, and the project is the one it wrote:
 %1</source>
         <translation>这些文件的旧副本已丢失，因此那次保存已被完成而不是撤销，项目即为那次保存写入的项目：
 %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
+        <source>These files do not hold what that save wrote (cut short, or unreadable), so the save was undone: their copies from before it were put back, and the project is as it was before that save:
+%1</source>
+        <translation>这些文件的内容与该次保存写入的不符（被截断或无法读取），因此已撤销该次保存：已放回它们在该次保存之前的副本，项目恢复为该次保存之前的状态：
+%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The project in %1 is whole after a save that was cut off, but the last step of putting it right failed: %2: %3. Once the drive takes writes, the next copy to it finishes that step first.</source>
+        <translation>一次保存中断后，%1 中的项目是完整的，但修复的最后一步失败：%2：%3。一旦驱动器可写，下一次复制到该驱动器时会先完成这一步。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The project in %1 is whole after a save that was cut off, but the last step of putting it right failed: %2: %3. The project can be opened; it can be saved again once the next open of it, on a drive that takes writes, has finished that step.</source>
         <translation>一次保存中断后，%1 中的项目是完整的，但修复的最后一步失败：%2：%3。该项目可以打开；在可写的驱动器上再次打开它并完成这一步之后，才能再次保存。</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+16"/>
+        <source>That save was being completed, but once in place these files do not read back as it wrote them: %1. Nothing more was changed, and the copies from before that save were kept.</source>
+        <translation>正在完成该次保存，但这些文件放到位后读回的内容与写入的不符：%1。未再更改任何内容，该次保存之前的副本已保留。</translation>
+    </message>
+    <message>
+        <location line="+86"/>
         <source>%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be read). Nothing was undone or completed.</source>
         <translation>%1 是一次保存的日志，但无法完整读取（其 %3 字节中只能读取 %2 字节）。未撤销也未完成任何内容。</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 is the journal of a save, but it cannot be read whole: it is cut short or was written by another program. Nothing was undone or completed.</source>
-        <translation>%1 是一次保存的日志，但无法完整读取：它被截断了，或是由其他程序写入的。未撤销也未完成任何内容。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>These files of an interrupted save were kept, because the file each stands for is missing and it may be that file&apos;s only copy:
-%1
-Open the project and check its pages; where one is missing, rename its file back (without the ending after the file&apos;s own ending) and open the project again. Remove the files once the project is whole.</source>
-        <translation>保留了一次中断的保存留下的这些文件，因为它们各自对应的文件已丢失，它们可能是该文件唯一的副本：
-%1
-请打开项目并检查其页面；若缺少某项，请将对应文件改回原名（去掉文件本身扩展名之后的后缀），然后重新打开项目。项目完整后再删除这些文件。</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+76"/>
         <source>%1 is the journal of an interrupted save, but none of the files it names waits to be put in place or back:
 %2
 Nothing was undone; the project was left as it is.</source>

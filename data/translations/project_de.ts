@@ -223,7 +223,7 @@
     <message>
         <location line="+6"/>
         <location line="+9"/>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Save project</source>
         <translation>Projekt speichern</translation>
     </message>
@@ -238,12 +238,51 @@
         <translation>Der Ordner %1 enthält ein anderes Projekt. Soll es gelöscht und dieses Projekt an seiner Stelle gespeichert werden?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>The folder %1 already exists and is not a project folder.</source>
         <translation>Der Ordner %1 existiert bereits und ist kein Projektordner.</translation>
     </message>
-    <message numerus="yes">
+    <message>
+        <location line="+19"/>
+        <source>The files a save there had written before it was cut off were removed:
+%1
+Nothing else was changed; please choose another name.</source>
+        <translation>Die Dateien, die ein Speichervorgang dort vor seinem Abbruch geschrieben hatte, wurden entfernt:
+%1
+Sonst wurde nichts geändert; bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>Nothing was copied, and nothing on the drive was removed.</source>
+        <translation>Es wurde nichts kopiert und nichts auf dem Laufwerk entfernt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../project/projectsaver.cpp" line="+141"/>
+        <source>Nothing was copied.</source>
+        <translation>Es wurde nichts kopiert.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The files a copy to the drive had written before it was cut off were removed (the project they copied is on this computer):
+%1
+Nothing else on the drive was removed.</source>
+        <translation>Die Dateien, die ein Kopieren auf das Laufwerk vor seinem Abbruch geschrieben hatte, wurden entfernt (das Projekt, das sie kopierten, ist auf diesem Computer):
+%1
+Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remove these from the drive, then copy again. Where a copy to the drive was cut off, check the drive with the system&apos;s disk check first: it may put such files right.</source>
+        <translation>Entfernen Sie diese vom Laufwerk und kopieren Sie dann erneut. Wurde ein Kopieren auf das Laufwerk abgebrochen, prüfen Sie das Laufwerk zuerst mit der Datenträgerprüfung des Systems: Sie kann solche Dateien in Ordnung bringen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Where a copy to the drive was cut off, check the drive with the system&apos;s disk check, which may bring the missing files back; otherwise move the folder away from the drive, once you have kept what you need of it. Then copy again.</source>
+        <translation>Wurde ein Kopieren auf das Laufwerk abgebrochen, prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die die fehlenden Dateien zurückbringen kann; andernfalls verschieben Sie den Ordner vom Laufwerk, sobald Sie behalten haben, was Sie davon brauchen. Kopieren Sie dann erneut.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-46"/>
         <source>and %n more</source>
         <translation>
             <numerusform>und %n weiterer Eintrag</numerusform>
@@ -251,7 +290,7 @@
         </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+9"/>
         <source>It holds what this program does not write:
 %1</source>
         <translation>Er enthält, was dieses Programm nicht schreibt:
@@ -263,22 +302,12 @@
         <translation>Ihm fehlt %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>It was left as it is; please choose another name.</source>
         <translation>Er bleibt unverändert; bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Nothing was copied, and nothing on the drive was removed. Remove these from the drive, then copy again. Where a copy to the drive was cut off, check the drive with the system&apos;s disk check first: it may put such files right.</source>
-        <translation>Es wurde nichts kopiert und nichts auf dem Laufwerk entfernt. Entfernen Sie diese vom Laufwerk und kopieren Sie dann erneut. Wurde ein Kopieren auf das Laufwerk abgebrochen, prüfen Sie das Laufwerk zuerst mit der Datenträgerprüfung des Systems: Sie kann solche Dateien in Ordnung bringen.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Nothing was copied, and nothing on the drive was removed. Where a copy to the drive was cut off, check the drive with the system&apos;s disk check, which may bring the missing files back; otherwise move the folder away from the drive, once you have kept what you need of it. Then copy again.</source>
-        <translation>Es wurde nichts kopiert und nichts auf dem Laufwerk entfernt. Wurde ein Kopieren auf das Laufwerk abgebrochen, prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die die fehlenden Dateien zurückbringen kann; andernfalls verschieben Sie den Ordner vom Laufwerk, sobald Sie behalten haben, was Sie davon brauchen. Kopieren Sie dann erneut.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+37"/>
         <source>Save incomplete</source>
         <translation>Speichern unvollständig</translation>
     </message>
@@ -293,12 +322,12 @@
         <translation>Telegramme exportieren</translation>
     </message>
     <message>
-        <location line="-129"/>
+        <location line="-150"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 existiert und ist kein Ordner.</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+412"/>
+        <location filename="../../project/projectsaver.cpp" line="+313"/>
         <source>Cannot create the project folder %1.</source>
         <translation>Der Projektordner %1 kann nicht angelegt werden.</translation>
     </message>
@@ -309,7 +338,17 @@
         <translation>Die Projektdatei %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-306"/>
+        <source>%1 is in the way: a save writes its journal under that name. Move it away.</source>
+        <translation>%1 ist im Weg: Ein Speichervorgang schreibt sein Protokoll unter diesem Namen. Verschieben Sie es.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Nothing was saved. The project can be saved under another name or on another drive (File &gt; Save As).</source>
+        <translation>Es wurde nichts gespeichert. Das Projekt kann unter einem anderen Namen oder auf einem anderen Laufwerk gespeichert werden (Datei &gt; Speichern unter).</translation>
+    </message>
+    <message>
+        <location line="+329"/>
         <source>Cannot write the version file in %1: %2</source>
         <translation>Die Versionsdatei in %1 kann nicht geschrieben werden: %2</translation>
     </message>
@@ -319,12 +358,7 @@
         <translation>%1 ist im Weg: Ein neues Projekt wird unter diesem Namen neben den Ordner geschrieben, den es ersetzt. Es bleibt unverändert; verschieben Sie es und speichern Sie erneut.</translation>
     </message>
     <message>
-        <location line="-276"/>
-        <source>Nothing was saved. Save the project under another name or on another drive (File &gt; Save As), or open this project again once the drive takes writes.</source>
-        <translation>Es wurde nichts gespeichert. Speichern Sie das Projekt unter einem anderen Namen oder auf einem anderen Laufwerk (Datei &gt; Speichern unter) oder öffnen Sie dieses Projekt erneut, sobald das Laufwerk beschreibbar ist.</translation>
-    </message>
-    <message>
-        <location line="+129"/>
+        <location line="-147"/>
         <source>A new project was being saved in the place of the project in %1 when the save was cut off. The project as it was is in %2, and it cannot be put back in its place: %3.</source>
         <translation>Ein neues Projekt wurde an die Stelle des Projekts in %1 gespeichert, als der Speichervorgang abgebrochen wurde. Das bisherige Projekt liegt in %2 und kann nicht an seinen Platz zurückgesetzt werden: %3.</translation>
     </message>
@@ -396,7 +430,7 @@
         <translation>Das Projekt konnte zum Speichern nicht zusammengestellt werden.</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+81"/>
+        <location filename="../../project/mydatabase.cpp" line="+102"/>
         <source>Save error</source>
         <translation>Fehler beim Speichern</translation>
     </message>

@@ -223,7 +223,7 @@
     <message>
         <location line="+6"/>
         <location line="+9"/>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Save project</source>
         <translation>保存工程</translation>
     </message>
@@ -238,19 +238,58 @@
         <translation>文件夹 %1 中有另一个工程。是否删除它并在该位置保存此工程？</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>The folder %1 already exists and is not a project folder.</source>
         <translation>文件夹 %1 已存在，且不是项目文件夹。</translation>
     </message>
-    <message numerus="yes">
+    <message>
+        <location line="+19"/>
+        <source>The files a save there had written before it was cut off were removed:
+%1
+Nothing else was changed; please choose another name.</source>
+        <translation>已删除之前一次中断的保存在该处写入的文件：
+%1
+未更改其他任何内容；请选择其他名称。</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>Nothing was copied, and nothing on the drive was removed.</source>
+        <translation>未复制任何内容，驱动器上也未删除任何内容。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../project/projectsaver.cpp" line="+141"/>
+        <source>Nothing was copied.</source>
+        <translation>未复制任何内容。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The files a copy to the drive had written before it was cut off were removed (the project they copied is on this computer):
+%1
+Nothing else on the drive was removed.</source>
+        <translation>已删除之前一次中断的复制在该驱动器上写入的文件（它们所复制的项目在本计算机上）：
+%1
+驱动器上未删除其他任何内容。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remove these from the drive, then copy again. Where a copy to the drive was cut off, check the drive with the system&apos;s disk check first: it may put such files right.</source>
+        <translation>请从驱动器上删除这些内容，然后重新复制。如果之前复制到该驱动器时被中断，请先用系统的磁盘检查检查该驱动器：它可能修复这类文件。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Where a copy to the drive was cut off, check the drive with the system&apos;s disk check, which may bring the missing files back; otherwise move the folder away from the drive, once you have kept what you need of it. Then copy again.</source>
+        <translation>如果之前复制到该驱动器时被中断，请用系统的磁盘检查检查该驱动器，它可能找回丢失的文件；否则请在保留所需内容后将该文件夹从驱动器上移走。然后重新复制。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-46"/>
         <source>and %n more</source>
         <translation>
             <numerusform>另有 %n 项</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+9"/>
         <source>It holds what this program does not write:
 %1</source>
         <translation>其中有本程序不会写入的内容：
@@ -262,22 +301,12 @@
         <translation>其中没有 %1。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>It was left as it is; please choose another name.</source>
         <translation>它保持原样；请选择其他名称。</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Nothing was copied, and nothing on the drive was removed. Remove these from the drive, then copy again. Where a copy to the drive was cut off, check the drive with the system&apos;s disk check first: it may put such files right.</source>
-        <translation>未复制任何内容，驱动器上也未删除任何内容。请从驱动器上删除这些内容，然后重新复制。如果之前复制到该驱动器时被中断，请先用系统的磁盘检查检查该驱动器：它可能修复这类文件。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Nothing was copied, and nothing on the drive was removed. Where a copy to the drive was cut off, check the drive with the system&apos;s disk check, which may bring the missing files back; otherwise move the folder away from the drive, once you have kept what you need of it. Then copy again.</source>
-        <translation>未复制任何内容，驱动器上也未删除任何内容。如果之前复制到该驱动器时被中断，请用系统的磁盘检查检查该驱动器，它可能找回丢失的文件；否则请在保留所需内容后将该文件夹从驱动器上移走。然后重新复制。</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+37"/>
         <source>Save incomplete</source>
         <translation>保存未完成</translation>
     </message>
@@ -292,12 +321,12 @@
         <translation>导出报文</translation>
     </message>
     <message>
-        <location line="-129"/>
+        <location line="-150"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 已存在且不是文件夹。</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+412"/>
+        <location filename="../../project/projectsaver.cpp" line="+313"/>
         <source>Cannot create the project folder %1.</source>
         <translation>无法创建工程文件夹 %1。</translation>
     </message>
@@ -308,7 +337,17 @@
         <translation>无法写入工程文件 %1：%2</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-306"/>
+        <source>%1 is in the way: a save writes its journal under that name. Move it away.</source>
+        <translation>%1 挡住了保存：保存会以该名称写入其日志。请将其移走。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Nothing was saved. The project can be saved under another name or on another drive (File &gt; Save As).</source>
+        <translation>未保存任何内容。可以用其他名称或在其他驱动器上保存该项目（文件 &gt; 另存为）。</translation>
+    </message>
+    <message>
+        <location line="+329"/>
         <source>Cannot write the version file in %1: %2</source>
         <translation>无法在 %1 中写入版本文件：%2</translation>
     </message>
@@ -318,12 +357,7 @@
         <translation>%1 挡在路上：新工程会以该名称写在它所替换的文件夹旁边。它保持原样；请将其移走后重新保存。</translation>
     </message>
     <message>
-        <location line="-276"/>
-        <source>Nothing was saved. Save the project under another name or on another drive (File &gt; Save As), or open this project again once the drive takes writes.</source>
-        <translation>未保存任何内容。请用其他名称或在其他驱动器上保存该项目（文件 &gt; 另存为），或在驱动器可写后重新打开此项目。</translation>
-    </message>
-    <message>
-        <location line="+129"/>
+        <location line="-147"/>
         <source>A new project was being saved in the place of the project in %1 when the save was cut off. The project as it was is in %2, and it cannot be put back in its place: %3.</source>
         <translation>在将新工程保存到 %1 中原工程的位置时，保存被中断。原工程位于 %2，无法将其放回原位：%3。</translation>
     </message>
@@ -395,7 +429,7 @@
         <translation>无法收集工程数据以进行保存。</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+81"/>
+        <location filename="../../project/mydatabase.cpp" line="+102"/>
         <source>Save error</source>
         <translation>保存错误</translation>
     </message>

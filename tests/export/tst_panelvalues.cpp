@@ -2,6 +2,7 @@
 #include "export/imagecopyplan.h"
 #include "export/panelvalues.h"
 #include "export/savestaging.h"
+#include "platform/savefiles.h"
 
 #include <QFile>
 #include <QSettings>
@@ -343,16 +344,28 @@ void tst_PanelValues::copyPlanRemovesOnlyStaleTargetsThatAreThere()
     ImageCopyPlan plan;
     for (const QString &name : removals)
         QVERIFY(!plan.addCopyOrRemoval(dir.filePath("gone.png"), folder + '/' + name));
-    // Write and search, but no listing: the superuser reads it all the same.
+    // A listing that fails, as one of a folder without read permission does (for all but
+    // the superuser, whom a permission never stops): each target is then asked for alone.
+    struct Unlistable : Platform::SaveFiles
+    {
+        QString folder;
+        bool asked = false;
+        bool list(const QString &path, QStringList *names) override
+        {
+            asked = asked || path == folder;
+            return path != folder && Platform::SaveFiles::list(path, names);
+        }
+    } unlistable;
+    unlistable.folder = folder;
     if (unreadable)
-        QVERIFY(QFile::setPermissions(folder, QFile::WriteOwner | QFile::ExeOwner));
+        Platform::setSaveFiles(&unlistable);
     QString error;
     SaveStaging staging(dir.path());
     const bool staged = plan.stage(staging, &error);
     const bool committed = staged && staging.commit(&error);
-    if (unreadable)
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Platform::setSaveFiles(nullptr);
     QVERIFY2(committed, qPrintable(error));
+    QCOMPARE(unlistable.asked, unreadable);
     QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     kept.sort();
     QCOMPARE(left, kept);

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <ctime>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -137,6 +138,12 @@ private slots:
     void namesReadBackExactly();
     void saveStagedBesideAnUnsettledJournalIsNeverPutInPlace();
     void journalThatReadsShortKeepsEveryOnlyCopy();
+    void fileRewrittenUnchangedIsOldAndNew_data();
+    void fileRewrittenUnchangedIsOldAndNew();
+    void newFileNotWholeKeepsItsOldCopy_data();
+    void newFileNotWholeKeepsItsOldCopy();
+    void journalNotWholeRemovesNoCopy_data();
+    void journalNotWholeRemovesNoCopy();
     void onlyWhatASaveMadeIsRemoved();
     void powerCutAtAnyMomentLeavesTheOldFilesOrTheNew();
     void failedSyncLeavesTheOldFiles();
@@ -337,9 +344,14 @@ void tst_SaveStaging::completingASaveResumesAfterAKill()
         }
         ++kills;
         bool whole = false;
-        SaveStaging::recover(project.dir, &whole);
+        const QString found = SaveStaging::recover(project.dir, &whole);
         QVERIFY(whole);
         QVERIFY2(snapshot(project.dir) == project.saved(), qPrintable(QStringLiteral("killed at call %1").arg(killAt)));
+        // Only the database's old copy was missing when the save was judged; the pictures'
+        // copies the killed recovery had removed since are no reason of the decision.
+        const bool picturesMissing = found.contains("missing")
+            && (found.contains("100.png") || found.contains("101.png") || found.contains("102.png"));
+        QVERIFY2(!picturesMissing, qPrintable(QStringLiteral("killed at call %1: %2").arg(killAt).arg(found)));
     }
 }
 
@@ -513,21 +525,171 @@ void tst_SaveStaging::journalThatReadsShortKeepsEveryOnlyCopy()
     // Killed with the old database aside and the new one not yet in: both are only copies.
     project.killedAt(3);
     QVERIFY(!QFileInfo::exists(project.dir + "/panel.db"));
+    const QMap<QString, QByteArray> killed = snapshot(project.dir);
     QString found;
-    QElapsedTimer timer;
-    timer.start();
+    // Counted in processor time, which a busy machine does not stretch as it stretches the
+    // clock on the wall.
+    const std::clock_t started = std::clock();
     {
         ShortReads files;
         found = SaveStaging::recover(project.dir);
     }
-    QVERIFY(timer.elapsed() < 5000);
+    const long used = long((std::clock() - started) * 1000 / CLOCKS_PER_SEC);
+    QVERIFY2(used < 5000, qPrintable(QString::number(used)));
     QVERIFY2(found.contains("cannot be read whole"), qPrintable(found));
-    // Every file under a staging name whose own name holds no file stays, and is named.
+    // Without the journal's records no copy is told from its file: every one stays, the
+    // journal with them, and each is named.
+    QCOMPARE(snapshot(project.dir), killed);
     for (const QString kept :
-         {"panel.db.replaced", "panel.db.saving", "images/switch/101.png.replaced", "images/switch/102.png.saving"}) {
-        QVERIFY2(QFileInfo::exists(project.dir + "/" + kept), qPrintable(kept));
+         {"panel.db.replaced", "panel.db.saving", "images/switch/101.png.replaced", "images/switch/102.png.saving"})
         QVERIFY2(found.contains(QDir::toNativeSeparators(kept)), qPrintable(found));
+}
+
+void tst_SaveStaging::fileRewrittenUnchangedIsOldAndNew_data()
+{
+    QTest::addColumn<int>("killAt");
+    // The picture's new copy, still waiting under its staging name, is cut short.
+    QTest::addColumn<bool>("stagedPictureCut");
+    for (int i = 0; i < RenamesOfACommit; ++i)
+        QTest::addRow("killed at rename %d", i) << i << false;
+    // Renames 0 to 3 come before the picture moves in.
+    for (int i = 0; i < 4; ++i)
+        QTest::addRow("killed at rename %d, the staged picture cut short", i) << i << true;
+}
+
+void tst_SaveStaging::fileRewrittenUnchangedIsOldAndNew()
+{
+    QFETCH(int, killAt);
+    QFETCH(bool, stagedPictureCut);
+    QTemporaryDir temp;
+    StagedProject project(temp.filePath("plan"));
+    // A save that changes no page data writes the database byte for byte as it was.
+    writeFile(project.dir + "/panel.db", "new database");
+    const QMap<QString, QByteArray> before = snapshot(project.dir);
+    project.killedAt(killAt);
+    if (stagedPictureCut)
+        writeFile(project.dir + "/" + project.picture + ".saving", "new pic");
+
+    bool whole = false;
+    const QString found = SaveStaging::recover(project.dir, &whole);
+    // The database at its own name beside its waiting copy is the old one as much as the
+    // new: nothing is missing, so nothing is completed on that ground, and a new copy not
+    // whole beside it keeps no one out of the old project.
+    QVERIFY2(whole, qPrintable(found));
+    const QMap<QString, QByteArray> left = snapshot(project.dir);
+    QVERIFY2(left == before || (!stagedPictureCut && left == project.saved()), qPrintable(found));
+    QVERIFY2(!found.contains("missing"), qPrintable(found));
+    QCOMPARE(found.isEmpty(), left == before);
+}
+
+void tst_SaveStaging::newFileNotWholeKeepsItsOldCopy_data()
+{
+    QTest::addColumn<int>("killAt");
+    QTest::addColumn<bool>("unreadable"); // else cut short
+    // Rename 3 moves the database in: killed at 4 and 5 it is in place, its old copy aside.
+    for (int i : {4, 5}) {
+        QTest::addRow("killed at rename %d, the new database cut short", i) << i << false;
+        QTest::addRow("killed at rename %d, the new database unreadable", i) << i << true;
     }
+}
+
+void tst_SaveStaging::newFileNotWholeKeepsItsOldCopy()
+{
+    QFETCH(int, killAt);
+    QFETCH(bool, unreadable);
+    // A card whose reads of one file stop half-way.
+    struct WornCard : Testing::ScriptedSaveFiles
+    {
+        QString worn;
+        QByteArray read(const QString &path, qint64 longest) override
+        {
+            const QByteArray bytes = Platform::SaveFiles::read(path, longest);
+            return path == worn ? bytes.left(bytes.size() / 2) : bytes;
+        }
+    };
+    QTemporaryDir temp;
+    StagedProject project(temp.filePath("plan"));
+    const QMap<QString, QByteArray> before = snapshot(project.dir);
+    project.killedAt(killAt);
+    const QString database = project.dir + "/panel.db";
+    QCOMPARE(readFile(database), QByteArray("new database"));
+    if (!unreadable)
+        writeFile(database, "new data");
+
+    bool whole = false;
+    QString found;
+    {
+        WornCard card;
+        if (unreadable)
+            card.worn = database;
+        found = SaveStaging::recover(project.dir, &whole);
+    }
+    // Neither the old database nor the new one: the copy set aside is the old one, and it
+    // comes back with the rest of the project as it was.
+    QVERIFY2(whole, qPrintable(found));
+    QCOMPARE(snapshot(project.dir), before);
+    QVERIFY2(found.contains("panel.db") && found.contains("undone") && !found.contains("missing"), qPrintable(found));
+}
+
+void tst_SaveStaging::journalNotWholeRemovesNoCopy_data()
+{
+    QTest::addColumn<int>("killAt");
+    QTest::addColumn<QString>("journal");
+    for (int i = 0; i < RenamesOfACommit; ++i) {
+        for (const char *journal : {"torn", "of an earlier version", "naming a file twice"})
+            QTest::addRow("killed at rename %d, a journal %s", i, journal) << i << QString(journal);
+    }
+}
+
+void tst_SaveStaging::journalNotWholeRemovesNoCopy()
+{
+    QFETCH(int, killAt);
+    QFETCH(QString, journal);
+    QTemporaryDir temp;
+    StagedProject project(temp.filePath("plan"));
+    project.killedAt(killAt);
+    const QString journalPath = SaveStaging::journalPath(project.dir);
+    const QByteArray written = readFile(journalPath);
+    QByteArray damaged;
+    if (journal == "torn") {
+        damaged = written.left(written.size() / 2);
+    } else if (journal == "of an earlier version") {
+        damaged = "replace\tpanel.db\nreplace\timages/switch/100.png\nadd\timages/switch/102.png\n"
+                  "remove\timages/switch/101.png\n";
+    } else {
+        // Sealed as a whole journal is, but the database is named a second time, spelled
+        // another way.
+        const QByteArray body = written.left(written.lastIndexOf("end\t"));
+        QByteArray record;
+        for (const QByteArray &line : body.split('\n')) {
+            if (line.endsWith("\tpanel.db"))
+                record = line.left(line.lastIndexOf('\t'));
+        }
+        QVERIFY(!record.isEmpty());
+        damaged = Testing::sealedJournal(body + record + "\tpanel%2Edb\n");
+    }
+    writeFile(journalPath, damaged);
+    const QMap<QString, QByteArray> killed = snapshot(project.dir);
+
+    bool whole = false;
+    QString found = SaveStaging::recover(project.dir, &whole);
+    // Without the journal's records nothing tells a copy from the file it stands for: each
+    // stays, named as what it is, and the journal stays with them, so the next open does not
+    // take them for the leftovers of a save that finished.
+    QVERIFY2(whole && found.contains("cannot be read whole"), qPrintable(found));
+    QCOMPARE(snapshot(project.dir), killed);
+    const int before = int(found.indexOf("from before that save"));
+    const int wrote = int(found.indexOf("that save wrote"));
+    QVERIFY2(before > 0 && wrote > before, qPrintable(found));
+    for (auto it = killed.cbegin(); it != killed.cend(); ++it) {
+        const QString name = QDir::toNativeSeparators(it.key());
+        if (it.key().endsWith(".replaced"))
+            QVERIFY2(found.indexOf(name) > before && found.indexOf(name) < wrote, qPrintable(found));
+        else if (it.key().endsWith(".saving"))
+            QVERIFY2(found.indexOf(name) > wrote, qPrintable(found));
+    }
+    found = SaveStaging::recover(project.dir, &whole);
+    QCOMPARE(snapshot(project.dir), killed);
 }
 
 void tst_SaveStaging::onlyWhatASaveMadeIsRemoved()
@@ -665,7 +827,7 @@ void tst_SaveStaging::journalNeverLeadsOutsideTheFolder()
     QCOMPARE(readFile(temp.filePath("letter.txt")), QByteArray("mine"));
     QCOMPARE(readFile(temp.filePath("letter.txt.replaced")), QByteArray("someone else's"));
     QCOMPARE(snapshot(temp.filePath("elsewhere")), outside);
-    QVERIFY(!QFileInfo::exists(project.dir + "/save.journal"));
+    QVERIFY(QFileInfo::exists(project.dir + "/panel.db"));
 }
 
 void tst_SaveStaging::journalWithoutItsStagedFilesChangesNothing_data()

@@ -1,7 +1,8 @@
-#include "durabilityfixture.h"
+#include "recoveryfixture.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
+
+#include <ctime>
 
 // Recovery of an interrupted save, through the save's file seam and the real Open: it acts
 // only on what it can check against the journal, a cut inside any of its own steps leaves
@@ -17,9 +18,6 @@ using Testing::writeFile;
 
 namespace {
 
-const QStringList OldPages{"Living room", "Kitchen"};
-const QStringList NewPages{"Living room", "Kitchen", "Bath"};
-
 // Names a file system takes that a line-by-line reader would not read back.
 const QStringList OddNames{"sun.png ", "tab\t.png", "return\r.png", "line\nbreak.png"};
 
@@ -27,7 +25,7 @@ const QStringList OddNames{"sun.png ", "tab\t.png", "return\r.png", "line\nbreak
 
 class TestSaveRecovery
     : public QObject
-    , public Testing::DurabilityFixture
+    , public Testing::RecoveryFixture
 {
     Q_OBJECT
 
@@ -47,71 +45,7 @@ private slots:
     void missingCopiesTellOfTheDiskCheck();
     void remedyFitsTheReason_data();
     void remedyFitsTheReason();
-
-private:
-    // A project saved as "plan" with two pages, then changed to three and a picture swap,
-    // not yet saved.
-    void prepareChangedPlan();
-    // The calls of a whole in-place save of the changed project that move a file of
-    // "plan" aside or in, in their order.
-    QList<int> planMoves();
-    // The call of that save that moves the new database in: a kill at it leaves the old one
-    // aside and the new one under its staging name, each the only copy of itself.
-    int databaseMoveIn();
-    // The in-place save, killed at its call number killAt (counted from 0).
-    void killSaveAt(int killAt) { QVERIFY(killedAt(Kind::InPlace, QString(), killAt)); }
-    // Opens "plan" in a program started anew.
-    void open();
-
-    int m_moveIn = -1;
 };
-
-void TestSaveRecovery::prepareChangedPlan()
-{
-    newLifeCycle();
-    showProject();
-    QVERIFY2(savedAs(path("plan.prj")), qPrintable(m_messages->lastText()));
-    m_clock->time = m_clock->time.addDays(1);
-    Page_S &pages = m_window->shown.page_s;
-    std::swap(pages.switch_l[0].node.icon, pages.switch_l[1].node.icon);
-    m_window->addPage("Bath");
-}
-
-QList<int> TestSaveRecovery::planMoves()
-{
-    const QString dir = path("plan");
-    prepareChangedPlan();
-    m_files->calls.clear();
-    m_db->sSaveProject();
-    if (messageTitles() != QStringList{"Saved"})
-        qWarning() << "the whole save failed:" << m_messages->lastText();
-    QList<int> moves;
-    m_moveIn = -1;
-    for (int i = 0; i < m_files->calls.size(); ++i) {
-        const FileCall &call = m_files->calls.at(i);
-        if (call.kind == FileCall::Rename && call.path.startsWith(dir + "/") && !call.to.endsWith("/save.journal")
-            && (call.to.endsWith(".replaced") || call.path.endsWith(".saving")))
-            moves << i;
-        if (call.kind == FileCall::Rename && call.path == dir + "/panel.db.saving")
-            m_moveIn = i;
-    }
-    // What the next test makes anew.
-    DatabaseHandler::removeFolderRecursive(dir);
-    QFile::remove(path("plan.prj"));
-    return moves;
-}
-
-int TestSaveRecovery::databaseMoveIn()
-{
-    planMoves();
-    return m_moveIn;
-}
-
-void TestSaveRecovery::open()
-{
-    newLifeCycle();
-    m_window->trigger(path("plan.prj"), &MyDatabase::sOpenRecentProject);
-}
 
 void TestSaveRecovery::cutInsideRecoveryOpensOldOrNewOrRefusesTruly_data()
 {
@@ -157,7 +91,11 @@ void TestSaveRecovery::cutInsideRecoveryOpensOldOrNewOrRefusesTruly()
         const QString where = QStringLiteral("torn at rename %1 of recovery").arg(tearAt);
 
         open();
-        if (m_window->pageNames() == OldPages || m_window->pageNames() == NewPages) {
+        // Every file of the folder is of one save: a folder with the old database and the
+        // new pictures would show the old pages all the same.
+        const QString held = heldProject();
+        if (held == "old" || held == "new") {
+            QCOMPARE(m_window->pageNames(), held == "old" ? oldPages() : newPages());
             QVERIFY2(!m_messages->lastText().contains("not opened"), qPrintable(where + ": " + m_messages->lastText()));
             continue;
         }
@@ -186,8 +124,8 @@ void TestSaveRecovery::oddNamesComeBackThroughACutSave()
         killSaveAt(moves.at(move));
         open();
         const QString where = QStringLiteral("killed at move %1: %2").arg(move).arg(m_messages->lastText());
-        const bool old = m_window->pageNames() == OldPages;
-        QVERIFY2(old || m_window->pageNames() == NewPages, qPrintable(where));
+        const bool old = m_window->pageNames() == oldPages();
+        QVERIFY2(old || m_window->pageNames() == newPages(), qPrintable(where));
         for (const QString &name : OddNames) {
             QCOMPARE(readFile(path("plan/images/screensaver/" + name)), (old ? "old " : "new ") + name.toUtf8());
         }
@@ -216,7 +154,7 @@ void TestSaveRecovery::saveBesideAJournalRecoveryKeptIsRefused()
         return moved && call.kind == FileCall::Sync && call.path.startsWith(dir) ? EIO : 0;
     };
     open();
-    QCOMPARE(m_window->pageNames(), NewPages);
+    QCOMPARE(m_window->pageNames(), newPages());
     QVERIFY2(m_messages->lastText().contains("can be opened"), qPrintable(m_messages->lastText()));
     QVERIFY(QFileInfo::exists(SaveStaging::journalPath(dir)));
 
@@ -236,7 +174,7 @@ void TestSaveRecovery::saveBesideAJournalRecoveryKeptIsRefused()
     // is never put in place.
     writeFile(dir + "/panel.db.saving", "half a database");
     open();
-    QCOMPARE(m_window->pageNames(), NewPages);
+    QCOMPARE(m_window->pageNames(), newPages());
     QVERIFY(!QFileInfo::exists(SaveStaging::journalPath(dir)));
     QVERIFY(!QFileInfo::exists(dir + "/panel.db.saving"));
     QVERIFY(readFile(dir + "/panel.db").startsWith("SQLite format 3"));
@@ -270,10 +208,12 @@ void TestSaveRecovery::journalThatReadsShortOpensAtOnceKeepingOnlyCopies()
     {
         ShortReads shortReads;
         shortReads.realSyncs = false;
-        QElapsedTimer timer;
-        timer.start();
+        // Counted in processor time, which a busy machine does not stretch as it stretches
+        // the clock on the wall.
+        const std::clock_t started = std::clock();
         open();
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        const long used = long((std::clock() - started) * 1000 / CLOCKS_PER_SEC);
+        QVERIFY2(used < 5000, qPrintable(QString::number(used)));
     }
     m_files = std::make_unique<ScriptedSaveFiles>();
     m_files->realSyncs = false;

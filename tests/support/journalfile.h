@@ -34,4 +34,10 @@ inline QByteArray journalOf(const QList<JournalLine> &lines)
     return SaveJournal::format(entries);
 }
 
+// body (the heading and the lines of a journal) sealed as a commit seals it.
+inline QByteArray sealedJournal(const QByteArray &body)
+{
+    return body + "end\t" + SaveJournal::checksum(body).toHex() + "\n";
+}
+
 } // namespace Testing
