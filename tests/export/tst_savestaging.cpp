@@ -649,26 +649,7 @@ void tst_SaveStaging::journalNotWholeRemovesNoCopy()
     StagedProject project(temp.filePath("plan"));
     project.killedAt(killAt);
     const QString journalPath = SaveStaging::journalPath(project.dir);
-    const QByteArray written = readFile(journalPath);
-    QByteArray damaged;
-    if (journal == "torn") {
-        damaged = written.left(written.size() / 2);
-    } else if (journal == "of an earlier version") {
-        damaged = "replace\tpanel.db\nreplace\timages/switch/100.png\nadd\timages/switch/102.png\n"
-                  "remove\timages/switch/101.png\n";
-    } else {
-        // Sealed as a whole journal is, but the database is named a second time, spelled
-        // another way.
-        const QByteArray body = written.left(written.lastIndexOf("end\t"));
-        QByteArray record;
-        for (const QByteArray &line : body.split('\n')) {
-            if (line.endsWith("\tpanel.db"))
-                record = line.left(line.lastIndexOf('\t'));
-        }
-        QVERIFY(!record.isEmpty());
-        damaged = Testing::sealedJournal(body + record + "\tpanel%2Edb\n");
-    }
-    writeFile(journalPath, damaged);
+    writeFile(journalPath, Testing::damagedJournal(readFile(journalPath), journal));
     const QMap<QString, QByteArray> killed = snapshot(project.dir);
 
     bool whole = false;

@@ -195,25 +195,7 @@ void TestRecoveryRules::journalNotWholeRemovesNoCopy()
     for (int move = 0; move < moves.size(); ++move) {
         prepareChangedPlan();
         killSaveAt(moves.at(move));
-        const QByteArray written = readFile(journalPath);
-        QByteArray damaged;
-        if (journal == "torn") {
-            damaged = written.left(written.size() / 2);
-        } else if (journal == "of an earlier version") {
-            // Its records and its seal are what a journal of this version has; one written
-            // before them reads as none.
-            damaged = "replace\tpanel.db\nfinish\n";
-        } else {
-            const QByteArray body = written.left(written.lastIndexOf("end\t"));
-            QByteArray record;
-            for (const QByteArray &line : body.split('\n')) {
-                if (line.endsWith("\tpanel.db"))
-                    record = line.left(line.lastIndexOf('\t'));
-            }
-            QVERIFY(!record.isEmpty());
-            damaged = Testing::sealedJournal(body + record + "\tpanel%2Edb\n");
-        }
-        writeFile(journalPath, damaged);
+        writeFile(journalPath, Testing::damagedJournal(readFile(journalPath), journal));
         const Tree killed = snapshot(dir);
 
         open();
