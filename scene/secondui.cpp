@@ -155,17 +155,22 @@ void SecondUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
         delete menu;
         emit eUpdate();
     }
+    m_pressPos = pos();
     QGraphicsPixmapItem::mousePressEvent(event);
 }
 
 void SecondUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    const QPointF before = node().pos;
-    updatePos();
+    // Only a drag goes onto the grid. The catalogue places some buttons off it, and a click
+    // that moved nothing must leave the stored place, and so the project, as they were.
+    if (pos() != m_pressPos) {
+        const QPointF before = node().pos;
+        updatePos();
+        // A drag is an edit of the curtain's record; the project must count as changed.
+        if (node().pos != before)
+            emit eChange();
+    }
     emit ePressUI();
-    // A drag is an edit of the curtain's record; the project must count as changed.
-    if (node().pos != before)
-        emit eChange();
     update(boundingRect());
     QGraphicsPixmapItem::mouseReleaseEvent(event);
 }
@@ -174,7 +179,9 @@ void SecondUI::keyPressEvent(QKeyEvent *event)
 {
     CurtainNode_S &n = node();
     const QPointF before = n.pos;
-    switch (event->key()) {
+    const int key = event->key();
+    const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+    switch (key) {
     case Qt::Key_Up:
         n.pos.ry() -= 3;
         break;
@@ -191,7 +198,12 @@ void SecondUI::keyPressEvent(QKeyEvent *event)
         break;
     }
     setPos(n.pos);
-    updatePos();
+    // As with a click, a key that moves nothing (a shortcut typed while the button has the
+    // focus) leaves the place off the grid where it stands.
+    if (arrow)
+        updatePos();
+    else
+        refreshPos();
     emit ePressUI();
     if (n.pos != before)
         emit eChange();

@@ -33,7 +33,8 @@ public:
     // Takes name, image and position from the node.
     void refreshNode();
     // Keep the button inside the panel and store its position in the node; updatePos also
-    // puts it on the 3-pixel grid (drags and keys), refreshPos leaves a typed position as is.
+    // puts it on the 3-pixel grid (drags and arrow keys), refreshPos leaves a typed position,
+    // or one the catalogue gave, as is.
     void updatePos();
     void refreshPos();
 
@@ -62,4 +63,6 @@ private:
     QString m_name;
     QString m_image;
     PartKind m_kind;
+    // Where the last press found the button: a release there ends a click, not a drag.
+    QPointF m_pressPos;
 };

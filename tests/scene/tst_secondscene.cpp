@@ -1,6 +1,7 @@
 // The curtain sub-page: button placement per curtain type, the user's positions surviving a
 // refresh, edits landing in the curtain's record and marking the project changed, keys and
-// drags kept inside the panel, and the focus handles.
+// drags kept inside the panel and on the grid while a click moves nothing, and the focus
+// handles.
 
 #include "scenetesting.h"
 #include "openedwindows.h"
@@ -83,6 +84,8 @@ private slots:
     void arrowKeysMoveOnGridInsidePanel_data();
     void arrowKeysMoveOnGridInsidePanel();
     void dialogPositionIsClampedButNotGridded();
+    void onlyADragPutsAButtonOnTheGrid_data();
+    void onlyADragPutsAButtonOnTheGrid();
     void dragOutlineFollowsGrid();
     void pressOnEmptySpaceClearsFocus();
     void focusHandlesDrawnAroundPressedButton();
@@ -260,7 +263,8 @@ void TestSecondScene::arrowKeysMoveOnGridInsidePanel_data()
     QTest::newRow("up near top") << int(Qt::Key_Up) << QPointF(30, 1) << "30/0";
     QTest::newRow("left at edge") << int(Qt::Key_Left) << QPointF(0, 30) << "0/30";
     QTest::newRow("right past edge") << int(Qt::Key_Right) << QPointF(400, 30) << "right/30";
-    QTest::newRow("other key") << int(Qt::Key_A) << QPointF(31, 31) << "30/30";
+    // A key that is no arrow moves nothing, so it leaves a place off the grid as it is.
+    QTest::newRow("other key") << int(Qt::Key_A) << QPointF(31, 31) << "31/31";
 }
 
 void TestSecondScene::arrowKeysMoveOnGridInsidePanel()
@@ -295,6 +299,76 @@ void TestSecondScene::dialogPositionIsClampedButNotGridded()
     node.pos = QPointF(319, 10);
     button->sEditSave(node);
     QCOMPARE(record.part.open.pos, QPointF(320 - width, 10));
+}
+
+void TestSecondScene::onlyADragPutsAButtonOnTheGrid_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QPointF>("expect");
+    // The button stands at 140,97, off the 3-pixel grid, as the catalogue places some.
+    const struct
+    {
+        const char *name;
+        SecondUI::PartKind kind;
+    } buttons[] = {{"open", SecondUI::Open}, {"close", SecondUI::Close}, {"stop", SecondUI::Stop}};
+    for (const auto &button : buttons) {
+        QTest::addRow("%s click", button.name) << int(button.kind) << "click" << QPointF(140, 97);
+        QTest::addRow("%s drag", button.name) << int(button.kind) << "drag" << QPointF(150, 102);
+        QTest::addRow("%s drag back to its place", button.name)
+            << int(button.kind) << "there and back" << QPointF(140, 97);
+    }
+    QTest::newRow("open key that is no arrow") << int(SecondUI::Open) << "key" << QPointF(140, 97);
+}
+
+// One click on a curtain button, without a drag, changes no stored place and so leaves the
+// project unchanged; a drag still lands on the grid and changes the project.
+void TestSecondScene::onlyADragPutsAButtonOnTheGrid()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, action);
+    QFETCH(QPointF, expect);
+    Curtain_S record = newCurtain(1);
+    record.part.open.pos = record.part.close.pos = record.part.stop.pos = QPointF(140, 97);
+    SecondScene scene(&record);
+    activate(&scene);
+    SecondUI *button = kind == SecondUI::Open ? static_cast<SecondUI *>(scene.openUI())
+        : kind == SecondUI::Close             ? static_cast<SecondUI *>(scene.closeUI())
+                                              : static_cast<SecondUI *>(scene.stopUI());
+    for (SecondUI *other : {static_cast<SecondUI *>(scene.openUI()), static_cast<SecondUI *>(scene.closeUI()),
+                            static_cast<SecondUI *>(scene.stopUI())})
+        other->setVisible(other == button);
+    QCOMPARE(button->pos(), QPointF(140, 97));
+    const CurtainPart_S before = record.part;
+    QSignalSpy changed(&scene, &SecondScene::eChange);
+    QSignalSpy pressed(&scene, &SecondScene::ePressUI);
+
+    const QPointF at = button->sceneBoundingRect().center();
+    if (action == QLatin1String("key")) {
+        pressKey(&scene, button, Qt::Key_Control);
+    } else {
+        mouse(&scene, QEvent::GraphicsSceneMousePress, at, at);
+        QPointF end = at;
+        if (action != QLatin1String("click")) {
+            end = at + QPointF(11, 5);
+            mouse(&scene, QEvent::GraphicsSceneMouseMove, end, at);
+            if (action == QLatin1String("there and back")) {
+                end = at;
+                mouse(&scene, QEvent::GraphicsSceneMouseMove, end, at);
+            }
+        }
+        mouse(&scene, QEvent::GraphicsSceneMouseRelease, end, at);
+    }
+
+    QCOMPARE(button->node().pos, expect);
+    QCOMPARE(button->pos(), expect);
+    const bool moved = expect != QPointF(140, 97);
+    QCOMPARE(changed.count(), moved ? 1 : 0);
+    if (!moved)
+        QCOMPARE(record.part, before);
+    // Clicked or dragged, the button is the one the sub-page marks.
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(scene.focusRect().topLeft(), expect.toPoint());
 }
 
 void TestSecondScene::dragOutlineFollowsGrid()
