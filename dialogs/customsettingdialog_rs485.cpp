@@ -64,7 +64,5 @@ void CustomSettingDialog_RS485::sEditSaveAndQuit()
 
 void CustomSettingDialog_RS485::showMessage()
 {
-    if (m_functionEdit->text().isEmpty())
-        return;
     openMessagePreview(m_addrEdit, m_functionEdit->text(), 0, {m_functionEdit});
 }

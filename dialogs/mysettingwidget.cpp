@@ -2,6 +2,8 @@
 
 #include "dialogs/iconbtnseldialog.h"
 #include "fields/fieldcheck.h"
+#include "fields/fieldmark.h"
+#include "fields/fieldtexts.h"
 #include "fields/numberbox.h"
 #include "fields/textfield.h"
 #include "fields/wheelguard.h"
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -323,10 +326,52 @@ void MySettingWidget::openIconPicker(int iconSet, const Panel_S &panel)
     picker->show();
 }
 
-void MySettingWidget::openMessagePreview(QLineEdit *address, const QString &kind, int value,
-                                         const QList<QWidget *> &alsoChecked)
+bool MySettingWidget::acceptForMessages(const QList<QWidget *> &fields, MessagesNeed need)
 {
-    if (address->text().isEmpty() || !Fields::accept(this, QList<QWidget *> {address} + alsoChecked))
+    const auto isEmpty = [](const QWidget *field) {
+        const auto *edit = qobject_cast<const QLineEdit *>(field);
+        return edit && edit->text().isEmpty();
+    };
+    if (need == MessagesNeed::AnyField) {
+        if (!Fields::accept(this, fields))
+            return false;
+        if (fields.isEmpty() || !std::all_of(fields.cbegin(), fields.cend(), isEmpty))
+            return true;
+        refuseEmptyForMessages(fields.first(), need);
+        return false;
+    }
+    // Field by field, in the order given, so the message names the first field to put right.
+    for (QWidget *field : fields) {
+        if (isEmpty(field)) {
+            refuseEmptyForMessages(field, need);
+            return false;
+        }
+        if (!Fields::accept(this, {field}))
+            return false;
+    }
+    return true;
+}
+
+void MySettingWidget::refuseEmptyForMessages(QWidget *field, MessagesNeed need)
+{
+    qCDebug(lcDialogs) << "show messages: empty" << field->objectName();
+    const TextField *text = TextField::of(field);
+    const QString why = need == MessagesNeed::EachField
+        ? tr("The messages are built from it.")
+        : tr("The messages are built from the addresses: type at least one.");
+    QString message = FieldTexts::emptyField(Fields::fieldName(field)) + QLatin1Char('\n') + why;
+    if (text)
+        message += QLatin1Char('\n') + text->ruleText();
+    Fields::reveal(field);
+    FieldMark::set(field, true);
+    field->setFocus(Qt::OtherFocusReason);
+    Platform::messages().information(this, text ? text->title() : FieldTexts::addressTitle(), message);
+}
+
+void MySettingWidget::openMessagePreview(QLineEdit *address, const QString &kind, int value,
+                                         const QList<QWidget *> &alsoNeeded)
+{
+    if (!acceptForMessages(QList<QWidget *>{address} + alsoNeeded, MessagesNeed::EachField))
         return;
     auto *preview = new MessageShow(this, address->text(), kind, value, ProcessSettings::rs485CheckMode());
     preview->setAttribute(Qt::WA_DeleteOnClose);

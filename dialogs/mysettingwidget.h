@@ -70,6 +70,16 @@ public:
     // those the page places its controls itself.
     static bool isPositionEditable();
 
+    // What "show messages" runs before the telegram preview opens, as OK runs the field
+    // check first: the fields given pass it, and the telegrams have a text to be built from.
+    // An empty address passes OK (an object not used has none), but a preview of it would
+    // show nothing and say nothing. EachField: every field given must hold a text (the one
+    // address and function code of a button control); AnyField: at least one must (a
+    // climate control's function without an address is not used and keeps its rows empty).
+    // The first field that fails is shown, framed, focused and named in one message.
+    enum class MessagesNeed { EachField, AnyField };
+    bool acceptForMessages(const QList<QWidget *> &fields, MessagesNeed need);
+
     QPushButton *okButton() const { return m_okButton; }
     QPushButton *cancelButton() const { return m_cancelButton; }
     QPushButton *iconButton() const { return m_iconButton; }
@@ -145,10 +155,11 @@ protected:
 
     // Opens the icon picker of an icon set; its choice reaches sIconSave.
     void openIconPicker(int iconSet, const Panel_S &panel);
-    // Opens the RS485 telegram preview for the typed address (nothing while it is empty),
-    // once the address and the other fields given pass the field check.
+    // Opens the RS485 telegram preview for the typed address once the address and the other
+    // fields the telegrams need (a custom control's function code) hold a text and pass the
+    // field check; otherwise the first one that does not is named.
     void openMessagePreview(QLineEdit *address, const QString &kind, int value,
-                            const QList<QWidget *> &alsoChecked = {});
+                            const QList<QWidget *> &alsoNeeded = {});
 
     // Ends a successful OK once the dialog has emitted its save signal.
     void closeSaved();
@@ -167,6 +178,8 @@ protected:
 
 private:
     QLineEdit *newAddressEdit(const QString &objectName, int rule);
+    // Names an empty field the preview needs, as the field check names a refused one.
+    void refuseEmptyForMessages(QWidget *field, MessagesNeed need);
 
     QString m_iconPath;
 };

@@ -414,7 +414,7 @@
 <context>
     <name>MySettingWidget</name>
     <message>
-        <location filename="../../dialogs/mysettingwidget.cpp" line="+32"/>
+        <location filename="../../dialogs/mysettingwidget.cpp" line="+35"/>
         <source>1 Bit</source>
         <translation>1 Bit</translation>
     </message>
@@ -512,6 +512,16 @@
         <location line="+1"/>
         <source>icon</source>
         <translation>Symbol</translation>
+    </message>
+    <message>
+        <location line="+202"/>
+        <source>The messages are built from it.</source>
+        <translation>Die Telegramme werden daraus gebildet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The messages are built from the addresses: type at least one.</source>
+        <translation>Die Telegramme werden aus den Adressen gebildet: Geben Sie mindestens eine ein.</translation>
     </message>
 </context>
 <context>

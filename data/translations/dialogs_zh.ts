@@ -414,7 +414,7 @@
 <context>
     <name>MySettingWidget</name>
     <message>
-        <location filename="../../dialogs/mysettingwidget.cpp" line="+32"/>
+        <location filename="../../dialogs/mysettingwidget.cpp" line="+35"/>
         <source>1 Bit</source>
         <translation>1 Bit</translation>
     </message>
@@ -512,6 +512,16 @@
         <location line="+1"/>
         <source>icon</source>
         <translation>图标</translation>
+    </message>
+    <message>
+        <location line="+202"/>
+        <source>The messages are built from it.</source>
+        <translation>报文由它生成。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The messages are built from the addresses: type at least one.</source>
+        <translation>报文由地址生成：请至少输入一个地址。</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QStackedWidget>
@@ -314,13 +315,16 @@ inline Opener settingDialog(int type)
 }
 
 // A window a setting dialog opens from one of its buttons; the telegrams of an RS485
-// button control are shown for the device address typed into the dialog.
+// control are shown for the device addresses typed into the dialog, every row filled.
 inline Opener fromSettingDialog(int type, const char *button)
 {
     return [type, button](Program &p) {
         NodeUI *item = p.control(type);
         QWidget *dialog = item ? p.step([item] { item->sEditWidShow(); }) : nullptr;
-        if (auto *address = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_addr")) : nullptr)
+        const QList<QLineEdit *> addresses = dialog
+            ? dialog->findChildren<QLineEdit *>(QRegularExpression(QStringLiteral("^lineEdit_(.+_)?addr$")))
+            : QList<QLineEdit *>();
+        for (QLineEdit *address : addresses)
             address->setText(QStringLiteral("1/2"));
         if (auto *function = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_function")) : nullptr)
             function->setText(QStringLiteral("01/02"));

@@ -7,6 +7,7 @@
 #include "climate/aircondictionsettingdialog.h"
 #include "climate/aircondictionsettingdialog_knx.h"
 #include "climate/temperaturesendvaluesettingdialog.h"
+#include "fields/fieldtexts.h"
 #include "model/fieldranges.h"
 
 #include <QComboBox>
@@ -51,6 +52,7 @@ private slots:
     void rangesAreThePropertyTreesRanges();
     void rs485PreviewShowsTheTypedAddress();
     void rs485PreviewWaitsForARefusedAddress();
+    void rs485PreviewNeedsAnAddress();
     void rs485TemperatureIsClampedToThePanelsRange();
 };
 
@@ -528,6 +530,32 @@ void tst_AirCondition::rs485PreviewWaitsForARefusedAddress()
     QVERIFY(!dialog->findChild<MessageShow *>());
     QCOMPARE(shown(messages), QStringList {refusalOf(dialog, "lineEdit_speed_addr")});
     QCOMPARE(child<QLineEdit>(dialog, "lineEdit_speed_addr")->text(), QStringLiteral("3"));
+}
+
+// One empty address leaves its function's rows empty (see above); with every address empty
+// there is nothing to show, and the first address field is named as missing.
+void tst_AirCondition::rs485PreviewNeedsAnAddress()
+{
+    Testing::ScriptedMessages messages;
+    AircondictionSettingDialog *dialog = openDialog(fullAirCondition(51));
+    const QByteArrayList fields = {"lineEdit_mode_addr", "lineEdit_status_addr", "lineEdit_speed_addr",
+                                   "lineEdit_temperature_addr"};
+    for (const QByteArray &field : fields)
+        type(dialog, field, QString());
+    child<QPushButton>(dialog, "pushButton_show_messages")->click();
+
+    QVERIFY(!dialog->findChild<MessageShow *>());
+    auto *mode = child<QLineEdit>(dialog, "lineEdit_mode_addr");
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY(messages.shown.first().text.startsWith(FieldTexts::emptyField(Fields::fieldName(mode))));
+    QVERIFY(messages.shown.first().text.contains(QStringLiteral("at least one")));
+    QCOMPARE(dialog->focusWidget(), mode);
+
+    // One address is enough.
+    type(dialog, "lineEdit_speed_addr", QStringLiteral("3/4"));
+    child<QPushButton>(dialog, "pushButton_show_messages")->click();
+    QVERIFY(dialog->findChild<MessageShow *>());
+    QCOMPARE(messages.shown.size(), 1);
 }
 
 void tst_AirCondition::rs485TemperatureIsClampedToThePanelsRange()

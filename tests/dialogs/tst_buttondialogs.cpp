@@ -1,16 +1,20 @@
 // The dialogs of the switch, dimming, scene and custom controls: what OK hands back for each
 // bus family, the ranges they share with the property tree, and their own rules (the
-// dimming mode's function code, the scene value by length, the custom telegram blocks).
+// dimming mode's function code, the scene value by length, the custom telegram blocks);
+// and what Show messages of every RS485 button dialog, the curtain's too, needs.
 
 #include "dialogfixture.h"
 #include "scriptedseams.h"
 
 #include "dialogs/customsettingdialog_knx.h"
 #include "dialogs/customsettingdialog_rs485.h"
+#include "dialogs/curtainsetwid.h"
 #include "dialogs/customsetwid.h"
 #include "dialogs/dimmingsetwid.h"
 #include "dialogs/scenesetwid.h"
 #include "dialogs/switchsetwid.h"
+#include "fields/fieldmark.h"
+#include "fields/fieldtexts.h"
 #include "model/fieldranges.h"
 #include "model/recorddefaults.h"
 
@@ -57,7 +61,8 @@ private slots:
     void customRs485FunctionIsChecked_data();
     void customRs485FunctionIsChecked();
     void rangesAreThePropertyTreesRanges();
-    void emptyAddressOpensNoPreview();
+    void showMessagesNamesWhatIsMissing_data();
+    void showMessagesNamesWhatIsMissing();
 };
 
 namespace {
@@ -523,29 +528,70 @@ void tst_ButtonDialogs::rangesAreThePropertyTreesRanges()
     }
 }
 
-void tst_ButtonDialogs::emptyAddressOpensNoPreview()
+void tst_ButtonDialogs::showMessagesNamesWhatIsMissing_data()
 {
-    Switch_S record = fullSwitch(50);
-    record.addr.clear();
-    SwitchSetWid *dialog = SwitchSetWid::open(record);
-    child<QPushButton>(dialog, "pushButton_show_message")->click();
-    QCOMPARE(dialog->findChildren<QDialog *>().size(), 0);
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QByteArrayList>("emptied");
+    QTest::addColumn<QByteArray>("named"); // empty: the telegrams are shown
+    const QByteArray address("lineEdit_addr");
+    const QByteArray function("lineEdit_function");
+    QTest::newRow("switch with an address") << "switch" << QByteArrayList() << QByteArray();
+    for (const char *dialog : {"switch", "dimming", "curtain", "scene", "custom"})
+        QTest::addRow("%s without address", dialog) << dialog << QByteArrayList{address} << address;
+    QTest::newRow("custom with both") << "custom" << QByteArrayList() << QByteArray();
+    QTest::newRow("custom without function code") << "custom" << QByteArrayList{function} << function;
+    QTest::newRow("custom without either") << "custom" << QByteArrayList{address, function} << address;
+}
 
-    // With an address the preview opens over the setting dialog, which stays open.
-    child<QLineEdit>(dialog, "lineEdit_addr")->setText(QStringLiteral("1.2"));
-    child<QPushButton>(dialog, "pushButton_show_message")->click();
-    const QList<QDialog *> previews = dialog->findChildren<QDialog *>();
-    QCOMPARE(previews.size(), 1);
-    QCOMPARE(QString::fromLatin1(previews.first()->metaObject()->className()), QStringLiteral("MessageShow"));
-    QCOMPARE(previews.first()->windowModality(), Qt::ApplicationModal);
-    QVERIFY(dialog->isVisible());
+// Show messages builds the telegrams from the address (and a custom control's function
+// code): with one of them empty it opens nothing and says which field is missing, as OK
+// names a refused field, with the field framed and focused.
+void tst_ButtonDialogs::showMessagesNamesWhatIsMissing()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QByteArrayList, emptied);
+    QFETCH(QByteArray, named);
+    Testing::ScriptedMessages messages;
+    MySettingWidget *window = nullptr;
+    if (dialog == QLatin1String("switch")) {
+        window = SwitchSetWid::open(fullSwitch(50));
+    } else if (dialog == QLatin1String("dimming")) {
+        window = DimmingSetWid::open(fullDimming(50));
+    } else if (dialog == QLatin1String("curtain")) {
+        Curtain_S curtain = RecordDefaults::newCurtain(panel(50));
+        curtain.base.addr = QStringLiteral("3/4");
+        window = CurtainSetWid::open(curtain);
+    } else if (dialog == QLatin1String("scene")) {
+        window = SceneSetWid::open(panel(50), fullScene(50));
+    } else {
+        window = CustomSetWid::open(fullCustom(50));
+    }
+    QVERIFY(window);
+    for (const QByteArray &name : emptied)
+        child<QLineEdit>(window, name)->clear();
+    child<QPushButton>(window, "pushButton_show_message")->click();
 
-    // A custom control opens nothing while its function code is empty.
-    Customize_S custom = fullCustom(50);
-    custom.function.clear();
-    CustomSetWid *customDialog = CustomSetWid::open(custom);
-    child<QPushButton>(customDialog, "pushButton_show_message")->click();
-    QCOMPARE(customDialog->findChildren<QDialog *>().size(), 0);
+    const QList<QDialog *> previews = window->findChildren<QDialog *>();
+    QVERIFY(window->isVisible());
+    if (named.isEmpty()) {
+        // The telegrams open over the setting dialog, which stays open.
+        QCOMPARE(messages.shown.size(), 0);
+        QCOMPARE(previews.size(), 1);
+        QCOMPARE(QString::fromLatin1(previews.first()->metaObject()->className()), QStringLiteral("MessageShow"));
+        QCOMPARE(previews.first()->windowModality(), Qt::ApplicationModal);
+        return;
+    }
+    QCOMPARE(previews.size(), 0);
+    auto *field = child<QLineEdit>(window, named);
+    QCOMPARE(messages.shown.size(), 1);
+    const QString text = messages.shown.first().text;
+    QVERIFY2(text.startsWith(FieldTexts::emptyField(Fields::fieldName(field))), qPrintable(text));
+    QVERIFY(Fields::fieldName(field).contains(
+        named == "lineEdit_addr" ? QStringLiteral("\"addr\"") : QStringLiteral("\"function\""), Qt::CaseInsensitive));
+    QVERIFY(text.contains(TextField::of(field)->ruleText()));
+    QCOMPARE(messages.shown.first().title, TextField::of(field)->title());
+    QCOMPARE(window->focusWidget(), field);
+    QVERIFY(FieldMark::isSet(field));
 }
 
 QTEST_MAIN(tst_ButtonDialogs)
