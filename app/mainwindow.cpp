@@ -44,6 +44,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QResource>
 #include <QScopedValueRollback>
 #include <QTextStream>
@@ -63,6 +64,43 @@ const char *const PropertyWindowName = QT_TRANSLATE_NOOP("MainWindow", "&Propert
 QString configurePath()
 {
     return QDir::current().filePath(QStringLiteral("configure.ini"));
+}
+
+// A menu entry as a message names it: without its key mark, the "(&F)" of Chinese menus too.
+QString entryName(QString text)
+{
+    static const QRegularExpression bracketedKey(QStringLiteral("\\s*\\(&[^)]\\)"));
+    text.remove(bracketedKey);
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+// The address list lives only in the running program (a project does not store it), so a
+// restart starts it empty. An installer with addresses in it is told so before a language
+// change ends the program, and where the menu offers it, how to keep them; an empty list
+// has nothing to lose and asks nothing. True when the restart may go on.
+bool restartMayDropAddresses(QWidget *window, int addresses, const QString &exportEntry)
+{
+    if (addresses <= 0)
+        return true;
+    QStringList paragraphs = {
+        MainWindow::tr("The program restarts to change the language. The address list is not kept over a "
+                       "restart: its addresses are gone afterwards."),
+        MainWindow::tr("Addresses in the list: %1").arg(addresses),
+    };
+    if (!exportEntry.isEmpty())
+        paragraphs << MainWindow::tr("%1 keeps them in a file.").arg(exportEntry);
+    paragraphs << MainWindow::tr("Restart now?");
+    Platform::Question question;
+    question.title = MainWindow::tr("Change the language");
+    question.text = paragraphs.join(QLatin1String("\n\n"));
+    question.buttonTexts = {MainWindow::tr("Restart"), MainWindow::tr("Cancel")};
+    question.warningIcon = true;
+    const bool restart = Platform::messages().ask(window, question) == Platform::Answer::Yes;
+    qCDebug(lcApp) << "restart with" << addresses << "addresses in the list:" << restart;
+    return restart;
 }
 
 // Reorders the first entries of a list the way the pages moved: entry i of the result is
@@ -771,6 +809,11 @@ void MainWindow::sChangeLanguage()
         Platform::messages().warning(this, tr("Warning"), tr("Cannot write %1: %2").arg(configurePath(), reason));
         return;
     }
+    const QString exportEntry = m_export_action->isVisible()
+        ? QStringLiteral("%1 > %2").arg(entryName(m_file_menu->title()), entryName(m_export_action->text()))
+        : QString();
+    if (!restartMayDropAddresses(this, m_group_addr_dock->listWidget()->count(), exportEntry))
+        return;
     // Kept until the program leaves: a restart called off stores nothing, a plain quit
     // neither, and the next language chosen takes its place.
     m_pendingLanguage = code;

@@ -45,7 +45,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+205"/>
+        <location filename="../../app/mainwindow.cpp" line="+254"/>
         <source>Chinese</source>
         <translation>Chinesisch</translation>
     </message>
@@ -65,7 +65,7 @@
         <translation>   Layout:</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-267"/>
         <source>&amp;Control window</source>
         <translation>&amp;Steuerelementfenster</translation>
     </message>
@@ -85,12 +85,47 @@
         <translation>&amp;Eigenschaftenfenster</translation>
     </message>
     <message>
+        <location line="+27"/>
+        <source>The program restarts to change the language. The address list is not kept over a restart: its addresses are gone afterwards.</source>
+        <translation>Das Programm startet neu, um die Sprache zu wechseln. Die Adressliste bleibt über einen Neustart nicht erhalten: Die Adressen darin sind danach verloren.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Addresses in the list: %1</source>
+        <translation>Adressen in der Liste: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 keeps them in a file.</source>
+        <translation>Mit „%1“ lassen sie sich in einer Datei sichern.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restart now?</source>
+        <translation>Jetzt neu starten?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change the language</source>
+        <translation>Sprache wechseln</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Restart</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
         <location line="+31"/>
         <source>Configuration Tool </source>
         <translation>Konfigurationswerkzeug </translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+48"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -191,7 +226,7 @@
         <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+258"/>
         <source>Addr. window</source>
         <translation>Adressfenster</translation>
     </message>
@@ -202,7 +237,7 @@
     </message>
     <message>
         <location line="+228"/>
-        <location line="+25"/>
+        <location line="+30"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
@@ -250,7 +285,7 @@ Das Programm startet in seiner jetzigen Sprache neu.</translation>
         <translation>  &amp;Bearbeitungsfenster</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="-116"/>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>

@@ -45,7 +45,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+205"/>
+        <location filename="../../app/mainwindow.cpp" line="+254"/>
         <source>Chinese</source>
         <translation>中文</translation>
     </message>
@@ -65,7 +65,7 @@
         <translation>   布局:</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-267"/>
         <source>&amp;Control window</source>
         <translation>控件窗口(&amp;C)</translation>
     </message>
@@ -85,12 +85,47 @@
         <translation>属性窗口(&amp;P)</translation>
     </message>
     <message>
+        <location line="+27"/>
+        <source>The program restarts to change the language. The address list is not kept over a restart: its addresses are gone afterwards.</source>
+        <translation>程序将重新启动以切换语言。地址列表不会保留到重新启动之后：其中的地址随后将丢失。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Addresses in the list: %1</source>
+        <translation>列表中的地址：%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 keeps them in a file.</source>
+        <translation>可通过“%1”将它们保存到文件中。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restart now?</source>
+        <translation>是否立即重新启动？</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change the language</source>
+        <translation>切换语言</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Restart</source>
+        <translation>重新启动</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
         <location line="+31"/>
         <source>Configuration Tool </source>
         <translation>配置工具 </translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+48"/>
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>
     </message>
@@ -191,7 +226,7 @@
         <translation>通用设置</translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+258"/>
         <source>Addr. window</source>
         <translation>地址窗口</translation>
     </message>
@@ -202,7 +237,7 @@
     </message>
     <message>
         <location line="+228"/>
-        <location line="+25"/>
+        <location line="+30"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
@@ -250,7 +285,7 @@ The program starts again in its present language.</source>
         <translation>  编辑窗口(&amp;E)</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="-116"/>
         <source>Cannot write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
