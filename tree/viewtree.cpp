@@ -333,12 +333,19 @@ void ViewTree::sClear()
 
 void ViewTree::clearRows()
 {
-    // An edit's pending rebuild must not bring the rows back.
+    // An edit's pending rebuild must not bring the rows back, nor the control they showed:
+    // the click that emptied the tree (on another page, on an empty place of the page) asked
+    // for nothing, and an edit it committed only redraws its control.
     ++m_generation;
     m_building = true;
     clear();
     m_building = false;
     m_addressRows.clear();
+    if (m_owner)
+        disconnect(m_owner, &QObject::destroyed, this, &ViewTree::sOwnerGone);
+    m_owner = nullptr;
+    m_item = nullptr;
+    m_build = {};
 }
 
 void ViewTree::sOwnerGone()
@@ -346,9 +353,6 @@ void ViewTree::sOwnerGone()
     // The record went with its owner: no row may point into it any more, and a text refused
     // in one of them has nowhere to go.
     qCDebug(lcTree) << "ViewTree: shown item destroyed";
-    m_owner = nullptr;
-    m_item = nullptr;
-    m_build = {};
     clearRows();
     if (m_asked)
         QMetaObject::invokeMethod(this, &ViewTree::sShowAsked, Qt::QueuedConnection);

@@ -15,6 +15,10 @@
 //
 // The rows of each kind are tables of row descriptions (label, field, editor, range) read
 // by one loop; the descriptions also name the object length an address is reported with.
+//
+// Emptied by a click elsewhere (another page, an empty place of the page), the tree lets go
+// of the control it showed: an edit that click committed changes the control's record, and
+// the control redraws, but the tree stays empty.
 
 #include "fields/fieldcheck.h"
 #include "model/climaterecords.h"
@@ -139,6 +143,7 @@ private:
                        bool lengthEditable);
 
     void display(QObject *owner, QGraphicsItem *item, const std::function<void()> &build);
+    // Empties the rows and lets go of the control they belonged to.
     void clearRows();
     // What a commit of the editor would refuse, naming its row; empty for an editor of no
     // property row.

@@ -470,6 +470,8 @@ private slots:
     void refusedTextStaysWhenAClickEndsTheEdit();
     void windowDestroyedWithAnEditorOpenEndsQuietly_data();
     void windowDestroyedWithAnEditorOpenEndsQuietly();
+    void treeShowsWhatTheClickAskedForAfterAnEdit_data();
+    void treeShowsWhatTheClickAskedForAfterAnEdit();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -2033,6 +2035,77 @@ void tst_MainWindow::windowDestroyedWithAnEditorOpenEndsQuietly()
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY2(taken.isEmpty(), qPrintable(taken.join(QStringLiteral("; "))));
+}
+
+void tst_MainWindow::treeShowsWhatTheClickAskedForAfterAnEdit_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    QTest::newRow("another page") << "another page";
+    QTest::newRow("an empty place of the page") << "an empty place of the page";
+}
+
+// A name typed into the property tree without Return is taken by a click on another page or on
+// an empty place of the page, and the tree then shows nothing, as the same click without an
+// edit leaves it; the next edit goes to the control clicked next, not to the edited one.
+void tst_MainWindow::treeShowsWhatTheClickAskedForAfterAnEdit()
+{
+    QFETCH(QString, elsewhere);
+    ShownProject shown(Panel_S{0, QSize(320, 240)});
+    MainWindow &window = shown.window;
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    PageEditWidget *pages = window.pageDock()->pageEditor();
+    pages->sPageAdd();
+    pages->sPageAdd();
+    const bool otherPage = elsewhere == "another page";
+    auto *edited = pages->sceneAtRow(0)->create<SwitchUI>(QPointF(60, 60));
+    auto *next = pages->sceneAtRow(otherPage ? 1 : 0)->create<SceneUI>(QPointF(160, 60));
+    QVERIFY(edited && next);
+    clickControl(window, edited);
+    clickControl(window, edited);
+    ViewTree *tree = window.viewDock()->viewTree();
+    QCOMPARE(tree->shownItem(), static_cast<QGraphicsItem *>(edited));
+    shown.life->calls.clear();
+
+    QPointer<QWidget> edit = typeIntoPropertyRow(tree, QStringLiteral("name"), QStringLiteral("Hall"));
+    QVERIFY(edit);
+    edit->setFocus();
+    QVERIFY(edit->hasFocus());
+    QGraphicsView *view = window.screenWid()->view();
+    if (otherPage) {
+        QListWidget *list = pages->listWidget();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        QCOMPARE(view->scene(), static_cast<QGraphicsScene *>(pages->sceneAtRow(1)));
+    } else {
+        // A place of the page no item covers.
+        QGraphicsScene *page = view->scene();
+        QPoint empty(-1, -1);
+        for (int y = 40; y < 240 && empty.x() < 0; y += 10) {
+            for (int x = 10; x < 320 && empty.x() < 0; x += 10) {
+                if (!page->itemAt(QPointF(x, y), QTransform()))
+                    empty = QPoint(x, y);
+            }
+        }
+        QVERIFY(empty.x() >= 0);
+        const QPoint at = view->mapFromScene(QPointF(empty));
+        QTest::mouseMove(view->viewport(), at);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    }
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+
+    QCOMPARE(edited->m_parameter.name, QStringLiteral("Hall"));
+    QVERIFY(shown.life->calls.contains(QStringLiteral("sChangeNeedSave")));
+    QCOMPARE(tree->topLevelItemCount(), 0);
+    QVERIFY(!tree->shownItem());
+
+    clickControl(window, next);
+    QCOMPARE(tree->shownItem(), static_cast<QGraphicsItem *>(next));
+    editPropertyRow(tree, QStringLiteral("name"), QStringLiteral("Evening"));
+    QCOMPARE(next->m_parameter.name, QStringLiteral("Evening"));
+    QCOMPARE(edited->m_parameter.name, QStringLiteral("Hall"));
+    QVERIFY(m_messages->shown.isEmpty());
+    Testing::closeAllWindows();
 }
 
 #include "tst_mainwindow.moc"
