@@ -1,5 +1,7 @@
 #include "tree/roweditor.h"
 
+#include "fields/numberfield.h"
+
 QString RowEditor::textOf(int value) const
 {
     switch (kind) {
@@ -8,7 +10,8 @@ QString RowEditor::textOf(int value) const
             return choices.at(value);
         return fallback >= 0 && fallback < choices.size() ? choices.at(fallback) : QString();
     case Tenths:
-        return QString::number(value / 10.0, 'g', 6) + suffix;
+        // With the decimal sign of the interface language, as the editor shows the number.
+        return QString::number(value / 10.0, 'g', 6).replace(QLatin1Char('.'), NumberField::decimalSign()) + suffix;
     case Number:
         return QString::number(value) + suffix;
     default:

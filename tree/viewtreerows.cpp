@@ -14,6 +14,32 @@
 #include "tree/treedelegate.h"
 #include "tree/treewidgetitem.h"
 
+namespace {
+
+// An RS485 curtain's status by its button type: 2 buttons list close, open; 3 buttons close,
+// stop, open. The status of one type given the other keeps its meaning; a value of no list
+// is left as it is.
+int curtainStatusForType(int status, int typeBefore, int typeAfter)
+{
+    enum { Close, Stop, Open };
+    const bool twoBefore = typeBefore == 0;
+    const bool twoAfter = typeAfter == 0;
+    if (twoBefore == twoAfter)
+        return status;
+    int meaning = -1;
+    if (twoBefore)
+        meaning = status == 0 ? Close : status == 1 ? Open : -1;
+    else
+        meaning = status == 0 ? Close : status == 1 ? Stop : status == 2 ? Open : -1;
+    if (meaning < 0)
+        return status;
+    if (twoAfter)
+        return meaning == Close ? 0 : 1;
+    return meaning == Close ? 0 : meaning == Stop ? 1 : 2;
+}
+
+} // namespace
+
 void ViewTree::buildSwitch(Switch_S &r)
 {
     qCDebug(lcTree) << "ViewTree SwitchUI";
@@ -94,9 +120,15 @@ void ViewTree::buildCurtain(Curtain_S &r)
         // The status choices are those of this curtain's own button type; the rows are
         // rebuilt after the button type is edited.
         const char *statusKey = r.part.curtain_type == 0 ? "open_close" : "stop_open_close";
+        // A new button type keeps the status's meaning, as the curtain's dialog does: the
+        // number of "open" differs between the two lists, and a 2-button curtain has no "stop",
+        // which becomes "open" as in the dialog.
+        const int typeBefore = r.part.curtain_type;
         rows = {
             rs485Address(tr("Address"), ref(b.addr)),
-            choice(tr("button type"), ref(r.part.curtain_type), "curtain_button_type", 2),
+            choice(tr("button type"), ref(r.part.curtain_type), "curtain_button_type", 2).then([&r, typeBefore] {
+                r.base.status = curtainStatusForType(r.base.status, typeBefore, r.part.curtain_type);
+            }),
             choice(tr("curtain status"), ref(b.status), statusKey),
         };
     }

@@ -13,11 +13,13 @@
 #include "project/projectreader.h"
 #include "app/protolsetting.h"
 #include "app/viewdockwidget.h"
+#include "../tree/treefixture.h"
 #include "dialogs/switchsetwid.h"
 #include "fields/fieldmark.h"
 #include "general/generalsettingwid_knx.h"
 #include "general/generalwidget.h"
 #include "items/controlkinds.h"
+#include "items/curtainui.h"
 #include "items/customui.h"
 #include "items/nodeui.h"
 #include "items/sceneui.h"
@@ -316,6 +318,24 @@ void editPropertyRow(ViewTree *tree, const QString &label, const QString &text)
         QCoreApplication::processEvents();
 }
 
+// Chooses the entry at the position in the choice of the property tree's row at the path and
+// commits it, as the installer's choice in the tree does.
+void choosePropertyRow(ViewTree *tree, const QStringList &path, int position)
+{
+    QTreeWidgetItem *row = TreeFixture::row(*tree, path);
+    QVERIFY2(row, qPrintable(path.join(QLatin1Char('/'))));
+    tree->setCurrentItem(row, 1);
+    tree->editItem(row, 1);
+    auto *box = qobject_cast<QComboBox *>(tree->itemWidget(row, 1));
+    QVERIFY2(box, qPrintable(path.join(QLatin1Char('/'))));
+    box->setCurrentIndex(position);
+    QAbstractItemDelegate *delegate = tree->itemDelegateForColumn(1);
+    emit delegate->commitData(box);
+    emit delegate->closeEditor(box, QAbstractItemDelegate::NoHint);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
 // Opens the setting dialog of a switch through its context menu, as the installer does.
 SwitchSetWid *openSwitchDialog(GraphicsScene *page, NodeUI *item)
 {
@@ -368,8 +388,9 @@ private:
     QWidget *m_window;
 };
 
-// The main window of a saved KNX project with one page holding a switch, which the property
-// tree shows, on the program's own project life cycle; the project lies in "home".
+// The main window of a saved project (KNX unless told) with one page holding a switch, which
+// the property tree shows, and a scene, on the program's own project life cycle; the project
+// lies in "home".
 struct SavedProject
 {
     Testing::ScriptedFileDialogs files;
@@ -378,10 +399,13 @@ struct SavedProject
     SwitchUI *item = nullptr;
     SceneUI *scene = nullptr;
 
-    explicit SavedProject(const QTemporaryDir &dir)
+    Panel_S panel;
+
+    explicit SavedProject(const QTemporaryDir &dir, int panelType = 0)
+        : panel{panelType, QSize(320, 240)}
     {
         window.show();
-        life->eSetProtol(Panel_S{0, QSize(320, 240)});
+        life->eSetProtol(panel);
         if (!QTest::qWaitForWindowExposed(&window))
             return;
         PageEditWidget *editor = window.pageDock()->pageEditor();
@@ -401,7 +425,7 @@ struct SavedProject
     Parameter_S read(const QTemporaryDir &dir) const
     {
         Parameter_S project;
-        ProjectReader reader(dir.filePath(QStringLiteral("home")), Panel_S{0, QSize(320, 240)});
+        ProjectReader reader(dir.filePath(QStringLiteral("home")), panel);
         if (!reader.readFile(&project))
             qWarning() << reader.errorText();
         return project;
@@ -470,6 +494,8 @@ private slots:
     void refusedTextStaysWhenAClickEndsTheEdit();
     void windowDestroyedWithAnEditorOpenEndsQuietly_data();
     void windowDestroyedWithAnEditorOpenEndsQuietly();
+    void curtainButtonTypeKeepsItsStatus_data();
+    void curtainButtonTypeKeepsItsStatus();
     void treeShowsWhatTheClickAskedForAfterAnEdit_data();
     void treeShowsWhatTheClickAskedForAfterAnEdit();
 
@@ -2036,6 +2062,53 @@ void tst_MainWindow::windowDestroyedWithAnEditorOpenEndsQuietly()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY2(taken.isEmpty(), qPrintable(taken.join(QStringLiteral("; "))));
 }
+
+void tst_MainWindow::curtainButtonTypeKeepsItsStatus_data()
+{
+    QTest::addColumn<int>("typeBefore");
+    QTest::addColumn<int>("statusBefore");
+    QTest::addColumn<int>("typeAfter");
+    QTest::addColumn<int>("statusAfter");
+    // 2 buttons: close 0, open 1; 3 buttons: close 0, stop 1, open 2.
+    QTest::newRow("2 to 3 buttons") << 0 << 1 << 1 << 2;
+    QTest::newRow("3 to 2 buttons") << 1 << 2 << 0 << 1;
+}
+
+// An RS485 curtain whose status is "open" still opens once its button type is changed in the
+// property tree: the tree shows "open", and panel.db holds the number of "open" of the new type.
+void tst_MainWindow::curtainButtonTypeKeepsItsStatus()
+{
+    QFETCH(int, typeBefore);
+    QFETCH(int, statusBefore);
+    QFETCH(int, typeAfter);
+    QFETCH(int, statusAfter);
+    SavedProject project(*m_dir, 50);
+    MainWindow &window = project.window;
+    QVERIFY(project.item);
+    PageEditWidget *pages = window.pageDock()->pageEditor();
+    pages->addButton()->click();
+    pages->listWidget()->setCurrentRow(1);
+    pages->sListItemClick(pages->listWidget()->item(1));
+    auto *curtain = pages->sceneAtRow(1)->create<CurtainUI>(QPointF(60, 60));
+    QVERIFY(curtain);
+    curtain->m_parameter.part.curtain_type = typeBefore;
+    curtain->m_parameter.base.status = statusBefore;
+    clickControl(window, curtain);
+    clickControl(window, curtain);
+    ViewTree *tree = window.viewDock()->viewTree();
+    QCOMPARE(TreeFixture::row(*tree, {"telegram setting", "curtain status"})->text(1), QStringLiteral("open"));
+
+    choosePropertyRow(tree, {"telegram setting", "button type"}, typeAfter);
+    QCOMPARE(TreeFixture::row(*tree, {"telegram setting", "curtain status"})->text(1), QStringLiteral("open"));
+    named<QAction>(window, "action_save")->trigger();
+    QVERIFY2(m_messages->count(Testing::ShownMessage::Warning) == 0, qPrintable(m_messages->lastText()));
+    const Parameter_S saved = project.read(*m_dir);
+    QCOMPARE(saved.page_s.curtain_l.size(), 1);
+    QCOMPARE(saved.page_s.curtain_l.first().node.part.curtain_type, typeAfter);
+    QCOMPARE(saved.page_s.curtain_l.first().node.base.status, statusAfter);
+    Testing::closeAllWindows();
+}
+
 
 void tst_MainWindow::treeShowsWhatTheClickAskedForAfterAnEdit_data()
 {

@@ -53,6 +53,8 @@ private slots:
     void editorRanges_data();
     void editorRanges();
     void curtainStatusFollowsItsOwnButtonType();
+    void curtainStatusKeepsItsMeaningAcrossButtonTypes_data();
+    void curtainStatusKeepsItsMeaningAcrossButtonTypes();
     void dimmingModeSetsFunctionCode_data();
     void dimmingModeSetsFunctionCode();
     void readOnlyRowsOpenNoEditor_data();
@@ -913,6 +915,49 @@ void tst_PropertyEditors::curtainStatusFollowsItsOwnButtonType()
     auto *box = qobject_cast<QComboBox *>(openEditor(tree, row(tree, {"telegram setting", "curtain status"})));
     QVERIFY(box);
     QCOMPARE(box->count(), 3);
+}
+
+void tst_PropertyEditors::curtainStatusKeepsItsMeaningAcrossButtonTypes_data()
+{
+    QTest::addColumn<int>("typeBefore");
+    QTest::addColumn<int>("statusBefore");
+    QTest::addColumn<int>("typeAfter");
+    QTest::addColumn<int>("statusAfter");
+    QTest::addColumn<QString>("shown");
+
+    // 2 buttons: close 0, open 1; 3 buttons: close 0, stop 1, open 2.
+    QTest::newRow("open, 2 to 3 buttons") << 0 << 1 << 1 << 2 << "open";
+    QTest::newRow("open, 3 to 2 buttons") << 1 << 2 << 0 << 1 << "open";
+    QTest::newRow("close, 2 to 3 buttons") << 0 << 0 << 1 << 0 << "close";
+    QTest::newRow("close, 3 to 2 buttons") << 1 << 0 << 0 << 0 << "close";
+    // Two buttons have no stop; the curtain's dialog then shows "open".
+    QTest::newRow("stop, 3 to 2 buttons") << 1 << 1 << 0 << 1 << "open";
+}
+
+// A new button type keeps what the status means, never the number it was stored as, and
+// never stores a status the type does not offer.
+void tst_PropertyEditors::curtainStatusKeepsItsMeaningAcrossButtonTypes()
+{
+    QFETCH(int, typeBefore);
+    QFETCH(int, statusBefore);
+    QFETCH(int, typeAfter);
+    QFETCH(int, statusAfter);
+    QFETCH(QString, shown);
+
+    ProbeTree tree(panel(53));
+    CurtainUI item(panel(53));
+    item.m_parameter.part.curtain_type = typeBefore;
+    item.m_parameter.base.status = statusBefore;
+    wire(tree, &item);
+    tree.sViewUI(&item);
+    QWidget *editor = openEditor(tree, row(tree, {"telegram setting", "button type"}));
+    QVERIFY(editor);
+    choose(typeAfter)(editor);
+    commit(tree, editor);
+    settle();
+    QCOMPARE(item.m_parameter.part.curtain_type, typeAfter);
+    QCOMPARE(item.m_parameter.base.status, statusAfter);
+    QCOMPARE(row(tree, {"telegram setting", "curtain status"})->text(1), shown);
 }
 
 void tst_PropertyEditors::dimmingModeSetsFunctionCode_data()

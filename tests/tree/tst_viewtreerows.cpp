@@ -4,6 +4,7 @@
 #include "scene/curtainstop.h"
 
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace KindItems;
@@ -32,6 +33,7 @@ private slots:
     void reportedAddresses_data();
     void reportedAddresses();
     void nullItemEmptiesTreeAndReportsNothing();
+    void tenthsShowTheLanguagesDecimalSign();
 };
 
 namespace {
@@ -896,6 +898,29 @@ void tst_ViewTreeRows::nullItemEmptiesTreeAndReportsNothing()
     QCOMPARE(tree.topLevelItemCount(), 0);
     QCOMPARE(reports.count(), 0);
     QCOMPARE(tree.shownItem(), nullptr);
+}
+
+// A number in tenths shows the decimal sign of the interface language in its row, as its
+// editor does.
+void tst_ViewTreeRows::tenthsShowTheLanguagesDecimalSign()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    ProbeTree tree(panel(3));
+    ThermostatUI item(panel(3));
+    item.m_parameter.init_timer_enable = 1;
+    item.m_parameter.init_timer_period = 125;
+    tree.sViewUI(&item);
+    QTreeWidgetItem *interval = row(tree, {"Anfangszustand", "Intervallzeit"});
+    QVERIFY(interval);
+    QCOMPARE(interval->text(1), QStringLiteral("12,5(s)"));
+    tree.setCurrentItem(interval, 1);
+    tree.editItem(interval, 1);
+    auto *editor = qobject_cast<QAbstractSpinBox *>(tree.indexWidget(tree.indexFromItem(interval, 1)));
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), interval->text(1));
+    QCoreApplication::removeTranslator(&german);
 }
 
 QTEST_MAIN(tst_ViewTreeRows)
