@@ -9,6 +9,7 @@
 #include "app/openeditors.h"
 #include "app/pagedockwidget.h"
 #include "app/protolsetting.h"
+#include "app/unfitvalues.h"
 #include "project/familyquestion.h"
 #include "project/projectlifecycle.h"
 #include "app/recentprojectlist.h"
@@ -412,7 +413,7 @@ bool MainWindow::commitOpenEditors()
     // question of the command that follows must see it now.
     if (committed)
         sChangeNeedSave();
-    return true;
+    return UnfitValues::accept(m_page_dock->pageEditor(), m_view_dock->viewTree(), this);
 }
 
 void MainWindow::createConnections()

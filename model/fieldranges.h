@@ -6,7 +6,11 @@
 // stored, so both ask here. Widget-free.
 
 #include "model/busformat.h"
+#include "model/climaterecords.h"
+#include "model/switchrecords.h"
+#include "model/thermostatrecord.h"
 
+#include <QList>
 #include <QString>
 
 namespace FieldRanges {
@@ -60,5 +64,34 @@ Range generalObjectValue(int lengthCode);
 
 // The panel password: exactly four ASCII digits. The panel's keypad has no other keys.
 bool isPanelPassword(const QString &text);
+
+// A value the panel sends with the length of its own object, so its range follows that
+// length: a value the length cannot carry would reach the bus as another value. The
+// pointers point into the record the entry was made from, read at the moment it is made.
+struct BoundValue
+{
+    const int *length = nullptr;
+    const int *value = nullptr;
+    Range (*rangeOf)(int lengthCode) = nullptr;
+
+    Range range() const { return rangeOf(*length); }
+    bool fits() const;
+};
+
+// The values of a record bound to a length that are in use on a panel of the type: those
+// the property tree shows for the record as it stands (a custom control's telegrams in use,
+// the thermostat objects of its system, the air condition's own mode objects), in the
+// tree's order. The tree takes their ranges from here, and a command that writes the
+// project refuses a value that does not fit, so the two never disagree on which values are
+// bound. Records of the other kinds, and RS485 panels, have none.
+QList<BoundValue> boundValues(const Scene_S &record, int panelType);
+QList<BoundValue> boundValues(const Customize_S &record, int panelType);
+QList<BoundValue> boundValues(const Thermostat_S &record, int panelType);
+QList<BoundValue> boundValues(const Aircondiction &record, int panelType);
+template<class Record>
+QList<BoundValue> boundValues(const Record &, int)
+{
+    return {};
+}
 
 } // namespace FieldRanges

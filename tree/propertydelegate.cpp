@@ -4,6 +4,7 @@
 #include "fields/fieldcheck.h"
 #include "fields/fieldmark.h"
 #include "fields/numberbox.h"
+#include "fields/numberfield.h"
 #include "fields/textfield.h"
 #include "fields/wheelguard.h"
 #include "model/busformat.h"
@@ -17,6 +18,7 @@
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -112,9 +114,8 @@ QWidget *PropertyDelegate::editorFor(QWidget *parent, const QModelIndex &index) 
     }
     case RowEditor::Tenths: {
         auto *box = new DecimalBox(parent);
-        // The row text is written with a decimal point whatever the desktop's locale, and
-        // the editor starts from the field, never from that text, so a second edit reads
-        // the same number in any locale.
+        // The editor starts from the field, never from the row's text, so a second edit
+        // reads the same number whatever the desktop's locale and the interface language.
         box->setLocale(QLocale::c());
         box->setDecimals(1);
         box->setSingleStep(0.1);
@@ -142,9 +143,9 @@ void PropertyDelegate::setEditorData(QWidget *editor, const QModelIndex &index) 
             position = row.fallback < combo->count() ? row.fallback : -1;
         combo->setCurrentIndex(position);
     } else if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
-        spin->setValue(value);
+        Fields::showStoredNumber(spin, value);
     } else if (auto *decimal = qobject_cast<QDoubleSpinBox *>(editor)) {
-        decimal->setValue(value / 10.0);
+        Fields::showStoredNumber(decimal, value / 10.0);
     } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
         edit->setText(index.data(Qt::EditRole).toString());
     }
@@ -193,6 +194,20 @@ void PropertyDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
         qCDebug(lcTree) << "commit" << stored;
         model->setData(index, stored, Qt::EditRole);
     }
+}
+
+void PropertyDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QItemDelegate::paint(painter, option, index);
+    if (!index.data(RowEditor::RefusedRole).toBool())
+        return;
+    // The frame a refused field wears (fields/fieldmark.h).
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(QColor(220, 0, 0), 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(QRectF(option.rect).adjusted(1, 1, -1, -1), 3, 3);
+    painter->restore();
 }
 
 Fields::Refusal PropertyDelegate::refusal(QWidget *editor, const QModelIndex &index)

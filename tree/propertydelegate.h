@@ -14,6 +14,10 @@
 // message every form gives, naming the row. Return, Enter and Tab on a refused text give
 // that message and leave the editor open with the text, so no key of the installer's loses
 // it; the tree keeps it open too when a click elsewhere ends the edit (tree/viewtree.h).
+//
+// A stored number opens as stored: one outside the editor's range (a value its length
+// cannot carry, a record of an older panel) is shown framed, never cut into the range. A
+// row whose value its length cannot carry wears the same red frame as a refused field.
 
 #include "fields/fieldcheck.h"
 #include "model/panelrecord.h"
@@ -35,6 +39,7 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
     Panel_S panel() const { return m_panel; }
 

@@ -28,8 +28,11 @@ struct RowEditor
 
     // Item data roles through which a delegate reads a bound row.
     enum Role {
-        EditorRole = Qt::UserRole + 1,  // this description, with the range as it is now
-        FieldValueRole,                 // the bound int field's current value
+        EditorRole = Qt::UserRole + 1, // this description, with the range as it is now
+        FieldValueRole,                // the bound int field's current value
+        // True while the value lies outside a range that follows its length: the row wears
+        // the red frame of a refused field.
+        RefusedRole,
     };
 
     Kind kind = None;

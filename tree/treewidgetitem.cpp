@@ -27,8 +27,19 @@ void TreeWidgetItem::afterWrite() const
         m_afterWrite();
 }
 
+bool TreeWidgetItem::isRefused() const
+{
+    const int *field = intField();
+    if (!m_rangeResolver || !field)
+        return false;
+    const FieldRanges::Range range = m_rangeResolver();
+    return *field < range.minimum || *field > range.maximum;
+}
+
 QVariant TreeWidgetItem::data(int column, int role) const
 {
+    if (column == 1 && role == RowEditor::RefusedRole)
+        return isRefused();
     if (column == 1 && role == RowEditor::EditorRole) {
         if (m_editor.kind == RowEditor::None || !(flags() & Qt::ItemIsEditable))
             return QVariant();

@@ -36,6 +36,8 @@ public:
     const RowEditor &editor() const { return m_editor; }
     // A range that follows another field (a value limited by its object's length code).
     void setRangeResolver(std::function<FieldRanges::Range()> resolver) { m_rangeResolver = std::move(resolver); }
+    // The value lies outside the range that follows its length: a length changed under it.
+    bool isRefused() const;
 
     // Run after each write-back of this row (a field that follows another).
     void setAfterWrite(std::function<void()> hook) { m_afterWrite = std::move(hook); }

@@ -1,18 +1,24 @@
 #include "tree/viewtree.h"
 
 #include "fields/fieldmark.h"
+#include "fields/fieldtexts.h"
 #include "items/controlkinds.h"
 #include "model/busformat.h"
 #include "platform/logging.h"
+#include "platform/platform.h"
+#include "scene/graphicsscene.h"
 #include "scene/secondui.h"
 #include "tree/propertydelegate.h"
 #include "tree/treelabels.h"
 #include "tree/treewidgetitem.h"
 
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -154,6 +160,18 @@ QTreeWidgetItem *rowAt(const QList<int> &path, const QTreeWidget *tree)
     return row;
 }
 
+// The caption a control's record holds; the curtain keeps it in its base part.
+template<class Record>
+QString recordName(const Record &record)
+{
+    return record.name;
+}
+
+QString recordName(const Curtain_S &record)
+{
+    return record.base.name;
+}
+
 } // namespace
 
 ViewTree::ViewTree(QWidget *parent, const Panel_S &panel)
@@ -211,54 +229,64 @@ void ViewTree::sViewUI(QGraphicsItem *item)
     display(nullptr, item, {});
 }
 
+template<class Record>
+void ViewTree::showRows(QObject *owner, Record &record, QGraphicsItem *item, void (ViewTree::*build)(Record &))
+{
+    display(owner, item, [this, &record, build] {
+        const int panelType = m_panel.panel_type;
+        m_bound = [&record, panelType] { return FieldRanges::boundValues(std::as_const(record), panelType); };
+        (this->*build)(record);
+    });
+}
+
 void ViewTree::showRecord(QObject *owner, Switch_S &record, QGraphicsItem *item)
 {
-    display(owner, item, [this, &record] { buildSwitch(record); });
+    showRows(owner, record, item, &ViewTree::buildSwitch);
 }
 
 void ViewTree::showRecord(QObject *owner, Dimming_S &record, QGraphicsItem *item)
 {
-    display(owner, item, [this, &record] { buildDimming(record); });
+    showRows(owner, record, item, &ViewTree::buildDimming);
 }
 
 void ViewTree::showRecord(QObject *owner, Curtain_S &record, QGraphicsItem *item)
 {
-    display(owner, item, [this, &record] { buildCurtain(record); });
+    showRows(owner, record, item, &ViewTree::buildCurtain);
 }
 
 void ViewTree::showRecord(QObject *owner, Scene_S &record, QGraphicsItem *item)
 {
-    display(owner, item, [this, &record] { buildScene(record); });
+    showRows(owner, record, item, &ViewTree::buildScene);
 }
 
 void ViewTree::showRecord(QObject *owner, Customize_S &record, QGraphicsItem *item)
 {
-    display(owner, item, [this, &record] { buildCustomize(record); });
+    showRows(owner, record, item, &ViewTree::buildCustomize);
 }
 
 void ViewTree::showRecord(QObject *owner, Thermostat_S &record, QGraphicsItem *item)
 {
-    display(owner, item, [this, &record] { buildThermostat(record); });
+    showRows(owner, record, item, &ViewTree::buildThermostat);
 }
 
 void ViewTree::showRecord(QObject *owner, Aircondiction &record, QGraphicsItem *item)
 {
-    display(owner, item, [this, &record] { buildAircondiction(record); });
+    showRows(owner, record, item, &ViewTree::buildAircondiction);
 }
 
 void ViewTree::showRecord(QObject *owner, Background_Music &record, QGraphicsItem *item)
 {
-    display(owner, item, [this, &record] { buildBackgroundMusic(record); });
+    showRows(owner, record, item, &ViewTree::buildBackgroundMusic);
 }
 
 void ViewTree::showRecord(QObject *owner, AirMeter_S &record, QGraphicsItem *item)
 {
-    display(owner, item, [this, &record] { buildAirMeter(record); });
+    showRows(owner, record, item, &ViewTree::buildAirMeter);
 }
 
 void ViewTree::showRecord(QObject *owner, Rgb_knx &record, QGraphicsItem *item)
 {
-    display(owner, item, [this, &record] { buildRgb(record); });
+    showRows(owner, record, item, &ViewTree::buildRgb);
 }
 
 void ViewTree::showCurtainButton(QObject *owner, const Curtain_S &record, int type, QGraphicsItem *item)
@@ -308,9 +336,16 @@ void ViewTree::display(QObject *owner, QGraphicsItem *item, const std::function<
     m_item = item;
     m_owner = owner;
     m_build = owner ? build : std::function<void()>();
+    m_bound = {};
     if (m_owner) {
         connect(m_owner, &QObject::destroyed, this, &ViewTree::sOwnerGone);
         m_build();
+        // Still building: a tooltip set is a change of the row, which writes nothing.
+        for (QTreeWidgetItemIterator it(this); *it; ++it) {
+            auto *row = dynamic_cast<TreeWidgetItem *>(*it);
+            if (row && row->isRefused())
+                row->setToolTip(1, unfitRule(row));
+        }
     }
     m_building = false;
 
@@ -346,6 +381,7 @@ void ViewTree::clearRows()
     m_owner = nullptr;
     m_item = nullptr;
     m_build = {};
+    m_bound = {};
 }
 
 void ViewTree::sOwnerGone()
@@ -457,6 +493,96 @@ void ViewTree::sShowAsked()
     const std::function<void()> asked = std::move(m_asked);
     m_asked = {};
     asked();
+}
+
+// ---- Values their length cannot carry -------------------------------------------------------
+
+TreeWidgetItem *ViewTree::unfitRow() const
+{
+    for (QTreeWidgetItemIterator it(const_cast<ViewTree *>(this)); *it; ++it) {
+        auto *row = dynamic_cast<TreeWidgetItem *>(*it);
+        if (row && row->isRefused())
+            return row;
+    }
+    return nullptr;
+}
+
+QString ViewTree::unfitRule(const TreeWidgetItem *row) const
+{
+    const int *value = row->intField();
+    if (!value || !m_bound)
+        return QString();
+    for (const FieldRanges::BoundValue &bound : m_bound()) {
+        if (bound.value != value)
+            continue;
+        // The length as its own row shows it.
+        QString length = BusFormat::lengthText(*bound.length);
+        for (QTreeWidgetItemIterator it(const_cast<ViewTree *>(this)); *it; ++it) {
+            auto *lengthRow = dynamic_cast<TreeWidgetItem *>(*it);
+            if (lengthRow && lengthRow->intField() == bound.length) {
+                length = lengthRow->text(1);
+                break;
+            }
+        }
+        const FieldRanges::Range range = bound.range();
+        const QString rule =
+            FieldTexts::wholeNumberRule(QString::number(range.minimum), QString::number(range.maximum));
+        //: %2 is the range the length carries: "Enter a whole number from 0 to 1."
+        return tr("The length \"%1\" cannot carry this value. %2").arg(length, rule);
+    }
+    return QString();
+}
+
+Fields::Refusal ViewTree::unfitRefusal(const TreeWidgetItem *row) const
+{
+    QStringList surroundings;
+    if (auto *page = m_item ? qobject_cast<GraphicsScene *>(m_item->scene()) : nullptr) {
+        if (!page->pageName().isEmpty())
+            surroundings << page->pageName();
+    }
+    QString name;
+    const ControlKind *kind = nullptr;
+    ControlKinds::visit(m_item, [&name, &kind](auto *control, const ControlKind &itsKind) {
+        name = recordName(control->m_parameter);
+        kind = &itsKind;
+    });
+    // A control that fills its page is the only one there; the others are told apart by
+    // their captions.
+    if (kind) {
+        surroundings << (name.isEmpty() || kind->fillsPage()
+                             ? kind->translatedLabel()
+                             : tr("%1 \"%2\"", "A control in a message: its kind and its caption")
+                                   .arg(kind->translatedLabel(), name));
+    }
+    QStringList groups;
+    for (const QTreeWidgetItem *group = row->parent(); group; group = group->parent())
+        groups.prepend(group->text(0));
+    surroundings << groups;
+    // Some labels close with a colon, which is no part of the name.
+    static const QRegularExpression closingColon(QStringLiteral("[:\\x{FF1A}\\s]+$"));
+    const QString label = row->text(0).remove(closingColon);
+    const QString field = FieldTexts::fieldName(surroundings, label);
+    return {FieldTexts::numberTitle(),
+            FieldTexts::numberRefused(field, QString::number(*row->intField())) + QLatin1Char('\n') + unfitRule(row)};
+}
+
+bool ViewTree::refuseUnfitValue(QGraphicsItem *item, QWidget *window)
+{
+    if (!item)
+        return false;
+    if (shownItem() != item)
+        sViewUI(item);
+    if (shownItem() != item)
+        return false;
+    TreeWidgetItem *row = unfitRow();
+    if (!row)
+        return false;
+    const Fields::Refusal refused = unfitRefusal(row);
+    qCDebug(lcTree) << "value its length cannot carry:" << refused.text;
+    setCurrentItem(row);
+    scrollToItem(row);
+    Platform::messages().information(window, refused.title, refused.text);
+    return true;
 }
 
 void ViewTree::installDelegate(PropertyDelegate *delegate)
@@ -732,7 +858,25 @@ TreeWidgetItem *ViewTree::addRow(QTreeWidgetItem *parent, const Row &row)
     item->setTextResolver(row.textField);
     if (row.opensEditor)
         item->setEditor(row.editor);
-    item->setRangeResolver(row.range);
+    if (row.intField && m_bound) {
+        // A value bound to its object's length takes its range from that length, as it
+        // stands at each use. The field is reached first: reaching it may detach a list the
+        // bound values then point into.
+        const int *field = row.intField();
+        const QList<FieldRanges::BoundValue> bound = m_bound();
+        const bool isBound = std::any_of(bound.cbegin(), bound.cend(),
+                                         [field](const FieldRanges::BoundValue &b) { return b.value == field; });
+        if (isBound) {
+            item->setRangeResolver([values = m_bound, reach = row.intField, fallback = row.editor.range] {
+                const int *current = reach();
+                for (const FieldRanges::BoundValue &b : values()) {
+                    if (b.value == current)
+                        return b.range();
+                }
+                return fallback;
+            });
+        }
+    }
     item->setAfterWrite(row.afterWrite);
     const bool editable = row.editable && row.editor.kind != RowEditor::None;
     item->setFlags(editable ? EditableFlags : ReadOnlyFlags);

@@ -15,6 +15,10 @@
 //
 // The rows of each kind are tables of row descriptions (label, field, editor, range) read
 // by one loop; the descriptions also name the object length an address is reported with.
+// A value the panel sends with its object's length takes its range from that length, as
+// FieldRanges::boundValues() lists them for the record: when a length is changed under a
+// value it cannot carry, the value stays as stored and its row is framed, and every
+// command that writes the project stops at it (app/unfitvalues.h) with refuseUnfitValue().
 //
 // Emptied by a click elsewhere (another page, an empty place of the page), the tree lets go
 // of the control it showed: an edit that click committed changes the control's record, and
@@ -61,6 +65,12 @@ public:
 
     QGraphicsItem *shownItem() const { return m_owner ? m_item : nullptr; }
 
+    // Shows the item's rows if it is not shown yet; at the first row whose value the length
+    // of its object cannot carry, makes that row current and says so over the window, naming
+    // the page, the control, the groups around the row and the row. False, and nothing
+    // said, when every value of the item fits.
+    bool refuseUnfitValue(QGraphicsItem *item, QWidget *window);
+
     // Shown texts of stored values, translated in this context.
     static QString lengthText(const int &code, const bool &extended);
     static QString priorityText(const int &priority);
@@ -96,7 +106,6 @@ private:
         std::function<QString *()> textField;
         RowEditor editor;
         bool editable = true;
-        std::function<FieldRanges::Range()> range;  // a range that follows another field
         QString shown;                              // a text other than the field's own
         bool hasShown = false;
         bool reportsLength = false;                 // address rows: the object's length
@@ -142,9 +151,19 @@ private:
     void addObjectRows(QTreeWidgetItem *parent, ThermostatObject_S &object, bool withValue,
                        bool lengthEditable);
 
+    // Shows a record through its kind's build, its bound values taken from the record.
+    template<class Record>
+    void showRows(QObject *owner, Record &record, QGraphicsItem *item, void (ViewTree::*build)(Record &));
     void display(QObject *owner, QGraphicsItem *item, const std::function<void()> &build);
     // Empties the rows and lets go of the control they belonged to.
     void clearRows();
+    // The first row whose value its length cannot carry, in the order shown; null for none.
+    TreeWidgetItem *unfitRow() const;
+    // The refusal of that row: the row named within the page, the control and its groups,
+    // the length that cannot carry it and the range it can.
+    Fields::Refusal unfitRefusal(const TreeWidgetItem *row) const;
+    // What an unfit value's row says in its tooltip and refusal: the length and the range.
+    QString unfitRule(const TreeWidgetItem *row) const;
     // What a commit of the editor would refuse, naming its row; empty for an editor of no
     // property row.
     Fields::Refusal refusalOf(QWidget *editor) const;
@@ -178,6 +197,8 @@ private:
     QPointer<QObject> m_owner;
     QPointer<QObject> m_editedOwner;  // the owner of the last committed edit
     std::function<void()> m_build;
+    // The shown record's values bound to a length, read afresh at each use.
+    std::function<QList<FieldRanges::BoundValue>()> m_bound;
     std::function<void()> m_asked; // what a click elsewhere asked for, waiting for a refused text
     QPointer<PropertyDelegate> m_delegate;
     QList<TreeWidgetItem *> m_addressRows;

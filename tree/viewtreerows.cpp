@@ -144,13 +144,11 @@ void ViewTree::buildScene(Scene_S &r)
     QTreeWidgetItem *telegram = addTopGroup(tr("telegram setting"));
     QList<Row> rows;
     if (isKnxPanel()) {
-        Row value = number(tr("value"), ref(r.value1), FieldRanges::sceneValue(r.length));
-        value.range = [&r] { return FieldRanges::sceneValue(r.length); };
         rows = {
             choice(tr("length"), ref(r.length), "length6"),
             choice(tr("priority"), ref(r.priority), "priority").readOnly(),
             knxAddress(tr("group address"), ref(r.group_add)).withLength(r.length),
-            value,
+            number(tr("value"), ref(r.value1), FieldRanges::sceneValue(r.length)),
             choice(tr("save scene"), ref(r.flag), "en/disable"),
         };
     } else {
@@ -179,9 +177,9 @@ void ViewTree::buildCustomize(Customize_S &r)
             // Entries are reached through the list at each use: the list may have been
             // detached since the rows were built.
             auto length = [&r, i] { return &r.telegram.list[i].length; };
-            Row value = number(tr("value %1").arg(n), [&r, i] { return &r.telegram.list[i].value; },
-                               FieldRanges::customValue(t.length));
-            value.range = [&r, i] { return FieldRanges::customValue(r.telegram.list.at(i).length); };
+            Row value = number(
+                tr("value %1").arg(n), [&r, i] { return &r.telegram.list[i].value; },
+                FieldRanges::customValue(t.length));
             const QList<Row> rows = {
                 knxAddress(tr("group addr. %1").arg(n), [&r, i] { return &r.telegram.list[i].addr; })
                     .withLength(t.length),
@@ -203,12 +201,9 @@ void ViewTree::addObjectRows(QTreeWidgetItem *parent, ThermostatObject_S &object
 {
     addRow(parent, knxAddress(tr("Addr."), ref(object.addr)).withLength(object.length));
     addRow(parent, choice(tr("Length"), ref(object.length), "length6").editableIf(lengthEditable));
-    if (withValue) {
-        // The value's range follows the length row of its own object.
-        Row value = number(tr("Value"), ref(object.value), FieldRanges::objectValue(object.length));
-        value.range = [&object] { return FieldRanges::objectValue(object.length); };
-        addRow(parent, value);
-    }
+    // The value's range follows the length row of its own object.
+    if (withValue)
+        addRow(parent, number(tr("Value"), ref(object.value), FieldRanges::objectValue(object.length)));
 }
 
 QTreeWidgetItem *ViewTree::addObjectRows(QTreeWidgetItem *parent, ThermostatObjPair &pair, bool withValue,
@@ -476,10 +471,8 @@ void ViewTree::buildAircondiction(Aircondiction &r)
                 QTreeWidgetItem *group = addGroup(mode, tr("Mode %1 setting").arg(i + 1));
                 // Each value follows the length row of its own object.
                 Row setValue = number(tr("value:"), ref(o.obj_set_val), FieldRanges::objectValue(o.obj_set_len));
-                setValue.range = [&o] { return FieldRanges::objectValue(o.obj_set_len); };
-                Row statusValue = number(tr("feedback value:"), ref(o.obj_status_val),
-                                         FieldRanges::objectValue(o.obj_status_len));
-                statusValue.range = [&o] { return FieldRanges::objectValue(o.obj_status_len); };
+                Row statusValue =
+                    number(tr("feedback value:"), ref(o.obj_status_val), FieldRanges::objectValue(o.obj_status_len));
                 addRows(group, {
                     knxAddress(tr("group addr."), ref(o.obj_set_addr)).withLength(o.obj_set_len),
                     choice(tr("length:"), ref(o.obj_set_len), "length6"),

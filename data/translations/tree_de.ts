@@ -12,7 +12,7 @@
 <context>
     <name>ViewTree</name>
     <message>
-        <location filename="../../tree/viewtree.cpp" line="+30"/>
+        <location filename="../../tree/viewtree.cpp" line="+36"/>
         <source>order cycle</source>
         <translation>Der Reihe nach</translation>
     </message>
@@ -395,7 +395,7 @@
     <message>
         <location line="+2"/>
         <location line="+7"/>
-        <location filename="../../tree/viewtreerows.cpp" line="+253"/>
+        <location filename="../../tree/viewtreerows.cpp" line="+280"/>
         <source>Cooling</source>
         <translation>Kühlen</translation>
     </message>
@@ -456,94 +456,106 @@
         <translation>Schutz</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+71"/>
         <source>properties</source>
         <translation>Eigenschaften</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../tree/viewtreerows.cpp" line="-157"/>
+        <location filename="../../tree/viewtreerows.cpp" line="-148"/>
         <source>value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location line="+107"/>
-        <location line="+503"/>
+        <location line="+117"/>
+        <location line="+623"/>
         <location line="+7"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-509"/>
-        <location line="+511"/>
+        <location line="-629"/>
+        <location line="+631"/>
         <source>coordinates</source>
         <translation>Koordinaten</translation>
     </message>
     <message>
-        <location line="-510"/>
-        <location line="+511"/>
+        <location line="-630"/>
+        <location line="+631"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location line="-510"/>
-        <location line="+511"/>
+        <location line="-630"/>
+        <location line="+631"/>
         <source>y</source>
         <translation>y</translation>
     </message>
     <message>
-        <location filename="../../tree/viewtreerows.cpp" line="-94"/>
+        <location line="-401"/>
+        <source>The length &quot;%1&quot; cannot carry this value. %2</source>
+        <extracomment>%2 is the range the length carries: &quot;Enter a whole number from 0 to 1.&quot;</extracomment>
+        <translation>Die Länge „%1“ kann diesen Wert nicht aufnehmen. %2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 &quot;%2&quot;</source>
+        <comment>A control in a message: its kind and its caption</comment>
+        <translation>%1 „%2“</translation>
+    </message>
+    <message>
+        <location filename="../../tree/viewtreerows.cpp" line="-104"/>
         <location line="+27"/>
         <location line="+34"/>
-        <location line="+30"/>
-        <location line="+24"/>
-        <location line="+402"/>
+        <location line="+36"/>
+        <location line="+22"/>
+        <location line="+397"/>
         <location line="+32"/>
         <source>telegram setting</source>
         <translation>Telegramme</translation>
     </message>
     <message>
-        <location line="-544"/>
+        <location line="-543"/>
         <location line="+60"/>
-        <location line="+32"/>
-        <location line="+430"/>
+        <location line="+36"/>
+        <location line="+425"/>
         <location line="+10"/>
         <source>length</source>
         <translation>Länge</translation>
     </message>
     <message>
-        <location line="-530"/>
+        <location line="-529"/>
         <location line="+25"/>
         <location line="+34"/>
-        <location line="+32"/>
+        <location line="+36"/>
         <location line="+21"/>
         <source>priority</source>
         <translation>Priorität</translation>
     </message>
     <message>
-        <location line="-110"/>
+        <location line="-114"/>
         <location line="+28"/>
-        <location line="+526"/>
+        <location line="+525"/>
         <source>status addr.</source>
         <translation>Statusadr.</translation>
     </message>
     <message>
-        <location line="-550"/>
+        <location line="-549"/>
         <location line="+32"/>
-        <location line="+32"/>
+        <location line="+36"/>
         <location line="+27"/>
         <location line="+38"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location line="-128"/>
-        <location line="+152"/>
+        <location line="-132"/>
+        <location line="+153"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-152"/>
         <source>Data</source>
         <translation>Daten</translation>
     </message>
@@ -600,17 +612,17 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>button type</source>
         <translation>Tastenart</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>curtain status</source>
         <translation>Vorhangstatus</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>group address</source>
         <translation>Gruppenadresse</translation>
     </message>
@@ -630,12 +642,12 @@
         <translation>Telegramm %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>value %1</source>
         <translation>Wert %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>group addr. %1</source>
         <translation>Gruppenadr. %1</translation>
     </message>
@@ -665,7 +677,7 @@
         <translation>Wert</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <location line="+71"/>
         <location line="+2"/>
         <source>Setting</source>
@@ -963,18 +975,18 @@
         <location line="+3"/>
         <location line="+14"/>
         <location line="+14"/>
-        <location line="+82"/>
+        <location line="+80"/>
         <source>send value setting:</source>
         <translation>Sendewerte:</translation>
     </message>
     <message>
-        <location line="-108"/>
-        <location line="+55"/>
+        <location line="-106"/>
+        <location line="+53"/>
         <source>feedback group addr.</source>
         <translation>Rückmelde-Gruppenadr.</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-35"/>
         <location line="+17"/>
         <source>feedback group addr:</source>
         <translation>Rückmelde-Gruppenadr.:</translation>
@@ -1035,7 +1047,7 @@
         <translation>Rückmeldewert:</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>group addr.</source>
         <translation>Gruppenadr.</translation>
     </message>
@@ -1062,18 +1074,18 @@
         <translation>Modus</translation>
     </message>
     <message>
-        <location line="-242"/>
-        <location line="+193"/>
+        <location line="-240"/>
+        <location line="+191"/>
         <source>Fan speed</source>
         <translation>Lüfterstufe</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-322"/>
         <source>number of telegrams</source>
         <translation>Anzahl der Telegramme</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+65"/>
         <source>Object PI control</source>
         <translation>PI-Regelobjekte</translation>
     </message>
@@ -1148,7 +1160,7 @@
         <translation>Lüfterstufe 4 Rückmeldewert:</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+43"/>
         <location line="+49"/>
         <source>status</source>
         <translation>Status</translation>

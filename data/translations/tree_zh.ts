@@ -12,58 +12,58 @@
 <context>
     <name>ViewTree</name>
     <message>
-        <location filename="../../tree/viewtreerows.cpp" line="+21"/>
+        <location filename="../../tree/viewtreerows.cpp" line="+47"/>
         <location line="+27"/>
         <location line="+34"/>
-        <location line="+30"/>
-        <location line="+24"/>
-        <location line="+402"/>
+        <location line="+36"/>
+        <location line="+22"/>
+        <location line="+397"/>
         <location line="+32"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="-544"/>
+        <location line="-543"/>
         <location line="+60"/>
-        <location line="+32"/>
-        <location line="+430"/>
+        <location line="+36"/>
+        <location line="+425"/>
         <location line="+10"/>
         <source>length</source>
         <translation>长度</translation>
     </message>
     <message>
-        <location line="-530"/>
+        <location line="-529"/>
         <location line="+25"/>
         <location line="+34"/>
-        <location line="+32"/>
+        <location line="+36"/>
         <location line="+21"/>
         <source>priority</source>
         <translation>优先级</translation>
     </message>
     <message>
-        <location line="-110"/>
+        <location line="-114"/>
         <location line="+28"/>
-        <location line="+526"/>
+        <location line="+525"/>
         <source>status addr.</source>
         <translation>状态地址</translation>
     </message>
     <message>
-        <location line="-550"/>
+        <location line="-549"/>
         <location line="+32"/>
-        <location line="+32"/>
+        <location line="+36"/>
         <location line="+27"/>
         <location line="+38"/>
         <source>Address</source>
         <translation>地址</translation>
     </message>
     <message>
-        <location line="-128"/>
-        <location line="+152"/>
+        <location line="-132"/>
+        <location line="+153"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-152"/>
         <source>Data</source>
         <translation>数据</translation>
     </message>
@@ -120,17 +120,17 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>button type</source>
         <translation>按键类型</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>curtain status</source>
         <translation>窗帘状态</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>group address</source>
         <translation>组地址</translation>
     </message>
@@ -150,12 +150,12 @@
         <translation>报文 %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>value %1</source>
         <translation>值 %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>group addr. %1</source>
         <translation>组地址 %1</translation>
     </message>
@@ -185,7 +185,7 @@
         <translation>值</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <location line="+71"/>
         <location line="+2"/>
         <source>Setting</source>
@@ -483,18 +483,18 @@
         <location line="+3"/>
         <location line="+14"/>
         <location line="+14"/>
-        <location line="+82"/>
+        <location line="+80"/>
         <source>send value setting:</source>
         <translation>发送值设置：</translation>
     </message>
     <message>
-        <location line="-108"/>
-        <location line="+55"/>
+        <location line="-106"/>
+        <location line="+53"/>
         <source>feedback group addr.</source>
         <translation>反馈组地址</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-35"/>
         <location line="+17"/>
         <source>feedback group addr:</source>
         <translation>反馈组地址：</translation>
@@ -555,7 +555,7 @@
         <translation>反馈值：</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>group addr.</source>
         <translation>组地址</translation>
     </message>
@@ -582,18 +582,18 @@
         <translation>模式</translation>
     </message>
     <message>
-        <location line="-242"/>
-        <location line="+193"/>
+        <location line="-240"/>
+        <location line="+191"/>
         <source>Fan speed</source>
         <translation>风速</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-322"/>
         <source>number of telegrams</source>
         <translation>报文数量</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+65"/>
         <source>Object PI control</source>
         <translation>PI 控制对象</translation>
     </message>
@@ -668,7 +668,7 @@
         <translation>风速 4 反馈值：</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+43"/>
         <location line="+49"/>
         <source>status</source>
         <translation>状态</translation>
@@ -852,7 +852,7 @@
         <translation>W 反馈组地址</translation>
     </message>
     <message>
-        <location filename="../../tree/viewtree.cpp" line="+30"/>
+        <location filename="../../tree/viewtree.cpp" line="+36"/>
         <source>order cycle</source>
         <translation>顺序循环</translation>
     </message>
@@ -1235,7 +1235,7 @@
     <message>
         <location line="+2"/>
         <location line="+7"/>
-        <location filename="../../tree/viewtreerows.cpp" line="-336"/>
+        <location filename="../../tree/viewtreerows.cpp" line="-334"/>
         <source>Cooling</source>
         <translation>制冷</translation>
     </message>
@@ -1296,40 +1296,52 @@
         <translation>保护</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+71"/>
         <source>properties</source>
         <translation>属性</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../tree/viewtreerows.cpp" line="-157"/>
+        <location filename="../../tree/viewtreerows.cpp" line="-148"/>
         <source>value</source>
         <translation>值</translation>
     </message>
     <message>
-        <location line="+107"/>
-        <location line="+503"/>
+        <location line="+117"/>
+        <location line="+623"/>
         <location line="+7"/>
         <source>name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="-509"/>
-        <location line="+511"/>
+        <location line="-629"/>
+        <location line="+631"/>
         <source>coordinates</source>
         <translation>坐标</translation>
     </message>
     <message>
-        <location line="-510"/>
-        <location line="+511"/>
+        <location line="-630"/>
+        <location line="+631"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location line="-510"/>
-        <location line="+511"/>
+        <location line="-630"/>
+        <location line="+631"/>
         <source>y</source>
         <translation>y</translation>
+    </message>
+    <message>
+        <location line="-401"/>
+        <source>The length &quot;%1&quot; cannot carry this value. %2</source>
+        <extracomment>%2 is the range the length carries: &quot;Enter a whole number from 0 to 1.&quot;</extracomment>
+        <translation>长度“%1”无法容纳此值。%2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 &quot;%2&quot;</source>
+        <comment>A control in a message: its kind and its caption</comment>
+        <translation>%1“%2”</translation>
     </message>
 </context>
 </TS>

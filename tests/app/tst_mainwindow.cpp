@@ -19,11 +19,13 @@
 #include "general/generalsettingwid_knx.h"
 #include "general/generalwidget.h"
 #include "items/controlkinds.h"
+#include "items/aircondictionui.h"
 #include "items/curtainui.h"
 #include "items/customui.h"
 #include "items/nodeui.h"
 #include "items/sceneui.h"
 #include "items/switchui.h"
+#include "items/thermostatui.h"
 #include "model/datahandler.h"
 #include "model/generalparameter.h"
 #include "model/languagecode.h"
@@ -283,6 +285,8 @@ void clickButton(QWidget *window, const QString &text)
 // Opens the value of the property tree's row named label for editing and types text over
 // it; the editor (a line edit or a spin box) stays open. Null when there is no such row or no
 // editor opened.
+QWidget *typeIntoPropertyRow(ViewTree *tree, QTreeWidgetItem *row, const QString &text);
+
 QWidget *typeIntoPropertyRow(ViewTree *tree, const QString &label, const QString &text)
 {
     QTreeWidgetItem *row = nullptr;
@@ -290,6 +294,17 @@ QWidget *typeIntoPropertyRow(ViewTree *tree, const QString &label, const QString
         if ((*it)->text(0) == label)
             row = *it;
     }
+    return typeIntoPropertyRow(tree, row, text);
+}
+
+// The same for the row whose labels from the top are the path.
+QWidget *typeIntoPropertyRow(ViewTree *tree, const QStringList &path, const QString &text)
+{
+    return typeIntoPropertyRow(tree, TreeFixture::row(*tree, path), text);
+}
+
+QWidget *typeIntoPropertyRow(ViewTree *tree, QTreeWidgetItem *row, const QString &text)
+{
     if (!row)
         return nullptr;
     tree->setCurrentItem(row, 1);
@@ -334,6 +349,22 @@ void choosePropertyRow(ViewTree *tree, const QStringList &path, int position)
     emit delegate->closeEditor(box, QAbstractItemDelegate::NoHint);
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
+}
+
+// Runs a command as the installer does: an entry of the window's menus by its object name,
+// or one of "close button", "copy to drive", "new project" and "recent project".
+void triggerCommand(MainWindow &window, const QString &command)
+{
+    if (command == "close button")
+        QVERIFY(!window.close());
+    else if (command == "copy to drive")
+        named<QMenu>(window, "menu_udisk")->actions().value(0)->trigger();
+    else if (command == "new project")
+        named<QMenu>(window, "menu_new_project")->actions().value(0)->trigger();
+    else if (command == "recent project")
+        named<QMenu>(window, "menu_recent")->actions().value(0)->trigger();
+    else
+        named<QAction>(window, command.toLatin1().constData())->trigger();
 }
 
 // Opens the setting dialog of a switch through its context menu, as the installer does.
@@ -494,6 +525,10 @@ private slots:
     void refusedTextStaysWhenAClickEndsTheEdit();
     void windowDestroyedWithAnEditorOpenEndsQuietly_data();
     void windowDestroyedWithAnEditorOpenEndsQuietly();
+    void valueItsLengthCannotCarryStopsTheSave_data();
+    void valueItsLengthCannotCarryStopsTheSave();
+    void everyCommandStopsAtAValueItsLengthCannotCarry_data();
+    void everyCommandStopsAtAValueItsLengthCannotCarry();
     void curtainButtonTypeKeepsItsStatus_data();
     void curtainButtonTypeKeepsItsStatus();
     void treeShowsWhatTheClickAskedForAfterAnEdit_data();
@@ -1812,16 +1847,7 @@ void tst_MainWindow::everyCommandTakesTheOpenEditorFirst()
         ? typeIntoPropertyRow(window.viewDock()->viewTree(), QStringLiteral("switch addr."), QStringLiteral("0/0/0"))
         : typeIntoPageRow(editor->listWidget(), 0, QStringLiteral("Hall"));
     QVERIFY(edit);
-    if (command == "close button")
-        QVERIFY(!window.close());
-    else if (command == "copy to drive")
-        named<QMenu>(window, "menu_udisk")->actions().value(0)->trigger();
-    else if (command == "new project")
-        named<QMenu>(window, "menu_new_project")->actions().value(0)->trigger();
-    else if (command == "recent project")
-        named<QMenu>(window, "menu_recent")->actions().value(0)->trigger();
-    else
-        named<QAction>(window, command.toLatin1().constData())->trigger();
+    triggerCommand(window, command);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QStringList calls = life->calls;
@@ -2063,6 +2089,239 @@ void tst_MainWindow::windowDestroyedWithAnEditorOpenEndsQuietly()
     QVERIFY2(taken.isEmpty(), qPrintable(taken.join(QStringLiteral("; "))));
 }
 
+namespace {
+
+// A control of the kind given by name on a new second page of the project, or the project's
+// own scene on the first one, with a value its length carries: "1 Byte" and 12 or 200.
+NodeUI *boundControl(SavedProject &project, const QString &kind)
+{
+    if (kind == "scene") {
+        project.scene->m_parameter.length = 4;
+        project.scene->m_parameter.value1 = 12;
+        return project.scene;
+    }
+    PageEditWidget *pages = project.window.pageDock()->pageEditor();
+    pages->addButton()->click();
+    QListWidget *list = pages->listWidget();
+    list->setCurrentRow(1);
+    pages->sListItemClick(list->item(1));
+    GraphicsScene *page = pages->sceneAtRow(1);
+    if (kind == "customize") {
+        auto *custom = page->create<CustomUI>(QPointF(60, 60));
+        custom->m_parameter.num = 1;
+        custom->m_parameter.telegram.list[0].length = 4;
+        custom->m_parameter.telegram.list[0].value = 200;
+        return custom;
+    }
+    if (kind == "thermostat") {
+        auto *thermostat = page->create<ThermostatUI>(QPointF(0, 0));
+        thermostat->m_parameter.system_control_type = 0;
+        thermostat->m_parameter.objects.modes.button_mode_cool.set = {QStringLiteral("1/1/1"), 4, 200};
+        return thermostat;
+    }
+    auto *airCondition = page->create<AirCondictionUI>(QPointF(0, 0));
+    airCondition->m_parameter.mode_obj.workmode = 2;
+    airCondition->m_parameter.mode_objects[0].obj_set_len = 4;
+    airCondition->m_parameter.mode_objects[0].obj_set_val = 200;
+    return airCondition;
+}
+
+// The length and the value of that control as the saved panel.db holds them.
+std::pair<int, int> storedLengthAndValue(const Parameter_S &project, const QString &kind)
+{
+    const Page_S &pages = project.page_s;
+    if (kind == "scene" && !pages.scene_l.isEmpty())
+        return {pages.scene_l.first().node.length, pages.scene_l.first().node.value1};
+    if (kind == "customize" && !pages.custom_l.isEmpty())
+        return {pages.custom_l.first().node.telegram.list.value(0).length,
+                pages.custom_l.first().node.telegram.list.value(0).value};
+    if (kind == "thermostat" && !pages.thermostat_l.isEmpty()) {
+        const ThermostatObject_S &object = pages.thermostat_l.first().node.objects.modes.button_mode_cool.set;
+        return {object.length, object.value};
+    }
+    if (kind == "air condition" && !pages.aircondiction_l.isEmpty()) {
+        const AcModeObject_S &mode = pages.aircondiction_l.first().node.mode_objects[0];
+        return {mode.obj_set_len, mode.obj_set_val};
+    }
+    return {-1, -1};
+}
+
+} // namespace
+
+void tst_MainWindow::valueItsLengthCannotCarryStopsTheSave_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("dropped");
+    QTest::addColumn<QStringList>("lengthRow");
+    QTest::addColumn<QStringList>("valueRow");
+    QTest::addColumn<QString>("where");
+
+    QTest::newRow("scene, length in the tree")
+        << "scene" << false << QStringList{"telegram setting", "length"} << QStringList{"telegram setting", "value"}
+        << "page 0 > scene \"Scene\" > telegram setting > \"value\"";
+    QTest::newRow("scene, a 1-bit address dropped on it")
+        << "scene" << true << QStringList() << QStringList{"telegram setting", "value"}
+        << "page 0 > scene \"Scene\" > telegram setting > \"value\"";
+    QTest::newRow("customize") << "customize" << false << QStringList{"telegram setting", "telegram 1", "length 1"}
+                               << QStringList{"telegram setting", "telegram 1", "value 1"}
+                               << "page 1 > customize \"Customize\" > telegram setting > telegram 1 > \"value 1\"";
+    QTest::newRow("thermostat button object")
+        << "thermostat" << false << QStringList{"Object button setting", "Cooling", "Setting", "Length"}
+        << QStringList{"Object button setting", "Cooling", "Setting", "Value"}
+        << "page 1 > HVAC > Object button setting > Cooling > Setting > \"Value\"";
+    QTest::newRow("air condition mode object")
+        << "air condition" << false << QStringList{"Mode setting", "Mode 1 setting", "length:"}
+        << QStringList{"Mode setting", "Mode 1 setting", "value:"}
+        << "page 1 > air condition > Mode setting > Mode 1 setting > \"value\"";
+}
+
+// A length set to "1 Bit" under a value of 12 or 200, in the property tree or by a dropped
+// 1-bit address, is never saved with it: Save refuses, naming the page, the control and the
+// row, shows the value's row, and panel.db keeps what it held. Put right, the value is saved.
+void tst_MainWindow::valueItsLengthCannotCarryStopsTheSave()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, dropped);
+    QFETCH(QStringList, lengthRow);
+    QFETCH(QStringList, valueRow);
+    QFETCH(QString, where);
+    SavedProject project(*m_dir);
+    MainWindow &window = project.window;
+    QVERIFY(project.item);
+    NodeUI *control = boundControl(project, kind);
+    QVERIFY(control);
+    const int value = kind == "scene" ? 12 : 200;
+    // The first click puts a control into its cell of the layout.
+    clickControl(window, control);
+    clickControl(window, control);
+    named<QAction>(window, "action_save")->trigger();
+    QCOMPARE(storedLengthAndValue(project.read(*m_dir), kind), std::make_pair(4, value));
+    ViewTree *tree = window.viewDock()->viewTree();
+    QCOMPARE(tree->shownItem(), static_cast<QGraphicsItem *>(control));
+    m_messages->shown.clear();
+
+    if (dropped) {
+        auto *page = static_cast<GraphicsScene *>(control->scene());
+        QVERIFY(SceneTesting::drop(page, GroupAddrListWidget::dragData(QStringLiteral("1/2/3;1 Bit;Hall")),
+                                   control->sceneBoundingRect().center()));
+        auto *dialog = Testing::openedWindow<GroupAddrSelectDialog>();
+        QVERIFY(dialog);
+        clickButton(dialog, QStringLiteral("OK"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } else {
+        choosePropertyRow(tree, lengthRow, 0);
+    }
+    QVERIFY(m_messages->shown.isEmpty());
+    QTreeWidgetItem *valueItem = TreeFixture::row(*tree, valueRow);
+    QVERIFY(valueItem);
+    QCOMPARE(valueItem->text(1), QString::number(value));
+    QVERIFY(valueItem->data(1, RowEditor::RefusedRole).toBool());
+    QVERIFY(window.canvasWindow()->windowTitle().endsWith(QStringLiteral(" *")));
+
+    // Shown elsewhere meanwhile, the control comes back with the Save's refusal.
+    if (kind == "scene") {
+        clickControl(window, project.item);
+    } else {
+        QListWidget *list = window.pageDock()->pageEditor()->listWidget();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    }
+    QVERIFY(tree->shownItem() != control);
+    named<QAction>(window, "action_save")->trigger();
+    QCOMPARE(m_messages->shown.size(), 1);
+    QCOMPARE(m_messages->shown.first().kind, Testing::ShownMessage::Information);
+    const QString refusal = m_messages->lastText();
+    QVERIFY2(refusal.startsWith(where + QStringLiteral(": \"") + QString::number(value) + QLatin1Char('"')),
+             qPrintable(refusal));
+    QVERIFY2(refusal.contains(QStringLiteral("\"1 Bit\"")) && refusal.contains(QStringLiteral("from 0 to 1")),
+             qPrintable(refusal));
+    QCOMPARE(storedLengthAndValue(project.read(*m_dir), kind), std::make_pair(4, value));
+    QVERIFY(window.canvasWindow()->windowTitle().endsWith(QStringLiteral(" *")));
+    QCOMPARE(tree->shownItem(), static_cast<QGraphicsItem *>(control));
+    QCOMPARE(tree->currentItem(), TreeFixture::row(*tree, valueRow));
+
+    // Put right, the same Save writes it.
+    QWidget *edit = typeIntoPropertyRow(tree, valueRow, QStringLiteral("1"));
+    QVERIFY(edit);
+    named<QAction>(window, "action_save")->trigger();
+    QCOMPARE(m_messages->count(Testing::ShownMessage::Warning), 0);
+    QVERIFY2(!m_messages->lastText().contains(QStringLiteral("\"1 Bit\"")), qPrintable(m_messages->lastText()));
+    QCOMPARE(storedLengthAndValue(project.read(*m_dir), kind), std::make_pair(0, 1));
+    QVERIFY(!window.canvasWindow()->windowTitle().endsWith(QStringLiteral(" *")));
+    Testing::closeAllWindows();
+}
+
+void tst_MainWindow::everyCommandStopsAtAValueItsLengthCannotCarry_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("reached");
+    const std::pair<const char *, const char *> commands[] = {
+        {"action_save", "sSaveProject"},
+        {"action_save_as", "sSaveAsProject"},
+        {"copy to drive", "disk:/media/stick/"},
+        {"action_export_messages", "exportMessage"},
+        {"action_close", "sCloseProject"},
+        {"action_quit", "sQuitProject"},
+        {"close button", "sQuitProject"},
+        {"new project", "sNewProject"},
+        {"action_open", "sOpenProject"},
+        {"recent project", "sOpenRecentProject:/a.prj"},
+        {"action_german", "restart"},
+    };
+    for (const auto &[command, reached] : commands)
+        QTest::newRow(command) << command << reached;
+}
+
+// Every command that writes, replaces or ends the project stops at a value its length cannot
+// carry, as at a text an editor refuses: on whichever page the control stands, it is shown
+// with the value's row current and the refusal named.
+void tst_MainWindow::everyCommandStopsAtAValueItsLengthCannotCarry()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, reached);
+    ShownProject shown(Panel_S{0, QSize(320, 240)});
+    ScriptedLifeCycle *life = shown.life;
+    MainWindow &window = shown.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    m_drives->plugIn(QStringLiteral("/media/stick/"), QStringLiteral("STICK"));
+    life->opened(QStringLiteral("/a.prj"));
+    PageEditWidget *pages = window.pageDock()->pageEditor();
+    pages->sPageAdd();
+    pages->sPageAdd();
+    auto *scene = pages->sceneAtRow(0)->create<SceneUI>(QPointF(160, 60));
+    QVERIFY(scene);
+    // Stored so, as a length changed under the value leaves it.
+    scene->m_parameter.length = 0;
+    scene->m_parameter.value1 = 12;
+    // The installer is on the second page, where the tree shows nothing.
+    QListWidget *list = pages->listWidget();
+    list->setCurrentRow(1);
+    pages->sListItemClick(list->item(1));
+    ViewTree *tree = window.viewDock()->viewTree();
+    QCOMPARE(tree->topLevelItemCount(), 0);
+    life->calls.clear();
+    m_messages->shown.clear();
+
+    triggerCommand(window, command);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QStringList calls = life->calls;
+    for (const QString &root : std::as_const(life->diskRoots))
+        calls << QStringLiteral("disk:") + root;
+    QVERIFY2(!calls.contains(reached), qPrintable(calls.join(QLatin1Char(','))));
+    QCOMPARE(m_messages->shown.size(), 1);
+    QVERIFY2(
+        m_messages->lastText().startsWith(QStringLiteral("page 0 > scene \"Scene\" > telegram setting > \"value\"")),
+        qPrintable(m_messages->lastText()));
+    QCOMPARE(window.screenWid()->view()->scene(), static_cast<QGraphicsScene *>(pages->sceneAtRow(0)));
+    QCOMPARE(tree->shownItem(), static_cast<QGraphicsItem *>(scene));
+    QCOMPARE(tree->currentItem(), TreeFixture::row(*tree, {"telegram setting", "value"}));
+    QCOMPARE(scene->m_parameter.value1, 12);
+    QVERIFY(window.isVisible());
+    if (command == "new project")
+        QCOMPARE(life->newPanels.size(), 0);
+    Testing::closeAllWindows();
+}
+
 void tst_MainWindow::curtainButtonTypeKeepsItsStatus_data()
 {
     QTest::addColumn<int>("typeBefore");
@@ -2108,7 +2367,6 @@ void tst_MainWindow::curtainButtonTypeKeepsItsStatus()
     QCOMPARE(saved.page_s.curtain_l.first().node.base.status, statusAfter);
     Testing::closeAllWindows();
 }
-
 
 void tst_MainWindow::treeShowsWhatTheClickAskedForAfterAnEdit_data()
 {

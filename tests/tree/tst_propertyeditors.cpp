@@ -4,6 +4,7 @@
 #include "fields/fieldhint.h"
 #include "fields/fieldmark.h"
 #include "tree/treedelegate.h"
+#include "tree/treewidgetitem.h"
 
 #include <QComboBox>
 #include <QAbstractSpinBox>
@@ -55,6 +56,8 @@ private slots:
     void curtainStatusFollowsItsOwnButtonType();
     void curtainStatusKeepsItsMeaningAcrossButtonTypes_data();
     void curtainStatusKeepsItsMeaningAcrossButtonTypes();
+    void lengthChangedUnderAValueFramesIt_data();
+    void lengthChangedUnderAValueFramesIt();
     void dimmingModeSetsFunctionCode_data();
     void dimmingModeSetsFunctionCode();
     void readOnlyRowsOpenNoEditor_data();
@@ -90,6 +93,17 @@ Edit decimal(double value)
         auto *box = qobject_cast<QDoubleSpinBox *>(editor);
         QVERIFY(box);
         box->setValue(value);
+    };
+}
+
+// Types into a spin box as a person does, over what it shows.
+Edit typeNumber(const QString &text)
+{
+    return [text](QWidget *editor) {
+        auto *box = qobject_cast<QAbstractSpinBox *>(editor);
+        QVERIFY(box);
+        box->selectAll();
+        QTest::keyClicks(box, text);
     };
 }
 
@@ -958,6 +972,101 @@ void tst_PropertyEditors::curtainStatusKeepsItsMeaningAcrossButtonTypes()
     QCOMPARE(item.m_parameter.part.curtain_type, typeAfter);
     QCOMPARE(item.m_parameter.base.status, statusAfter);
     QCOMPARE(row(tree, {"telegram setting", "curtain status"})->text(1), shown);
+}
+
+void tst_PropertyEditors::lengthChangedUnderAValueFramesIt_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QString>("lengthPath");
+    QTest::addColumn<QString>("valuePath");
+    QTest::addColumn<Read>("read");
+    QTest::addColumn<int>("stored");
+
+    const Setup scene = [](QGraphicsItem *i) {
+        rec<SceneUI>(i).length = 4;
+        rec<SceneUI>(i).value1 = 12;
+    };
+    const Setup custom = [](QGraphicsItem *i) { rec<CustomUI>(i).telegram.list[0] = {4, QString(), 200, 0}; };
+    const Setup thermostat = [](QGraphicsItem *i) {
+        rec<ThermostatUI>(i).objects.modes.button_mode_comfort.set = {QString(), 4, 200};
+    };
+    const Setup airCondition = [](QGraphicsItem *i) {
+        rec<AirCondictionUI>(i).mode_obj.workmode = 2;
+        rec<AirCondictionUI>(i).mode_objects[0].obj_status_len = 4;
+        rec<AirCondictionUI>(i).mode_objects[0].obj_status_val = 200;
+    };
+    const Read sceneValue = [](QGraphicsItem *i) { return rec<SceneUI>(i).value1; };
+    const Read customValue = [](QGraphicsItem *i) { return rec<CustomUI>(i).telegram.list.at(0).value; };
+    const Read thermostatValue = [](QGraphicsItem *i) {
+        return rec<ThermostatUI>(i).objects.modes.button_mode_comfort.set.value;
+    };
+    const Read airConditionValue = [](QGraphicsItem *i) {
+        return rec<AirCondictionUI>(i).mode_objects[0].obj_status_val;
+    };
+    QTest::newRow("scene") << int(SceneUI::Type) << scene << "telegram setting/length"
+                           << "telegram setting/value" << sceneValue << 12;
+    QTest::newRow("custom telegram") << int(CustomUI::Type) << custom << "telegram setting/telegram 1/length 1"
+                                     << "telegram setting/telegram 1/value 1" << customValue << 200;
+    QTest::newRow("thermostat button object")
+        << int(ThermostatUI::Type) << thermostat << "Object button setting/Comfort/Setting/Length"
+        << "Object button setting/Comfort/Setting/Value" << thermostatValue << 200;
+    QTest::newRow("air condition mode object")
+        << int(AirCondictionUI::Type) << airCondition << "Mode setting/Mode 1 setting/feedback length:"
+        << "Mode setting/Mode 1 setting/feedback value:" << airConditionValue << 200;
+}
+
+// A length set to one that cannot carry the value leaves the value as stored: its row wears
+// the frame a refused field wears and its tooltip names the length and the range, its
+// editor shows the stored number framed, and a value put right takes the frame away.
+void tst_PropertyEditors::lengthChangedUnderAValueFramesIt()
+{
+    QFETCH(int, type);
+    QFETCH(Setup, setup);
+    QFETCH(QString, lengthPath);
+    QFETCH(QString, valuePath);
+    QFETCH(Read, read);
+    QFETCH(int, stored);
+
+    Testing::ScriptedMessages messages;
+    ProbeTree tree(panel(3));
+    auto item = make(type, panel(3));
+    setup(item.get());
+    wire(tree, item.get());
+    tree.sViewUI(item.get());
+    auto value = [&tree, &valuePath] { return row(tree, splitPath(valuePath)); };
+    QVERIFY(value());
+    QVERIFY(!value()->data(1, RowEditor::RefusedRole).toBool());
+
+    QWidget *editor = openEditor(tree, row(tree, splitPath(lengthPath)));
+    QVERIFY(editor);
+    choose(0)(editor);
+    commit(tree, editor);
+    settle();
+    QCOMPARE(row(tree, splitPath(lengthPath))->text(1), QStringLiteral("1 Bit"));
+    QCOMPARE(read(item.get()), QVariant(stored));
+    QCOMPARE(value()->text(1), QString::number(stored));
+    QVERIFY(value()->data(1, RowEditor::RefusedRole).toBool());
+    QVERIFY2(value()->toolTip(1).contains(QStringLiteral("\"1 Bit\"")), qPrintable(value()->toolTip(1)));
+    QVERIFY2(value()->toolTip(1).contains(QStringLiteral("from 0 to 1")), qPrintable(value()->toolTip(1)));
+
+    auto *box = qobject_cast<QSpinBox *>(openEditor(tree, value()));
+    QVERIFY(box);
+    QCOMPARE(box->text(), QString::number(stored));
+    QVERIFY(FieldMark::isSet(box));
+    commit(tree, box);
+    settle();
+    QCOMPARE(read(item.get()), QVariant(stored));
+    QVERIFY(messages.shown.isEmpty());
+
+    editor = openEditor(tree, value());
+    typeNumber(QStringLiteral("1"))(editor);
+    commit(tree, editor);
+    settle();
+    QCOMPARE(read(item.get()), QVariant(1));
+    QVERIFY(!value()->data(1, RowEditor::RefusedRole).toBool());
+    QVERIFY(value()->toolTip(1).isEmpty());
+    QVERIFY(messages.shown.isEmpty());
 }
 
 void tst_PropertyEditors::dimmingModeSetsFunctionCode_data()

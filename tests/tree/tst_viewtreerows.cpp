@@ -1,10 +1,14 @@
 #include "kinditems.h"
 #include "treefixture.h"
+#include "items/controlkinds.h"
+#include "model/fieldranges.h"
 #include "scene/curtainopen.h"
 #include "scene/curtainstop.h"
+#include "tree/treewidgetitem.h"
 
 #include <QSignalSpy>
 #include <QTranslator>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 using namespace KindItems;
@@ -33,6 +37,8 @@ private slots:
     void reportedAddresses_data();
     void reportedAddresses();
     void nullItemEmptiesTreeAndReportsNothing();
+    void everyValueBesideALengthFollowsIt_data();
+    void everyValueBesideALengthFollowsIt();
     void tenthsShowTheLanguagesDecimalSign();
 };
 
@@ -42,6 +48,20 @@ QTreeWidgetItem *shownRow(const QTreeWidget &tree, const QString &path)
 {
     QTreeWidgetItem *found = row(tree, path.split(QLatin1Char('/')));
     return found && shown(found) ? found : nullptr;
+}
+
+// A row's labels from the top, joined by "/".
+QString pathOf(const QTreeWidgetItem *row)
+{
+    QStringList labels;
+    for (; row; row = row->parent())
+        labels.prepend(row->text(0));
+    return labels.join(QLatin1Char('/'));
+}
+
+bool isLengthRow(const TreeWidgetItem *row)
+{
+    return row->editor().kind == RowEditor::Choice && row->editor().choices.value(0) == QLatin1String("1 Bit");
 }
 
 } // namespace
@@ -898,6 +918,104 @@ void tst_ViewTreeRows::nullItemEmptiesTreeAndReportsNothing()
     QCOMPARE(tree.topLevelItemCount(), 0);
     QCOMPARE(reports.count(), 0);
     QCOMPARE(tree.shownItem(), nullptr);
+}
+
+void tst_ViewTreeRows::everyValueBesideALengthFollowsIt_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("panelType");
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<int>("bound");
+
+    const Setup none = [](QGraphicsItem *) {};
+    auto thermostat = [](int system, int fanAuto) {
+        return Setup([=](QGraphicsItem *i) {
+            rec<ThermostatUI>(i).system_control_type = system;
+            rec<ThermostatUI>(i).fan_mode_auto_enable = fanAuto;
+        });
+    };
+    auto acModes = [](int workmode) {
+        return Setup([workmode](QGraphicsItem *i) { rec<AirCondictionUI>(i).mode_obj.workmode = workmode; });
+    };
+    QTest::newRow("scene") << int(SceneUI::Type) << 3 << none << 1;
+    QTest::newRow("scene, rs485") << int(SceneUI::Type) << 53 << none << 0;
+    QTest::newRow("custom, six telegrams")
+        << int(CustomUI::Type) << 3 << Setup([](QGraphicsItem *i) { rec<CustomUI>(i).num = 6; }) << 6;
+    QTest::newRow("custom, two telegrams")
+        << int(CustomUI::Type) << 3 << Setup([](QGraphicsItem *i) { rec<CustomUI>(i).num = 2; }) << 2;
+    QTest::newRow("custom, rs485") << int(CustomUI::Type) << 53 << none << 0;
+    QTest::newRow("thermostat cooling") << int(ThermostatUI::Type) << 3 << thermostat(0, 0) << 9;
+    QTest::newRow("thermostat heating, fan auto") << int(ThermostatUI::Type) << 3 << thermostat(1, 1) << 13;
+    QTest::newRow("thermostat both") << int(ThermostatUI::Type) << 3 << thermostat(2, 0) << 12;
+    QTest::newRow("thermostat both, fan auto") << int(ThermostatUI::Type) << 3 << thermostat(2, 1) << 16;
+    QTest::newRow("air condition, mode values") << int(AirCondictionUI::Type) << 3 << acModes(1) << 0;
+    QTest::newRow("air condition, own mode objects") << int(AirCondictionUI::Type) << 3 << acModes(2) << 8;
+    QTest::newRow("air condition, rs485") << int(AirCondictionUI::Type) << 53 << acModes(2) << 0;
+    // Lengths without a value beside them, and a dimming interval beside them sent alone.
+    QTest::newRow("switch") << int(SwitchUI::Type) << 3 << none << 0;
+    QTest::newRow("dimming") << int(DimmingUI::Type) << 3 << none << 0;
+    QTest::newRow("curtain") << int(CurtainUI::Type) << 3 << none << 0;
+    QTest::newRow("air meter") << int(AirMeterUi::Type) << 3 << none << 0;
+}
+
+// A number a person sees beside a length row of the same group is sent with that length:
+// with every length at "1 Bit" and those numbers at 2, the values bound to a length, and only
+// numbers beside a length, are framed, and the check before a save finds as many values its
+// length cannot carry.
+void tst_ViewTreeRows::everyValueBesideALengthFollowsIt()
+{
+    QFETCH(int, type);
+    QFETCH(int, panelType);
+    QFETCH(Setup, setup);
+    QFETCH(int, bound);
+
+    ProbeTree tree(panel(panelType));
+    auto item = make(type, panel(panelType));
+    setup(item.get());
+    tree.sViewUI(item.get());
+
+    QList<TreeWidgetItem *> lengths;
+    QList<TreeWidgetItem *> values;
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+        auto *row = dynamic_cast<TreeWidgetItem *>(*it);
+        if (!row)
+            continue;
+        if (isLengthRow(row))
+            lengths << row;
+        if (!shown(row) || row->editor().kind != RowEditor::Number || !row->parent())
+            continue;
+        for (int i = 0; i < row->parent()->childCount(); ++i) {
+            auto *sibling = dynamic_cast<TreeWidgetItem *>(row->parent()->child(i));
+            if (sibling && isLengthRow(sibling) && shown(sibling)) {
+                values << row;
+                break;
+            }
+        }
+    }
+    QStringList expected;
+    for (TreeWidgetItem *row : std::as_const(lengths))
+        *row->intField() = 0;
+    for (TreeWidgetItem *row : std::as_const(values)) {
+        *row->intField() = 2;
+        expected << pathOf(row);
+    }
+    tree.sViewUI(item.get());
+
+    int framed = 0;
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+        if ((*it)->data(1, RowEditor::RefusedRole).toBool()) {
+            QVERIFY2(shown(*it) && expected.contains(pathOf(*it)), qPrintable(pathOf(*it)));
+            ++framed;
+        }
+    }
+    QCOMPARE(framed, bound);
+    int unfit = 0;
+    ControlKinds::visit(item.get(), [&unfit, panelType](auto *control, const ControlKind &) {
+        for (const FieldRanges::BoundValue &value :
+             FieldRanges::boundValues(std::as_const(control->m_parameter), panelType))
+            unfit += value.fits() ? 0 : 1;
+    });
+    QCOMPARE(unfit, bound);
 }
 
 // A number in tenths shows the decimal sign of the interface language in its row, as its
