@@ -413,7 +413,7 @@ bool MainWindow::commitOpenEditors()
     // question of the command that follows must see it now.
     if (committed)
         sChangeNeedSave();
-    return UnfitValues::accept(m_page_dock->pageEditor(), m_view_dock->viewTree(), this);
+    return true;
 }
 
 void MainWindow::createConnections()
@@ -463,6 +463,9 @@ void MainWindow::createConnections()
     connect(m_page_dock, &PageDockWidget::eChange, this, &MainWindow::sChangeNeedSave);
     connect(db, &ProjectLifeCycle::eSaveAllSettings, this, &MainWindow::sSaveAllSettings);
     db->setGatherer([this] { return gatherProject(); });
+    // A value its length cannot carry stops a save wherever it comes from, and only a save:
+    // an old project that holds one can still be closed as it is.
+    db->setSaveCheck([this] { return UnfitValues::accept(m_page_dock->pageEditor(), m_view_dock->viewTree(), this); });
     connect(m_screen_wid, &ScreenWid::eSetPasterFlag, m_page_dock, &PageDockWidget::eSetPasterFlag);
     connect(this, &MainWindow::eSetAllPages, m_page_dock, &PageDockWidget::eSetAllPages);
     connect(m_page_dock, &PageDockWidget::eSetAllPagesOk, this, &MainWindow::sSetAllPagesOver);

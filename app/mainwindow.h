@@ -134,8 +134,7 @@ private:
     void connectCommand(QAction *action, Receiver *receiver, void (Receiver::*command)());
     // What every command that writes, replaces or ends the project runs first: the open
     // in-place editors commit their text, and the project learns of it at once. False when
-    // an editor refused its text or a control holds a value its length cannot carry (the
-    // refusal is shown); the command must not go on then.
+    // an editor refused its text (the refusal is shown); the command must not go on then.
     bool commitOpenEditors();
     void hideProjectWidgets();
     void setNoProjectState();

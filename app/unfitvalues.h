@@ -3,8 +3,8 @@
 // A value the panel sends with the length of its own object must fit that length
 // (FieldRanges::boundValues). A length changed in the property tree, by a dropped address or
 // brought in with a pasted control can leave a value it cannot carry; the tree frames that
-// value's row, and every command that writes, replaces or ends the project stops at it, as at
-// a text an in-place editor refuses, until the value or the length is put right.
+// value's row, and every save stops at it (whichever command asked for the save), until the
+// value or the length is put right. A command that ends the project unsaved goes on.
 
 class PageEditWidget;
 class QWidget;

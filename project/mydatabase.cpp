@@ -603,6 +603,11 @@ void MyDatabase::sSaveProjectToDisk(QString disk)
 
 void MyDatabase::saveProjectFiles()
 {
+    // Before a file dialog opens; the editor has told the user what stops it.
+    if (!mayBeSaved()) {
+        finishSave(SaveResult::failed(QString()));
+        return;
+    }
     bool replaceFolder = false;
     SaveResult result;
     const QString header = saveTarget(&replaceFolder, &result);

@@ -19,6 +19,9 @@ class ProjectLifeCycle : public QObject
 public:
     // The shown project gathered into one record, as a save writes it.
     using Gatherer = std::function<Parameter_S()>;
+    // Whether the shown project may be written; false once the editor has shown the user
+    // what stops it.
+    using SaveCheck = std::function<bool()>;
 
     using QObject::QObject;
     ~ProjectLifeCycle() override = default;
@@ -33,6 +36,12 @@ public:
     // says so.
     void setGatherer(Gatherer gatherer) { m_gatherer = std::move(gatherer); }
     const Gatherer &gatherer() const { return m_gatherer; }
+    // Asked before every save writes anything, whatever asked for it (Save, Save As, Copy to
+    // USB Drive, or the save question of Close, Quit, New, Open and a language change): a
+    // refusal stops the save and the command that wanted it. A command that ends the
+    // project without saving it is never stopped by it.
+    void setSaveCheck(SaveCheck check) { m_saveCheck = std::move(check); }
+    bool mayBeSaved() const { return !m_saveCheck || m_saveCheck(); }
 
 signals:
     void eNew(Panel_S panel);
@@ -67,4 +76,5 @@ public slots:
 
 private:
     Gatherer m_gatherer;
+    SaveCheck m_saveCheck;
 };

@@ -98,9 +98,22 @@ public:
         calls << QStringLiteral("sOpenRecentProject:")
                      + qobject_cast<QAction *>(sender())->data().toString();
     }
-    void sSaveProject() override { calls << QStringLiteral("sSaveProject"); }
-    void sSaveAsProject() override { calls << QStringLiteral("sSaveAsProject"); }
-    void sSaveProjectToDisk(QString root) override { diskRoots << root; }
+    // A save asks the editor first, as the life cycle's does, and is stopped by it.
+    void sSaveProject() override
+    {
+        if (mayBeSaved())
+            calls << QStringLiteral("sSaveProject");
+    }
+    void sSaveAsProject() override
+    {
+        if (mayBeSaved())
+            calls << QStringLiteral("sSaveAsProject");
+    }
+    void sSaveProjectToDisk(QString root) override
+    {
+        if (mayBeSaved())
+            diskRoots << root;
+    }
     void sCloseProject() override { calls << QStringLiteral("sCloseProject"); }
     void sQuitProject() override { calls << QStringLiteral("sQuitProject"); }
     void sCloseProjectNeedRestart() override
@@ -527,8 +540,10 @@ private slots:
     void windowDestroyedWithAnEditorOpenEndsQuietly();
     void valueItsLengthCannotCarryStopsTheSave_data();
     void valueItsLengthCannotCarryStopsTheSave();
-    void everyCommandStopsAtAValueItsLengthCannotCarry_data();
-    void everyCommandStopsAtAValueItsLengthCannotCarry();
+    void everySaveStopsAtAValueItsLengthCannotCarry_data();
+    void everySaveStopsAtAValueItsLengthCannotCarry();
+    void closingSavesAValueItsLengthCannotCarryOnlyWhenPutRight_data();
+    void closingSavesAValueItsLengthCannotCarryOnlyWhenPutRight();
     void curtainButtonTypeKeepsItsStatus_data();
     void curtainButtonTypeKeepsItsStatus();
     void treeShowsWhatTheClickAskedForAfterAnEdit_data();
@@ -2250,34 +2265,37 @@ void tst_MainWindow::valueItsLengthCannotCarryStopsTheSave()
     Testing::closeAllWindows();
 }
 
-void tst_MainWindow::everyCommandStopsAtAValueItsLengthCannotCarry_data()
+void tst_MainWindow::everySaveStopsAtAValueItsLengthCannotCarry_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("reached");
-    const std::pair<const char *, const char *> commands[] = {
-        {"action_save", "sSaveProject"},
-        {"action_save_as", "sSaveAsProject"},
-        {"copy to drive", "disk:/media/stick/"},
-        {"action_export_messages", "exportMessage"},
-        {"action_close", "sCloseProject"},
-        {"action_quit", "sQuitProject"},
-        {"close button", "sQuitProject"},
-        {"new project", "sNewProject"},
-        {"action_open", "sOpenProject"},
-        {"recent project", "sOpenRecentProject:/a.prj"},
-        {"action_german", "restart"},
+    QTest::addColumn<bool>("saves");
+    const std::tuple<const char *, const char *, bool> commands[] = {
+        {"action_save", "sSaveProject", true},
+        {"action_save_as", "sSaveAsProject", true},
+        {"copy to drive", "disk:/media/stick/", true},
+        // The others ask the life cycle, whose save question leads to the same check when the
+        // installer chooses to save; closed unsaved, the project goes as it is.
+        {"action_close", "sCloseProject", false},
+        {"action_quit", "sQuitProject", false},
+        {"close button", "sQuitProject", false},
+        {"new project", "sNewProject", false},
+        {"action_open", "sOpenProject", false},
+        {"recent project", "sOpenRecentProject:/a.prj", false},
+        {"action_german", "restart", false},
     };
-    for (const auto &[command, reached] : commands)
-        QTest::newRow(command) << command << reached;
+    for (const auto &[command, reached, saves] : commands)
+        QTest::newRow(command) << command << reached << saves;
 }
 
-// Every command that writes, replaces or ends the project stops at a value its length cannot
-// carry, as at a text an editor refuses: on whichever page the control stands, it is shown
-// with the value's row current and the refusal named.
-void tst_MainWindow::everyCommandStopsAtAValueItsLengthCannotCarry()
+// Every save stops at a value its length cannot carry: on whichever page the control stands,
+// it is shown with the value's row current and the refusal named. A command that may end the
+// project without saving it is not stopped.
+void tst_MainWindow::everySaveStopsAtAValueItsLengthCannotCarry()
 {
     QFETCH(QString, command);
     QFETCH(QString, reached);
+    QFETCH(bool, saves);
     ShownProject shown(Panel_S{0, QSize(320, 240)});
     ScriptedLifeCycle *life = shown.life;
     MainWindow &window = shown.window;
@@ -2307,7 +2325,13 @@ void tst_MainWindow::everyCommandStopsAtAValueItsLengthCannotCarry()
     QStringList calls = life->calls;
     for (const QString &root : std::as_const(life->diskRoots))
         calls << QStringLiteral("disk:") + root;
-    QVERIFY2(!calls.contains(reached), qPrintable(calls.join(QLatin1Char(','))));
+    QCOMPARE(calls.contains(reached), !saves);
+    QCOMPARE(scene->m_parameter.value1, 12);
+    if (!saves) {
+        QVERIFY2(m_messages->shown.isEmpty(), qPrintable(m_messages->lastText()));
+        Testing::closeAllWindows();
+        return;
+    }
     QCOMPARE(m_messages->shown.size(), 1);
     QVERIFY2(
         m_messages->lastText().startsWith(QStringLiteral("page 0 > scene \"Scene\" > telegram setting > \"value\"")),
@@ -2317,8 +2341,46 @@ void tst_MainWindow::everyCommandStopsAtAValueItsLengthCannotCarry()
     QCOMPARE(tree->currentItem(), TreeFixture::row(*tree, {"telegram setting", "value"}));
     QCOMPARE(scene->m_parameter.value1, 12);
     QVERIFY(window.isVisible());
-    if (command == "new project")
-        QCOMPARE(life->newPanels.size(), 0);
+    Testing::closeAllWindows();
+}
+
+void tst_MainWindow::closingSavesAValueItsLengthCannotCarryOnlyWhenPutRight_data()
+{
+    QTest::addColumn<bool>("saveFirst"); // the answer to the save question
+    QTest::newRow("saved first") << true;
+    QTest::newRow("closed unsaved") << false;
+}
+
+// Closing a project whose scene value its new length cannot carry: the save the installer
+// asks for stops at the value, and the project stays open to be put right; closed unsaved,
+// it goes, and panel.db keeps what it held.
+void tst_MainWindow::closingSavesAValueItsLengthCannotCarryOnlyWhenPutRight()
+{
+    QFETCH(bool, saveFirst);
+    SavedProject project(*m_dir);
+    MainWindow &window = project.window;
+    QVERIFY(project.scene);
+    NodeUI *scene = boundControl(project, "scene");
+    clickControl(window, scene);
+    clickControl(window, scene);
+    named<QAction>(window, "action_save")->trigger();
+    QCOMPARE(storedLengthAndValue(project.read(*m_dir), "scene"), std::make_pair(4, 12));
+    ViewTree *tree = window.viewDock()->viewTree();
+    choosePropertyRow(tree, {"telegram setting", "length"}, 0);
+    m_messages->shown.clear();
+
+    m_messages->answers.enqueue(saveFirst ? Platform::Answer::Yes : Platform::Answer::No);
+    named<QAction>(window, "action_close")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(saveQuestions(*m_messages), 1);
+    QCOMPARE(storedLengthAndValue(project.read(*m_dir), "scene"), std::make_pair(4, 12));
+    QCOMPARE(window.canvasWindow()->isVisible(), saveFirst);
+    if (saveFirst) {
+        QVERIFY2(m_messages->lastText().contains(QStringLiteral("\"1 Bit\"")), qPrintable(m_messages->lastText()));
+        QCOMPARE(tree->shownItem(), static_cast<QGraphicsItem *>(scene));
+        QVERIFY(window.canvasWindow()->windowTitle().endsWith(QStringLiteral(" *")));
+    }
     Testing::closeAllWindows();
 }
 
