@@ -398,9 +398,8 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
     return Outcome::Settled;
 }
 
-QStringList SaveRecovery::removeLeftovers(const QString &projectDir)
+void SaveRecovery::removeLeftovers(const QString &projectDir)
 {
-    QStringList kept;
     for (const QString &folder : saveFolders(projectDir)) {
         const QFileInfoList entries =
             QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -434,13 +433,7 @@ QStringList SaveRecovery::removeLeftovers(const QString &projectDir)
         }
         for (const QString &path : std::as_const(leftovers))
             Platform::saveFiles().remove(path, nullptr);
-        for (const QFileInfo &entry : entries) {
-            if (SaveStaging::isStagingName(entry.fileName()) && !leftovers.contains(entry.filePath())
-                && entry.filePath() != SaveStaging::journalPath(projectDir))
-                kept << relativeName(projectDir, entry.filePath());
-        }
     }
-    return kept;
 }
 
 void SaveRecovery::listCopies(const QString &projectDir, QStringList *older, QStringList *written)

@@ -65,9 +65,9 @@ public:
     // system's words for why).
     static QString remedy(const QString &reason, const QString &folder, Retry retry = Retry::Open);
     // Removes what an interrupted save left beside the files it was writing: a file under
-    // a staging name whose own file is there. Returns the files under staging names whose
-    // own file is missing, which stay: they may be its only copy.
-    static QStringList removeLeftovers(const QString &projectDir);
+    // a staging name whose own file is there. A file under a staging name whose own file is
+    // missing stays: it may be that file's only copy.
+    static void removeLeftovers(const QString &projectDir);
 
 private:
     struct File
