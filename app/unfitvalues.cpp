@@ -2,11 +2,15 @@
 
 #include "app/pageeditwidget.h"
 #include "app/pagelistwidget.h"
+#include "fields/fieldtexts.h"
 #include "items/controlkinds.h"
 #include "model/fieldranges.h"
 #include "platform/logging.h"
+#include "platform/platform.h"
 #include "scene/graphicsscene.h"
 #include "tree/viewtree.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -48,6 +52,17 @@ bool accept(PageEditWidget *pages, ViewTree *tree, QWidget *window)
             page->markFocusItem(item);
             if (tree->refuseUnfitValue(item, window))
                 return false;
+            // The tree could not show the row (it cannot be that the two disagree on which
+            // values are bound, but a save must never go on past one): stopped all the same,
+            // and said.
+            qCWarning(lcApp) << "a value its length cannot carry that the tree does not show, on page" << row;
+            Platform::messages().information(
+                window, FieldTexts::numberTitle(),
+                QCoreApplication::translate("UnfitValues",
+                                            "A control on page %1 holds a value its length cannot carry. Put the "
+                                            "value or the length right in the property tree, then save again.")
+                    .arg(page->pageName()));
+            return false;
         }
     }
     return true;

@@ -226,7 +226,7 @@
         <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+261"/>
         <source>Addr. window</source>
         <translation>Adressfenster</translation>
     </message>
@@ -374,6 +374,14 @@ Seite löschen?</translation>
         <location line="+1"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>UnfitValues</name>
+    <message>
+        <location filename="../../app/unfitvalues.cpp" line="+61"/>
+        <source>A control on page %1 holds a value its length cannot carry. Put the value or the length right in the property tree, then save again.</source>
+        <translation>Ein Steuerelement auf Seite %1 enthält einen Wert, den seine Länge nicht aufnehmen kann. Korrigieren Sie den Wert oder die Länge im Eigenschaftenfenster und speichern Sie dann erneut.</translation>
     </message>
 </context>
 <context>

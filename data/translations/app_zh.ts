@@ -226,7 +226,7 @@
         <translation>通用设置</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+261"/>
         <source>Addr. window</source>
         <translation>地址窗口</translation>
     </message>
@@ -374,6 +374,14 @@ Delete the page?</source>
         <location line="+1"/>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>UnfitValues</name>
+    <message>
+        <location filename="../../app/unfitvalues.cpp" line="+61"/>
+        <source>A control on page %1 holds a value its length cannot carry. Put the value or the length right in the property tree, then save again.</source>
+        <translation>页面 %1 上的一个控件含有其长度无法容纳的值。请在属性窗口中更正该值或长度，然后重新保存。</translation>
     </message>
 </context>
 <context>
