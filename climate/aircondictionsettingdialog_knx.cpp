@@ -5,6 +5,7 @@
 #include "fields/numberfield.h"
 #include "model/fieldranges.h"
 #include "model/sendvaluerules.h"
+#include "model/valueunits.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
 #include "platform/windowplacement.h"
@@ -48,9 +49,12 @@ AircondictionSettingDialog_knx::AircondictionSettingDialog_knx(QWidget *parent, 
     buildWindow();
     showFixedName();
 
-    // Where the property tree edits the same field, both offer the same range.
+    // Where the property tree edits the same field, both offer the same range and unit: the
+    // unit replaces the form's, so each language writes it as the row does.
     setRange(ui->spinBox_auto_change_time_value, FieldRanges::AcInterval);
     setRange(ui->spinBox_temperature_correct, FieldRanges::AcCorrection);
+    ui->spinBox_auto_change_time_value->setSuffix(ValueUnits::suffix(ValueUnits::Seconds));
+    ui->spinBox_temperature_correct->setSuffix(ValueUnits::suffix(ValueUnits::TenthsOfDegree));
     for (QSpinBox *box : fanspeedValueBoxes() + modeValueBoxes())
         setRange(box, FieldRanges::AcSendValue);
 

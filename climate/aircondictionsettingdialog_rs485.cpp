@@ -2,6 +2,7 @@
 
 #include "climate/climatedialogs.h"
 #include "model/fieldranges.h"
+#include "model/optiontexts.h"
 #include "platform/logging.h"
 
 #include <QComboBox>
@@ -23,9 +24,10 @@ QWidget *AircondictionSettingDialog_rs485::buildTelegramBox()
 {
     auto *box = new QGroupBox(tr("telegram setting"), this);
     box->setObjectName(QStringLiteral("groupBox_telegram_setting"));
-    m_modeBox = newChoiceBox({tr("cool"), tr("heat"), tr("dehumidify"), tr("fan")}, QStringLiteral("comboBox_mode"));
-    m_speedBox = newChoiceBox({tr("high"), tr("middle"), tr("low"), tr("auto")}, QStringLiteral("comboBox_speed"));
-    m_statusBox = newChoiceBox({tr("close"), tr("open")}, QStringLiteral("comboBox_status"));
+    // The choices as the property tree's rows name them.
+    m_modeBox = newChoiceBox(OptionTexts::texts(OptionTexts::AirConditionMode), QStringLiteral("comboBox_mode"));
+    m_speedBox = newChoiceBox(OptionTexts::texts(OptionTexts::AirConditionFanSpeed), QStringLiteral("comboBox_speed"));
+    m_statusBox = newChoiceBox(OptionTexts::texts(OptionTexts::Power), QStringLiteral("comboBox_status"));
     m_temperatureBox = newNumberBox(QStringLiteral("spinBox_temperature"), FieldRanges::AcRs485Temperature);
     m_modeAddrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_mode_addr"));
     m_speedAddrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_speed_addr"));

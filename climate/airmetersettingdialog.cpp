@@ -2,6 +2,7 @@
 
 #include "climate/climatedialogs.h"
 #include "model/fieldranges.h"
+#include "model/optiontexts.h"
 #include "model/recorddefaults.h"
 #include "platform/logging.h"
 
@@ -18,14 +19,6 @@ namespace {
 
 // The meter sends and reads every value as a 2-byte object.
 constexpr int TwoByte = 5;
-
-const char *const FunctionTexts[] = {
-    QT_TRANSLATE_NOOP("AirMeterSettingDialog", "Disable"),
-    QT_TRANSLATE_NOOP("AirMeterSettingDialog", "Temperature"),
-    QT_TRANSLATE_NOOP("AirMeterSettingDialog", "RH"),
-    QT_TRANSLATE_NOOP("AirMeterSettingDialog", "PM2.5"),
-    QT_TRANSLATE_NOOP("AirMeterSettingDialog", "VOC"),
-};
 
 // The page a new meter starts with: empty addresses, the four functions in order, "2 Byte".
 AirMeterPage_S defaultPage()
@@ -85,9 +78,8 @@ QWidget *AirMeterSettingDialog::buildTelegramBox()
     pageNumLabel = new QLabel(tr("Page number:"), this);
     pageNumSpin = newNumberBox(QStringLiteral("spinBox_page_number"), FieldRanges::AirMeterPages);
 
-    QStringList functions;
-    for (const char *text : FunctionTexts)
-        functions << tr(text);
+    // The functions as the property tree's rows and the page's picture name them.
+    const QStringList functions = OptionTexts::texts(OptionTexts::AirMeterFunction);
 
     // A table: the object of a row stands first (its function chosen, for rows after the air
     // quality), the column heads name its address and length. A refused address is named by

@@ -2,6 +2,7 @@
 
 #include "climate/climatedialogs.h"
 #include "model/fieldranges.h"
+#include "model/optiontexts.h"
 #include "model/sendvaluerules.h"
 #include "platform/logging.h"
 
@@ -68,7 +69,8 @@ bgMusicSettingDialog_Knx::ChoiceWidgets bgMusicSettingDialog_Knx::buildChoiceGro
                                                                                    const QString &object)
 {
     ChoiceWidgets widgets;
-    widgets.sendData = newChoiceBox({tr("default"), tr("custom")}, QStringLiteral("comboBox_%1_send_data").arg(object));
+    widgets.sendData = newChoiceBox(OptionTexts::texts(OptionTexts::MusicCustomOrDefault),
+                                    QStringLiteral("comboBox_%1_send_data").arg(object));
     widgets.setAddr = newKnxAddressEdit(QStringLiteral("lineEdit_%1_set_addr").arg(object));
     widgets.statusAddr = newKnxAddressEdit(QStringLiteral("lineEdit_%1_status_addr").arg(object));
     QList<QPair<QString, QWidget *>> setRows {{tr("send value setting:"), widgets.sendData},
@@ -91,18 +93,18 @@ QWidget *bgMusicSettingDialog_Knx::buildTelegramBox()
     auto *box = new QGroupBox(tr("telegram setting"), this);
     box->setObjectName(QStringLiteral("groupBox_telegram_setting"));
 
-    m_power = buildOnOffGroup(tr("--power parameter setting--"),
-                              {tr("order(on/off=1/0)"), tr("reverse(on/off=0/1)")}, QStringLiteral("power"));
+    // The choices as the property tree's rows name them.
+    m_power = buildOnOffGroup(tr("--power parameter setting--"), OptionTexts::texts(OptionTexts::MusicPowerValue),
+                              QStringLiteral("power"));
     m_playStop = buildOnOffGroup(tr("--play-stop parameter setting--"),
-                                 {tr("order(play/stop=1/0)"), tr("reverse(play/stop=0/1)")},
-                                 QStringLiteral("playstop"));
+                                 OptionTexts::texts(OptionTexts::MusicPlayStopValue), QStringLiteral("playstop"));
     m_mode = buildChoiceGroup(tr("--mode parameter setting--"), tr("mode %1 value:"), tr("mode %1 feedback value:"),
                               QStringLiteral("mode"));
     m_source = buildChoiceGroup(tr("--music-source parameter setting--"), tr("music source %1 value:"),
                                 tr("music source %1 feedback value:"), QStringLiteral("source"));
 
-    m_preNextSendValue = newChoiceBox({tr("order(next/previous=1/0)"), tr("reverse(next/previous=0/1)")},
-                                      QStringLiteral("comboBox_prenext_send_value"));
+    m_preNextSendValue =
+        newChoiceBox(OptionTexts::texts(OptionTexts::MusicTrackValue), QStringLiteral("comboBox_prenext_send_value"));
     m_preNextSetAddr = newKnxAddressEdit(QStringLiteral("lineEdit_prenext_set_addr"));
     addObjectGroup(tr("--previous/next track parameter setting--"), {
         {tr("send value setting:"), m_preNextSendValue},
@@ -110,8 +112,8 @@ QWidget *bgMusicSettingDialog_Knx::buildTelegramBox()
     });
 
     m_volumeType = newChoiceBox({tr("1 bit"), tr("1 byte")}, QStringLiteral("comboBox_volume_type"));
-    m_volumeSendValue = newChoiceBox({tr("order(up/down=1/0)"), tr("reverse(up/down=0/1)")},
-                                     QStringLiteral("comboBox_volume_send_value"));
+    m_volumeSendValue =
+        newChoiceBox(OptionTexts::texts(OptionTexts::MusicVolumeValue), QStringLiteral("comboBox_volume_send_value"));
     // The 1-byte volume object takes the same 0-100 as the RS485 volume, so 100 stays 100.
     m_volumeDefault = newNumberBox(QStringLiteral("spinBox_volume_default"), FieldRanges::BgMusicVolume);
     m_volumeDefault->setValue(DefaultVolume);

@@ -2,6 +2,7 @@
 
 #include "climate/climatedialogs.h"
 #include "model/fieldranges.h"
+#include "model/optiontexts.h"
 #include "platform/logging.h"
 
 #include <QComboBox>
@@ -23,12 +24,11 @@ QWidget *bgMusicSettingDialog_rs485::buildTelegramBox()
 {
     auto *box = new QGroupBox(tr("telegram setting"), this);
     box->setObjectName(QStringLiteral("groupBox_telegram_setting"));
-    m_modeBox = newChoiceBox({tr("order cycle"), tr("single cycle"), tr("random"), tr("repeat all")},
-                             QStringLiteral("comboBox_mode"));
-    m_statusBox = newChoiceBox({tr("close"), tr("open")}, QStringLiteral("comboBox_status"));
-    m_playBox = newChoiceBox({tr("stop"), tr("start")}, QStringLiteral("comboBox_play_status"));
-    m_sourceBox = newChoiceBox({tr("USB drive"), tr("SD card"), tr("External audio source"), tr("FM")},
-                               QStringLiteral("comboBox_audio_source"));
+    // The choices as the property tree's rows and the page's picture name them.
+    m_modeBox = newChoiceBox(OptionTexts::texts(OptionTexts::MusicMode), QStringLiteral("comboBox_mode"));
+    m_statusBox = newChoiceBox(OptionTexts::texts(OptionTexts::Power), QStringLiteral("comboBox_status"));
+    m_playBox = newChoiceBox(OptionTexts::texts(OptionTexts::MusicPlay), QStringLiteral("comboBox_play_status"));
+    m_sourceBox = newChoiceBox(OptionTexts::texts(OptionTexts::MusicSource), QStringLiteral("comboBox_audio_source"));
     m_volumeBox = newNumberBox(QStringLiteral("spinBox_volume"), FieldRanges::BgMusicVolume);
     m_modeAddrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_mode_addr"));
     m_statusAddrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_status_addr"));

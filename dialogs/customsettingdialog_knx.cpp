@@ -2,6 +2,7 @@
 
 #include "fields/numberfield.h"
 #include "model/recorddefaults.h"
+#include "model/valueunits.h"
 #include "platform/logging.h"
 
 #include <QComboBox>
@@ -31,9 +32,6 @@ const char *const LengthTexts[] = {
 };
 static_assert(std::size(LengthTexts) == BusFormat::LengthCodeCount, "one text per length code");
 
-constexpr int PercentLength = 6;
-constexpr int FloatLength = 8;
-
 } // namespace
 
 CustomSettingDialog_Knx::CustomSettingDialog_Knx(const Panel_S &panel)
@@ -56,20 +54,6 @@ CustomSettingDialog_Knx::CustomSettingDialog_Knx(const Panel_S &panel)
     m_okButton->setFocus(Qt::OtherFocusReason);
     connect(m_iconButton, &QPushButton::clicked, this, &CustomSetWid::sBtnIconClicked);
     connect(m_okButton, &QPushButton::clicked, this, &CustomSettingDialog_Knx::sEditSaveAndQuit);
-}
-
-FieldRanges::Range CustomSettingDialog_Knx::lengthValueRange(int index)
-{
-    return FieldRanges::customValue(index);
-}
-
-QString CustomSettingDialog_Knx::valueSuffix(int index)
-{
-    if (index == PercentLength)
-        return QStringLiteral("%");
-    if (index == FloatLength)
-        return QStringLiteral("*0.01");
-    return QString();
 }
 
 QWidget *CustomSettingDialog_Knx::buildParameterBox()
@@ -101,7 +85,7 @@ QWidget *CustomSettingDialog_Knx::buildTelegramBox()
         block.valueLabel = new QLabel(tr("value ") + n);
         block.addrEdit = newKnxAddressEdit(QStringLiteral("lineEdit_telegram%1_addr").arg(n));
         block.lengthBox = newChoiceBox(lengths, QStringLiteral("comboBox_telegram%1_length").arg(n));
-        block.valueBox = newNumberBox(QStringLiteral("spinBox_telegram%1_value").arg(n), lengthValueRange(0));
+        block.valueBox = newNumberBox(QStringLiteral("spinBox_telegram%1_value").arg(n), FieldRanges::customValue(0));
         m_blocks.append(block);
 
         // Three blocks a column pair, each followed by an empty row.
@@ -130,8 +114,10 @@ void CustomSettingDialog_Knx::TelegramBlock::setShown(bool shown) const
 void CustomSettingDialog_Knx::setValueRange(const TelegramBlock &block, int length)
 {
     qCDebug(lcDialogs) << "spinbox value range change to " << length;
-    const FieldRanges::Range range = lengthValueRange(length);
-    Fields::setRangeKeepingNumber(block.valueBox, range.minimum, range.maximum, valueSuffix(length));
+    // The range and unit of the property tree's value row of the telegram.
+    const FieldRanges::Range range = FieldRanges::customValue(length);
+    Fields::setRangeKeepingNumber(block.valueBox, range.minimum, range.maximum,
+                                  ValueUnits::suffix(ValueUnits::ofCustomLength(length)));
 }
 
 void CustomSettingDialog_Knx::sNumOfTelegram(int num)

@@ -22,11 +22,6 @@ public:
 
     void mSetParameter(Customize_S record) override;
 
-    // The value range of a telegram by its length code; "2 Byte(float)" counts hundredths.
-    static FieldRanges::Range lengthValueRange(int index);
-    // The unit shown after the value: "%" for "1 Byte(0...100%)", "*0.01" for "2 Byte(float)".
-    static QString valueSuffix(int index);
-
 public slots:
     void sEditSaveAndQuit() override;
     void sNumOfTelegram(int num);

@@ -1,6 +1,7 @@
 #include "dialogs/dimmingsetwid_rs485.h"
 
 #include "model/busformat.h"
+#include "model/optiontexts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -22,7 +23,7 @@ QWidget *DimmingSetWid_Rs485::buildTelegramBox()
     box->setObjectName(QStringLiteral("groupBox_telegram_setting"));
     m_addrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_addr"));
     m_showMessageButton = newButton(tr("Show messages"), QStringLiteral("pushButton_show_message"));
-    m_modeBox = newChoiceBox({tr("Absolute dimming"), tr("Active dimming")}, QStringLiteral("comboBox_mode"));
+    m_modeBox = newChoiceBox(OptionTexts::texts(OptionTexts::DimmingMode), QStringLiteral("comboBox_mode"));
 
     auto *grid = new QGridLayout(box);
     grid->addWidget(new QLabel(tr("addr")), 0, 0);

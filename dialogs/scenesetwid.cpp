@@ -4,6 +4,7 @@
 #include "fields/numberfield.h"
 #include "model/busformat.h"
 #include "model/fieldranges.h"
+#include "model/optiontexts.h"
 #include "platform/logging.h"
 
 #include <QComboBox>
@@ -41,7 +42,7 @@ QWidget *SceneSetWid::buildTelegramBox(const Panel_S &panel)
     m_priorityBox = newPriorityBox();
     m_groupAddrEdit = newKnxAddressEdit(QStringLiteral("lineEdit_group_addr"));
     m_valueBox = newNumberBox(QStringLiteral("spinBox_value"), FieldRanges::sceneValue(m_lengthBox->currentIndex()));
-    m_saveSceneBox = newChoiceBox({tr("disable"), tr("enable")}, QStringLiteral("comboBox_save_scene"));
+    m_saveSceneBox = newChoiceBox(OptionTexts::texts(OptionTexts::Enable), QStringLiteral("comboBox_save_scene"));
     m_addrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_addr"));
     connect(m_lengthBox, &QComboBox::currentIndexChanged, this, &SceneSetWid::sValueRangeChange);
 

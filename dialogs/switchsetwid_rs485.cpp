@@ -1,6 +1,7 @@
 #include "dialogs/switchsetwid_rs485.h"
 
 #include "model/fieldranges.h"
+#include "model/optiontexts.h"
 #include "platform/logging.h"
 
 #include <QComboBox>
@@ -21,7 +22,7 @@ QWidget *SwitchSetWid_Rs485::buildTelegramBox()
 {
     auto *box = new QGroupBox(tr("telegram setting"));
     box->setObjectName(QStringLiteral("groupBox_telegram_setting"));
-    m_statusBox = newChoiceBox({tr("close"), tr("open")}, QStringLiteral("comboBox_status"));
+    m_statusBox = newChoiceBox(OptionTexts::texts(OptionTexts::SwitchStatus), QStringLiteral("comboBox_status"));
     m_addrEdit = newRs485AddressEdit(QStringLiteral("lineEdit_addr"));
     m_dataBox = newNumberBox(QStringLiteral("spinBox_data"), FieldRanges::SwitchData);
     m_showMessageButton = newButton(tr("Show messages"), QStringLiteral("pushButton_show_message"));

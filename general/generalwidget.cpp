@@ -10,6 +10,7 @@
 #include "model/busformat.h"
 #include "model/fieldranges.h"
 #include "model/panelparameter.h"
+#include "model/valueunits.h"
 #include "platform/logging.h"
 
 #include <QComboBox>
@@ -405,7 +406,7 @@ QGroupBox *GeneralWidget::buildSystemGroup()
     form->addRow(tr("temperature sensor type:"), m_sensorTypeCombo);
     m_correctionSpin = newSpin(QStringLiteral("spinBox_temp_correction"), -50, 50, 0);
     // The panel corrects the measured temperature in tenths of a degree.
-    m_correctionSpin->setSuffix(tr("*0.1°C"));
+    m_correctionSpin->setSuffix(ValueUnits::suffix(ValueUnits::TenthsOfDegree));
     form->addRow(tr("correction:"), m_correctionSpin);
     m_tempAddrEdit = newAddressEdit(QStringLiteral("lineEdit_temp_group_addr"));
     form->addRow(tr("temperature group addr:"), m_tempAddrEdit);

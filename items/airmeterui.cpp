@@ -2,6 +2,7 @@
 
 #include "climate/airmetersettingdialog.h"
 #include "items/copylist.h"
+#include "model/optiontexts.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
 #include "platform/logging.h"
@@ -31,7 +32,6 @@ AirMeterUi::AirMeterUi(const Panel_S &panel)
 {
     PanelParameter *catalogue = PanelParameter::instance();
     m_parameter = RecordDefaults::newAirMeter(panel);
-    m_parameter.name = tr("Air meter");
     m_parameter.icon = catalogue->defaultAirMeterIcon();
     m_parameter.pos = catalogue->airMeterPos();
     keepFourPages(m_parameter);
@@ -158,15 +158,11 @@ QList<HoverRegion> AirMeterUi::regions(const QSize &panelSize)
     return {};
 }
 
+// As the dialog and the property tree name them; a function of no choice reads "Disable".
 QString AirMeterUi::functionLabel(int id)
 {
-    switch (id) {
-    case 1: return tr("Temperature");
-    case 2: return tr("RH");
-    case 3: return tr("PM2.5");
-    case 4: return tr("VOC");
-    default: return tr("Disable");
-    }
+    const QStringList functions = OptionTexts::texts(OptionTexts::AirMeterFunction);
+    return functions.value(id, functions.first());
 }
 
 QString AirMeterUi::lengthLabel(int code)

@@ -4,6 +4,7 @@
 #include "items/copylist.h"
 #include "items/pagerequests.h"
 #include "model/busformat.h"
+#include "model/optiontexts.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
 #include "model/sendvaluerules.h"
@@ -78,7 +79,6 @@ BgMusicUI::BgMusicUI(const Panel_S &panel)
     : NodeUI(panel, QStringLiteral("bgmusic"))
 {
     m_parameter = RecordDefaults::newBackgroundMusic(panel);
-    m_parameter.name = tr("background music");
     m_parameter.pos = QPointF(0, 0);
     m_savedParameter = m_parameter;
 
@@ -198,24 +198,17 @@ QList<HoverRegion> BgMusicUI::regions(const QSize &panelSize)
     return {};
 }
 
+// As the dialog and the property tree name them; a value of no choice shows the first.
 QString BgMusicUI::playModeText(int mode)
 {
-    switch (mode) {
-    case 1: return tr("single cycle");
-    case 2: return tr("random");
-    case 3: return tr("repeat all");
-    default: return tr("order cycle");
-    }
+    const QStringList modes = OptionTexts::texts(OptionTexts::MusicMode);
+    return modes.value(mode, modes.first());
 }
 
 QString BgMusicUI::audioSourceText(int source)
 {
-    switch (source) {
-    case 1: return tr("SD card");
-    case 2: return tr("External audio source");
-    case 3: return tr("FM");
-    default: return tr("USB drive");
-    }
+    const QStringList sources = OptionTexts::texts(OptionTexts::MusicSource);
+    return sources.value(source, sources.first());
 }
 
 QString BgMusicUI::regionToolTip(int index) const

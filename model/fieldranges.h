@@ -48,7 +48,8 @@ constexpr Range BgMusicSendValue {0, 255};
 // Scene value by the scene object's length code: "1 Byte" and "2 Byte" stay at 63, the
 // highest scene number the panel sends; a code outside 0-5 allows 0-63.
 Range sceneValue(int lengthCode);
-// Custom telegram value by its length code (0-8); "2 Byte(float)" counts hundredths.
+// Custom telegram value by its length code (0-8); "2 Byte(float)" counts hundredths, and
+// ValueUnits::ofCustomLength() gives the unit the value is shown in.
 Range customValue(int lengthCode);
 // Value of a thermostat or air-condition mode object by its length code (0-5); a code
 // outside 0-5 allows 0-1.

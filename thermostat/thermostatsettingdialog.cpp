@@ -8,6 +8,7 @@
 #include "fields/wheelguard.h"
 #include "model/busformat.h"
 #include "model/fieldranges.h"
+#include "model/valueunits.h"
 #include "platform/logging.h"
 
 #include <QComboBox>
@@ -322,9 +323,10 @@ QList<const char *> checkOrder(const Thermostat_S &record)
     return order;
 }
 
-void setTenthsRange(QDoubleSpinBox *box, FieldRanges::Range range)
+void setTenthsRange(QDoubleSpinBox *box, FieldRanges::Range range, ValueUnits::Unit unit)
 {
     box->setRange(range.minimum / 10.0, range.maximum / 10.0);
+    box->setSuffix(ValueUnits::suffix(unit));
 }
 
 } // namespace
@@ -355,14 +357,14 @@ ThermostatSettingDialog::ThermostatSettingDialog(QWidget *parent)
     ui->listWidget->setMinimumWidth(ui->listWidget->sizeHintForColumn(0) + 2 * ui->listWidget->frameWidth()
                                     + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui->listWidget));
 
-    // The property tree edits the same fields; both editors take their range from one place,
-    // so neither clamps what the other stored.
+    // The property tree edits the same fields; both editors take their range and unit from
+    // one place, so neither clamps what the other stored and both read alike.
     for (QDoubleSpinBox *setpoint : {ui->doubleSpinBox_comfort_cool, ui->doubleSpinBox_standby_cool,
                                      ui->doubleSpinBox_night_cool, ui->doubleSpinBox_protect_cool,
                                      ui->doubleSpinBox_comfort_heat, ui->doubleSpinBox_standby_heat,
                                      ui->doubleSpinBox_night_heat, ui->doubleSpinBox_protect_heat})
-        setTenthsRange(setpoint, FieldRanges::ThermostatSetpoint);
-    setTenthsRange(ui->doubleSpinBox_interva_time, FieldRanges::ThermostatInterval);
+        setTenthsRange(setpoint, FieldRanges::ThermostatSetpoint, ValueUnits::CelsiusInBrackets);
+    setTenthsRange(ui->doubleSpinBox_interva_time, FieldRanges::ThermostatInterval, ValueUnits::SecondsInBrackets);
 
     for (const ObjectWidgets &entry : objectWidgets)
         TextField::attach(formWidget<QLineEdit>(addrEditName(entry)), TextField::KnxGroupAddress);

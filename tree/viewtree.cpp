@@ -4,6 +4,7 @@
 #include "fields/fieldtexts.h"
 #include "items/controlkinds.h"
 #include "model/busformat.h"
+#include "model/optiontexts.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
 #include "scene/graphicsscene.h"
@@ -19,67 +20,14 @@
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
-// The texts a stored choice shows, by value. `fallback` is the text shown for a value
-// outside the list (-1: an empty text). Translated in the ViewTree context.
-struct OptionSet
-{
-    const char *key;
-    int fallback;
-    std::array<const char *, 9> texts;
-};
+// The texts a stored choice shows, by value: the lists only the tree shows, translated in
+// the ViewTree context; the others are the lists the dialogs show too (model/optiontexts.h).
+using OptionSet = OptionTexts::List;
 
 const OptionSet Options[] = {
-    {"bg_mode", -1, {QT_TRANSLATE_NOOP("ViewTree", "order cycle"),
-                     QT_TRANSLATE_NOOP("ViewTree", "single cycle"), QT_TRANSLATE_NOOP("ViewTree", "random"),
-                     QT_TRANSLATE_NOOP("ViewTree", "repeat all")}},
-    {"bg_play", -1, {QT_TRANSLATE_NOOP("ViewTree", "stop"), QT_TRANSLATE_NOOP("ViewTree", "start")}},
-    {"open_close", -1, {QT_TRANSLATE_NOOP("ViewTree", "close"), QT_TRANSLATE_NOOP("ViewTree", "open")}},
-    {"bg_source", -1, {QT_TRANSLATE_NOOP("ViewTree", "USB drive"), QT_TRANSLATE_NOOP("ViewTree", "SD card"),
-                       QT_TRANSLATE_NOOP("ViewTree", "External audio source"),
-                       QT_TRANSLATE_NOOP("ViewTree", "FM")}},
-    {"aircon_mode", -1, {QT_TRANSLATE_NOOP("ViewTree", "cool"), QT_TRANSLATE_NOOP("ViewTree", "heat"),
-                         QT_TRANSLATE_NOOP("ViewTree", "dehumidify"), QT_TRANSLATE_NOOP("ViewTree", "fan")}},
-    {"aircon_fanspeed", -1, {QT_TRANSLATE_NOOP("ViewTree", "high"), QT_TRANSLATE_NOOP("ViewTree", "middle"),
-                             QT_TRANSLATE_NOOP("ViewTree", "low"), QT_TRANSLATE_NOOP("ViewTree", "auto")}},
-    {"en/disable", -1, {QT_TRANSLATE_NOOP("ViewTree", "disable"), QT_TRANSLATE_NOOP("ViewTree", "enable")}},
-    {"stop_open_close", -1, {QT_TRANSLATE_NOOP("ViewTree", "close"), QT_TRANSLATE_NOOP("ViewTree", "stop"),
-                             QT_TRANSLATE_NOOP("ViewTree", "open")}},
-    {"curtain_button_type", -1, {QT_TRANSLATE_NOOP("ViewTree", "2 buttons"),
-                                 QT_TRANSLATE_NOOP("ViewTree", "3 buttons"),
-                                 QT_TRANSLATE_NOOP("ViewTree", "slider")}},
-    {"dim_mode", -1, {QT_TRANSLATE_NOOP("ViewTree", "Absolute dimming"),
-                      QT_TRANSLATE_NOOP("ViewTree", "Active dimming")}},
-    {"bg_music_power", 1, {QT_TRANSLATE_NOOP("ViewTree", "order(on/off=1/0)"),
-                           QT_TRANSLATE_NOOP("ViewTree", "reverse(on/off=0/1)")}},
-    {"bg_music_play_stop", 1, {QT_TRANSLATE_NOOP("ViewTree", "order(play/stop=1/0)"),
-                               QT_TRANSLATE_NOOP("ViewTree", "reverse(play/stop=0/1)")}},
-    {"bg_music_custom_default", 1, {QT_TRANSLATE_NOOP("ViewTree", "default"),
-                                    QT_TRANSLATE_NOOP("ViewTree", "custom")}},
-    {"bg_music_prenext", 1, {QT_TRANSLATE_NOOP("ViewTree", "order(next/previous=1/0)"),
-                             QT_TRANSLATE_NOOP("ViewTree", "reverse(next/previous=0/1)")}},
-    {"bg_music_volumn", 1, {QT_TRANSLATE_NOOP("ViewTree", "order(up/down=1/0)"),
-                            QT_TRANSLATE_NOOP("ViewTree", "reverse(up/down=0/1)")}},
-    {"ac_unit", 1, {QT_TRANSLATE_NOOP("ViewTree", "Fahrenheit(℉)"),
-                    QT_TRANSLATE_NOOP("ViewTree", "Centigrade(℃)")}},
-    {"yes_no", 1, {QT_TRANSLATE_NOOP("ViewTree", "No"), QT_TRANSLATE_NOOP("ViewTree", "Yes")}},
-    {"ac_temp_getting", 1, {QT_TRANSLATE_NOOP("ViewTree", "KNX bus"),
-                            QT_TRANSLATE_NOOP("ViewTree", "internal sensor")}},
-    {"ac_power", 1, {QT_TRANSLATE_NOOP("ViewTree", "on/off=1/0"),
-                     QT_TRANSLATE_NOOP("ViewTree", "on/off=0/1")}},
-    {"ac_fanspeed", 0, {QT_TRANSLATE_NOOP("ViewTree", "Fixed value"),
-                        QT_TRANSLATE_NOOP("ViewTree", "Custom(value)"),
-                        QT_TRANSLATE_NOOP("ViewTree", "Custom(range)")}},
-    {"ac_custom_default", 1, {QT_TRANSLATE_NOOP("ViewTree", "custom"),
-                              QT_TRANSLATE_NOOP("ViewTree", "default")}},
-    {"ac_mode_send_value", 2, {QT_TRANSLATE_NOOP("ViewTree", "default(1 byte)"),
-                               QT_TRANSLATE_NOOP("ViewTree", "custom(1 byte)"),
-                               QT_TRANSLATE_NOOP("ViewTree", "custom")}},
-    {"ac_temp_mode", -1, {QT_TRANSLATE_NOOP("ViewTree", "mode 1"), QT_TRANSLATE_NOOP("ViewTree", "mode 2"),
-                          QT_TRANSLATE_NOOP("ViewTree", "mode 3")}},
     // Lengths, priorities and the remaining choices of the rows.
     {"length6", 0, {QT_TRANSLATE_NOOP("ViewTree", "1 Bit"), QT_TRANSLATE_NOOP("ViewTree", "2 Bit"),
                     QT_TRANSLATE_NOOP("ViewTree", "4 Bit"), QT_TRANSLATE_NOOP("ViewTree", "6 Bit"),
@@ -93,41 +41,25 @@ const OptionSet Options[] = {
                     QT_TRANSLATE_NOOP("ViewTree", "2 Byte(float)")}},
     {"priority", 3, {QT_TRANSLATE_NOOP("ViewTree", "System"), QT_TRANSLATE_NOOP("ViewTree", "High"),
                      QT_TRANSLATE_NOOP("ViewTree", "Alarm"), QT_TRANSLATE_NOOP("ViewTree", "Low")}},
-    {"meter_function", 1, {QT_TRANSLATE_NOOP("ViewTree", "Disable"),
-                           QT_TRANSLATE_NOOP("ViewTree", "Temperature"), QT_TRANSLATE_NOOP("ViewTree", "RH"),
-                           QT_TRANSLATE_NOOP("ViewTree", "PM2.5"), QT_TRANSLATE_NOOP("ViewTree", "VOC")}},
-    {"switch_status", 1, {QT_TRANSLATE_NOOP("ViewTree", "close"), QT_TRANSLATE_NOOP("ViewTree", "open")}},
-    {"thermo_system", -1, {QT_TRANSLATE_NOOP("ViewTree", "Cooling"), QT_TRANSLATE_NOOP("ViewTree", "Heating"),
-                           QT_TRANSLATE_NOOP("ViewTree", "Cooling and Heating")}},
-    {"thermo_share", -1, {QT_TRANSLATE_NOOP("ViewTree", "No"), QT_TRANSLATE_NOOP("ViewTree", "Yes")}},
-    {"thermo_unit", 1, {QT_TRANSLATE_NOOP("ViewTree", "Fahrenheit(℉)"),
-                        QT_TRANSLATE_NOOP("ViewTree", "Celsius(℃)")}},
-    {"thermo_enable", 1, {QT_TRANSLATE_NOOP("ViewTree", "Disable"), QT_TRANSLATE_NOOP("ViewTree", "Enable")}},
-    {"thermo_show", 1, {QT_TRANSLATE_NOOP("ViewTree", "Indoor"), QT_TRANSLATE_NOOP("ViewTree", "Outdoor")}},
-    {"thermo_state", 1, {QT_TRANSLATE_NOOP("ViewTree", "Cooling"), QT_TRANSLATE_NOOP("ViewTree", "Heating")}},
-    {"thermo_mode", -1, {QT_TRANSLATE_NOOP("ViewTree", "Comfort"), QT_TRANSLATE_NOOP("ViewTree", "Standby"),
-                         QT_TRANSLATE_NOOP("ViewTree", "Night"),
-                         QT_TRANSLATE_NOOP("ViewTree", "Protection")}},
 };
 
-const OptionSet *optionSet(const QString &key)
+// The texts and fallback of a key's list, into a choice editor; false for a key of no list.
+bool fillChoices(RowEditor &editor, const QString &key)
 {
     for (const OptionSet &set : Options) {
-        if (key == QLatin1String(set.key))
-            return &set;
+        if (key == QLatin1String(set.key)) {
+            editor.choices = set.translated("ViewTree");
+            editor.fallback = set.fallback;
+            return true;
+        }
     }
-    return nullptr;
-}
-
-QStringList optionTexts(const OptionSet &set)
-{
-    QStringList texts;
-    for (const char *text : set.texts) {
-        if (!text)
-            break;
-        texts << ViewTree::tr(text);
-    }
-    return texts;
+    const QByteArray latin = key.toLatin1();
+    const OptionTexts::List *shared = OptionTexts::find(QLatin1StringView(latin));
+    if (!shared)
+        return false;
+    editor.choices = shared->translated();
+    editor.fallback = shared->fallback;
+    return true;
 }
 
 // Set by a commit refused while something else ends the edit: the close that follows
@@ -704,13 +636,10 @@ QString ViewTree::meterFunctionText(const int &function)
 
 QString ViewTree::optionText(const int &value, const QString &key)
 {
-    const OptionSet *set = optionSet(key);
-    if (!set)
-        return QString();
     RowEditor editor;
     editor.kind = RowEditor::Choice;
-    editor.choices = optionTexts(*set);
-    editor.fallback = set->fallback;
+    if (!fillChoices(editor, key))
+        return QString();
     return editor.textOf(value);
 }
 
@@ -804,10 +733,7 @@ ViewTree::Row ViewTree::choice(const QString &label, IntRef field, const char *k
     row.label = label;
     row.intField = std::move(field);
     row.editor.kind = RowEditor::Choice;
-    if (const OptionSet *set = optionSet(QLatin1String(key))) {
-        row.editor.choices = optionTexts(*set);
-        row.editor.fallback = set->fallback;
-    }
+    fillChoices(row.editor, QLatin1String(key));
     row.editor.offered = offered;
     return row;
 }

@@ -4,6 +4,8 @@
 #include "tree/viewtree.h"
 
 #include "model/busformat.h"
+#include "model/optiontexts.h"
+#include "model/valueunits.h"
 #include "platform/logging.h"
 #include "tree/acpagedelegate.h"
 #include "tree/airmeterdelegate.h"
@@ -177,9 +179,10 @@ void ViewTree::buildCustomize(Customize_S &r)
             // Entries are reached through the list at each use: the list may have been
             // detached since the rows were built.
             auto length = [&r, i] { return &r.telegram.list[i].length; };
+            // In the unit the dialog shows the value in: "2 Byte(float)" counts hundredths.
             Row value = number(
                 tr("value %1").arg(n), [&r, i] { return &r.telegram.list[i].value; },
-                FieldRanges::customValue(t.length));
+                FieldRanges::customValue(t.length), ValueUnits::suffix(ValueUnits::ofCustomLength(t.length)));
             const QList<Row> rows = {
                 knxAddress(tr("group addr. %1").arg(n), [&r, i] { return &r.telegram.list[i].addr; })
                     .withLength(t.length),
@@ -258,13 +261,13 @@ void ViewTree::buildThermostat(Thermostat_S &r)
     };
     if (r.init_timer_enable != 0 && isKnxPanel())
         initialRows << tenths(tr("Interval time"), ref(r.init_timer_period), FieldRanges::ThermostatInterval,
-                              QStringLiteral("(s)"));
+                              ValueUnits::suffix(ValueUnits::SecondsInBrackets));
     initialRows << choice(tr("Type to show"), ref(r.init_show_indoor_oudoor), "thermo_show")
                 << choice(tr("Cooling/Heating state"), ref(r.init_mode_temperature), "thermo_state")
                 << choice(tr("Mode state"), ref(r.init_mode_scene), "thermo_mode");
     addRows(initial, initialRows);
 
-    const QString celsius = tr("(℃)");
+    const QString celsius = ValueUnits::suffix(ValueUnits::CelsiusInBrackets);
     const QList<TreeWidgetItem *> setpointRows = addRows(setpoints, {
         tenths(tr("Cooling comfort"), ref(r.setpoint_value_cool_comfort), FieldRanges::ThermostatSetpoint, celsius),
         tenths(tr("Cooling standby"), ref(r.setpoint_value_cool_standby), FieldRanges::ThermostatSetpoint, celsius),
@@ -411,11 +414,12 @@ void ViewTree::buildAircondiction(Aircondiction &r)
             choice(tr("unit:"), ref(r.is_celsius), "ac_unit"),
             choice(tr("auto switching:"), ref(r.is_auto_change), "yes_no"),
             number(tr("interval time:"), ref(r.auto_change_time_value), FieldRanges::AcInterval,
-                   QStringLiteral("s")),
+                   ValueUnits::suffix(ValueUnits::Seconds)),
             choice(tr("temperature source:"), ref(r.temperature_sensor_mode), "ac_temp_getting"),
             // The unit as the air condition's dialog and the general settings write it, with
             // the language's decimal sign.
-            number(tr("correction:"), ref(r.temperature_correction), FieldRanges::AcCorrection, tr("*0.1°C")),
+            number(tr("correction:"), ref(r.temperature_correction), FieldRanges::AcCorrection,
+                   ValueUnits::suffix(ValueUnits::TenthsOfDegree)),
             choice(tr("mode:"), ref(ts.workmode_temperature), "ac_temp_mode")
                 .showing(tr("mode %1").arg(ts.workmode_temperature + 1)),
             knxAddress(tr("setting group addr."), ref(ts.obj_set_settemp_addr)),
@@ -489,7 +493,7 @@ void ViewTree::buildAircondiction(Aircondiction &r)
         addRows(addTopGroup(tr("setting")), {
             choice(tr("mode"), ref(a.mode), "aircon_mode"),
             choice(tr("Fan speed"), ref(a.speed), "aircon_fanspeed"),
-            choice(tr("status"), ref(a.isOpen), "open_close"),
+            choice(tr("status"), ref(a.isOpen), OptionTexts::Power),
         });
         addRows(addTopGroup(tr("addr setting")), {
             rs485Address(tr("mode addr"), ref(a.mode_addr)),
@@ -538,7 +542,7 @@ void ViewTree::buildBackgroundMusic(Background_Music &r)
     } else {
         addRows(addTopGroup(tr("setting")), {
             choice(tr("mode"), ref(r.mode), "bg_mode"),
-            choice(tr("status"), ref(r.isOpen), "open_close"),
+            choice(tr("status"), ref(r.isOpen), OptionTexts::Power),
             number(tr("volume"), ref(r.volume), FieldRanges::BgMusicVolume),
             choice(tr("play status"), ref(r.isPlay), "bg_play"),
             choice(tr("audio source"), ref(r.voice_source), "bg_source"),

@@ -4,32 +4,7 @@
 <context>
     <name>AirMeterSettingDialog</name>
     <message>
-        <location filename="../../climate/airmetersettingdialog.cpp" line="+23"/>
-        <source>Disable</source>
-        <translation>Deaktiviert</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Temperature</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>RH</source>
-        <translation>rel. Feuchte</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PM2.5</source>
-        <translation>Feinstaub PM2.5</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>VOC</source>
-        <translation>flüchtige org. Stoffe (VOC)</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location filename="../../climate/airmetersettingdialog.cpp" line="+31"/>
         <source>Page %1</source>
         <translation>Seite %1</translation>
     </message>
@@ -44,7 +19,7 @@
         <translation>Seitenanzahl:</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Air quality:</source>
         <translation>Luftqualität:</translation>
     </message>
@@ -62,7 +37,7 @@
 <context>
     <name>AircondictionSettingDialog_knx</name>
     <message>
-        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+84"/>
+        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+88"/>
         <source>Telegram setting</source>
         <translation>Telegrammeinstellung</translation>
     </message>
@@ -84,17 +59,12 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
 <context>
     <name>AircondictionSettingDialog_rs485</name>
     <message>
-        <location filename="../../climate/aircondictionsettingdialog_rs485.cpp" line="+24"/>
+        <location filename="../../climate/aircondictionsettingdialog_rs485.cpp" line="+25"/>
         <source>telegram setting</source>
         <translation>Telegrammeinstellung</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>dehumidify</source>
-        <translation>Entfeuchten</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
@@ -132,51 +102,6 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
         <location line="+1"/>
         <source>Temperature addr</source>
         <translation>Temperatur-Adr.</translation>
-    </message>
-    <message>
-        <location line="-17"/>
-        <source>cool</source>
-        <translation>Kühlen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>heat</source>
-        <translation>Heizen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>fan</source>
-        <translation>Lüften</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>high</source>
-        <translation>Hoch</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>middle</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>low</source>
-        <translation>Niedrig</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>close</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>open</source>
-        <translation>Ein</translation>
     </message>
 </context>
 <context>
@@ -300,7 +225,12 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
         <translation>Interner Sensor</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+44"/>
+        <source>*0.1°C</source>
+        <translation>*0,1 °C</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>%</source>
         <translation>%</translation>
     </message>
@@ -449,12 +379,7 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
         <translation>KNX-Bus</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>*0.1°C</source>
-        <translation>*0,1 °C</translation>
-    </message>
-    <message>
-        <location line="+101"/>
+        <location line="+150"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -603,7 +528,7 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
     <message>
         <location line="-685"/>
         <source>6 Bit </source>
-        <translation>6 Bit </translation>
+        <translation>6 Bit</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -794,72 +719,42 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
 <context>
     <name>bgMusicSettingDialog_Knx</name>
     <message>
-        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+57"/>
-        <location line="+17"/>
+        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+58"/>
+        <location line="+18"/>
         <location line="+34"/>
         <location line="+14"/>
         <source>send value setting:</source>
         <translation>Sendewerte:</translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+17"/>
+        <location line="-65"/>
+        <location line="+18"/>
         <location line="+34"/>
         <location line="+15"/>
         <source>status setting group addr.</source>
         <translation>Einstellungs-Gruppenadr.</translation>
     </message>
     <message>
-        <location line="-65"/>
-        <location line="+17"/>
+        <location line="-66"/>
+        <location line="+18"/>
         <location line="+49"/>
         <source>feedback status group addr.</source>
         <translation>Rückmelde-Gruppenadr.</translation>
     </message>
     <message>
-        <location line="-54"/>
-        <source>default</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>custom</source>
-        <translation>Benutzerdefiniert</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="-34"/>
         <source>telegram setting</source>
         <translation>Telegrammeinstellung</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>--power parameter setting--</source>
         <translation>--Ein/Aus-Parameter--</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>order(on/off=1/0)</source>
-        <translation>Normal (Ein/Aus=1/0)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>reverse(on/off=0/1)</source>
-        <translation>Umgekehrt (Ein/Aus=0/1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>--play-stop parameter setting--</source>
         <translation>--Wiedergabe/Stopp-Parameter--</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>order(play/stop=1/0)</source>
-        <translation>Normal (Wiedergabe/Stopp=1/0)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>reverse(play/stop=0/1)</source>
-        <translation>Umgekehrt (Wiedergabe/Stopp=0/1)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -892,32 +787,12 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
         <translation>Rückmeldewert Musikquelle %1:</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>order(next/previous=1/0)</source>
-        <translation>Normal (vor/zurück=1/0)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>reverse(next/previous=0/1)</source>
-        <translation>Umgekehrt (vor/zurück=0/1)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>--previous/next track parameter setting--</source>
         <translation>--Titel vor/zurück-Parameter--</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>order(up/down=1/0)</source>
-        <translation>Normal (lauter/leiser=1/0)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>reverse(up/down=0/1)</source>
-        <translation>Umgekehrt (lauter/leiser=0/1)</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>--volume parameter setting--</source>
         <translation>--Lautstärke-Parameter--</translation>
     </message>
@@ -945,22 +820,12 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
 <context>
     <name>bgMusicSettingDialog_rs485</name>
     <message>
-        <location filename="../../climate/bgmusicsettingdialog_rs485.cpp" line="+24"/>
+        <location filename="../../climate/bgmusicsettingdialog_rs485.cpp" line="+25"/>
         <source>telegram setting</source>
         <translation>Telegrammeinstellung</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>repeat all</source>
-        <translation>Alle wiederholen</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>USB drive</source>
-        <translation>USB-Stick</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>mode</source>
         <translation>Modus</translation>
     </message>
@@ -1013,56 +878,6 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
         <location line="+1"/>
         <source>music change addr</source>
         <translation>Titelwechsel-Adr.</translation>
-    </message>
-    <message>
-        <location line="-25"/>
-        <source>order cycle</source>
-        <translation>Der Reihe nach</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>single cycle</source>
-        <translation>Titel wiederholen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>random</source>
-        <translation>Zufällig</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>close</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>open</source>
-        <translation>Ein</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>start</source>
-        <translation>Wiedergabe</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>SD card</source>
-        <translation>SD-Karte</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>External audio source</source>
-        <translation>Externe Audioquelle</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FM</source>
-        <translation>UKW-Radio</translation>
     </message>
 </context>
 </TS>

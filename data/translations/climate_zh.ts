@@ -4,32 +4,7 @@
 <context>
     <name>AirMeterSettingDialog</name>
     <message>
-        <location filename="../../climate/airmetersettingdialog.cpp" line="+23"/>
-        <source>Disable</source>
-        <translation>禁用</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Temperature</source>
-        <translation>温度</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>RH</source>
-        <translation>相对湿度</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PM2.5</source>
-        <translation>PM2.5 颗粒物</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>VOC</source>
-        <translation>挥发性有机物</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location filename="../../climate/airmetersettingdialog.cpp" line="+31"/>
         <source>Page %1</source>
         <translation>第 %1 页</translation>
     </message>
@@ -44,7 +19,7 @@
         <translation>页数：</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Air quality:</source>
         <translation>空气质量：</translation>
     </message>
@@ -62,7 +37,7 @@
 <context>
     <name>AircondictionSettingDialog_knx</name>
     <message>
-        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+84"/>
+        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+88"/>
         <source>Telegram setting</source>
         <translation>报文设置</translation>
     </message>
@@ -84,17 +59,12 @@ mode 3 is mode 2 with send values you edit yourself.</source>
 <context>
     <name>AircondictionSettingDialog_rs485</name>
     <message>
-        <location filename="../../climate/aircondictionsettingdialog_rs485.cpp" line="+24"/>
+        <location filename="../../climate/aircondictionsettingdialog_rs485.cpp" line="+25"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>dehumidify</source>
-        <translation>除湿</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Mode</source>
         <translation>模式</translation>
     </message>
@@ -132,51 +102,6 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <location line="+1"/>
         <source>Temperature addr</source>
         <translation>温度地址</translation>
-    </message>
-    <message>
-        <location line="-17"/>
-        <source>cool</source>
-        <translation>制冷</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>heat</source>
-        <translation>制热</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>fan</source>
-        <translation>送风</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>high</source>
-        <translation>高</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>middle</source>
-        <translation>中</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>low</source>
-        <translation>低</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>auto</source>
-        <translation>自动</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>open</source>
-        <translation>打开</translation>
     </message>
 </context>
 <context>
@@ -274,7 +199,7 @@ mode 3 is mode 2 with send values you edit yourself.</source>
     <message>
         <location line="+23"/>
         <source>Centigrade(℃)</source>
-        <translation>摄氏度(℃)</translation>
+        <translation>摄氏(℃)</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -300,7 +225,12 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <translation>内部传感器</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+44"/>
+        <source>*0.1°C</source>
+        <translation>*0.1°C</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>%</source>
         <translation>%</translation>
     </message>
@@ -441,7 +371,7 @@ mode 3 is mode 2 with send values you edit yourself.</source>
     <message>
         <location line="+148"/>
         <source>Fahrenheit(℉)</source>
-        <translation>华氏度(℉)</translation>
+        <translation>华氏(℉)</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -449,12 +379,7 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <translation>KNX 总线</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>*0.1°C</source>
-        <translation>*0.1°C</translation>
-    </message>
-    <message>
-        <location line="+101"/>
+        <location line="+150"/>
         <source>Help</source>
         <translation>帮助</translation>
     </message>
@@ -574,7 +499,7 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <location line="+106"/>
         <location line="+93"/>
         <source>1 Bit</source>
-        <translation>1 位</translation>
+        <translation>1 Bit</translation>
     </message>
     <message>
         <location line="-685"/>
@@ -586,7 +511,7 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <location line="+106"/>
         <location line="+93"/>
         <source>2 Bit</source>
-        <translation>2 位</translation>
+        <translation>2 Bit</translation>
     </message>
     <message>
         <location line="-685"/>
@@ -598,12 +523,12 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <location line="+106"/>
         <location line="+93"/>
         <source>4 Bit</source>
-        <translation>4 位</translation>
+        <translation>4 Bit</translation>
     </message>
     <message>
         <location line="-685"/>
         <source>6 Bit </source>
-        <translation>6 位 </translation>
+        <translation>6 Bit</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -615,7 +540,7 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <location line="+106"/>
         <location line="+93"/>
         <source>1 Byte</source>
-        <translation>1 字节</translation>
+        <translation>1 Byte</translation>
     </message>
     <message>
         <location line="-685"/>
@@ -627,7 +552,7 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <location line="+106"/>
         <location line="+93"/>
         <source>2 Byte</source>
-        <translation>2 字节</translation>
+        <translation>2 Byte</translation>
     </message>
     <message>
         <location line="-672"/>
@@ -654,7 +579,7 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <location line="+106"/>
         <location line="+93"/>
         <source>6 Bit</source>
-        <translation>6 位</translation>
+        <translation>6 Bit</translation>
     </message>
     <message>
         <location line="-569"/>
@@ -794,72 +719,42 @@ mode 3 is mode 2 with send values you edit yourself.</source>
 <context>
     <name>bgMusicSettingDialog_Knx</name>
     <message>
-        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+57"/>
-        <location line="+17"/>
+        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+58"/>
+        <location line="+18"/>
         <location line="+34"/>
         <location line="+14"/>
         <source>send value setting:</source>
         <translation>发送值设置：</translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+17"/>
+        <location line="-65"/>
+        <location line="+18"/>
         <location line="+34"/>
         <location line="+15"/>
         <source>status setting group addr.</source>
         <translation>状态设置组地址</translation>
     </message>
     <message>
-        <location line="-65"/>
-        <location line="+17"/>
+        <location line="-66"/>
+        <location line="+18"/>
         <location line="+49"/>
         <source>feedback status group addr.</source>
         <translation>状态反馈组地址</translation>
     </message>
     <message>
-        <location line="-54"/>
-        <source>default</source>
-        <translation>默认</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>custom</source>
-        <translation>自定义</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="-34"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>--power parameter setting--</source>
         <translation>--电源参数设置--</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>order(on/off=1/0)</source>
-        <translation>正序(开/关=1/0)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>reverse(on/off=0/1)</source>
-        <translation>反序(开/关=0/1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>--play-stop parameter setting--</source>
         <translation>--播放/停止参数设置--</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>order(play/stop=1/0)</source>
-        <translation>正序(播放/停止=1/0)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>reverse(play/stop=0/1)</source>
-        <translation>反序(播放/停止=0/1)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -892,32 +787,12 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <translation>音源 %1 反馈值：</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>order(next/previous=1/0)</source>
-        <translation>正序(下一曲/上一曲=1/0)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>reverse(next/previous=0/1)</source>
-        <translation>反序(下一曲/上一曲=0/1)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>--previous/next track parameter setting--</source>
         <translation>--上一曲/下一曲参数设置--</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>order(up/down=1/0)</source>
-        <translation>正序(增大/减小=1/0)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>reverse(up/down=0/1)</source>
-        <translation>反序(增大/减小=0/1)</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>--volume parameter setting--</source>
         <translation>--音量参数设置--</translation>
     </message>
@@ -945,22 +820,12 @@ mode 3 is mode 2 with send values you edit yourself.</source>
 <context>
     <name>bgMusicSettingDialog_rs485</name>
     <message>
-        <location filename="../../climate/bgmusicsettingdialog_rs485.cpp" line="+24"/>
+        <location filename="../../climate/bgmusicsettingdialog_rs485.cpp" line="+25"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>repeat all</source>
-        <translation>全部循环</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>USB drive</source>
-        <translation>U盘</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>mode</source>
         <translation>模式</translation>
     </message>
@@ -1013,56 +878,6 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <location line="+1"/>
         <source>music change addr</source>
         <translation>切歌地址</translation>
-    </message>
-    <message>
-        <location line="-25"/>
-        <source>order cycle</source>
-        <translation>顺序播放</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>single cycle</source>
-        <translation>单曲循环</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>random</source>
-        <translation>随机播放</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>open</source>
-        <translation>打开</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>start</source>
-        <translation>播放</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>SD card</source>
-        <translation>SD卡</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>External audio source</source>
-        <translation>外部音源</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FM</source>
-        <translation>FM 收音</translation>
     </message>
 </context>
 </TS>

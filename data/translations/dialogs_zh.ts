@@ -118,7 +118,7 @@
 <context>
     <name>CustomSettingDialog_Knx</name>
     <message>
-        <location filename="../../dialogs/customsettingdialog_knx.cpp" line="+22"/>
+        <location filename="../../dialogs/customsettingdialog_knx.cpp" line="+23"/>
         <source>1 Bit</source>
         <translation>1 Bit</translation>
     </message>
@@ -163,7 +163,7 @@
         <translation>2 Byte(浮点)</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+30"/>
         <source>parameter setting</source>
         <translation>参数设置</translation>
     </message>
@@ -272,7 +272,7 @@
 <context>
     <name>DimmingSetWid_Rs485</name>
     <message>
-        <location filename="../../dialogs/dimmingsetwid_rs485.cpp" line="+21"/>
+        <location filename="../../dialogs/dimmingsetwid_rs485.cpp" line="+22"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
@@ -282,17 +282,7 @@
         <translation>显示报文</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Absolute dimming</source>
-        <translation>绝对调光</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Active dimming</source>
-        <translation>相对调光</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>addr</source>
         <translation>地址</translation>
     </message>
@@ -469,12 +459,12 @@
         <translation>设置</translation>
     </message>
     <message>
-        <location line="+34"/>
-        <source>The panel shows a fixed name for this control; a name typed here would not be saved.</source>
-        <translation>面板为此控件显示固定名称；在此输入的名称不会被保存。</translation>
+        <location line="+37"/>
+        <source>The panel shows a fixed name for this control; it cannot be changed.</source>
+        <translation>面板为此控件显示固定名称，无法更改。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+36"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -527,22 +517,12 @@
 <context>
     <name>SceneSetWid</name>
     <message>
-        <location filename="../../dialogs/scenesetwid.cpp" line="+38"/>
+        <location filename="../../dialogs/scenesetwid.cpp" line="+39"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>disable</source>
-        <translation>禁用</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>enable</source>
-        <translation>启用</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>length</source>
         <translation>长度</translation>
     </message>
@@ -608,7 +588,7 @@
 <context>
     <name>SwitchSetWid_Rs485</name>
     <message>
-        <location filename="../../dialogs/switchsetwid_rs485.cpp" line="+22"/>
+        <location filename="../../dialogs/switchsetwid_rs485.cpp" line="+23"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
@@ -631,16 +611,6 @@
         <location line="+3"/>
         <source>Data</source>
         <translation>数据</translation>
-    </message>
-    <message>
-        <location line="-11"/>
-        <source>close</source>
-        <translation>关</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>open</source>
-        <translation>开</translation>
     </message>
 </context>
 <context>

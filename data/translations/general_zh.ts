@@ -335,7 +335,7 @@
 <context>
     <name>GeneralWidget</name>
     <message>
-        <location filename="../../general/generalwidget.cpp" line="+38"/>
+        <location filename="../../general/generalwidget.cpp" line="+39"/>
         <source>save scene tr.</source>
         <translation>保存场景文本</translation>
     </message>
@@ -765,12 +765,7 @@
         <translation>温度传感器类型:</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>*0.1°C</source>
-        <translation>*0.1°C</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>correction:</source>
         <translation>校正:</translation>
     </message>

@@ -4,8 +4,7 @@
 <context>
     <name>AirCondictionUI</name>
     <message>
-        <location filename="../../items/aircondictionui.cpp" line="+82"/>
-        <location line="+178"/>
+        <location filename="../../items/aircondictionui.cpp" line="+259"/>
         <source>Aircondiction</source>
         <translation>Klimaanlage</translation>
     </message>
@@ -202,38 +201,12 @@ Adr.:%1</translation>
 <context>
     <name>AirMeterUi</name>
     <message>
-        <location filename="../../items/airmeterui.cpp" line="+34"/>
-        <location line="+209"/>
+        <location filename="../../items/airmeterui.cpp" line="+239"/>
         <source>Air meter</source>
         <translation>Luftgütemesser</translation>
     </message>
     <message>
-        <location line="-79"/>
-        <source>Temperature</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>RH</source>
-        <translation>rel. Feuchte</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PM2.5</source>
-        <translation>PM2,5</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>VOC</source>
-        <translation>VOC</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Disable</source>
-        <translation>Deaktiviert</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="-59"/>
         <source>[AQI]
 page_1:
  addr:%1
@@ -398,47 +371,7 @@ Seite_4:
 <context>
     <name>BgMusicUI</name>
     <message>
-        <location filename="../../items/bgmusicui.cpp" line="+81"/>
-        <source>background music</source>
-        <translation>Hintergrundmusik</translation>
-    </message>
-    <message>
-        <location line="+123"/>
-        <source>single cycle</source>
-        <translation>Titel wiederholen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>random</source>
-        <translation>Zufällig</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>repeat all</source>
-        <translation>Alle wiederholen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>order cycle</source>
-        <translation>Der Reihe nach</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>SD card</source>
-        <translation>SD-Karte</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>External audio source</source>
-        <translation>Externe Audioquelle</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FM</source>
-        <translation>UKW</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location filename="../../items/bgmusicui.cpp" line="+220"/>
         <source>List key:
 mode status set addr:%1
 mode feedback status addr:%2
@@ -495,12 +428,7 @@ Setzadr.:%1
 Rückmeldeadr.:%2</translation>
     </message>
     <message>
-        <location line="-21"/>
-        <source>USB drive</source>
-        <translation>USB-Stick</translation>
-    </message>
-    <message>
-        <location line="+33"/>
+        <location line="+12"/>
         <source>List key
 Play mode:%1
 Audio source:%2
@@ -572,27 +500,7 @@ Adr.:%1</translation>
 <context>
     <name>CurtainUI</name>
     <message>
-        <location filename="../../items/curtainui.cpp" line="+137"/>
-        <source>Curtain</source>
-        <translation>Vorhang</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Open</source>
-        <translation>Offen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Close</source>
-        <translation>Geschlossen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <location line="+85"/>
+        <location filename="../../items/curtainui.cpp" line="+230"/>
         <source>type:curtain</source>
         <translation>Typ: Vorhang</translation>
     </message>
@@ -615,12 +523,7 @@ Adr.:%1</translation>
 <context>
     <name>CustomUI</name>
     <message>
-        <location filename="../../items/customui.cpp" line="+62"/>
-        <source>Customize</source>
-        <translation>Benutzerdefiniert</translation>
-    </message>
-    <message>
-        <location line="+61"/>
+        <location filename="../../items/customui.cpp" line="+123"/>
         <source>type:customize</source>
         <translation>Typ: Benutzerdefiniert</translation>
     </message>
@@ -643,12 +546,7 @@ Adr.:%1</translation>
 <context>
     <name>DimmingUI</name>
     <message>
-        <location filename="../../items/dimmingui.cpp" line="+72"/>
-        <source>Dimming</source>
-        <translation>Dimmer</translation>
-    </message>
-    <message>
-        <location line="+71"/>
+        <location filename="../../items/dimmingui.cpp" line="+143"/>
         <source>type:dimming</source>
         <translation>Typ: Dimmer</translation>
     </message>
@@ -805,22 +703,9 @@ Adr.:%1</translation>
     </message>
 </context>
 <context>
-    <name>RgbUI</name>
-    <message>
-        <location filename="../../items/rgbui.cpp" line="+39"/>
-        <source>Rgb dimming</source>
-        <translation>RGB-Dimmer</translation>
-    </message>
-</context>
-<context>
     <name>SceneUI</name>
     <message>
-        <location filename="../../items/sceneui.cpp" line="+49"/>
-        <source>Scene</source>
-        <translation>Szene</translation>
-    </message>
-    <message>
-        <location line="+56"/>
+        <location filename="../../items/sceneui.cpp" line="+105"/>
         <source>type:scene</source>
         <translation>Typ: Szene</translation>
     </message>
@@ -838,12 +723,7 @@ Adr.:%1</translation>
 <context>
     <name>SwitchUI</name>
     <message>
-        <location filename="../../items/switchui.cpp" line="+55"/>
-        <source>Switch</source>
-        <translation>Schalter</translation>
-    </message>
-    <message>
-        <location line="+59"/>
+        <location filename="../../items/switchui.cpp" line="+114"/>
         <source>type:switch</source>
         <translation>Typ: Schalter</translation>
     </message>
@@ -866,8 +746,7 @@ Adr.:%1</translation>
 <context>
     <name>ThermostatUI</name>
     <message>
-        <location filename="../../items/thermostatui.cpp" line="+12"/>
-        <location line="+247"/>
+        <location filename="../../items/thermostatui.cpp" line="+258"/>
         <source>HVAC</source>
         <translation>Thermostat</translation>
     </message>

@@ -4,8 +4,7 @@
 <context>
     <name>AirCondictionUI</name>
     <message>
-        <location filename="../../items/aircondictionui.cpp" line="+82"/>
-        <location line="+178"/>
+        <location filename="../../items/aircondictionui.cpp" line="+259"/>
         <source>Aircondiction</source>
         <translation>空调</translation>
     </message>
@@ -202,38 +201,12 @@ Addr:%1</source>
 <context>
     <name>AirMeterUi</name>
     <message>
-        <location filename="../../items/airmeterui.cpp" line="+34"/>
-        <location line="+209"/>
+        <location filename="../../items/airmeterui.cpp" line="+239"/>
         <source>Air meter</source>
         <translation>空气质量</translation>
     </message>
     <message>
-        <location line="-79"/>
-        <source>Temperature</source>
-        <translation>温度</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>RH</source>
-        <translation>湿度</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PM2.5</source>
-        <translation>PM2.5</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>VOC</source>
-        <translation>VOC</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Disable</source>
-        <translation>禁用</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="-59"/>
         <source>[AQI]
 page_1:
  addr:%1
@@ -398,47 +371,7 @@ page_4:
 <context>
     <name>BgMusicUI</name>
     <message>
-        <location filename="../../items/bgmusicui.cpp" line="+81"/>
-        <source>background music</source>
-        <translation>背景音乐</translation>
-    </message>
-    <message>
-        <location line="+123"/>
-        <source>single cycle</source>
-        <translation>单曲循环</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>random</source>
-        <translation>随机播放</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>repeat all</source>
-        <translation>全部循环</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>order cycle</source>
-        <translation>顺序播放</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>SD card</source>
-        <translation>SD卡</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>External audio source</source>
-        <translation>外部音源</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FM</source>
-        <translation>FM</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location filename="../../items/bgmusicui.cpp" line="+220"/>
         <source>List key:
 mode status set addr:%1
 mode feedback status addr:%2
@@ -495,12 +428,7 @@ feedback status addr:%2</source>
 反馈地址：%2</translation>
     </message>
     <message>
-        <location line="-21"/>
-        <source>USB drive</source>
-        <translation>U盘</translation>
-    </message>
-    <message>
-        <location line="+33"/>
+        <location line="+12"/>
         <source>List key
 Play mode:%1
 Audio source:%2
@@ -572,27 +500,7 @@ Addr:%1</source>
 <context>
     <name>CurtainUI</name>
     <message>
-        <location filename="../../items/curtainui.cpp" line="+137"/>
-        <source>Curtain</source>
-        <translation>窗帘</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Open</source>
-        <translation>开</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Close</source>
-        <translation>关</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Stop</source>
-        <translation>停</translation>
-    </message>
-    <message>
-        <location line="+85"/>
+        <location filename="../../items/curtainui.cpp" line="+230"/>
         <source>type:curtain</source>
         <translation>类型：窗帘</translation>
     </message>
@@ -615,12 +523,7 @@ Addr:%1</source>
 <context>
     <name>CustomUI</name>
     <message>
-        <location filename="../../items/customui.cpp" line="+62"/>
-        <source>Customize</source>
-        <translation>自定义</translation>
-    </message>
-    <message>
-        <location line="+61"/>
+        <location filename="../../items/customui.cpp" line="+123"/>
         <source>type:customize</source>
         <translation>类型：自定义</translation>
     </message>
@@ -643,12 +546,7 @@ Addr:%1</source>
 <context>
     <name>DimmingUI</name>
     <message>
-        <location filename="../../items/dimmingui.cpp" line="+72"/>
-        <source>Dimming</source>
-        <translation>调光</translation>
-    </message>
-    <message>
-        <location line="+71"/>
+        <location filename="../../items/dimmingui.cpp" line="+143"/>
         <source>type:dimming</source>
         <translation>类型：调光</translation>
     </message>
@@ -805,22 +703,9 @@ Addr:%1</source>
     </message>
 </context>
 <context>
-    <name>RgbUI</name>
-    <message>
-        <location filename="../../items/rgbui.cpp" line="+39"/>
-        <source>Rgb dimming</source>
-        <translation>RGB调光</translation>
-    </message>
-</context>
-<context>
     <name>SceneUI</name>
     <message>
-        <location filename="../../items/sceneui.cpp" line="+49"/>
-        <source>Scene</source>
-        <translation>场景</translation>
-    </message>
-    <message>
-        <location line="+56"/>
+        <location filename="../../items/sceneui.cpp" line="+105"/>
         <source>type:scene</source>
         <translation>类型：场景</translation>
     </message>
@@ -838,12 +723,7 @@ Addr:%1</source>
 <context>
     <name>SwitchUI</name>
     <message>
-        <location filename="../../items/switchui.cpp" line="+55"/>
-        <source>Switch</source>
-        <translation>开关</translation>
-    </message>
-    <message>
-        <location line="+59"/>
+        <location filename="../../items/switchui.cpp" line="+114"/>
         <source>type:switch</source>
         <translation>类型：开关</translation>
     </message>
@@ -866,8 +746,7 @@ Addr:%1</source>
 <context>
     <name>ThermostatUI</name>
     <message>
-        <location filename="../../items/thermostatui.cpp" line="+12"/>
-        <location line="+247"/>
+        <location filename="../../items/thermostatui.cpp" line="+258"/>
         <source>HVAC</source>
         <translation>温控器</translation>
     </message>

@@ -45,6 +45,384 @@
     </message>
 </context>
 <context>
+    <name>OptionTexts</name>
+    <message>
+        <location filename="../../model/optiontexts.cpp" line="+12"/>
+        <source>order cycle</source>
+        <translation>顺序播放</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>single cycle</source>
+        <translation>单曲循环</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>random</source>
+        <translation>随机播放</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>repeat all</source>
+        <translation>全部循环</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stop</source>
+        <comment>playback</comment>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>start</source>
+        <comment>playback</comment>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>stop</source>
+        <translation>停</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>USB drive</source>
+        <translation>U盘</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SD card</source>
+        <translation>SD卡</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>External audio source</source>
+        <translation>外部音源</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+2"/>
+        <source>close</source>
+        <comment>switched off</comment>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <location line="+2"/>
+        <source>open</source>
+        <comment>switched on</comment>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cool</source>
+        <translation>制冷</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>heat</source>
+        <translation>制热</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dehumidify</source>
+        <translation>除湿</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>fan</source>
+        <translation>送风</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>high</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>close</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <location line="+2"/>
+        <source>open</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 buttons</source>
+        <translation>2 键</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 buttons</source>
+        <translation>3 键</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>slider</source>
+        <translation>滑条</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Absolute dimming</source>
+        <translation>绝对调光</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active dimming</source>
+        <translation>相对调光</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>order(on/off=1/0)</source>
+        <translation>正序(开/关=1/0)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>reverse(on/off=0/1)</source>
+        <translation>反序(开/关=0/1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>order(play/stop=1/0)</source>
+        <translation>正序(播放/停止=1/0)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>reverse(play/stop=0/1)</source>
+        <translation>反序(播放/停止=0/1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+15"/>
+        <source>custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>order(next/previous=1/0)</source>
+        <translation>正序(下一曲/上一曲=1/0)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>reverse(next/previous=0/1)</source>
+        <translation>反序(下一曲/上一曲=0/1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>order(up/down=1/0)</source>
+        <translation>正序(增大/减小=1/0)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>reverse(up/down=0/1)</source>
+        <translation>反序(增大/减小=0/1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+20"/>
+        <source>Fahrenheit(℉)</source>
+        <translation>华氏(℉)</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>Centigrade(℃)</source>
+        <translation>摄氏(℃)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+18"/>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <location line="+18"/>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>KNX bus</source>
+        <translation>KNX 总线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>internal sensor</source>
+        <translation>内部传感器</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>on/off=1/0</source>
+        <translation>开/关=1/0</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off=0/1</source>
+        <translation>开/关=0/1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fixed value</source>
+        <translation>固定值</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Custom(value)</source>
+        <translation>自定义(值)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom(range)</source>
+        <translation>自定义(范围)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>default(1 byte)</source>
+        <translation>默认(1 字节)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>custom(1 byte)</source>
+        <translation>自定义(1 字节)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>mode 1</source>
+        <translation>模式 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>mode 2</source>
+        <translation>模式 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mode 3</source>
+        <translation>模式 3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+8"/>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RH</source>
+        <translation>湿度</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PM2.5</source>
+        <translation>PM2.5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VOC</source>
+        <translation>VOC</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+6"/>
+        <source>Cooling</source>
+        <translation>制冷</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <location line="+6"/>
+        <source>Heating</source>
+        <translation>制热</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Cooling and Heating</source>
+        <translation>制冷和制热</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Celsius(℃)</source>
+        <translation>摄氏(℃)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Indoor</source>
+        <translation>室内</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Outdoor</source>
+        <translation>室外</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Comfort</source>
+        <translation>舒适</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Standby</source>
+        <translation>待机</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Night</source>
+        <translation>夜间</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+</context>
+<context>
     <name>PanelParameter</name>
     <message>
         <location filename="../../model/panelparameter.cpp" line="+84"/>
@@ -101,6 +479,21 @@
     </message>
     <message>
         <location line="+6"/>
+        <source>Open</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>停</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>back</source>
         <translation>返回</translation>
     </message>
@@ -183,6 +576,39 @@
         <location line="+13"/>
         <source>custom</source>
         <translation>自定义</translation>
+    </message>
+</context>
+<context>
+    <name>ValueUnits</name>
+    <message>
+        <location filename="../../model/valueunits.cpp" line="+17"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>*0.01</source>
+        <translation>*0.01</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>*0.1°C</source>
+        <translation>*0.1°C</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(s)</source>
+        <translation>(秒)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(℃)</source>
+        <translation>(℃)</translation>
     </message>
 </context>
 </TS>

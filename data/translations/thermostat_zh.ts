@@ -435,7 +435,7 @@
         <location line="+96"/>
         <location line="+96"/>
         <source>1 Bit</source>
-        <translation>1位</translation>
+        <translation>1 Bit</translation>
     </message>
     <message>
         <location line="-6558"/>
@@ -489,7 +489,7 @@
         <location line="+96"/>
         <location line="+96"/>
         <source>2 Bit</source>
-        <translation>2位</translation>
+        <translation>2 Bit</translation>
     </message>
     <message>
         <location line="-6558"/>
@@ -543,7 +543,7 @@
         <location line="+96"/>
         <location line="+96"/>
         <source>4 Bit</source>
-        <translation>4位</translation>
+        <translation>4 Bit</translation>
     </message>
     <message>
         <location line="-6558"/>
@@ -597,7 +597,7 @@
         <location line="+96"/>
         <location line="+96"/>
         <source>6 Bit</source>
-        <translation>6位</translation>
+        <translation>6 Bit</translation>
     </message>
     <message>
         <location line="-6558"/>
@@ -651,7 +651,7 @@
         <location line="+96"/>
         <location line="+96"/>
         <source>1 Byte</source>
-        <translation>1字节</translation>
+        <translation>1 Byte</translation>
     </message>
     <message>
         <location line="-6558"/>
@@ -705,7 +705,7 @@
         <location line="+96"/>
         <location line="+96"/>
         <source>2 Byte</source>
-        <translation>2字节</translation>
+        <translation>2 Byte</translation>
     </message>
     <message>
         <location line="-6548"/>

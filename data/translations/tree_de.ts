@@ -12,283 +12,7 @@
 <context>
     <name>ViewTree</name>
     <message>
-        <location filename="../../tree/viewtree.cpp" line="+36"/>
-        <source>order cycle</source>
-        <translation>Der Reihe nach</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>random</source>
-        <translation>Zufällig</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>single cycle</source>
-        <translation>Einzeltitel wiederholen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+10"/>
-        <source>stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <location line="-9"/>
-        <location line="+9"/>
-        <location line="+50"/>
-        <source>close</source>
-        <translation>Zu</translation>
-    </message>
-    <message>
-        <location line="-59"/>
-        <location line="+10"/>
-        <location line="+49"/>
-        <source>open</source>
-        <translation>Auf</translation>
-    </message>
-    <message>
-        <location line="-58"/>
-        <source>SD card</source>
-        <translation>SD-Karte</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>External audio source</source>
-        <translation>Externe Audioquelle</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FM</source>
-        <translation>UKW</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>cool</source>
-        <translation>Kühlen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>heat</source>
-        <translation>Heizen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>fan</source>
-        <translation>Lüften</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>high</source>
-        <translation>Hoch</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>middle</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>low</source>
-        <translation>Niedrig</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>disable</source>
-        <translation>Deaktiviert</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>enable</source>
-        <translation>Aktiviert</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>2 buttons</source>
-        <translation>2 Tasten</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>3 buttons</source>
-        <translation>3 Tasten</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>slider</source>
-        <translation>Schieberegler</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>order(on/off=1/0)</source>
-        <translation>Normal (ein/aus=1/0)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>reverse(on/off=0/1)</source>
-        <translation>Umgekehrt (ein/aus=0/1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>order(play/stop=1/0)</source>
-        <translation>Normal (Wiedergabe/Stopp=1/0)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>reverse(play/stop=0/1)</source>
-        <translation>Umgekehrt (Wiedergabe/Stopp=0/1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+17"/>
-        <source>default</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <location line="-16"/>
-        <location line="+15"/>
-        <location line="+4"/>
-        <source>custom</source>
-        <translation>Benutzerdefiniert</translation>
-    </message>
-    <message>
-        <location line="-42"/>
-        <source>repeat all</source>
-        <translation>Alle wiederholen</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>USB drive</source>
-        <translation>USB-Stick</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>dehumidify</source>
-        <translation>Entfeuchten</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Absolute dimming</source>
-        <translation>Absolut dimmen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Active dimming</source>
-        <translation>Relativ dimmen</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>order(next/previous=1/0)</source>
-        <translation>Normal (vor/zurück=1/0)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>reverse(next/previous=0/1)</source>
-        <translation>Umgekehrt (vor/zurück=0/1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>order(up/down=1/0)</source>
-        <translation>Normal (lauter/leiser=1/0)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>reverse(up/down=0/1)</source>
-        <translation>Umgekehrt (lauter/leiser=0/1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+37"/>
-        <source>Fahrenheit(℉)</source>
-        <translation>Fahrenheit(℉)</translation>
-    </message>
-    <message>
-        <location line="-36"/>
-        <source>Centigrade(℃)</source>
-        <translation>Celsius(℃)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+34"/>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <location line="-34"/>
-        <location line="+34"/>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <location line="-33"/>
-        <source>KNX bus</source>
-        <translation>KNX-Bus</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>internal sensor</source>
-        <translation>Interner Sensor</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>on/off=1/0</source>
-        <translation>Ein/Aus=1/0</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>on/off=0/1</source>
-        <translation>Ein/Aus=0/1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Fixed value</source>
-        <translation>Festwert</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Custom(value)</source>
-        <translation>Benutzerdefiniert (Wert)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Custom(range)</source>
-        <translation>Benutzerdefiniert (Bereich)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>default(1 byte)</source>
-        <translation>Standard (1 Byte)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>custom(1 byte)</source>
-        <translation>Benutzerdefiniert (1 Byte)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>mode 1</source>
-        <translation>Modus 1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>mode 2</source>
-        <translation>Modus 2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>mode 3</source>
-        <translation>Modus 3</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../../tree/viewtree.cpp" line="+32"/>
         <location line="+3"/>
         <source>1 Bit</source>
         <translation>1 Bit</translation>
@@ -367,132 +91,73 @@
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+9"/>
-        <source>Disable</source>
-        <translation>Deaktiviert</translation>
-    </message>
-    <message>
-        <location line="-8"/>
-        <source>RH</source>
-        <translation>rF</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Temperature</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PM2.5</source>
-        <translation>PM2.5</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>VOC</source>
-        <translation>VOC</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+7"/>
-        <location filename="../../tree/viewtreerows.cpp" line="+280"/>
+        <location filename="../../tree/viewtreerows.cpp" line="+283"/>
         <source>Cooling</source>
         <translation>Kühlen</translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+7"/>
-        <location filename="../../tree/viewtreerows.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Heating</source>
         <translation>Heizen</translation>
     </message>
     <message>
-        <location line="-6"/>
-        <source>Cooling and Heating</source>
-        <translation>Kühlen und Heizen</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Celsius(℃)</source>
-        <translation>Celsius(℃)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Enable</source>
-        <translation>Aktiviert</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Indoor</source>
-        <translation>Innen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Outdoor</source>
-        <translation>Außen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location filename="../../tree/viewtreerows.cpp" line="+15"/>
+        <location line="+15"/>
         <source>Comfort</source>
         <translation>Komfort</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../../tree/viewtreerows.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Standby</source>
         <translation>Standby</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../tree/viewtreerows.cpp" line="+1"/>
         <source>Night</source>
         <translation>Nacht</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../tree/viewtreerows.cpp" line="+1"/>
         <source>Protection</source>
         <translation>Schutz</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location filename="../../tree/viewtree.cpp" line="+70"/>
         <source>properties</source>
         <translation>Eigenschaften</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../tree/viewtreerows.cpp" line="-148"/>
+        <location filename="../../tree/viewtreerows.cpp" line="-149"/>
         <source>value</source>
         <translation>Wert</translation>
     </message>
     <message>
         <location line="+117"/>
-        <location line="+623"/>
+        <location line="+617"/>
         <location line="+7"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-629"/>
-        <location line="+631"/>
+        <location line="-623"/>
+        <location line="+625"/>
         <source>coordinates</source>
         <translation>Koordinaten</translation>
     </message>
     <message>
-        <location line="-630"/>
-        <location line="+631"/>
+        <location line="-624"/>
+        <location line="+625"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location line="-630"/>
-        <location line="+631"/>
+        <location line="-624"/>
+        <location line="+625"/>
         <source>y</source>
         <translation>y</translation>
     </message>
     <message>
-        <location line="-401"/>
+        <location line="-395"/>
         <source>The length &quot;%1&quot; cannot carry this value. %2</source>
         <extracomment>%2 is the range the length carries: &quot;Enter a whole number from 0 to 1.&quot;</extracomment>
         <translation>Die Länge „%1“ kann diesen Wert nicht aufnehmen. %2</translation>
@@ -509,22 +174,22 @@
         <location line="+34"/>
         <location line="+36"/>
         <location line="+22"/>
-        <location line="+397"/>
+        <location line="+399"/>
         <location line="+32"/>
         <source>telegram setting</source>
         <translation>Telegramme</translation>
     </message>
     <message>
-        <location line="-543"/>
+        <location line="-545"/>
         <location line="+60"/>
         <location line="+36"/>
-        <location line="+425"/>
+        <location line="+427"/>
         <location line="+10"/>
         <source>length</source>
         <translation>Länge</translation>
     </message>
     <message>
-        <location line="-529"/>
+        <location line="-531"/>
         <location line="+25"/>
         <location line="+34"/>
         <location line="+36"/>
@@ -535,27 +200,27 @@
     <message>
         <location line="-114"/>
         <location line="+28"/>
-        <location line="+525"/>
+        <location line="+527"/>
         <source>status addr.</source>
         <translation>Statusadr.</translation>
     </message>
     <message>
-        <location line="-549"/>
+        <location line="-551"/>
         <location line="+32"/>
         <location line="+36"/>
         <location line="+27"/>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location line="-132"/>
-        <location line="+153"/>
+        <location line="-133"/>
+        <location line="+154"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-153"/>
         <source>Data</source>
         <translation>Daten</translation>
     </message>
@@ -642,7 +307,7 @@
         <translation>Telegramm %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>value %1</source>
         <translation>Wert %1</translation>
     </message>
@@ -789,12 +454,7 @@
         <translation>Moduszustand</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>(℃)</source>
-        <translation>(℃)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Cooling comfort</source>
         <translation>Kühlen Komfort</translation>
     </message>
@@ -944,12 +604,7 @@
         <translation>Korrektur:</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>*0.1°C</source>
-        <translation>*0,1 °C</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>mode:</source>
         <translation>Modus:</translation>
     </message>
@@ -1074,18 +729,18 @@
         <translation>Modus</translation>
     </message>
     <message>
-        <location line="-240"/>
-        <location line="+191"/>
+        <location line="-241"/>
+        <location line="+192"/>
         <source>Fan speed</source>
         <translation>Lüfterstufe</translation>
     </message>
     <message>
-        <location line="-322"/>
+        <location line="-324"/>
         <source>number of telegrams</source>
         <translation>Anzahl der Telegramme</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+66"/>
         <source>Object PI control</source>
         <translation>PI-Regelobjekte</translation>
     </message>
@@ -1120,7 +775,7 @@
         <translation>Temperaturquelle:</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>fan speed 1 value:</source>
         <translation>Lüfterstufe 1 Wert:</translation>
     </message>

@@ -12,27 +12,27 @@
 <context>
     <name>ViewTree</name>
     <message>
-        <location filename="../../tree/viewtreerows.cpp" line="+47"/>
+        <location filename="../../tree/viewtreerows.cpp" line="+49"/>
         <location line="+27"/>
         <location line="+34"/>
         <location line="+36"/>
         <location line="+22"/>
-        <location line="+397"/>
+        <location line="+399"/>
         <location line="+32"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="-543"/>
+        <location line="-545"/>
         <location line="+60"/>
         <location line="+36"/>
-        <location line="+425"/>
+        <location line="+427"/>
         <location line="+10"/>
         <source>length</source>
         <translation>长度</translation>
     </message>
     <message>
-        <location line="-529"/>
+        <location line="-531"/>
         <location line="+25"/>
         <location line="+34"/>
         <location line="+36"/>
@@ -43,27 +43,27 @@
     <message>
         <location line="-114"/>
         <location line="+28"/>
-        <location line="+525"/>
+        <location line="+527"/>
         <source>status addr.</source>
         <translation>状态地址</translation>
     </message>
     <message>
-        <location line="-549"/>
+        <location line="-551"/>
         <location line="+32"/>
         <location line="+36"/>
         <location line="+27"/>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Address</source>
         <translation>地址</translation>
     </message>
     <message>
-        <location line="-132"/>
-        <location line="+153"/>
+        <location line="-133"/>
+        <location line="+154"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-153"/>
         <source>Data</source>
         <translation>数据</translation>
     </message>
@@ -150,7 +150,7 @@
         <translation>报文 %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>value %1</source>
         <translation>值 %1</translation>
     </message>
@@ -297,12 +297,7 @@
         <translation>模式状态</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>(℃)</source>
-        <translation>(℃)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Cooling comfort</source>
         <translation>制冷舒适</translation>
     </message>
@@ -452,12 +447,7 @@
         <translation>校正：</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>*0.1°C</source>
-        <translation>*0.1°C</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>mode:</source>
         <translation>模式：</translation>
     </message>
@@ -582,18 +572,18 @@
         <translation>模式</translation>
     </message>
     <message>
-        <location line="-240"/>
-        <location line="+191"/>
+        <location line="-241"/>
+        <location line="+192"/>
         <source>Fan speed</source>
         <translation>风速</translation>
     </message>
     <message>
-        <location line="-322"/>
+        <location line="-324"/>
         <source>number of telegrams</source>
         <translation>报文数量</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+66"/>
         <source>Object PI control</source>
         <translation>PI 控制对象</translation>
     </message>
@@ -628,7 +618,7 @@
         <translation>温度来源：</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>fan speed 1 value:</source>
         <translation>风速 1 值：</translation>
     </message>
@@ -852,283 +842,7 @@
         <translation>W 反馈组地址</translation>
     </message>
     <message>
-        <location filename="../../tree/viewtree.cpp" line="+36"/>
-        <source>order cycle</source>
-        <translation>顺序循环</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>random</source>
-        <translation>随机</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>single cycle</source>
-        <translation>单曲循环</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>start</source>
-        <translation>播放</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+10"/>
-        <source>stop</source>
-        <translation>停</translation>
-    </message>
-    <message>
-        <location line="-9"/>
-        <location line="+9"/>
-        <location line="+50"/>
-        <source>close</source>
-        <translation>关</translation>
-    </message>
-    <message>
-        <location line="-59"/>
-        <location line="+10"/>
-        <location line="+49"/>
-        <source>open</source>
-        <translation>开</translation>
-    </message>
-    <message>
-        <location line="-58"/>
-        <source>SD card</source>
-        <translation>SD 卡</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>External audio source</source>
-        <translation>外部音源</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FM</source>
-        <translation>FM</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>cool</source>
-        <translation>制冷</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>heat</source>
-        <translation>制热</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>fan</source>
-        <translation>送风</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>high</source>
-        <translation>高</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>middle</source>
-        <translation>中</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>auto</source>
-        <translation>自动</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>low</source>
-        <translation>低</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>disable</source>
-        <translation>禁用</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>enable</source>
-        <translation>启用</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>2 buttons</source>
-        <translation>2 键</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>3 buttons</source>
-        <translation>3 键</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>slider</source>
-        <translation>滑条</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>order(on/off=1/0)</source>
-        <translation>正序(开/关=1/0)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>reverse(on/off=0/1)</source>
-        <translation>反序(开/关=0/1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>order(play/stop=1/0)</source>
-        <translation>正序(播放/停止=1/0)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>reverse(play/stop=0/1)</source>
-        <translation>反序(播放/停止=0/1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+17"/>
-        <source>default</source>
-        <translation>默认</translation>
-    </message>
-    <message>
-        <location line="-16"/>
-        <location line="+15"/>
-        <location line="+4"/>
-        <source>custom</source>
-        <translation>自定义</translation>
-    </message>
-    <message>
-        <location line="-42"/>
-        <source>repeat all</source>
-        <translation>全部循环</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>USB drive</source>
-        <translation>U盘</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>dehumidify</source>
-        <translation>除湿</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Absolute dimming</source>
-        <translation>绝对调光</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Active dimming</source>
-        <translation>相对调光</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>order(next/previous=1/0)</source>
-        <translation>正序(下一曲/上一曲=1/0)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>reverse(next/previous=0/1)</source>
-        <translation>反序(下一曲/上一曲=0/1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>order(up/down=1/0)</source>
-        <translation>正序(增大/减小=1/0)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>reverse(up/down=0/1)</source>
-        <translation>反序(增大/减小=0/1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+37"/>
-        <source>Fahrenheit(℉)</source>
-        <translation>华氏(℉)</translation>
-    </message>
-    <message>
-        <location line="-36"/>
-        <source>Centigrade(℃)</source>
-        <translation>摄氏(℃)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+34"/>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <location line="-34"/>
-        <location line="+34"/>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <location line="-33"/>
-        <source>KNX bus</source>
-        <translation>KNX 总线</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>internal sensor</source>
-        <translation>内部传感器</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>on/off=1/0</source>
-        <translation>开/关=1/0</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>on/off=0/1</source>
-        <translation>开/关=0/1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Fixed value</source>
-        <translation>固定值</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Custom(value)</source>
-        <translation>自定义(值)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Custom(range)</source>
-        <translation>自定义(范围)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>default(1 byte)</source>
-        <translation>默认(1 字节)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>custom(1 byte)</source>
-        <translation>自定义(1 字节)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>mode 1</source>
-        <translation>模式 1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>mode 2</source>
-        <translation>模式 2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>mode 3</source>
-        <translation>模式 3</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../../tree/viewtree.cpp" line="+32"/>
         <location line="+3"/>
         <source>1 Bit</source>
         <translation>1 Bit</translation>
@@ -1207,132 +921,73 @@
         <translation>低</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+9"/>
-        <source>Disable</source>
-        <translation>禁用</translation>
-    </message>
-    <message>
-        <location line="-8"/>
-        <source>RH</source>
-        <translation>湿度</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Temperature</source>
-        <translation>温度</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PM2.5</source>
-        <translation>PM2.5</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>VOC</source>
-        <translation>VOC</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+7"/>
-        <location filename="../../tree/viewtreerows.cpp" line="-334"/>
+        <location filename="../../tree/viewtreerows.cpp" line="-335"/>
         <source>Cooling</source>
         <translation>制冷</translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+7"/>
-        <location filename="../../tree/viewtreerows.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Heating</source>
         <translation>制热</translation>
     </message>
     <message>
-        <location line="-6"/>
-        <source>Cooling and Heating</source>
-        <translation>制冷和制热</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Celsius(℃)</source>
-        <translation>摄氏(℃)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Enable</source>
-        <translation>启用</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Indoor</source>
-        <translation>室内</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Outdoor</source>
-        <translation>室外</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location filename="../../tree/viewtreerows.cpp" line="+15"/>
+        <location line="+15"/>
         <source>Comfort</source>
         <translation>舒适</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../../tree/viewtreerows.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Standby</source>
         <translation>待机</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../tree/viewtreerows.cpp" line="+1"/>
         <source>Night</source>
         <translation>夜间</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../tree/viewtreerows.cpp" line="+1"/>
         <source>Protection</source>
         <translation>保护</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location filename="../../tree/viewtree.cpp" line="+70"/>
         <source>properties</source>
         <translation>属性</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../tree/viewtreerows.cpp" line="-148"/>
+        <location filename="../../tree/viewtreerows.cpp" line="-149"/>
         <source>value</source>
         <translation>值</translation>
     </message>
     <message>
         <location line="+117"/>
-        <location line="+623"/>
+        <location line="+617"/>
         <location line="+7"/>
         <source>name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="-629"/>
-        <location line="+631"/>
+        <location line="-623"/>
+        <location line="+625"/>
         <source>coordinates</source>
         <translation>坐标</translation>
     </message>
     <message>
-        <location line="-630"/>
-        <location line="+631"/>
+        <location line="-624"/>
+        <location line="+625"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location line="-630"/>
-        <location line="+631"/>
+        <location line="-624"/>
+        <location line="+625"/>
         <source>y</source>
         <translation>y</translation>
     </message>
     <message>
-        <location line="-401"/>
+        <location line="-395"/>
         <source>The length &quot;%1&quot; cannot carry this value. %2</source>
         <extracomment>%2 is the range the length carries: &quot;Enter a whole number from 0 to 1.&quot;</extracomment>
         <translation>长度“%1”无法容纳此值。%2</translation>

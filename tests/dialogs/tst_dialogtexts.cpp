@@ -104,15 +104,14 @@ void tst_DialogTexts::rowsReadAsInThePropertyTree_data()
         QStringList texts;
     } shared[] = {
         {"SwitchSetWid_Knx", "ViewTree", {"telegram setting", "length", "priority", "status addr."}},
-        {"SwitchSetWid_Rs485", "ViewTree", {"telegram setting", "Status", "Data", "close", "open"}},
+        {"SwitchSetWid_Rs485", "ViewTree", {"telegram setting", "Status", "Data"}},
         {"DimmingSetWid_Knx", "ViewTree",
          {"priority", "switch length", "switch addr.", "dimming length", "dimming addr.", "status length",
           "status addr.", "interval time(*0.1s)"}},
-        {"DimmingSetWid_Rs485", "ViewTree", {"Absolute dimming", "Active dimming"}},
-        {"CurtainSetWid", "ViewTree",
-         {"length", "priority", "long press function", "button type", "Status", "disable", "enable",
-          "2 buttons", "3 buttons", "close", "stop", "open"}},
-        {"SceneSetWid", "ViewTree", {"length", "priority", "value", "save scene", "disable", "enable"}},
+        {"CurtainSetWid", "ViewTree", {"length", "priority", "long press function", "button type", "Status"}},
+        // The choices the tree takes from the lists the dialogs share (model/optiontexts.h).
+        {"CurtainSetWid", "OptionTexts", {"disable", "enable", "2 buttons", "3 buttons", "close", "stop", "open"}},
+        {"SceneSetWid", "ViewTree", {"length", "priority", "value", "save scene"}},
         {"CustomSettingDialog_Knx", "ViewTree",
          {"parameter setting", "priority", "number of telegrams", "1 Bit", "1 Byte(unsigned)",
           "2 Byte(unsigned)", "2 Byte(signed)", "2 Byte(float)"}},
