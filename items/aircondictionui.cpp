@@ -79,7 +79,6 @@ AirCondictionUI::AirCondictionUI(const Panel_S &panel)
     : NodeUI(panel, QStringLiteral("aircondiction"))
 {
     m_parameter = RecordDefaults::newAircondiction(panel);
-    m_parameter.name = tr("Aircondiction");
     m_parameter.pos = PanelParameter::instance()->airConditionPos();
     setImage(PanelParameter::instance()->defaultAirConditionIcon());
     m_savedParameter = m_parameter;

@@ -134,14 +134,15 @@ void CurtainUI::mSetParam(Curtain_S p)
 {
     qCDebug(lcItems) << "curtainui::m_parameter.panel.panel_size" << p.panel.panel_size;
     PanelParameter *catalogue = PanelParameter::instance();
-    repairBasics(p.panel, p.base.name, tr("Curtain"), p.base.icon, catalogue->defaultCurtainIcon(), p.base.pos);
+    const Curtain_S fresh = RecordDefaults::newCurtain(p.panel);
+    repairBasics(p.panel, p.base.name, fresh.base.name, p.base.icon, catalogue->defaultCurtainIcon(), p.base.pos);
     CopyList::repair<R>(p, {COPY_REPAIR(base.priority, 0, 3, 3), COPY_REPAIR(base.length, 0, 8, 0),
                             COPY_REPAIR(base.long_press, 0, 1, 0), COPY_REPAIR(part.curtain_type, 0, 1, 1)});
     CopyList::makeNonNull(p.base.travel_addr);
     CopyList::makeNonNull(p.base.stop_addr);
-    fillNode(p.part.open, tr("Open"), catalogue->defaultCurtainOpenIcon());
-    fillNode(p.part.close, tr("Close"), catalogue->defaultCurtainCloseIcon());
-    fillNode(p.part.stop, tr("Stop"), catalogue->defaultCurtainStopIcon());
+    fillNode(p.part.open, fresh.part.open.name, catalogue->defaultCurtainOpenIcon());
+    fillNode(p.part.close, fresh.part.close.name, catalogue->defaultCurtainCloseIcon());
+    fillNode(p.part.stop, fresh.part.stop.name, catalogue->defaultCurtainStopIcon());
     m_parameter = p;
     setName(m_parameter.base.name);
     setImage(m_parameter.base.icon);

@@ -59,7 +59,8 @@ void CustomUI::mSetParam(Customize_S p)
     qCDebug(lcItems) << "void CustomUI::mSetParam(Customize_S stru)";
     qCDebug(lcItems) << "CustomUI::m_parameter.panel.panel_size" << m_parameter.panel.panel_size;
     RecordDefaults::keepCustomTelegrams(p);
-    repairBasics(p.panel, p.name, tr("Customize"), p.icon, PanelParameter::instance()->defaultCustomizeIcon(), p.pos);
+    repairBasics(p.panel, p.name, RecordDefaults::newCustomize(p.panel).name, p.icon,
+                 PanelParameter::instance()->defaultCustomizeIcon(), p.pos);
     CopyList::repair<R>(p, {COPY_REPAIR(telegram.priority, 0, 3, 3)});
     if (BusFormat::isKnx(m_panel.panel_type)) {
         for (CustomTelegram &telegram : p.telegram.list) {

@@ -69,7 +69,8 @@ void DimmingUI::applyModeFunction(Dimming_S &record)
 
 void DimmingUI::mSetParam(Dimming_S p)
 {
-    repairBasics(p.panel, p.name, tr("Dimming"), p.icon, PanelParameter::instance()->defaultDimmingIcon(), p.pos);
+    repairBasics(p.panel, p.name, RecordDefaults::newDimming(p.panel).name, p.icon,
+                 PanelParameter::instance()->defaultDimmingIcon(), p.pos);
     CopyList::repair<R>(p, {COPY_REPAIR(knx.priority, 0, 3, 3), COPY_REPAIR(knx.switch_length, 0, 8, 0),
                             COPY_REPAIR(knx.dimming_length, 0, 8, 0), COPY_REPAIR(knx.status_length, 0, 8, 0),
                             COPY_REPAIR(interval_period, 0, 10, 2)});

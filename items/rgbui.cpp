@@ -36,7 +36,6 @@ RgbUI::RgbUI(const Panel_S &panel)
     : NodeUI(panel, QStringLiteral("rgb_dimming"))
 {
     m_parameter = RecordDefaults::newRgb(panel);
-    m_parameter.name = tr("Rgb dimming");
     m_parameter.pos = PanelParameter::instance()->rgbPos();
     setImage(PanelParameter::instance()->defaultControlIcon(rgbKind));
 }

@@ -46,7 +46,8 @@ SceneUI::SceneUI(const Panel_S &panel)
 
 void SceneUI::mSetParam(Scene_S p)
 {
-    repairBasics(p.panel, p.name, tr("Scene"), p.icon, PanelParameter::instance()->defaultSceneIcon(), p.pos);
+    repairBasics(p.panel, p.name, RecordDefaults::newScene(p.panel).name, p.icon,
+                 PanelParameter::instance()->defaultSceneIcon(), p.pos);
     // Repaired whatever the bus family, unlike the switch.
     CopyList::repair<R>(p, {COPY_REPAIR(length, 0, 8, 0), COPY_REPAIR(priority, 0, 3, 3), COPY_REPAIR(value1, 0, 63, 0),
                             COPY_REPAIR(value2, 0, 63, 0), COPY_REPAIR(flag, 0, 1, 0)});

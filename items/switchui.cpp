@@ -52,7 +52,8 @@ SwitchUI::SwitchUI(const Panel_S &panel)
 void SwitchUI::mSetParam(Switch_S p)
 {
     qCDebug(lcItems) << "length switch" << m_parameter.knx.length;
-    repairBasics(p.panel, p.name, tr("Switch"), p.icon, PanelParameter::instance()->defaultSwitchIcon(), p.pos);
+    repairBasics(p.panel, p.name, RecordDefaults::newSwitch(p.panel).name, p.icon,
+                 PanelParameter::instance()->defaultSwitchIcon(), p.pos);
     if (BusFormat::isKnx(p.panel.panel_type)) {
         CopyList::repair<R>(p, {COPY_REPAIR(knx.length, 0, 8, 0), COPY_REPAIR(knx.priority, 0, 3, 3)});
         CopyList::makeNonNull(p.knx.addr_read);

@@ -124,7 +124,6 @@ ThermostatUI::ThermostatUI(const Panel_S &panel)
 {
     PanelParameter *catalogue = PanelParameter::instance();
     m_parameter = RecordDefaults::newThermostat(panel);
-    m_parameter.name = tr("HVAC");
     m_parameter.pos = catalogue->hvacPos();
     // Every address starts as the empty text, not a null one.
     for (const QString &object : thermostatObjectNames())

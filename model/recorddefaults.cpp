@@ -91,6 +91,9 @@ Curtain_S newCurtain(const Panel_S &panel)
     r.base.long_press = 0;
     r.base.function = QStringLiteral("13/01");
     r.part.curtain_type = 1;
+    r.part.open.name = QCoreApplication::translate("RecordDefaults", "Open");
+    r.part.close.name = QCoreApplication::translate("RecordDefaults", "Close");
+    r.part.stop.name = QCoreApplication::translate("RecordDefaults", "Stop");
     r.part.back.name = QCoreApplication::translate("RecordDefaults", "back");
     return r;
 }

@@ -3,6 +3,12 @@
 // The record a newly dropped control starts with, per kind and bus family. The page item
 // constructors build their live record from these, so the defaults live in one place.
 //
+// The names given here, translated in the interface language, are the one rule for a
+// control's default name: a new control takes it, an item repairs an empty name to it, and a
+// reader gives it to a name the panel database does not store (the KNX full-page kinds'
+// names, a curtain's and an RS485 dimming's sub-page buttons), so a project reads back with
+// the names a new control gets in the language it is opened in.
+//
 // The one-argument forms give every default that does not depend on the panel model and
 // never touch the catalogue, so readers, writers and their tests can build records without
 // a loaded setting.db. The forms that take the catalogue add what comes from it (icons,

@@ -63,9 +63,6 @@ void finishCurtain(const ReaderContext &context, CurtainRow &row)
     c.part.close.image = curtainButton(context, row.close, QStringLiteral("c_"), catalogue().defaultCurtainCloseIcon());
     c.part.stop.image = curtainButton(context, row.stop, QStringLiteral("s_"), catalogue().defaultCurtainStopIcon());
     c.base.priority = BusFormat::DefaultPriority;
-    c.part.open.name = QCoreApplication::translate("DatabaseHandler", "open");
-    c.part.close.name = QCoreApplication::translate("DatabaseHandler", "close");
-    c.part.stop.name = QCoreApplication::translate("DatabaseHandler", "stop");
 }
 
 void finishScene(const ReaderContext &context, ControlRow<Scene_S> &row)
@@ -128,7 +125,6 @@ void finishScenarioMode(const ReaderContext &context, OneKeyRow &row)
 void finishAirMeter(AirMeterRow &row, const QList<AirMeterPage_S> &newPages)
 {
     AirMeter_S &m = row.record;
-    m.name = QStringLiteral("Air meter");
     // The table holds no icon: the meter shows the model's own.
     m.icon = catalogue().defaultAirMeterIcon();
     m.pages.clear();
@@ -160,8 +156,6 @@ bool KnxTableReader::read(ReaderContext &context, Parameter_S &project)
     // Every stored thermostat field through the record's own column table; a column the
     // file lacks keeps the value of a new thermostat.
     ThermostatRow thermostatStart = rowStartingWith<ThermostatRow>(RecordDefaults::newThermostat(panel));
-    // The table holds no caption: a reopened thermostat has an empty name.
-    thermostatStart.record.name = QString();
     thermostatStart.values = thermostatColumnValues(thermostatStart.record, 0);
     ok = ok && context.readRows(PanelTables::thermostat(), thermostatStart, [&](ThermostatRow &row) {
         int page = 0;
@@ -216,18 +210,14 @@ bool KnxTableReader::read(ReaderContext &context, Parameter_S &project)
         finishAirMeter(row, meterStart.record.pages);
         appendPageEntry(pages.airmeter_l, row.page, row.record);
     });
+    // These tables, like the thermostat's and the air meter's, store no name, and the curtain
+    // table no button names: a read control keeps those of a new one, in the interface
+    // language, as it was named when it was made.
     ok = ok && context.readPageEntries(PanelTables::knxBackgroundMusic(), RecordDefaults::newBackgroundMusic(panel),
-                                       pages.bgmusic_l, [](const ReaderContext &, ListRow<Background_Music> &row) {
-                                           row.record.name = QStringLiteral("Background_music");
-                                       });
-    ok = ok && context.readPageEntries(PanelTables::rgbPage(), RecordDefaults::newRgb(panel), pages.rgb_l,
-                                       [](const ReaderContext &, ListRow<Rgb_knx> &row) {
-                                           row.record.name = QCoreApplication::translate("DatabaseHandler", "Rgb Dimming");
-                                       });
+                                       pages.bgmusic_l);
+    ok = ok && context.readPageEntries(PanelTables::rgbPage(), RecordDefaults::newRgb(panel), pages.rgb_l);
     ok = ok && context.readPageEntries(PanelTables::acPage(), RecordDefaults::newAircondiction(panel),
-                                       pages.aircondiction_l, [](const ReaderContext &, ListRow<Aircondiction> &row) {
-                                           row.record.name = QStringLiteral("Aircondiction");
-                                       });
+                                       pages.aircondiction_l);
 
     Onekey_S &onekey = general.onekey;
     DropDownSceneRow dropDownStart = rowStartingWith<DropDownSceneRow>(RecordDefaults::newScene(panel));

@@ -52,9 +52,6 @@ void finishCustomize(const ReaderContext &context, ControlRow<Customize_S> &row)
 void finishDimming(const ReaderContext &context, ControlRow<Dimming_S> &row)
 {
     Dimming_S &d = row.record;
-    d.absolute.name = QCoreApplication::translate("DatabaseHandler", "Dimming absolutely");
-    d.down.name = QCoreApplication::translate("DatabaseHandler", "Active dimming down");
-    d.up.name = QCoreApplication::translate("DatabaseHandler", "Active dimming up");
     d.icon = context.storedModelImage(row.icon.name, QStringLiteral("lighting"), QStringLiteral("dimming"),
                                       catalogue().defaultDimmingIcon());
 }
@@ -106,10 +103,6 @@ void finishCurtain(const ReaderContext &context, CurtainRow &row)
         part.close.image = builtInCurtainButton(StoredValue::toText(row.close.name), closeDefault);
     }
     part.back.image = catalogue().curtainBackImage();
-    part.open.name = QCoreApplication::translate("DatabaseHandler", "Open");
-    part.stop.name = QCoreApplication::translate("DatabaseHandler", "Stop");
-    part.close.name = QCoreApplication::translate("DatabaseHandler", "Close");
-    part.back.name = QCoreApplication::translate("DatabaseHandler", "Back");
 }
 
 // The catalogue page's background: "background" names the user's picture that the

@@ -1,16 +1,21 @@
 // The kind table: every kind it lists goes the whole way a control goes, on a panel of each
 // bus family whose model offers it: dropped from the palette, shown in the property tree,
 // copied and pasted onto another page, collected into the project's pages and rebuilt from
-// them. And every kind takes an address dropped on it on each bus family it is offered on.
+// them. And every kind takes an address dropped on it on each bus family it is offered on,
+// and reads back from a saved project with the names it was made with, in every language.
 
 #include "../scene/scenetesting.h"
 #include "scriptedseams.h"
+#include "translation.h"
+#include "writerfixture.h"
 
 #include "addresses/addrselectwid.h"
 #include "addresses/addrslotwidget.h"
 #include "addresses/groupaddrselectdialog.h"
 #include "app/pageeditwidget.h"
 #include "items/controlkinds.h"
+#include "model/generalparameter.h"
+#include "project/projectreader.h"
 #include "scene/graphicsscene.h"
 #include "tree/viewtree.h"
 
@@ -33,10 +38,43 @@ bool modelOffers(const ControlKind &kind)
 {
     const QList<ControlKindSetting> offered = PanelParameter::instance()->controlUiSetting().kinds;
     for (const ControlKindSetting &setting : offered) {
-        if (setting.name.section(QLatin1Char('/'), 0, 0) == QLatin1String(kind.label))
+        if (setting.name.section(QLatin1Char('/'), 0, 0) == QLatin1String(kind.catalogueKey))
             return true;
     }
     return false;
+}
+
+// Every name a control's record holds: its own and those of its sub-page buttons.
+template<class Record>
+QStringList namesOf(const Record &record)
+{
+    return {record.name};
+}
+
+QStringList namesOf(const Dimming_S &record)
+{
+    return {record.name, record.up.name, record.down.name, record.absolute.name, record.back.name};
+}
+
+QStringList namesOf(const Curtain_S &record)
+{
+    return {record.base.name, record.part.open.name, record.part.close.name, record.part.stop.name,
+            record.part.back.name};
+}
+
+// The names of the controls of a kind on the pages, page by page.
+QList<QStringList> namesOnPages(const PageEditWidget &pages, int type)
+{
+    QList<QStringList> names;
+    for (int row = 0; row < pages.pageCount(); ++row) {
+        for (NodeUI *item : pages.sceneAtRow(row)->itemsList()) {
+            if (item->type() != type)
+                continue;
+            ControlKinds::visit(
+                item, [&names](auto *control, const ControlKind &) { names << namesOf(control->m_parameter); });
+        }
+    }
+    return names;
 }
 
 } // namespace
@@ -50,6 +88,8 @@ private slots:
     void everyKindGoesTheWholeWay();
     void everyKindTakesAnAddressWhereOffered_data();
     void everyKindTakesAnAddressWhereOffered();
+    void everyKindReadsBackTheNamesItWasMadeWith_data();
+    void everyKindReadsBackTheNamesItWasMadeWith();
 };
 
 void tst_ControlKinds::everyKindGoesTheWholeWay_data()
@@ -188,6 +228,78 @@ void tst_ControlKinds::everyKindTakesAnAddressWhereOffered()
         QVERIFY(!(item->m_parameter == before));
     });
     QVERIFY(visited);
+}
+
+void tst_ControlKinds::everyKindReadsBackTheNamesItWasMadeWith_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("panelType");
+    QTest::addColumn<QString>("qm");
+    const struct
+    {
+        const char *name;
+        const char *qm;
+    } languages[] = {
+        {"English", ""},
+        {"Chinese", PANELCONFIG_BIN_DIR "/language_qm/tr_SC.qm"},
+        {"German", PANELCONFIG_BIN_DIR "/language_qm/tr_de.qm"},
+    };
+    for (const auto &language : languages) {
+        for (int panelType : {0, 50}) {
+            useModel(panel(panelType, 320, 240));
+            for (const ControlKind *kind : ControlKinds::all()) {
+                if (modelOffers(*kind))
+                    QTest::addRow("%s %s, %s", kind->label, panelType == 0 ? "KNX" : "RS485", language.name)
+                        << kind->type << panelType << QString::fromUtf8(language.qm);
+            }
+        }
+    }
+}
+
+// A control dropped from the palette, saved, closed and opened again carries the names it was
+// made with: a name the panel database does not store (a full-page control's on KNX, a
+// curtain's and a dimming's sub-page buttons) reads back as the language names a new control,
+// not in English nor as another window's word for it.
+void tst_ControlKinds::everyKindReadsBackTheNamesItWasMadeWith()
+{
+    QFETCH(int, type);
+    QFETCH(int, panelType);
+    QFETCH(QString, qm);
+    const Testing::Translation translation(qm);
+    QVERIFY(translation.loaded());
+    const ControlKind *kind = ControlKinds::ofType(type);
+    QVERIFY(kind);
+    const Panel_S p = panel(panelType, 320, 240);
+    useModel(p);
+    useLayout(customLayoutIndex());
+    Testing::ScriptedMessages messages;
+
+    PageEditWidget editor(nullptr, p);
+    editor.sPageAdd();
+    GraphicsScene *page = editor.sceneAtRow(0);
+    activate(page);
+    QVERIFY(drop(page, paletteData(QString(), kind->translatedGroup(), kind->translatedLabel()), QPointF(100, 100)));
+    const QList<QStringList> made = namesOnPages(editor, type);
+    QCOMPARE(made.size(), 1);
+
+    WriterFixture saved;
+    Parameter_S project;
+    project.panel_s = p;
+    project.page_s = editor.collectPages();
+    GeneralParameter settings;
+    settings.reset();
+    settings.setPanel(p);
+    project.general_s = settings.m_general_s;
+    QString error;
+    QVERIFY2(saved.write(project, &error), qPrintable(error));
+
+    Parameter_S read;
+    ProjectReader reader(saved.projectDir, p);
+    QVERIFY2(reader.readFile(&read), qPrintable(reader.errorText()));
+    PageEditWidget reopened(nullptr, p);
+    reopened.sSetAllPages(&read.page_s);
+    QCOMPARE(namesOnPages(reopened, type), made);
+    QCOMPARE(messages.shown.size(), 0);
 }
 
 QTEST_MAIN(tst_ControlKinds)

@@ -138,6 +138,9 @@ void tst_RecordDefaults::curtainDefaults()
     expected.base.priority = 3;
     expected.base.function = QStringLiteral("13/01");
     expected.part.curtain_type = 1;
+    expected.part.open.name = QStringLiteral("Open");
+    expected.part.close.name = QStringLiteral("Close");
+    expected.part.stop.name = QStringLiteral("Stop");
     expected.part.back.name = QStringLiteral("back");
     PanelParameter *catalogue = PanelParameter::instance();
     expected.base.icon = catalogue->defaultCurtainIcon();

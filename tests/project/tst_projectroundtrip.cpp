@@ -30,12 +30,11 @@
 // - every control: the RS485 fields (the new control's values), a fraction of a position
 //   (rounded to whole pixels), KNX priority (always 3);
 // - dimming: dimming_length and status_length (4), the four sub-page buttons and mode;
-// - curtain: the sub-page's name and back button (a new curtain's), the names of the
-//   open, close and stop buttons (the translated "open", "close", "stop");
-// - thermostat: name (empty); air condition: name ("Aircondiction"); background music:
-//   name ("Background_music") and volume; air meter: name ("Air meter"), icon (the
-//   model's), pages at and beyond page_num (new pages); RGB: name (the translated
-//   "Rgb Dimming");
+// - curtain: the sub-page's name, its back button and the names of the open, close and
+//   stop buttons (a new curtain's);
+// - thermostat, air condition, background music, air meter, RGB: name (a new control's);
+//   background music: volume; air meter: icon (the model's), pages at and beyond page_num
+//   (new pages);
 // - general: the RS485 settings (general_485), page_num (the number of pages), the
 //   home page's positions, background (the page background) and panel; seconds of the
 //   scene time plan; the one-key panel (the project's).
@@ -44,8 +43,8 @@
 // - every control: the KNX fields (the new control's values), fractions of positions;
 // - dimming: the buttons' images, the back button's name and size, the slider's size
 //   (the model's control size);
-// - curtain: the sub-page's name, the button names (the translated "Open", "Close",
-//   "Stop", "Back"), the back image (the model's);
+// - curtain: the sub-page's name, the button names (a new curtain's), the back image (the
+//   model's);
 // - general: everything but background, font_color, page_num, baud_rate, verfy and the
 //   catalogue page's background and icons, whose positions and panel are the model's.
 //
@@ -488,9 +487,9 @@ void tst_ProjectRoundTrip::knxProjectReadsBackWhole()
         c.base.status = fresh.base.status;
         c.part.name = fresh.part.name;
         c.part.back = fresh.part.back;
-        c.part.open.name = QStringLiteral("open");
-        c.part.close.name = QStringLiteral("close");
-        c.part.stop.name = QStringLiteral("stop");
+        c.part.open.name = fresh.part.open.name;
+        c.part.close.name = fresh.part.close.name;
+        c.part.stop.name = fresh.part.stop.name;
     }
     auto knxScene = [&](Scene_S &s) {
         const Scene_S fresh = RecordDefaults::newScene(panel);
@@ -514,17 +513,17 @@ void tst_ProjectRoundTrip::knxProjectReadsBackWhole()
         c.status = fresh.status;
     }
     for (PageEntry<Thermostat_S> &entry : pg.thermostat_l) {
-        entry.node.name = QString();
+        entry.node.name = RecordDefaults::newThermostat(panel).name;
         entry.node.pos = whole(entry.node.pos);
     }
     for (PageEntry<Aircondiction> &entry : pg.aircondiction_l) {
-        entry.node.name = QStringLiteral("Aircondiction");
+        entry.node.name = RecordDefaults::newAircondiction(panel).name;
         entry.node.pos = whole(entry.node.pos);
         entry.node.rs485 = RecordDefaults::newAircondiction(panel).rs485;
     }
     for (PageEntry<Background_Music> &entry : pg.bgmusic_l) {
         const Background_Music fresh = RecordDefaults::newBackgroundMusic(panel);
-        entry.node.name = QStringLiteral("Background_music");
+        entry.node.name = fresh.name;
         entry.node.pos = whole(entry.node.pos);
         entry.node.volume = fresh.volume;
         entry.node.rs485_addr = fresh.rs485_addr;
@@ -532,14 +531,14 @@ void tst_ProjectRoundTrip::knxProjectReadsBackWhole()
     for (PageEntry<AirMeter_S> &entry : pg.airmeter_l) {
         AirMeter_S &m = entry.node;
         const AirMeter_S fresh = RecordDefaults::newAirMeter(panel);
-        m.name = QStringLiteral("Air meter");
+        m.name = fresh.name;
         m.icon = catalogue().defaultAirMeterIcon();
         m.pos = whole(m.pos);
         for (int k = qMax(0, m.page_num); k < m.pages.size(); ++k)
             m.pages[k] = fresh.pages.value(k);
     }
     for (PageEntry<Rgb_knx> &entry : pg.rgb_l) {
-        entry.node.name = QStringLiteral("Rgb Dimming");
+        entry.node.name = RecordDefaults::newRgb(panel).name;
         entry.node.pos = whole(entry.node.pos);
     }
     General_S &g = e.general_s;
@@ -645,10 +644,10 @@ void tst_ProjectRoundTrip::rs485ProjectReadsBackWhole()
         base.status = c.base.status;
         c.base = base;
         c.part.name = fresh.part.name;
-        c.part.open.name = QStringLiteral("Open");
-        c.part.close.name = QStringLiteral("Close");
-        c.part.stop.name = QStringLiteral("Stop");
-        c.part.back.name = QStringLiteral("Back");
+        c.part.open.name = fresh.part.open.name;
+        c.part.close.name = fresh.part.close.name;
+        c.part.stop.name = fresh.part.stop.name;
+        c.part.back.name = fresh.part.back.name;
         c.part.back.image = catalogue().curtainBackImage();
     }
     for (PageEntry<Scene_S> &entry : pg.scene_l) {
