@@ -93,9 +93,11 @@ void MySettingWidget::showModal()
 
 void MySettingWidget::showFixedName()
 {
+    // Read-only alone still takes the focus, first of all when the position is locked, and
+    // then swallows every key typed: the field takes neither.
     m_nameEdit->setReadOnly(true);
-    m_nameEdit->setToolTip(tr("The panel shows a fixed name for this control; a name typed here "
-                              "would not be saved."));
+    m_nameEdit->setFocusPolicy(Qt::NoFocus);
+    m_nameEdit->setToolTip(tr("The panel shows a fixed name for this control; it cannot be changed."));
 }
 
 bool MySettingWidget::isPositionEditable()

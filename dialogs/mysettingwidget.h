@@ -62,8 +62,8 @@ public:
     void showModal();
 
     // For a control whose name the panel database does not keep (it shows a fixed name):
-    // the name is shown read-only, with a tooltip saying why, instead of taking an edit
-    // that a save would drop.
+    // the name is shown read-only, taking neither the focus nor keys, with a tooltip saying
+    // why, instead of taking an edit that a save would drop.
     void showFixedName();
 
     // X and Y stay editable only under a layout pattern other than the first two: with

@@ -173,6 +173,16 @@ void tst_ItemEdit::editOpensTheFamilysDialog()
     const bool kept = panelType != 1 && (dialogClass.endsWith(QLatin1String("_rs485")));
     QCOMPARE(name->isReadOnly(), !kept);
     QCOMPARE(name->toolTip().isEmpty(), kept);
+    // A name that cannot be edited takes no focus, neither when the dialog opens nor by Tab,
+    // so no key typed lands where it would be swallowed.
+    QApplication::setActiveWindow(dialog);
+    QVERIFY(dialog->focusWidget());
+    bool reached = false;
+    for (int i = 0; i < 100; ++i) {
+        reached = reached || dialog->focusWidget() == name;
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(reached, kept);
     QCOMPARE(messages.shown.size(), 0);
 
     dialog->close();
