@@ -523,7 +523,7 @@ Adr.:%1</translation>
 <context>
     <name>CustomUI</name>
     <message>
-        <location filename="../../items/customui.cpp" line="+123"/>
+        <location filename="../../items/customui.cpp" line="+124"/>
         <source>type:customize</source>
         <translation>Typ: Benutzerdefiniert</translation>
     </message>
@@ -546,7 +546,7 @@ Adr.:%1</translation>
 <context>
     <name>DimmingUI</name>
     <message>
-        <location filename="../../items/dimmingui.cpp" line="+143"/>
+        <location filename="../../items/dimmingui.cpp" line="+144"/>
         <source>type:dimming</source>
         <translation>Typ: Dimmer</translation>
     </message>
@@ -705,7 +705,7 @@ Adr.:%1</translation>
 <context>
     <name>SceneUI</name>
     <message>
-        <location filename="../../items/sceneui.cpp" line="+105"/>
+        <location filename="../../items/sceneui.cpp" line="+106"/>
         <source>type:scene</source>
         <translation>Typ: Szene</translation>
     </message>
@@ -723,7 +723,7 @@ Adr.:%1</translation>
 <context>
     <name>SwitchUI</name>
     <message>
-        <location filename="../../items/switchui.cpp" line="+114"/>
+        <location filename="../../items/switchui.cpp" line="+115"/>
         <source>type:switch</source>
         <translation>Typ: Schalter</translation>
     </message>

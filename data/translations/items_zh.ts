@@ -523,7 +523,7 @@ Addr:%1</source>
 <context>
     <name>CustomUI</name>
     <message>
-        <location filename="../../items/customui.cpp" line="+123"/>
+        <location filename="../../items/customui.cpp" line="+124"/>
         <source>type:customize</source>
         <translation>类型：自定义</translation>
     </message>
@@ -546,7 +546,7 @@ Addr:%1</source>
 <context>
     <name>DimmingUI</name>
     <message>
-        <location filename="../../items/dimmingui.cpp" line="+143"/>
+        <location filename="../../items/dimmingui.cpp" line="+144"/>
         <source>type:dimming</source>
         <translation>类型：调光</translation>
     </message>
@@ -705,7 +705,7 @@ Addr:%1</source>
 <context>
     <name>SceneUI</name>
     <message>
-        <location filename="../../items/sceneui.cpp" line="+105"/>
+        <location filename="../../items/sceneui.cpp" line="+106"/>
         <source>type:scene</source>
         <translation>类型：场景</translation>
     </message>
@@ -723,7 +723,7 @@ Addr:%1</source>
 <context>
     <name>SwitchUI</name>
     <message>
-        <location filename="../../items/switchui.cpp" line="+114"/>
+        <location filename="../../items/switchui.cpp" line="+115"/>
         <source>type:switch</source>
         <translation>类型：开关</translation>
     </message>

@@ -581,32 +581,32 @@
 <context>
     <name>ValueUnits</name>
     <message>
-        <location filename="../../model/valueunits.cpp" line="+17"/>
+        <location filename="../../model/valueunits.cpp" line="+15"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>*0.01</source>
         <translation>*0,01</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>*0.1°C</source>
         <translation>*0,1 °C</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>(s)</source>
         <translation>(s)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>(℃)</source>
         <translation>(℃)</translation>
     </message>
