@@ -144,12 +144,12 @@
     </message>
     <message>
         <location line="+19"/>
-        <location line="+414"/>
+        <location line="+426"/>
         <source>Projects (*.prj)</source>
         <translation>Projekte (*.prj)</translation>
     </message>
     <message>
-        <location line="-373"/>
+        <location line="-385"/>
         <source>Cannot open the folder %1: it does not exist.</source>
         <translation>Der Ordner %1 kann nicht geöffnet werden: Er existiert nicht.</translation>
     </message>
@@ -186,7 +186,7 @@
         <translation>Die Projektdatenbank %1 ist beschädigt und wurde nicht geöffnet. %2</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+166"/>
         <source>Save changes</source>
         <translation>Änderungen speichern</translation>
     </message>
@@ -216,7 +216,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+163"/>
         <source>The drive %1 is not available.</source>
         <translation>Das Laufwerk %1 ist nicht verfügbar.</translation>
     </message>
@@ -252,18 +252,18 @@ Nothing else was changed; please choose another name.</source>
 Sonst wurde nichts geändert; bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Nothing was copied, and nothing on the drive was removed.</source>
         <translation>Es wurde nichts kopiert und nichts auf dem Laufwerk entfernt.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <location filename="../../project/projectsaver.cpp" line="+141"/>
         <source>Nothing was copied.</source>
         <translation>Es wurde nichts kopiert.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The files a copy to the drive had written before it was cut off were removed (the project they copied is on this computer):
 %1
 Nothing else on the drive was removed.</source>
@@ -282,7 +282,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Wurde ein Kopieren auf das Laufwerk abgebrochen, prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die die fehlenden Dateien zurückbringen kann; andernfalls verschieben Sie den Ordner vom Laufwerk, sobald Sie behalten haben, was Sie davon brauchen. Kopieren Sie dann erneut.</translation>
     </message>
     <message numerus="yes">
-        <location line="-46"/>
+        <location line="-45"/>
         <source>and %n more</source>
         <translation>
             <numerusform>und %n weiterer Eintrag</numerusform>
@@ -307,7 +307,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Er bleibt unverändert; bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+36"/>
         <source>Save incomplete</source>
         <translation>Speichern unvollständig</translation>
     </message>
@@ -322,12 +322,12 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Telegramme exportieren</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-149"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 existiert und ist kein Ordner.</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+313"/>
+        <location filename="../../project/projectsaver.cpp" line="+314"/>
         <source>Cannot create the project folder %1.</source>
         <translation>Der Projektordner %1 kann nicht angelegt werden.</translation>
     </message>
@@ -338,7 +338,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Die Projektdatei %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-306"/>
+        <location line="-307"/>
         <source>%1 is in the way: a save writes its journal under that name. Move it away.</source>
         <translation>%1 ist im Weg: Ein Speichervorgang schreibt sein Protokoll unter diesem Namen. Verschieben Sie es.</translation>
     </message>
@@ -348,7 +348,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Es wurde nichts gespeichert. Das Projekt kann unter einem anderen Namen oder auf einem anderen Laufwerk gespeichert werden (Datei &gt; Speichern unter).</translation>
     </message>
     <message>
-        <location line="+329"/>
+        <location line="+330"/>
         <source>Cannot write the version file in %1: %2</source>
         <translation>Die Versionsdatei in %1 kann nicht geschrieben werden: %2</translation>
     </message>
@@ -358,7 +358,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>%1 ist im Weg: Ein neues Projekt wird unter diesem Namen neben den Ordner geschrieben, den es ersetzt. Es bleibt unverändert; verschieben Sie es und speichern Sie erneut.</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-148"/>
         <source>A new project was being saved in the place of the project in %1 when the save was cut off. The project as it was is in %2, and it cannot be put back in its place: %3.</source>
         <translation>Ein neues Projekt wurde an die Stelle des Projekts in %1 gespeichert, als der Speichervorgang abgebrochen wurde. Das bisherige Projekt liegt in %2 und kann nicht an seinen Platz zurückgesetzt werden: %3.</translation>
     </message>
@@ -373,7 +373,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Es wurde nichts weiter geändert.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>A new project was being saved in the place of the project in %1 when the save was cut off, and the project it replaces is missing: the new project, which was whole, was put in its place.</source>
         <translation>Ein neues Projekt wurde an die Stelle des Projekts in %1 gespeichert, als der Speichervorgang abgebrochen wurde, und das ersetzte Projekt fehlt: Das neue Projekt war vollständig und wurde an seinen Platz gesetzt.</translation>
     </message>
@@ -430,7 +430,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Das Projekt konnte zum Speichern nicht zusammengestellt werden.</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+102"/>
+        <location filename="../../project/mydatabase.cpp" line="+101"/>
         <source>Save error</source>
         <translation>Fehler beim Speichern</translation>
     </message>

@@ -144,12 +144,12 @@
     </message>
     <message>
         <location line="+19"/>
-        <location line="+414"/>
+        <location line="+426"/>
         <source>Projects (*.prj)</source>
         <translation>工程 (*.prj)</translation>
     </message>
     <message>
-        <location line="-373"/>
+        <location line="-385"/>
         <source>Cannot open the folder %1: it does not exist.</source>
         <translation>无法打开文件夹 %1：文件夹不存在。</translation>
     </message>
@@ -186,7 +186,7 @@
         <translation>工程数据库 %1 已损坏，未被打开。%2</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+166"/>
         <source>Save changes</source>
         <translation>保存更改</translation>
     </message>
@@ -216,7 +216,7 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+163"/>
         <source>The drive %1 is not available.</source>
         <translation>驱动器 %1 不可用。</translation>
     </message>
@@ -252,18 +252,18 @@ Nothing else was changed; please choose another name.</source>
 未更改其他任何内容；请选择其他名称。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Nothing was copied, and nothing on the drive was removed.</source>
         <translation>未复制任何内容，驱动器上也未删除任何内容。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <location filename="../../project/projectsaver.cpp" line="+141"/>
         <source>Nothing was copied.</source>
         <translation>未复制任何内容。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The files a copy to the drive had written before it was cut off were removed (the project they copied is on this computer):
 %1
 Nothing else on the drive was removed.</source>
@@ -282,7 +282,7 @@ Nothing else on the drive was removed.</source>
         <translation>如果之前复制到该驱动器时被中断，请用系统的磁盘检查检查该驱动器，它可能找回丢失的文件；否则请在保留所需内容后将该文件夹从驱动器上移走。然后重新复制。</translation>
     </message>
     <message numerus="yes">
-        <location line="-46"/>
+        <location line="-45"/>
         <source>and %n more</source>
         <translation>
             <numerusform>另有 %n 项</numerusform>
@@ -306,7 +306,7 @@ Nothing else on the drive was removed.</source>
         <translation>它保持原样；请选择其他名称。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+36"/>
         <source>Save incomplete</source>
         <translation>保存未完成</translation>
     </message>
@@ -321,12 +321,12 @@ Nothing else on the drive was removed.</source>
         <translation>导出报文</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-149"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 已存在且不是文件夹。</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+313"/>
+        <location filename="../../project/projectsaver.cpp" line="+314"/>
         <source>Cannot create the project folder %1.</source>
         <translation>无法创建工程文件夹 %1。</translation>
     </message>
@@ -337,7 +337,7 @@ Nothing else on the drive was removed.</source>
         <translation>无法写入工程文件 %1：%2</translation>
     </message>
     <message>
-        <location line="-306"/>
+        <location line="-307"/>
         <source>%1 is in the way: a save writes its journal under that name. Move it away.</source>
         <translation>%1 挡住了保存：保存会以该名称写入其日志。请将其移走。</translation>
     </message>
@@ -347,7 +347,7 @@ Nothing else on the drive was removed.</source>
         <translation>未保存任何内容。可以用其他名称或在其他驱动器上保存该项目（文件 &gt; 另存为）。</translation>
     </message>
     <message>
-        <location line="+329"/>
+        <location line="+330"/>
         <source>Cannot write the version file in %1: %2</source>
         <translation>无法在 %1 中写入版本文件：%2</translation>
     </message>
@@ -357,7 +357,7 @@ Nothing else on the drive was removed.</source>
         <translation>%1 挡在路上：新工程会以该名称写在它所替换的文件夹旁边。它保持原样；请将其移走后重新保存。</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-148"/>
         <source>A new project was being saved in the place of the project in %1 when the save was cut off. The project as it was is in %2, and it cannot be put back in its place: %3.</source>
         <translation>在将新工程保存到 %1 中原工程的位置时，保存被中断。原工程位于 %2，无法将其放回原位：%3。</translation>
     </message>
@@ -372,7 +372,7 @@ Nothing else on the drive was removed.</source>
         <translation>未再做任何更改。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>A new project was being saved in the place of the project in %1 when the save was cut off, and the project it replaces is missing: the new project, which was whole, was put in its place.</source>
         <translation>在将新工程保存到 %1 中原工程的位置时，保存被中断，且被替换的工程已丢失：完整的新工程已被放到其位置。</translation>
     </message>
@@ -429,7 +429,7 @@ Nothing else on the drive was removed.</source>
         <translation>无法收集工程数据以进行保存。</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+102"/>
+        <location filename="../../project/mydatabase.cpp" line="+101"/>
         <source>Save error</source>
         <translation>保存错误</translation>
     </message>

@@ -38,6 +38,8 @@ private slots:
     void unsavedProjectAsksBeforeItIsClosed_data();
     void unsavedProjectAsksBeforeItIsClosed();
     void failedSaveKeepsTheUnsavedMark();
+    void commandGivenUpAfterNoKeepsTheQuestion_data();
+    void commandGivenUpAfterNoKeepsTheQuestion();
     void openedProjectSavedTwiceWritesTheSame();
 
 private:
@@ -208,6 +210,89 @@ void TestFileMenu::failedSaveKeepsTheUnsavedMark()
     QCOMPARE(window.canvasWindow()->windowTitle(), path("plan.prj"));
     QCOMPARE(window.recentFiles(), QStringList{path("plan.prj")});
     QVERIFY(db->isSaved());
+}
+
+void TestFileMenu::commandGivenUpAfterNoKeepsTheQuestion_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("open, file dialog cancelled") << "open cancelled" << false;
+    QTest::newRow("open of a project that cannot be opened") << "open broken" << false;
+    QTest::newRow("open recent of a project that cannot be opened") << "recent broken" << false;
+    QTest::newRow("new, family question cancelled") << "new cancelled" << false;
+    QTest::newRow("open of a project") << "open" << true;
+    QTest::newRow("new project") << "new" << true;
+}
+
+// "No" to saving gives the edits up only when another project really takes the place of the
+// shown one: a command that ends before keeps the project, its edits and its mark, and Quit
+// asks again.
+void TestFileMenu::commandGivenUpAfterNoKeepsTheQuestion()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, replaced);
+
+    {
+        // A saved project to open, and one whose database is gone.
+        auto *db = new MyDatabase;
+        MainWindow window(nullptr, db, QStringLiteral(PANELCONFIG_BIN_DIR));
+        startProject(window);
+        m_dialogs->results.enqueue(path("other.prj"));
+        named<QAction>(window, "action_save")->trigger();
+        QVERIFY(QFile::copy(path("other.prj"), path("broken.prj")));
+        QVERIFY(QDir(m_dir->path()).mkdir("broken"));
+        window.sSetRecentFile(path("broken.prj"));
+        m_messages->shown.clear();
+    }
+
+    auto *db = new MyDatabase;
+    MainWindow window(nullptr, db, QStringLiteral(PANELCONFIG_BIN_DIR));
+    window.sSetRecentFile(path("broken.prj"));
+    startProject(window);
+    window.pageDock()->pageEditor()->sPageAdd();
+    QCOMPARE(window.canvasWindow()->windowTitle(), QStringLiteral("untitled.prj *"));
+    m_messages->answers.enqueue(Answer::No);
+    if (command == "open broken")
+        m_dialogs->results.enqueue(path("broken.prj"));
+    else if (command == "open")
+        m_dialogs->results.enqueue(path("other.prj"));
+
+    if (command.startsWith("open")) {
+        named<QAction>(window, "action_open")->trigger();
+    } else if (command == "recent broken") {
+        named<QMenu>(window, "menu_recent")->actions().first()->trigger();
+    } else {
+        // The first model offers both families: the question comes before the save question.
+        if (command == "new cancelled")
+            FamilyQuestion::setAsker([](Panel_S *) { return false; });
+        named<QMenu>(window, "menu_new_project")->actions().first()->trigger();
+    }
+
+    const int pages = window.pageDock()->collectPages().page_l.size();
+    QCOMPARE(pages, replaced ? (command == "open" ? 2 : 0) : 3);
+    QCOMPARE(db->isSaved(), replaced);
+    QCOMPARE(window.canvasWindow()->windowTitle().endsWith(" *"), !replaced);
+    const int questions = m_messages->count(Testing::ShownMessage::Question);
+
+    // The family question comes before the save question, which is then never asked.
+    m_messages->answers.clear();
+    m_messages->answers.enqueue(Answer::Cancel);
+    QSignalSpy quit(db, &MyDatabase::eQuitProgram);
+    named<QAction>(window, "action_quit")->trigger();
+    QCOMPARE(m_messages->count(Testing::ShownMessage::Question), questions + (replaced ? 0 : 1));
+    QCOMPARE(quit.size(), replaced ? 1 : 0);
+    if (!replaced) {
+        QVERIFY(db->isProjectOpen());
+        QCOMPARE(window.pageDock()->collectPages().page_l.size(), 3);
+        // The next command asks too, and a save then writes the edits.
+        m_messages->answers.enqueue(Answer::Yes);
+        m_dialogs->results.enqueue(path("kept.prj"));
+        named<QAction>(window, "action_close")->trigger();
+        QVERIFY(!db->isProjectOpen());
+        QCOMPARE(m_messages->count(Testing::ShownMessage::Question), questions + 2);
+        QVERIFY(QFileInfo(path("kept/panel.db")).isFile());
+    }
 }
 
 void TestFileMenu::openedProjectSavedTwiceWritesTheSame()
