@@ -13,6 +13,7 @@
 #include "tree/roweditor.h"
 #include "tree/treewidgetitem.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -22,6 +23,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
 
 namespace {
 
@@ -100,6 +102,11 @@ QWidget *PropertyDelegate::editorFor(QWidget *parent, const QModelIndex &index) 
     case RowEditor::Choice: {
         auto *box = new QComboBox(parent);
         box->addItems(editor.offeredChoices());
+        // The list shows every choice whole where the value column is narrower than they are
+        // ("2 Byte(vorzeichenbehaftet)").
+        QAbstractItemView *list = box->view();
+        list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth()
+                              + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
         connect(box, &QComboBox::currentIndexChanged, box, [box] { touch(box); });
         Fields::guardWheel(box);
         return box;

@@ -12,7 +12,7 @@
 <context>
     <name>ViewTree</name>
     <message>
-        <location filename="../../tree/viewtree.cpp" line="+36"/>
+        <location filename="../../tree/viewtree.cpp" line="+38"/>
         <source>order cycle</source>
         <translation>Der Reihe nach</translation>
     </message>
@@ -456,7 +456,7 @@
         <translation>Schutz</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+82"/>
         <source>properties</source>
         <translation>Eigenschaften</translation>
     </message>
@@ -468,31 +468,31 @@
     </message>
     <message>
         <location line="+117"/>
-        <location line="+623"/>
+        <location line="+730"/>
         <location line="+7"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-629"/>
-        <location line="+631"/>
+        <location line="-736"/>
+        <location line="+738"/>
         <source>coordinates</source>
         <translation>Koordinaten</translation>
     </message>
     <message>
-        <location line="-630"/>
-        <location line="+631"/>
+        <location line="-737"/>
+        <location line="+738"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location line="-630"/>
-        <location line="+631"/>
+        <location line="-737"/>
+        <location line="+738"/>
         <source>y</source>
         <translation>y</translation>
     </message>
     <message>
-        <location line="-401"/>
+        <location line="-431"/>
         <source>The length &quot;%1&quot; cannot carry this value. %2</source>
         <extracomment>%2 is the range the length carries: &quot;Enter a whole number from 0 to 1.&quot;</extracomment>
         <translation>Die Länge „%1“ kann diesen Wert nicht aufnehmen. %2</translation>

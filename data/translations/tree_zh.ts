@@ -852,7 +852,7 @@
         <translation>W 反馈组地址</translation>
     </message>
     <message>
-        <location filename="../../tree/viewtree.cpp" line="+36"/>
+        <location filename="../../tree/viewtree.cpp" line="+38"/>
         <source>order cycle</source>
         <translation>顺序循环</translation>
     </message>
@@ -1296,7 +1296,7 @@
         <translation>保护</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+82"/>
         <source>properties</source>
         <translation>属性</translation>
     </message>
@@ -1308,31 +1308,31 @@
     </message>
     <message>
         <location line="+117"/>
-        <location line="+623"/>
+        <location line="+730"/>
         <location line="+7"/>
         <source>name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="-629"/>
-        <location line="+631"/>
+        <location line="-736"/>
+        <location line="+738"/>
         <source>coordinates</source>
         <translation>坐标</translation>
     </message>
     <message>
-        <location line="-630"/>
-        <location line="+631"/>
+        <location line="-737"/>
+        <location line="+738"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location line="-630"/>
-        <location line="+631"/>
+        <location line="-737"/>
+        <location line="+738"/>
         <source>y</source>
         <translation>y</translation>
     </message>
     <message>
-        <location line="-401"/>
+        <location line="-431"/>
         <source>The length &quot;%1&quot; cannot carry this value. %2</source>
         <extracomment>%2 is the range the length carries: &quot;Enter a whole number from 0 to 1.&quot;</extracomment>
         <translation>长度“%1”无法容纳此值。%2</translation>
