@@ -12,9 +12,7 @@
 #include "items/switchui.h"
 #include "model/datahandler.h"
 #include "model/generalparameter.h"
-#include "model/languagecode.h"
 #include "model/panelparameter.h"
-#include "project/familyquestion.h"
 #include "project/mydatabase.h"
 #include "scene/curtainclose.h"
 #include "scene/graphicsscene.h"
@@ -24,7 +22,7 @@
 #include "timing/timeswitchwidget.h"
 #include "tree/viewtree.h"
 #include "named.h"
-#include "scriptedseams.h"
+#include "programdesk.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,7 +37,6 @@
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
@@ -114,37 +111,24 @@ private slots:
     void twitchOnASubPageButtonChangesNothing();
 
 private:
-    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QString path(const QString &name) const { return m_desk->path(name); }
     // A new KNX project of the first model with one page, shown.
     void startProject(MainWindow &window);
     // Saves the project as plan.prj; true when it was saved.
     bool save(MainWindow &window);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
-    std::unique_ptr<Testing::ScriptedMessages> m_messages;
-    std::unique_ptr<Testing::ScriptedFileDialogs> m_dialogs;
-    std::unique_ptr<Testing::ScriptedDesktop> m_desktop;
-    std::unique_ptr<Testing::FixedClock> m_clock;
+    std::unique_ptr<Testing::ProgramDesk> m_desk;
 };
 
 void tst_EditsKept::initTestCase()
 {
     PanelParameter::setCatalogueFile(QStringLiteral(PANELCONFIG_BIN_DIR "/setting.db"));
-    m_previousDir = QDir::currentPath();
 }
 
 void tst_EditsKept::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
-    m_messages = std::make_unique<Testing::ScriptedMessages>();
-    m_dialogs = std::make_unique<Testing::ScriptedFileDialogs>();
-    m_desktop = std::make_unique<Testing::ScriptedDesktop>();
-    m_clock = std::make_unique<Testing::FixedClock>(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3)));
-    languageCode = 0;
-    PanelParameter::instance()->setPanel(Panel_S{0, QSize(320, 240)});
-    FamilyQuestion::setAsker([](Panel_S *) { return true; });
+    m_desk = std::make_unique<Testing::ProgramDesk>();
+    QVERIFY(m_desk->ready());
 }
 
 void tst_EditsKept::cleanup()
@@ -153,13 +137,7 @@ void tst_EditsKept::cleanup()
         if (top->isVisible() && !qobject_cast<MainWindow *>(top))
             top->close();
     }
-    FamilyQuestion::setAsker({});
-    m_clock.reset();
-    m_desktop.reset();
-    m_dialogs.reset();
-    m_messages.reset();
-    QDir::setCurrent(m_previousDir);
-    m_dir.reset();
+    m_desk.reset();
 }
 
 void tst_EditsKept::startProject(MainWindow &window)
@@ -172,9 +150,9 @@ void tst_EditsKept::startProject(MainWindow &window)
 
 bool tst_EditsKept::save(MainWindow &window)
 {
-    m_dialogs->results.enqueue(path("plan.prj"));
+    m_desk->dialogs.results.enqueue(path("plan.prj"));
     named<QAction>(window, "action_save")->trigger();
-    return !m_messages->shown.isEmpty() && m_messages->shown.last().title == QLatin1String("Saved");
+    return !m_desk->messages.shown.isEmpty() && m_desk->messages.shown.last().title == QLatin1String("Saved");
 }
 
 // General settings > Time switch: the time selected, another one typed, OK without "update",
