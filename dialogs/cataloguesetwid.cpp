@@ -30,7 +30,7 @@ cataloguesetwid::cataloguesetwid(const CataloguePage_485 &record)
 
 QString cataloguesetwid::pageName(int n)
 {
-    return QStringLiteral("page %1").arg(n >= 0 && n <= 9 ? n : 0);
+    return tr("Page %1").arg(n >= 0 && n <= 9 ? n : 0);
 }
 
 QPoint cataloguesetwid::positionLimit() const

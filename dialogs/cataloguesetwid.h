@@ -31,7 +31,8 @@ public:
 
     int mode() const { return m_mode; }
 
-    // "page 0" to "page 9" (the panel's own words, not translated); "page 0" for any other n.
+    // "Page 0" to "Page 9" in the interface language, as the page's preview names the button
+    // too (it is only shown, never stored); "Page 0" for any other n.
     static QString pageName(int n);
     // The largest X and Y of the button: the panel less one button's size.
     QPoint positionLimit() const;

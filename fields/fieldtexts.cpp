@@ -3,12 +3,13 @@
 QString FieldTexts::knxAddressRule()
 {
     return tr("A group address is main/middle/sub: main 0 to 15, middle 0 to 7, sub 0 to 255, "
-              "for example 1/2/3. The panel cannot use 0/0/0.");
+              "without leading zeros, for example 1/2/3. The panel cannot use 0/0/0.");
 }
 
 QString FieldTexts::rs485AddressRule()
 {
-    return tr("A device address is two numbers from 0 to 255 with a slash between them, for example 1/16.");
+    return tr("A device address is two numbers from 0 to 255 without leading zeros, with a slash between them, "
+              "for example 1/16.");
 }
 
 QString FieldTexts::rs485FunctionRule()
@@ -50,6 +51,18 @@ QString FieldTexts::allZeroKnxAddress(const QString &name)
 QString FieldTexts::notRs485Address(const QString &name, const QString &typed)
 {
     return tr("%1: \"%2\" is not a device address.").arg(name, typed);
+}
+
+QString FieldTexts::knxAddressWithLeadingZeros(const QString &name, const QString &typed, const QString &written)
+{
+    return tr("%1: \"%2\" is not a group address: its numbers are written without leading zeros, as in \"%3\".")
+        .arg(name, typed, written);
+}
+
+QString FieldTexts::rs485AddressWithLeadingZeros(const QString &name, const QString &typed, const QString &written)
+{
+    return tr("%1: \"%2\" is not a device address: its numbers are written without leading zeros, as in \"%3\".")
+        .arg(name, typed, written);
 }
 
 QString FieldTexts::notRs485Function(const QString &name, const QString &typed)

@@ -26,6 +26,10 @@ public:
     static QString notKnxAddress(const QString &name, const QString &typed);
     static QString allZeroKnxAddress(const QString &name);
     static QString notRs485Address(const QString &name, const QString &typed);
+    // A typed address that the leading zeros of its numbers alone keep from being one;
+    // written is the address without them.
+    static QString knxAddressWithLeadingZeros(const QString &name, const QString &typed, const QString &written);
+    static QString rs485AddressWithLeadingZeros(const QString &name, const QString &typed, const QString &written);
     static QString notRs485Function(const QString &name, const QString &typed);
     // The password itself is never repeated in a message.
     static QString notPassword(const QString &name);

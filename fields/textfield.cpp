@@ -142,12 +142,18 @@ QString TextField::problem(Rule rule, Need need, const QString &text, const QStr
         return QString();
     if (text.isEmpty())
         return FieldTexts::emptyField(name);
+    // The rule broken is named where leading zeros alone keep the text from being an address.
+    const QString written = BusFormat::withoutLeadingZeros(text);
     switch (rule) {
     case KnxGroupAddress:
         if (BusFormat::checkTypedKnxAddress(text) == BusFormat::AddressCheck::AllZero)
             return FieldTexts::allZeroKnxAddress(name);
+        if (written != text && BusFormat::checkTypedKnxAddress(written) == BusFormat::AddressCheck::Valid)
+            return FieldTexts::knxAddressWithLeadingZeros(name, text, written);
         return FieldTexts::notKnxAddress(name, text);
     case Rs485DeviceAddress:
+        if (written != text && BusFormat::isRs485Address(written))
+            return FieldTexts::rs485AddressWithLeadingZeros(name, text, written);
         return FieldTexts::notRs485Address(name, text);
     case Rs485FunctionCode:
         return FieldTexts::notRs485Function(name, text);

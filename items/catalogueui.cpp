@@ -11,7 +11,7 @@
 CatalogueUi::CatalogueUi(const Panel_S &panel, int pageIndex)
     : NodeUI(panel)
     , m_pageIndex(pageIndex)
-    , m_pageName(tr("Page %1").arg(pageIndex))
+    , m_pageName(cataloguesetwid::pageName(pageIndex))
     , m_ownPanel(panel)
 {
     m_parameter.positions = PanelParameter::instance()->catalogueIconPositions();

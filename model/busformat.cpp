@@ -182,6 +182,13 @@ QString storedRs485Function(const QString &typed)
     return isRs485Function(typed) ? withSlashes(typed) : QString();
 }
 
+QString withoutLeadingZeros(const QString &typed)
+{
+    static const QRegularExpression zeros(QStringLiteral("(^|[./])0+(?=[0-9])"));
+    QString text = typed;
+    return text.replace(zeros, QStringLiteral("\\1"));
+}
+
 QRegularExpression addressCharacters()
 {
     return whole(QStringLiteral("[0-9./]*"));

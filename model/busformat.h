@@ -95,6 +95,10 @@ bool isRs485Function(const QString &typed);
 QString storedRs485Address(const QString &typed);
 QString storedRs485Function(const QString &typed);
 
+// A typed address of either family with the leading zeros of its numbers taken off: "01/02"
+// becomes "1/2". The panel reads numbers written without them only.
+QString withoutLeadingZeros(const QString &typed);
+
 // The characters that can belong to a typed address of either family (ASCII digits, "." and
 // "/"), and to a typed function code (hex digits of either case too). A text made of others
 // can never become one, so an editor frames it at once instead of waiting for the field to

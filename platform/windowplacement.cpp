@@ -63,4 +63,13 @@ void centreOverOwner(QWidget *window, const QWidget *owner)
                  placed(centre.y(), size.height(), desk.y(), desk.height()));
 }
 
+int titleBarWidth(const QWidget *window)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    // The icon and the minimise, maximise and close buttons, each about a square of two lines.
+    return metrics.horizontalAdvance(window->windowTitle()) + 4 * 2 * metrics.height();
+}
+
 } // namespace Platform

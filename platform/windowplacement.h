@@ -15,4 +15,9 @@ namespace Platform {
 // program's main window. A window larger than the screen starts at the screen's corner.
 void centreOverOwner(QWidget *window, const QWidget *owner = nullptr);
 
+// The width a title bar needs to show the window's title whole: the title in the bold
+// application font beside the window's icon and its three title buttons. The window manager
+// draws the bar; this is the room such bars commonly take.
+int titleBarWidth(const QWidget *window);
+
 } // namespace Platform

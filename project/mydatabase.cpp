@@ -405,6 +405,10 @@ void MyDatabase::sOpenOver()
 void MyDatabase::sCloseOver()
 {
     qCDebug(lcProject) << "MyDatabase:close over" << m_state;
+    if (m_state == STATE_NONE)
+        return;
+    // The shown project is gone, and with it whatever it had unsaved.
+    m_saved = true;
     switch (m_state) {
     case STATE_NONE:
         return;
@@ -479,7 +483,9 @@ void MyDatabase::askSaveChanges()
         saveProjectFiles();
         return;
     case Platform::Answer::No:
-        m_saved = true;
+        // The edits are given up only when the project really goes: a file dialog cancelled
+        // or a project that cannot be opened leaves it shown, unsaved, and the next command
+        // asks again.
         switch (m_state) {
         case STATE_SAVE:
             qCDebug(lcProject) << "do not save; do nothing";
@@ -490,6 +496,7 @@ void MyDatabase::askSaveChanges()
             return;
         case STATE_QUIT:
             qCDebug(lcProject) << "quit not save";
+            m_saved = true;
             quitProgram();
             return;
         case STATE_NEW:

@@ -4,6 +4,7 @@
 #include "items/sharedpixmap.h"
 #include "platform/logging.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -156,7 +157,21 @@ void SecondUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
         emit eUpdate();
     }
     m_pressPos = pos();
+    m_dragging = false;
     QGraphicsPixmapItem::mousePressEvent(event);
+}
+
+void SecondUI::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    // A hand that twitches while it clicks moves nothing: the button follows the pointer only
+    // once it went as far as the platform takes for a drag, and then from where it was pressed.
+    if (!m_dragging) {
+        const QPoint moved = event->screenPos() - event->buttonDownScreenPos(Qt::LeftButton);
+        if (moved.manhattanLength() < QApplication::startDragDistance())
+            return;
+        m_dragging = true;
+    }
+    QGraphicsPixmapItem::mouseMoveEvent(event);
 }
 
 void SecondUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)

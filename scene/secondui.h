@@ -52,6 +52,7 @@ protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 
     Curtain_S *p_parameter;
@@ -65,4 +66,6 @@ private:
     PartKind m_kind;
     // Where the last press found the button: a release there ends a click, not a drag.
     QPointF m_pressPos;
+    // The pointer went past the platform's drag distance since the press.
+    bool m_dragging = false;
 };

@@ -24,6 +24,8 @@ constexpr int NewNodeInterval = 1;
 TimeswitchAlterWidget::TimeswitchAlterWidget(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::TimeswitchAlterWidget)
+    , m_entry(
+          this, [this] { return shownFields(); }, [this] { return updateCurrentNode(); })
 {
     ui->setupUi(this);
     for (int length = 0; length < LengthCount; ++length)
@@ -102,10 +104,10 @@ void TimeswitchAlterWidget::on_pushButton_delete_clicked()
     delete ui->listWidget_node->takeItem(ui->listWidget_node->row(row));
 }
 
-TimeswitchAlterWidget::ShownFields TimeswitchAlterWidget::shownFields() const
+QVariantList TimeswitchAlterWidget::shownFields() const
 {
-    return ShownFields{ui->lineEdit_name->text(), ui->lineEdit_addr->text(), ui->comboBox_length->currentIndex(),
-                       ui->spinBox_value->value(), ui->doubleSpinBox_time->value()};
+    return {ui->lineEdit_name->text(), ui->lineEdit_addr->text(), ui->comboBox_length->currentIndex(),
+            ui->spinBox_value->value(), ui->doubleSpinBox_time->value()};
 }
 
 void TimeswitchAlterWidget::on_listWidget_node_currentRowChanged(int currentRow)
@@ -116,7 +118,7 @@ void TimeswitchAlterWidget::on_listWidget_node_currentRowChanged(int currentRow)
         return;
     // Leaving a node keeps what was typed for it, as "update" would. A refused address
     // (its message has been shown) keeps the node in the fields to be corrected.
-    if (m_shownRow && !leaveCurrentNode()) {
+    if (m_shownRow && !m_entry.keep()) {
         const QSignalBlocker blocker(ui->listWidget_node);
         ui->listWidget_node->setCurrentItem(m_shownRow);
         return;
@@ -136,7 +138,7 @@ void TimeswitchAlterWidget::on_listWidget_node_currentRowChanged(int currentRow)
     // node is left or OK pressed.
     Fields::showStoredNumber(ui->spinBox_value, node.value);
     ui->doubleSpinBox_time->setValue(node.interval_time / 10.0);
-    m_loaded = shownFields();
+    m_entry.loaded();
 }
 
 void TimeswitchAlterWidget::on_comboBox_length_currentIndexChanged(int index)
@@ -167,27 +169,15 @@ bool TimeswitchAlterWidget::updateCurrentNode()
     return true;
 }
 
-bool TimeswitchAlterWidget::leaveCurrentNode()
-{
-    // A refused number never becomes its box's value, so comparing the shown values alone
-    // would take a typed slip for "no change" and drop it.
-    if (!Fields::acceptShown(this))
-        return false;
-    return shownFields() == m_loaded || updateCurrentNode();
-}
-
 void TimeswitchAlterWidget::on_pushButton_update_clicked()
 {
-    if (updateCurrentNode())
-        m_loaded = shownFields();
+    m_entry.update();
 }
 
 void TimeswitchAlterWidget::on_pushButton_ok_clicked()
 {
-    // What is typed for the current node counts as if "update" had been pressed; a refused
-    // address keeps the editor open so it can be corrected. A node shown but not edited
-    // keeps its stored values, also those the fields cannot show.
-    if (!leaveCurrentNode())
+    // A refused address keeps the editor open so it can be corrected.
+    if (!m_entry.keep())
         return;
     QList<TimeswitchDataNode> nodes;
     for (int r = 0; r < ui->listWidget_node->count(); ++r) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fields/entryupdate.h"
 #include "model/generalrecords.h"
 
 #include <QList>
@@ -48,34 +49,18 @@ private:
     void appendNode(const TimeswitchDataNode &node);
     void setEditingEnabled(bool enabled);
     void applyValueRange(int length);
-    // Stores the editing fields into the node they show; false when its address was refused.
-    // Keeps what was typed for the shown node before another is shown or the editor closes;
-    // false while a field is refused.
-    bool leaveCurrentNode();
+    // Stores the editing fields into the node they show; false when a field was refused.
     bool updateCurrentNode();
-    // What the editing fields held right after they were loaded, to tell an edit.
-    struct ShownFields
-    {
-        QString name;
-        QString addr;
-        int length = -1;
-        int value = 0;
-        double interval = 0;
-        bool operator==(const ShownFields &o) const
-        {
-            return name == o.name && addr == o.addr && length == o.length && value == o.value
-                && qFuzzyCompare(interval + 1, o.interval + 1);
-        }
-        bool operator!=(const ShownFields &o) const { return !(*this == o); }
-    };
-    ShownFields shownFields() const;
+    // What the editing fields show, to tell an edit of the node.
+    QVariantList shownFields() const;
 
     Ui::TimeswitchAlterWidget *ui;
     int m_counter = 0;
     int m_day = 0;
     QString m_time;
     QList<TimeswitchNodeItem> m_items;
-    // The row whose node the editing fields show, and what they showed when it was loaded.
+    // The row whose node the editing fields show.
     QListWidgetItem *m_shownRow = nullptr;
-    ShownFields m_loaded;
+    // Leaving a node and OK keep what was typed for it, as "update" would.
+    EntryUpdate m_entry;
 };

@@ -25,6 +25,8 @@ const char *const LengthNames[] = {
 TimeSwitchWidget::TimeSwitchWidget(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::TimeSwitchWidget)
+    , m_timeEntry(
+          this, [this] { return QVariantList{ui->timeEdit->time()}; }, [this] { return storeTypedTime(); })
 {
     ui->setupUi(this);
     setStyleSheet(QStringLiteral("QScrollBar:vertical {border:0px solid grey;width: 20px;}"));
@@ -117,6 +119,7 @@ void TimeSwitchWidget::showCurrentTimeOf(int slot)
 {
     if (const QListWidgetItem *row = m_lists[size_t(slot)]->currentItem())
         ui->timeEdit->setTime(QTime::fromString(row->text(), QStringLiteral("hh:mm")));
+    m_timeEntry.loaded();
     // With no time current the preview empties, so it never shows the telegrams of a time
     // that is gone or belongs to another list.
     updateTelegramPreview();
@@ -234,16 +237,32 @@ void TimeSwitchWidget::on_pushButton_add_clicked()
 
 void TimeSwitchWidget::on_pushButton_update_clicked()
 {
+    m_timeEntry.update();
+}
+
+bool TimeSwitchWidget::storeTypedTime()
+{
     TimeswitchTimeNode *time = currentTime();
-    if (!time || !acceptTimeField())
-        return;
+    // Without a current time the field holds one to add.
+    if (!time)
+        return true;
+    if (!acceptTimeField())
+        return false;
     const int slot = currentSlot();
     const QString text = ui->timeEdit->time().toString(TimeFormat);
-    if (findTime(slot, text))
-        return;
+    if (text == time->row->text())
+        return true;
+    if (findTime(slot, text)) {
+        // Two entries of one time would be one time on the panel, their telegrams mixed.
+        Platform::messages().warning(this, tr("Time switch"),
+                                     tr("%1 is in the list already; %2 stays as it is.")
+                                         .arg(shownName(slot, text), shownName(slot, time->row->text())));
+        return false;
+    }
     qCDebug(lcTiming) << "alter" << "alter time" << time->row->text();
     time->row->setText(text);
     m_lists[size_t(slot)]->sortItems(Qt::AscendingOrder);
+    return true;
 }
 
 void TimeSwitchWidget::on_pushButton_delete_clicked()
@@ -318,7 +337,8 @@ bool TimeSwitchWidget::confirmWhatIsNotSaved()
 void TimeSwitchWidget::on_pushButton_ok_clicked()
 {
     qCDebug(lcTiming) << "ok click";
-    if (!Fields::acceptShown(this) || !confirmWhatIsNotSaved())
+    // A refused field keeps the window open, its message shown.
+    if (!m_timeEntry.keep() || !confirmWhatIsNotSaved())
         return;
     DataTimeswitchStru result;
     result.switch_mode = m_mode;

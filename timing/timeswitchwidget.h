@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fields/entryupdate.h"
 #include "model/generalrecords.h"
 
 #include <QList>
@@ -15,8 +16,9 @@ class TimeSwitchWidget;
 }
 
 // The time switch editor: switching times per weekday (week mode) or for every day (day
-// mode), each with its ordered telegrams, edited in a TimeswitchAlterWidget. "ok" flattens
-// the times of the mode shown into one record and hands it over through eSaveData.
+// mode), each with its ordered telegrams, edited in a TimeswitchAlterWidget. "ok" takes a time
+// typed for the current time as "update" would, flattens the times of the mode shown into
+// one record and hands it over through eSaveData.
 //
 // The panel keeps the plan of its mode only, and a time only as the telegrams it sends, so
 // nothing is dropped without a question: leaving a mode whose plan holds times asks first,
@@ -102,6 +104,9 @@ private:
     QString shownName(int slot, const QString &time) const;
     // The time field holds a time, or its refusal has been shown; what "add" and "update" ask.
     bool acceptTimeField();
+    // "update": the current time becomes the one of the time field; false, with the reason
+    // shown, when the field holds no time or the list holds its time already.
+    bool storeTypedTime();
     // Asks before "ok" drops anything; false when the installer goes back to the editor.
     bool confirmWhatIsNotSaved();
 
@@ -111,4 +116,6 @@ private:
     // The mode whose page is shown; the combo box may already show another while it asks.
     int m_mode = 0;
     bool m_filling = false;
+    // OK keeps a time typed for the current time, as "update" would.
+    EntryUpdate m_timeEntry;
 };

@@ -13,6 +13,7 @@
 #include "tree/roweditor.h"
 #include "tree/treewidgetitem.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -22,6 +23,8 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 
 namespace {
 
@@ -45,6 +48,30 @@ void touch(QWidget *editor)
 bool touched(const QWidget *editor)
 {
     return editor->property(TouchedProperty).toBool();
+}
+
+// A choice list as wide as its widest choice, also where the value column is narrower: the
+// list draws its choices as the style's menu entries, check mark column included, and one
+// as narrow as the column cut "2 Byte(vorzeichenbehaftet)" in the middle.
+void fitChoiceList(QComboBox *box)
+{
+    QAbstractItemView *list = box->view();
+    const QFontMetrics metrics = list->fontMetrics();
+    QStyleOptionMenuItem entry;
+    entry.initFrom(list);
+    entry.menuItemType = QStyleOptionMenuItem::Normal;
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i) {
+        const int width = metrics.horizontalAdvance(box->itemText(i));
+        if (width > widest) {
+            widest = width;
+            entry.text = box->itemText(i);
+        }
+    }
+    const QSize entrySize =
+        box->style()->sizeFromContents(QStyle::CT_MenuItem, &entry, QSize(widest, metrics.height()), box);
+    list->setMinimumWidth(entrySize.width() + 2 * list->frameWidth()
+                          + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
 }
 
 // A spin box is touched by any key that changes its text: its value follows only once the
@@ -100,6 +127,7 @@ QWidget *PropertyDelegate::editorFor(QWidget *parent, const QModelIndex &index) 
     case RowEditor::Choice: {
         auto *box = new QComboBox(parent);
         box->addItems(editor.offeredChoices());
+        fitChoiceList(box);
         connect(box, &QComboBox::currentIndexChanged, box, [box] { touch(box); });
         Fields::guardWheel(box);
         return box;

@@ -36,6 +36,12 @@ bool TreeWidgetItem::isRefused() const
     return *field < range.minimum || *field > range.maximum;
 }
 
+void TreeWidgetItem::takeOver(const TreeWidgetItem &built)
+{
+    *this = built;
+    emitDataChanged();
+}
+
 QVariant TreeWidgetItem::data(int column, int role) const
 {
     if (column == 1 && role == RowEditor::RefusedRole)

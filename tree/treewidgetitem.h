@@ -49,6 +49,10 @@ public:
 
     QVariant data(int column, int role) const override;
 
+    // Becomes what a row built anew for the same place is, binding and texts, and tells the
+    // view: the row stays the same row under the pointer and in an editor's index.
+    void takeOver(const TreeWidgetItem &built);
+
 private:
     int *m_int_ptr;
     QString *m_string_ptr;

@@ -14,9 +14,11 @@
 #include "tree/treewidgetitem.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QToolTip>
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
@@ -90,6 +92,17 @@ QTreeWidgetItem *rowAt(const QList<int> &path, const QTreeWidget *tree)
             return nullptr;
     }
     return row;
+}
+
+// The rows below row, at any depth, that the view hides.
+void hiddenBelow(const QTreeWidgetItem *row, QList<QTreeWidgetItem *> *hidden)
+{
+    for (int i = 0; i < row->childCount(); ++i) {
+        QTreeWidgetItem *child = row->child(i);
+        if (child->isHidden())
+            *hidden << child;
+        hiddenBelow(child, hidden);
+    }
 }
 
 // The caption a control's record holds; the curtain keeps it in its base part.
@@ -258,10 +271,14 @@ void ViewTree::display(QObject *owner, QGraphicsItem *item, const std::function<
         return;
     const bool sameOwner = owner && owner == m_owner;
     const QList<int> current = sameOwner ? pathOf(currentItem(), this) : QList<int>();
+    // The rows of the control shown are built anew after the shown ones and then taken over
+    // by them where they stand for the same fields; see keepRows().
+    const int shownRows = sameOwner && item == m_item ? topLevelItemCount() : 0;
 
     ++m_generation;
     m_building = true;
-    clear();
+    if (shownRows == 0)
+        clear();
     m_addressRows.clear();
     if (m_owner)
         disconnect(m_owner, &QObject::destroyed, this, &ViewTree::sOwnerGone);
@@ -272,6 +289,7 @@ void ViewTree::display(QObject *owner, QGraphicsItem *item, const std::function<
     if (m_owner) {
         connect(m_owner, &QObject::destroyed, this, &ViewTree::sOwnerGone);
         m_build();
+        keepRows(shownRows);
         // Still building: a tooltip set is a change of the row, which writes nothing.
         for (QTreeWidgetItemIterator it(this); *it; ++it) {
             auto *row = dynamic_cast<TreeWidgetItem *>(*it);
@@ -284,10 +302,83 @@ void ViewTree::display(QObject *owner, QGraphicsItem *item, const std::function<
     if (m_owner)
         reportAddresses();
     expandAll();
-    if (QTreeWidgetItem *row = rowAt(current, this))
+    if (QTreeWidgetItem *row = rowAt(current, this); row && row != currentItem())
         setCurrentItem(row);
     TreeLabels::fitColumns(this);
     emit eLabelsWidth(TreeLabels::neededWidth(this));
+}
+
+void ViewTree::keepRows(int shownRows)
+{
+    if (shownRows == 0)
+        return;
+    QList<QTreeWidgetItem *> shown;
+    QList<QTreeWidgetItem *> built;
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        (i < shownRows ? shown : built) << topLevelItem(i);
+    if (!sameRows(shown, built)) {
+        // Another set of rows altogether: the built ones stay, the shown ones go.
+        for (QTreeWidgetItem *row : std::as_const(shown))
+            delete takeTopLevelItem(indexOfTopLevelItem(row));
+        return;
+    }
+    QHash<QTreeWidgetItem *, QTreeWidgetItem *> keptFor;
+    for (int i = 0; i < shown.size(); ++i)
+        keepRow(shown.at(i), built.at(i), &keptFor);
+    for (QTreeWidgetItem *row : std::as_const(built))
+        delete takeTopLevelItem(indexOfTopLevelItem(row));
+    for (TreeWidgetItem *&row : m_addressRows)
+        row = static_cast<TreeWidgetItem *>(keptFor.value(row, row));
+}
+
+bool ViewTree::sameRows(const QList<QTreeWidgetItem *> &shown, const QList<QTreeWidgetItem *> &built)
+{
+    if (shown.size() != built.size())
+        return false;
+    for (int i = 0; i < shown.size(); ++i) {
+        const auto *shownRow = dynamic_cast<const TreeWidgetItem *>(shown.at(i));
+        const auto *builtRow = dynamic_cast<const TreeWidgetItem *>(built.at(i));
+        if (shown.at(i)->text(0) != built.at(i)->text(0) || !shownRow != !builtRow
+            || (shownRow && shownRow->kind() != builtRow->kind()))
+            return false;
+    }
+    return true;
+}
+
+void ViewTree::keepRow(QTreeWidgetItem *shown, QTreeWidgetItem *built,
+                       QHash<QTreeWidgetItem *, QTreeWidgetItem *> *keptFor)
+{
+    keptFor->insert(built, shown);
+    if (auto *row = dynamic_cast<TreeWidgetItem *>(shown)) {
+        row->takeOver(*static_cast<TreeWidgetItem *>(built));
+    } else {
+        for (int column = 0; column < columnCount(); ++column) {
+            if (shown->text(column) != built->text(column))
+                shown->setText(column, built->text(column));
+        }
+    }
+    if (shown->isHidden() != built->isHidden())
+        shown->setHidden(built->isHidden());
+
+    QList<QTreeWidgetItem *> shownBelow;
+    QList<QTreeWidgetItem *> builtBelow;
+    for (int i = 0; i < shown->childCount(); ++i)
+        shownBelow << shown->child(i);
+    for (int i = 0; i < built->childCount(); ++i)
+        builtBelow << built->child(i);
+    if (sameRows(shownBelow, builtBelow)) {
+        for (int i = 0; i < shownBelow.size(); ++i)
+            keepRow(shownBelow.at(i), builtBelow.at(i), keptFor);
+        return;
+    }
+    // The rows below changed: the built ones move in. A row taken out of the view forgets
+    // that it was hidden.
+    QList<QTreeWidgetItem *> hidden;
+    hiddenBelow(built, &hidden);
+    qDeleteAll(shown->takeChildren());
+    shown->addChildren(built->takeChildren());
+    for (QTreeWidgetItem *row : std::as_const(hidden))
+        row->setHidden(true);
 }
 
 void ViewTree::sClear()
@@ -598,6 +689,36 @@ void ViewTree::sAfterEdit()
     emit sChangeItem();
     if (generation == m_generation && m_owner && m_build)
         display(m_owner, m_item, m_build);
+}
+
+// ---- Cut texts -----------------------------------------------------------------------------
+
+bool ViewTree::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QString tip = cutCellToolTip(index);
+        if (!tip.isEmpty()) {
+            QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(index));
+            return true;
+        }
+    }
+    return MyTreeWidget::viewportEvent(event);
+}
+
+QString ViewTree::cutCellToolTip(const QModelIndex &index) const
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    QAbstractItemDelegate *delegate = index.isValid() ? itemDelegateForIndex(index) : nullptr;
+    if (text.isEmpty() || !delegate)
+        return QString();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    if (delegate->sizeHint(option, index).width() <= visualRect(index).width())
+        return QString();
+    const QString own = index.data(Qt::ToolTipRole).toString();
+    return own.isEmpty() ? text : text + QLatin1Char('\n') + own;
 }
 
 // ---- Address reports -----------------------------------------------------------------------

@@ -4,6 +4,8 @@
 // control's live record, edited in place in column 1. A committed edit is written into the
 // record at once; the control's refresh and the rebuild of the rows follow from the event
 // loop, never from inside the commit, so no row is deleted while its editor still commits.
+// A rebuild keeps the rows that stand for the same fields, with new values, so a double-click
+// on the next row after an edit still finds its row and opens its editor.
 // The tree follows the record's owner and empties itself when the owner goes, so no edit
 // ever writes into a deleted record.
 //
@@ -33,6 +35,7 @@
 #include "tree/roweditor.h"
 
 #include <QGraphicsItem>
+#include <QHash>
 #include <QPointer>
 
 #include <functional>
@@ -87,6 +90,11 @@ public slots:
     void sViewUI(QGraphicsItem *item);
     void sClear();
     void ItemChanged(QTreeWidgetItem *item, int column);
+
+protected:
+    // Where a column cuts a row's text (a narrow dock, a long value), the tooltip of the cell
+    // gives the whole text, with the row's own tooltip after it.
+    bool viewportEvent(QEvent *event) override;
 
 protected slots:
     void commitData(QWidget *editor) override;
@@ -151,10 +159,24 @@ private:
     void addObjectRows(QTreeWidgetItem *parent, ThermostatObject_S &object, bool withValue,
                        bool lengthEditable);
 
+    // The whole text of a cell its column cuts, with the cell's own tooltip; empty where the
+    // text is shown whole.
+    QString cutCellToolTip(const QModelIndex &index) const;
     // Shows a record through its kind's build, its bound values taken from the record.
     template<class Record>
     void showRows(QObject *owner, Record &record, QGraphicsItem *item, void (ViewTree::*build)(Record &));
     void display(QObject *owner, QGraphicsItem *item, const std::function<void()> &build);
+    // A commit rebuilds the rows of its control, between the two clicks of a double-click on
+    // the next row, too: the rows built anew after the first shownRows top-level rows become
+    // values of the shown rows where they stand for the same fields, so the row under the
+    // pointer, the current row and an open editor stay. Only where the set of rows changed
+    // (another choice shows other rows) do the built rows replace the shown ones.
+    void keepRows(int shownRows);
+    // The shown row takes over the built row's binding, texts and state; the rows below it
+    // likewise, or the built ones move in where their set differs.
+    void keepRow(QTreeWidgetItem *shown, QTreeWidgetItem *built, QHash<QTreeWidgetItem *, QTreeWidgetItem *> *keptFor);
+    // The same labels of the same kinds of rows in the same order.
+    static bool sameRows(const QList<QTreeWidgetItem *> &shown, const QList<QTreeWidgetItem *> &built);
     // Empties the rows and lets go of the control they belonged to.
     void clearRows();
     // The first row whose value its length cannot carry, in the order shown; null for none.

@@ -588,6 +588,7 @@
     <name>GroupAddrListAddWidget</name>
     <message>
         <location filename="../../addresses/forms/groupaddrlistaddwidget.ui" line="+14"/>
+        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+36"/>
         <source>Add group address</source>
         <translation>Gruppenadresse hinzufügen</translation>
     </message>
@@ -617,14 +618,19 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+34"/>
+        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="-1"/>
         <source>group addr</source>
         <translation>Gruppenadresse</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>addr</source>
         <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add device address</source>
+        <translation>Geräteadresse hinzufügen</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -632,7 +638,12 @@
         <translation>Gruppenadresse bearbeiten</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+0"/>
+        <source>Edit device address</source>
+        <translation>Geräteadresse bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>The name cannot contain &quot;;&quot;.</source>
         <translation>Der Name darf kein „;“ enthalten.</translation>
     </message>

@@ -616,7 +616,12 @@
 <context>
     <name>cataloguesetwid</name>
     <message>
-        <location filename="../../dialogs/cataloguesetwid.cpp" line="+102"/>
+        <location filename="../../dialogs/cataloguesetwid.cpp" line="+33"/>
+        <source>Page %1</source>
+        <translation>页面 %1</translation>
+    </message>
+    <message>
+        <location line="+69"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>

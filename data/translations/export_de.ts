@@ -56,7 +56,7 @@
         <translation>Das Schreiben von panel.db kann nicht abgeschlossen werden: %1</translation>
     </message>
     <message>
-        <location filename="../../export/imagecopyplan.cpp" line="+21"/>
+        <location filename="../../export/imagecopyplan.cpp" line="+20"/>
         <source>Cannot copy the image &quot;%1&quot; to &quot;%2&quot;: %3</source>
         <translation>Das Bild „%1“ kann nicht nach „%2“ kopiert werden: %3</translation>
     </message>
@@ -181,7 +181,7 @@
         <translation>Weder das Projekt, wie es vor jenem Speichern war, noch das von ihm geschriebene ist vollständig: Die alten Fassungen von %1 und die neuen Fassungen von %2 fehlen oder sind unvollständig. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+152"/>
         <source>%1 is the journal of a save, but it cannot be read whole: it is cut short, or was written by another program or by an earlier version of this one. Nothing was undone or completed.</source>
         <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden: Es ist abgeschnitten oder wurde von einem anderen Programm oder einer früheren Version dieses Programms geschrieben. Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
     </message>
@@ -219,7 +219,7 @@ Das Projekt wird so geöffnet, wie der Ordner es enthält, was beide Speichervor
         <translation>Das Protokoll bleibt, bis das Laufwerk wieder beschreibbar ist: %1: %2.</translation>
     </message>
     <message>
-        <location line="-265"/>
+        <location line="-257"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>Ein Abbruch auf einer Karte oder einem Stick kann Dateien aus dem Verzeichnis verschwinden lassen: Prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die sie zurückbringen kann, und öffnen Sie das Projekt erneut. Andernfalls öffnen Sie eine Kopie des Projekts.</translation>
     </message>
@@ -233,7 +233,7 @@ Completing it failed: %2: %3.</source>
 Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>An earlier open of the project had begun to complete that save, for old copies of its files were missing. That is finished now, and the project is the one the save wrote.</source>
         <translation>Ein früheres Öffnen des Projekts hatte begonnen, diesen Speichervorgang abzuschließen, da alte Kopien seiner Dateien fehlten. Das ist nun abgeschlossen, und das Projekt ist das, welches der Speichervorgang geschrieben hat.</translation>
     </message>
@@ -267,7 +267,7 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>Dieser Speichervorgang wurde gerade abgeschlossen, aber an ihrem Platz lesen sich diese Dateien nicht so zurück, wie er sie geschrieben hat: %1. Es wurde nichts weiter geändert, und die Kopien von vor diesem Speichervorgang wurden behalten.</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+79"/>
         <source>%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be read). Nothing was undone or completed.</source>
         <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden (%2 seiner %3 Bytes waren lesbar). Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
     </message>

@@ -56,7 +56,7 @@
         <translation>无法完成 panel.db 的写入：%1</translation>
     </message>
     <message>
-        <location filename="../../export/imagecopyplan.cpp" line="+21"/>
+        <location filename="../../export/imagecopyplan.cpp" line="+20"/>
         <source>Cannot copy the image &quot;%1&quot; to &quot;%2&quot;: %3</source>
         <translation>无法将图片“%1”复制到“%2”：%3</translation>
     </message>
@@ -181,7 +181,7 @@
         <translation>那次保存之前的项目和那次保存写入的项目都不完整：%1 的旧副本和 %2 的新副本丢失或不完整。未做任何更改。</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+152"/>
         <source>%1 is the journal of a save, but it cannot be read whole: it is cut short, or was written by another program or by an earlier version of this one. Nothing was undone or completed.</source>
         <translation>%1 是一次保存的日志，但无法完整读取：它被截断了，或是由其他程序或本程序的早期版本写入的。未撤销也未完成任何内容。</translation>
     </message>
@@ -219,7 +219,7 @@ The project opens as the folder holds it, which can mix the two saves.</source>
         <translation>在驱动器可写之前，该日志将保留：%1：%2。</translation>
     </message>
     <message>
-        <location line="-265"/>
+        <location line="-257"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>存储卡或U盘上的中断可能使文件从其目录中隐藏：请用系统的磁盘检查检查该驱动器，它可能找回这些文件，然后重新打开项目。否则请打开该项目的副本。</translation>
     </message>
@@ -233,7 +233,7 @@ Completing it failed: %2: %3.</source>
 完成保存失败：%2：%3。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>An earlier open of the project had begun to complete that save, for old copies of its files were missing. That is finished now, and the project is the one the save wrote.</source>
         <translation>由于其文件的旧副本缺失，之前一次打开该项目时已开始完成该次保存。现在已完成，项目即为该次保存写入的项目。</translation>
     </message>
@@ -267,7 +267,7 @@ Completing it failed: %2: %3.</source>
         <translation>正在完成该次保存，但这些文件放到位后读回的内容与写入的不符：%1。未再更改任何内容，该次保存之前的副本已保留。</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+79"/>
         <source>%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be read). Nothing was undone or completed.</source>
         <translation>%1 是一次保存的日志，但无法完整读取（其 %3 字节中只能读取 %2 字节）。未撤销也未完成任何内容。</translation>
     </message>

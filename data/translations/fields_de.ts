@@ -5,16 +5,16 @@
     <name>FieldTexts</name>
     <message>
         <location filename="../../fields/fieldtexts.cpp" line="+5"/>
-        <source>A group address is main/middle/sub: main 0 to 15, middle 0 to 7, sub 0 to 255, for example 1/2/3. The panel cannot use 0/0/0.</source>
-        <translation>Eine Gruppenadresse hat die Form Haupt/Mitte/Unter: Hauptgruppe 0 bis 15, Mittelgruppe 0 bis 7, Untergruppe 0 bis 255, zum Beispiel 1/2/3. Das Panel kann 0/0/0 nicht verwenden.</translation>
+        <source>A group address is main/middle/sub: main 0 to 15, middle 0 to 7, sub 0 to 255, without leading zeros, for example 1/2/3. The panel cannot use 0/0/0.</source>
+        <translation>Eine Gruppenadresse hat die Form Haupt/Mitte/Unter: Hauptgruppe 0 bis 15, Mittelgruppe 0 bis 7, Untergruppe 0 bis 255, ohne führende Nullen, zum Beispiel 1/2/3. Das Panel kann 0/0/0 nicht verwenden.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>A device address is two numbers from 0 to 255 with a slash between them, for example 1/16.</source>
-        <translation>Eine Geräteadresse besteht aus zwei Zahlen von 0 bis 255 mit einem Schrägstrich dazwischen, zum Beispiel 1/16.</translation>
+        <source>A device address is two numbers from 0 to 255 without leading zeros, with a slash between them, for example 1/16.</source>
+        <translation>Eine Geräteadresse besteht aus zwei Zahlen von 0 bis 255 ohne führende Nullen mit einem Schrägstrich dazwischen, zum Beispiel 1/16.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>A function code is two hexadecimal bytes from 00 to FF with a slash between them, for example 0A/FF.</source>
         <translation>Ein Funktionscode besteht aus zwei hexadezimalen Bytes von 00 bis FF mit einem Schrägstrich dazwischen, zum Beispiel 0A/FF.</translation>
     </message>
@@ -55,6 +55,16 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>%1: &quot;%2&quot; is not a group address: its numbers are written without leading zeros, as in &quot;%3&quot;.</source>
+        <translation>%1: „%2“ ist keine Gruppenadresse: Ihre Zahlen werden ohne führende Nullen geschrieben, etwa „%3“.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: &quot;%2&quot; is not a device address: its numbers are written without leading zeros, as in &quot;%3&quot;.</source>
+        <translation>%1: „%2“ ist keine Geräteadresse: Ihre Zahlen werden ohne führende Nullen geschrieben, etwa „%3“.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>%1: &quot;%2&quot; is not a function code.</source>
         <translation>%1: „%2“ ist kein Funktionscode.</translation>
     </message>

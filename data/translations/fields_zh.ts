@@ -5,16 +5,16 @@
     <name>FieldTexts</name>
     <message>
         <location filename="../../fields/fieldtexts.cpp" line="+5"/>
-        <source>A group address is main/middle/sub: main 0 to 15, middle 0 to 7, sub 0 to 255, for example 1/2/3. The panel cannot use 0/0/0.</source>
-        <translation>组地址的格式为 主组/中间组/子组：主组 0 到 15，中间组 0 到 7，子组 0 到 255，例如 1/2/3。面板不能使用 0/0/0。</translation>
+        <source>A group address is main/middle/sub: main 0 to 15, middle 0 to 7, sub 0 to 255, without leading zeros, for example 1/2/3. The panel cannot use 0/0/0.</source>
+        <translation>组地址的格式为 主组/中间组/子组：主组 0 到 15，中间组 0 到 7，子组 0 到 255，数字前不加零，例如 1/2/3。面板不能使用 0/0/0。</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>A device address is two numbers from 0 to 255 with a slash between them, for example 1/16.</source>
-        <translation>设备地址由两个 0 到 255 之间的数字组成，中间用斜杠隔开，例如 1/16。</translation>
+        <source>A device address is two numbers from 0 to 255 without leading zeros, with a slash between them, for example 1/16.</source>
+        <translation>设备地址由两个 0 到 255 之间的数字组成，数字前不加零，中间用斜杠隔开，例如 1/16。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>A function code is two hexadecimal bytes from 00 to FF with a slash between them, for example 0A/FF.</source>
         <translation>功能码由两个 00 到 FF 之间的十六进制字节组成，中间用斜杠隔开，例如 0A/FF。</translation>
     </message>
@@ -55,6 +55,16 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>%1: &quot;%2&quot; is not a group address: its numbers are written without leading zeros, as in &quot;%3&quot;.</source>
+        <translation>%1：“%2”不是组地址：数字前不能加零，应写作“%3”。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: &quot;%2&quot; is not a device address: its numbers are written without leading zeros, as in &quot;%3&quot;.</source>
+        <translation>%1：“%2”不是设备地址：数字前不能加零，应写作“%3”。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>%1: &quot;%2&quot; is not a function code.</source>
         <translation>%1：“%2”不是功能码。</translation>
     </message>

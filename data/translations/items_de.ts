@@ -487,12 +487,7 @@ Adr.:%1</translation>
 <context>
     <name>CatalogueUi</name>
     <message>
-        <location filename="../../items/catalogueui.cpp" line="+14"/>
-        <source>Page %1</source>
-        <translation>Seite %1</translation>
-    </message>
-    <message>
-        <location line="+82"/>
+        <location filename="../../items/catalogueui.cpp" line="+96"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>

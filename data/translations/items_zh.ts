@@ -487,12 +487,7 @@ Addr:%1</source>
 <context>
     <name>CatalogueUi</name>
     <message>
-        <location filename="../../items/catalogueui.cpp" line="+14"/>
-        <source>Page %1</source>
-        <translation>页面 %1</translation>
-    </message>
-    <message>
-        <location line="+82"/>
+        <location filename="../../items/catalogueui.cpp" line="+96"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>

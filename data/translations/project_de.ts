@@ -89,12 +89,12 @@
     </message>
     <message>
         <location line="+19"/>
-        <location line="+419"/>
+        <location line="+426"/>
         <source>Projects (*.prj)</source>
         <translation>Projekte (*.prj)</translation>
     </message>
     <message>
-        <location line="-378"/>
+        <location line="-385"/>
         <source>Cannot open the folder %1: it does not exist.</source>
         <translation>Der Ordner %1 kann nicht geöffnet werden: Er existiert nicht.</translation>
     </message>
@@ -131,7 +131,7 @@
         <translation>Die Projektdatenbank %1 ist beschädigt und wurde nicht geöffnet. %2</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+166"/>
         <source>Save changes</source>
         <translation>Änderungen speichern</translation>
     </message>
@@ -161,7 +161,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+163"/>
         <source>The drive %1 is not available.</source>
         <translation>Das Laufwerk %1 ist nicht verfügbar.</translation>
     </message>

@@ -89,12 +89,12 @@
     </message>
     <message>
         <location line="+19"/>
-        <location line="+419"/>
+        <location line="+426"/>
         <source>Projects (*.prj)</source>
         <translation>工程 (*.prj)</translation>
     </message>
     <message>
-        <location line="-378"/>
+        <location line="-385"/>
         <source>Cannot open the folder %1: it does not exist.</source>
         <translation>无法打开文件夹 %1：文件夹不存在。</translation>
     </message>
@@ -131,7 +131,7 @@
         <translation>工程数据库 %1 已损坏，未被打开。%2</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+166"/>
         <source>Save changes</source>
         <translation>保存更改</translation>
     </message>
@@ -161,7 +161,7 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+163"/>
         <source>The drive %1 is not available.</source>
         <translation>驱动器 %1 不可用。</translation>
     </message>

@@ -18,8 +18,8 @@
     <name>GraphicsScene</name>
     <message>
         <location filename="../../scene/graphicsscene.cpp" line="+320"/>
-        <location line="+7"/>
-        <location line="+316"/>
+        <location line="+8"/>
+        <location line="+315"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
@@ -38,14 +38,14 @@ Please add another page for it.</source>
 Bitte legen Sie dafür eine weitere Seite an.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>An RS485 panel cannot store the %1 control.
 Use it on a KNX panel.</source>
         <translation>Ein RS485-Panel kann kein Steuerelement vom Typ %1 speichern.
 Verwenden Sie es auf einem KNX-Panel.</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+208"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -91,7 +91,7 @@ Verwenden Sie es auf einem KNX-Panel.</translation>
 <context>
     <name>SecondUI</name>
     <message>
-        <location filename="../../scene/secondui.cpp" line="+126"/>
+        <location filename="../../scene/secondui.cpp" line="+127"/>
         <source>open</source>
         <translation>Öffnen</translation>
     </message>

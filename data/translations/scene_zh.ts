@@ -18,8 +18,8 @@
     <name>GraphicsScene</name>
     <message>
         <location filename="../../scene/graphicsscene.cpp" line="+320"/>
-        <location line="+7"/>
-        <location line="+316"/>
+        <location line="+8"/>
+        <location line="+315"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
@@ -38,14 +38,14 @@ Please add another page for it.</source>
 请为它添加另一个页面。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>An RS485 panel cannot store the %1 control.
 Use it on a KNX panel.</source>
         <translation>RS485 面板无法保存“%1”控件。
 请在 KNX 面板上使用它。</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+208"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
@@ -91,7 +91,7 @@ Use it on a KNX panel.</source>
 <context>
     <name>SecondUI</name>
     <message>
-        <location filename="../../scene/secondui.cpp" line="+126"/>
+        <location filename="../../scene/secondui.cpp" line="+127"/>
         <source>open</source>
         <translation>打开</translation>
     </message>

@@ -223,7 +223,7 @@
 <context>
     <name>TimeField</name>
     <message>
-        <location filename="../../timing/timefield.cpp" line="+103"/>
+        <location filename="../../timing/timefield.cpp" line="+113"/>
         <source>Enter a time from %1 to %2 as hours and minutes (hh:mm).</source>
         <translation>Geben Sie eine Uhrzeit von %1 bis %2 in Stunden und Minuten ein (hh:mm).</translation>
     </message>
@@ -237,8 +237,9 @@
     <name>TimeSwitchWidget</name>
     <message>
         <location filename="../../timing/forms/timeswitchwidget.ui" line="+14"/>
-        <location filename="../../timing/timeswitchwidget.cpp" line="+180"/>
-        <location line="+131"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="+183"/>
+        <location line="+74"/>
+        <location line="+73"/>
         <source>Time switch</source>
         <translation>Zeitschaltuhr</translation>
     </message>
@@ -338,7 +339,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../timing/timeswitchwidget.cpp" line="-292"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="-311"/>
         <source>1 Bit</source>
         <translation>1 Bit</translation>
     </message>
@@ -368,7 +369,7 @@
         <translation>2 Byte</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+142"/>
         <source>The time of the day plan is not kept in week mode.</source>
         <translation>Die Schaltzeit des Tagesplans wird im Wochenmodus nicht behalten.</translation>
     </message>
@@ -393,7 +394,12 @@
         <translation>Fortfahren?</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+75"/>
+        <source>%1 is in the list already; %2 stays as it is.</source>
+        <translation>%1 steht schon in der Liste; %2 bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>These times have no telegram and are not saved: %1.</source>
         <translation>Diese Schaltzeiten haben kein Telegramm und werden nicht gespeichert: %1.</translation>
     </message>
@@ -511,7 +517,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../timing/timeswitchalterwidget.cpp" line="+88"/>
+        <location filename="../../timing/timeswitchalterwidget.cpp" line="+90"/>
         <source>item %1</source>
         <translation>Eintrag %1</translation>
     </message>

@@ -223,7 +223,7 @@
 <context>
     <name>TimeField</name>
     <message>
-        <location filename="../../timing/timefield.cpp" line="+103"/>
+        <location filename="../../timing/timefield.cpp" line="+113"/>
         <source>Enter a time from %1 to %2 as hours and minutes (hh:mm).</source>
         <translation>请输入 %1 到 %2 之间的时间，格式为时:分（hh:mm）。</translation>
     </message>
@@ -237,8 +237,9 @@
     <name>TimeSwitchWidget</name>
     <message>
         <location filename="../../timing/forms/timeswitchwidget.ui" line="+14"/>
-        <location filename="../../timing/timeswitchwidget.cpp" line="+180"/>
-        <location line="+131"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="+183"/>
+        <location line="+74"/>
+        <location line="+73"/>
         <source>Time switch</source>
         <translation>时间开关</translation>
     </message>
@@ -338,7 +339,7 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../timing/timeswitchwidget.cpp" line="-292"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="-311"/>
         <source>1 Bit</source>
         <translation>1 位</translation>
     </message>
@@ -368,7 +369,7 @@
         <translation>2 字节</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+142"/>
         <source>The time of the day plan is not kept in week mode.</source>
         <translation>日计划中的时间在周模式下不会保留。</translation>
     </message>
@@ -393,7 +394,12 @@
         <translation>是否继续？</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+75"/>
+        <source>%1 is in the list already; %2 stays as it is.</source>
+        <translation>%1 已在列表中；%2 保持不变。</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>These times have no telegram and are not saved: %1.</source>
         <translation>以下时间没有报文，不会保存：%1。</translation>
     </message>
@@ -511,7 +517,7 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../timing/timeswitchalterwidget.cpp" line="+88"/>
+        <location filename="../../timing/timeswitchalterwidget.cpp" line="+90"/>
         <source>item %1</source>
         <translation>条目 %1</translation>
     </message>

@@ -842,7 +842,7 @@
         <translation>W 反馈组地址</translation>
     </message>
     <message>
-        <location filename="../../tree/viewtree.cpp" line="+32"/>
+        <location filename="../../tree/viewtree.cpp" line="+34"/>
         <location line="+3"/>
         <source>1 Bit</source>
         <translation>1 Bit</translation>
@@ -951,7 +951,7 @@
         <translation>保护</translation>
     </message>
     <message>
-        <location filename="../../tree/viewtree.cpp" line="+70"/>
+        <location filename="../../tree/viewtree.cpp" line="+81"/>
         <source>properties</source>
         <translation>属性</translation>
     </message>
@@ -963,31 +963,31 @@
     </message>
     <message>
         <location line="+117"/>
-        <location line="+617"/>
+        <location line="+725"/>
         <location line="+7"/>
         <source>name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="-623"/>
-        <location line="+625"/>
+        <location line="-731"/>
+        <location line="+733"/>
         <source>coordinates</source>
         <translation>坐标</translation>
     </message>
     <message>
-        <location line="-624"/>
-        <location line="+625"/>
+        <location line="-732"/>
+        <location line="+733"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location line="-624"/>
-        <location line="+625"/>
+        <location line="-732"/>
+        <location line="+733"/>
         <source>y</source>
         <translation>y</translation>
     </message>
     <message>
-        <location line="-395"/>
+        <location line="-425"/>
         <source>The length &quot;%1&quot; cannot carry this value. %2</source>
         <extracomment>%2 is the range the length carries: &quot;Enter a whole number from 0 to 1.&quot;</extracomment>
         <translation>长度“%1”无法容纳此值。%2</translation>

@@ -49,10 +49,11 @@ void tst_GroupAddrListAddWidget::typedEntryGivesAddressOrMessage_data()
                                          << QStringList{"1/2/3", "1 Bit", "Hall light"} << QString();
     QTest::newRow("length by its stored text") << 0 << "15/7/255" << 4 << "" << QStringList{"15/7/255", "1 Byte", ""}
                                                << QString();
-    const QString knxForm = QStringLiteral("\nA group address is main/middle/sub: main 0 to 15, middle 0 to 7, "
-                                           "sub 0 to 255, for example 1/2/3. The panel cannot use 0/0/0.");
-    const QString rs485Form = QStringLiteral(
-        "\nA device address is two numbers from 0 to 255 with a slash between them, for example 1/16.");
+    const QString knxForm =
+        QStringLiteral("\nA group address is main/middle/sub: main 0 to 15, middle 0 to 7, "
+                       "sub 0 to 255, without leading zeros, for example 1/2/3. The panel cannot use 0/0/0.");
+    const QString rs485Form = QStringLiteral("\nA device address is two numbers from 0 to 255 without leading zeros, "
+                                             "with a slash between them, for example 1/16.");
     QTest::newRow("all zero") << 0 << "0.0.0" << 0 << "x" << QStringList()
                               << "\"group addr\": the panel cannot use the group address 0/0/0." + knxForm;
     QTest::newRow("incomplete") << 0 << "1/2" << 0 << "x" << QStringList()
@@ -153,7 +154,9 @@ void tst_GroupAddrListAddWidget::formAdaptsToTheBusFamily()
         lengths << knxForm.findChild<QComboBox *>()->itemData(i).toString();
     QCOMPARE(lengths, QStringList({"1 Bit", "2 Bit", "4 Bit", "6 Bit", "1 Byte", "2 Byte"}));
 
+    // An RS485 panel has device addresses: no window of its list speaks of group addresses.
     GroupAddrListAddWidget rs485Form(nullptr, rs485());
+    QCOMPARE(rs485Form.windowTitle(), QStringLiteral("Add device address"));
     QCOMPARE(rs485Form.findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("addr"));
     QVERIFY(!rs485Form.findChild<QComboBox *>()->isVisibleTo(&rs485Form));
     QVERIFY(!rs485Form.findChild<QLabel *>(QStringLiteral("label_2"))->isVisibleTo(&rs485Form));
@@ -199,6 +202,7 @@ void tst_GroupAddrListAddWidget::editModeFillsTheFieldsFromTheRow()
 
     GroupAddrListAddWidget rs485Row(nullptr, rs485());
     rs485Row.setEditText(QStringLiteral("12/7;Pump"));
+    QCOMPARE(rs485Row.windowTitle(), QStringLiteral("Edit device address"));
     QCOMPARE(field(rs485Row, "lineEdit_addr")->text(), QStringLiteral("12/7"));
     QCOMPARE(field(rs485Row, "lineEdit_name")->text(), QStringLiteral("Pump"));
 }

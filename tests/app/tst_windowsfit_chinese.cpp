@@ -15,6 +15,8 @@ private slots:
     void windowShowsItsTextsWhole() { m_checks.windowShowsItsTextsWhole(); }
     void mainWindowOfEveryModelShowsItsTextsWhole_data() { m_checks.addMainWindowRows(1); }
     void mainWindowOfEveryModelShowsItsTextsWhole() { m_checks.mainWindowOfEveryModelShowsItsTextsWhole(); }
+    void propertyTreeShowsItsTextsWhole_data() { m_checks.addPropertyTreeRows(1); }
+    void propertyTreeShowsItsTextsWhole() { m_checks.propertyTreeShowsItsTextsWhole(); }
 
 private:
     WindowsFit::FitChecks m_checks;

@@ -1,5 +1,6 @@
-// Every window of the program says in its title what it is, in English and German, and opens
-// centred over the window it belongs to (windowsfit.h holds the windows).
+// Every window of the program says in its title what it is, in English and German, wide enough
+// for its title bar to show it whole, and opens centred over the window it belongs to
+// (windowsfit.h holds the windows).
 
 #include "windowsfit.h"
 
@@ -48,6 +49,13 @@ void tst_WindowsFitTitles::windowSaysWhatItIs()
     for (const QString &placeholder : placeholders)
         QVERIFY2(title.compare(placeholder, Qt::CaseInsensitive) != 0, qPrintable(title));
     QVERIFY2(!title.contains(QLatin1Char('_')), qPrintable(title));
+    // The title bar shows the title whole ("Add … dress" says nothing).
+    if (windows().at(window).secondary)
+        QVERIFY2(seen.geometry.width() >= seen.titleWidth,
+                 qPrintable(QStringLiteral("\"%1\" needs %2 px, the window is %3 px wide")
+                                .arg(title)
+                                .arg(seen.titleWidth)
+                                .arg(seen.geometry.width())));
     const QString name = QString::fromLatin1(windows().at(window).name);
     if (language == 0)
         m_englishTitles.insert(name, title);

@@ -19,6 +19,7 @@
 #include "app/pageeditwidget.h"
 #include "app/pagelistwidget.h"
 #include "app/startup.h"
+#include "app/viewdockwidget.h"
 #include "general/catalog_scene_knx.h"
 #include "general/catalogpage_knx.h"
 #include "general/cataloguewidget.h"
@@ -27,6 +28,7 @@
 #include "items/catalogueui.h"
 #include "items/controlkinds.h"
 #include "items/curtainui.h"
+#include "items/customui.h"
 #include "items/itemtype.h"
 #include "items/nodeui.h"
 #include "model/busformat.h"
@@ -34,6 +36,7 @@
 #include "model/generalparameter.h"
 #include "model/languagecode.h"
 #include "model/panelparameter.h"
+#include "platform/windowplacement.h"
 #include "project/familyquestion.h"
 #include "scene/graphicsscene.h"
 #include "scene/curtainclose.h"
@@ -43,10 +46,15 @@
 #include "timing/onekeyscene.h"
 #include "timing/onekeywidget.h"
 #include "timing/timeswitchsetwidget.h"
+#include "tree/roweditor.h"
+#include "tree/viewtree.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QGraphicsSceneDragDropEvent>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -57,10 +65,13 @@
 #include <QScreen>
 #include <QSet>
 #include <QStackedWidget>
+#include <QStyleOptionMenuItem>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QTranslator>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 #include <algorithm>
@@ -102,6 +113,7 @@ struct Seen
     QRect ownerGeometry;
     QRect screen;
     QStringList problems;
+    int titleWidth = 0; // what the title bar needs to show the title whole
 };
 
 // The program in one language with a new project of one panel model: the main window, shown
@@ -213,6 +225,7 @@ public:
             seen.shown = true;
             seen.className = QString::fromLatin1(found->metaObject()->className());
             seen.title = found->windowTitle();
+            seen.titleWidth = Platform::titleBarWidth(found);
             seen.geometry = found->frameGeometry();
             if (owner)
                 seen.ownerGeometry = owner->window()->frameGeometry();
@@ -552,6 +565,8 @@ inline const QList<WindowRow> &windows()
         {"RS485 music address drop", 50, addressDrop(ItemType::BgMusic)},
         {"address add", 0, addAddress},
         {"address edit", 0, editAddress},
+        {"address add RS485", 50, addAddress},
+        {"address edit RS485", 50, editAddress},
         {"address import", 0, importAddresses},
         {"general settings KNX", 0, general},
         {"general settings RS485", 50, general},
@@ -616,6 +631,88 @@ inline QList<int> rowsByPanelType()
     return rows;
 }
 
+// What the property tree shows of a control that the installer cannot read: a text its column
+// cuts without the whole text in the cell's tooltip, and a choice list that cuts a choice.
+inline QStringList propertyTreeProblems(ViewTree *tree)
+{
+    QStringList problems;
+    tree->expandAll();
+    Testing::settleLayouts();
+    const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+    QList<QTreeWidgetItem *> choices;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        QTreeWidgetItem *row = *it;
+        bool shown = !row->isHidden();
+        for (const QTreeWidgetItem *up = row->parent(); up; up = up->parent())
+            shown = shown && !up->isHidden() && up->isExpanded();
+        if (!shown)
+            continue;
+        const QVariant editor = row->data(1, RowEditor::EditorRole);
+        if (editor.canConvert<RowEditor>() && editor.value<RowEditor>().kind == RowEditor::Choice)
+            choices << row;
+        tree->scrollToItem(row);
+        const QRect rowRect = tree->visualItemRect(row);
+        for (int column = 0; column < tree->columnCount(); ++column) {
+            const QString text = row->text(column);
+            const QRect cell(tree->header()->sectionViewportPosition(column), rowRect.y(),
+                             tree->header()->sectionSize(column), rowRect.height());
+            if (text.isEmpty() || rowRect.isEmpty())
+                continue;
+            int room = cell.width() - margin;
+            if (column == 0) {
+                int depth = 0;
+                for (const QTreeWidgetItem *up = row->parent(); up; up = up->parent())
+                    ++depth;
+                room -= tree->indentation() * (depth + (tree->rootIsDecorated() ? 1 : 0));
+            }
+            if (QFontMetrics(row->font(column)).horizontalAdvance(text) <= room)
+                continue;
+            QToolTip::hideText();
+            const QPoint at = cell.center();
+            QHelpEvent help(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));
+            QCoreApplication::sendEvent(tree->viewport(), &help);
+            if (!QToolTip::isVisible() || !QToolTip::text().startsWith(text))
+                problems << QStringLiteral("row \"%1\": \"%2\" is cut, and its tooltip says \"%3\"")
+                                .arg(row->text(0), text, QToolTip::isVisible() ? QToolTip::text() : QString());
+            QToolTip::hideText();
+        }
+    }
+    for (QTreeWidgetItem *row : std::as_const(choices)) {
+        tree->setCurrentItem(row, 1);
+        tree->editItem(row, 1);
+        auto *combo = qobject_cast<QComboBox *>(tree->itemWidget(row, 1));
+        if (!combo) {
+            problems << QStringLiteral("row \"%1\": no choice list opens").arg(row->text(0));
+            continue;
+        }
+        combo->showPopup();
+        Testing::settleLayouts();
+        // The list draws its choices as the style's menu entries, check mark column included.
+        QAbstractItemView *list = combo->view();
+        const QFontMetrics metrics = list->fontMetrics();
+        for (int i = 0; i < combo->count(); ++i) {
+            QStyleOptionMenuItem entry;
+            entry.initFrom(list);
+            entry.menuItemType = QStyleOptionMenuItem::Normal;
+            entry.text = combo->itemText(i);
+            const int needed =
+                combo->style()
+                    ->sizeFromContents(QStyle::CT_MenuItem, &entry,
+                                       QSize(metrics.horizontalAdvance(entry.text), metrics.height()), combo)
+                    .width();
+            if (needed > list->viewport()->width())
+                problems << QStringLiteral("row \"%1\" list: \"%2\" needs %3 px, has %4")
+                                .arg(row->text(0), entry.text)
+                                .arg(needed)
+                                .arg(list->viewport()->width());
+        }
+        combo->hidePopup();
+        QTest::keyClick(combo, Qt::Key_Escape);
+        Testing::settleLayouts();
+    }
+    return problems;
+}
+
 // The checks that every window and the main window of every model show their texts whole,
 // for the rows of one language: one test program each (tst_windowsfit.cpp for English,
 // tst_windowsfit_chinese.cpp, tst_windowsfit_german.cpp).
@@ -629,6 +726,8 @@ public:
     void windowShowsItsTextsWhole();
     void addMainWindowRows(int language);
     void mainWindowOfEveryModelShowsItsTextsWhole();
+    void addPropertyTreeRows(int language);
+    void propertyTreeShowsItsTextsWhole();
 
 private:
     Programs m_programs;
@@ -686,6 +785,46 @@ inline void FitChecks::mainWindowOfEveryModelShowsItsTextsWhole()
     QFETCH(Panel_S, panel);
     Program &p = m_programs.program(language, panel);
     const QStringList problems = Testing::fitProblems(&p.window());
+    QVERIFY2(problems.isEmpty(), qPrintable(QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
+}
+
+// The rows of the property tree of every kind of control on a panel of each family.
+inline void FitChecks::addPropertyTreeRows(int language)
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("panelType");
+    QTest::addColumn<int>("kind");
+    for (const Panel_S &panel : {Knx, Rs485}) {
+        for (const ControlKind *kind : ControlKinds::all()) {
+            if (kind->storedFor(panel.panel_type)) {
+                QTest::addRow("%s %s, %s", BusFormat::isKnx(panel.panel_type) ? "KNX" : "RS485", kind->catalogueKey,
+                              Languages[language].name)
+                    << language << panel.panel_type << kind->type;
+            }
+        }
+    }
+}
+
+// The rows of a control pressed on its page: a text its column cuts shows whole in the cell's
+// tooltip, and every choice list shows its choices whole.
+inline void FitChecks::propertyTreeShowsItsTextsWhole()
+{
+    QFETCH(int, language);
+    QFETCH(int, panelType);
+    QFETCH(int, kind);
+    Program &p = m_programs.program(language, panelType == Knx.panel_type ? Knx : Rs485);
+    NodeUI *item = p.control(kind);
+    QVERIFY(item);
+    // A custom control shows the rows of the telegrams it uses, the longest length chosen.
+    if (auto *custom = dynamic_cast<CustomUI *>(item); custom && !custom->m_parameter.telegram.list.isEmpty()) {
+        custom->m_parameter.num = 1;
+        custom->m_parameter.telegram.list[0].length = 7;
+    }
+    ViewTree *tree = p.window().viewDock()->viewTree();
+    tree->sViewUI(item);
+    QCOMPARE(tree->shownItem(), static_cast<QGraphicsItem *>(item));
+    const QStringList problems = propertyTreeProblems(tree);
+    tree->sClear();
     QVERIFY2(problems.isEmpty(), qPrintable(QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
 }
 

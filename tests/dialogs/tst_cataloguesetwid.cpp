@@ -4,6 +4,7 @@
 
 #include "dialogfixture.h"
 #include "scriptedseams.h"
+#include "translation.h"
 
 #include "dialogs/cataloguesetwid.h"
 #include "dialogs/iconbtnseldialog.h"
@@ -146,7 +147,7 @@ void tst_CatalogueSetWid::rs485ChoiceReplacesOnlyItsOwnIcon()
     const CataloguePage_485 record = rs485Page();
     auto *dialog = new cataloguesetwid(record);
     dialog->showModal();
-    QCOMPARE(child<QLineEdit>(dialog, "lineEdit_name")->text(), QStringLiteral("page 3"));
+    QCOMPARE(child<QLineEdit>(dialog, "lineEdit_name")->text(), QStringLiteral("Page 3"));
     QCOMPARE(child<QSpinBox>(dialog, "spinBox_x")->value(), 31);
     QCOMPARE(child<QSpinBox>(dialog, "spinBox_y")->value(), 20);
     QCOMPARE(dialog->iconPath(), QStringLiteral("icon3.png"));
@@ -155,8 +156,12 @@ void tst_CatalogueSetWid::rs485ChoiceReplacesOnlyItsOwnIcon()
     CataloguePage_485 expected = record;
     expected.icons[3] = chosen;
     QCOMPARE(okAndCatch<CataloguePage_485>(dialog, &cataloguesetwid::eSaveCataloguePageParameter), expected);
-    QCOMPARE(cataloguesetwid::pageName(9), QStringLiteral("page 9"));
-    QCOMPARE(cataloguesetwid::pageName(10), QStringLiteral("page 0"));
+    QCOMPARE(cataloguesetwid::pageName(9), QStringLiteral("Page 9"));
+    QCOMPARE(cataloguesetwid::pageName(10), QStringLiteral("Page 0"));
+    // In Chinese the field says what the page's preview says.
+    const Testing::Translation chinese(QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_SC.qm"));
+    QVERIFY(chinese.loaded());
+    QCOMPARE(cataloguesetwid::pageName(0), QStringLiteral("页面 0"));
 }
 
 void tst_CatalogueSetWid::rs485ShortListsAreNeverReadPastTheirEnd()

@@ -65,10 +65,11 @@ void tst_MySettingWidget::addressTestFollowsThePanelsRule_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("text");
 
-    const QString knxForm = QStringLiteral("A group address is main/middle/sub: main 0 to 15, middle 0 to 7, "
-                                           "sub 0 to 255, for example 1/2/3. The panel cannot use 0/0/0.");
-    const QString rs485Form = QStringLiteral(
-        "A device address is two numbers from 0 to 255 with a slash between them, for example 1/16.");
+    const QString knxForm =
+        QStringLiteral("A group address is main/middle/sub: main 0 to 15, middle 0 to 7, "
+                       "sub 0 to 255, without leading zeros, for example 1/2/3. The panel cannot use 0/0/0.");
+    const QString rs485Form = QStringLiteral("A device address is two numbers from 0 to 255 without leading zeros, "
+                                             "with a slash between them, for example 1/16.");
     const QString knxField = QStringLiteral("telegram setting > \"switch addr.\": ");
     const QString rs485Field = QStringLiteral("telegram setting > \"Addr\": ");
     const auto notKnx = [&](const char *typed) {
@@ -86,7 +87,11 @@ void tst_MySettingWidget::addressTestFollowsThePanelsRule_data()
     QTest::newRow("knx main 16") << 0 << "16/0/0" << notKnx("16/0/0");
     QTest::newRow("knx middle 8") << 0 << "1/8/1" << notKnx("1/8/1");
     QTest::newRow("knx sub 256") << 0 << "1/1/256" << notKnx("1/1/256");
-    QTest::newRow("knx leading zero") << 0 << "01/1/1" << notKnx("01/1/1");
+    QTest::newRow("knx leading zero") << 0 << "01/1/1"
+                                      << knxField
+            + "\"01/1/1\" is not a group address: its numbers are written without leading zeros, as in "
+              "\"1/1/1\".\n"
+            + knxForm;
     QTest::newRow("knx unfinished") << 0 << "1/2" << notKnx("1/2");
     QTest::newRow("knx all zero") << 0 << "0/0/0" << zero;
     QTest::newRow("knx all zero dots") << 0 << "0.0.0" << zero;
@@ -95,7 +100,11 @@ void tst_MySettingWidget::addressTestFollowsThePanelsRule_data()
     QTest::newRow("rs485 dot") << 50 << "1.2" << "";
     QTest::newRow("rs485 empty") << 99 << "" << "";
     QTest::newRow("rs485 256") << 50 << "256/1" << notRs485("256/1");
-    QTest::newRow("rs485 leading zero") << 50 << "01/2" << notRs485("01/2");
+    QTest::newRow("rs485 leading zero") << 50 << "01/2"
+                                        << rs485Field
+            + "\"01/2\" is not a device address: its numbers are written without leading zeros, as in "
+              "\"1/2\".\n"
+            + rs485Form;
     QTest::newRow("rs485 three numbers") << 50 << "1/2/3" << notRs485("1/2/3");
     QTest::newRow("rs485 letters") << 50 << "lamp" << notRs485("lamp");
     // Type 200 is an RS485 panel, as the panel database stores it; no type takes any text.

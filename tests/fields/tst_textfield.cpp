@@ -168,10 +168,11 @@ void tst_TextField::refusalSaysWhyAndStatesTheForm_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("refusal");
 
-    const QString knxForm = QStringLiteral("A group address is main/middle/sub: main 0 to 15, middle 0 to 7, "
-                                           "sub 0 to 255, for example 1/2/3. The panel cannot use 0/0/0.");
-    const QString deviceForm = QStringLiteral(
-        "A device address is two numbers from 0 to 255 with a slash between them, for example 1/16.");
+    const QString knxForm =
+        QStringLiteral("A group address is main/middle/sub: main 0 to 15, middle 0 to 7, "
+                       "sub 0 to 255, without leading zeros, for example 1/2/3. The panel cannot use 0/0/0.");
+    const QString deviceForm = QStringLiteral("A device address is two numbers from 0 to 255 without leading zeros, "
+                                              "with a slash between them, for example 1/16.");
     const QString address = QStringLiteral("Address not accepted");
 
     // An empty refusal means the text passes without a message.
@@ -185,6 +186,21 @@ void tst_TextField::refusalSaysWhyAndStatesTheForm_data()
                                        << "\"addr\": the panel cannot use the group address 0/0/0.\n" + knxForm;
     QTest::newRow("knx device address") << TextField::KnxGroupAddress << "1/2" << address
                                         << "\"addr\": \"1/2\" is not a group address.\n" + knxForm;
+    // Leading zeros alone: the refusal names them and how the address is written.
+    QTest::newRow("knx leading zeros") << TextField::KnxGroupAddress << "01/02/003" << address
+                                       << "\"addr\": \"01/02/003\" is not a group address: its numbers are written "
+                                          "without leading zeros, as in \"1/2/3\".\n"
+            + knxForm;
+    QTest::newRow("knx leading zeros and too large") << TextField::KnxGroupAddress << "016/0/0" << address
+                                                     << "\"addr\": \"016/0/0\" is not a group address.\n" + knxForm;
+    QTest::newRow("device leading zeros") << TextField::Rs485DeviceAddress << "01/02" << address
+                                          << "\"addr\": \"01/02\" is not a device address: its numbers are written "
+                                             "without leading zeros, as in \"1/2\".\n"
+            + deviceForm;
+    QTest::newRow("device zero written twice") << TextField::Rs485DeviceAddress << "00.7" << address
+                                               << "\"addr\": \"00.7\" is not a device address: its numbers are "
+                                                  "written without leading zeros, as in \"0.7\".\n"
+            + deviceForm;
     QTest::newRow("device highest") << TextField::Rs485DeviceAddress << "255/255" << "" << "";
     QTest::newRow("device empty") << TextField::Rs485DeviceAddress << "" << "" << "";
     QTest::newRow("device 256") << TextField::Rs485DeviceAddress << "256/1" << address

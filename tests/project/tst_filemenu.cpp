@@ -4,20 +4,18 @@
 #include "app/mainwindow.h"
 #include "app/pagedockwidget.h"
 #include "app/pageeditwidget.h"
-#include "model/languagecode.h"
 #include "model/panelparameter.h"
 #include "project/familyquestion.h"
 #include "project/mydatabase.h"
 #include "named.h"
+#include "programdesk.h"
 #include "readerprobe.h"
-#include "scriptedseams.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -38,60 +36,39 @@ private slots:
     void unsavedProjectAsksBeforeItIsClosed_data();
     void unsavedProjectAsksBeforeItIsClosed();
     void failedSaveKeepsTheUnsavedMark();
+    void commandGivenUpAfterNoKeepsTheQuestion_data();
+    void commandGivenUpAfterNoKeepsTheQuestion();
     void openedProjectSavedTwiceWritesTheSame();
 
 private:
-    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QString path(const QString &name) const { return m_desk->path(name); }
     QStringList titles() const;
     // A KNX project of the first model with two pages, shown and not yet saved.
     void startProject(MainWindow &window);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
-    std::unique_ptr<Testing::ScriptedDrives> m_drives;
-    std::unique_ptr<Testing::ScriptedMessages> m_messages;
-    std::unique_ptr<Testing::ScriptedFileDialogs> m_dialogs;
-    std::unique_ptr<Testing::ScriptedDesktop> m_desktop;
-    std::unique_ptr<Testing::FixedClock> m_clock;
+    std::unique_ptr<Testing::ProgramDesk> m_desk;
 };
 
 void TestFileMenu::initTestCase()
 {
     PanelParameter::setCatalogueFile(QStringLiteral(PANELCONFIG_BIN_DIR "/setting.db"));
-    m_previousDir = QDir::currentPath();
 }
 
 void TestFileMenu::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
-    m_drives = std::make_unique<Testing::ScriptedDrives>();
-    m_messages = std::make_unique<Testing::ScriptedMessages>();
-    m_dialogs = std::make_unique<Testing::ScriptedFileDialogs>();
-    m_desktop = std::make_unique<Testing::ScriptedDesktop>();
-    m_clock = std::make_unique<Testing::FixedClock>(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3)));
-    languageCode = 0;
-    PanelParameter::instance()->setPanel(Panel_S{0, QSize(320, 240)});
-    // KNX wherever both families are offered.
-    FamilyQuestion::setAsker([](Panel_S *) { return true; });
+    m_desk = std::make_unique<Testing::ProgramDesk>();
+    QVERIFY(m_desk->ready());
 }
 
 void TestFileMenu::cleanup()
 {
-    FamilyQuestion::setAsker({});
-    m_clock.reset();
-    m_desktop.reset();
-    m_dialogs.reset();
-    m_messages.reset();
-    m_drives.reset();
-    QDir::setCurrent(m_previousDir);
-    m_dir.reset();
+    m_desk.reset();
 }
 
 QStringList TestFileMenu::titles() const
 {
     QStringList result;
-    for (const Testing::ShownMessage &message : m_messages->shown)
+    for (const Testing::ShownMessage &message : m_desk->messages.shown)
         result << message.title;
     return result;
 }
@@ -115,7 +92,7 @@ void TestFileMenu::projectGoesThroughEveryFileCommand()
     MainWindow window(nullptr, db, QStringLiteral(PANELCONFIG_BIN_DIR));
     startProject(window);
 
-    m_dialogs->results.enqueue(path("plan"));
+    m_desk->dialogs.results.enqueue(path("plan"));
     named<QAction>(window, "action_save")->trigger();
     QCOMPARE(titles(), QStringList{"Saved"});
     QVERIFY(QFileInfo(path("plan/panel.db")).isFile());
@@ -134,13 +111,13 @@ void TestFileMenu::projectGoesThroughEveryFileCommand()
     // Rebuilding the pages is no edit: the reopened project closes without a question.
     QVERIFY(db->isSaved());
 
-    m_dialogs->results.enqueue(path("other.prj"));
+    m_desk->dialogs.results.enqueue(path("other.prj"));
     named<QAction>(window, "action_save_as")->trigger();
     QVERIFY(QFileInfo(path("other/panel.db")).isFile());
     QCOMPARE(db->projectFilePath(), path("other.prj"));
 
-    QVERIFY(QDir(m_dir->path()).mkdir("stick"));
-    m_drives->plugIn(path("stick") + "/", QStringLiteral("STICK"));
+    QVERIFY(QDir(m_desk->dir.path()).mkdir("stick"));
+    m_desk->drives.plugIn(path("stick") + "/", QStringLiteral("STICK"));
     QCOMPARE(named<QMenu>(window, "menu_udisk")->actions().size(), 1);
     named<QMenu>(window, "menu_udisk")->actions().first()->trigger();
     QVERIFY(QFileInfo(path("stick/project.prj")).isFile());
@@ -153,7 +130,7 @@ void TestFileMenu::projectGoesThroughEveryFileCommand()
     QSignalSpy quit(db, &MyDatabase::eQuitProgram);
     named<QAction>(window, "action_quit")->trigger();
     QCOMPARE(quit.size(), 1);
-    QCOMPARE(m_messages->count(Testing::ShownMessage::Question), 0);
+    QCOMPARE(m_desk->messages.count(Testing::ShownMessage::Question), 0);
 }
 
 void TestFileMenu::unsavedProjectAsksBeforeItIsClosed_data()
@@ -176,8 +153,8 @@ void TestFileMenu::unsavedProjectAsksBeforeItIsClosed()
     auto *db = new MyDatabase;
     MainWindow window(nullptr, db, QStringLiteral(PANELCONFIG_BIN_DIR));
     startProject(window);
-    m_messages->answers.enqueue(Answer(answer));
-    m_dialogs->results.enqueue(path("plan.prj"));
+    m_desk->messages.answers.enqueue(Answer(answer));
+    m_desk->dialogs.results.enqueue(path("plan.prj"));
 
     named<QAction>(window, "action_close")->trigger();
 
@@ -195,19 +172,102 @@ void TestFileMenu::failedSaveKeepsTheUnsavedMark()
     QCOMPARE(window.canvasWindow()->windowTitle(), QStringLiteral("untitled.prj *"));
 
     // No folder can be made below a folder that does not exist.
-    m_dialogs->results.enqueue(path("no/such/plan.prj"));
+    m_desk->dialogs.results.enqueue(path("no/such/plan.prj"));
     named<QAction>(window, "action_save")->trigger();
     QCOMPARE(titles(), QStringList{"Save error"});
     QCOMPARE(window.canvasWindow()->windowTitle(), QStringLiteral("untitled.prj *"));
     QVERIFY(window.recentFiles().isEmpty());
     QVERIFY(!db->isSaved());
 
-    m_dialogs->results.enqueue(path("plan.prj"));
+    m_desk->dialogs.results.enqueue(path("plan.prj"));
     named<QAction>(window, "action_save")->trigger();
     QCOMPARE(titles(), (QStringList{"Save error", "Saved"}));
     QCOMPARE(window.canvasWindow()->windowTitle(), path("plan.prj"));
     QCOMPARE(window.recentFiles(), QStringList{path("plan.prj")});
     QVERIFY(db->isSaved());
+}
+
+void TestFileMenu::commandGivenUpAfterNoKeepsTheQuestion_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("open, file dialog cancelled") << "open cancelled" << false;
+    QTest::newRow("open of a project that cannot be opened") << "open broken" << false;
+    QTest::newRow("open recent of a project that cannot be opened") << "recent broken" << false;
+    QTest::newRow("new, family question cancelled") << "new cancelled" << false;
+    QTest::newRow("open of a project") << "open" << true;
+    QTest::newRow("new project") << "new" << true;
+}
+
+// "No" to saving gives the edits up only when another project really takes the place of the
+// shown one: a command that ends before keeps the project, its edits and its mark, and Quit
+// asks again.
+void TestFileMenu::commandGivenUpAfterNoKeepsTheQuestion()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, replaced);
+
+    {
+        // A saved project to open, and one whose database is gone.
+        auto *db = new MyDatabase;
+        MainWindow window(nullptr, db, QStringLiteral(PANELCONFIG_BIN_DIR));
+        startProject(window);
+        m_desk->dialogs.results.enqueue(path("other.prj"));
+        named<QAction>(window, "action_save")->trigger();
+        QVERIFY(QFile::copy(path("other.prj"), path("broken.prj")));
+        QVERIFY(QDir(m_desk->dir.path()).mkdir("broken"));
+        window.sSetRecentFile(path("broken.prj"));
+        m_desk->messages.shown.clear();
+    }
+
+    auto *db = new MyDatabase;
+    MainWindow window(nullptr, db, QStringLiteral(PANELCONFIG_BIN_DIR));
+    window.sSetRecentFile(path("broken.prj"));
+    startProject(window);
+    window.pageDock()->pageEditor()->sPageAdd();
+    QCOMPARE(window.canvasWindow()->windowTitle(), QStringLiteral("untitled.prj *"));
+    m_desk->messages.answers.enqueue(Answer::No);
+    if (command == "open broken")
+        m_desk->dialogs.results.enqueue(path("broken.prj"));
+    else if (command == "open")
+        m_desk->dialogs.results.enqueue(path("other.prj"));
+
+    if (command.startsWith("open")) {
+        named<QAction>(window, "action_open")->trigger();
+    } else if (command == "recent broken") {
+        named<QMenu>(window, "menu_recent")->actions().first()->trigger();
+    } else {
+        // The first model offers both families: the question comes before the save question.
+        if (command == "new cancelled")
+            FamilyQuestion::setAsker([](Panel_S *) { return false; });
+        named<QMenu>(window, "menu_new_project")->actions().first()->trigger();
+    }
+
+    const int pages = window.pageDock()->collectPages().page_l.size();
+    QCOMPARE(pages, replaced ? (command == "open" ? 2 : 0) : 3);
+    QCOMPARE(db->isSaved(), replaced);
+    QCOMPARE(window.canvasWindow()->windowTitle().endsWith(" *"), !replaced);
+    const int questions = m_desk->messages.count(Testing::ShownMessage::Question);
+
+    // The family question comes before the save question, which is then never asked.
+    m_desk->messages.answers.clear();
+    m_desk->messages.answers.enqueue(Answer::Cancel);
+    QSignalSpy quit(db, &MyDatabase::eQuitProgram);
+    named<QAction>(window, "action_quit")->trigger();
+    QCOMPARE(m_desk->messages.count(Testing::ShownMessage::Question), questions + (replaced ? 0 : 1));
+    QCOMPARE(quit.size(), replaced ? 1 : 0);
+    if (!replaced) {
+        QVERIFY(db->isProjectOpen());
+        QCOMPARE(window.pageDock()->collectPages().page_l.size(), 3);
+        // The next command asks too, and a save then writes the edits.
+        m_desk->messages.answers.enqueue(Answer::Yes);
+        m_desk->dialogs.results.enqueue(path("kept.prj"));
+        named<QAction>(window, "action_close")->trigger();
+        QVERIFY(!db->isProjectOpen());
+        QCOMPARE(m_desk->messages.count(Testing::ShownMessage::Question), questions + 2);
+        QVERIFY(QFileInfo(path("kept/panel.db")).isFile());
+    }
 }
 
 void TestFileMenu::openedProjectSavedTwiceWritesTheSame()
@@ -235,9 +295,9 @@ void TestFileMenu::openedProjectSavedTwiceWritesTheSame()
     // Opened and saved unchanged, twice: the second save writes what the first one did.
     QList<QStringList> saves;
     for (int round = 0; round < 2; ++round) {
-        m_dialogs->results.enqueue(header);
+        m_desk->dialogs.results.enqueue(header);
         named<QAction>(window, "action_open")->trigger();
-        QVERIFY2(db->isProjectOpen(), qPrintable(m_messages->lastText()));
+        QVERIFY2(db->isProjectOpen(), qPrintable(m_desk->messages.lastText()));
         QCOMPARE(window.panel().panel_type, 50);
         db->sSaveProject();
         QCOMPARE(titles().last(), QStringLiteral("Saved"));

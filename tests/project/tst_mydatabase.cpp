@@ -937,7 +937,7 @@ void TestMyDatabase::openAsksFirstWhenTheShownProjectIsUnsaved_data()
     QTest::addColumn<bool>("saved");
 
     QTest::newRow("cancel") << int(Answer::Cancel) << QStringList() << false;
-    QTest::newRow("no, then the file dialog cancelled") << int(Answer::No) << QStringList() << true;
+    QTest::newRow("no, then the file dialog cancelled") << int(Answer::No) << QStringList() << false;
     QTest::newRow("yes, then the file dialog cancelled")
         << int(Answer::Yes) << QStringList{"gather", "recent"} << true;
 }

@@ -111,6 +111,9 @@ inline void mouse(QGraphicsScene *scene, QEvent::Type type, const QPointF &at,
     event.setScenePos(at);
     event.setLastScenePos(at);
     event.setButtonDownScenePos(button, pressedAt);
+    // As a view at scale 1 reports them: how far the pointer went on the screen.
+    event.setScreenPos(at.toPoint());
+    event.setButtonDownScreenPos(button, pressedAt.toPoint());
     event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : button);
     event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton
                                                                : Qt::MouseButtons(button));

@@ -317,6 +317,8 @@ void TestSecondScene::onlyADragPutsAButtonOnTheGrid_data()
         QTest::addRow("%s drag", button.name) << int(button.kind) << "drag" << QPointF(150, 102);
         QTest::addRow("%s drag back to its place", button.name)
             << int(button.kind) << "there and back" << QPointF(140, 97);
+        // A hand that twitches while it clicks: below the platform's drag distance.
+        QTest::addRow("%s click moved by one pixel", button.name) << int(button.kind) << "twitch" << QPointF(140, 97);
     }
     QTest::newRow("open key that is no arrow") << int(SecondUI::Open) << "key" << QPointF(140, 97);
 }
@@ -349,7 +351,10 @@ void TestSecondScene::onlyADragPutsAButtonOnTheGrid()
     } else {
         mouse(&scene, QEvent::GraphicsSceneMousePress, at, at);
         QPointF end = at;
-        if (action != QLatin1String("click")) {
+        if (action == QLatin1String("twitch")) {
+            end = at + QPointF(1, 1);
+            mouse(&scene, QEvent::GraphicsSceneMouseMove, end, at);
+        } else if (action != QLatin1String("click")) {
             end = at + QPointF(11, 5);
             mouse(&scene, QEvent::GraphicsSceneMouseMove, end, at);
             if (action == QLatin1String("there and back")) {

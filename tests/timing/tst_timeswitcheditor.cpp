@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -65,6 +66,8 @@ private slots:
     void previewEmptiesWhenNoTimeIsCurrent();
     void addingATimeTwiceKeepsOne();
     void updateRefusesATimeThatExists();
+    void okKeepsATimeTypedWithoutUpdate_data();
+    void okKeepsATimeTypedWithoutUpdate();
     void okEmitsTheTimesOfTheModeShown_data();
     void okEmitsTheTimesOfTheModeShown();
     void leavingAModeWithTimesAsksFirst_data();
@@ -295,6 +298,7 @@ void tst_TimeswitchEditor::addingATimeTwiceKeepsOne()
 
 void tst_TimeswitchEditor::updateRefusesATimeThatExists()
 {
+    Testing::ScriptedMessages messages;
     TimeSwitchWidget editor;
     editor.importData(record(0, {entry(0, "08:00", "a"), entry(0, "09:00", "b")}));
     auto *sunday = child<QListWidget>(&editor, "listWidget_sun");
@@ -304,6 +308,8 @@ void tst_TimeswitchEditor::updateRefusesATimeThatExists()
     time->setTime(at("09:00"));
     update->click();
     QCOMPARE(texts(sunday), (QStringList{QStringLiteral("08:00"), QStringLiteral("09:00")}));
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.lastText(), QStringLiteral("SUN 09:00 is in the list already; SUN 08:00 stays as it is."));
 
     // A new time moves the row into order and takes the telegrams along.
     time->setTime(at("10:00"));
@@ -311,6 +317,61 @@ void tst_TimeswitchEditor::updateRefusesATimeThatExists()
     QCOMPARE(texts(sunday), (QStringList{QStringLiteral("09:00"), QStringLiteral("10:00")}));
     QCOMPARE(okResult(editor).entry_list,
              (QList<TimeswitchEntry_S>{entry(0, "09:00", "b"), entry(0, "10:00", "a")}));
+}
+
+void tst_TimeswitchEditor::okKeepsATimeTypedWithoutUpdate_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QList<TimeswitchEntry_S>>("saved");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("a new time") << "08:00" << true
+                                << QList<TimeswitchEntry_S>{entry(1, "08:00", "on"), entry(1, "09:00", "off")}
+                                << QStringList();
+    QTest::newRow("the time shown") << "07:30" << true
+                                    << QList<TimeswitchEntry_S>{entry(1, "07:30", "on"), entry(1, "09:00", "off")}
+                                    << QStringList();
+    QTest::newRow("a time taken") << "09:00" << false << QList<TimeswitchEntry_S>()
+                                  << QStringList{"MON 09:00 is in the list already; MON 07:30 stays as it is."};
+    QTest::newRow("no time") << "25:00" << false << QList<TimeswitchEntry_S>()
+                             << QStringList{"\"Time\": \"25:00\" is not accepted."};
+}
+
+// The time typed for the time selected counts as if "update" had been pressed, as the
+// telegram editor keeps its typed fields; what cannot be kept keeps the window open.
+void tst_TimeswitchEditor::okKeepsATimeTypedWithoutUpdate()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, closes);
+    QFETCH(QList<TimeswitchEntry_S>, saved);
+    QFETCH(QStringList, messages);
+    Testing::ScriptedMessages shown;
+    auto *editor = new TimeSwitchWidget;
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->importData(record(0, {entry(1, "07:30", "on"), entry(1, "09:00", "off")}));
+    editor->show();
+    child<QTabWidget>(editor, "tabWidget_week_mode")->setCurrentIndex(1);
+    child<QListWidget>(editor, "listWidget_mon")->setCurrentRow(0);
+    auto *time = child<QTimeEdit>(editor, "timeEdit");
+    QCOMPARE(time->time(), at("07:30"));
+    time->setFocus();
+    time->selectAll();
+    QTest::keyClicks(time, typed);
+
+    QSignalSpy emitted(editor, &TimeSwitchWidget::eSaveData);
+    QPointer<TimeSwitchWidget> open = editor;
+    const DataTimeswitchStru result = okResult(*editor);
+    QCOMPARE(emitted.size(), closes ? 1 : 0);
+    if (closes)
+        QCOMPARE(result.entry_list, saved);
+    QCOMPARE(!open || !open->isVisible(), closes);
+    QStringList texts;
+    for (const Testing::ShownMessage &message : shown.shown)
+        texts << message.text.section(QLatin1Char('\n'), 0, 0);
+    QCOMPARE(texts, messages);
+    if (open)
+        QCOMPARE(time->text(), typed);
 }
 
 void tst_TimeswitchEditor::okEmitsTheTimesOfTheModeShown_data()

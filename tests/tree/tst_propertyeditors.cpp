@@ -340,9 +340,9 @@ namespace {
 
 // The forms the address editors state, as every field does.
 const char *const knxRule = "A group address is main/middle/sub: main 0 to 15, middle 0 to 7, sub 0 to 255, "
-                            "for example 1/2/3. The panel cannot use 0/0/0.";
+                            "without leading zeros, for example 1/2/3. The panel cannot use 0/0/0.";
 const char *const rs485Rule =
-    "A device address is two numbers from 0 to 255 with a slash between them, for example 1/16.";
+    "A device address is two numbers from 0 to 255 without leading zeros, with a slash between them, for example 1/16.";
 const char *const functionRule =
     "A function code is two hexadecimal bytes from 00 to FF with a slash between them, for example 0A/FF.";
 

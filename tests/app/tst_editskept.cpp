@@ -1,0 +1,283 @@
+// Edits made in the real main window as the installer makes them reach what a save writes,
+// and a click that edits nothing changes nothing: a time typed in the time switch without
+// "update", a value typed into the next row of the property tree after a double-click, and a
+// press on a sub-page button that twitched by a pixel.
+
+#include "app/mainwindow.h"
+#include "app/pagedockwidget.h"
+#include "app/pageeditwidget.h"
+#include "app/viewdockwidget.h"
+#include "general/generalconfig.h"
+#include "items/curtainui.h"
+#include "items/switchui.h"
+#include "model/datahandler.h"
+#include "model/generalparameter.h"
+#include "model/panelparameter.h"
+#include "project/mydatabase.h"
+#include "scene/curtainclose.h"
+#include "scene/graphicsscene.h"
+#include "scene/screenwid.h"
+#include "scene/secondscene.h"
+#include "timing/timeswitchsetwidget.h"
+#include "timing/timeswitchwidget.h"
+#include "tree/viewtree.h"
+#include "named.h"
+#include "programdesk.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGraphicsView>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QTreeWidgetItemIterator>
+#include <QtTest>
+
+#include <memory>
+
+using Testing::named;
+
+namespace {
+
+template<class Window>
+Window *shownWindow()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<Window *>(top); window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem *rowLabelled(QTreeWidget *tree, const QString &label)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->text(0) == label)
+            return *it;
+    }
+    return nullptr;
+}
+
+// A double-click as a desktop delivers it: press and release, the event loop running between
+// the two clicks, then the second press as a double-click and its release.
+void doubleClick(QWidget *widget, const QPoint &point)
+{
+    const auto send = [widget, point](QEvent::Type type, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(point), widget->mapToGlobal(QPointF(point)), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    QCoreApplication::processEvents();
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
+// A double-click on the value of a row of the tree.
+void doubleClickValue(QTreeWidget *tree, QTreeWidgetItem *row)
+{
+    doubleClick(tree->viewport(),
+                QPoint(tree->header()->sectionViewportPosition(1) + tree->header()->sectionSize(1) / 2,
+                       tree->visualItemRect(row).center().y()));
+}
+
+QLineEdit *valueEditor(QTreeWidget *tree, QTreeWidgetItem *row)
+{
+    return row ? qobject_cast<QLineEdit *>(tree->itemWidget(row, 1)) : nullptr;
+}
+
+} // namespace
+
+class tst_EditsKept : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void timeTypedWithoutUpdateIsSaved();
+    void nextRowAfterAnEditOpensItsEditor();
+    void twitchOnASubPageButtonChangesNothing();
+
+private:
+    QString path(const QString &name) const { return m_desk->path(name); }
+    // A new KNX project of the first model with one page, shown.
+    void startProject(MainWindow &window);
+    // Saves the project as plan.prj; true when it was saved.
+    bool save(MainWindow &window);
+
+    std::unique_ptr<Testing::ProgramDesk> m_desk;
+};
+
+void tst_EditsKept::initTestCase()
+{
+    PanelParameter::setCatalogueFile(QStringLiteral(PANELCONFIG_BIN_DIR "/setting.db"));
+}
+
+void tst_EditsKept::init()
+{
+    m_desk = std::make_unique<Testing::ProgramDesk>();
+    QVERIFY(m_desk->ready());
+}
+
+void tst_EditsKept::cleanup()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && !qobject_cast<MainWindow *>(top))
+            top->close();
+    }
+    m_desk.reset();
+}
+
+void tst_EditsKept::startProject(MainWindow &window)
+{
+    window.show();
+    named<QMenu>(window, "menu_new_project")->actions().first()->trigger();
+    QVERIFY(static_cast<MyDatabase *>(window.database())->isProjectOpen());
+    window.pageDock()->pageEditor()->sPageAdd();
+}
+
+bool tst_EditsKept::save(MainWindow &window)
+{
+    m_desk->dialogs.results.enqueue(path("plan.prj"));
+    named<QAction>(window, "action_save")->trigger();
+    return !m_desk->messages.shown.isEmpty() && m_desk->messages.shown.last().title == QLatin1String("Saved");
+}
+
+// General settings > Time switch: the time selected, another one typed, OK without "update",
+// OK, Save: the panel sends at the typed time.
+void tst_EditsKept::timeTypedWithoutUpdateIsSaved()
+{
+    MainWindow window(nullptr, new MyDatabase, QStringLiteral(PANELCONFIG_BIN_DIR));
+    startProject(window);
+    General_S &general = window.dataHandler()->generalParameter()->m_general_s;
+    general.timeswitch.switch_mode = 0;
+    general.timeswitch.entry_list = {
+        TimeswitchEntry_S{1, QStringLiteral("07:30"), QStringLiteral("Light on"), QStringLiteral("1/2/3"), 0, 1, 1}};
+
+    named<QAction>(window, "action_general")->trigger();
+    auto *settings = shownWindow<GeneralConfig>();
+    QVERIFY(settings);
+    auto *page = settings->findChild<TimeswitchSetWidget *>();
+    QVERIFY(page);
+    if (auto *stack = qobject_cast<QStackedWidget *>(page->parentWidget()))
+        stack->setCurrentWidget(page);
+    page->sSettingPageShow();
+    auto *plan = shownWindow<TimeSwitchWidget>();
+    QVERIFY(plan);
+    named<QTabWidget>(*plan, "tabWidget_week_mode")->setCurrentIndex(1);
+    named<QListWidget>(*plan, "listWidget_mon")->setCurrentRow(0);
+    auto *time = named<QTimeEdit>(*plan, "timeEdit");
+    QCOMPARE(time->time(), QTime(7, 30));
+    time->setFocus();
+    time->selectAll();
+    QTest::keyClicks(time, QStringLiteral("08:00"));
+    named<QPushButton>(*plan, "pushButton_ok")->click();
+    QVERIFY(!plan->isVisible());
+
+    QPushButton *ok = nullptr;
+    for (QPushButton *button : settings->findChildren<QPushButton *>()) {
+        if (button->text() == QLatin1String("OK") && button->isVisible())
+            ok = button;
+    }
+    QVERIFY(ok);
+    ok->click();
+    QVERIFY(!settings->isVisible());
+    QVERIFY(save(window));
+
+    QStringList sent;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("written"));
+        db.setDatabaseName(path("plan/panel.db"));
+        QVERIFY(db.open());
+        QSqlQuery query(QStringLiteral("select send_day, send_time, name from time_switch_list"), db);
+        while (query.next())
+            sent << QStringLiteral("%1 %2 %3")
+                        .arg(query.value(0).toInt())
+                        .arg(query.value(1).toString(), query.value(2).toString());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("written"));
+    QCOMPARE(sent, QStringList{"1 08:00 Light on"});
+}
+
+// After a value typed into one row of the property tree, a double-click on the next row
+// opens that row's editor, and what is typed there is stored.
+void tst_EditsKept::nextRowAfterAnEditOpensItsEditor()
+{
+    MainWindow window(nullptr, new MyDatabase, QStringLiteral(PANELCONFIG_BIN_DIR));
+    startProject(window);
+    auto *light = window.pageDock()->pageEditor()->sceneAtRow(0)->create<SwitchUI>(QPointF(60, 60));
+    QVERIFY(light);
+    QGraphicsView *view = window.screenWid()->view();
+    const QPoint at = view->mapFromScene(light->sceneBoundingRect().center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    ViewTree *tree = window.viewDock()->viewTree();
+    QCOMPARE(tree->shownItem(), static_cast<QGraphicsItem *>(light));
+
+    QTreeWidgetItem *first = rowLabelled(tree, QStringLiteral("switch addr."));
+    doubleClickValue(tree, first);
+    QLineEdit *edit = valueEditor(tree, first);
+    QVERIFY(edit);
+    QTest::keyClicks(edit, QStringLiteral("1/1/1"));
+
+    QTreeWidgetItem *next = rowLabelled(tree, QStringLiteral("status addr."));
+    doubleClickValue(tree, next);
+    QCoreApplication::processEvents();
+    next = rowLabelled(tree, QStringLiteral("status addr."));
+    edit = valueEditor(tree, next);
+    QVERIFY2(edit, "no editor opened on the next row");
+    QTest::keyClicks(edit, QStringLiteral("4/4/4"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    const Page_S pages = window.pageDock()->collectPages();
+    QCOMPARE(pages.switch_l.size(), 1);
+    QCOMPARE(pages.switch_l.first().node.knx.addr_write, QStringLiteral("1/1/1"));
+    QCOMPARE(pages.switch_l.first().node.knx.addr_read, QStringLiteral("4/4/4"));
+    QCOMPARE(rowLabelled(tree, QStringLiteral("status addr."))->text(1), QStringLiteral("4/4/4"));
+}
+
+// A press on a curtain's sub-page button, moved by one pixel before the release, is a click:
+// the button stays, the project stays saved.
+void tst_EditsKept::twitchOnASubPageButtonChangesNothing()
+{
+    MainWindow window(nullptr, new MyDatabase, QStringLiteral(PANELCONFIG_BIN_DIR));
+    startProject(window);
+    auto *curtain = window.pageDock()->pageEditor()->sceneAtRow(0)->create<CurtainUI>(QPointF(60, 60));
+    QVERIFY(curtain);
+    QGraphicsView *view = window.screenWid()->view();
+    doubleClick(view->viewport(), view->mapFromScene(curtain->sceneBoundingRect().center()));
+    auto *subPage = qobject_cast<SecondScene *>(view->scene());
+    QVERIFY(subPage);
+    QVERIFY(save(window));
+    const QString savedTitle = window.canvasWindow()->windowTitle();
+    QVERIFY(!savedTitle.endsWith(QLatin1String(" *")));
+
+    CurtainClose *button = subPage->closeUI();
+    const QPointF before = button->pos();
+    const CurtainPart_S part = curtain->m_parameter.part;
+    const QPoint at = view->mapFromScene(button->sceneBoundingRect().center());
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(view->viewport(), at + QPoint(1, 1));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at + QPoint(1, 1));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(button->pos(), before);
+    QCOMPARE(curtain->m_parameter.part, part);
+    QCOMPARE(window.canvasWindow()->windowTitle(), savedTitle);
+    QVERIFY(static_cast<MyDatabase *>(window.database())->isSaved());
+}
+
+QTEST_MAIN(tst_EditsKept)
+#include "tst_editskept.moc"
