@@ -733,14 +733,15 @@ SaveRecovery::Verdict SaveRecovery::recover(const QString &projectDir, Retry ret
         QString reason;
         bool gone = false;
         if (!recovery.removeJournal(&failed, &reason, &gone)) {
-            const QString said = gone
-                ? removalUnconfirmed(journal, reason)
+            QString said = removalUnconfirmed(journal, reason);
+            if (!gone) {
                 // It stays until its folders are on the disk: gone before them, it could leave
                 // a name it stands for to come back alone.
-                : tr("The journal %1 stays until the drive takes writes: %2: %3.")
-                          .arg(native(journal), native(failed), reason)
+                said = tr("The journal %1 stays until the drive takes writes: %2: %3.")
+                           .arg(native(journal), native(failed), reason)
                     + QLatin1Char(' ')
                     + remedy(reason, QFileInfo(failed).isDir() ? failed : QFileInfo(failed).path(), retry);
+            }
             qCWarning(lcExport) << "the journal" << (gone ? "is gone unconfirmed:" : "stays:") << failed << reason;
             verdict.told = verdict.told.isEmpty() ? said : verdict.told + QLatin1Char(' ') + said;
             if (!gone) {

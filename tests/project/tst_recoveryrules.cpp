@@ -260,7 +260,8 @@ void TestRecoveryRules::completionCutWhileRemovingCopiesNamesOnlyWhatWasMissing(
         // named as missing, nor is it said that a copy is missing that is there.
         const QString text = m_messages->lastText();
         QVERIFY2(!text.contains(".png"), qPrintable(where + ": " + text));
-        QVERIFY2(text.contains("panel.db") || text.contains("put every file in place"), qPrintable(where + ": " + text));
+        QVERIFY2(text.contains("panel.db") || text.contains("put every file in place"),
+                 qPrintable(where + ": " + text));
         removePlan();
     }
     QVERIFY(cuts > 0);

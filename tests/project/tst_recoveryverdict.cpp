@@ -156,13 +156,10 @@ void TestRecoveryVerdict::run(Step step, bool stick)
         m_window->trigger(dir + ".prj", &MyDatabase::sOpenRecentProject);
     };
     switch (step) {
-    case Step::OpenNotNow:
-        return open(Platform::Answer::Cancel);
-    case Step::OpenBefore:
-        return open(Platform::Answer::Yes);
+    case Step::OpenNotNow: return open(Platform::Answer::Cancel);
+    case Step::OpenBefore: return open(Platform::Answer::Yes);
     case Step::OpenWritten:
-    case Step::Open:
-        return open(Platform::Answer::No);
+    case Step::Open: return open(Platform::Answer::No);
     case Step::SaveAsNo:
     case Step::SaveAsYes:
         m_messages->answers.enqueue(step == Step::SaveAsYes ? Platform::Answer::Yes : Platform::Answer::No);
@@ -172,30 +169,24 @@ void TestRecoveryVerdict::run(Step step, bool stick)
         m_window->addPage("Attic");
         m_db->sSaveProject();
         return;
-    case Step::Copy:
-        m_db->sSaveProjectToDisk(path("stick/"));
-        return;
-    case Step::RemoveFolder:
-        QVERIFY(DatabaseHandler::removeFolderRecursive(dir));
-        return;
-    case Step::RemoveUsersFile:
-        QVERIFY(QFile::remove(dir + "/notes.txt"));
-        return;
+    case Step::Copy: m_db->sSaveProjectToDisk(path("stick/")); return;
+    case Step::RemoveFolder: QVERIFY(DatabaseHandler::removeFolderRecursive(dir)); return;
+    case Step::RemoveUsersFile: QVERIFY(QFile::remove(dir + "/notes.txt")); return;
     }
 }
 
 void TestRecoveryVerdict::everyStepObeysTheVerdict_data()
 {
-    QTest::addColumn<bool>("stick");       // a copy on a drive, else a project saved in place
-    QTest::addColumn<QString>("cut");      // what the cut-off save had done
-    QTest::addColumn<QString>("journal");  // what became of its journal
+    QTest::addColumn<bool>("stick");      // a copy on a drive, else a project saved in place
+    QTest::addColumn<QString>("cut");     // what the cut-off save had done
+    QTest::addColumn<QString>("journal"); // what became of its journal
     QTest::addColumn<QList<Step>>("steps");
     // The folder after the first step: as the cut left it, "old" or "new" as a whole save
     // leaves them, or "the user's file" with the folders.
     QTest::addColumn<QString>("held");
-    QTest::addColumn<QStringList>("pages");      // shown at the end
-    QTest::addColumn<QStringList>("titles");     // of every message, in order
-    QTest::addColumn<QStringList>("said");       // in the messages
+    QTest::addColumn<QStringList>("pages");  // shown at the end
+    QTest::addColumn<QStringList>("titles"); // of every message, in order
+    QTest::addColumn<QStringList>("said");   // in the messages
     QTest::addColumn<QStringList>("notSaid");
     const QStringList none;
     const QStringList copies{"panel.db.replaced", "panel.db.saving", "cannot be read whole", "No file was removed"};
@@ -219,42 +210,48 @@ void TestRecoveryVerdict::everyStepObeysTheVerdict_data()
             << copies + QStringList{"remove", "copy again", "Nothing was copied"} << untrue;
     }
     QTest::newRow("every file aside: open, the project before that save")
-        << false << "all aside" << "torn" << QList<Step>{Step::OpenBefore} << "old" << oldPages()
-        << QStringList{"Open project"} << copies << untrue;
+        << false << "all aside"
+        << "torn" << QList<Step>{Step::OpenBefore} << "old" << oldPages() << QStringList{"Open project"} << copies
+        << untrue;
     QTest::newRow("every file aside: open, the project that save wrote")
-        << false << "all aside" << "torn" << QList<Step>{Step::OpenWritten} << "new" << newPages()
-        << QStringList{"Open project"} << copies << untrue;
-    QTest::newRow("every file aside: save as, yes")
-        << false << "all aside" << "torn" << QList<Step>{Step::SaveAsYes} << "new" << newPages()
-        << QStringList{"Save project", "Saved"} << copies << untrue;
+        << false << "all aside"
+        << "torn" << QList<Step>{Step::OpenWritten} << "new" << newPages() << QStringList{"Open project"} << copies
+        << untrue;
+    QTest::newRow("every file aside: save as, yes") << false << "all aside"
+                                                    << "torn" << QList<Step>{Step::SaveAsYes} << "new" << newPages()
+                                                    << QStringList{"Save project", "Saved"} << copies << untrue;
     // The database aside, its new copy not yet in, the version file at its own name: one
     // message, recovery's.
     QTest::newRow("database aside, journal torn: open, not now")
-        << false << "mid-move" << "torn" << QList<Step>{Step::OpenNotNow} << "cut" << none
-        << QStringList{"Open project"} << copies + QStringList{"not opened"} << untrue;
+        << false << "mid-move"
+        << "torn" << QList<Step>{Step::OpenNotNow} << "cut" << none << QStringList{"Open project"}
+        << copies + QStringList{"not opened"} << untrue;
     QTest::newRow("database aside, journal torn: open, the project that save wrote")
-        << false << "mid-move" << "torn" << QList<Step>{Step::OpenWritten, Step::Save} << "new"
-        << newPages() + QStringList{"Attic"} << QStringList{"Open project", "Saved"} << copies << untrue;
+        << false << "mid-move"
+        << "torn" << QList<Step>{Step::OpenWritten, Step::Save} << "new" << newPages() + QStringList{"Attic"}
+        << QStringList{"Open project", "Saved"} << copies << untrue;
     // Cut inside the removal of its journal, every old copy gone before it: nothing keeps the
     // folder, and the next save works.
     QTest::newRow("journal removal cut, journal read short: open, save")
-        << false << "journal removal" << "read short" << QList<Step>{Step::Open, Step::Save} << "new"
-        << newPages() + QStringList{"Attic"} << QStringList{"Open project", "Saved"}
-        << QStringList{"cannot be read whole", "was removed"} << untrue + QStringList{"replaced"};
+        << false << "journal removal"
+        << "read short" << QList<Step>{Step::Open, Step::Save} << "new" << newPages() + QStringList{"Attic"}
+        << QStringList{"Open project", "Saved"} << QStringList{"cannot be read whole", "was removed"}
+        << untrue + QStringList{"replaced"};
     QTest::newRow("journal removal cut on a drive, journal read short: copy")
-        << true << "journal removal" << "read short" << QList<Step>{Step::Copy} << "new" << newPages()
-        << QStringList{"Saved"} << none << untrue;
+        << true << "journal removal"
+        << "read short" << QList<Step>{Step::Copy} << "new" << newPages() << QStringList{"Saved"} << none << untrue;
     // A whole journal naming a folder that is not there: nothing to protect, nothing to sync.
     QTest::newRow("journal naming a missing folder: open, save")
-        << false << "missing folder" << "whole" << QList<Step>{Step::Open, Step::Save} << "old"
-        << oldPages() + QStringList{"Attic"} << QStringList{"Open project", "Saved"}
-        << QStringList{native("images/gone/1.png"), "left as it is"} << untrue + QStringList{"takes writes"};
+        << false << "missing folder"
+        << "whole" << QList<Step>{Step::Open, Step::Save} << "old" << oldPages() + QStringList{"Attic"}
+        << QStringList{"Open project", "Saved"} << QStringList{native("images/gone/1.png"), "left as it is"}
+        << untrue + QStringList{"takes writes"};
     // A file of the user's in a cut-off copy: what the refusal says to do makes the next copy
     // work.
     QTest::newRow("user's file in a cut-off copy: copy, remove it, copy")
-        << true << "user's file" << "whole" << QList<Step>{Step::Copy, Step::RemoveUsersFile, Step::Copy}
-        << "the user's file" << oldPages() << QStringList{"Save error", "Saved"}
-        << QStringList{"notes.txt", "Remove these", "copy again"} << untrue;
+        << true << "user's file"
+        << "whole" << QList<Step>{Step::Copy, Step::RemoveUsersFile, Step::Copy} << "the user's file" << oldPages()
+        << QStringList{"Save error", "Saved"} << QStringList{"notes.txt", "Remove these", "copy again"} << untrue;
 }
 
 void TestRecoveryVerdict::everyStepObeysTheVerdict()
