@@ -158,6 +158,9 @@ private slots:
     void keptCopiesGoWhereTheUserChose();
     void journalCutInItsOwnRemovalKeepsNothingOut();
     void fileSharingTheRecordButNotItsBytesIsNotTheNewOne();
+    void folderThatCannotBeListedIsNotEmpty();
+    void journalIsSaidToStayOnlyWhereItDoes_data();
+    void journalIsSaidToStayOnlyWhereItDoes();
     void onlyWhatASaveMadeIsRemoved();
     void powerCutAtAnyMomentLeavesTheOldFilesOrTheNew();
     void failedSyncLeavesTheOldFiles();
@@ -778,6 +781,73 @@ void tst_SaveStaging::fileSharingTheRecordButNotItsBytesIsNotTheNewOne()
     // gone as its duplicate.
     QVERIFY2(whole, qPrintable(found));
     QCOMPARE(snapshot(project.dir), project.saved());
+}
+
+void tst_SaveStaging::folderThatCannotBeListedIsNotEmpty()
+{
+    QTemporaryDir temp;
+    StagedProject project(temp.filePath("plan"));
+    // A cut left a picture's two copies and a journal that cannot be read whole; the
+    // picture's folder cannot be listed.
+    const QString folder = project.dir + "/images/switch";
+    QVERIFY(QFile::rename(project.dir + "/" + project.picture, project.dir + "/" + project.picture + ".replaced"));
+    writeFile(project.dir + "/" + project.picture + ".saving", "new picture");
+    writeFile(SaveStaging::journalPath(project.dir), "panelconfig save journal 1\nrepl");
+    const QMap<QString, QByteArray> cut = snapshot(project.dir);
+
+    SaveRecovery::Verdict verdict;
+    {
+        Testing::ScriptedSaveFiles files;
+        files.listable = [&](const QString &listed) { return listed != folder; };
+        verdict = SaveRecovery::recover(project.dir);
+    }
+    // Taken for an empty folder, it would leave the journal protecting nothing, and the
+    // journal would go.
+    QVERIFY2(verdict.outcome == SaveRecovery::Outcome::Refused && verdict.told.contains("cannot be listed"),
+             qPrintable(verdict.told));
+    QCOMPARE(snapshot(project.dir), cut);
+}
+
+void tst_SaveStaging::journalIsSaidToStayOnlyWhereItDoes_data()
+{
+    QTest::addColumn<bool>("removalFails"); // else only the sync after it
+    QTest::newRow("its removal fails") << true;
+    QTest::newRow("the sync after its removal fails") << false;
+}
+
+void tst_SaveStaging::journalIsSaidToStayOnlyWhereItDoes()
+{
+    QFETCH(bool, removalFails);
+    QTemporaryDir temp;
+    StagedProject project(temp.filePath("plan"));
+    const QString journal = SaveStaging::journalPath(project.dir);
+    writeFile(journal, Testing::journalOf({{SaveJournal::Kind::Replace, "panel.db", "new database"}}));
+
+    SaveRecovery::Verdict verdict;
+    {
+        Testing::ScriptedSaveFiles files;
+        files.realSyncs = false;
+        bool removed = false;
+        files.fault = [&](const Testing::FileCall &call, int) {
+            if (call.kind == Testing::FileCall::Remove && call.path == journal) {
+                removed = true;
+                return removalFails ? EIO : 0;
+            }
+            return removed && call.kind == Testing::FileCall::Sync ? EIO : 0;
+        };
+        verdict = SaveRecovery::recover(project.dir);
+    }
+    QCOMPARE(QFileInfo::exists(journal), removalFails);
+    const QString &told = verdict.told;
+    QVERIFY2(told.contains(qt_error_string(EIO)), qPrintable(told));
+    if (removalFails) {
+        QCOMPARE(verdict.outcome, SaveRecovery::Outcome::Unconfirmed);
+        QVERIFY2(told.contains("stays until the drive takes writes"), qPrintable(told));
+    } else {
+        // Gone, though the disk did not confirm it: nothing keeps a save out.
+        QCOMPARE(verdict.outcome, SaveRecovery::Outcome::Settled);
+        QVERIFY2(told.contains("was removed") && !told.contains("stays"), qPrintable(told));
+    }
 }
 
 void tst_SaveStaging::onlyWhatASaveMadeIsRemoved()

@@ -48,6 +48,9 @@ public:
     // How many bytes a read of the file at path gives at most, as on a worn card or of a
     // file whose clusters a cut freed; -1 (or no function) reads what is there.
     std::function<qint64(const QString &path)> readable;
+    // Whether folder can be listed, as a folder without read permission or one whose read
+    // fails cannot; no function lists every folder.
+    std::function<bool(const QString &folder)> listable;
 
     bool write(const QString &path, const QByteArray &bytes, QString *reason) override
     {
@@ -92,6 +95,15 @@ public:
         if (most >= 0)
             longest = qMax<qint64>(0, qMin(longest, most - from));
         return Platform::SaveFiles::readPieces(path, from, longest, take);
+    }
+
+    bool list(const QString &folder, QStringList *names) override
+    {
+        if (listable && !listable(folder)) {
+            names->clear();
+            return false;
+        }
+        return Platform::SaveFiles::list(folder, names);
     }
 
 private:
