@@ -248,7 +248,7 @@ bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel, bool te
         // recovery's alone, and nothing is opened or changed until the user has chosen.
         Platform::Question question;
         question.title = tr("Open project");
-        question.text = verdict.told + QLatin1Char('\n')
+        question.text = verdict.told + QStringLiteral("\n\n")
             + tr("Which project do you want to keep? Its copies are put in the places of their files, and the "
                  "copies of the other are removed. Until you have chosen, the project is not opened and nothing "
                  "is changed.");
@@ -682,7 +682,7 @@ QString MyDatabase::saveTarget(bool *replaceFolder, SaveResult *ended)
         if (verdict.outcome == SaveRecovery::Outcome::Kept && !m_save_in_place && !m_save_to_disk) {
             if (Platform::messages().question(
                     nullptr, tr("Save project"),
-                    verdict.told + QLatin1Char('\n')
+                    verdict.told + QStringLiteral("\n\n")
                         + tr("Delete the folder %1 with these copies and save this project in its place?")
                               .arg(QDir::toNativeSeparators(dir)))
                 != Platform::Answer::Yes) {

@@ -34,11 +34,6 @@ enum class Step {
     RemoveUsersFile // the user's file taken out of the folder
 };
 
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Step>)
@@ -244,7 +239,7 @@ void TestRecoveryVerdict::everyStepObeysTheVerdict_data()
     QTest::newRow("journal naming a missing folder: open, save")
         << false << "missing folder"
         << "whole" << QList<Step>{Step::Open, Step::Save} << "old" << oldPages() + QStringList{"Attic"}
-        << QStringList{"Open project", "Saved"} << QStringList{native("images/gone/1.png"), "left as it is"}
+        << QStringList{"Open project", "Saved"} << QStringList{"replace images/gone/1.png", "left as it is"}
         << untrue + QStringList{"takes writes"};
     // A file of the user's in a cut-off copy: what the refusal says to do makes the next copy
     // work.
