@@ -184,16 +184,22 @@ QByteArray SaveJournal::checksum(const QByteArray &bytes)
 
 bool SaveJournal::record(const QString &path, qint64 *size, QByteArray *checksum)
 {
-    // Through the file seam, which stops at the first read that gives nothing: a file a worn
-    // card cannot read to its end gives less than its size, and is no record of anything.
+    // Through the file seam, a piece at a time: a file a worn card cannot read to its end
+    // gives less than its size, and is no record of anything; and a file of any size costs
+    // the memory of one piece.
     const QFileInfo info(path);
     if (!info.isFile())
         return false;
-    const QByteArray bytes = Platform::saveFiles().read(path, info.size() + 1);
-    if (bytes.size() != info.size())
+    std::uint32_t crc = 0;
+    const qint64 read =
+        Platform::saveFiles().readPieces(path, 0, info.size() + 1, [&crc](const char *data, qint64 length) {
+            crc = crc32(crc, data, length);
+            return true;
+        });
+    if (read != info.size())
         return false;
-    *size = bytes.size();
-    *checksum = SaveJournal::checksum(bytes);
+    *size = read;
+    *checksum = crcBytes(crc);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "export/saverecovery.h"
 
+#include "export/namelist.h"
 #include "export/savestaging.h"
 #include "platform/logging.h"
 #include "platform/savefiles.h"
@@ -9,6 +10,7 @@
 #include <QSet>
 
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -35,27 +37,81 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// path below projectDir, '/' between folders.
 QString relativeName(const QString &projectDir, const QString &path)
 {
-    return native(QDir(projectDir).relativeFilePath(path));
+    return QDir(projectDir).relativeFilePath(path);
+}
+
+QStringList nativeNames(const QStringList &names)
+{
+    QStringList shown;
+    for (const QString &name : names)
+        shown << native(name);
+    return shown;
+}
+
+// names as a message shows them: the first ten, then how many more.
+QString shownNames(const QStringList &names, const QString &separator = QStringLiteral("\n"))
+{
+    return NameList::shown(nativeNames(names), separator);
+}
+
+// The entries of folder, through the file seam, by name; false when the folder cannot be
+// listed whole. A folder that cannot be listed is never taken for an empty one: what it
+// holds may be the only copy of a file.
+bool entriesOf(const QString &folder, QFileInfoList *entries)
+{
+    QStringList names;
+    if (!Platform::saveFiles().list(folder, &names))
+        return false;
+    names.sort();
+    entries->clear();
+    for (const QString &name : std::as_const(names)) {
+        if (name != QLatin1String(".") && name != QLatin1String(".."))
+            entries->append(QFileInfo(folder + QLatin1Char('/') + name));
+    }
+    return true;
 }
 
 // The folders a save writes files into, none behind a link: the project folder, its
-// images folder and the folders in that.
-QStringList saveFolders(const QString &projectDir)
+// images folder and the folders in that. False where the images folder cannot be listed.
+bool saveFolders(const QString &projectDir, QStringList *folders)
 {
-    QStringList folders{projectDir};
+    *folders = QStringList{projectDir};
     const QString images = projectDir + QStringLiteral("/images");
     const QFileInfo info(images);
     if (info.isSymLink() || !info.isDir())
-        return folders;
-    folders.append(images);
-    const QFileInfoList subFolders = QDir(images).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QFileInfo &sub : subFolders) {
-        if (!sub.isSymLink())
-            folders.append(sub.filePath());
+        return true;
+    folders->append(images);
+    QFileInfoList subFolders;
+    if (!entriesOf(images, &subFolders))
+        return false;
+    for (const QFileInfo &sub : std::as_const(subFolders)) {
+        if (sub.isDir() && !sub.isSymLink())
+            folders->append(sub.filePath());
     }
-    return folders;
+    return true;
+}
+
+// Whether a and b hold the same bytes, a piece of a at a time against the same piece of b,
+// through the file seam. A record of size and CRC-32 that both match can still be shared
+// by two files.
+bool sameBytes(const QString &a, const QString &b)
+{
+    const qint64 size = QFileInfo(a).size();
+    if (QFileInfo(b).size() != size)
+        return false;
+    Platform::SaveFiles &files = Platform::saveFiles();
+    qint64 at = 0;
+    bool same = true;
+    const qint64 read = files.readPieces(a, 0, size + 1, [&](const char *data, qint64 length) {
+        const QByteArray other = files.read(b, length, at);
+        same = other.size() == length && std::memcmp(other.constData(), data, size_t(length)) == 0;
+        at += length;
+        return same;
+    });
+    return same && read == size;
 }
 
 } // namespace
@@ -112,6 +168,12 @@ void SaveRecovery::look()
         file.stagedThere = isPlainFile(file.staged);
         file.newAtTarget = file.targetThere && SaveJournal::holdsNewFile(file.target, file.entry);
         file.newStaged = file.stagedThere && SaveJournal::holdsNewFile(file.staged, file.entry);
+        // Both on the disk and both matching the record: the same file only where they hold
+        // the same bytes. The staged copy is the one the journal recorded, so where they
+        // differ the file at its own name is not the new one, and the staged copy never goes
+        // as its duplicate.
+        if (file.newAtTarget && file.newStaged && !sameBytes(file.target, file.staged))
+            file.newAtTarget = false;
         if (file.entry.kind == SaveJournal::Kind::Add) {
             // Nothing was there when the journal was written: whatever is there now and is
             // not the new file goes before the new one comes in.
@@ -146,6 +208,10 @@ QStringList SaveRecovery::notReadBack() const
 bool SaveRecovery::syncFolders(QString *failed, QString *reason) const
 {
     for (const QString &folder : m_folders) {
+        // A folder that is not there holds no name to protect, and has nothing to sync.
+        const QFileInfo info(folder);
+        if (!info.exists() && !info.isSymLink())
+            continue;
         if (!Platform::saveFiles().sync(folder, reason)) {
             *failed = folder;
             return false;
@@ -234,9 +300,10 @@ bool SaveRecovery::completeMoves(QString *failed, QString *reason)
     return true;
 }
 
-bool SaveRecovery::removeCopies(bool keepNew, QString *failed, QString *reason)
+bool SaveRecovery::removeCopies(bool keepNew, QString *failed, QString *reason, bool *journalGone)
 {
     Platform::SaveFiles &files = Platform::saveFiles();
+    *journalGone = false;
     for (const File &file : std::as_const(m_files)) {
         QStringList gone{file.staged, sqliteJournal(file.staged)};
         // Undone, every old file is back at its own name. Completed, settle has read every
@@ -250,19 +317,32 @@ bool SaveRecovery::removeCopies(bool keepNew, QString *failed, QString *reason)
             }
         }
     }
-    return removeJournal(failed, reason);
+    return removeJournal(failed, reason, journalGone);
 }
 
-bool SaveRecovery::removeJournal(QString *failed, QString *reason) const
+bool SaveRecovery::removeJournal(QString *failed, QString *reason, bool *gone) const
 {
+    *gone = false;
     if (!syncFolders(failed, reason))
         return false;
     const QString journal = SaveStaging::journalPath(m_projectDir);
-    if (!Platform::saveFiles().remove(journal, reason) || !Platform::saveFiles().sync(m_projectDir, reason)) {
+    if (!Platform::saveFiles().remove(journal, reason)) {
         *failed = journal;
         return false;
     }
+    *gone = true;
+    if (!Platform::saveFiles().sync(m_projectDir, reason)) {
+        *failed = m_projectDir;
+        return false;
+    }
     return true;
+}
+
+QString SaveRecovery::removalUnconfirmed(const QString &journal, const QString &reason)
+{
+    return tr("%1 was removed, but the disk did not confirm its removal: %2. Should it come back, it changes "
+              "nothing.")
+        .arg(native(journal), reason);
 }
 
 QString SaveRecovery::remedy(const QString &reason, const QString &folder, Retry retry)
@@ -307,27 +387,29 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
     bool allInPlace = true;
     for (const File &file : std::as_const(m_files)) {
         if (!file.hasOld())
-            oldMissing << native(file.entry.name);
+            oldMissing << file.entry.name;
         if (!file.hasNew())
-            newMissing << native(file.entry.name);
+            newMissing << file.entry.name;
         if (file.neitherAtTarget)
-            neither << native(file.entry.name);
+            neither << file.entry.name;
         allInPlace = allInPlace && file.inPlace();
     }
     const QString cutOff =
         tr("A save of the project in %1 was cut off while it put its files in place.").arg(native(m_projectDir));
     if (!oldMissing.isEmpty() && !newMissing.isEmpty()) {
+        qCWarning(lcExport) << "neither save is whole in" << m_projectDir << "old copies missing:" << oldMissing
+                            << "new copies missing:" << newMissing;
         *told = cutOff + QLatin1Char(' ')
             + tr("Neither the project as it was before that save nor the one it wrote is whole: the old copies "
                  "of %1 and the new copies of %2 are missing or not whole. Nothing was changed.")
-                  .arg(oldMissing.join(QStringLiteral(", ")), newMissing.join(QStringLiteral(", ")))
+                  .arg(shownNames(oldMissing, QStringLiteral(", ")), shownNames(newMissing, QStringLiteral(", ")))
             + QLatin1Char(' ') + diskCheck();
-        return Outcome::Mixed;
+        return Outcome::Refused;
     }
     const bool undoing = oldMissing.isEmpty();
     // The commit sets every old file aside, on the disk, before the first new one comes in,
-    // so only a completion leaves every new file in place while an old one has no copy.
-    // Which old copies it has removed since tells nothing of why it was begun.
+    // so every new file is in place while an old one has no copy only once the commit, or a
+    // completion, has begun to remove the old copies.
     const bool resumed = !undoing && allInPlace;
     QString failed;
     QString reason;
@@ -344,29 +426,37 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
             ? tr("Putting the old files back failed: %1: %2.").arg(native(failed), reason)
             : tr("The old copies of these files are missing, so that save must be completed instead of "
                  "undone:\n%1\nCompleting it failed: %2: %3.")
-                  .arg(oldMissing.join(QLatin1Char('\n')), native(failed), reason);
+                  .arg(shownNames(oldMissing), native(failed), reason);
         *told = cutOff + QLatin1Char(' ') + what + QLatin1Char(' ')
             + tr("Nothing more was changed, and the folder holds files of that save and of the one before.")
             + QLatin1Char(' ') + remedy(reason, QFileInfo(failed).isDir() ? failed : QFileInfo(failed).path(), m_retry);
-        return Outcome::Mixed;
+        return Outcome::Refused;
     }
     if (resumed) {
-        *told = cutOff + QLatin1Char(' ')
-            + tr("An earlier open of the project had begun to complete that save, for old copies of its files "
-                 "were missing. That is finished now, and the project is the one the save wrote.");
+        *told = tr("A save of the project in %1 was cut off after it had put every file in place, while the copies "
+                   "from before it were being removed. That is finished now, and the project is the one that save "
+                   "wrote.")
+                    .arg(native(m_projectDir));
     } else if (!undoing) {
         *told = cutOff + QLatin1Char(' ')
             + tr("The old copies of these files are missing, so that save was completed instead of undone, "
                  "and the project is the one it wrote:\n%1")
-                  .arg(oldMissing.join(QLatin1Char('\n')));
+                  .arg(shownNames(oldMissing));
     } else if (!neither.isEmpty()) {
         *told = cutOff + QLatin1Char(' ')
             + tr("These files do not hold what that save wrote (cut short, or unreadable), so the save was undone: "
                  "their copies from before it were put back, and the project is as it was before that save:\n%1")
-                  .arg(neither.join(QLatin1Char('\n')));
+                  .arg(shownNames(neither));
     }
-    const auto unfinished = [&]() {
+    const auto unfinished = [&](bool journalGone) {
         qCWarning(lcExport) << "the settled save is not finished on the disk:" << failed << reason;
+        if (journalGone) {
+            // Whole, its copies gone on the disk: a journal that comes back finds every file
+            // in its place, and changes nothing.
+            const QString said = removalUnconfirmed(SaveStaging::journalPath(m_projectDir), reason);
+            *told = told->isEmpty() ? said : *told + QLatin1Char('\n') + said;
+            return Outcome::Settled;
+        }
         const QString text = m_retry == Retry::Copy
             ? tr("The project in %1 is whole after a save that was cut off, but the last step of putting it right "
                  "failed: %2: %3. Once the drive takes writes, the next copy to it finishes that step first.")
@@ -379,7 +469,7 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
     };
     // The names are on the disk before anything that would settle them again goes.
     if (!syncFolders(&failed, &reason))
-        return unfinished();
+        return unfinished(false);
     if (!undoing) {
         // No old copy goes before the file at its name is shown to be the new one.
         const QStringList unread = notReadBack();
@@ -388,24 +478,31 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
             *told = cutOff + QLatin1Char(' ')
                 + tr("That save was being completed, but once in place these files do not read back as it wrote "
                      "them: %1. Nothing more was changed, and the copies from before that save were kept.")
-                      .arg(unread.join(QStringLiteral(", ")))
+                      .arg(shownNames(unread, QStringLiteral(", ")))
                 + QLatin1Char(' ') + diskCheck();
-            return Outcome::Mixed;
+            return Outcome::Refused;
         }
     }
-    if (!removeCopies(!undoing, &failed, &reason))
-        return unfinished();
+    bool journalGone = false;
+    if (!removeCopies(!undoing, &failed, &reason, &journalGone))
+        return unfinished(journalGone);
     return Outcome::Settled;
 }
 
 void SaveRecovery::removeLeftovers(const QString &projectDir)
 {
-    for (const QString &folder : saveFolders(projectDir)) {
-        const QFileInfoList entries =
-            QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    // A folder that cannot be listed keeps whatever it holds.
+    QStringList folders;
+    saveFolders(projectDir, &folders);
+    for (const QString &folder : std::as_const(folders)) {
+        QFileInfoList entries;
+        if (!entriesOf(folder, &entries))
+            continue;
         QSet<QString> names;
         bool staging = false;
-        for (const QFileInfo &entry : entries) {
+        for (const QFileInfo &entry : std::as_const(entries)) {
+            if (entry.isDir())
+                continue;
             names.insert(entry.fileName());
             staging = staging || SaveStaging::isStagingName(entry.fileName());
         }
@@ -415,7 +512,7 @@ void SaveRecovery::removeLeftovers(const QString &projectDir)
             continue;
         // The staging names of the files that are there: only those are known as a save's.
         QSet<QString> leftovers;
-        for (const QFileInfo &entry : entries) {
+        for (const QFileInfo &entry : std::as_const(entries)) {
             if (!entry.isFile() || entry.isSymLink())
                 continue;
             const QString staged = SaveStaging::stagedName(entry.filePath());
@@ -436,15 +533,22 @@ void SaveRecovery::removeLeftovers(const QString &projectDir)
     }
 }
 
-void SaveRecovery::listCopies(const QString &projectDir, QStringList *older, QStringList *written)
+bool SaveRecovery::listCopies(const QString &projectDir, QStringList *older, QStringList *written)
 {
-    const QString journalStaged = SaveStaging::stagedName(SaveStaging::journalPath(projectDir));
-    for (const QString &folder : saveFolders(projectDir)) {
-        const QFileInfoList entries =
-            QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QFileInfo &entry : entries) {
+    const QString journal = SaveStaging::journalPath(projectDir);
+    const QString journalStaged = SaveStaging::stagedName(journal);
+    QStringList folders;
+    if (!saveFolders(projectDir, &folders))
+        return false;
+    for (const QString &folder : std::as_const(folders)) {
+        QFileInfoList entries;
+        if (!entriesOf(folder, &entries))
+            return false;
+        for (const QFileInfo &entry : std::as_const(entries)) {
             const QString name = entry.fileName();
-            if (!SaveStaging::isStagingName(name) || entry.filePath() == SaveStaging::journalPath(projectDir))
+            // A save writes files, never links: a link is no copy of anything it wrote.
+            if (!entry.isFile() || entry.isSymLink() || !SaveStaging::isStagingName(name)
+                || entry.filePath() == journal)
                 continue;
             // Neither is a copy of a project file: SQLite's journal of a staged database is of
             // no use without a whole journal of the save, nor is a journal never linked.
@@ -456,15 +560,17 @@ void SaveRecovery::listCopies(const QString &projectDir, QStringList *older, QSt
                 ->append(relativeName(projectDir, entry.filePath()));
         }
     }
+    return true;
 }
 
-SaveRecovery::Outcome SaveRecovery::recoverWithoutJournal(const QString &projectDir, const SaveJournal::Read &read,
-                                                          QString *told, Retry retry)
+SaveRecovery::Verdict SaveRecovery::recoverWithoutJournal(const QString &projectDir, const SaveJournal::Read &read,
+                                                          Retry retry)
 {
     const QString journal = SaveStaging::journalPath(projectDir);
     qCWarning(lcExport) << "a save journal that cannot be read whole:" << journal << read.bytesRead << "of"
                         << read.statedSize << "bytes";
-    *told = read.bytesRead < read.statedSize
+    Verdict verdict;
+    verdict.told = read.bytesRead < read.statedSize
         ? tr("%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be read). Nothing "
              "was undone or completed.")
               .arg(native(journal))
@@ -473,50 +579,126 @@ SaveRecovery::Outcome SaveRecovery::recoverWithoutJournal(const QString &project
         : tr("%1 is the journal of a save, but it cannot be read whole: it is cut short, or was written by another "
              "program or by an earlier version of this one. Nothing was undone or completed.")
               .arg(native(journal));
-    QStringList older;
-    QStringList written;
-    listCopies(projectDir, &older, &written);
-    if (older.isEmpty() && written.isEmpty()) {
+    if (!listCopies(projectDir, &verdict.older, &verdict.written)) {
+        // What it cannot see may be the only copy of a file: the journal stays with it.
+        qCWarning(lcExport) << "a folder of" << projectDir << "cannot be listed";
+        verdict.outcome = Outcome::Refused;
+        verdict.older.clear();
+        verdict.written.clear();
+        verdict.told += QLatin1Char(' ')
+            + tr("A folder of the project cannot be listed, so the copies that save left in it cannot be known: no "
+                 "file was removed, and the journal stays.")
+            + QLatin1Char(' ')
+            + (retry == Retry::Copy ? tr("Once the drive can be read whole (checked with the system's disk check), "
+                                         "copy to it again.")
+                                    : tr("Once the drive can be read whole (checked with the system's disk check), "
+                                         "open the project again."));
+        return verdict;
+    }
+    Platform::SaveFiles &files = Platform::saveFiles();
+    if (verdict.older.isEmpty() && verdict.written.isEmpty()) {
         // Nothing it could have protected is left; gone, it no longer keeps saves out.
-        Platform::saveFiles().remove(journal, nullptr);
-        Platform::saveFiles().sync(projectDir, nullptr);
-        return Outcome::Settled;
+        QString reason;
+        if (!files.remove(journal, &reason)) {
+            verdict.outcome = Outcome::Unconfirmed;
+            verdict.told += QLatin1Char(' ')
+                + tr("No copy of a file is left beside it, but it cannot be removed: %1. The journal stays until "
+                     "the drive takes writes.")
+                      .arg(reason)
+                + QLatin1Char(' ') + remedy(reason, projectDir, retry);
+            return verdict;
+        }
+        verdict.told += QLatin1Char(' ') + tr("No copy of a file was left beside it, so it was removed.");
+        if (!files.sync(projectDir, &reason))
+            verdict.told += QLatin1Char(' ') + removalUnconfirmed(journal, reason);
+        return verdict;
     }
     // Without the journal's records no copy can be told from the file it stands for: the
-    // user chooses, and the journal stays with the copies until then, so no later open takes
-    // them for the leftovers of a save that finished.
+    // user chooses (keep), and the journal stays with the copies until then, so no later
+    // open takes them for the leftovers of a save that finished.
+    qCWarning(lcExport) << "copies kept with the journal, from before that save:" << verdict.older
+                        << "written by it:" << verdict.written;
+    verdict.outcome = Outcome::Kept;
     const QString none = tr("(none)");
-    *told += QLatin1Char(' ')
+    verdict.told += QLatin1Char(' ')
         + tr("No file was removed. These are the copies from before that save:\n%1\nThese are the copies that "
-             "save wrote:\n%2\nThe project opens as the folder holds it, which can mix the two saves.")
-              .arg(older.isEmpty() ? none : older.join(QLatin1Char('\n')),
-                   written.isEmpty() ? none : written.join(QLatin1Char('\n')))
-        + QLatin1Char(' ')
-        + (retry == Retry::Copy
-               ? tr("The folder on the drive is a copy of the project on this computer: remove %1 from the drive, "
-                    "once you have kept what you need of it, and copy again.")
-                     .arg(native(projectDir))
-               : tr("To have the project as it was before that save, rename each copy from before it to the name "
-                    "of its file, without \".replaced\" (replacing the file there); to have the one that save "
-                    "wrote, do the same with the copies it wrote, without \".saving\". Then remove the other "
-                    "copies and %1, and open the project again.")
-                     .arg(native(journal)));
-    return Outcome::Settled;
+             "save wrote:\n%2")
+              .arg(verdict.older.isEmpty() ? none : shownNames(verdict.older),
+                   verdict.written.isEmpty() ? none : shownNames(verdict.written));
+    if (retry == Retry::Copy) {
+        verdict.told += QLatin1Char(' ')
+            + tr("The folder on the drive is a copy of the project on this computer: remove %1 from the drive, "
+                 "once you have kept what you need of it, and copy again.")
+                  .arg(native(projectDir));
+    }
+    return verdict;
 }
 
-SaveRecovery::Outcome SaveRecovery::recover(const QString &projectDir, QString *told, Retry retry)
+SaveRecovery::Verdict SaveRecovery::keep(const QString &projectDir, const Verdict &kept, Choice choice)
 {
-    told->clear();
+    Platform::SaveFiles &files = Platform::saveFiles();
+    const QStringList &chosen = choice == Choice::Before ? kept.older : kept.written;
+    const QStringList &other = choice == Choice::Before ? kept.written : kept.older;
+    qCWarning(lcExport) << "keeping the copies" << chosen << "in" << projectDir;
+    Verdict verdict;
+    QString failed;
+    QString reason;
+    // The chosen copies take their files' names, each replacing the file there in one step.
+    // The journal stays until they are on the disk: a cut in between leaves the copies not
+    // yet moved with it, which the next open asks about again.
+    QStringList folders{projectDir};
+    for (const QString &copy : chosen) {
+        const QFileInfo info(projectDir + QLatin1Char('/') + copy);
+        const QString target = info.path() + QLatin1Char('/') + SaveStaging::plainName(info.fileName());
+        if (!files.rename(info.filePath(), target, &reason)) {
+            failed = info.filePath();
+            break;
+        }
+        if (!folders.contains(info.path()))
+            folders.append(info.path());
+    }
+    for (int i = 0; failed.isEmpty() && i < folders.size(); ++i) {
+        if (!files.sync(folders.at(i), &reason))
+            failed = folders.at(i);
+    }
+    const QString journal = SaveStaging::journalPath(projectDir);
+    if (failed.isEmpty() && !files.remove(journal, &reason))
+        failed = journal;
+    if (!failed.isEmpty()) {
+        qCWarning(lcExport) << "cannot keep the chosen copies:" << failed << reason;
+        verdict.outcome = Outcome::Refused;
+        verdict.told = tr("Putting the chosen copies in place failed: %1: %2. The journal stays with the copies "
+                          "that are left, and the next open of the project asks again.")
+                           .arg(native(failed), reason)
+            + QLatin1Char(' ') + remedy(reason, QFileInfo(failed).isDir() ? failed : QFileInfo(failed).path());
+        return verdict;
+    }
+    // Until the journal's removal is on the disk, the other copies stay with it: should it
+    // come back, the next open asks about the copies there are.
+    if (!files.sync(projectDir, &reason)) {
+        qCWarning(lcExport) << "the removal of" << journal << "is not confirmed:" << reason;
+        return verdict;
+    }
+    for (const QString &copy : other)
+        files.remove(projectDir + QLatin1Char('/') + copy, nullptr);
+    for (const QString &folder : std::as_const(folders))
+        files.sync(folder, nullptr);
+    return verdict;
+}
+
+SaveRecovery::Verdict SaveRecovery::recover(const QString &projectDir, Retry retry)
+{
+    Verdict verdict;
     if (!QFileInfo(projectDir).isDir())
-        return Outcome::Settled;
+        return verdict;
     const QString journal = SaveStaging::journalPath(projectDir);
     const SaveJournal::Read read = SaveJournal::read(journal);
     if (read.reading == SaveJournal::Reading::Absent) {
         removeLeftovers(projectDir);
-        return Outcome::Settled;
+        return verdict;
     }
     if (read.reading == SaveJournal::Reading::NotWhole)
-        return recoverWithoutJournal(projectDir, read, told, retry);
+        return recoverWithoutJournal(projectDir, read, retry);
     // Only names inside the folder, never through a link: the journal lies in the project
     // and could have been written by anyone.
     QList<SaveJournal::Entry> entries;
@@ -532,36 +714,46 @@ SaveRecovery::Outcome SaveRecovery::recover(const QString &projectDir, QString *
     const bool cutOff = std::any_of(recovery.m_files.cbegin(), recovery.m_files.cend(),
                                     [](const File &file) { return file.newStaged || file.oldAside; });
     if (!cutOff) {
-        // Nothing of the project is touched; the user learns what was there. The files it
-        // names may stand in their places already: a save whose journal's removal never
-        // reached the disk leaves just this.
-        constexpr int shownLines = 8;
-        QStringList shown;
-        for (const SaveJournal::Entry &entry : std::as_const(read.entries).mid(0, shownLines))
-            shown << SaveJournal::describe(entry);
-        if (read.entries.size() > shownLines)
-            shown.append(QStringLiteral("..."));
-        *told = tr("%1 is the journal of an interrupted save, but none of the files it names waits to be put in "
-                   "place or back:\n%2\nNothing was undone; the project was left as it is.")
-                    .arg(native(journal), shown.join(QLatin1Char('\n')));
-        qCWarning(lcExport) << "a save journal that matches no staged file:" << journal;
+        // Nothing of the project is touched. Where every file it names reads back as the save
+        // wrote it, that save was done but for the journal's own removal (a kill right before
+        // it, or a removal that never reached the disk): it goes without a word. Otherwise the
+        // user learns what was there.
+        const bool done = std::all_of(recovery.m_files.cbegin(), recovery.m_files.cend(),
+                                      [](const File &file) { return file.inPlace(); });
+        QStringList named;
+        for (const SaveJournal::Entry &entry : read.entries)
+            named << SaveJournal::describe(entry);
+        if (!done) {
+            qCWarning(lcExport) << "a save journal that matches no staged file:" << journal << named;
+            verdict.told = tr("%1 is the journal of an interrupted save, but none of the files it names waits to be "
+                              "put in place or back:\n%2\nNothing was undone; the project was left as it is.")
+                               .arg(native(journal), NameList::shown(named));
+        }
         QString failed;
         QString reason;
-        if (!recovery.removeJournal(&failed, &reason)) {
-            // It stays until its folders are on the disk: gone before them, it could leave a
-            // name it stands for to come back alone.
-            qCWarning(lcExport) << "the journal stays:" << failed << reason;
-            *told += QLatin1Char(' ')
-                + tr("The journal stays until the drive takes writes: %1: %2.").arg(native(failed), reason)
-                + QLatin1Char(' ')
-                + remedy(reason, QFileInfo(failed).isDir() ? failed : QFileInfo(failed).path(), retry);
-            return Outcome::Unconfirmed;
+        bool gone = false;
+        if (!recovery.removeJournal(&failed, &reason, &gone)) {
+            QString said = removalUnconfirmed(journal, reason);
+            if (!gone) {
+                // It stays until its folders are on the disk: gone before them, it could leave
+                // a name it stands for to come back alone.
+                said = tr("The journal %1 stays until the drive takes writes: %2: %3.")
+                           .arg(native(journal), native(failed), reason)
+                    + QLatin1Char(' ')
+                    + remedy(reason, QFileInfo(failed).isDir() ? failed : QFileInfo(failed).path(), retry);
+            }
+            qCWarning(lcExport) << "the journal" << (gone ? "is gone unconfirmed:" : "stays:") << failed << reason;
+            verdict.told = verdict.told.isEmpty() ? said : verdict.told + QLatin1Char(' ') + said;
+            if (!gone) {
+                verdict.outcome = Outcome::Unconfirmed;
+                return verdict;
+            }
         }
         removeLeftovers(projectDir);
-        return Outcome::Settled;
+        return verdict;
     }
-    const Outcome outcome = recovery.settle(told);
-    if (outcome == Outcome::Settled)
+    verdict.outcome = recovery.settle(&verdict.told);
+    if (verdict.outcome == Outcome::Settled)
         removeLeftovers(projectDir);
-    return outcome;
+    return verdict;
 }

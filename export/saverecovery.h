@@ -38,21 +38,50 @@ public:
         // The project is whole, but a last step failed or was not confirmed by the disk:
         // the journal stays until a later recovery finishes it.
         Unconfirmed,
-        // Parts of two saves, or a file with no copy at all: nothing more was changed.
-        Mixed,
+        // A journal that cannot be read whole, beside copies a save left under staging names:
+        // no copy was removed, and they stay with the journal until the user has chosen
+        // between the project before that save and the one it wrote (keep).
+        Kept,
+        // Parts of two saves, a file with no copy at all, or a folder that cannot be listed:
+        // nothing more was changed.
+        Refused,
     };
 
-    // What the user does again once what kept recovery from finishing is mended: open the
+    // What recovery found and did. The steps after it (the header, Open's checks, the save's
+    // settling) act on it and do not judge the folder again.
+    struct Verdict
+    {
+        Outcome outcome = Outcome::Settled;
+        // What the user must know, in the words the user is shown; empty when nothing.
+        QString told;
+        // For Kept: the copies the journal stays with, relative to the folder with '/'
+        // between folders: those from before that save (".replaced") and those it wrote
+        // (".saving").
+        QStringList older;
+        QStringList written;
+    };
+
+    // What the user can do again once what kept recovery from finishing is mended: open the
     // project, or copy it to the drive (which has no project to open and no name to choose).
     enum class Retry { Open, Copy };
 
+    // The project a user keeps of a folder recovery kept.
+    enum class Choice { Before, Written };
+
     SaveRecovery(const QString &projectDir, const QList<SaveJournal::Entry> &entries, Retry retry = Retry::Open);
 
-    // Recovery from the journal in projectDir, and the removal of what an interrupted save
-    // left beside the files it was writing. told: what the user must know, in the words
-    // the user is shown; empty when nothing. A journal that cannot be read whole removes
-    // no copy of a project file: it stays, with them, until the user has chosen.
-    static Outcome recover(const QString &projectDir, QString *told, Retry retry = Retry::Open);
+    // Undoes a commit of a save that was killed half-way, or completes it where an old file
+    // is gone, from the journal in projectDir, and removes what an interrupted save left
+    // beside the files it was writing. The journal is obeyed only where a file it names
+    // waits under a staging name or aside; a journal without them changes nothing of the
+    // project. A journal that cannot be read whole removes no copy of a project file: it
+    // stays, with them, until the user has chosen (Kept). retry: what the user does again
+    // once what stopped it is mended (a copy on a drive is copied to again, not opened).
+    static Verdict recover(const QString &projectDir, Retry retry = Retry::Open);
+    // For a folder recovery kept: puts the copies of the chosen project in their files'
+    // places (replacing the files there), then removes the journal and the other copies.
+    // Settled, or Refused with what failed and what the user can do.
+    static Verdict keep(const QString &projectDir, const Verdict &kept, Choice choice);
 
     // Puts the old files back, whichever step the commit reached; the process's own
     // rollback of a commit that failed. False with *failed naming the file or folder and
@@ -106,20 +135,23 @@ private:
     bool completeMoves(QString *failed, QString *reason);
     bool syncFolders(QString *failed, QString *reason) const;
     // The last steps of either way, once the names are synced: what is no longer needed
-    // goes, then the journal.
-    bool removeCopies(bool keepNew, QString *failed, QString *reason);
+    // goes, then the journal (*journalGone once it is, whatever failed after).
+    bool removeCopies(bool keepNew, QString *failed, QString *reason, bool *journalGone);
     Outcome settle(QString *told);
     // What the user can do where a file has no whole copy the listing shows.
     QString diskCheck() const;
     // Removes the journal once the folders it names are synced, so no name it protects can
-    // come back without it.
-    bool removeJournal(QString *failed, QString *reason) const;
+    // come back without it. *gone: the journal is gone, and only the sync after its removal
+    // failed.
+    bool removeJournal(QString *failed, QString *reason, bool *gone) const;
+    // What the user is told of a journal whose removal the disk did not confirm.
+    static QString removalUnconfirmed(const QString &journal, const QString &reason);
     // For a journal that cannot be read whole: lists the copies a save left under staging
     // names, which stay, and removes only what is no copy of a project file (SQLite's
-    // journal of a staged database, the journal's own staging file).
-    static void listCopies(const QString &projectDir, QStringList *older, QStringList *written);
-    static Outcome recoverWithoutJournal(const QString &projectDir, const SaveJournal::Read &read, QString *told,
-                                         Retry retry);
+    // journal of a staged database, the journal's own staging file). False where a folder
+    // cannot be listed.
+    static bool listCopies(const QString &projectDir, QStringList *older, QStringList *written);
+    static Verdict recoverWithoutJournal(const QString &projectDir, const SaveJournal::Read &read, Retry retry);
 
     QString m_projectDir;
     Retry m_retry = Retry::Open;

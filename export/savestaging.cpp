@@ -439,45 +439,52 @@ bool SaveStaging::commit(QString *error)
         if (!entry.remove && !move(entry.staged, entry.target, &reason))
             return cannotPut(entry.target);
     }
-    // Every new name on the disk before the journal goes: a journal gone with a new name
+    // Every new name on the disk before an old copy goes: an old copy gone with a new name
     // still missing would leave the project mixed.
     if (!syncFolders(folders, &unsynced, &reason))
         return cannotSync(unsynced);
-    const QString journal = journalPath(m_projectDir);
-    if (!files.remove(journal, &reason)) {
-        return rollBack(tr("Cannot remove %1: %2.").arg(native(journal), reason), error);
-    }
-    // The save counts from here: a journal left behind would undo it.
-    if (!files.sync(m_projectDir, &reason)) {
-        // The old files stay aside: should the journal come back, recovery undoes the save
-        // with them. A save that replaced no file leaves nothing to undo with: a journal
-        // that comes back finds none of its files under a staging name.
-        const bool replacedAny =
-            std::any_of(m_entries.cbegin(), m_entries.cend(), [](const Entry &entry) { return entry.replaces; });
-        const QString shownDir = m_finalDir.isEmpty() ? m_projectDir : m_finalDir;
-        m_warning = (replacedAny ? tr("The new files are in place in %1, but the removal of %2 could not be written "
-                                      "to the disk: %3. Until it is, a power cut or a pulled drive brings back the "
-                                      "project as it was before this save.")
-                                 : tr("The new files are in place in %1, but the removal of %2 could not be written "
-                                      "to the disk: %3. Should a power cut or a pulled drive bring it back, it "
-                                      "changes nothing, and the next open of the project tells of it."))
-                        .arg(native(shownDir), native(journalPath(shownDir)), reason);
+    // The old copies go before the journal, so that a cut inside the journal's own removal
+    // (a FAT stick can leave it unreadable) finds no copy it would have to keep. The save
+    // counts once the first of them is gone: recovery then completes it. Where a later one
+    // cannot go, or their removal is not on the disk, the journal stays with what is left,
+    // and the next open or save finishes.
+    const QString shownDir = m_finalDir.isEmpty() ? m_projectDir : m_finalDir;
+    const auto unfinished = [&](const QString &text) {
+        qCWarning(lcExport) << "the save is in place but not finished on the disk:" << reason;
+        m_warning = text;
         m_entries.clear();
         return true;
-    }
+    };
+    bool removedOne = false;
     for (const Entry &entry : std::as_const(m_entries)) {
-        if (entry.replaces)
-            removeFile(entry.aside);
+        if (!entry.replaces || !exists(entry.aside))
+            continue;
+        if (!files.remove(entry.aside, &reason)) {
+            if (!removedOne)
+                return rollBack(tr("Cannot remove %1: %2.").arg(native(entry.aside), reason), error);
+            return unfinished(tr("The new files are in place in %1, but the copies from before this save could "
+                                 "not all be removed: %2. The next open or save of the project removes them.")
+                                  .arg(native(shownDir), reason));
+        }
+        removedOne = true;
     }
+    if (!syncFolders(folders, &unsynced, &reason))
+        return unfinished(tr("The new files are in place in %1, but the disk did not confirm the removal of the "
+                             "copies from before this save: %2. Until it does, a power cut or a pulled drive may "
+                             "bring back the project as it was before this save; otherwise the next open or save of "
+                             "the project finishes this one.")
+                              .arg(native(shownDir), reason));
+    const QString journal = journalPath(m_projectDir);
+    if (!files.remove(journal, &reason))
+        return unfinished(tr("The new files are in place in %1, but %2 could not be removed: %3. The next open or "
+                             "save of the project removes it.")
+                              .arg(native(shownDir), native(journalPath(shownDir)), reason));
+    // A journal that comes back finds every file in place and no copy: it changes nothing.
+    if (!files.sync(m_projectDir, &reason))
+        return unfinished(tr("The new files are in place in %1, but the removal of %2 could not be written to the "
+                             "disk: %3. Should a power cut or a pulled drive bring it back, the next open of the "
+                             "project removes it again and changes nothing.")
+                              .arg(native(shownDir), native(journalPath(shownDir)), reason));
     m_entries.clear();
     return true;
-}
-
-QString SaveStaging::recover(const QString &projectDir, bool *whole, SaveRecovery::Retry retry)
-{
-    QString told;
-    const SaveRecovery::Outcome outcome = SaveRecovery::recover(projectDir, &told, retry);
-    if (whole)
-        *whole = outcome != SaveRecovery::Outcome::Mixed;
-    return told;
 }

@@ -16,20 +16,23 @@
 //
 // commit first syncs every staged file and its folder and writes a journal of every
 // replacement, with the size and checksum of every new file, then moves every old file
-// aside, then every new one in its place, and drops the journal once all are in place: that
-// is the moment the save counts. A failure in between puts the old files back at once; a
-// save killed in between is settled by recover, which the next open of the folder runs (and
-// the next save, where a save there was interrupted): it undoes the commit, or completes it
-// where an old file is gone (a cut on a drive without a journal of its own can take a
-// file's name in the middle of the rename that sets it aside), and it never puts a file in
-// place that does not match the journal's record (SaveRecovery). Whatever cannot be put
-// back or in place stays as it is, journal included, and is told.
+// aside, then every new one in its place, then removes the old files, and drops the journal
+// last: once the first old file is removed the save counts. A failure before that puts the
+// old files back at once; a save killed in between is settled by SaveRecovery::recover,
+// which the next open of the folder runs (and the next save, where a save there was
+// interrupted): it undoes the commit, or completes it where an old file is gone (a cut on a
+// drive without a journal of its own can take a file's name in the middle of the rename
+// that sets it aside), and it never puts a file in place that does not match the journal's
+// record. Whatever cannot be put back or in place stays as it is, journal included, and is
+// told.
 //
 // Each step is on the disk before the next one relies on it, so a power cut on a drive
-// without a journal of its own (a FAT stick) leaves what recover can settle: the folders
+// without a journal of its own (a FAT stick) leaves what recovery can settle: the folders
 // are synced after the journal is linked, after the old files are moved aside, after the
-// new ones are moved in and after the journal is removed. Every file system call goes
-// through Platform::saveFiles(), and every sync is checked.
+// new ones are moved in, after the old ones are removed and after the journal is removed.
+// A cut inside the journal's own removal, which can leave it unreadable, so finds no copy
+// it would have to keep. Every file system call goes through Platform::saveFiles(), and
+// every sync is checked.
 //
 // Nothing is staged or removed through a symbolic link: a link on the way to a target
 // would let the save write or delete outside the project folder.
@@ -71,18 +74,6 @@ public:
     // Removes the staged files of a save that is given up.
     void discard();
 
-    // Undoes a commit that was killed half-way (or completes it where an old file is gone)
-    // and removes what an interrupted save left beside the files it was writing. The
-    // journal is obeyed only where a file it names waits under a staging name or aside; a
-    // journal without them changes nothing of the project. What was found or done that the
-    // user must know is returned in the words the user is shown (empty when there is
-    // nothing to tell). *whole turns false when the folder is left holding files of two
-    // saves: a step failed (a drive that takes no writes) or a file has no whole copy left;
-    // then nothing more was changed, and the text says what and why.
-    // retry: what the user does again once what stopped it is mended (a copy on a drive is
-    // copied to again, not opened).
-    static QString recover(const QString &projectDir, bool *whole = nullptr,
-                           SaveRecovery::Retry retry = SaveRecovery::Retry::Open);
     // The first symbolic link on the way from projectDir down to path (path itself
     // included); empty when there is none. A path outside projectDir answers itself.
     static QString linkOnTheWay(const QString &projectDir, const QString &path);

@@ -130,18 +130,57 @@ bool SaveFiles::removeFolder(const QString &path, QString *reason)
     return remove(path, reason);
 }
 
-QByteArray SaveFiles::read(const QString &path, qint64 longest)
+qint64 SaveFiles::readPieces(const QString &path, qint64 from, qint64 longest, const Piece &take)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QByteArray bytes;
-    while (bytes.size() < longest) {
-        const QByteArray chunk = file.read(qMin<qint64>(64 * 1024, longest - bytes.size()));
-        if (chunk.isEmpty())
-            break;
-        bytes += chunk;
+    // One piece at a time in a buffer of its own: a save reads every file it writes through
+    // here, and a file from a drive may be of any size.
+    constexpr qint64 PieceSize = 64 * 1024;
+    char piece[PieceSize];
+    qint64 got = 0;
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (from > 0 && ::lseek(fd, off_t(from), SEEK_SET) < 0) {
+        ::close(fd);
+        return 0;
     }
+    while (got < longest) {
+        const ssize_t count = ::read(fd, piece, size_t(qMin(PieceSize, longest - got)));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        got += count;
+        if (!take(piece, count))
+            break;
+    }
+    ::close(fd);
+#else
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return -1;
+    if (from > 0 && !file.seek(from))
+        return 0;
+    while (got < longest) {
+        const qint64 count = file.read(piece, qMin(PieceSize, longest - got));
+        if (count <= 0)
+            break;
+        got += count;
+        if (!take(piece, count))
+            break;
+    }
+#endif
+    return got;
+}
+
+QByteArray SaveFiles::read(const QString &path, qint64 longest, qint64 from)
+{
+    QByteArray bytes;
+    readPieces(path, from, longest, [&bytes](const char *data, qint64 size) {
+        bytes.append(data, size);
+        return true;
+    });
     return bytes;
 }
 
@@ -159,8 +198,16 @@ bool SaveFiles::list(const QString &folder, QStringList *names)
     ::closedir(dir);
     return complete;
 #else
-    Q_UNUSED(folder)
-    return false;
+    // Without the system's own listing: a folder that is there but cannot be read counts as
+    // not listed, never as empty.
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return true;
+    if (!info.isDir() || !info.isReadable())
+        return info.isFile();
+    const QDir dir(folder);
+    *names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    return dir.isReadable();
 #endif
 }
 

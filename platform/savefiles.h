@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace Platform {
 
 class SaveFiles
@@ -31,9 +33,16 @@ public:
     virtual bool makeFolder(const QString &path, QString *reason);
     // Removes an empty folder.
     virtual bool removeFolder(const QString &path, QString *reason);
-    // Reads the file at path until a read gives nothing, at most longest bytes: a file whose
-    // clusters a cut freed can give less than its size says, or nothing at all.
-    virtual QByteArray read(const QString &path, qint64 longest);
+    // Takes one piece of a file as it is read; false stops the read.
+    using Piece = std::function<bool(const char *data, qint64 size)>;
+    // Reads the file at path from byte from on, piece by piece, until a read gives nothing,
+    // take stops it or longest bytes have come; answers how many came, -1 when the file
+    // cannot be opened. A file whose clusters a cut freed can give less than its size says,
+    // or nothing at all. A piece is gone once take returns: a file of any size is read in
+    // the memory of one piece.
+    virtual qint64 readPieces(const QString &path, qint64 from, qint64 longest, const Piece &take);
+    // The bytes readPieces gives, at most longest of them.
+    QByteArray read(const QString &path, qint64 longest, qint64 from = 0);
     // The names folder holds, "." and ".." included; none for a folder that is not there.
     // False when the folder cannot be listed whole (a folder without read permission, a
     // read that fails), or on a system without such a listing.

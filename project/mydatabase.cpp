@@ -1,5 +1,6 @@
 #include "project/mydatabase.h"
 
+#include "export/namelist.h"
 #include "export/savestaging.h"
 #include "model/busformat.h"
 #include "model/projectrecords.h"
@@ -241,16 +242,34 @@ bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel, bool te
     // A save killed half-way leaves the old files under staging names; they go back in
     // place before anything is read. What recovery leaves alone, the user is told of.
     const QString dir = DatabaseHandler::projectDirOf(headerPath);
-    bool whole = true;
-    const QString found = ProjectSaver::recover(dir, &whole);
-    if (!whole) {
+    SaveRecovery::Verdict verdict = ProjectSaver::recover(dir);
+    if (verdict.outcome == SaveRecovery::Outcome::Kept) {
+        // Neither project can be told from the other without the user: the message is
+        // recovery's alone, and nothing is opened or changed until the user has chosen.
+        Platform::Question question;
+        question.title = tr("Open project");
+        question.text = verdict.told + QStringLiteral("\n\n")
+            + tr("Which project do you want to keep? Its copies are put in the places of their files, and the "
+                 "copies of the other are removed. Until you have chosen, the project is not opened and nothing "
+                 "is changed.");
+        question.choices = Platform::Choices::YesNoCancel;
+        question.buttonTexts = {tr("The project before that save"), tr("The project that save wrote"), tr("Not now")};
+        question.warningIcon = true;
+        const Platform::Answer answer = Platform::messages().ask(nullptr, question);
+        if (answer == Platform::Answer::Cancel)
+            return false;
+        verdict = ProjectSaver::keep(dir, verdict,
+                                     answer == Platform::Answer::Yes ? SaveRecovery::Choice::Before
+                                                                     : SaveRecovery::Choice::Written);
+    }
+    if (verdict.outcome == SaveRecovery::Outcome::Refused) {
         // Shown, it would pass for the project, and the next save would write it on.
         Platform::messages().warning(nullptr, tr("Open project"),
-                                     found + QLatin1Char('\n') + tr("The project was not opened."));
+                                     verdict.told + QLatin1Char('\n') + tr("The project was not opened."));
         return false;
     }
-    if (!found.isEmpty() && tellRecovery)
-        Platform::messages().warning(nullptr, tr("Open project"), found);
+    if (!verdict.told.isEmpty() && tellRecovery)
+        Platform::messages().warning(nullptr, tr("Open project"), verdict.told);
     const QString database = dir + QStringLiteral("/panel.db");
     if (!QFileInfo(dir).isDir()) {
         qCDebug(lcProject) << "not exist the dir!";
@@ -661,8 +680,25 @@ QString MyDatabase::saveTarget(bool *replaceFolder, SaveResult *ended)
     // goes, so the same save runs again (on a drive there is no other name to choose).
     QStringList removed;
     if (ProjectSaver::wasInterrupted(dir)) {
-        const QString refusal = ProjectSaver::settledForSave(
-            dir, m_save_to_disk ? SaveRecovery::Retry::Copy : SaveRecovery::Retry::Open, &removed);
+        QString refusal;
+        const SaveRecovery::Verdict verdict = ProjectSaver::settledForSave(
+            dir, m_save_to_disk ? SaveRecovery::Retry::Copy : SaveRecovery::Retry::Open, &refusal, &removed);
+        // A folder whose copies recovery kept for the user's choice is never written into.
+        // A command with a name to choose may replace it whole, as it replaces another
+        // project, once the user agrees.
+        if (verdict.outcome == SaveRecovery::Outcome::Kept && !m_save_in_place && !m_save_to_disk) {
+            if (Platform::messages().question(
+                    nullptr, tr("Save project"),
+                    verdict.told + QStringLiteral("\n\n")
+                        + tr("Delete the folder %1 with these copies and save this project in its place?")
+                              .arg(QDir::toNativeSeparators(dir)))
+                != Platform::Answer::Yes) {
+                *ended = SaveResult::cancelled();
+                return QString();
+            }
+            *replaceFolder = true;
+            return header;
+        }
         if (!refusal.isEmpty()) {
             *ended = SaveResult::failed(refusal);
             return QString();
@@ -706,21 +742,12 @@ QString MyDatabase::saveTarget(bool *replaceFolder, SaveResult *ended)
     return header;
 }
 
-QString MyDatabase::listed(const QStringList &names)
-{
-    constexpr int shown = 10;
-    QStringList lines = names.mid(0, shown);
-    if (names.size() > shown)
-        lines << tr("and %n more", nullptr, int(names.size() - shown));
-    return lines.join(QLatin1Char('\n'));
-}
-
 QString MyDatabase::notAProjectFolder(const QString &dir, const QStringList &removed) const
 {
     QString text = tr("The folder %1 already exists and is not a project folder.").arg(QDir::toNativeSeparators(dir));
     const QStringList foreign = ProjectSaver::foreignEntries(dir);
     if (!foreign.isEmpty()) {
-        text += QLatin1Char(' ') + tr("It holds what this program does not write:\n%1").arg(listed(foreign));
+        text += QLatin1Char(' ') + tr("It holds what this program does not write:\n%1").arg(NameList::shown(foreign));
     } else {
         QStringList missing;
         for (const QString &name : {QStringLiteral("panel.db"), QStringLiteral("version")}) {
@@ -738,7 +765,7 @@ QString MyDatabase::notAProjectFolder(const QString &dir, const QStringList &rem
         return text
             + tr("The files a save there had written before it was cut off were removed:\n%1\nNothing else was "
                  "changed; please choose another name.")
-                  .arg(listed(removed));
+                  .arg(NameList::shown(removed));
     }
     // The settling of a copy that was cut off may have removed its files: they were copies
     // of the project on this computer, and the user learns which.
@@ -748,7 +775,7 @@ QString MyDatabase::notAProjectFolder(const QString &dir, const QStringList &rem
                                                : QLatin1Char('\n')
             + tr("The files a copy to the drive had written before it was cut off were removed (the project they "
                  "copied is on this computer):\n%1\nNothing else on the drive was removed.")
-                  .arg(listed(removed));
+                  .arg(NameList::shown(removed));
     if (!foreign.isEmpty()) {
         return text + nothing + QLatin1Char(' ')
             + tr("Remove these from the drive, then copy again. Where a copy to the drive was cut off, check the "

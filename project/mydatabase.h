@@ -89,8 +89,6 @@ private:
     // Why a save does not write into dir, which exists and is no project, and what the
     // user can do; removed names what the settling of an interrupted save there removed.
     QString notAProjectFolder(const QString &dir, const QStringList &removed) const;
-    // names one a line, the first ten of them, then how many more.
-    static QString listed(const QStringList &names);
     // Saves to the target of the flags, then continues the pending command.
     void saveProjectFiles();
     // The header path the save goes to, after the user's questions; replaceFolder tells that

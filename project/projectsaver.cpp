@@ -74,23 +74,36 @@ QString ProjectSaver::stagedHeader(const QString &headerPath)
     return SaveStaging::besideName(headerPath, BuildSuffix);
 }
 
-QString ProjectSaver::recover(const QString &dir, bool *whole, SaveRecovery::Retry retry)
+SaveRecovery::Verdict ProjectSaver::recover(const QString &dir, SaveRecovery::Retry retry)
 {
     bool settled = true;
-    QString found = settleReplace(dir, &settled, retry);
-    QString inFolder;
-    if (settled)
-        inFolder = SaveStaging::recover(dir, &settled, retry);
-    // Beside a folder left holding two saves nothing more changes. A folder a save into a
-    // new folder left without a project goes whole, copies and all: what recovery said of
-    // its files no longer holds, and they were copies of a project that lives elsewhere.
-    if (settled && settleHeader(dir))
-        inFolder.clear();
-    if (!inFolder.isEmpty())
-        found = found.isEmpty() ? inFolder : found + QLatin1Char('\n') + inFolder;
-    if (whole)
-        *whole = settled;
-    return found;
+    const QString found = settleReplace(dir, &settled, retry);
+    SaveRecovery::Verdict verdict;
+    if (!settled) {
+        verdict.outcome = SaveRecovery::Outcome::Refused;
+        verdict.told = found;
+        return verdict;
+    }
+    verdict = SaveRecovery::recover(dir, retry);
+    // Only a folder recovery has settled is judged by its header. One whose journal and
+    // copies recovery kept, or that it refused, stays as it is, header mark and all: its
+    // copies may be the only ones of a project. A folder a save into a new folder left
+    // without a project goes whole; what recovery said of its files no longer holds, and
+    // they were copies of a project that lives elsewhere.
+    if (verdict.outcome == SaveRecovery::Outcome::Settled && settleHeader(dir))
+        verdict.told.clear();
+    if (!found.isEmpty())
+        verdict.told = verdict.told.isEmpty() ? found : found + QLatin1Char('\n') + verdict.told;
+    return verdict;
+}
+
+SaveRecovery::Verdict ProjectSaver::keep(const QString &dir, const SaveRecovery::Verdict &kept,
+                                         SaveRecovery::Choice choice)
+{
+    const SaveRecovery::Verdict verdict = SaveRecovery::keep(dir, kept, choice);
+    if (verdict.outcome == SaveRecovery::Outcome::Settled)
+        settleHeader(dir);
+    return verdict;
 }
 
 QStringList ProjectSaver::filesOfASave(const QString &dir)
@@ -111,11 +124,11 @@ QStringList ProjectSaver::filesOfASave(const QString &dir)
     return files;
 }
 
-QString ProjectSaver::settledForSave(const QString &dir, SaveRecovery::Retry retry, QStringList *removed)
+SaveRecovery::Verdict ProjectSaver::settledForSave(const QString &dir, SaveRecovery::Retry retry, QString *refusal,
+                                                   QStringList *removed)
 {
     const QStringList before = removed ? filesOfASave(dir) : QStringList();
-    bool whole = true;
-    QString found = recover(dir, &whole, retry);
+    const SaveRecovery::Verdict verdict = recover(dir, retry);
     if (removed) {
         const QStringList after = filesOfASave(dir);
         removed->clear();
@@ -125,26 +138,28 @@ QString ProjectSaver::settledForSave(const QString &dir, SaveRecovery::Retry ret
                 removed->append(file);
         }
     }
+    refusal->clear();
     // Written into, a folder left holding two saves would lose the journal that puts it
     // right; and files staged beside a journal this save did not write would be taken for
     // that journal's.
     const QFileInfo journal(SaveStaging::journalPath(dir));
-    if (!whole || journal.exists() || journal.isSymLink()) {
-        if (found.isEmpty()) {
-            found = tr("%1 is in the way: a save writes its journal under that name. Move it away.")
-                        .arg(native(journal.filePath()));
-        }
-        // What recovery said ends with what mends the folder; the command says what it can
-        // still do.
-        return found + QLatin1Char('\n')
-            + (retry == SaveRecovery::Retry::Copy
-                   ? tr("Nothing was copied.")
-                   : tr("Nothing was saved. The project can be saved under another name or on another drive "
-                        "(File > Save As)."));
+    if (verdict.outcome == SaveRecovery::Outcome::Settled && !journal.exists() && !journal.isSymLink()) {
+        if (!verdict.told.isEmpty())
+            qCWarning(lcProject) << verdict.told;
+        return verdict;
     }
-    if (!found.isEmpty())
-        qCWarning(lcProject) << found;
-    return QString();
+    const QString found = verdict.told.isEmpty()
+        ? tr("%1 is in the way: a save writes its journal under that name. Move it away.")
+              .arg(native(journal.filePath()))
+        : verdict.told;
+    // What recovery said ends with what mends the folder; the command says what it can
+    // still do.
+    *refusal = found + QLatin1Char('\n')
+        + (retry == SaveRecovery::Retry::Copy
+               ? tr("Nothing was copied.")
+               : tr("Nothing was saved. The project can be saved under another name or on another drive "
+                    "(File > Save As)."));
+    return verdict;
 }
 
 bool ProjectSaver::wasInterrupted(const QString &dir)
@@ -165,13 +180,21 @@ bool ProjectSaver::holdsOnlyWhatASaveMakes(const QString &dir)
     const QStringList own = folders.projectFolders();
     QStringList walk{dir};
     for (int i = 0; i < walk.size(); ++i) {
-        const QFileInfoList entries =
-            QDir(walk.at(i)).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QFileInfo &entry : entries) {
+        QStringList names;
+        // A folder that cannot be listed may hold anything.
+        if (!Platform::saveFiles().list(walk.at(i), &names))
+            return false;
+        for (const QString &name : std::as_const(names)) {
+            if (name == QLatin1String(".") || name == QLatin1String(".."))
+                continue;
+            const QFileInfo entry(walk.at(i) + QLatin1Char('/') + name);
             if (entry.isSymLink())
                 return false;
-            // A file the save was writing, under its staging name.
-            if (entry.isFile() && SaveStaging::isStagingName(entry.fileName()))
+            // A file the save was writing, under its staging name. A copy set aside is never
+            // one: only a save over files that were there sets one aside, and a journal is
+            // gone once recovery has settled the folder.
+            if (entry.isFile() && SaveStaging::isStagingName(name) && !name.endsWith(QLatin1String(".replaced"))
+                && name != QFileInfo(SaveStaging::journalPath(dir)).fileName())
                 continue;
             if (!entry.isDir() || !own.contains(entry.filePath()))
                 return false;
@@ -223,27 +246,30 @@ bool ProjectSaver::settleHeader(const QString &dir)
     const QFileInfo info(staged);
     if (!info.isFile() || info.isSymLink())
         return false;
-    QFile file(staged);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(4096) : QByteArray();
-    file.close();
     Platform::SaveFiles &files = Platform::saveFiles();
-    const QFileInfo target(header);
-    if (DatabaseHandler::isProjectFolder(dir) && DatabaseHandler::isProjectHeader(bytes) && !target.isSymLink()
-        && !target.isDir()) {
+    const QFileInfo folder(dir);
+    bool removed = false;
+    if (DatabaseHandler::isProjectFolder(dir)) {
         // The save got as far as a whole project (or put the old one back): the header goes
         // in place as the save would have put it, so the project is listed where it was
         // saved. It holds no more than the time of that save.
-        files.rename(staged, header, nullptr);
-        files.sync(parentOf(header), nullptr);
-        return false;
-    }
-    // A save into a new folder, killed before the project there was whole: the folders it
-    // made go with its header, and the same save can run again.
-    const QFileInfo folder(dir);
-    bool removed = false;
-    if (folder.isDir() && !folder.isSymLink() && holdsOnlyWhatASaveMakes(dir)) {
+        const QFileInfo target(header);
+        if (DatabaseHandler::isProjectHeader(files.read(staged, 4096)) && !target.isSymLink() && !target.isDir()) {
+            files.rename(staged, header, nullptr);
+            files.sync(parentOf(header), nullptr);
+            return false;
+        }
+    } else if (folder.isDir() && !folder.isSymLink()) {
+        // A save into a new folder, killed before the project there was whole: the folders
+        // it made go with its header, and the same save can run again. A folder that holds
+        // anything else keeps the header as the mark of that save, so that once it is gone
+        // (a file the refusal named), the next save there settles the folder and runs.
+        if (!holdsOnlyWhatASaveMakes(dir))
+            return false;
         qCWarning(lcProject) << "removing what an interrupted save left in" << dir;
         removed = DatabaseHandler::removeFolderRecursive(dir);
+        if (!removed)
+            return false;
     }
     files.remove(staged, nullptr);
     files.sync(parentOf(header), nullptr);
@@ -396,9 +422,11 @@ SaveResult ProjectSaver::writeFiles(const QString &headerPath, bool replaceFolde
         }
     }
     // Only what an interrupted save left is settled: a folder without its marks holds
-    // nothing to settle, and a save need not walk it.
-    if (wasInterrupted(dir)) {
-        const QString refusal = settledForSave(dir);
+    // nothing to settle, and a save need not walk it. A folder to replace has been settled
+    // by the caller, which asked the user about what recovery kept there.
+    if (!replaceFolder && wasInterrupted(dir)) {
+        QString refusal;
+        settledForSave(dir, SaveRecovery::Retry::Open, &refusal);
         if (!refusal.isEmpty())
             return SaveResult::failed(refusal);
     }

@@ -47,35 +47,41 @@ public:
     ProjectSaver(DatabaseHandler *handler, ProjectLifeCycle::Gatherer gatherer);
 
     // Saves the project as headerPath. replaceFolder: the project folder there holds
-    // another project the user agreed to replace; the new one is written beside it and
+    // another project the user agreed to replace, and the caller has settled what an
+    // interrupted save left there (settledForSave); the new one is written beside it and
     // takes its place only when complete. On failure the handler keeps the project path it
     // had, no database connection stays open, the files of the project are as they were and
     // nothing the save created remains.
     SaveResult save(const QString &headerPath, bool replaceFolder);
 
     // Undoes or completes a save of the project folder dir that was killed half-way: the
-    // files of the folder (SaveStaging::recover), a replace of the whole folder and the
-    // staged header beside it, which goes in place beside a whole project. A folder that
-    // holds nothing but the folders of a project and files under staging names, with the
-    // staged header beside it, is what a save into a new folder left, and goes. The next save or open of the
-    // folder runs it first. Returns what it found and left alone or did that the user must
-    // know, in the words the user is shown; empty when nothing. *whole turns false when the
-    // folder is left holding parts of two saves (SaveStaging::recover) or the project is
-    // not in its place; the text then says why, and the folder must be neither opened nor
-    // saved into. retry: what the user does again once what stopped it is mended.
-    static QString recover(const QString &dir, bool *whole = nullptr,
-                           SaveRecovery::Retry retry = SaveRecovery::Retry::Open);
+    // files of the folder (SaveRecovery::recover), a replace of the whole folder and the
+    // staged header beside it, which goes in place beside a whole project. A folder recovery
+    // has settled that holds nothing but the folders of a project and files a save writes
+    // under staging names, with the staged header beside it, is what a save into a new folder
+    // left, and goes; a folder recovery kept or refused is never removed, and keeps its
+    // header mark. The next save or open of the folder runs it first. The verdict's outcome
+    // is Refused where the folder is left holding parts of two saves or the project is not in
+    // its place; the folder must then be neither opened nor saved into, and where it is Kept,
+    // the user chooses first (keep). retry: what the user does again once what stopped it is
+    // mended.
+    static SaveRecovery::Verdict recover(const QString &dir, SaveRecovery::Retry retry = SaveRecovery::Retry::Open);
+    // Carries out the user's choice for a folder recovery kept (SaveRecovery::keep), then
+    // settles its header.
+    static SaveRecovery::Verdict keep(const QString &dir, const SaveRecovery::Verdict &kept,
+                                      SaveRecovery::Choice choice);
     // Whether a save of this program was interrupted at dir: its staged header or replace
     // mark is beside the folder, or its journal inside.
     static bool wasInterrupted(const QString &dir);
-    // Recovers dir before a save writes into it; empty when it may, else why not and what
-    // the user can do, in the words the user is shown. A journal recovery had to leave
-    // (its last step failed) keeps every save out: staged beside it, a new save's files
-    // would be taken for that journal's. The refusal offers what the command can do: Copy
-    // to USB Drive (retry Copy) has no name to choose. *removed, where given, names the
-    // files recovery removed (relative to the folder dir lies in, in native separators).
-    static QString settledForSave(const QString &dir, SaveRecovery::Retry retry = SaveRecovery::Retry::Open,
-                                  QStringList *removed = nullptr);
+    // Recovers dir before a save writes into it. *refusal: empty where the save may write
+    // into it, else why not and what the user can do, in the words the user is shown. A
+    // journal recovery had to leave (its last step failed, or kept for the user's choice)
+    // keeps every save out: staged beside it, a new save's files would be taken for that
+    // journal's. The refusal offers what the command can do: Copy to USB Drive (retry Copy)
+    // has no name to choose. *removed, where given, names the files recovery removed
+    // (relative to the folder dir lies in, in native separators).
+    static SaveRecovery::Verdict settledForSave(const QString &dir, SaveRecovery::Retry retry, QString *refusal,
+                                                QStringList *removed = nullptr);
     // What dir holds that no save of this program writes (relative, in native separators):
     // the files and folders that keep a save from taking dir for a project of its own.
     static QStringList foreignEntries(const QString &dir);
@@ -92,13 +98,14 @@ public:
 private:
     SaveResult writeFiles(const QString &headerPath, bool replaceFolder);
     static QString settleReplace(const QString &dir, bool *whole, SaveRecovery::Retry retry);
-    // True where it removed the folder, which a save into a new folder left without a
-    // project.
+    // For a folder recovery has settled; true where it removed the folder, which a save
+    // into a new folder left without a project.
     static bool settleHeader(const QString &dir);
     // The files in dir and beside it that a save of dir writes, relative to the folder dir
     // lies in.
     static QStringList filesOfASave(const QString &dir);
-    // Whether dir holds nothing but the folders a save makes and files under staging names.
+    // Whether dir holds nothing but the folders a save makes and the files a save writes
+    // under staging names; a folder that cannot be listed may hold anything.
     static bool holdsOnlyWhatASaveMakes(const QString &dir);
     bool swapIn(const QString &buildDir, const QString &dir, QString *error);
     void removeReplaced(const QString &dir);

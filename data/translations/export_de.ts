@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>NameList</name>
+    <message numerus="yes">
+        <location filename="../../export/namelist.cpp" line="+7"/>
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer Eintrag</numerusform>
+            <numerusform>und %n weitere Einträge</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PanelDatabaseWriter</name>
     <message>
         <location filename="../../export/customtextsfile.cpp" line="+24"/>
@@ -111,27 +122,37 @@
         <translation>%1 kann nicht an seinen Platz gesetzt werden: %2.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+39"/>
         <source>Cannot remove %1: %2.</source>
         <translation>%1 kann nicht entfernt werden: %2.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>The new files are in place in %1, but the removal of %2 could not be written to the disk: %3. Until it is, a power cut or a pulled drive brings back the project as it was before this save.</source>
-        <translation>Die neuen Dateien sind in %1 an ihrem Platz, aber das Entfernen von %2 konnte nicht auf den Datenträger geschrieben werden: %3. Bis dahin bringt ein Stromausfall oder ein abgezogenes Laufwerk das Projekt so zurück, wie es vor diesem Speichern war.</translation>
+        <location line="+1"/>
+        <source>The new files are in place in %1, but the copies from before this save could not all be removed: %2. The next open or save of the project removes them.</source>
+        <translation>Die neuen Dateien sind in %1 an ihrem Platz, aber die Kopien von vor diesem Speichervorgang konnten nicht alle entfernt werden: %2. Das nächste Öffnen oder Speichern des Projekts entfernt sie.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The new files are in place in %1, but the removal of %2 could not be written to the disk: %3. Should a power cut or a pulled drive bring it back, it changes nothing, and the next open of the project tells of it.</source>
-        <translation>Die neuen Dateien sind in %1 an ihrem Platz, aber das Entfernen von %2 konnte nicht auf den Datenträger geschrieben werden: %3. Bringt ein Stromausfall oder ein abgezogenes Laufwerk die Datei zurück, ändert das nichts, und das nächste Öffnen des Projekts meldet sie.</translation>
+        <location line="+7"/>
+        <source>The new files are in place in %1, but the disk did not confirm the removal of the copies from before this save: %2. Until it does, a power cut or a pulled drive may bring back the project as it was before this save; otherwise the next open or save of the project finishes this one.</source>
+        <translation>Die neuen Dateien sind in %1 an ihrem Platz, aber der Datenträger hat das Entfernen der Kopien von vor diesem Speichervorgang nicht bestätigt: %2. Bis er es tut, kann ein Stromausfall oder ein abgezogenes Laufwerk das Projekt so zurückbringen, wie es vor diesem Speichervorgang war; andernfalls schließt das nächste Öffnen oder Speichern des Projekts diesen ab.</translation>
     </message>
     <message>
-        <location filename="../../export/saverecovery.cpp" line="+318"/>
+        <location line="+7"/>
+        <source>The new files are in place in %1, but %2 could not be removed: %3. The next open or save of the project removes it.</source>
+        <translation>Die neuen Dateien sind in %1 an ihrem Platz, aber %2 konnte nicht entfernt werden: %3. Das nächste Öffnen oder Speichern des Projekts entfernt es.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The new files are in place in %1, but the removal of %2 could not be written to the disk: %3. Should a power cut or a pulled drive bring it back, the next open of the project removes it again and changes nothing.</source>
+        <translation>Die neuen Dateien sind in %1 an ihrem Platz, aber das Entfernen von %2 konnte nicht auf den Datenträger geschrieben werden: %3. Bringt ein Stromausfall oder ein abgezogenes Laufwerk es zurück, entfernt das nächste Öffnen des Projekts es wieder und ändert nichts.</translation>
+    </message>
+    <message>
+        <location filename="../../export/saverecovery.cpp" line="+398"/>
         <source>A save of the project in %1 was cut off while it put its files in place.</source>
         <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, während er seine Dateien an ihren Platz setzte.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Nothing more was changed, and the folder holds files of that save and of the one before.</source>
         <translation>Es wurde nichts weiter geändert; der Ordner enthält Dateien jenes und des vorigen Speichervorgangs.</translation>
     </message>
@@ -141,7 +162,12 @@
         <translation>Das Zurücksetzen der alten Dateien ist fehlgeschlagen: %1: %2.</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-83"/>
+        <source>%1 was removed, but the disk did not confirm its removal: %2. Should it come back, it changes nothing.</source>
+        <translation>%1 wurde entfernt, aber der Datenträger hat das Entfernen nicht bestätigt: %2. Taucht es wieder auf, ändert das nichts.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Once you may write in %1 (ask whoever manages the computer for write permission on that folder), copy to the drive again: the copy puts it right first.</source>
         <translation>Sobald Sie in %1 schreiben dürfen (bitten Sie den Verwalter des Computers um Schreibrechte für diesen Ordner), kopieren Sie erneut auf das Laufwerk: Das Kopieren bringt es zuerst in Ordnung.</translation>
     </message>
@@ -176,55 +202,67 @@
         <translation>Ein Abbruch auf einer Karte oder einem Stick kann Dateien aus dem Verzeichnis verschwinden lassen: Prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die sie zurückbringen kann, und kopieren Sie dann erneut. Andernfalls entfernen Sie den Ordner %1 vom Laufwerk, sobald Sie behalten haben, was Sie davon brauchen, und kopieren Sie erneut.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Neither the project as it was before that save nor the one it wrote is whole: the old copies of %1 and the new copies of %2 are missing or not whole. Nothing was changed.</source>
         <translation>Weder das Projekt, wie es vor jenem Speichern war, noch das von ihm geschriebene ist vollständig: Die alten Fassungen von %1 und die neuen Fassungen von %2 fehlen oder sind unvollständig. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+33"/>
+        <source>A save of the project in %1 was cut off after it had put every file in place, while the copies from before it were being removed. That is finished now, and the project is the one that save wrote.</source>
+        <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, nachdem er jede Datei an ihren Platz gesetzt hatte, während die Kopien von davor entfernt wurden. Das ist nun abgeschlossen, und das Projekt ist das, welches dieser Speichervorgang geschrieben hat.</translation>
+    </message>
+    <message>
+        <location line="+143"/>
         <source>%1 is the journal of a save, but it cannot be read whole: it is cut short, or was written by another program or by an earlier version of this one. Nothing was undone or completed.</source>
         <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden: Es ist abgeschnitten oder wurde von einem anderen Programm oder einer früheren Version dieses Programms geschrieben. Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+10"/>
+        <source>A folder of the project cannot be listed, so the copies that save left in it cannot be known: no file was removed, and the journal stays.</source>
+        <translation>Ein Ordner des Projekts lässt sich nicht auflisten, daher sind die Kopien, die jener Speichervorgang darin hinterlassen hat, nicht bekannt: Es wurde keine Datei entfernt, und das Protokoll bleibt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Once the drive can be read whole (checked with the system&apos;s disk check), copy to it again.</source>
+        <translation>Sobald sich das Laufwerk vollständig lesen lässt (mit der Datenträgerprüfung des Systems geprüft), kopieren Sie erneut darauf.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Once the drive can be read whole (checked with the system&apos;s disk check), open the project again.</source>
+        <translation>Sobald sich das Laufwerk vollständig lesen lässt (mit der Datenträgerprüfung des Systems geprüft), öffnen Sie das Projekt erneut.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No copy of a file is left beside it, but it cannot be removed: %1. The journal stays until the drive takes writes.</source>
+        <translation>Neben ihm ist keine Kopie einer Datei mehr übrig, aber es kann nicht entfernt werden: %1. Das Protokoll bleibt, bis das Laufwerk wieder beschreibbar ist.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No copy of a file was left beside it, so it was removed.</source>
+        <translation>Neben ihm war keine Kopie einer Datei mehr übrig, daher wurde es entfernt.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>(none)</source>
         <translation>(keine)</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>No file was removed. These are the copies from before that save:
-%1
-These are the copies that save wrote:
-%2
-The project opens as the folder holds it, which can mix the two saves.</source>
-        <translation>Es wurde keine Datei entfernt. Dies sind die Kopien von vor diesem Speichervorgang:
-%1
-Dies sind die Kopien, die dieser Speichervorgang geschrieben hat:
-%2
-Das Projekt wird so geöffnet, wie der Ordner es enthält, was beide Speichervorgänge mischen kann.</translation>
+        <location line="+118"/>
+        <source>The journal %1 stays until the drive takes writes: %2: %3.</source>
+        <translation>Das Protokoll %1 bleibt, bis das Laufwerk wieder beschreibbar ist: %2: %3.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-110"/>
         <source>The folder on the drive is a copy of the project on this computer: remove %1 from the drive, once you have kept what you need of it, and copy again.</source>
         <translation>Der Ordner auf dem Laufwerk ist eine Kopie des Projekts auf diesem Computer: Entfernen Sie %1 vom Laufwerk, sobald Sie behalten haben, was Sie davon brauchen, und kopieren Sie erneut.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>To have the project as it was before that save, rename each copy from before it to the name of its file, without &quot;.replaced&quot; (replacing the file there); to have the one that save wrote, do the same with the copies it wrote, without &quot;.saving&quot;. Then remove the other copies and %1, and open the project again.</source>
-        <translation>Um das Projekt so zu erhalten, wie es vor diesem Speichervorgang war, benennen Sie jede Kopie von davor in den Namen ihrer Datei um, ohne „.replaced“ (die Datei dort wird ersetzt); um das Projekt zu erhalten, das dieser Speichervorgang geschrieben hat, tun Sie dasselbe mit den Kopien, die er geschrieben hat, ohne „.saving“. Entfernen Sie dann die übrigen Kopien und %1, und öffnen Sie das Projekt erneut.</translation>
-    </message>
-    <message>
-        <location line="+56"/>
-        <source>The journal stays until the drive takes writes: %1: %2.</source>
-        <translation>Das Protokoll bleibt, bis das Laufwerk wieder beschreibbar ist: %1: %2.</translation>
-    </message>
-    <message>
-        <location line="-257"/>
+        <location line="-252"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>Ein Abbruch auf einer Karte oder einem Stick kann Dateien aus dem Verzeichnis verschwinden lassen: Prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die sie zurückbringen kann, und öffnen Sie das Projekt erneut. Andernfalls öffnen Sie eine Kopie des Projekts.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -233,12 +271,7 @@ Completing it failed: %2: %3.</source>
 Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>An earlier open of the project had begun to complete that save, for old copies of its files were missing. That is finished now, and the project is the one the save wrote.</source>
-        <translation>Ein früheres Öffnen des Projekts hatte begonnen, diesen Speichervorgang abzuschließen, da alte Kopien seiner Dateien fehlten. Das ist nun abgeschlossen, und das Projekt ist das, welches der Speichervorgang geschrieben hat.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+15"/>
         <source>The old copies of these files are missing, so that save was completed instead of undone, and the project is the one it wrote:
 %1</source>
         <translation>Die alten Fassungen dieser Dateien fehlen, daher wurde jener Speichervorgang abgeschlossen statt rückgängig gemacht, und das Projekt ist das von ihm geschriebene:
@@ -252,7 +285,7 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>The project in %1 is whole after a save that was cut off, but the last step of putting it right failed: %2: %3. Once the drive takes writes, the next copy to it finishes that step first.</source>
         <translation>Das Projekt in %1 ist nach einem abgebrochenen Speichervorgang vollständig, aber der letzte Schritt, es in Ordnung zu bringen, ist fehlgeschlagen: %2: %3. Sobald das Laufwerk beschreibbar ist, schließt das nächste Kopieren darauf diesen Schritt zuerst ab.</translation>
     </message>
@@ -267,12 +300,28 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>Dieser Speichervorgang wurde gerade abgeschlossen, aber an ihrem Platz lesen sich diese Dateien nicht so zurück, wie er sie geschrieben hat: %1. Es wurde nichts weiter geändert, und die Kopien von vor diesem Speichervorgang wurden behalten.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+95"/>
         <source>%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be read). Nothing was undone or completed.</source>
         <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden (%2 seiner %3 Bytes waren lesbar). Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+50"/>
+        <source>No file was removed. These are the copies from before that save:
+%1
+These are the copies that save wrote:
+%2</source>
+        <translation>Es wurde keine Datei entfernt. Dies sind die Kopien von vor diesem Speichervorgang:
+%1
+Dies sind die Kopien, die dieser Speichervorgang geschrieben hat:
+%2</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Putting the chosen copies in place failed: %1: %2. The journal stays with the copies that are left, and the next open of the project asks again.</source>
+        <translation>Das Einsetzen der gewählten Kopien ist fehlgeschlagen: %1: %2. Das Protokoll bleibt bei den übrigen Kopien, und das nächste Öffnen des Projekts fragt erneut.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>%1 is the journal of an interrupted save, but none of the files it names waits to be put in place or back:
 %2
 Nothing was undone; the project was left as it is.</source>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>NameList</name>
+    <message numerus="yes">
+        <location filename="../../export/namelist.cpp" line="+7"/>
+        <source>and %n more</source>
+        <translation>
+            <numerusform>另有 %n 项</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PanelDatabaseWriter</name>
     <message>
         <location filename="../../export/customtextsfile.cpp" line="+24"/>
@@ -111,27 +121,37 @@
         <translation>无法将 %1 放到位：%2。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+39"/>
         <source>Cannot remove %1: %2.</source>
         <translation>无法删除 %1：%2。</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>The new files are in place in %1, but the removal of %2 could not be written to the disk: %3. Until it is, a power cut or a pulled drive brings back the project as it was before this save.</source>
-        <translation>新文件已在 %1 中就位，但删除 %2 未能写入磁盘：%3。在写入之前，断电或拔出驱动器会使项目恢复为本次保存之前的状态。</translation>
+        <location line="+1"/>
+        <source>The new files are in place in %1, but the copies from before this save could not all be removed: %2. The next open or save of the project removes them.</source>
+        <translation>新文件已在 %1 中就位，但本次保存之前的副本未能全部删除：%2。下一次打开或保存该项目时会将其删除。</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>The new files are in place in %1, but the removal of %2 could not be written to the disk: %3. Should a power cut or a pulled drive bring it back, it changes nothing, and the next open of the project tells of it.</source>
-        <translation>新文件已在 %1 中就位，但删除 %2 未能写入磁盘：%3。即使断电或拔出驱动器使它重新出现，也不会改变任何内容，下一次打开该项目时会提示此事。</translation>
+        <location line="+7"/>
+        <source>The new files are in place in %1, but the disk did not confirm the removal of the copies from before this save: %2. Until it does, a power cut or a pulled drive may bring back the project as it was before this save; otherwise the next open or save of the project finishes this one.</source>
+        <translation>新文件已在 %1 中就位，但磁盘未确认删除本次保存之前的副本：%2。在确认之前，断电或拔出驱动器可能使项目恢复为本次保存之前的状态；否则下一次打开或保存该项目时会完成本次保存。</translation>
     </message>
     <message>
-        <location filename="../../export/saverecovery.cpp" line="+318"/>
+        <location line="+7"/>
+        <source>The new files are in place in %1, but %2 could not be removed: %3. The next open or save of the project removes it.</source>
+        <translation>新文件已在 %1 中就位，但无法删除 %2：%3。下一次打开或保存该项目时会将其删除。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The new files are in place in %1, but the removal of %2 could not be written to the disk: %3. Should a power cut or a pulled drive bring it back, the next open of the project removes it again and changes nothing.</source>
+        <translation>新文件已在 %1 中就位，但删除 %2 未能写入磁盘：%3。即使断电或拔出驱动器使它重新出现，下一次打开该项目时也会再次将其删除，且不改变任何内容。</translation>
+    </message>
+    <message>
+        <location filename="../../export/saverecovery.cpp" line="+398"/>
         <source>A save of the project in %1 was cut off while it put its files in place.</source>
         <translation>%1 中项目的一次保存在将其文件放到位的过程中被中断。</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Nothing more was changed, and the folder holds files of that save and of the one before.</source>
         <translation>未再做任何更改，该文件夹同时包含那次保存和上一次保存的文件。</translation>
     </message>
@@ -141,7 +161,12 @@
         <translation>放回旧文件失败：%1：%2。</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-83"/>
+        <source>%1 was removed, but the disk did not confirm its removal: %2. Should it come back, it changes nothing.</source>
+        <translation>%1 已删除，但磁盘未确认此次删除：%2。即使它重新出现，也不会改变任何内容。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Once you may write in %1 (ask whoever manages the computer for write permission on that folder), copy to the drive again: the copy puts it right first.</source>
         <translation>一旦您可以写入 %1（请向计算机管理员申请该文件夹的写入权限），请重新复制到该驱动器：复制会先将其修复。</translation>
     </message>
@@ -176,55 +201,67 @@
         <translation>存储卡或U盘上的中断可能使文件从其目录中隐藏：请用系统的磁盘检查检查该驱动器，它可能找回这些文件，然后重新复制。否则请在保留所需内容后从驱动器上删除文件夹 %1，然后重新复制。</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Neither the project as it was before that save nor the one it wrote is whole: the old copies of %1 and the new copies of %2 are missing or not whole. Nothing was changed.</source>
         <translation>那次保存之前的项目和那次保存写入的项目都不完整：%1 的旧副本和 %2 的新副本丢失或不完整。未做任何更改。</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+33"/>
+        <source>A save of the project in %1 was cut off after it had put every file in place, while the copies from before it were being removed. That is finished now, and the project is the one that save wrote.</source>
+        <translation>%1 中项目的一次保存在已将所有文件放到位、正在删除保存之前的副本时被中断。现在已完成，项目即为该次保存写入的项目。</translation>
+    </message>
+    <message>
+        <location line="+143"/>
         <source>%1 is the journal of a save, but it cannot be read whole: it is cut short, or was written by another program or by an earlier version of this one. Nothing was undone or completed.</source>
         <translation>%1 是一次保存的日志，但无法完整读取：它被截断了，或是由其他程序或本程序的早期版本写入的。未撤销也未完成任何内容。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+10"/>
+        <source>A folder of the project cannot be listed, so the copies that save left in it cannot be known: no file was removed, and the journal stays.</source>
+        <translation>项目的某个文件夹无法列出，因此无法得知该次保存在其中留下的副本：未删除任何文件，日志将保留。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Once the drive can be read whole (checked with the system&apos;s disk check), copy to it again.</source>
+        <translation>一旦驱动器可以完整读取（用系统的磁盘检查检查过），请重新复制到该驱动器。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Once the drive can be read whole (checked with the system&apos;s disk check), open the project again.</source>
+        <translation>一旦驱动器可以完整读取（用系统的磁盘检查检查过），请重新打开该项目。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No copy of a file is left beside it, but it cannot be removed: %1. The journal stays until the drive takes writes.</source>
+        <translation>其旁边已没有任何文件的副本，但无法将其删除：%1。在驱动器可写之前，该日志将保留。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No copy of a file was left beside it, so it was removed.</source>
+        <translation>其旁边已没有任何文件的副本，因此已将其删除。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>(none)</source>
         <translation>（无）</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>No file was removed. These are the copies from before that save:
-%1
-These are the copies that save wrote:
-%2
-The project opens as the folder holds it, which can mix the two saves.</source>
-        <translation>未删除任何文件。以下是该次保存之前的副本：
-%1
-以下是该次保存写入的副本：
-%2
-项目将按文件夹中现有的文件打开，其中可能混有两次保存的内容。</translation>
+        <location line="+118"/>
+        <source>The journal %1 stays until the drive takes writes: %2: %3.</source>
+        <translation>在驱动器可写之前，日志 %1 将保留：%2：%3。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-110"/>
         <source>The folder on the drive is a copy of the project on this computer: remove %1 from the drive, once you have kept what you need of it, and copy again.</source>
         <translation>驱动器上的文件夹是本计算机上项目的副本：请在保留所需内容后从驱动器上删除 %1，然后重新复制。</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>To have the project as it was before that save, rename each copy from before it to the name of its file, without &quot;.replaced&quot; (replacing the file there); to have the one that save wrote, do the same with the copies it wrote, without &quot;.saving&quot;. Then remove the other copies and %1, and open the project again.</source>
-        <translation>要恢复该次保存之前的项目，请将该次保存之前的每个副本重命名为其文件的名称，去掉“.replaced”（替换该处的文件）；要使用该次保存写入的项目，请对其写入的副本执行相同操作，去掉“.saving”。然后删除其余副本和 %1，并重新打开项目。</translation>
-    </message>
-    <message>
-        <location line="+56"/>
-        <source>The journal stays until the drive takes writes: %1: %2.</source>
-        <translation>在驱动器可写之前，该日志将保留：%1：%2。</translation>
-    </message>
-    <message>
-        <location line="-257"/>
+        <location line="-252"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>存储卡或U盘上的中断可能使文件从其目录中隐藏：请用系统的磁盘检查检查该驱动器，它可能找回这些文件，然后重新打开项目。否则请打开该项目的副本。</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -233,12 +270,7 @@ Completing it failed: %2: %3.</source>
 完成保存失败：%2：%3。</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>An earlier open of the project had begun to complete that save, for old copies of its files were missing. That is finished now, and the project is the one the save wrote.</source>
-        <translation>由于其文件的旧副本缺失，之前一次打开该项目时已开始完成该次保存。现在已完成，项目即为该次保存写入的项目。</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+15"/>
         <source>The old copies of these files are missing, so that save was completed instead of undone, and the project is the one it wrote:
 %1</source>
         <translation>这些文件的旧副本已丢失，因此那次保存已被完成而不是撤销，项目即为那次保存写入的项目：
@@ -252,7 +284,7 @@ Completing it failed: %2: %3.</source>
 %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>The project in %1 is whole after a save that was cut off, but the last step of putting it right failed: %2: %3. Once the drive takes writes, the next copy to it finishes that step first.</source>
         <translation>一次保存中断后，%1 中的项目是完整的，但修复的最后一步失败：%2：%3。一旦驱动器可写，下一次复制到该驱动器时会先完成这一步。</translation>
     </message>
@@ -267,12 +299,28 @@ Completing it failed: %2: %3.</source>
         <translation>正在完成该次保存，但这些文件放到位后读回的内容与写入的不符：%1。未再更改任何内容，该次保存之前的副本已保留。</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+95"/>
         <source>%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be read). Nothing was undone or completed.</source>
         <translation>%1 是一次保存的日志，但无法完整读取（其 %3 字节中只能读取 %2 字节）。未撤销也未完成任何内容。</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+50"/>
+        <source>No file was removed. These are the copies from before that save:
+%1
+These are the copies that save wrote:
+%2</source>
+        <translation>未删除任何文件。以下是该次保存之前的副本：
+%1
+以下是该次保存写入的副本：
+%2</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Putting the chosen copies in place failed: %1: %2. The journal stays with the copies that are left, and the next open of the project asks again.</source>
+        <translation>将所选副本放到位失败：%1：%2。日志与剩余的副本一同保留，下一次打开该项目时会再次询问。</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>%1 is the journal of an interrupted save, but none of the files it names waits to be put in place or back:
 %2
 Nothing was undone; the project was left as it is.</source>

@@ -32,13 +32,14 @@
 <context>
     <name>MyDatabase</name>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+200"/>
+        <location filename="../../project/mydatabase.cpp" line="+201"/>
         <source>Cannot find and open project %1.</source>
         <translation>Projekt %1 wurde nicht gefunden und kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <location line="+17"/>
-        <location line="+31"/>
+        <location line="+32"/>
+        <location line="+17"/>
         <location line="+5"/>
         <location line="+138"/>
         <source>Open project</source>
@@ -83,18 +84,38 @@
         <translation>Projekt %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location line="-199"/>
         <source>Project not found</source>
         <translation>Projekt nicht gefunden</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+426"/>
+        <location line="+444"/>
         <source>Projects (*.prj)</source>
         <translation>Projekte (*.prj)</translation>
     </message>
     <message>
-        <location line="-385"/>
+        <location line="-411"/>
+        <source>Which project do you want to keep? Its copies are put in the places of their files, and the copies of the other are removed. Until you have chosen, the project is not opened and nothing is changed.</source>
+        <translation>Welches Projekt möchten Sie behalten? Seine Kopien werden an die Stelle ihrer Dateien gesetzt, und die Kopien des anderen werden entfernt. Bis Sie gewählt haben, wird das Projekt nicht geöffnet und nichts geändert.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The project before that save</source>
+        <translation>Das Projekt vor diesem Speichervorgang</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The project that save wrote</source>
+        <translation>Das von diesem Speichervorgang geschriebene Projekt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not now</source>
+        <translation>Jetzt nicht</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Cannot open the folder %1: it does not exist.</source>
         <translation>Der Ordner %1 kann nicht geöffnet werden: Er existiert nicht.</translation>
     </message>
@@ -168,12 +189,18 @@
     <message>
         <location line="+6"/>
         <location line="+9"/>
-        <location line="+46"/>
+        <location line="+21"/>
+        <location line="+42"/>
         <source>Save project</source>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-40"/>
+        <source>Delete the folder %1 with these copies and save this project in its place?</source>
+        <translation>Den Ordner %1 mit diesen Kopien löschen und dieses Projekt an seiner Stelle speichern?</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Nothing was copied. Move it away from the drive, then copy again.</source>
         <translation>Es wurde nichts kopiert. Verschieben Sie es vom Laufwerk und kopieren Sie dann erneut.</translation>
     </message>
@@ -183,7 +210,7 @@
         <translation>Der Ordner %1 enthält ein anderes Projekt. Soll es gelöscht und dieses Projekt an seiner Stelle gespeichert werden?</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+13"/>
         <source>The folder %1 already exists and is not a project folder.</source>
         <translation>Der Ordner %1 existiert bereits und ist kein Projektordner.</translation>
     </message>
@@ -203,7 +230,7 @@ Sonst wurde nichts geändert; bitte wählen Sie einen anderen Namen.</translatio
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../project/projectsaver.cpp" line="+141"/>
+        <location filename="../../project/projectsaver.cpp" line="+159"/>
         <source>Nothing was copied.</source>
         <translation>Es wurde nichts kopiert.</translation>
     </message>
@@ -226,16 +253,8 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <source>Where a copy to the drive was cut off, check the drive with the system&apos;s disk check, which may bring the missing files back; otherwise move the folder away from the drive, once you have kept what you need of it. Then copy again.</source>
         <translation>Wurde ein Kopieren auf das Laufwerk abgebrochen, prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die die fehlenden Dateien zurückbringen kann; andernfalls verschieben Sie den Ordner vom Laufwerk, sobald Sie behalten haben, was Sie davon brauchen. Kopieren Sie dann erneut.</translation>
     </message>
-    <message numerus="yes">
-        <location line="-45"/>
-        <source>and %n more</source>
-        <translation>
-            <numerusform>und %n weiterer Eintrag</numerusform>
-            <numerusform>und %n weitere Einträge</numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+9"/>
+        <location line="-36"/>
         <source>It holds what this program does not write:
 %1</source>
         <translation>Er enthält, was dieses Programm nicht schreibt:
@@ -267,12 +286,12 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Telegramme exportieren</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-140"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 existiert und ist kein Ordner.</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+314"/>
+        <location filename="../../project/projectsaver.cpp" line="+324"/>
         <source>Cannot create the project folder %1.</source>
         <translation>Der Projektordner %1 kann nicht angelegt werden.</translation>
     </message>
@@ -283,7 +302,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Die Projektdatei %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-307"/>
+        <location line="-317"/>
         <source>%1 is in the way: a save writes its journal under that name. Move it away.</source>
         <translation>%1 ist im Weg: Ein Speichervorgang schreibt sein Protokoll unter diesem Namen. Verschieben Sie es.</translation>
     </message>
@@ -293,7 +312,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Es wurde nichts gespeichert. Das Projekt kann unter einem anderen Namen oder auf einem anderen Laufwerk gespeichert werden (Datei &gt; Speichern unter).</translation>
     </message>
     <message>
-        <location line="+330"/>
+        <location line="+340"/>
         <source>Cannot write the version file in %1: %2</source>
         <translation>Die Versionsdatei in %1 kann nicht geschrieben werden: %2</translation>
     </message>
@@ -303,7 +322,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>%1 ist im Weg: Ein neues Projekt wird unter diesem Namen neben den Ordner geschrieben, den es ersetzt. Es bleibt unverändert; verschieben Sie es und speichern Sie erneut.</translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-150"/>
         <source>A new project was being saved in the place of the project in %1 when the save was cut off. The project as it was is in %2, and it cannot be put back in its place: %3.</source>
         <translation>Ein neues Projekt wurde an die Stelle des Projekts in %1 gespeichert, als der Speichervorgang abgebrochen wurde. Das bisherige Projekt liegt in %2 und kann nicht an seinen Platz zurückgesetzt werden: %3.</translation>
     </message>
@@ -333,7 +352,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Der Name %1 ist zu lang: Er belegt %2 Bytes, %3 mehr als die %4 Bytes, die das Dateisystem von %5 für einen Namen annimmt. Es wurde nichts gespeichert; wählen Sie einen kürzeren Projektnamen.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
@@ -370,17 +389,17 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Der Ordner %1 konnte nicht ersetzt werden: %2. Er bleibt unverändert.</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location line="-183"/>
         <source>The project could not be gathered for saving.</source>
         <translation>Das Projekt konnte zum Speichern nicht zusammengestellt werden.</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+101"/>
+        <location filename="../../project/mydatabase.cpp" line="+92"/>
         <source>Save error</source>
         <translation>Fehler beim Speichern</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+124"/>
+        <location filename="../../project/projectsaver.cpp" line="+126"/>
         <source>The project database could not be written: %1</source>
         <translation>Die Projektdatenbank konnte nicht geschrieben werden: %1</translation>
     </message>

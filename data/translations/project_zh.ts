@@ -32,13 +32,14 @@
 <context>
     <name>MyDatabase</name>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+200"/>
+        <location filename="../../project/mydatabase.cpp" line="+201"/>
         <source>Cannot find and open project %1.</source>
         <translation>找不到并无法打开工程 %1。</translation>
     </message>
     <message>
         <location line="+17"/>
-        <location line="+31"/>
+        <location line="+32"/>
+        <location line="+17"/>
         <location line="+5"/>
         <location line="+138"/>
         <source>Open project</source>
@@ -83,18 +84,38 @@
         <translation>无法读取工程 %1：%2</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location line="-199"/>
         <source>Project not found</source>
         <translation>未找到工程</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+426"/>
+        <location line="+444"/>
         <source>Projects (*.prj)</source>
         <translation>工程 (*.prj)</translation>
     </message>
     <message>
-        <location line="-385"/>
+        <location line="-411"/>
+        <source>Which project do you want to keep? Its copies are put in the places of their files, and the copies of the other are removed. Until you have chosen, the project is not opened and nothing is changed.</source>
+        <translation>要保留哪一个工程？其副本将放到各自文件的位置，另一个工程的副本将被删除。在您做出选择之前，不会打开该工程，也不会更改任何内容。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The project before that save</source>
+        <translation>该次保存之前的工程</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The project that save wrote</source>
+        <translation>该次保存写入的工程</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not now</source>
+        <translation>暂不</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Cannot open the folder %1: it does not exist.</source>
         <translation>无法打开文件夹 %1：文件夹不存在。</translation>
     </message>
@@ -168,12 +189,18 @@
     <message>
         <location line="+6"/>
         <location line="+9"/>
-        <location line="+46"/>
+        <location line="+21"/>
+        <location line="+42"/>
         <source>Save project</source>
         <translation>保存工程</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-40"/>
+        <source>Delete the folder %1 with these copies and save this project in its place?</source>
+        <translation>是否删除包含这些副本的文件夹 %1，并在该位置保存此工程？</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Nothing was copied. Move it away from the drive, then copy again.</source>
         <translation>未复制任何内容。请将它从驱动器上移走，然后重新复制。</translation>
     </message>
@@ -183,7 +210,7 @@
         <translation>文件夹 %1 中有另一个工程。是否删除它并在该位置保存此工程？</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+13"/>
         <source>The folder %1 already exists and is not a project folder.</source>
         <translation>文件夹 %1 已存在，且不是项目文件夹。</translation>
     </message>
@@ -203,7 +230,7 @@ Nothing else was changed; please choose another name.</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../project/projectsaver.cpp" line="+141"/>
+        <location filename="../../project/projectsaver.cpp" line="+159"/>
         <source>Nothing was copied.</source>
         <translation>未复制任何内容。</translation>
     </message>
@@ -226,15 +253,8 @@ Nothing else on the drive was removed.</source>
         <source>Where a copy to the drive was cut off, check the drive with the system&apos;s disk check, which may bring the missing files back; otherwise move the folder away from the drive, once you have kept what you need of it. Then copy again.</source>
         <translation>如果之前复制到该驱动器时被中断，请用系统的磁盘检查检查该驱动器，它可能找回丢失的文件；否则请在保留所需内容后将该文件夹从驱动器上移走。然后重新复制。</translation>
     </message>
-    <message numerus="yes">
-        <location line="-45"/>
-        <source>and %n more</source>
-        <translation>
-            <numerusform>另有 %n 项</numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+9"/>
+        <location line="-36"/>
         <source>It holds what this program does not write:
 %1</source>
         <translation>其中有本程序不会写入的内容：
@@ -266,12 +286,12 @@ Nothing else on the drive was removed.</source>
         <translation>导出报文</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-140"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 已存在且不是文件夹。</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+314"/>
+        <location filename="../../project/projectsaver.cpp" line="+324"/>
         <source>Cannot create the project folder %1.</source>
         <translation>无法创建工程文件夹 %1。</translation>
     </message>
@@ -282,7 +302,7 @@ Nothing else on the drive was removed.</source>
         <translation>无法写入工程文件 %1：%2</translation>
     </message>
     <message>
-        <location line="-307"/>
+        <location line="-317"/>
         <source>%1 is in the way: a save writes its journal under that name. Move it away.</source>
         <translation>%1 挡住了保存：保存会以该名称写入其日志。请将其移走。</translation>
     </message>
@@ -292,7 +312,7 @@ Nothing else on the drive was removed.</source>
         <translation>未保存任何内容。可以用其他名称或在其他驱动器上保存该项目（文件 &gt; 另存为）。</translation>
     </message>
     <message>
-        <location line="+330"/>
+        <location line="+340"/>
         <source>Cannot write the version file in %1: %2</source>
         <translation>无法在 %1 中写入版本文件：%2</translation>
     </message>
@@ -302,7 +322,7 @@ Nothing else on the drive was removed.</source>
         <translation>%1 挡在路上：新工程会以该名称写在它所替换的文件夹旁边。它保持原样；请将其移走后重新保存。</translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-150"/>
         <source>A new project was being saved in the place of the project in %1 when the save was cut off. The project as it was is in %2, and it cannot be put back in its place: %3.</source>
         <translation>在将新工程保存到 %1 中原工程的位置时，保存被中断。原工程位于 %2，无法将其放回原位：%3。</translation>
     </message>
@@ -332,7 +352,7 @@ Nothing else on the drive was removed.</source>
         <translation>名称 %1 太长：它占 %2 字节，比 %5 的文件系统允许的名称长度 %4 字节多 %3 字节。未保存任何内容；请选择较短的项目名称。</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>it is a folder</source>
         <translation>它是一个文件夹</translation>
     </message>
@@ -369,17 +389,17 @@ Nothing else on the drive was removed.</source>
         <translation>无法替换文件夹 %1：%2。它保持原样。</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location line="-183"/>
         <source>The project could not be gathered for saving.</source>
         <translation>无法收集工程数据以进行保存。</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+101"/>
+        <location filename="../../project/mydatabase.cpp" line="+92"/>
         <source>Save error</source>
         <translation>保存错误</translation>
     </message>
     <message>
-        <location filename="../../project/projectsaver.cpp" line="+124"/>
+        <location filename="../../project/projectsaver.cpp" line="+126"/>
         <source>The project database could not be written: %1</source>
         <translation>无法写入工程数据库：%1</translation>
     </message>

@@ -114,6 +114,16 @@ SaveStaging::Rename failingRename(int failAt, int *calls)
     };
 }
 
+// What recovery of dir tells; *whole turns false where it refused, leaving the folder as it
+// was.
+QString recovered(const QString &dir, bool *whole = nullptr)
+{
+    const SaveRecovery::Verdict verdict = SaveRecovery::recover(dir);
+    if (whole)
+        *whole = verdict.outcome != SaveRecovery::Outcome::Refused;
+    return verdict.told;
+}
+
 // Six renames: two for each replaced file, one for the added file, one for the removal.
 constexpr int RenamesOfACommit = 6;
 
@@ -144,6 +154,13 @@ private slots:
     void newFileNotWholeKeepsItsOldCopy();
     void journalNotWholeRemovesNoCopy_data();
     void journalNotWholeRemovesNoCopy();
+    void keptCopiesGoWhereTheUserChose_data();
+    void keptCopiesGoWhereTheUserChose();
+    void journalCutInItsOwnRemovalKeepsNothingOut();
+    void fileSharingTheRecordButNotItsBytesIsNotTheNewOne();
+    void folderThatCannotBeListedIsNotEmpty();
+    void journalIsSaidToStayOnlyWhereItDoes_data();
+    void journalIsSaidToStayOnlyWhereItDoes();
     void onlyWhatASaveMadeIsRemoved();
     void powerCutAtAnyMomentLeavesTheOldFilesOrTheNew();
     void failedSyncLeavesTheOldFiles();
@@ -211,7 +228,7 @@ void tst_SaveStaging::commitPutsEveryFileInPlaceOrNone()
     QVERIFY2(error.contains(mixed ? "failed as well" : "left as it was"), qPrintable(error));
     QVERIFY2(!mixed || error.contains(qt_error_string(EROFS)), qPrintable(error));
     QCOMPARE(snapshot(project.dir) == before, !thenReadOnly);
-    SaveStaging::recover(project.dir);
+    recovered(project.dir);
     QCOMPARE(snapshot(project.dir), before);
 }
 
@@ -276,7 +293,7 @@ void tst_SaveStaging::saveKilledHalfWayIsUndoneByTheNextSaveOrOpen()
         files.fault = [](const Testing::FileCall &call, int) {
             return call.kind == Testing::FileCall::Sync ? 0 : EROFS;
         };
-        found = SaveStaging::recover(project.dir, &whole);
+        found = recovered(project.dir, &whole);
         // Nothing was changed. Before the first rename the project is whole as it was, and
         // only the leftovers stay; after it the folder holds two saves, and recovery says so.
         QCOMPARE(snapshot(project.dir), killed);
@@ -289,7 +306,7 @@ void tst_SaveStaging::saveKilledHalfWayIsUndoneByTheNextSaveOrOpen()
         }
     }
 
-    found = SaveStaging::recover(project.dir, &whole);
+    found = recovered(project.dir, &whole);
     if (ends == "before") {
         QVERIFY(whole);
         QCOMPARE(found, QString());
@@ -327,7 +344,7 @@ void tst_SaveStaging::completingASaveResumesAfterAKill()
                         staging.commit(nullptr);
                 } else {
                     files.killAt = step;
-                    SaveStaging::recover(project.dir);
+                    recovered(project.dir);
                 }
                 _exit(1);
             }
@@ -344,7 +361,7 @@ void tst_SaveStaging::completingASaveResumesAfterAKill()
         }
         ++kills;
         bool whole = false;
-        const QString found = SaveStaging::recover(project.dir, &whole);
+        const QString found = recovered(project.dir, &whole);
         QVERIFY(whole);
         QVERIFY2(snapshot(project.dir) == project.saved(), qPrintable(QStringLiteral("killed at call %1").arg(killAt)));
         // Only the database's old copy was missing when the save was judged; the pictures'
@@ -422,14 +439,14 @@ void tst_SaveStaging::recoveryCutInItsOwnRenamesJudgesRight()
                 torn = QFile::remove(call.path);
                 return EIO;
             };
-            SaveStaging::recover(project.dir);
+            recovered(project.dir);
         }
         if (!torn)
             break;
         ++tears;
         const QMap<QString, QByteArray> cut = snapshot(project.dir);
         bool whole = false;
-        const QString found = SaveStaging::recover(project.dir, &whole);
+        const QString found = recovered(project.dir, &whole);
         const QMap<QString, QByteArray> left = snapshot(project.dir);
         const QString where = QStringLiteral("torn at rename %1 of recovery: %2").arg(tearAt).arg(found);
         if (whole) {
@@ -469,7 +486,7 @@ void tst_SaveStaging::namesReadBackExactly()
             if (oldLost)
                 QVERIFY(QFile::remove(project.dir + "/panel.db.replaced"));
             bool whole = false;
-            const QString found = SaveStaging::recover(project.dir, &whole);
+            const QString found = recovered(project.dir, &whole);
             const QString where = QStringLiteral("killed at rename %1%2: %3")
                                       .arg(killAt)
                                       .arg(oldLost ? ", old database lost" : "", found);
@@ -496,7 +513,7 @@ void tst_SaveStaging::saveStagedBesideAnUnsettledJournalIsNeverPutInPlace()
             moved = moved || call.kind == Testing::FileCall::Rename;
             return moved && call.kind == Testing::FileCall::Sync ? EIO : 0;
         };
-        found = SaveStaging::recover(project.dir, &whole);
+        found = recovered(project.dir, &whole);
     }
     QVERIFY2(whole && found.contains(qt_error_string(EIO)), qPrintable(found));
     QVERIFY(QFileInfo::exists(SaveStaging::journalPath(project.dir)));
@@ -504,22 +521,13 @@ void tst_SaveStaging::saveStagedBesideAnUnsettledJournalIsNeverPutInPlace()
 
     // A later save cut off while it wrote its database beside that journal.
     writeFile(project.dir + "/panel.db.saving", "half a database");
-    found = SaveStaging::recover(project.dir, &whole);
+    found = recovered(project.dir, &whole);
     QVERIFY2(whole, qPrintable(found));
     QCOMPARE(snapshot(project.dir), project.saved());
 }
 
 void tst_SaveStaging::journalThatReadsShortKeepsEveryOnlyCopy()
 {
-    // A journal whose clusters a cut freed: its size says more than a read gives.
-    struct ShortReads : Testing::ScriptedSaveFiles
-    {
-        QByteArray read(const QString &path, qint64 longest) override
-        {
-            const QByteArray bytes = Platform::SaveFiles::read(path, longest);
-            return path.endsWith("/save.journal") ? bytes.left(bytes.size() / 2) : bytes;
-        }
-    };
     QTemporaryDir temp;
     StagedProject project(temp.filePath("plan"));
     // Killed with the old database aside and the new one not yet in: both are only copies.
@@ -531,8 +539,12 @@ void tst_SaveStaging::journalThatReadsShortKeepsEveryOnlyCopy()
     // clock on the wall.
     const std::clock_t started = std::clock();
     {
-        ShortReads files;
-        found = SaveStaging::recover(project.dir);
+        // A journal whose clusters a cut freed: its size says more than a read gives.
+        Testing::ScriptedSaveFiles files;
+        files.readable = [](const QString &path) {
+            return path.endsWith("/save.journal") ? QFileInfo(path).size() / 2 : -1;
+        };
+        found = recovered(project.dir);
     }
     const long used = long((std::clock() - started) * 1000 / CLOCKS_PER_SEC);
     QVERIFY2(used < 5000, qPrintable(QString::number(used)));
@@ -571,7 +583,7 @@ void tst_SaveStaging::fileRewrittenUnchangedIsOldAndNew()
         writeFile(project.dir + "/" + project.picture + ".saving", "new pic");
 
     bool whole = false;
-    const QString found = SaveStaging::recover(project.dir, &whole);
+    const QString found = recovered(project.dir, &whole);
     // The database at its own name beside its waiting copy is the old one as much as the
     // new: nothing is missing, so nothing is completed on that ground, and a new copy not
     // whole beside it keeps no one out of the old project.
@@ -597,16 +609,6 @@ void tst_SaveStaging::newFileNotWholeKeepsItsOldCopy()
 {
     QFETCH(int, killAt);
     QFETCH(bool, unreadable);
-    // A card whose reads of one file stop half-way.
-    struct WornCard : Testing::ScriptedSaveFiles
-    {
-        QString worn;
-        QByteArray read(const QString &path, qint64 longest) override
-        {
-            const QByteArray bytes = Platform::SaveFiles::read(path, longest);
-            return path == worn ? bytes.left(bytes.size() / 2) : bytes;
-        }
-    };
     QTemporaryDir temp;
     StagedProject project(temp.filePath("plan"));
     const QMap<QString, QByteArray> before = snapshot(project.dir);
@@ -619,10 +621,12 @@ void tst_SaveStaging::newFileNotWholeKeepsItsOldCopy()
     bool whole = false;
     QString found;
     {
-        WornCard card;
-        if (unreadable)
-            card.worn = database;
-        found = SaveStaging::recover(project.dir, &whole);
+        // A card whose reads of the database stop half-way.
+        Testing::ScriptedSaveFiles card;
+        card.readable = [&](const QString &path) {
+            return unreadable && path == database ? QFileInfo(path).size() / 2 : -1;
+        };
+        found = recovered(project.dir, &whole);
     }
     // Neither the old database nor the new one: the copy set aside is the old one, and it
     // comes back with the rest of the project as it was.
@@ -652,13 +656,23 @@ void tst_SaveStaging::journalNotWholeRemovesNoCopy()
     writeFile(journalPath, Testing::damagedJournal(readFile(journalPath), journal));
     const QMap<QString, QByteArray> killed = snapshot(project.dir);
 
-    bool whole = false;
-    QString found = SaveStaging::recover(project.dir, &whole);
+    const SaveRecovery::Verdict verdict = SaveRecovery::recover(project.dir);
+    const QString &found = verdict.told;
     // Without the journal's records nothing tells a copy from the file it stands for: each
     // stays, named as what it is, and the journal stays with them, so the next open does not
-    // take them for the leftovers of a save that finished.
-    QVERIFY2(whole && found.contains("cannot be read whole"), qPrintable(found));
+    // take them for the leftovers of a save that finished. The verdict says so, and holds
+    // the copies the user chooses between.
+    QVERIFY2(verdict.outcome == SaveRecovery::Outcome::Kept && found.contains("cannot be read whole"),
+             qPrintable(found));
     QCOMPARE(snapshot(project.dir), killed);
+    QStringList copies = verdict.older + verdict.written;
+    QStringList left;
+    for (auto it = killed.cbegin(); it != killed.cend(); ++it) {
+        if (it.key().endsWith(".replaced") || it.key().endsWith(".saving"))
+            left << it.key();
+    }
+    copies.sort();
+    QCOMPARE(copies, left);
     const int before = int(found.indexOf("from before that save"));
     const int wrote = int(found.indexOf("that save wrote"));
     QVERIFY2(before > 0 && wrote > before, qPrintable(found));
@@ -669,8 +683,171 @@ void tst_SaveStaging::journalNotWholeRemovesNoCopy()
         else if (it.key().endsWith(".saving"))
             QVERIFY2(found.indexOf(name) > wrote, qPrintable(found));
     }
-    found = SaveStaging::recover(project.dir, &whole);
+    recovered(project.dir);
     QCOMPARE(snapshot(project.dir), killed);
+}
+
+void tst_SaveStaging::keptCopiesGoWhereTheUserChose_data()
+{
+    QTest::addColumn<int>("killAt");
+    QTest::addColumn<bool>("before"); // else the project that save wrote
+    for (int i = 0; i < RenamesOfACommit; ++i) {
+        QTest::addRow("killed at rename %d, the project before that save", i) << i << true;
+        QTest::addRow("killed at rename %d, the project that save wrote", i) << i << false;
+    }
+}
+
+void tst_SaveStaging::keptCopiesGoWhereTheUserChose()
+{
+    QFETCH(int, killAt);
+    QFETCH(bool, before);
+    QTemporaryDir temp;
+    StagedProject project(temp.filePath("plan"));
+    const QMap<QString, QByteArray> old = snapshot(project.dir);
+    project.killedAt(killAt);
+    const QString journal = SaveStaging::journalPath(project.dir);
+    writeFile(journal, readFile(journal).left(40));
+    const SaveRecovery::Verdict kept = SaveRecovery::recover(project.dir);
+    QCOMPARE(kept.outcome, SaveRecovery::Outcome::Kept);
+
+    const SaveRecovery::Verdict verdict =
+        SaveRecovery::keep(project.dir, kept, before ? SaveRecovery::Choice::Before : SaveRecovery::Choice::Written);
+    QVERIFY2(verdict.outcome == SaveRecovery::Outcome::Settled, qPrintable(verdict.told));
+    // Every copy of the chosen project in its place, every other copy and the journal gone.
+    // A file the save was to remove stays where the cut came before it was set aside: with
+    // no journal to read, nothing tells it from a file of the project.
+    QMap<QString, QByteArray> chosen = before ? old : project.saved();
+    if (!before && killAt < 3)
+        chosen.insert("images/switch/101.png", "stale picture");
+    QCOMPARE(snapshot(project.dir), chosen);
+    QCOMPARE(recovered(project.dir), QString());
+}
+
+void tst_SaveStaging::journalCutInItsOwnRemovalKeepsNothingOut()
+{
+    QTemporaryDir temp;
+    StagedProject project(temp.filePath("plan"));
+    const QString journal = SaveStaging::journalPath(project.dir);
+    // The commit ended by a cut as it removed its journal, which the cut left unreadable.
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        Testing::ScriptedSaveFiles files;
+        files.realSyncs = false;
+        files.fault = [&](const Testing::FileCall &call, int) {
+            if (call.kind == Testing::FileCall::Remove && call.path == journal)
+                _exit(0);
+            return 0;
+        };
+        SaveStaging staging(project.dir);
+        if (project.stageAll(staging))
+            staging.commit(nullptr);
+        _exit(1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    writeFile(journal, readFile(journal).left(30));
+
+    // Every old copy went before the journal: nothing is left that it could protect, so it
+    // goes, and the folder holds the project the save wrote.
+    bool whole = false;
+    const QString found = recovered(project.dir, &whole);
+    QVERIFY2(whole && found.contains("removed"), qPrintable(found));
+    QCOMPARE(snapshot(project.dir), project.saved());
+    QCOMPARE(recovered(project.dir), QString());
+}
+
+void tst_SaveStaging::fileSharingTheRecordButNotItsBytesIsNotTheNewOne()
+{
+    QTemporaryDir temp;
+    StagedProject project(temp.filePath("plan"));
+    // The old picture shares the new one's size and CRC-32, though not its bytes.
+    const QByteArray forged = Testing::sameRecordOtherBytes("new picture");
+    QCOMPARE(forged.size(), QByteArray("new picture").size());
+    QCOMPARE(SaveJournal::checksum(forged), SaveJournal::checksum("new picture"));
+    QVERIFY(forged != "new picture");
+    const QString picture = project.dir + "/" + project.picture;
+    writeFile(picture, forged);
+    // Killed with the database aside, the picture not yet; then a cut took the database's
+    // old copy, so the save is completed.
+    project.killedAt(1);
+    QVERIFY(QFile::remove(project.dir + "/panel.db.replaced"));
+    QCOMPARE(readFile(picture), forged);
+
+    bool whole = false;
+    const QString found = recovered(project.dir, &whole);
+    // Taken for old and new at once, the old picture would have stayed and the new one
+    // gone as its duplicate.
+    QVERIFY2(whole, qPrintable(found));
+    QCOMPARE(snapshot(project.dir), project.saved());
+}
+
+void tst_SaveStaging::folderThatCannotBeListedIsNotEmpty()
+{
+    QTemporaryDir temp;
+    StagedProject project(temp.filePath("plan"));
+    // A cut left a picture's two copies and a journal that cannot be read whole; the
+    // picture's folder cannot be listed.
+    const QString folder = project.dir + "/images/switch";
+    QVERIFY(QFile::rename(project.dir + "/" + project.picture, project.dir + "/" + project.picture + ".replaced"));
+    writeFile(project.dir + "/" + project.picture + ".saving", "new picture");
+    writeFile(SaveStaging::journalPath(project.dir), "panelconfig save journal 1\nrepl");
+    const QMap<QString, QByteArray> cut = snapshot(project.dir);
+
+    SaveRecovery::Verdict verdict;
+    {
+        Testing::ScriptedSaveFiles files;
+        files.listable = [&](const QString &listed) { return listed != folder; };
+        verdict = SaveRecovery::recover(project.dir);
+    }
+    // Taken for an empty folder, it would leave the journal protecting nothing, and the
+    // journal would go.
+    QVERIFY2(verdict.outcome == SaveRecovery::Outcome::Refused && verdict.told.contains("cannot be listed"),
+             qPrintable(verdict.told));
+    QCOMPARE(snapshot(project.dir), cut);
+}
+
+void tst_SaveStaging::journalIsSaidToStayOnlyWhereItDoes_data()
+{
+    QTest::addColumn<bool>("removalFails"); // else only the sync after it
+    QTest::newRow("its removal fails") << true;
+    QTest::newRow("the sync after its removal fails") << false;
+}
+
+void tst_SaveStaging::journalIsSaidToStayOnlyWhereItDoes()
+{
+    QFETCH(bool, removalFails);
+    QTemporaryDir temp;
+    StagedProject project(temp.filePath("plan"));
+    const QString journal = SaveStaging::journalPath(project.dir);
+    writeFile(journal, Testing::journalOf({{SaveJournal::Kind::Replace, "panel.db", "new database"}}));
+
+    SaveRecovery::Verdict verdict;
+    {
+        Testing::ScriptedSaveFiles files;
+        files.realSyncs = false;
+        bool removed = false;
+        files.fault = [&](const Testing::FileCall &call, int) {
+            if (call.kind == Testing::FileCall::Remove && call.path == journal) {
+                removed = true;
+                return removalFails ? EIO : 0;
+            }
+            return removed && call.kind == Testing::FileCall::Sync ? EIO : 0;
+        };
+        verdict = SaveRecovery::recover(project.dir);
+    }
+    QCOMPARE(QFileInfo::exists(journal), removalFails);
+    const QString &told = verdict.told;
+    QVERIFY2(told.contains(qt_error_string(EIO)), qPrintable(told));
+    if (removalFails) {
+        QCOMPARE(verdict.outcome, SaveRecovery::Outcome::Unconfirmed);
+        QVERIFY2(told.contains("stays until the drive takes writes"), qPrintable(told));
+    } else {
+        // Gone, though the disk did not confirm it: nothing keeps a save out.
+        QCOMPARE(verdict.outcome, SaveRecovery::Outcome::Settled);
+        QVERIFY2(told.contains("was removed") && !told.contains("stays"), qPrintable(told));
+    }
 }
 
 void tst_SaveStaging::onlyWhatASaveMadeIsRemoved()
@@ -689,7 +866,7 @@ void tst_SaveStaging::onlyWhatASaveMadeIsRemoved()
     writeFile(project.dir + "/panel.db.saving-journal", "journal");
     writeFile(project.dir + "/save.journal.saving", "half a journal");
 
-    SaveStaging::recover(project.dir);
+    recovered(project.dir);
     for (const QString &name : users)
         QCOMPARE(readFile(project.dir + "/" + name), QByteArray("the user's"));
     for (const QString name : {"images/switch/100.png.saving", "panel.db.saving-journal", "save.journal.saving"})
@@ -717,7 +894,7 @@ void tst_SaveStaging::powerCutAtAnyMomentLeavesTheOldFilesOrTheNew()
     QVERIFY(states.size() > 20);
     for (const Testing::PowerCut::State &state : states) {
         Testing::PowerCut::materialize(project.dir, state.tree);
-        SaveStaging::recover(project.dir);
+        recovered(project.dir);
         const QMap<QString, QByteArray> left = Testing::withoutOrphanedCopies(snapshot(project.dir));
         QVERIFY2(left == before || left == project.saved(),
                  qPrintable(QStringLiteral("cut after call %1 with %2 on the disk").arg(state.cut).arg(state.kept)));
@@ -775,21 +952,28 @@ void tst_SaveStaging::leftoversOfAnAbandonedSaveAreRemoved()
     writeFile(project.dir + "/images/switch/100.png.saving", "half a picture");
     QVERIFY(snapshot(project.dir) != before);
 
-    SaveStaging::recover(project.dir);
+    recovered(project.dir);
     QCOMPARE(snapshot(project.dir), before);
 }
 
 void tst_SaveStaging::journalNeverLeadsOutsideTheFolder_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("above the folder") << "../letter.txt";
-    QTest::newRow("through a link") << "images/linked/notes.txt";
-    QTest::newRow("an absolute path") << "/etc/hostname";
+    // What panel.db holds once recovery is done.
+    QTest::addColumn<QByteArray>("database");
+    // A name outside the folder makes the journal one no save of this program writes: it is
+    // obeyed in nothing, and every copy stays.
+    QTest::newRow("above the folder") << "../letter.txt" << QByteArray("old database");
+    QTest::newRow("an absolute path") << "/etc/hostname" << QByteArray("old database");
+    // Obeyed in the rest: the database beside its set-aside copy is not the new one, so the
+    // save is undone and the copy comes back.
+    QTest::newRow("through a link") << "images/linked/notes.txt" << QByteArray("older database");
 }
 
 void tst_SaveStaging::journalNeverLeadsOutsideTheFolder()
 {
     QFETCH(QString, name);
+    QFETCH(QByteArray, database);
     QTemporaryDir temp;
     StagedProject project(temp.filePath("plan"));
     writeFile(temp.filePath("letter.txt"), "mine");
@@ -804,11 +988,11 @@ void tst_SaveStaging::journalNeverLeadsOutsideTheFolder()
     writeFile(project.dir + "/panel.db.replaced", "older database");
     const QMap<QString, QByteArray> outside = snapshot(temp.filePath("elsewhere"));
 
-    SaveStaging::recover(project.dir);
+    recovered(project.dir);
     QCOMPARE(readFile(temp.filePath("letter.txt")), QByteArray("mine"));
     QCOMPARE(readFile(temp.filePath("letter.txt.replaced")), QByteArray("someone else's"));
     QCOMPARE(snapshot(temp.filePath("elsewhere")), outside);
-    QVERIFY(QFileInfo::exists(project.dir + "/panel.db"));
+    QCOMPARE(readFile(project.dir + "/panel.db"), database);
 }
 
 void tst_SaveStaging::journalWithoutItsStagedFilesChangesNothing_data()
@@ -843,7 +1027,7 @@ void tst_SaveStaging::journalWithoutItsStagedFilesChangesNothing()
     const QMap<QString, QByteArray> before = snapshot(project.dir);
     writeFile(project.dir + "/save.journal", journal);
 
-    const QString found = SaveStaging::recover(project.dir);
+    const QString found = recovered(project.dir);
 
     // Without a file under a staging name no save was cut off here: the project stays as
     // it is, and the user is told what was found.
@@ -855,7 +1039,7 @@ void tst_SaveStaging::journalWithoutItsStagedFilesChangesNothing()
     QVERIFY2(!found.contains(QStringLiteral("are there")) && !found.contains(QStringLiteral("missing")),
              qPrintable(found));
     // Once said, the journal is gone: the next open is quiet.
-    QCOMPARE(SaveStaging::recover(project.dir), QString());
+    QCOMPARE(recovered(project.dir), QString());
 }
 
 void tst_SaveStaging::stagingNamesFitTheFileSystem_data()
@@ -918,7 +1102,7 @@ void tst_SaveStaging::stagingNamesFitTheFileSystem()
     int status = 0;
     QCOMPARE(waitpid(child, &status, 0), child);
     QCOMPARE(WEXITSTATUS(status), 0);
-    QCOMPARE(SaveStaging::recover(project.dir), QString());
+    QCOMPARE(recovered(project.dir), QString());
     QMap<QString, QByteArray> expected = before;
     expected[name] = "new";
     QCOMPARE(snapshot(project.dir), expected);

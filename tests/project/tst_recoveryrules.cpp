@@ -12,22 +12,10 @@
 
 using Testing::FileCall;
 using Testing::readFile;
-using Testing::ScriptedSaveFiles;
 using Testing::snapshot;
 using Testing::writeFile;
 
 namespace {
-
-// Reads of one file stop half-way, as on a worn card.
-struct WornCard : ScriptedSaveFiles
-{
-    QString worn;
-    QByteArray read(const QString &path, qint64 longest) override
-    {
-        const QByteArray bytes = Platform::SaveFiles::read(path, longest);
-        return path == worn ? bytes.left(bytes.size() / 2) : bytes;
-    }
-};
 
 QString native(const QString &path)
 {
@@ -66,6 +54,8 @@ private:
     void prepareNewScreenSaver();
     // Removes the plan for a test to make anew.
     void removePlan();
+    // Opens "plan" in a program started anew, answering "Not now" to a choice.
+    void openNotNow();
 };
 
 void TestRecoveryRules::prepareNewScreenSaver()
@@ -76,6 +66,13 @@ void TestRecoveryRules::prepareNewScreenSaver()
     QVERIFY2(savedAs(path("plan.prj")), qPrintable(m_messages->lastText()));
     m_oldTree = snapshot(planDir());
     writeFile(path("screensaver_dir/sun.png"), "the new sun");
+}
+
+void TestRecoveryRules::openNotNow()
+{
+    newLifeCycle();
+    m_messages->answers.enqueue(Platform::Answer::Cancel);
+    m_window->trigger(path("plan.prj"), &MyDatabase::sOpenRecentProject);
 }
 
 void TestRecoveryRules::removePlan()
@@ -156,16 +153,12 @@ void TestRecoveryRules::newDatabaseNotWholeKeepsItsOldCopy()
         QVERIFY(QFileInfo::exists(database + ".replaced"));
         if (!unreadable)
             writeFile(database, readFile(database).left(1024));
-        m_files.reset();
-        {
-            WornCard card;
-            card.realSyncs = false;
-            if (unreadable)
-                card.worn = database;
-            open();
-        }
-        m_files = std::make_unique<ScriptedSaveFiles>();
-        m_files->realSyncs = false;
+        // A card whose reads of the database stop half-way.
+        m_files->readable = [&](const QString &file) {
+            return unreadable && file == database ? QFileInfo(file).size() / 2 : -1;
+        };
+        open();
+        m_files->readable = nullptr;
         const QString where = QStringLiteral("killed at move %1: %2").arg(move).arg(m_messages->lastText());
         // Neither old nor new, the database is no reason to take its old copy for a leftover:
         // that copy comes back with the rest of the project as it was, and the user learns
@@ -198,13 +191,18 @@ void TestRecoveryRules::journalNotWholeRemovesNoCopy()
         writeFile(journalPath, Testing::damagedJournal(readFile(journalPath), journal));
         const Tree killed = snapshot(dir);
 
-        open();
+        openNotNow();
         const QString where = QStringLiteral("killed at move %1").arg(move);
-        QVERIFY2(!m_messages->shown.isEmpty(), qPrintable(where));
+        // One message, recovery's: the choice between the two projects, and nothing opened
+        // or changed until it is made.
+        QCOMPARE(m_messages->shown.size(), 1);
+        QCOMPARE(m_messages->shown.first().kind, Testing::ShownMessage::Question);
         const QString text = m_messages->shown.first().text;
-        QVERIFY2(text.contains("cannot be read whole") && text.contains("No file was removed"),
+        QVERIFY2(text.contains("cannot be read whole") && text.contains("No file was removed")
+                     && text.contains("not opened"),
                  qPrintable(where + ": " + text));
         QCOMPARE(snapshot(dir), killed);
+        QVERIFY(m_window->pageNames().isEmpty());
         // Each copy is named as what it is: from before the save, or written by it.
         const int before = int(text.indexOf("from before that save"));
         const int wrote = int(text.indexOf("that save wrote"));
@@ -216,17 +214,10 @@ void TestRecoveryRules::journalNotWholeRemovesNoCopy()
             else if (it.key().endsWith(".saving"))
                 QVERIFY2(at > wrote, qPrintable(where + ": " + it.key() + "\n" + text));
         }
-        // The journal stays with them, so neither a save nor the next open takes them for
-        // the leftovers of a save that finished. (Killed with the database aside, the folder
-        // has none to open.)
-        if (!m_window->pageNames().isEmpty()) {
-            m_messages->shown.clear();
-            m_db->sSaveProject();
-            QCOMPARE(messageTitles(), QStringList{"Save error"});
-            QVERIFY2(m_messages->lastText().contains("Nothing was saved"), qPrintable(m_messages->lastText()));
-            QCOMPARE(snapshot(dir), killed);
-        }
-        open();
+        // The journal stays with them, so the next open does not take them for the leftovers
+        // of a save that finished: it asks again.
+        openNotNow();
+        QCOMPARE(messageTitles(), QStringList{"Open project"});
         QCOMPARE(snapshot(dir), killed);
         removePlan();
     }
@@ -269,7 +260,8 @@ void TestRecoveryRules::completionCutWhileRemovingCopiesNamesOnlyWhatWasMissing(
         // named as missing, nor is it said that a copy is missing that is there.
         const QString text = m_messages->lastText();
         QVERIFY2(!text.contains(".png"), qPrintable(where + ": " + text));
-        QVERIFY2(text.contains("panel.db") || text.contains("begun to complete"), qPrintable(where + ": " + text));
+        QVERIFY2(text.contains("panel.db") || text.contains("put every file in place"),
+                 qPrintable(where + ": " + text));
         removePlan();
     }
     QVERIFY(cuts > 0);
@@ -289,12 +281,17 @@ void TestRecoveryRules::newFolderSaveCutOffIsSavedAgain()
     const QString journal = SaveStaging::journalPath(dir);
     writeFile(journal, readFile(journal).left(20));
 
-    // The same save again: the folder held nothing but what the cut-off save wrote, copies
-    // of the project still shown, and goes whole; no message says a copy of it was kept.
+    // The same save again: the folder holds the copies the cut-off save wrote, which may be
+    // the only ones of the project; it is no new folder's leftovers. The save asks as for
+    // another project, with recovery's message, and once agreed replaces it.
     m_messages->shown.clear();
-    QTest::failOnWarning(QRegularExpression("kept|No file was removed"));
+    m_messages->answers.enqueue(Platform::Answer::Yes);
     save(Kind::FirstSave, root);
-    QCOMPARE(messageTitles(), QStringList{"Saved"});
+    QCOMPARE(messageTitles(), (QStringList{"Save project", "Saved"}));
+    const QString asked = m_messages->shown.first().text;
+    QVERIFY2(asked.contains("No file was removed") && asked.contains("panel.db.saving")
+                 && asked.contains("Delete the folder"),
+             qPrintable(asked));
     QVERIFY(!QFileInfo::exists(journal));
     const Tree saved = snapshot(dir);
     for (auto it = saved.cbegin(); it != saved.cend(); ++it)
@@ -373,7 +370,10 @@ void TestRecoveryRules::copyOntoACutOffCopyNamesWhatItRemoved()
         if (!after.contains(it.key()) && it.value() != "folder")
             gone << it.key();
     }
-    QVERIFY(gone.contains("project.prj.saving"));
+    // The mark of the cut-off copy stays until its folder is settled: once the file the
+    // refusal names is gone, the next copy settles the folder by it.
+    QVERIFY(!gone.contains("project.prj.saving"));
+    QVERIFY(after.contains("project.prj.saving"));
     QVERIFY2(!text.contains("nothing on the drive was removed") && text.contains("were removed"), qPrintable(text));
     // Named one by one, or counted past the first ten.
     int named = 0;
@@ -432,7 +432,8 @@ void TestRecoveryRules::keptJournalGoesOnlyOnceItsFoldersAreSynced()
         // come back alone: it stays, and the user learns why.
         QVERIFY(removal == calls.cend());
         QCOMPARE(snapshot(dir), saved);
-        QVERIFY2(m_messages->lastText().contains("journal stays") && m_messages->lastText().contains("disk check"),
+        QVERIFY2(m_messages->lastText().contains("stays until the drive takes writes")
+                     && m_messages->lastText().contains("disk check"),
                  qPrintable(m_messages->lastText()));
         return;
     }

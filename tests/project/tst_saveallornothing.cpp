@@ -286,7 +286,7 @@ void TestSaveAllOrNothing::newProjectReplacesAnotherOnlyWhenWhole()
             QCOMPARE(readFile(old + "/images/kept/note.txt"), QByteArray("kept"));
             QFile::setPermissions(old + "/images/kept", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             // Once it can be removed, the next open of the project does.
-            QCOMPARE(ProjectSaver::recover(path("plan")), QString());
+            QCOMPARE(ProjectSaver::recover(path("plan")).told, QString());
             beside = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
             QCOMPARE(beside, (QStringList{"pics", "plan", "plan.prj", "screensaver_dir"}));
         } else {
@@ -561,7 +561,7 @@ void TestSaveAllOrNothing::replaceKilledAtAnyStepLeavesOneWholeProject()
         QCOMPARE(exit, 0);
         ++kills;
 
-        const QString found = ProjectSaver::recover(folder + "/plan");
+        const QString found = ProjectSaver::recover(folder + "/plan").told;
         QVERIFY2(found.isEmpty(), qPrintable(found));
         // One whole project, the old or the new, and nothing beside it.
         QCOMPARE(entriesOf(folder), (QStringList{"plan", "plan.prj"}));

@@ -12,7 +12,6 @@
 using Testing::FileCall;
 using Testing::PowerCut;
 using Testing::readFile;
-using Testing::ScriptedSaveFiles;
 using Testing::snapshot;
 using Testing::writeFile;
 
@@ -187,14 +186,6 @@ void TestSaveRecovery::saveBesideAJournalRecoveryKeptIsRefused()
 
 void TestSaveRecovery::journalThatReadsShortOpensAtOnceKeepingOnlyCopies()
 {
-    // A journal whose clusters a cut freed: its size says more than a read ever gives.
-    struct ShortReads : ScriptedSaveFiles
-    {
-        QByteArray read(const QString &path, qint64 longest) override
-        {
-            return path.endsWith("/save.journal") ? QByteArray() : Platform::SaveFiles::read(path, longest);
-        }
-    };
     const int moveIn = databaseMoveIn();
     prepareChangedPlan();
     killSaveAt(moveIn);
@@ -204,20 +195,18 @@ void TestSaveRecovery::journalThatReadsShortOpensAtOnceKeepingOnlyCopies()
     for (const QString &name : onlyCopies)
         QVERIFY2(QFileInfo::exists(dir + "/" + name), qPrintable(name));
 
-    m_files.reset();
-    {
-        ShortReads shortReads;
-        shortReads.realSyncs = false;
-        // Counted in processor time, which a busy machine does not stretch as it stretches
-        // the clock on the wall.
-        const std::clock_t started = std::clock();
-        open();
-        const long used = long((std::clock() - started) * 1000 / CLOCKS_PER_SEC);
-        QVERIFY2(used < 5000, qPrintable(QString::number(used)));
-    }
-    m_files = std::make_unique<ScriptedSaveFiles>();
-    m_files->realSyncs = false;
-    QVERIFY(!messageTitles().isEmpty());
+    // A journal whose clusters a cut freed: its size says more than a read ever gives.
+    m_files->readable = [](const QString &file) { return file.endsWith("/save.journal") ? 0 : -1; };
+    newLifeCycle();
+    m_messages->answers.enqueue(Platform::Answer::Cancel);
+    // Counted in processor time, which a busy machine does not stretch as it stretches the
+    // clock on the wall.
+    const std::clock_t started = std::clock();
+    m_window->trigger(path("plan.prj"), &MyDatabase::sOpenRecentProject);
+    const long used = long((std::clock() - started) * 1000 / CLOCKS_PER_SEC);
+    QVERIFY2(used < 5000, qPrintable(QString::number(used)));
+    // The user is asked at once which project to keep, every only copy named.
+    QCOMPARE(messageTitles(), QStringList{"Open project"});
     const QString text = m_messages->shown.first().text;
     QVERIFY2(text.contains("cannot be read whole"), qPrintable(text));
     for (const QString &name : onlyCopies) {

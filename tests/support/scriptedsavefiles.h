@@ -45,6 +45,12 @@ public:
     // Whether a sync reaches the system: a test that judges the disk by the recorded calls
     // needs none, and goes faster without.
     bool realSyncs = true;
+    // How many bytes a read of the file at path gives at most, as on a worn card or of a
+    // file whose clusters a cut freed; -1 (or no function) reads what is there.
+    std::function<qint64(const QString &path)> readable;
+    // Whether folder can be listed, as a folder without read permission or one whose read
+    // fails cannot; no function lists every folder.
+    std::function<bool(const QString &folder)> listable;
 
     bool write(const QString &path, const QByteArray &bytes, QString *reason) override
     {
@@ -81,6 +87,23 @@ public:
     {
         return next({FileCall::RemoveFolder, path, {}, {}, true}, reason)
                && finish(Platform::SaveFiles::removeFolder(path, reason));
+    }
+
+    qint64 readPieces(const QString &path, qint64 from, qint64 longest, const Piece &take) override
+    {
+        const qint64 most = readable ? readable(path) : -1;
+        if (most >= 0)
+            longest = qMax<qint64>(0, qMin(longest, most - from));
+        return Platform::SaveFiles::readPieces(path, from, longest, take);
+    }
+
+    bool list(const QString &folder, QStringList *names) override
+    {
+        if (listable && !listable(folder)) {
+            names->clear();
+            return false;
+        }
+        return Platform::SaveFiles::list(folder, names);
     }
 
 private:

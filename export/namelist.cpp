@@ -1,0 +1,9 @@
+#include "export/namelist.h"
+
+QString NameList::shown(const QStringList &names, const QString &separator)
+{
+    QStringList lines = names.mid(0, Shown);
+    if (names.size() > Shown)
+        lines << tr("and %n more", nullptr, int(names.size() - Shown));
+    return lines.join(separator);
+}
