@@ -19,7 +19,7 @@
         <translation>Aktiviert</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>2 buttons</source>
         <translation>2 Tasten</translation>
     </message>
@@ -29,18 +29,23 @@
         <translation>3 Tasten</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>slider</source>
+        <translation>Schieberegler</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>close</source>
         <translation>Zu</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+76"/>
+        <location line="+68"/>
         <source>stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-68"/>
         <source>open</source>
         <translation>Auf</translation>
     </message>

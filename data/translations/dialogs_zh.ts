@@ -19,7 +19,7 @@
         <translation>启用</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>2 buttons</source>
         <translation>2 键</translation>
     </message>
@@ -29,18 +29,23 @@
         <translation>3 键</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>slider</source>
+        <translation>滑条</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>close</source>
         <translation>关</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+76"/>
+        <location line="+68"/>
         <source>stop</source>
         <translation>停</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-68"/>
         <source>open</source>
         <translation>开</translation>
     </message>
