@@ -22,11 +22,9 @@
 #include "tree/viewtree.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QDir>
 #include <QGraphicsView>
 #include <QMdiSubWindow>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,15 +34,6 @@
 using Testing::named;
 
 namespace {
-
-// A list of values as text, for a readable comparison.
-QStringList texts(const QVariant &values)
-{
-    QStringList result;
-    for (const QVariant &value : values.toList())
-        result << value.toString();
-    return result;
-}
 
 // A choice or number set in the tree: the row's labels from the top and the value.
 struct TreeEdit
@@ -97,12 +86,7 @@ void editInTree(ViewTree *tree, const TreeEdit &edit)
     tree->setCurrentItem(row, 1);
     tree->editItem(row, 1);
     QWidget *editor = tree->itemWidget(row, 1);
-    if (auto *box = qobject_cast<QComboBox *>(editor))
-        box->setCurrentIndex(edit.value);
-    else if (auto *box = qobject_cast<QSpinBox *>(editor))
-        box->setValue(edit.value);
-    else
-        QFAIL(qPrintable(edit.row.join('/')));
+    QVERIFY2(TreeFixture::setField(editor, edit.value), qPrintable(edit.row.join('/')));
     QAbstractItemDelegate *delegate = tree->itemDelegateForColumn(1);
     emit delegate->commitData(editor);
     emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
@@ -306,7 +290,7 @@ void tst_ReopenedControls::treeValuesComeBackAndSaveAgainTheSame()
         if (QTest::currentTestFailed())
             return;
     }
-    QCOMPARE(texts(read(control)), texts(expected));
+    QCOMPARE(TreeFixture::texts(read(control)), TreeFixture::texts(expected));
 
     const QString header = m_dir->filePath(QStringLiteral("plan.prj"));
     const QString folder = m_dir->filePath(QStringLiteral("plan"));
@@ -325,7 +309,7 @@ void tst_ReopenedControls::treeValuesComeBackAndSaveAgainTheSame()
     QVERIFY(life->isSaved());
     NodeUI *reopened = controlOf(window, type);
     QVERIFY(reopened);
-    QCOMPARE(texts(read(reopened)), texts(expected));
+    QCOMPARE(TreeFixture::texts(read(reopened)), TreeFixture::texts(expected));
 
     life->sSaveProject();
     QVERIFY(life->isSaved());

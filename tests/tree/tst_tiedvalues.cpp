@@ -13,10 +13,8 @@
 #include "items/controlkinds.h"
 #include "model/fieldranges.h"
 
-#include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QtTest>
 
 using namespace KindItems;
@@ -36,15 +34,6 @@ private slots:
 };
 
 namespace {
-
-// A list of values as text, for a readable comparison.
-QStringList texts(const QVariant &values)
-{
-    QStringList result;
-    for (const QVariant &value : values.toList())
-        result << value.toString();
-    return result;
-}
 
 const Setup Untouched = [](QGraphicsItem *) {};
 
@@ -76,21 +65,6 @@ QList<FieldRanges::BoundValue> boundOf(QGraphicsItem *item, int panelType)
         bound = FieldRanges::boundValues(std::as_const(control->m_parameter), panelType);
     });
     return bound;
-}
-
-// Sets the field the dialog or the tree editor shows: a choice by its position, a number by
-// its value.
-bool setField(QWidget *field, int value)
-{
-    if (auto *box = qobject_cast<QComboBox *>(field)) {
-        box->setCurrentIndex(value);
-        return box->currentIndex() == value;
-    }
-    if (auto *box = qobject_cast<QSpinBox *>(field)) {
-        box->setValue(value);
-        return box->value() == value;
-    }
-    return false;
 }
 
 // The choice made in the property tree, committed as the view commits it; the page view then
