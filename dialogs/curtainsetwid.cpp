@@ -4,6 +4,7 @@
 #include "model/busformat.h"
 #include "model/controlrules.h"
 #include "model/fieldranges.h"
+#include "model/optiontexts.h"
 #include "platform/logging.h"
 
 #include <QComboBox>
@@ -57,8 +58,8 @@ QWidget *CurtainSetWid::buildTelegramBox()
     m_lengthBox = newLengthBox(QStringLiteral("comboBox_length"));
     m_priorityBox = newPriorityBox();
     m_longPressBox = newChoiceBox({tr("disable"), tr("enable")}, QStringLiteral("comboBox_long_press"));
-    // The types the panel offers, as the property tree offers them.
-    const QStringList types = {tr("2 buttons"), tr("3 buttons"), tr("slider")};
+    // The types the panel offers, named and offered as the property tree offers them.
+    const QStringList types = OptionTexts::texts(OptionTexts::CurtainButtonType);
     m_buttonTypeBox = newChoiceBox(types.mid(0, Rules::offeredTypes(m_parameter.panel.panel_type)),
                                    QStringLiteral("comboBox_button_type"));
     m_buttonTypeBox->setCurrentIndex(1);

@@ -93,7 +93,7 @@ void ViewTree::buildCurtain(Curtain_S &r)
     const int type = r.part.curtain_type;
     // A new button type brings what it ties (the slider's length, the status's meaning), as
     // the curtain's dialog does; the rows are rebuilt after the edit.
-    Row buttonType = choice(tr("button type"), ref(r.part.curtain_type), "curtain_button_type",
+    Row buttonType = choice(tr("button type"), ref(r.part.curtain_type), OptionTexts::CurtainButtonType,
                             CurtainRules::offeredTypes(m_panel.panel_type))
                          .then([&r, type] { CurtainRules::typeChosen(r, type); });
     if (isKnxPanel()) {
