@@ -3,6 +3,7 @@
 #include "climate/temperaturesendvaluesettingdialog.h"
 #include "fields/textfield.h"
 #include "fields/numberfield.h"
+#include "model/controlrules.h"
 #include "model/fieldranges.h"
 #include "model/sendvaluerules.h"
 #include "model/valueunits.h"
@@ -24,21 +25,20 @@ void setRange(QSpinBox *box, FieldRanges::Range range)
     box->setRange(range.minimum, range.maximum);
 }
 
-void presetValues(const QList<QSpinBox *> &boxes, const QList<int> &values)
-{
-    for (int i = 0; i < boxes.size(); ++i)
-        boxes.at(i)->setValue(values.at(i));
-}
+namespace AcRules = ControlRules::AirCondition;
 
-void enableBoxes(const QList<QSpinBox *> &boxes, bool enabled)
+// The eight values of an object (four sent, four fed back) under a send value setting: a
+// value the setting fixes is shown, not edited, and takes the fixed value when the setting
+// is `chosen` (not filled in from the record, whose values then follow).
+void showSendValues(const QList<QSpinBox *> &boxes, int workmode, int (*fixed)(int, int), bool chosen)
 {
-    for (QSpinBox *box : boxes)
-        box->setEnabled(enabled);
+    for (int i = 0; i < boxes.size(); ++i) {
+        const int value = fixed(workmode, i % 4);
+        if (value >= 0 && chosen)
+            boxes.at(i)->setValue(value);
+        boxes.at(i)->setEnabled(value < 0);
+    }
 }
-
-// The preset of "Fixed value" and "default(1 byte)": speeds and modes 1 to 4 send and
-// expect 0 to 3.
-const QList<int> PresetValues {0, 1, 2, 3, 0, 1, 2, 3};
 
 } // namespace
 
@@ -247,9 +247,9 @@ void AircondictionSettingDialog_knx::applyParameterState()
     Row {ui->label_6, ui->spinBox_temperature_internal_percent}.setShown(false);
     Row {ui->label_39, ui->pushButton_temp_value_setting}.setShown(temperature.workmode_temperature == 2);
     Row {ui->label_38, ui->lineEdit_obj_set_temp_updown_addr}.setShown(temperature.workmode_temp_updown != 0);
-    enableBoxes(fanspeedValueBoxes(), m_parameter.fanspeed_obj.workmode != 0);
-    enableBoxes(modeValueBoxes(), m_parameter.mode_obj.workmode != 0);
-    ui->stackwid_mode->setCurrentIndex(m_parameter.mode_obj.workmode > 1 ? 1 : 0);
+    showSendValues(fanspeedValueBoxes(), m_parameter.fanspeed_obj.workmode, &AcRules::fixedFanSpeedValue, false);
+    showSendValues(modeValueBoxes(), m_parameter.mode_obj.workmode, &AcRules::fixedModeValue, false);
+    showModeObjects(m_parameter.mode_obj.workmode);
 }
 
 void AircondictionSettingDialog_knx::comboBox_temperature_mode_length_changed(int index)
@@ -261,33 +261,33 @@ void AircondictionSettingDialog_knx::comboBox_temperature_mode_length_changed(in
 
 void AircondictionSettingDialog_knx::FanspeedModeChanged(int index)
 {
-    const QList<QSpinBox *> boxes = fanspeedValueBoxes();
-    if (index == 0) {
-        presetValues(boxes, PresetValues);
-        enableBoxes(boxes, false);
-    } else if (index == 2) {
-        // A range starts at 0 for speed 1, on the set and the feedback side.
-        enableBoxes(boxes, true);
-        for (QSpinBox *first : {ui->spinBox_obj_set_fanspeed_value_0, ui->spinBox_obj_status_fanspeed_value_0}) {
-            first->setValue(0);
-            first->setEnabled(false);
-        }
-    } else {
-        enableBoxes(boxes, true);
-    }
+    showSendValues(fanspeedValueBoxes(), index, &AcRules::fixedFanSpeedValue, true);
 }
 
 void AircondictionSettingDialog_knx::ModeChanged(int index)
 {
-    if (index > 1) {
-        ui->stackwid_mode->setCurrentIndex(1);
-        return;
+    showModeObjects(index);
+    showSendValues(modeValueBoxes(), index, &AcRules::fixedModeValue, true);
+}
+
+void AircondictionSettingDialog_knx::showModeObjects(int workmode)
+{
+    // The page of the objects out of use is disabled as well as covered: its fields are
+    // neither checked nor stored, and keep what the record holds.
+    const bool own = AcRules::usesModeObjects(workmode);
+    ui->stackwid_mode->setCurrentIndex(own ? 1 : 0);
+    ui->stackwid_mode->widget(0)->setEnabled(!own);
+    ui->stackwid_mode->widget(1)->setEnabled(own);
+}
+
+bool AircondictionSettingDialog_knx::inUse(const QWidget *field) const
+{
+    for (int page = 0; page < ui->stackwid_mode->count(); ++page) {
+        const QWidget *widget = ui->stackwid_mode->widget(page);
+        if (widget->isAncestorOf(field))
+            return widget->isEnabled();
     }
-    ui->stackwid_mode->setCurrentIndex(0);
-    const QList<QSpinBox *> boxes = modeValueBoxes();
-    if (index == 0)
-        presetValues(boxes, PresetValues);
-    enableBoxes(boxes, index != 0);
+    return true;
 }
 
 void AircondictionSettingDialog_knx::combobox_temp_updown_function_changed(int index)
@@ -348,20 +348,29 @@ bool AircondictionSettingDialog_knx::checkModeSendData()
 void AircondictionSettingDialog_knx::sEditSaveAndQuit()
 {
     qCDebug(lcClimate) << "ok button click";
-    // Every address is checked, also those of hidden rows and of the page not shown: all
-    // are stored. A refused one is shown with its tab and page, so it can be put right.
+    // Every address in use is checked, also those of hidden rows and of tabs not shown, and
+    // stored; a refused one is shown with its tab and page, so it can be put right. The mode
+    // objects the mode's send value setting does not use are neither checked nor stored.
     QList<QWidget *> addresses;
-    for (const auto &field : addressFields())
-        addresses << field.first;
+    for (const auto &field : addressFields()) {
+        if (inUse(field.first))
+            addresses << field.first;
+    }
     if (!acceptFields(addresses))
         return;
     m_parameter.name = m_nameEdit->text();
-    for (const auto &field : choiceFields())
-        *field.second = chosen(field.first, *field.second);
-    for (const auto &field : valueFields())
-        *field.second = field.first->value();
-    for (const auto &field : addressFields())
-        *field.second = storedText(field.first);
+    for (const auto &field : choiceFields()) {
+        if (inUse(field.first))
+            *field.second = chosen(field.first, *field.second);
+    }
+    for (const auto &field : valueFields()) {
+        if (inUse(field.first))
+            *field.second = field.first->value();
+    }
+    for (const auto &field : addressFields()) {
+        if (inUse(field.first))
+            *field.second = storedText(field.first);
+    }
     if (!checkFanspeedSendData() || !checkModeSendData())
         return;
     emit eSaveSwitchParameter(m_parameter);

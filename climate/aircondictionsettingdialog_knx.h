@@ -56,6 +56,10 @@ private:
     };
 
     void applyParameterState();
+    // The page of the one mode object or that of each mode's own objects, by the mode's send
+    // value setting; only the fields of that page are in use.
+    void showModeObjects(int workmode);
+    bool inUse(const QWidget *field) const;
     bool checkFanspeedSendData();
     bool checkModeSendData();
 

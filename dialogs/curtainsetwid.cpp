@@ -2,7 +2,9 @@
 
 #include "dialogs/iconbtnseldialog.h"
 #include "model/busformat.h"
+#include "model/controlrules.h"
 #include "model/fieldranges.h"
+#include "model/optiontexts.h"
 #include "platform/logging.h"
 
 #include <QComboBox>
@@ -16,9 +18,8 @@
 
 namespace {
 
-constexpr int TwoButtons = 0;
-constexpr int Slider = 2;
-constexpr int OneByte = 4;
+namespace Rules = ControlRules::Curtain;
+
 constexpr int StopEntry = 1;
 
 // The group addresses of the rows, each with its row.
@@ -57,7 +58,10 @@ QWidget *CurtainSetWid::buildTelegramBox()
     m_lengthBox = newLengthBox(QStringLiteral("comboBox_length"));
     m_priorityBox = newPriorityBox();
     m_longPressBox = newChoiceBox({tr("disable"), tr("enable")}, QStringLiteral("comboBox_long_press"));
-    m_buttonTypeBox = newChoiceBox({tr("2 buttons"), tr("3 buttons")}, QStringLiteral("comboBox_button_type"));
+    // The types the panel offers, named and offered as the property tree offers them.
+    const QStringList types = OptionTexts::texts(OptionTexts::CurtainButtonType);
+    m_buttonTypeBox = newChoiceBox(types.mid(0, Rules::offeredTypes(m_parameter.panel.panel_type)),
+                                   QStringLiteral("comboBox_button_type"));
     m_buttonTypeBox->setCurrentIndex(1);
     m_statusBox = newChoiceBox({tr("close"), tr("stop"), tr("open")}, QStringLiteral("comboBox_status"));
     m_dataBox = newNumberBox(QStringLiteral("spinBox_data"), FieldRanges::CurtainData);
@@ -111,29 +115,21 @@ int CurtainSetWid::shownKind() const
 void CurtainSetWid::setButtonKindLayout(int kind)
 {
     const bool knx = showsKnxRows();
-    if (kind == Slider) {
-        for (int row : {TravelAddr, StopAddr, LongPress})
-            m_rows[row].setShown(false);
-        m_lengthBox->setCurrentIndex(OneByte);
-        m_lengthBox->setEnabled(false);
-        m_rows[SliderTravelAddr].setShown(knx);
-        m_rows[TravelStatusAddr].setShown(knx);
-        // The angle objects belong to the blind image of the set's first picture.
-        const bool angle = knx && iconPath().contains(QLatin1String("0.png"));
-        m_rows[AngleSetAddr].setShown(angle);
-        m_rows[AngleStatusAddr].setShown(angle);
-    } else if (kind == 0 || kind == 1) {
-        for (int row : {TravelAddr, StopAddr, LongPress})
-            m_rows[row].setShown(knx);
-        m_lengthBox->setEnabled(true);
-        for (int row : {SliderTravelAddr, TravelStatusAddr, AngleSetAddr, AngleStatusAddr})
-            m_rows[row].setShown(false);
-    }
+    const bool fixedLength = Rules::lengthIsFixed(kind);
+    if (fixedLength)
+        m_lengthBox->setCurrentIndex(Rules::SliderLength);
+    m_lengthBox->setEnabled(!fixedLength);
+    for (int row : {TravelAddr, StopAddr, LongPress})
+        m_rows[row].setShown(knx && Rules::usesButtonObjects(kind));
+    for (int row : {SliderTravelAddr, TravelStatusAddr})
+        m_rows[row].setShown(knx && Rules::usesSliderObjects(kind));
+    for (int row : {AngleSetAddr, AngleStatusAddr})
+        m_rows[row].setShown(knx && Rules::usesAngleObjects(kind, iconPath()));
 }
 
 void CurtainSetWid::setStatusChoices(int kind)
 {
-    const bool withStop = kind != TwoButtons;
+    const bool withStop = kind != Rules::TwoButtons;
     if (withStop && m_statusBox->count() == 2)
         m_statusBox->insertItem(StopEntry, tr("stop"));
     else if (!withStop && m_statusBox->count() == 3)

@@ -3,10 +3,9 @@
 // The setting dialog of a curtain control, one class for both bus families: caption, image
 // and place; on KNX panels length, priority, the travel and stop group addresses and the
 // long-press option; on RS485 panels the device address and status; on both the button type
-// of its sub-page (two buttons: open and close; three: open, stop and close). A curtain of
-// kind 2 (slider, set in the property tree) shows the slider's group addresses instead of
-// the buttons'; the button-type box cannot show that kind, and the curtain keeps it unless
-// the installer picks a button type.
+// of its sub-page (two buttons: open and close; three: open, stop and close) or, on KNX
+// panels, a slider, which shows the slider's group addresses instead of the buttons' and
+// sends one byte (model/controlrules.h).
 //
 // The Status list follows the button type shown: "close", "open" for two buttons, "close",
 // "stop", "open" otherwise; the stored status is the position in that list.
@@ -61,7 +60,7 @@ private:
     };
 
     QWidget *buildTelegramBox();
-    // The rows of the button kind: kind 2 the slider's, kinds 0 and 1 the buttons'.
+    // The rows and the length of the button kind.
     void setButtonKindLayout(int kind);
     void setStatusChoices(int kind);
     int shownKind() const;

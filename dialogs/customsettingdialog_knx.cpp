@@ -1,6 +1,7 @@
 #include "dialogs/customsettingdialog_knx.h"
 
 #include "fields/numberfield.h"
+#include "model/controlrules.h"
 #include "model/recorddefaults.h"
 #include "model/valueunits.h"
 #include "platform/logging.h"
@@ -122,8 +123,9 @@ void CustomSettingDialog_Knx::setValueRange(const TelegramBlock &block, int leng
 
 void CustomSettingDialog_Knx::sNumOfTelegram(int num)
 {
+    const int inUse = ControlRules::Custom::telegramsInUse(num, int(m_blocks.size()));
     for (int i = 0; i < m_blocks.size(); ++i)
-        m_blocks.at(i).setShown(i < num);
+        m_blocks.at(i).setShown(i < inUse);
 }
 
 void CustomSettingDialog_Knx::mSetParameter(Customize_S record)
@@ -154,8 +156,8 @@ void CustomSettingDialog_Knx::sEditSaveAndQuit()
         return;
     readCommonFields();
     m_parameter.num = m_countBox->value();
-    // Only the telegrams in use are edited; the others keep what they held.
-    for (int i = 0; i < m_parameter.num && i < m_blocks.size(); ++i) {
+    // Only the telegrams in use are checked and edited; the others keep what they held.
+    for (int i = 0; i < ControlRules::Custom::telegramsInUse(m_parameter); ++i) {
         const TelegramBlock &block = m_blocks.at(i);
         CustomTelegram &t = m_parameter.telegram.list[i];
         t.length = chosen(block.lengthBox, t.length);

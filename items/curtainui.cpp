@@ -4,6 +4,7 @@
 #include "items/copylist.h"
 #include "items/pagerequests.h"
 #include "model/busformat.h"
+#include "model/controlrules.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
 #include "platform/logging.h"
@@ -136,8 +137,11 @@ void CurtainUI::mSetParam(Curtain_S p)
     PanelParameter *catalogue = PanelParameter::instance();
     const Curtain_S fresh = RecordDefaults::newCurtain(p.panel);
     repairBasics(p.panel, p.base.name, fresh.base.name, p.base.icon, catalogue->defaultCurtainIcon(), p.base.pos);
-    CopyList::repair<R>(p, {COPY_REPAIR(base.priority, 0, 3, 3), COPY_REPAIR(base.length, 0, 8, 0),
-                            COPY_REPAIR(base.long_press, 0, 1, 0), COPY_REPAIR(part.curtain_type, 0, 1, 1)});
+    CopyList::repair<R>(p,
+                        {COPY_REPAIR(base.priority, 0, 3, 3), COPY_REPAIR(base.length, 0, 8, 0),
+                         COPY_REPAIR(base.long_press, 0, 1, 0)});
+    // Every button type the panel offers is kept, the slider with its own length.
+    ControlRules::Curtain::settle(p);
     CopyList::makeNonNull(p.base.travel_addr);
     CopyList::makeNonNull(p.base.stop_addr);
     fillNode(p.part.open, fresh.part.open.name, catalogue->defaultCurtainOpenIcon());

@@ -2,6 +2,7 @@
 
 #include "items/copylist.h"
 #include "model/busformat.h"
+#include "model/controlrules.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
 #include "platform/logging.h"
@@ -145,6 +146,8 @@ QRectF ThermostatUI::boundingRect() const
 void ThermostatUI::mSetParam(Thermostat_S stru)
 {
     qCDebug(lcItems) << "void Thermostat::mSetParam(Thermostat_S stru)" << stru.heat_cool_share_object;
+    // A system of one mode starts in it, whatever an older file or a paste says.
+    ControlRules::Thermostat::settle(stru);
     m_parameter = stru;
     setPos(m_parameter.pos);
 }

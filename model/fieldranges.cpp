@@ -1,5 +1,7 @@
 #include "model/fieldranges.h"
 
+#include "model/controlrules.h"
+
 #include <QRegularExpression>
 
 namespace FieldRanges {
@@ -60,10 +62,9 @@ QList<BoundValue> boundValues(const Customize_S &record, int panelType)
 {
     if (!BusFormat::isKnx(panelType))
         return {};
-    // A count above the telegrams the record holds uses the ones it has.
     const QList<CustomTelegram> &telegrams = record.telegram.list;
     QList<BoundValue> bound;
-    for (int i = 0; i < qBound(0, record.num, int(telegrams.size())); ++i)
+    for (int i = 0; i < ControlRules::Custom::telegramsInUse(record); ++i)
         bound.append({&telegrams.at(i).length, &telegrams.at(i).value, &customValue});
     return bound;
 }
@@ -73,38 +74,16 @@ QList<BoundValue> boundValues(const Thermostat_S &record, int panelType)
     if (!BusFormat::isKnx(panelType))
         return {};
     QList<BoundValue> bound;
-    auto add = [&bound](const ThermostatObject_S &object) {
-        bound.append({&object.length, &object.value, &objectValue});
-    };
-    auto addPair = [&add](const ThermostatObjPair &pair) {
-        add(pair.set);
-        add(pair.status);
-    };
-    // A thermostat that only cools or only heats uses the setting object of its one mode
-    // button; one that does both uses both buttons' pairs.
-    const ThermostatModeObjects_S &m = record.objects.modes;
-    if (record.system_control_type == 0) {
-        add(m.button_mode_cool.set);
-    } else if (record.system_control_type == 1) {
-        add(m.button_mode_heat.set);
-    } else {
-        addPair(m.button_mode_cool);
-        addPair(m.button_mode_heat);
-    }
-    for (const ThermostatObjPair *pair :
-         {&m.button_mode_comfort, &m.button_mode_standby, &m.button_mode_night, &m.button_mode_protect})
-        addPair(*pair);
-    if (record.fan_mode_auto_enable != 0) {
-        addPair(m.button_fan_mode_auto);
-        addPair(m.obj_fan_mode_manual);
+    for (const QString &name : ControlRules::Thermostat::valuesInUse(record)) {
+        const ThermostatObject_S *object = thermostatObject(record, name);
+        bound.append({&object->length, &object->value, &objectValue});
     }
     return bound;
 }
 
 QList<BoundValue> boundValues(const Aircondiction &record, int panelType)
 {
-    // Each mode's own objects are in use only while the mode object sends custom values.
-    if (!BusFormat::isKnx(panelType) || record.mode_obj.workmode <= 1)
+    if (!BusFormat::isKnx(panelType) || !ControlRules::AirCondition::usesModeObjects(record.mode_obj.workmode))
         return {};
     QList<BoundValue> bound;
     for (const AcModeObject_S &mode : record.mode_objects) {

@@ -25,6 +25,9 @@ constexpr Range DimmingInterval {1, 10};
 constexpr Range CustomTelegramCount {1, 6};
 // Thermostat setpoints, tenths of a degree Celsius: 5.0-40.0 ℃.
 constexpr Range ThermostatSetpoint {50, 400};
+// Thermostat minimum distance between the heating and the cooling setpoints, tenths of a
+// degree Celsius: 0.5-40.0 ℃, so that a new thermostat's 2.0 ℃ is one of them.
+constexpr Range ThermostatMinimumDistance {5, 400};
 // Thermostat display switching interval, tenths of a second: 5.0-60.0 s.
 constexpr Range ThermostatInterval {50, 600};
 // Air condition: display switching interval in seconds, temperature correction in
@@ -79,12 +82,13 @@ struct BoundValue
     bool fits() const;
 };
 
-// The values of a record bound to a length that are in use on a panel of the type: those
-// the property tree shows for the record as it stands (a custom control's telegrams in use,
-// the thermostat objects of its system, the air condition's own mode objects), in the
-// tree's order. The tree takes their ranges from here, and a command that writes the
-// project refuses a value that does not fit, so the two never disagree on which values are
-// bound. Records of the other kinds, and RS485 panels, have none.
+// The values of a record bound to a length that are in use on a panel of the type, as
+// model/controlrules.h puts them in use (a custom control's telegrams in use, the thermostat
+// objects of its system and fan setting, the air condition's own mode objects), in the
+// property tree's order. The tree shows and frames exactly these, the setting dialogs check
+// exactly these, and a command that writes the project refuses one that does not fit; a
+// value out of use is checked nowhere and keeps what it holds. Records of the other kinds,
+// and RS485 panels, have none.
 QList<BoundValue> boundValues(const Scene_S &record, int panelType);
 QList<BoundValue> boundValues(const Customize_S &record, int panelType);
 QList<BoundValue> boundValues(const Thermostat_S &record, int panelType);

@@ -53,6 +53,8 @@ inline constexpr char SwitchStatus[] = "switch_status";
 inline constexpr char AirConditionMode[] = "aircon_mode";
 inline constexpr char AirConditionFanSpeed[] = "aircon_fanspeed";
 inline constexpr char DimmingMode[] = "dim_mode";
+// A curtain's button types: two buttons, three buttons, a slider.
+inline constexpr char CurtainButtonType[] = "curtain_button_type";
 inline constexpr char Enable[] = "en/disable";
 inline constexpr char MusicPowerValue[] = "bg_music_power";
 inline constexpr char MusicPlayStopValue[] = "bg_music_play_stop";

@@ -7,6 +7,7 @@
 #include "fields/textfield.h"
 #include "fields/wheelguard.h"
 #include "model/busformat.h"
+#include "model/controlrules.h"
 #include "model/fieldranges.h"
 #include "model/valueunits.h"
 #include "platform/logging.h"
@@ -19,8 +20,7 @@
 
 namespace {
 
-// System types as comboBox_system_type lists them; any other index means both.
-enum SystemType { Cooling = 0, Heating = 1, CoolingAndHeating = 2 };
+namespace Rules = ControlRules::Thermostat;
 
 // The last parameter set of each list is the user-defined one, whose rows can be edited.
 constexpr int CoolUserParameters = 2;
@@ -28,24 +28,6 @@ constexpr int HeatUserParameters = 4;
 
 // Rows of the page list that the system type shows and hides.
 enum ListRow { CoolControlRow = 5, HeatControlRow = 6, ShareControlRow = 7 };
-
-// Which control side a system type and share choice use: cooling, heating, or the shared one.
-struct ControlSides
-{
-    bool cool;
-    bool heat;
-    bool share;
-};
-
-ControlSides controlSides(int systemType, int shareIndex)
-{
-    if (systemType == Cooling)
-        return {true, false, false};
-    if (systemType == Heating)
-        return {false, true, false};
-    const bool shared = shareIndex != 0;
-    return {!shared, !shared, shared};
-}
 
 void setWidgetsVisible(std::initializer_list<QWidget *> widgets, bool visible)
 {
@@ -224,10 +206,10 @@ const ObjectWidgets objectWidgets[] = {
     {FanSpeedObjects, "obj_fanspeed_lvl0_status", "fanspeed_off_status", true},
 };
 
-const ObjectWidgets &widgetsOf(const char *object)
+const ObjectWidgets &widgetsOf(const QString &object)
 {
     for (const ObjectWidgets &entry : objectWidgets) {
-        if (qstrcmp(entry.object, object) == 0)
+        if (object == QLatin1String(entry.object))
             return entry;
     }
     Q_UNREACHABLE();
@@ -246,81 +228,6 @@ QString lengthBoxName(const ObjectWidgets &entry)
 QString valueBoxName(const ObjectWidgets &entry)
 {
     return QStringLiteral("spinBox_%1_value").arg(QLatin1String(entry.widgets));
-}
-
-// The order in which OK checks and stores the objects in use. Objects of another system type
-// or share choice are not checked and keep what they hold.
-const char *const measurementObjects[] = {
-    "temperature_indoor_status", "temperature_outdoor_status", "humidity_status",
-};
-// The cooling status object belongs to no cooling-only thermostat.
-const char *const coolingObjects[] = {
-    "cool_temperature_set", "button_mode_cool_set",
-    "obj_setpoint_status_cool_comfort", "obj_setpoint_status_cool_standby",
-    "obj_setpoint_status_cool_night", "obj_setpoint_status_cool_protect",
-    "obj_pi_cool_continuous_set", "obj_pi_cool_pwm_set",
-};
-// The heating status object is checked although its row is hidden: the panel reads it.
-const char *const heatingObjects[] = {
-    "heat_temperature_set", "button_mode_heat_set", "button_mode_heat_status",
-    "obj_setpoint_status_heat_comfort", "obj_setpoint_status_heat_standby",
-    "obj_setpoint_status_heat_night", "obj_setpoint_status_heat_protect",
-    "obj_pi_heat_continuous_set", "obj_pi_heat_pwm_set",
-};
-const char *const separateObjects[] = {
-    "cool_temperature_set", "heat_temperature_set",
-    "obj_pi_cool_continuous_set", "obj_pi_cool_pwm_set",
-    "obj_pi_heat_continuous_set", "obj_pi_heat_pwm_set",
-};
-const char *const sharedObjects[] = {
-    "share_temperature_set", "obj_pi_share_continuous_set", "obj_pi_share_pwm_set",
-};
-const char *const bothSidesObjects[] = {
-    "button_mode_cool_set", "button_mode_cool_status", "button_mode_heat_set", "button_mode_heat_status",
-    "obj_setpoint_status_cool_comfort", "obj_setpoint_status_cool_standby",
-    "obj_setpoint_status_cool_night", "obj_setpoint_status_cool_protect",
-    "obj_setpoint_status_heat_comfort", "obj_setpoint_status_heat_standby",
-    "obj_setpoint_status_heat_night", "obj_setpoint_status_heat_protect",
-};
-const char *const modeObjects[] = {
-    "button_mode_comfort_set", "button_mode_comfort_status", "button_mode_standby_set",
-    "button_mode_standby_status", "button_mode_night_set", "button_mode_night_status",
-    "button_mode_protect_set", "button_mode_protect_status", "button_fanspeed_set", "button_fanspeed_status",
-};
-const char *const fanModeObjects[] = {
-    "button_fan_mode_auto_set", "button_fan_mode_auto_status",
-    "obj_fan_mode_manual_set", "obj_fan_mode_manual_status",
-};
-const char *const closingObjects[] = {
-    "obj_pi_auto_enable_set", "obj_pi_auto_enable_status", "obj_pi_auto_disable_set", "obj_pi_auto_disable_status",
-    "obj_fanspeed_lvl1_set", "obj_fanspeed_lvl1_status", "obj_fanspeed_lvl2_set", "obj_fanspeed_lvl2_status",
-    "obj_fanspeed_lvl3_set", "obj_fanspeed_lvl3_status", "obj_fanspeed_lvl0_set", "obj_fanspeed_lvl0_status",
-};
-
-QList<const char *> checkOrder(const Thermostat_S &record)
-{
-    QList<const char *> order;
-    auto add = [&order](const auto &objects) {
-        for (const char *object : objects)
-            order << object;
-    };
-    add(measurementObjects);
-    if (record.system_control_type == Cooling) {
-        add(coolingObjects);
-    } else if (record.system_control_type == Heating) {
-        add(heatingObjects);
-    } else {
-        if (record.heat_cool_share_object == 0)
-            add(separateObjects);
-        else
-            add(sharedObjects);
-        add(bothSidesObjects);
-    }
-    add(modeObjects);
-    if (record.fan_mode_auto_enable != 0)
-        add(fanModeObjects);
-    add(closingObjects);
-    return order;
 }
 
 void setTenthsRange(QDoubleSpinBox *box, FieldRanges::Range range, ValueUnits::Unit unit)
@@ -365,6 +272,8 @@ ThermostatSettingDialog::ThermostatSettingDialog(QWidget *parent)
                                      ui->doubleSpinBox_night_heat, ui->doubleSpinBox_protect_heat})
         setTenthsRange(setpoint, FieldRanges::ThermostatSetpoint, ValueUnits::CelsiusInBrackets);
     setTenthsRange(ui->doubleSpinBox_interva_time, FieldRanges::ThermostatInterval, ValueUnits::SecondsInBrackets);
+    setTenthsRange(ui->doubleSpinBox_minimum_distance_temperature, FieldRanges::ThermostatMinimumDistance,
+                   ValueUnits::CelsiusInBrackets);
 
     for (const ObjectWidgets &entry : objectWidgets)
         TextField::attach(formWidget<QLineEdit>(addrEditName(entry)), TextField::KnxGroupAddress);
@@ -472,22 +381,27 @@ void ThermostatSettingDialog::showSettings(int fillStep)
             continue;
         const int value = m_parameter.*setting.field;
         QWidget *widget = formWidget<QWidget>(QLatin1String(setting.widget));
+        // A stored number the box's range does not take shows as stored: refused by OK where
+        // it is shown, kept as stored where a mode hides it (readSettings()).
         if (auto *choice = qobject_cast<QComboBox *>(widget))
             choice->setCurrentIndex(value);
         else if (auto *tenths = qobject_cast<QDoubleSpinBox *>(widget))
-            tenths->setValue(value / 10.0);
+            Fields::showStoredNumber(tenths, value / 10.0);
         else if (auto *number = qobject_cast<QSpinBox *>(widget))
-            number->setValue(value);
+            Fields::showStoredNumber(number, value);
     }
 }
 
 void ThermostatSettingDialog::readSettings(Thermostat_S &record) const
 {
     for (const Setting &setting : settings) {
-        const QWidget *widget = formWidget<QWidget>(QLatin1String(setting.widget));
+        QWidget *widget = formWidget<QWidget>(QLatin1String(setting.widget));
         int &field = record.*setting.field;
+        const NumberField *held = NumberField::of(widget);
         if (auto *choice = qobject_cast<const QComboBox *>(widget))
             field = MySettingWidget::chosen(choice, field);
+        else if (held && !held->isAccepted())
+            continue;
         else if (auto *tenths = qobject_cast<const QDoubleSpinBox *>(widget))
             field = qRound(tenths->value() * 10);
         else if (auto *number = qobject_cast<const QSpinBox *>(widget))
@@ -520,20 +434,26 @@ void ThermostatSettingDialog::showObjects(int objectStep)
         auto *value = formWidget<QSpinBox>(valueBoxName(*entry));
         // A stored value its length cannot send shows as stored, to be put right before OK.
         // A length the list does not hold has no range of its own: storeObject() keeps its
-        // value as stored.
-        if (formWidget<QComboBox>(lengthBoxName(*entry))->currentIndex() >= 0)
+        // value as stored. The range is that of the stored length also where the length
+        // box already showed it, so its change rule did not run.
+        const int length = formWidget<QComboBox>(lengthBoxName(*entry))->currentIndex();
+        if (length >= 0) {
+            lengthValueMaximum(value, length);
             Fields::showStoredNumber(value, stored(entry).value);
-        else
+        } else {
             value->setValue(stored(entry).value);
+        }
     }
 }
 
-void ThermostatSettingDialog::storeObject(Thermostat_S &record, const char *objectName)
+void ThermostatSettingDialog::storeObject(Thermostat_S &record, const QString &objectName, bool withValue)
 {
     const ObjectWidgets &entry = widgetsOf(objectName);
-    ThermostatObject_S &object = *thermostatObject(record, QLatin1String(objectName));
+    ThermostatObject_S &object = *thermostatObject(record, objectName);
     object.addr = storedAddress(formWidget<QLineEdit>(addrEditName(entry)));
-    if (entry.withValue) {
+    // A length and value the system, share or fan setting does not use are neither shown nor
+    // checked, and keep what they hold.
+    if (entry.withValue && withValue) {
         const QComboBox *length = formWidget<QComboBox>(lengthBoxName(entry));
         const QSpinBox *value = formWidget<QSpinBox>(valueBoxName(entry));
         // A length the list does not hold shows no choice and no range of its own: length
@@ -545,10 +465,10 @@ void ThermostatSettingDialog::storeObject(Thermostat_S &record, const char *obje
     }
 }
 
-QList<QWidget *> ThermostatSettingDialog::addressEdits(const QList<const char *> &objectNames) const
+QList<QWidget *> ThermostatSettingDialog::addressEdits(const QStringList &objectNames) const
 {
     QList<QWidget *> edits;
-    for (const char *object : objectNames)
+    for (const QString &object : objectNames)
         edits << formWidget<QLineEdit>(addrEditName(widgetsOf(object)));
     return edits;
 }
@@ -569,14 +489,17 @@ void ThermostatSettingDialog::on_pushButton_ok_clicked()
     // nothing of a refused attempt reaches the item later.
     Thermostat_S edited = m_parameter;
     readSettings(edited);
-    // The objects the chosen system uses are checked whether or not a row of theirs shows.
-    const QList<const char *> objects = checkOrder(edited);
+    // The addresses of the objects the chosen system uses are checked whether or not a row of
+    // theirs shows; their lengths and values where the dialog shows them, which are those
+    // the property tree shows and a save checks.
+    const QStringList objects = Rules::objectsInUse(edited);
     if (!Fields::acceptShown(this, addressEdits(objects)))
         return;
     // Read again: the check has taken the typed numbers as the values.
     readSettings(edited);
-    for (const char *object : objects)
-        storeObject(edited, object);
+    const QStringList values = Rules::valuesInUse(edited);
+    for (const QString &object : objects)
+        storeObject(edited, object, values.contains(object));
     m_parameter = edited;
     emit eSaveParameter(m_parameter);
     emit eNeedUpdate();
@@ -606,15 +529,16 @@ void ThermostatSettingDialog::on_comboBox_system_type_currentIndexChanged(int in
 void ThermostatSettingDialog::lockInitialMode(int systemType)
 {
     // A single-mode system starts in its own mode; set before the choice is locked.
-    if (systemType == Cooling || systemType == Heating)
-        ui->comboBox_init_mode_temperature->setCurrentIndex(systemType);
-    ui->comboBox_init_mode_temperature->setEnabled(systemType != Cooling && systemType != Heating);
+    const int fixedMode = Rules::fixedInitialMode(systemType);
+    if (fixedMode >= 0)
+        ui->comboBox_init_mode_temperature->setCurrentIndex(fixedMode);
+    ui->comboBox_init_mode_temperature->setEnabled(fixedMode < 0);
 }
 
 void ThermostatSettingDialog::showSystemType(int systemType)
 {
-    const bool cooling = systemType != Heating;
-    const bool heating = systemType != Cooling;
+    const bool cooling = Rules::cools(systemType);
+    const bool heating = Rules::heats(systemType);
     const bool both = cooling && heating;
     const int share = ui->comboBox_share_object->currentIndex();
 
@@ -634,9 +558,9 @@ void ThermostatSettingDialog::showSystemType(int systemType)
                       heating);
     // A status half only shows where both sides are in use; a single-side system hides its
     // own and leaves the other side's, whose group box is hidden anyway.
-    if (systemType == Cooling || both)
+    if (!heating || both)
         setCoolStatusVisible(both);
-    if (systemType == Heating || both)
+    if (!cooling || both)
         setHeatStatusVisible(both);
     showControlRows(systemType, share);
     showTemperatureSetObjects(systemType, share);
@@ -648,15 +572,15 @@ void ThermostatSettingDialog::on_comboBox_share_object_currentIndexChanged(int i
     qCDebug(lcThermostat) << "share object change!";
     const int systemType = ui->comboBox_system_type->currentIndex();
     showTemperatureSetObjects(systemType, index);
-    if (systemType != Cooling && systemType != Heating)
+    if (Rules::cools(systemType) && Rules::heats(systemType))
         showControlRows(systemType, index);
     // The control objects follow the share choice alone.
-    showControlObjects(CoolingAndHeating, index);
+    showControlObjects(Rules::CoolingAndHeating, index);
 }
 
 void ThermostatSettingDialog::showControlRows(int systemType, int shareIndex)
 {
-    const ControlSides sides = controlSides(systemType, shareIndex);
+    const Rules::Sides sides = Rules::controlSides(systemType, shareIndex);
     ui->listWidget->item(CoolControlRow)->setHidden(!sides.cool);
     ui->listWidget->item(HeatControlRow)->setHidden(!sides.heat);
     ui->listWidget->item(ShareControlRow)->setHidden(!sides.share);
@@ -664,7 +588,7 @@ void ThermostatSettingDialog::showControlRows(int systemType, int shareIndex)
 
 void ThermostatSettingDialog::showTemperatureSetObjects(int systemType, int shareIndex)
 {
-    const ControlSides sides = controlSides(systemType, shareIndex);
+    const Rules::Sides sides = Rules::controlSides(systemType, shareIndex);
     ui->groupBox_object_cool_temperature_set->setVisible(sides.cool);
     ui->groupBox_object_heat_temperature_set->setVisible(sides.heat);
     ui->groupBox_object_coolheat_share_temperature_set->setVisible(sides.share);
@@ -672,7 +596,7 @@ void ThermostatSettingDialog::showTemperatureSetObjects(int systemType, int shar
 
 void ThermostatSettingDialog::showControlObjects(int systemType, int shareIndex)
 {
-    const ControlSides sides = controlSides(systemType, shareIndex);
+    const Rules::Sides sides = Rules::controlSides(systemType, shareIndex);
     const std::array<PiControl, 3> pis = piControls();
     showPiObjects(pis[CoolPi], sides.cool);
     showPiObjects(pis[HeatPi], sides.heat);

@@ -124,9 +124,9 @@ private:
     void showSettings(int fillStep);
     void readSettings(Thermostat_S &record) const;
     void showObjects(int objectStep);
-    // Stores an object's checked address, length and value.
-    void storeObject(Thermostat_S &record, const char *objectName);
-    QList<QWidget *> addressEdits(const QList<const char *> &objectNames) const;
+    // Stores an object's checked address and, withValue, its length and value.
+    void storeObject(Thermostat_S &record, const QString &objectName, bool withValue);
+    QList<QWidget *> addressEdits(const QStringList &objectNames) const;
     static QString storedAddress(const QLineEdit *edit);
 
     Ui::ThermostatSettingDialog *ui;

@@ -4,6 +4,7 @@
 #include "tree/viewtree.h"
 
 #include "model/busformat.h"
+#include "model/controlrules.h"
 #include "model/optiontexts.h"
 #include "model/valueunits.h"
 #include "platform/logging.h"
@@ -18,27 +19,9 @@
 
 namespace {
 
-// An RS485 curtain's status by its button type: 2 buttons list close, open; 3 buttons close,
-// stop, open. The status of one type given the other keeps its meaning; a value of no list
-// is left as it is.
-int curtainStatusForType(int status, int typeBefore, int typeAfter)
-{
-    enum { Close, Stop, Open };
-    const bool twoBefore = typeBefore == 0;
-    const bool twoAfter = typeAfter == 0;
-    if (twoBefore == twoAfter)
-        return status;
-    int meaning = -1;
-    if (twoBefore)
-        meaning = status == 0 ? Close : status == 1 ? Open : -1;
-    else
-        meaning = status == 0 ? Close : status == 1 ? Stop : status == 2 ? Open : -1;
-    if (meaning < 0)
-        return status;
-    if (twoAfter)
-        return meaning == Close ? 0 : 1;
-    return meaning == Close ? 0 : meaning == Stop ? 1 : 2;
-}
+namespace CurtainRules = ControlRules::Curtain;
+namespace ThermostatRules = ControlRules::Thermostat;
+namespace AcRules = ControlRules::AirCondition;
 
 } // namespace
 
@@ -92,9 +75,7 @@ void ViewTree::buildDimming(Dimming_S &r)
         // active dimming.
         rows = {
             rs485Address(tr("Address"), ref(r.addr)),
-            choice(tr("Mode"), ref(r.mode), "dim_mode").then([&r] {
-                r.function = r.mode == 1 ? QStringLiteral("11/02") : QStringLiteral("11/03");
-            }),
+            choice(tr("Mode"), ref(r.mode), "dim_mode").then([&r] { r.function = BusFormat::dimmingFunction(r.mode); }),
         };
     }
     for (const Row &row : std::as_const(rows))
@@ -109,28 +90,38 @@ void ViewTree::buildCurtain(Curtain_S &r)
     addHead(&b.name, QString(), b.pos);
     QTreeWidgetItem *telegram = addTopGroup(tr("telegram setting"));
     QList<Row> rows;
+    const int type = r.part.curtain_type;
+    // A new button type brings what it ties (the slider's length, the status's meaning), as
+    // the curtain's dialog does; the rows are rebuilt after the edit.
+    Row buttonType = choice(tr("button type"), ref(r.part.curtain_type), OptionTexts::CurtainButtonType,
+                            CurtainRules::offeredTypes(m_panel.panel_type))
+                         .then([&r, type] { CurtainRules::typeChosen(r, type); });
     if (isKnxPanel()) {
-        rows = {
-            choice(tr("length"), ref(b.length), "length6"),
-            choice(tr("priority"), ref(b.priority), "priority").readOnly(),
-            knxAddress(tr("travel addr."), ref(b.travel_addr)).withLength(b.length),
-            knxAddress(tr("stop(adjust) addr."), ref(b.stop_addr)).withLength(b.length),
-            choice(tr("long press function"), ref(b.long_press), "en/disable"),
-            choice(tr("button type"), ref(r.part.curtain_type), "curtain_button_type"),
+        // The rows of the other kind are hidden, not left out: their addresses are still the
+        // record's.
+        const bool buttons = CurtainRules::usesButtonObjects(type);
+        const bool slider = CurtainRules::usesSliderObjects(type);
+        const bool angle = CurtainRules::usesAngleObjects(type, b.icon);
+        const std::pair<Row, bool> shownRows[] = {
+            {choice(tr("length"), ref(b.length), "length6").editableIf(!CurtainRules::lengthIsFixed(type)), true},
+            {choice(tr("priority"), ref(b.priority), "priority").readOnly(), true},
+            {knxAddress(tr("travel addr."), ref(b.travel_addr)).withLength(b.length), buttons},
+            {knxAddress(tr("stop(adjust) addr."), ref(b.stop_addr)).withLength(b.length), buttons},
+            {choice(tr("long press function"), ref(b.long_press), "en/disable"), buttons},
+            {buttonType, true},
+            {knxAddress(tr("travel set addr."), ref(b.slide_addr1)).withLength(b.length), slider},
+            {knxAddress(tr("travel status addr."), ref(b.slide_addr2)).withLength(b.length), slider},
+            {knxAddress(tr("angle set addr."), ref(b.slide_addr3)).withLength(b.length), angle},
+            {knxAddress(tr("angle status addr."), ref(b.slide_addr4)).withLength(b.length), angle},
         };
+        for (const auto &[row, shown] : shownRows)
+            addRow(telegram, row)->setHidden(!shown);
     } else {
-        // The status choices are those of this curtain's own button type; the rows are
-        // rebuilt after the button type is edited.
-        const char *statusKey = r.part.curtain_type == 0 ? "open_close" : "stop_open_close";
-        // A new button type keeps the status's meaning, as the curtain's dialog does: the
-        // number of "open" differs between the two lists, and a 2-button curtain has no "stop",
-        // which becomes "open" as in the dialog.
-        const int typeBefore = r.part.curtain_type;
+        // The status choices are those of this curtain's own button type.
+        const char *statusKey = type == CurtainRules::TwoButtons ? "open_close" : "stop_open_close";
         rows = {
             rs485Address(tr("Address"), ref(b.addr)),
-            choice(tr("button type"), ref(r.part.curtain_type), "curtain_button_type", 2).then([&r, typeBefore] {
-                r.base.status = curtainStatusForType(r.base.status, typeBefore, r.part.curtain_type);
-            }),
+            buttonType,
             choice(tr("curtain status"), ref(b.status), statusKey),
         };
     }
@@ -171,7 +162,7 @@ void ViewTree::buildCustomize(Customize_S &r)
         addRow(parameters, number(tr("number of telegrams"), ref(r.num), FieldRanges::CustomTelegramCount));
         addRow(parameters, choice(tr("priority"), ref(r.telegram.priority), "priority").readOnly());
         // A count above the telegrams the record holds shows the ones it has.
-        const int shown = qBound(0, r.num, int(r.telegram.list.size()));
+        const int shown = ControlRules::Custom::telegramsInUse(r);
         for (int i = 0; i < shown; ++i) {
             const CustomTelegram &t = r.telegram.list.at(i);
             const QString n = QString::number(i + 1);
@@ -223,7 +214,10 @@ void ViewTree::buildThermostat(Thermostat_S &r)
 {
     qCDebug(lcTree) << "viewTree thermostatUI";
     const int system = r.system_control_type;
-    const bool shared = r.heat_cool_share_object != 0;
+    const bool cools = ThermostatRules::cools(system);
+    const bool heats = ThermostatRules::heats(system);
+    const bool fanLevels = ThermostatRules::usesFanSpeedLevels(r);
+    const bool fanAuto = r.fan_mode_auto_enable != 0;
     ThermostatObjects_S &o = r.objects;
 
     QTreeWidgetItem *coordinates = addTopGroup(tr("Coordinates"));
@@ -251,7 +245,11 @@ void ViewTree::buildThermostat(Thermostat_S &r)
     // The position is edited by moving the item; here it is shown only, like every kind's.
     addRows(coordinates, {fixed(tr("X"), QString::number(int(r.pos.x()))),
                           fixed(tr("Y"), QString::number(int(r.pos.y())))});
-    addRow(control, choice(tr("System type"), ref(r.system_control_type), "thermo_system"));
+    // A system of one mode starts in it, as the thermostat's dialog sets it; the rows are
+    // rebuilt after the edit.
+    addRow(control, choice(tr("System type"), ref(r.system_control_type), "thermo_system").then([&r] {
+        ThermostatRules::systemChosen(r);
+    }));
     addRow(share, choice(tr("Share object"), ref(r.heat_cool_share_object), "thermo_share"));
     qCDebug(lcTree) << "share object" << r.heat_cool_share_object;
 
@@ -264,6 +262,7 @@ void ViewTree::buildThermostat(Thermostat_S &r)
                               ValueUnits::suffix(ValueUnits::SecondsInBrackets));
     initialRows << choice(tr("Type to show"), ref(r.init_show_indoor_oudoor), "thermo_show")
                 << choice(tr("Cooling/Heating state"), ref(r.init_mode_temperature), "thermo_state")
+                       .editableIf(ThermostatRules::fixedInitialMode(system) < 0)
                 << choice(tr("Mode state"), ref(r.init_mode_scene), "thermo_mode");
     addRows(initial, initialRows);
 
@@ -282,37 +281,39 @@ void ViewTree::buildThermostat(Thermostat_S &r)
     ThermostatModeObjects_S &m = o.modes;
     QTreeWidgetItem *cooling = addGroup(buttons, tr("Cooling"));
     QTreeWidgetItem *heating = addGroup(buttons, tr("Heating"));
-    if (system == 0) {
-        addObjectRows(addRow(cooling, fixed(tr("Setting"), QString())), m.button_mode_cool.set, true, true);
-    } else if (system == 1) {
-        addObjectRows(addRow(heating, fixed(tr("Setting"), QString())), m.button_mode_heat.set, true, true);
-    } else {
+    // A system of one mode uses the setting object of its mode button only.
+    if (cools && heats) {
         addObjectRows(cooling, m.button_mode_cool, true, true);
         addObjectRows(heating, m.button_mode_heat, true, true);
+    } else if (cools) {
+        addObjectRows(addRow(cooling, fixed(tr("Setting"), QString())), m.button_mode_cool.set, true, true);
+    } else {
+        addObjectRows(addRow(heating, fixed(tr("Setting"), QString())), m.button_mode_heat.set, true, true);
     }
+    // The fan speeds go by one object whose value is the speed, or by one object per speed.
     const struct
     {
         const char *label;
         ThermostatObjPair &pair;
         bool withValue;
+        bool shown;
     } modeGroups[] = {
-        {QT_TRANSLATE_NOOP("ViewTree", "Comfort"), m.button_mode_comfort, true},
-        {QT_TRANSLATE_NOOP("ViewTree", "Standby"), m.button_mode_standby, true},
-        {QT_TRANSLATE_NOOP("ViewTree", "Night"), m.button_mode_night, true},
-        {QT_TRANSLATE_NOOP("ViewTree", "Protection"), m.button_mode_protect, true},
-        {QT_TRANSLATE_NOOP("ViewTree", "Fan speed"), m.button_fanspeed, false},
-        {QT_TRANSLATE_NOOP("ViewTree", "Fan mode auto"), m.button_fan_mode_auto, true},
-        {QT_TRANSLATE_NOOP("ViewTree", "Fan mode manual"), m.obj_fan_mode_manual, true},
+        {QT_TRANSLATE_NOOP("ViewTree", "Comfort"), m.button_mode_comfort, true, true},
+        {QT_TRANSLATE_NOOP("ViewTree", "Standby"), m.button_mode_standby, true, true},
+        {QT_TRANSLATE_NOOP("ViewTree", "Night"), m.button_mode_night, true, true},
+        {QT_TRANSLATE_NOOP("ViewTree", "Protection"), m.button_mode_protect, true, true},
+        {QT_TRANSLATE_NOOP("ViewTree", "Fan speed"), m.button_fanspeed, false, !fanLevels},
+        {QT_TRANSLATE_NOOP("ViewTree", "Fan mode auto"), m.button_fan_mode_auto, true, fanAuto},
+        {QT_TRANSLATE_NOOP("ViewTree", "Fan mode manual"), m.obj_fan_mode_manual, true, fanAuto},
+        {QT_TRANSLATE_NOOP("ViewTree", "Fan speed off"), m.obj_fanspeed_lvl0, true, fanLevels},
+        {QT_TRANSLATE_NOOP("ViewTree", "Fan speed 1"), m.obj_fanspeed_lvl1, true, fanLevels},
+        {QT_TRANSLATE_NOOP("ViewTree", "Fan speed 2"), m.obj_fanspeed_lvl2, true, fanLevels},
+        {QT_TRANSLATE_NOOP("ViewTree", "Fan speed 3"), m.obj_fanspeed_lvl3, true, fanLevels},
     };
-    QList<QTreeWidgetItem *> modeItems;
     for (const auto &g : modeGroups) {
         QTreeWidgetItem *group = addGroup(buttons, tr(g.label));
         addObjectRows(group, g.pair, g.withValue, g.withValue);
-        modeItems << group;
-    }
-    if (r.fan_mode_auto_enable == 0) {
-        modeItems.at(5)->setHidden(true);
-        modeItems.at(6)->setHidden(true);
+        group->setHidden(!g.shown);
     }
 
     ThermostatTemperatureObjects_S &t = o.temperature;
@@ -363,35 +364,39 @@ void ViewTree::buildThermostat(Thermostat_S &r)
         addObjectRows(row, entry.object, false, false);
         piItems << row;
     }
+    addObjectRows(addGroup(pi, tr("PI control enable")), c.obj_pi_auto_enable, true, true);
+    addObjectRows(addGroup(pi, tr("PI control disable")), c.obj_pi_auto_disable, true, true);
 
-    // Hide what the thermostat's system does not use.
-    auto hide = [](const QList<QTreeWidgetItem *> &items, std::initializer_list<int> indexes) {
-        for (int index : indexes)
-            items.at(index)->setHidden(true);
+    // Hide what the thermostat's system does not use: the setpoints and their status objects
+    // of a mode it lacks, the setting objects and PI control of a side it does not control,
+    // and of the PI control the object of the other control type.
+    const ThermostatRules::Sides sides = ThermostatRules::controlSides(system, r.heat_cool_share_object);
+    share->setHidden(!(cools && heats));
+    cooling->setHidden(!cools);
+    heating->setHidden(!heats);
+    for (int i = 0; i < 4; ++i) {
+        setpointRows.at(i)->setHidden(!cools);
+        setpointRows.at(4 + i)->setHidden(!heats);
+        temperatureItems.at(CoolComfort + i)->setHidden(!cools);
+        temperatureItems.at(HeatComfort + i)->setHidden(!heats);
+    }
+    temperatureItems.at(CoolSet)->setHidden(!sides.cool);
+    temperatureItems.at(HeatSet)->setHidden(!sides.heat);
+    temperatureItems.at(ShareSet)->setHidden(!sides.share);
+    const struct
+    {
+        bool inUse;
+        int controlType;
+        int continuous;
+        int pwm;
+    } piSides[] = {
+        {sides.cool, r.cool_control_type, CoolContinuous, CoolPwm},
+        {sides.heat, r.heat_control_type, HeatContinuous, HeatPwm},
+        {sides.share, r.share_control_type, ShareContinuous, SharePwm},
     };
-    const QList<QTreeWidgetItem *> setpointItems(setpointRows.cbegin(), setpointRows.cend());
-    if (system == 0) {
-        share->setHidden(true);
-        hide(setpointItems, {4, 5, 6, 7});
-        heating->setHidden(true);
-        hide(temperatureItems, {HeatSet, ShareSet, HeatComfort, HeatStandby, HeatNight, HeatProtect});
-        hide(piItems, {r.cool_control_type == 0 ? CoolPwm : CoolContinuous, HeatContinuous, HeatPwm,
-                       ShareContinuous, SharePwm});
-    } else if (system == 1) {
-        share->setHidden(true);
-        hide(setpointItems, {0, 1, 2, 3});
-        cooling->setHidden(true);
-        hide(temperatureItems, {CoolComfort, CoolStandby, CoolNight, CoolProtect, CoolSet, ShareSet});
-        hide(piItems, {r.heat_control_type == 0 ? HeatPwm : HeatContinuous, CoolContinuous, CoolPwm,
-                       ShareContinuous, SharePwm});
-    } else if (!shared) {
-        hide(temperatureItems, {ShareSet});
-        hide(piItems, {ShareContinuous, SharePwm, r.cool_control_type == 0 ? CoolPwm : CoolContinuous,
-                       r.heat_control_type == 0 ? HeatPwm : HeatContinuous});
-    } else {
-        hide(temperatureItems, {HeatSet, CoolSet});
-        hide(piItems, {r.share_control_type == 0 ? SharePwm : ShareContinuous, HeatContinuous, HeatPwm,
-                       CoolContinuous, CoolPwm});
+    for (const auto &side : piSides) {
+        piItems.at(side.continuous)->setHidden(!side.inUse || side.controlType != 0);
+        piItems.at(side.pwm)->setHidden(!side.inUse || side.controlType == 0);
     }
     if (BusFormat::isRs485(m_panel.panel_type)) {
         for (QTreeWidgetItem *group : {sensor, buttons, temperature, pi, share})
@@ -431,43 +436,51 @@ void ViewTree::buildAircondiction(Aircondiction &r)
             knxAddress(tr("feedback group addr."), ref(r.power.obj_status_power_addr)),
         });
 
-        // Fixed values: none of the eight values is edited; custom values: all; a custom
-        // range: all but those of speed 1.
+        // A value its send value setting fixes is shown, not edited: "Fixed value" fixes the
+        // eight, a custom range those of speed 1, "default(1 byte)" the eight of the modes.
+        // Chosen here, a send value setting gives them its values, as the dialog does.
         AcWorkMode_S &f = r.fanspeed_obj;
-        const bool first = f.workmode == 1;
-        const bool others = f.workmode == 1 || f.workmode == 2;
         auto value = [this](const char *label, int &field, bool editable) {
             return number(tr(label), ref(field), FieldRanges::AcSendValue).editableIf(editable);
         };
+        auto speed = [this, &f, &value](const char *label, int &field, int index) {
+            return value(label, field, AcRules::fixedFanSpeedValue(f.workmode, index) < 0);
+        };
         addRows(fanspeed, {
-            choice(tr("send value setting:"), ref(f.workmode), "ac_fanspeed"),
+            choice(tr("send value setting:"), ref(f.workmode), "ac_fanspeed").then([&r] {
+                AcRules::fanSpeedSendValueChosen(r);
+            }),
             knxAddress(tr("setting group addr."), ref(f.obj_set_addr)),
-            value(QT_TRANSLATE_NOOP("ViewTree", "fan speed 1 value:"), f.obj_set_value_0, first),
-            value(QT_TRANSLATE_NOOP("ViewTree", "fan speed 2 value:"), f.obj_set_value_1, others),
-            value(QT_TRANSLATE_NOOP("ViewTree", "fan speed 3 value:"), f.obj_set_value_2, others),
-            value(QT_TRANSLATE_NOOP("ViewTree", "fan speed 4 value:"), f.obj_set_value_3, others),
+            speed(QT_TRANSLATE_NOOP("ViewTree", "fan speed 1 value:"), f.obj_set_value_0, 0),
+            speed(QT_TRANSLATE_NOOP("ViewTree", "fan speed 2 value:"), f.obj_set_value_1, 1),
+            speed(QT_TRANSLATE_NOOP("ViewTree", "fan speed 3 value:"), f.obj_set_value_2, 2),
+            speed(QT_TRANSLATE_NOOP("ViewTree", "fan speed 4 value:"), f.obj_set_value_3, 3),
             knxAddress(tr("feedback group addr:"), ref(f.obj_status_addr)),
-            value(QT_TRANSLATE_NOOP("ViewTree", "fan speed 1 feedback value:"), f.obj_status_value_0, first),
-            value(QT_TRANSLATE_NOOP("ViewTree", "fan speed 2 feedback value:"), f.obj_status_value_1, others),
-            value(QT_TRANSLATE_NOOP("ViewTree", "fan speed 3 feedback value:"), f.obj_status_value_2, others),
-            value(QT_TRANSLATE_NOOP("ViewTree", "fan speed 4 feedback value:"), f.obj_status_value_3, others),
+            speed(QT_TRANSLATE_NOOP("ViewTree", "fan speed 1 feedback value:"), f.obj_status_value_0, 0),
+            speed(QT_TRANSLATE_NOOP("ViewTree", "fan speed 2 feedback value:"), f.obj_status_value_1, 1),
+            speed(QT_TRANSLATE_NOOP("ViewTree", "fan speed 3 feedback value:"), f.obj_status_value_2, 2),
+            speed(QT_TRANSLATE_NOOP("ViewTree", "fan speed 4 feedback value:"), f.obj_status_value_3, 3),
         });
 
         AcWorkMode_S &m = r.mode_obj;
-        addRow(mode, choice(tr("send value setting:"), ref(m.workmode), "ac_mode_send_value"));
-        if (m.workmode <= 1) {
-            const bool custom = m.workmode == 1;
+        addRow(mode, choice(tr("send value setting:"), ref(m.workmode), "ac_mode_send_value").then([&r] {
+            AcRules::modeSendValueChosen(r);
+        }));
+        if (!AcRules::usesModeObjects(m.workmode)) {
+            auto modeValue = [&m, &value](const char *label, int &field, int index) {
+                return value(label, field, AcRules::fixedModeValue(m.workmode, index) < 0);
+            };
             addRows(mode, {
                 knxAddress(tr("setting group addr."), ref(m.obj_set_addr)),
-                value(QT_TRANSLATE_NOOP("ViewTree", "mode 1 value:"), m.obj_set_value_0, custom),
-                value(QT_TRANSLATE_NOOP("ViewTree", "mode 2 value:"), m.obj_set_value_1, custom),
-                value(QT_TRANSLATE_NOOP("ViewTree", "mode 3 value:"), m.obj_set_value_2, custom),
-                value(QT_TRANSLATE_NOOP("ViewTree", "mode 4 value:"), m.obj_set_value_3, custom),
+                modeValue(QT_TRANSLATE_NOOP("ViewTree", "mode 1 value:"), m.obj_set_value_0, 0),
+                modeValue(QT_TRANSLATE_NOOP("ViewTree", "mode 2 value:"), m.obj_set_value_1, 1),
+                modeValue(QT_TRANSLATE_NOOP("ViewTree", "mode 3 value:"), m.obj_set_value_2, 2),
+                modeValue(QT_TRANSLATE_NOOP("ViewTree", "mode 4 value:"), m.obj_set_value_3, 3),
                 knxAddress(tr("feedback group addr:"), ref(m.obj_status_addr)),
-                value(QT_TRANSLATE_NOOP("ViewTree", "mode 1 feedback value:"), m.obj_status_value_0, custom),
-                value(QT_TRANSLATE_NOOP("ViewTree", "mode 2 feedback value:"), m.obj_status_value_1, custom),
-                value(QT_TRANSLATE_NOOP("ViewTree", "mode 3 feedback value:"), m.obj_status_value_2, custom),
-                value(QT_TRANSLATE_NOOP("ViewTree", "mode 4 feedback value:"), m.obj_status_value_3, custom),
+                modeValue(QT_TRANSLATE_NOOP("ViewTree", "mode 1 feedback value:"), m.obj_status_value_0, 0),
+                modeValue(QT_TRANSLATE_NOOP("ViewTree", "mode 2 feedback value:"), m.obj_status_value_1, 1),
+                modeValue(QT_TRANSLATE_NOOP("ViewTree", "mode 3 feedback value:"), m.obj_status_value_2, 2),
+                modeValue(QT_TRANSLATE_NOOP("ViewTree", "mode 4 feedback value:"), m.obj_status_value_3, 3),
             });
         } else {
             for (int i = 0; i < int(r.mode_objects.size()); ++i) {

@@ -4,7 +4,7 @@
 <context>
     <name>CurtainSetWid</name>
     <message>
-        <location filename="../../dialogs/curtainsetwid.cpp" line="+55"/>
+        <location filename="../../dialogs/curtainsetwid.cpp" line="+56"/>
         <source>telegram setting</source>
         <translation>Telegramme</translation>
     </message>
@@ -19,28 +19,18 @@
         <translation>Aktiviert</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>2 buttons</source>
-        <translation>2 Tasten</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>3 buttons</source>
-        <translation>3 Tasten</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>close</source>
         <translation>Zu</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+76"/>
+        <location line="+68"/>
         <source>stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-68"/>
         <source>open</source>
         <translation>Auf</translation>
     </message>
@@ -118,7 +108,7 @@
 <context>
     <name>CustomSettingDialog_Knx</name>
     <message>
-        <location filename="../../dialogs/customsettingdialog_knx.cpp" line="+23"/>
+        <location filename="../../dialogs/customsettingdialog_knx.cpp" line="+24"/>
         <source>1 Bit</source>
         <translation>1 Bit</translation>
     </message>

@@ -495,7 +495,7 @@ Adr.:%1</translation>
 <context>
     <name>CurtainUI</name>
     <message>
-        <location filename="../../items/curtainui.cpp" line="+230"/>
+        <location filename="../../items/curtainui.cpp" line="+234"/>
         <source>type:curtain</source>
         <translation>Typ: Vorhang</translation>
     </message>
@@ -667,7 +667,7 @@ Adr.:%1</translation>
 <context>
     <name>NodeUI</name>
     <message>
-        <location filename="../../items/thermostatui.cpp" line="+113"/>
+        <location filename="../../items/thermostatui.cpp" line="+114"/>
         <source>1 Bit</source>
         <translation>1 Bit</translation>
     </message>
@@ -741,7 +741,7 @@ Adr.:%1</translation>
 <context>
     <name>ThermostatUI</name>
     <message>
-        <location filename="../../items/thermostatui.cpp" line="+258"/>
+        <location filename="../../items/thermostatui.cpp" line="+260"/>
         <source>HVAC</source>
         <translation>Thermostat</translation>
     </message>

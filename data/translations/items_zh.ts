@@ -495,7 +495,7 @@ Addr:%1</source>
 <context>
     <name>CurtainUI</name>
     <message>
-        <location filename="../../items/curtainui.cpp" line="+230"/>
+        <location filename="../../items/curtainui.cpp" line="+234"/>
         <source>type:curtain</source>
         <translation>类型：窗帘</translation>
     </message>
@@ -667,7 +667,7 @@ Addr:%1</source>
 <context>
     <name>NodeUI</name>
     <message>
-        <location filename="../../items/thermostatui.cpp" line="+113"/>
+        <location filename="../../items/thermostatui.cpp" line="+114"/>
         <source>1 Bit</source>
         <translation>1位</translation>
     </message>
@@ -741,7 +741,7 @@ Addr:%1</source>
 <context>
     <name>ThermostatUI</name>
     <message>
-        <location filename="../../items/thermostatui.cpp" line="+258"/>
+        <location filename="../../items/thermostatui.cpp" line="+260"/>
         <source>HVAC</source>
         <translation>温控器</translation>
     </message>

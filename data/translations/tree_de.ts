@@ -91,7 +91,7 @@
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location filename="../../tree/viewtreerows.cpp" line="+283"/>
+        <location filename="../../tree/viewtreerows.cpp" line="+282"/>
         <source>Cooling</source>
         <translation>Kühlen</translation>
     </message>
@@ -101,7 +101,7 @@
         <translation>Heizen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Comfort</source>
         <translation>Komfort</translation>
     </message>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../tree/viewtreerows.cpp" line="-149"/>
+        <location filename="../../tree/viewtreerows.cpp" line="-160"/>
         <source>value</source>
         <translation>Wert</translation>
     </message>
@@ -169,58 +169,58 @@
         <translation>%1 „%2“</translation>
     </message>
     <message>
-        <location filename="../../tree/viewtreerows.cpp" line="-104"/>
+        <location filename="../../tree/viewtreerows.cpp" line="-112"/>
         <location line="+27"/>
-        <location line="+34"/>
-        <location line="+36"/>
+        <location line="+32"/>
+        <location line="+46"/>
         <location line="+22"/>
-        <location line="+399"/>
+        <location line="+421"/>
         <location line="+32"/>
         <source>telegram setting</source>
         <translation>Telegramme</translation>
     </message>
     <message>
-        <location line="-545"/>
-        <location line="+60"/>
-        <location line="+36"/>
-        <location line="+427"/>
+        <location line="-575"/>
+        <location line="+69"/>
+        <location line="+35"/>
+        <location line="+449"/>
         <location line="+10"/>
         <source>length</source>
         <translation>Länge</translation>
     </message>
     <message>
-        <location line="-531"/>
+        <location line="-561"/>
         <location line="+25"/>
-        <location line="+34"/>
-        <location line="+36"/>
+        <location line="+43"/>
+        <location line="+35"/>
         <location line="+21"/>
         <source>priority</source>
         <translation>Priorität</translation>
     </message>
     <message>
-        <location line="-114"/>
+        <location line="-122"/>
         <location line="+28"/>
-        <location line="+527"/>
+        <location line="+557"/>
         <source>status addr.</source>
         <translation>Statusadr.</translation>
     </message>
     <message>
-        <location line="-551"/>
+        <location line="-581"/>
         <location line="+32"/>
-        <location line="+36"/>
-        <location line="+27"/>
+        <location line="+46"/>
+        <location line="+25"/>
         <location line="+39"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location line="-133"/>
-        <location line="+154"/>
+        <location line="-141"/>
+        <location line="+162"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="-153"/>
+        <location line="-161"/>
         <source>Data</source>
         <translation>Daten</translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>Modus</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+30"/>
         <source>travel addr.</source>
         <translation>Fahradr.</translation>
     </message>
@@ -276,13 +276,32 @@
         <translation>Langer Tastendruck</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+12"/>
+        <location line="-14"/>
         <source>button type</source>
         <translation>Tastenart</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+16"/>
+        <source>travel set addr.</source>
+        <translation>Fahrsollwert-Adr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>travel status addr.</source>
+        <translation>Fahrstatus-Adr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>angle set addr.</source>
+        <translation>Lamellenwinkel-Adr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>angle status addr.</source>
+        <translation>Lamellenwinkelstatus-Adr.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>curtain status</source>
         <translation>Vorhangstatus</translation>
     </message>
@@ -343,13 +362,13 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+71"/>
+        <location line="+83"/>
         <location line="+2"/>
         <source>Setting</source>
         <translation>Einstellung</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-68"/>
         <source>Coordinates</source>
         <translation>Koordinaten</translation>
     </message>
@@ -414,12 +433,12 @@
         <translation>Y</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>System type</source>
         <translation>Systemart</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Share object</source>
         <translation>Gemeinsame Objekte</translation>
     </message>
@@ -449,7 +468,7 @@
         <translation>Zustand Kühlen/Heizen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Mode state</source>
         <translation>Moduszustand</translation>
     </message>
@@ -494,7 +513,7 @@
         <translation>Heizen Schutz</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Fan mode auto</source>
         <translation>Lüftermodus automatisch</translation>
     </message>
@@ -504,7 +523,27 @@
         <translation>Lüftermodus manuell</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+1"/>
+        <source>Fan speed off</source>
+        <translation>Lüfterstufe Aus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fan speed 1</source>
+        <translation>Lüfterstufe 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fan speed 2</source>
+        <translation>Lüfterstufe 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fan speed 3</source>
+        <translation>Lüfterstufe 3</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Cooling setpoint(setting)</source>
         <translation>Sollwert Kühlen (Einstellung)</translation>
     </message>
@@ -569,7 +608,17 @@
         <translation>Heizen stetig</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+11"/>
+        <source>PI control enable</source>
+        <translation>PI-Regelung freigeben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PI control disable</source>
+        <translation>PI-Regelung sperren</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>Temperature setting</source>
         <translation>Temperatur-Einstellung</translation>
     </message>
@@ -616,33 +665,33 @@
     <message>
         <location line="+1"/>
         <location line="+5"/>
-        <location line="+14"/>
-        <location line="+17"/>
+        <location line="+18"/>
+        <location line="+21"/>
         <source>setting group addr.</source>
         <translation>Einstellungs-Gruppenadr.</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-43"/>
         <source>indoor-temperature group addr.</source>
         <translation>Innentemperatur-Gruppenadr.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <location line="+80"/>
+        <location line="+16"/>
+        <location line="+16"/>
+        <location line="+84"/>
         <source>send value setting:</source>
         <translation>Sendewerte:</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+53"/>
+        <location line="-114"/>
+        <location line="+61"/>
         <source>feedback group addr.</source>
         <translation>Rückmelde-Gruppenadr.</translation>
     </message>
     <message>
-        <location line="-35"/>
-        <location line="+17"/>
+        <location line="-39"/>
+        <location line="+21"/>
         <source>feedback group addr:</source>
         <translation>Rückmelde-Gruppenadr.:</translation>
     </message>
@@ -729,23 +778,23 @@
         <translation>Modus</translation>
     </message>
     <message>
-        <location line="-241"/>
-        <location line="+192"/>
+        <location line="-252"/>
+        <location line="+203"/>
         <source>Fan speed</source>
         <translation>Lüfterstufe</translation>
     </message>
     <message>
-        <location line="-324"/>
+        <location line="-346"/>
         <source>number of telegrams</source>
         <translation>Anzahl der Telegramme</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+69"/>
         <source>Object PI control</source>
         <translation>PI-Regelobjekte</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+124"/>
         <source>Cooling PWM</source>
         <translation>Kühlen PWM</translation>
     </message>
@@ -765,7 +814,7 @@
         <translation>Gemeinsam PWM</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+56"/>
         <source>Fan speed setting</source>
         <translation>Lüfterstufen-Einstellung</translation>
     </message>
@@ -775,7 +824,7 @@
         <translation>Temperaturquelle:</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+31"/>
         <source>fan speed 1 value:</source>
         <translation>Lüfterstufe 1 Wert:</translation>
     </message>
@@ -815,7 +864,7 @@
         <translation>Lüfterstufe 4 Rückmeldewert:</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+47"/>
         <location line="+49"/>
         <source>status</source>
         <translation>Status</translation>

@@ -12,58 +12,58 @@
 <context>
     <name>ViewTree</name>
     <message>
-        <location filename="../../tree/viewtreerows.cpp" line="+49"/>
+        <location filename="../../tree/viewtreerows.cpp" line="+32"/>
         <location line="+27"/>
-        <location line="+34"/>
-        <location line="+36"/>
+        <location line="+32"/>
+        <location line="+46"/>
         <location line="+22"/>
-        <location line="+399"/>
+        <location line="+421"/>
         <location line="+32"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="-545"/>
-        <location line="+60"/>
-        <location line="+36"/>
-        <location line="+427"/>
+        <location line="-575"/>
+        <location line="+69"/>
+        <location line="+35"/>
+        <location line="+449"/>
         <location line="+10"/>
         <source>length</source>
         <translation>长度</translation>
     </message>
     <message>
-        <location line="-531"/>
+        <location line="-561"/>
         <location line="+25"/>
-        <location line="+34"/>
-        <location line="+36"/>
+        <location line="+43"/>
+        <location line="+35"/>
         <location line="+21"/>
         <source>priority</source>
         <translation>优先级</translation>
     </message>
     <message>
-        <location line="-114"/>
+        <location line="-122"/>
         <location line="+28"/>
-        <location line="+527"/>
+        <location line="+557"/>
         <source>status addr.</source>
         <translation>状态地址</translation>
     </message>
     <message>
-        <location line="-551"/>
+        <location line="-581"/>
         <location line="+32"/>
-        <location line="+36"/>
-        <location line="+27"/>
+        <location line="+46"/>
+        <location line="+25"/>
         <location line="+39"/>
         <source>Address</source>
         <translation>地址</translation>
     </message>
     <message>
-        <location line="-133"/>
-        <location line="+154"/>
+        <location line="-141"/>
+        <location line="+162"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location line="-153"/>
+        <location line="-161"/>
         <source>Data</source>
         <translation>数据</translation>
     </message>
@@ -104,7 +104,7 @@
         <translation>模式</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+30"/>
         <source>travel addr.</source>
         <translation>运行地址</translation>
     </message>
@@ -119,13 +119,32 @@
         <translation>长按功能</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+12"/>
+        <location line="-14"/>
         <source>button type</source>
         <translation>按键类型</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+16"/>
+        <source>travel set addr.</source>
+        <translation>运行设置地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>travel status addr.</source>
+        <translation>运行状态地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>angle set addr.</source>
+        <translation>角度设置地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>angle status addr.</source>
+        <translation>角度状态地址</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>curtain status</source>
         <translation>窗帘状态</translation>
     </message>
@@ -186,13 +205,13 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+71"/>
+        <location line="+83"/>
         <location line="+2"/>
         <source>Setting</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-68"/>
         <source>Coordinates</source>
         <translation>坐标</translation>
     </message>
@@ -257,12 +276,12 @@
         <translation>Y</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>System type</source>
         <translation>系统类型</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Share object</source>
         <translation>共用对象</translation>
     </message>
@@ -292,7 +311,7 @@
         <translation>制冷/制热状态</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Mode state</source>
         <translation>模式状态</translation>
     </message>
@@ -337,7 +356,7 @@
         <translation>制热保护</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Fan mode auto</source>
         <translation>风机自动模式</translation>
     </message>
@@ -347,7 +366,27 @@
         <translation>风机手动模式</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+1"/>
+        <source>Fan speed off</source>
+        <translation>风速关档</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fan speed 1</source>
+        <translation>风速1档</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fan speed 2</source>
+        <translation>风速2档</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fan speed 3</source>
+        <translation>风速3档</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Cooling setpoint(setting)</source>
         <translation>制冷设定值(设置)</translation>
     </message>
@@ -412,7 +451,17 @@
         <translation>制热连续</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+11"/>
+        <source>PI control enable</source>
+        <translation>PI控制启用</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PI control disable</source>
+        <translation>PI控制禁用</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>Temperature setting</source>
         <translation>温度设置</translation>
     </message>
@@ -459,33 +508,33 @@
     <message>
         <location line="+1"/>
         <location line="+5"/>
-        <location line="+14"/>
-        <location line="+17"/>
+        <location line="+18"/>
+        <location line="+21"/>
         <source>setting group addr.</source>
         <translation>设置组地址</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-43"/>
         <source>indoor-temperature group addr.</source>
         <translation>室内温度组地址</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <location line="+80"/>
+        <location line="+16"/>
+        <location line="+16"/>
+        <location line="+84"/>
         <source>send value setting:</source>
         <translation>发送值设置：</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+53"/>
+        <location line="-114"/>
+        <location line="+61"/>
         <source>feedback group addr.</source>
         <translation>反馈组地址</translation>
     </message>
     <message>
-        <location line="-35"/>
-        <location line="+17"/>
+        <location line="-39"/>
+        <location line="+21"/>
         <source>feedback group addr:</source>
         <translation>反馈组地址：</translation>
     </message>
@@ -572,23 +621,23 @@
         <translation>模式</translation>
     </message>
     <message>
-        <location line="-241"/>
-        <location line="+192"/>
+        <location line="-252"/>
+        <location line="+203"/>
         <source>Fan speed</source>
         <translation>风速</translation>
     </message>
     <message>
-        <location line="-324"/>
+        <location line="-346"/>
         <source>number of telegrams</source>
         <translation>报文数量</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+69"/>
         <source>Object PI control</source>
         <translation>PI 控制对象</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+124"/>
         <source>Cooling PWM</source>
         <translation>制冷 PWM</translation>
     </message>
@@ -608,7 +657,7 @@
         <translation>共用 PWM</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+56"/>
         <source>Fan speed setting</source>
         <translation>风速设置</translation>
     </message>
@@ -618,7 +667,7 @@
         <translation>温度来源：</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+31"/>
         <source>fan speed 1 value:</source>
         <translation>风速 1 值：</translation>
     </message>
@@ -658,7 +707,7 @@
         <translation>风速 4 反馈值：</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+47"/>
         <location line="+49"/>
         <source>status</source>
         <translation>状态</translation>
@@ -921,7 +970,7 @@
         <translation>低</translation>
     </message>
     <message>
-        <location filename="../../tree/viewtreerows.cpp" line="-335"/>
+        <location filename="../../tree/viewtreerows.cpp" line="-349"/>
         <source>Cooling</source>
         <translation>制冷</translation>
     </message>
@@ -931,7 +980,7 @@
         <translation>制热</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Comfort</source>
         <translation>舒适</translation>
     </message>
@@ -957,7 +1006,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../tree/viewtreerows.cpp" line="-149"/>
+        <location filename="../../tree/viewtreerows.cpp" line="-160"/>
         <source>value</source>
         <translation>值</translation>
     </message>

@@ -8,6 +8,7 @@
 #include "climate/aircondictionsettingdialog_knx.h"
 #include "climate/temperaturesendvaluesettingdialog.h"
 #include "fields/fieldtexts.h"
+#include "model/controlrules.h"
 #include "model/fieldranges.h"
 
 #include <QComboBox>
@@ -41,7 +42,7 @@ private slots:
     void sendValueRules();
     void fixedChoicesPresetAndLockTheValues_data();
     void fixedChoicesPresetAndLockTheValues();
-    void storedRangeKeepsEveryValueEditable();
+    void storedRangeShowsSpeedOneFixed();
     void modeObjectValueFollowsItsLength_data();
     void modeObjectValueFollowsItsLength();
     void temperatureModeRows_data();
@@ -146,24 +147,28 @@ void tst_AirCondition::knxChecksAddressesInOrder_data()
     QTest::addColumn<QString>("firstText");
     QTest::addColumn<QByteArray>("second");
     QTest::addColumn<QString>("secondText");
+    QTest::addColumn<int>("modeWorkmode");
 
     // Two refused addresses: the one message names the one checked first.
     const QString zero = QStringLiteral("0.0.0");
     const QString unfinished = QStringLiteral("1/2");
     QTest::newRow("fan set before power status") << QByteArray("lineEdit_obj_set_fanspeed_addr") << zero
-                                                 << QByteArray("lineEdit_obj_status_power_addr") << unfinished;
+                                                 << QByteArray("lineEdit_obj_status_power_addr") << unfinished << 0;
     QTest::newRow("fan status before mode set") << QByteArray("lineEdit_obj_status_fanspeed_addr") << unfinished
-                                                << QByteArray("lineEdit_obj_set_mode_addr") << zero;
+                                                << QByteArray("lineEdit_obj_set_mode_addr") << zero << 0;
     QTest::newRow("hidden up-down before set-temperature feedback")
         << QByteArray("lineEdit_obj_set_temp_updown_addr") << zero
-        << QByteArray("lineEdit_obj_status_settemp_addr") << unfinished;
-    QTest::newRow("indoor before hidden mode objects") << QByteArray("lineEdit_obj_status_indoortemp_addr")
-                                                       << unfinished << QByteArray("lineEdit_mode1_custom_addr")
-                                                       << zero;
+        << QByteArray("lineEdit_obj_status_settemp_addr") << unfinished << 0;
+    QTest::newRow("indoor before mode objects") << QByteArray("lineEdit_obj_status_indoortemp_addr") << unfinished
+                                                << QByteArray("lineEdit_mode1_custom_addr") << zero << 2;
     QTest::newRow("mode 2 feedback before mode 4") << QByteArray("lineEdit_mode2_custom_feedback_addr") << zero
-                                                   << QByteArray("lineEdit_mode4_custom_addr") << unfinished;
+                                                   << QByteArray("lineEdit_mode4_custom_addr") << unfinished << 2;
     QTest::newRow("addresses before send values") << QByteArray("lineEdit_mode4_custom_feedback_addr")
-                                                  << unfinished << QByteArray() << QString();
+                                                  << unfinished << QByteArray() << QString() << 2;
+    // Out of use under a mode send value of one object, the own mode objects are not checked
+    // and keep what they hold: the send values are checked next.
+    QTest::newRow("mode objects out of use") << QByteArray("lineEdit_mode4_custom_feedback_addr") << unfinished
+                                             << QByteArray() << QString() << 0;
 }
 
 void tst_AirCondition::knxChecksAddressesInOrder()
@@ -172,11 +177,13 @@ void tst_AirCondition::knxChecksAddressesInOrder()
     QFETCH(QString, firstText);
     QFETCH(QByteArray, second);
     QFETCH(QString, secondText);
+    QFETCH(int, modeWorkmode);
 
     Testing::ScriptedMessages messages;
     Aircondiction record = fullAirCondition(1);
-    // Default work mode and up-down disabled: the per-mode page and the up-down row are hidden.
-    record.mode_obj.workmode = 0;
+    // Up-down disabled: its row is hidden; a mode send value of one object hides the page of
+    // the own mode objects, one of each mode's own objects the page of the one object.
+    record.mode_obj.workmode = modeWorkmode;
     record.temp_setting.workmode_temp_updown = 0;
     // Equal custom fan-speed values, checked only after the addresses.
     record.fanspeed_obj.obj_set_value_1 = record.fanspeed_obj.obj_set_value_0;
@@ -188,7 +195,12 @@ void tst_AirCondition::knxChecksAddressesInOrder()
     int saves = 0;
     ok(dialog, &saves);
     QCOMPARE(saves, 0);
-    QCOMPARE(shown(messages), QStringList {refusalOf(dialog, first)});
+    if (modeWorkmode < 2 && first.startsWith("lineEdit_mode")) {
+        QCOMPARE(shown(messages),
+                 QStringList {QStringLiteral("Warning: The send values of the fan speeds must differ from each other.")});
+    } else {
+        QCOMPARE(shown(messages), QStringList {refusalOf(dialog, first)});
+    }
     QVERIFY(dialog->isVisible());
 }
 
@@ -256,7 +268,8 @@ void tst_AirCondition::sendValueRules_data()
     QTest::newRow("fan range from 3") << QByteArray("fanspeed") << 2 << QList<int> {3, 5, 7, 9, 1, 2, 3, 4} << "";
     QTest::newRow("mode values equal") << QByteArray("mode") << 1 << QList<int> {4, 4, 5, 6, 0, 1, 2, 3} << modes;
     QTest::newRow("mode values differ") << QByteArray("mode") << 1 << QList<int> {4, 5, 6, 7, 7, 6, 5, 4} << "";
-    // One object per mode: the values of the hidden value page are not the panel's.
+    // One object per mode: the values of the hidden value page are not the panel's; they are
+    // neither checked nor stored, and keep what they hold.
     QTest::newRow("mode objects ignore the values") << QByteArray("mode") << 2
                                                     << QList<int> {4, 4, 4, 4, 4, 4, 4, 4} << "";
 }
@@ -281,11 +294,16 @@ void tst_AirCondition::sendValueRules()
     QCOMPARE(saves, message.isEmpty() ? 1 : 0);
     if (message.isEmpty()) {
         const AcWorkMode_S &stored = object == "fanspeed" ? saved.fanspeed_obj : saved.mode_obj;
+        const AcWorkMode_S &before = object == "fanspeed" ? record.fanspeed_obj : record.mode_obj;
+        const bool inUse = object == "fanspeed" || !ControlRules::AirCondition::usesModeObjects(choice);
         QCOMPARE(stored.workmode, choice);
         QCOMPARE((QList<int> {stored.obj_set_value_0, stored.obj_set_value_1, stored.obj_set_value_2,
                               stored.obj_set_value_3, stored.obj_status_value_0, stored.obj_status_value_1,
                               stored.obj_status_value_2, stored.obj_status_value_3}),
-                 typed);
+                 inUse ? typed
+                       : (QList<int> {before.obj_set_value_0, before.obj_set_value_1, before.obj_set_value_2,
+                                      before.obj_set_value_3, before.obj_status_value_0, before.obj_status_value_1,
+                                      before.obj_status_value_2, before.obj_status_value_3}));
     }
 }
 
@@ -338,13 +356,15 @@ void tst_AirCondition::fixedChoicesPresetAndLockTheValues()
     }
 }
 
-void tst_AirCondition::storedRangeKeepsEveryValueEditable()
+// A stored custom range shows its values as stored, speed 1 not editable, as the property
+// tree shows it and as choosing the range leaves it.
+void tst_AirCondition::storedRangeShowsSpeedOneFixed()
 {
     Aircondiction record = fullAirCondition(1);
     record.fanspeed_obj.workmode = 2;
     AircondictionSettingDialog *dialog = openDialog(record);
     QCOMPARE(values(dialog, "fanspeed"), (QList<int> {10, 20, 30, 40, 11, 21, 31, 41}));
-    QCOMPARE(enabled(dialog, "fanspeed"), QList<bool>(8, true));
+    QCOMPARE(enabled(dialog, "fanspeed"), (QList<bool> {false, true, true, true, false, true, true, true}));
 }
 
 void tst_AirCondition::modeObjectValueFollowsItsLength_data()

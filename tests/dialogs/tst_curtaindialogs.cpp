@@ -194,7 +194,9 @@ void tst_CurtainDialogs::sliderCurtainKeepsItsKind()
     CurtainSetWid *dialog = CurtainSetWid::open(record);
     auto *type = child<QComboBox>(dialog, "comboBox_button_type");
     auto *length = child<QComboBox>(dialog, "comboBox_length");
-    QCOMPARE(type->currentIndex(), -1);
+    // A KNX curtain offers the slider as the property tree does.
+    QCOMPARE(itemTexts(type), QStringList({"2 buttons", "3 buttons", "slider"}));
+    QCOMPARE(type->currentText(), QStringLiteral("slider"));
     // A slider sends one byte.
     QCOMPARE(length->currentText(), QStringLiteral("1 Byte"));
     QVERIFY(!length->isEnabled());

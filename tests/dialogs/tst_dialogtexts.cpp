@@ -110,7 +110,8 @@ void tst_DialogTexts::rowsReadAsInThePropertyTree_data()
           "status addr.", "interval time(*0.1s)"}},
         {"CurtainSetWid", "ViewTree", {"length", "priority", "long press function", "button type", "Status"}},
         // The choices the tree takes from the lists the dialogs share (model/optiontexts.h).
-        {"CurtainSetWid", "OptionTexts", {"disable", "enable", "2 buttons", "3 buttons", "close", "stop", "open"}},
+        // The button types the dialog takes from the shared list itself.
+        {"CurtainSetWid", "OptionTexts", {"disable", "enable", "close", "stop", "open"}},
         {"SceneSetWid", "ViewTree", {"length", "priority", "value", "save scene"}},
         {"CustomSettingDialog_Knx", "ViewTree",
          {"parameter setting", "priority", "number of telegrams", "1 Bit", "1 Byte(unsigned)",

@@ -371,7 +371,7 @@ void tst_ButtonItems::curtainRepairs()
     QCOMPARE(c.base.status, 0);
 
     Curtain_S r = item.m_parameter;
-    r.part.curtain_type = 2;
+    r.part.curtain_type = 3;
     r.base.long_press = 5;
     r.base.priority = -2;
     r.part.open.name.clear();
@@ -385,6 +385,20 @@ void tst_ButtonItems::curtainRepairs()
     QCOMPARE((QStringList{c.part.open.name, c.part.close.name, c.part.stop.name}),
              (QStringList{"Open", "Close", "Stop"}));
     QCOMPARE(c.part.stop.image, PanelParameter::instance()->defaultCurtainStopIcon());
+
+    // Every type the panel offers is kept, the slider with its one-byte length; an RS485
+    // curtain has no slider.
+    r = item.m_parameter;
+    r.part.curtain_type = 2;
+    r.base.length = 1;
+    item.mSetParam(r);
+    QCOMPARE(c.part.curtain_type, 2);
+    QCOMPARE(c.base.length, 4);
+    CurtainUI rs485(panel(50));
+    r = rs485.m_parameter;
+    r.part.curtain_type = 2;
+    rs485.mSetParam(r);
+    QCOMPARE(rs485.m_parameter.part.curtain_type, 1);
 }
 
 void tst_ButtonItems::customTelegramCountStaysWithinSix_data()

@@ -493,11 +493,12 @@ void tst_SettingDialog::checkOrderFollowsTheSystem_data()
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("object");
     QTest::addColumn<QString>("box");  // the group box title a refusal names; empty: not checked
+    QTest::addColumn<int>("fanLevels");
 
     auto row = [](const char *name, int system, int share, int fanAuto, const char *edit, const char *object,
-                  const char *box) {
+                  const char *box, int fanLevels = 0) {
         QTest::newRow(name) << system << share << fanAuto << QString::fromLatin1(edit)
-                            << QString::fromLatin1(object) << QString::fromLatin1(box);
+                            << QString::fromLatin1(object) << QString::fromLatin1(box) << fanLevels;
     };
     row("cooling: heating object", 0, 0, 1, "lineEdit_heat_set_addr", "button_mode_heat_set", "");
     row("cooling: hidden cooling status", 0, 0, 1, "lineEdit_cool_status_addr", "button_mode_cool_status", "");
@@ -526,9 +527,13 @@ void tst_SettingDialog::checkOrderFollowsTheSystem_data()
         "Fan Mode Auto");
     row("fan auto on: manual mode", 1, 0, 1, "lineEdit_fanmode_manual_set_addr", "obj_fan_mode_manual_set",
         "Fan Mode Manual");
-    row("any mode: fixed fan speed off", 0, 0, 0, "lineEdit_fanspeed_off_status_addr", "obj_fanspeed_lvl0_status",
-        "Fan speed off setting");
-    row("any mode: one-object fan speed", 1, 0, 0, "lineEdit_fanspeed_status_addr", "button_fanspeed_status",
+    // The fan speeds go by one object or by one object per speed, never both.
+    row("fan object per speed: fan speed off", 0, 0, 0, "lineEdit_fanspeed_off_status_addr",
+        "obj_fanspeed_lvl0_status", "Fan speed off setting", 1);
+    row("fan object per speed: one-object fan speed", 1, 0, 0, "lineEdit_fanspeed_status_addr",
+        "button_fanspeed_status", "", 1);
+    row("one fan object: fan speed off", 0, 0, 0, "lineEdit_fanspeed_off_status_addr", "obj_fanspeed_lvl0_status", "");
+    row("one fan object: one-object fan speed", 1, 0, 0, "lineEdit_fanspeed_status_addr", "button_fanspeed_status",
         "Fan Speed");
     row("any system: mode object", 2, 1, 0, "lineEdit_standby_status_addr", "button_mode_standby_status",
         "Mode Standby");
@@ -544,11 +549,14 @@ void tst_SettingDialog::checkOrderFollowsTheSystem()
     QFETCH(QString, edit);
     QFETCH(QString, object);
     QFETCH(QString, box);
+    QFETCH(int, fanLevels);
 
     Thermostat_S record = defaults();
     record.system_control_type = system;
+    record.init_mode_temperature = system == 1 ? 1 : 0;
     record.heat_cool_share_object = share;
     record.fan_mode_auto_enable = fanAuto;
+    record.fanspeed_worktype = fanLevels;
     const ThermostatObject_S stored {QStringLiteral("4/4/4"), 1, 2};
     *thermostatObject(record, object) = stored;
     m_dialog->mSetParameter(record);

@@ -7,8 +7,11 @@
 #include "tree/viewtree.h"
 
 #include <QAbstractItemDelegate>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QSpinBox>
 #include <QTreeWidgetItem>
+#include <QVariant>
 
 namespace TreeFixture {
 
@@ -90,6 +93,30 @@ inline QWidget *openEditor(ProbeTree &tree, QTreeWidgetItem *row)
     tree.setCurrentItem(row, 1);
     tree.editItem(row, 1);
     return tree.indexWidget(tree.indexFromItem(row, 1));
+}
+
+// Sets what an editor of a row or a field of a dialog shows: a choice by its position, a
+// number by its value. False when the editor is neither or does not take the value.
+inline bool setField(QWidget *field, int value)
+{
+    if (auto *box = qobject_cast<QComboBox *>(field)) {
+        box->setCurrentIndex(value);
+        return box->currentIndex() == value;
+    }
+    if (auto *box = qobject_cast<QSpinBox *>(field)) {
+        box->setValue(value);
+        return box->value() == value;
+    }
+    return false;
+}
+
+// A list of values as text, for a readable comparison of what a record holds.
+inline QStringList texts(const QVariant &values)
+{
+    QStringList result;
+    for (const QVariant &value : values.toList())
+        result << value.toString();
+    return result;
 }
 
 // Commits and closes the editor as the view does when the editor loses the focus.

@@ -28,6 +28,8 @@ private slots:
     void rowsOfEachKind();
     void thermostatHidesWhatItsSystemDoesNotUse_data();
     void thermostatHidesWhatItsSystemDoesNotUse();
+    void curtainRowsFollowTheButtonType_data();
+    void curtainRowsFollowTheButtonType();
     void valueTexts_data();
     void valueTexts();
     void rowCounts_data();
@@ -157,7 +159,7 @@ void tst_ViewTreeRows::rowsOfEachKind_data()
         QStringLiteral("  Auto switching = Enable *"),
         QStringLiteral("  Interval time = 10(s) *"),
         QStringLiteral("  Type to show = Indoor *"),
-        QStringLiteral("  Cooling/Heating state = Cooling *"),
+        QStringLiteral("  Cooling/Heating state = Cooling"),
         QStringLiteral("  Mode state = Comfort *"),
         QStringLiteral("Object sensor"),
         QStringLiteral("  Humidity"),
@@ -261,6 +263,24 @@ void tst_ViewTreeRows::rowsOfEachKind_data()
         QStringLiteral("  Cooling continuous"),
         QStringLiteral("    Addr. *"),
         QStringLiteral("    Length = 1 Byte"),
+        QStringLiteral("  PI control enable"),
+        QStringLiteral("    Setting"),
+        QStringLiteral("      Addr. *"),
+        QStringLiteral("      Length = 1 Bit *"),
+        QStringLiteral("      Value = 1 *"),
+        QStringLiteral("    Status"),
+        QStringLiteral("      Addr. *"),
+        QStringLiteral("      Length = 1 Bit *"),
+        QStringLiteral("      Value = 1 *"),
+        QStringLiteral("  PI control disable"),
+        QStringLiteral("    Setting"),
+        QStringLiteral("      Addr. *"),
+        QStringLiteral("      Length = 1 Bit *"),
+        QStringLiteral("      Value = 0 *"),
+        QStringLiteral("    Status"),
+        QStringLiteral("      Addr. *"),
+        QStringLiteral("      Length = 1 Bit *"),
+        QStringLiteral("      Value = 0 *"),
     };
     QTest::newRow("ac knx") << int(AirCondictionUI::Type) << 3 << QStringList {
         QStringLiteral("name = Aircondiction"),
@@ -428,7 +448,7 @@ void tst_ViewTreeRows::rowsOfEachKind_data()
         QStringLiteral("  Unit = Celsius(℃) *"),
         QStringLiteral("  Auto switching = Enable *"),
         QStringLiteral("  Type to show = Indoor *"),
-        QStringLiteral("  Cooling/Heating state = Cooling *"),
+        QStringLiteral("  Cooling/Heating state = Cooling"),
         QStringLiteral("  Mode state = Comfort *"),
         QStringLiteral("Setpoint temperature"),
         QStringLiteral("  Cooling comfort = 28(℃) *"),
@@ -579,6 +599,12 @@ void tst_ViewTreeRows::thermostatHidesWhatItsSystemDoesNotUse_data()
     QTest::newRow("fan mode objects unused") << 3 << thermostat(0, 0, 0, 0, 0, 0, 1)
         << QStringList {"Object button setting/Fan speed/Setting/Addr."}
         << QStringList {"Object button setting/Fan mode auto", "Object button setting/Fan mode manual"};
+    QTest::newRow("a fan object per speed") << 3
+        << Setup([](QGraphicsItem *item) { rec<ThermostatUI>(item).fanspeed_worktype = 1; })
+        << QStringList {"Object button setting/Fan speed off/Setting/Value",
+                        "Object button setting/Fan speed 3/Status/Value",
+                        "Object PI control/PI control disable/Status/Value"}
+        << QStringList {"Object button setting/Fan speed"};
     QTest::newRow("no switching, no interval") << 3 << thermostat(0, 0, 0, 0, 0, 1, 0)
         << QStringList {"Initial/Auto switching"} << QStringList {"Initial/Interval time"};
     QTest::newRow("rs485 panel") << 53 << thermostat(2, 0, 0, 0, 0, 1, 1)
@@ -602,6 +628,61 @@ void tst_ViewTreeRows::thermostatHidesWhatItsSystemDoesNotUse()
         QVERIFY2(shownRow(tree, path), qPrintable(path));
     for (const QString &path : std::as_const(hiddenPaths))
         QVERIFY2(!shownRow(tree, path), qPrintable(path));
+}
+
+void tst_ViewTreeRows::curtainRowsFollowTheButtonType_data()
+{
+    QTest::addColumn<int>("panelType");
+    QTest::addColumn<int>("buttonType");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QStringList>("shownRows");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<bool>("lengthEditable");
+
+    const QString blind = QStringLiteral(":/images/3.5_inch_h/icon/curtain/0.png");
+    const QString other = QStringLiteral(":/images/3.5_inch_h/icon/curtain/3.png");
+    const QStringList knxTypes = {"2 buttons", "3 buttons", "slider"};
+    const QStringList buttons = {"length", "priority", "travel addr.", "stop(adjust) addr.", "long press function",
+                                 "button type"};
+    const QStringList slider = {"length", "priority", "button type", "travel set addr.", "travel status addr."};
+    QTest::newRow("knx 2 buttons") << 3 << 0 << blind << buttons << knxTypes << true;
+    QTest::newRow("knx 3 buttons") << 3 << 1 << blind << buttons << knxTypes << true;
+    QTest::newRow("knx slider, blind picture")
+        << 3 << 2 << blind << slider + QStringList {"angle set addr.", "angle status addr."} << knxTypes << false;
+    QTest::newRow("knx slider, other picture") << 3 << 2 << other << slider << knxTypes << false;
+    QTest::newRow("rs485 2 buttons") << 53 << 0 << blind << QStringList {"Address", "button type", "curtain status"}
+                                     << QStringList {"2 buttons", "3 buttons"} << true;
+}
+
+// The rows of a curtain are those of its button type, as the curtain's dialog shows them; a
+// slider's length is its own, and only a KNX panel offers the slider.
+void tst_ViewTreeRows::curtainRowsFollowTheButtonType()
+{
+    QFETCH(int, panelType);
+    QFETCH(int, buttonType);
+    QFETCH(QString, icon);
+    QFETCH(QStringList, shownRows);
+    QFETCH(QStringList, offered);
+    QFETCH(bool, lengthEditable);
+
+    ProbeTree tree(panel(panelType));
+    CurtainUI item(panel(panelType));
+    item.m_parameter.part.curtain_type = buttonType;
+    item.m_parameter.base.icon = icon;
+    tree.sViewUI(&item);
+    QTreeWidgetItem *telegram = row(tree, {"telegram setting"});
+    QVERIFY(telegram);
+    QStringList shownLabels;
+    for (int i = 0; i < telegram->childCount(); ++i) {
+        if (!telegram->child(i)->isHidden())
+            shownLabels << telegram->child(i)->text(0);
+    }
+    QCOMPARE(shownLabels, shownRows);
+    auto *type = dynamic_cast<TreeWidgetItem *>(row(tree, {"telegram setting", "button type"}));
+    QVERIFY(type);
+    QCOMPARE(type->editor().offeredChoices(), offered);
+    if (QTreeWidgetItem *length = row(tree, {"telegram setting", "length"}))
+        QCOMPARE(bool(length->flags() & Qt::ItemIsEditable), lengthEditable);
 }
 
 void tst_ViewTreeRows::valueTexts_data()
@@ -928,10 +1009,11 @@ void tst_ViewTreeRows::everyValueBesideALengthFollowsIt_data()
     QTest::addColumn<int>("bound");
 
     const Setup none = [](QGraphicsItem *) {};
-    auto thermostat = [](int system, int fanAuto) {
+    auto thermostat = [](int system, int fanAuto, int fanLevels) {
         return Setup([=](QGraphicsItem *i) {
             rec<ThermostatUI>(i).system_control_type = system;
             rec<ThermostatUI>(i).fan_mode_auto_enable = fanAuto;
+            rec<ThermostatUI>(i).fanspeed_worktype = fanLevels;
         });
     };
     auto acModes = [](int workmode) {
@@ -944,10 +1026,14 @@ void tst_ViewTreeRows::everyValueBesideALengthFollowsIt_data()
     QTest::newRow("custom, two telegrams")
         << int(CustomUI::Type) << 3 << Setup([](QGraphicsItem *i) { rec<CustomUI>(i).num = 2; }) << 2;
     QTest::newRow("custom, rs485") << int(CustomUI::Type) << 53 << none << 0;
-    QTest::newRow("thermostat cooling") << int(ThermostatUI::Type) << 3 << thermostat(0, 0) << 9;
-    QTest::newRow("thermostat heating, fan auto") << int(ThermostatUI::Type) << 3 << thermostat(1, 1) << 13;
-    QTest::newRow("thermostat both") << int(ThermostatUI::Type) << 3 << thermostat(2, 0) << 12;
-    QTest::newRow("thermostat both, fan auto") << int(ThermostatUI::Type) << 3 << thermostat(2, 1) << 16;
+    // The mode buttons of the system, the four modes, the fan mode objects when the fan has an
+    // auto mode, the fan speed objects when each speed has its own, the PI control switches.
+    QTest::newRow("thermostat cooling") << int(ThermostatUI::Type) << 3 << thermostat(0, 0, 0) << 13;
+    QTest::newRow("thermostat heating, fan auto") << int(ThermostatUI::Type) << 3 << thermostat(1, 1, 0) << 17;
+    QTest::newRow("thermostat both") << int(ThermostatUI::Type) << 3 << thermostat(2, 0, 0) << 16;
+    QTest::newRow("thermostat both, fan auto") << int(ThermostatUI::Type) << 3 << thermostat(2, 1, 0) << 20;
+    QTest::newRow("thermostat heating, fan object per speed")
+        << int(ThermostatUI::Type) << 3 << thermostat(1, 0, 1) << 21;
     QTest::newRow("air condition, mode values") << int(AirCondictionUI::Type) << 3 << acModes(1) << 0;
     QTest::newRow("air condition, own mode objects") << int(AirCondictionUI::Type) << 3 << acModes(2) << 8;
     QTest::newRow("air condition, rs485") << int(AirCondictionUI::Type) << 53 << acModes(2) << 0;
