@@ -225,7 +225,14 @@ QPainterPath NodeUI::shape() const
 
 void NodeUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
+    m_drag.pressed();
     QGraphicsPixmapItem::mousePressEvent(event);
+}
+
+void NodeUI::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_drag.follows(event))
+        QGraphicsPixmapItem::mouseMoveEvent(event);
 }
 
 void NodeUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)

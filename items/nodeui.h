@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/copylist.h"
+#include "items/dragthreshold.h"
 #include "items/itemtype.h"
 #include "model/busformat.h"
 #include "model/panelrecord.h"
@@ -131,6 +132,7 @@ protected:
     NodeUI(const Panel_S &panel, const QString &kindName);
 
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void dragEnterEvent(QGraphicsSceneDragDropEvent *event) override;
@@ -247,6 +249,7 @@ protected:
     PaintArea m_paint_area;
 
 private:
+    DragThreshold m_drag;
     QSize m_pictureSize;
     // The picture as the last paint showed it, decoded at that size (a page of a large
     // panel is shown reduced).

@@ -443,6 +443,7 @@ void GraphicsScene::dropEvent(QGraphicsSceneDragDropEvent *event)
 void GraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     m_pressed = true;
+    m_drag.pressed();
     QGraphicsItem *item = itemAt(event->scenePos(), QTransform());
     if (!item) {
         m_focusShown = false;
@@ -464,8 +465,9 @@ void GraphicsScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     // Only a held left button moves a control. A press whose release the page never saw (a
     // right press that opened a context menu) must not make the pointer's hovering a move:
-    // the next click would then snap the clicked control into the cell hovered last.
-    if (m_pressed && event->buttons().testFlag(Qt::LeftButton)) {
+    // the next click would then snap the clicked control into the cell hovered last. A hand
+    // that twitches while it clicks places nothing either.
+    if (m_pressed && event->buttons().testFlag(Qt::LeftButton) && m_drag.follows(event)) {
         QGraphicsItem *item = focusItem();
         if (!item)
             return;

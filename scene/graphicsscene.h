@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/dragthreshold.h"
 #include "model/panelrecord.h"
 #include "model/projectrecords.h"
 #include "scene/cachedpixmap.h"
@@ -189,6 +190,8 @@ private:
     QString m_Background_file_path;
     QRect m_moveRect;
     bool m_pressed = false;
+    // The controls follow the pointer only past the drag distance; before it nothing is placed.
+    DragThreshold m_drag;
     bool m_pasteEnabled = false;
     bool m_focusShown = false;
     bool m_currentPage = false;

@@ -4,7 +4,6 @@
 #include "items/sharedpixmap.h"
 #include "platform/logging.h"
 
-#include <QApplication>
 #include <QCursor>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -157,21 +156,15 @@ void SecondUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
         emit eUpdate();
     }
     m_pressPos = pos();
-    m_dragging = false;
+    m_drag.pressed();
     QGraphicsPixmapItem::mousePressEvent(event);
 }
 
 void SecondUI::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    // A hand that twitches while it clicks moves nothing: the button follows the pointer only
-    // once it went as far as the platform takes for a drag, and then from where it was pressed.
-    if (!m_dragging) {
-        const QPoint moved = event->screenPos() - event->buttonDownScreenPos(Qt::LeftButton);
-        if (moved.manhattanLength() < QApplication::startDragDistance())
-            return;
-        m_dragging = true;
-    }
-    QGraphicsPixmapItem::mouseMoveEvent(event);
+    // Past the drag distance the button moves from where it was pressed.
+    if (m_drag.follows(event))
+        QGraphicsPixmapItem::mouseMoveEvent(event);
 }
 
 void SecondUI::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)

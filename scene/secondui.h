@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/dragthreshold.h"
 #include "model/switchrecords.h"
 
 #include <QGraphicsPixmapItem>
@@ -66,6 +67,5 @@ private:
     PartKind m_kind;
     // Where the last press found the button: a release there ends a click, not a drag.
     QPointF m_pressPos;
-    // The pointer went past the platform's drag distance since the press.
-    bool m_dragging = false;
+    DragThreshold m_drag;
 };

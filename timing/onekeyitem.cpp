@@ -65,8 +65,16 @@ void OnekeyItem::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
     QGraphicsPixmapItem::hoverEnterEvent(event);
 }
 
+void OnekeyItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_drag.pressed();
+    QGraphicsPixmapItem::mousePressEvent(event);
+}
+
 void OnekeyItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
+    if (!m_drag.follows(event))
+        return;
     if (event->buttons() & Qt::LeftButton) {
         setCursor(Qt::PointingHandCursor);
         emit ePosition(pos());

@@ -5,6 +5,7 @@
 // Y fields follow, and a release keeps it inside the panel. It is a plain pixmap item by
 // type, so the drop-down page never takes it for a custom scene.
 
+#include "items/dragthreshold.h"
 #include "model/panelrecord.h"
 
 #include <QGraphicsPixmapItem>
@@ -42,10 +43,12 @@ signals:
 protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
+    DragThreshold m_drag;
     QString m_imagePath;
     int m_panelWidth;
     int m_panelHeight;

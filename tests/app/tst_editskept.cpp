@@ -1,7 +1,7 @@
 // Edits made in the real main window as the installer makes them reach what a save writes,
 // and a click that edits nothing changes nothing: a time typed in the time switch without
 // "update", a value typed into the next row of the property tree after a double-click, and a
-// press on a sub-page button that twitched by a pixel.
+// press on a control or a sub-page button that twitched by a pixel.
 
 #include "app/mainwindow.h"
 #include "app/pagedockwidget.h"
@@ -108,7 +108,8 @@ private slots:
 
     void timeTypedWithoutUpdateIsSaved();
     void nextRowAfterAnEditOpensItsEditor();
-    void twitchOnASubPageButtonChangesNothing();
+    void twitchIsAClickADragMoves_data();
+    void twitchIsAClickADragMoves();
 
 private:
     QString path(const QString &name) const { return m_desk->path(name); }
@@ -248,33 +249,62 @@ void tst_EditsKept::nextRowAfterAnEditOpensItsEditor()
     QCOMPARE(rowLabelled(tree, QStringLiteral("status addr."))->text(1), QStringLiteral("4/4/4"));
 }
 
-// A press on a curtain's sub-page button, moved by one pixel before the release, is a click:
-// the button stays, the project stays saved.
-void tst_EditsKept::twitchOnASubPageButtonChangesNothing()
+// A press on a control of a page or on a button of a curtain's sub-page, moved by a pixel
+// before the release, is a click: the item stays, the project stays saved. A move past the
+// platform's drag distance still drags.
+void tst_EditsKept::twitchIsAClickADragMoves_data()
 {
+    QTest::addColumn<bool>("onSubPage");
+    QTest::addColumn<QPoint>("moved");
+    QTest::addColumn<bool>("moves");
+
+    const QPoint drag(QApplication::startDragDistance() + 20, 0);
+    QTest::newRow("control on a page, twitch") << false << QPoint(1, 1) << false;
+    QTest::newRow("control on a page, drag") << false << drag << true;
+    QTest::newRow("sub-page button, twitch") << true << QPoint(1, 1) << false;
+    QTest::newRow("sub-page button, drag") << true << drag << true;
+}
+
+void tst_EditsKept::twitchIsAClickADragMoves()
+{
+    QFETCH(bool, onSubPage);
+    QFETCH(QPoint, moved);
+    QFETCH(bool, moves);
+
     MainWindow window(nullptr, new MyDatabase, QStringLiteral(PANELCONFIG_BIN_DIR));
     startProject(window);
     auto *curtain = window.pageDock()->pageEditor()->sceneAtRow(0)->create<CurtainUI>(QPointF(60, 60));
     QVERIFY(curtain);
     QGraphicsView *view = window.screenWid()->view();
-    doubleClick(view->viewport(), view->mapFromScene(curtain->sceneBoundingRect().center()));
-    auto *subPage = qobject_cast<SecondScene *>(view->scene());
-    QVERIFY(subPage);
+    QGraphicsItem *item = curtain;
+    if (onSubPage) {
+        doubleClick(view->viewport(), view->mapFromScene(curtain->sceneBoundingRect().center()));
+        auto *subPage = qobject_cast<SecondScene *>(view->scene());
+        QVERIFY(subPage);
+        item = subPage->closeUI();
+    } else {
+        // A control made here holds its place in its record from its first click on.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->mapFromScene(curtain->sceneBoundingRect().center()));
+    }
     QVERIFY(save(window));
     const QString savedTitle = window.canvasWindow()->windowTitle();
     QVERIFY(!savedTitle.endsWith(QLatin1String(" *")));
 
-    CurtainClose *button = subPage->closeUI();
-    const QPointF before = button->pos();
-    const CurtainPart_S part = curtain->m_parameter.part;
-    const QPoint at = view->mapFromScene(button->sceneBoundingRect().center());
+    const QPointF before = item->pos();
+    const Curtain_S record = curtain->m_parameter;
+    const QPoint at = view->mapFromScene(item->sceneBoundingRect().center());
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseMove(view->viewport(), at + QPoint(1, 1));
-    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at + QPoint(1, 1));
+    QTest::mouseMove(view->viewport(), at + moved);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at + moved);
     QCoreApplication::processEvents();
 
-    QCOMPARE(button->pos(), before);
-    QCOMPARE(curtain->m_parameter.part, part);
+    if (moves) {
+        QVERIFY(item->pos() != before);
+        return;
+    }
+    QCOMPARE(item->pos(), before);
+    QCOMPARE(curtain->m_parameter.part, record.part);
     QCOMPARE(window.canvasWindow()->windowTitle(), savedTitle);
     QVERIFY(static_cast<MyDatabase *>(window.database())->isSaved());
 }

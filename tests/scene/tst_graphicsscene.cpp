@@ -24,6 +24,7 @@
 #include "scene/sceneheadernameui.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSignalSpy>
@@ -454,12 +455,14 @@ void TestGraphicsScene::movedItemShowsOutlineAndSnapsOnRelease()
     const QPointF from = item->sceneBoundingRect().center();
     mouse(&scene, QEvent::GraphicsSceneMousePress, from, from);
     QCOMPARE(scene.focusItem(), static_cast<QGraphicsItem *>(item));
-    mouse(&scene, QEvent::GraphicsSceneMouseMove, from + QPointF(1, 1), from);
+    // As far as the platform takes for a drag: a shorter move is a click and places nothing.
+    const QPointF to = from + QPointF(QApplication::startDragDistance(), 0);
+    mouse(&scene, QEvent::GraphicsSceneMouseMove, to, from);
     QVERIFY(scene.isPlacing());
     const QRect outline = scene.moveRect();
     QCOMPARE(outline.left() % 3, 0);
     QCOMPARE(outline.top() % 3, 0);
-    mouse(&scene, QEvent::GraphicsSceneMouseRelease, from + QPointF(1, 1), from);
+    mouse(&scene, QEvent::GraphicsSceneMouseRelease, to, from);
     QVERIFY(!scene.isPlacing());
     QVERIFY(!scene.moveRect().isValid());
     QCOMPARE(item->pos(), anchorOf(pattern, 2));
