@@ -245,17 +245,17 @@
     <message>
         <location line="+1"/>
         <source>1 Byte(0...100%)</source>
-        <translation>1 Byte (0...100 %)</translation>
+        <translation>1 Byte(0...100%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Byte(signed)</source>
-        <translation>2 Byte (mit Vorzeichen)</translation>
+        <translation>2 Byte(vorzeichenbehaftet)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Byte(float)</source>
-        <translation>2 Byte (Gleitkomma)</translation>
+        <translation>2 Byte(Gleitkomma)</translation>
     </message>
 </context>
 <context>

@@ -103,7 +103,7 @@
         <location line="+145"/>
         <location line="+7"/>
         <source>1 byte</source>
-        <translation>1字节</translation>
+        <translation>1 Byte</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -115,7 +115,7 @@
         <location line="+7"/>
         <location line="+7"/>
         <source>1 bit</source>
-        <translation>1位</translation>
+        <translation>1 Bit</translation>
     </message>
 </context>
 <context>
@@ -215,47 +215,47 @@
     <message>
         <location filename="../../addresses/addrtarget.cpp" line="+9"/>
         <source>1 Bit</source>
-        <translation>1位</translation>
+        <translation>1 Bit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Bit</source>
-        <translation>2位</translation>
+        <translation>2 Bit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4 Bit</source>
-        <translation>4位</translation>
+        <translation>4 Bit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>6 Bit</source>
-        <translation>6位</translation>
+        <translation>6 Bit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 Byte</source>
-        <translation>1字节</translation>
+        <translation>1 Byte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Byte</source>
-        <translation>2字节</translation>
+        <translation>2 Byte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 Byte(0...100%)</source>
-        <translation>1字节(0...100%)</translation>
+        <translation>1 Byte(0...100%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Byte(signed)</source>
-        <translation>2字节(有符号)</translation>
+        <translation>2 Byte(有符号)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Byte(float)</source>
-        <translation>2字节(浮点)</translation>
+        <translation>2 Byte(浮点)</translation>
     </message>
 </context>
 <context>
@@ -417,7 +417,7 @@
         <location line="+7"/>
         <location line="+7"/>
         <source>2 Byte</source>
-        <translation>2字节</translation>
+        <translation>2 Byte</translation>
     </message>
     <message>
         <location line="-598"/>
@@ -507,7 +507,7 @@
         <location line="+7"/>
         <location filename="../../addresses/bgmusicaddrwidget.cpp" line="+75"/>
         <source>1 bit</source>
-        <translation>1位</translation>
+        <translation>1 Bit</translation>
     </message>
     <message>
         <location line="-456"/>
@@ -525,7 +525,7 @@
         <location line="+7"/>
         <location filename="../../addresses/bgmusicaddrwidget.cpp" line="+0"/>
         <source>1 byte</source>
-        <translation>1字节</translation>
+        <translation>1 Byte</translation>
     </message>
     <message>
         <location line="-81"/>
@@ -1064,7 +1064,7 @@ Replace the list?</source>
         <location line="+13"/>
         <location line="+13"/>
         <source>2 Byte</source>
-        <translation>2字节</translation>
+        <translation>2 Byte</translation>
     </message>
     <message>
         <location line="-1352"/>
@@ -1104,7 +1104,7 @@ Replace the list?</source>
         <location line="+7"/>
         <location line="+7"/>
         <source>1 Bit</source>
-        <translation>1位</translation>
+        <translation>1 Bit</translation>
     </message>
     <message>
         <location line="-856"/>
@@ -1166,7 +1166,7 @@ Replace the list?</source>
         <location line="+184"/>
         <location line="+13"/>
         <source>1 Byte</source>
-        <translation>1字节</translation>
+        <translation>1 Byte</translation>
     </message>
     <message>
         <location line="-538"/>

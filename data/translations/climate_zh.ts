@@ -255,12 +255,12 @@ mode 3 is mode 2 with send values you edit yourself.</source>
     <message>
         <location line="-1578"/>
         <source>2 bytes</source>
-        <translation>2 字节</translation>
+        <translation>2 Byte</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>1 byte</source>
-        <translation>1 字节</translation>
+        <translation>1 Byte</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -799,12 +799,12 @@ mode 3 is mode 2 with send values you edit yourself.</source>
     <message>
         <location line="-8"/>
         <source>1 bit</source>
-        <translation>1 位</translation>
+        <translation>1 Bit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>1 byte</source>
-        <translation>1 字节</translation>
+        <translation>1 Byte</translation>
     </message>
     <message>
         <location line="+9"/>

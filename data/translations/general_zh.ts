@@ -372,37 +372,37 @@
     <message>
         <location line="+26"/>
         <source>1 Bit</source>
-        <translation>1 位</translation>
+        <translation>1 Bit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 Bit</source>
-        <translation>2 位</translation>
+        <translation>2 Bit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4 Bit</source>
-        <translation>4 位</translation>
+        <translation>4 Bit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>6 Bit</source>
-        <translation>6 位</translation>
+        <translation>6 Bit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 Byte</source>
-        <translation>1 字节</translation>
+        <translation>1 Byte</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 Byte</source>
-        <translation>2 字节</translation>
+        <translation>2 Byte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 Byte</source>
-        <translation>3 字节</translation>
+        <translation>3 Byte</translation>
     </message>
     <message>
         <location line="+166"/>
@@ -467,12 +467,12 @@
     <message>
         <location line="+0"/>
         <source>1 bit</source>
-        <translation>1 位</translation>
+        <translation>1 Bit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>1 byte</source>
-        <translation>1 字节</translation>
+        <translation>1 Byte</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -859,37 +859,37 @@
         <location line="-6"/>
         <location line="+6"/>
         <source>1 bit</source>
-        <translation>1 位</translation>
+        <translation>1 Bit</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+6"/>
         <source>2 bit</source>
-        <translation>2 位</translation>
+        <translation>2 Bit</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+6"/>
         <source>4 bit</source>
-        <translation>4 位</translation>
+        <translation>4 Bit</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+6"/>
         <source>6 bit</source>
-        <translation>6 位</translation>
+        <translation>6 Bit</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+6"/>
         <source>1 byte</source>
-        <translation>1 字节</translation>
+        <translation>1 Byte</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+6"/>
         <source>2 byte</source>
-        <translation>2 字节</translation>
+        <translation>2 Byte</translation>
     </message>
     <message>
         <location line="-6"/>

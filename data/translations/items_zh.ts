@@ -669,32 +669,32 @@ Addr:%1</source>
     <message>
         <location filename="../../items/thermostatui.cpp" line="+114"/>
         <source>1 Bit</source>
-        <translation>1位</translation>
+        <translation>1 Bit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 Bit</source>
-        <translation>2位</translation>
+        <translation>2 Bit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4 Bit</source>
-        <translation>4位</translation>
+        <translation>4 Bit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>6 Bit</source>
-        <translation>6位</translation>
+        <translation>6 Bit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 Byte</source>
-        <translation>1字节</translation>
+        <translation>1 Byte</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 Byte</source>
-        <translation>2字节</translation>
+        <translation>2 Byte</translation>
     </message>
 </context>
 <context>

@@ -233,12 +233,12 @@
     <message>
         <location line="-6765"/>
         <source>1 byte</source>
-        <translation>1字节</translation>
+        <translation>1 Byte</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>2 byte</source>
-        <translation>2字节</translation>
+        <translation>2 Byte</translation>
     </message>
     <message>
         <location line="+13"/>

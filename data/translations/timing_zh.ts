@@ -341,32 +341,32 @@
     <message>
         <location filename="../../timing/timeswitchwidget.cpp" line="-311"/>
         <source>1 Bit</source>
-        <translation>1 位</translation>
+        <translation>1 Bit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 Bit</source>
-        <translation>2 位</translation>
+        <translation>2 Bit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4 Bit</source>
-        <translation>4 位</translation>
+        <translation>4 Bit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>6 Bit</source>
-        <translation>6 位</translation>
+        <translation>6 Bit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 Byte</source>
-        <translation>1 字节</translation>
+        <translation>1 Byte</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 Byte</source>
-        <translation>2 字节</translation>
+        <translation>2 Byte</translation>
     </message>
     <message>
         <location line="+142"/>

@@ -21,6 +21,7 @@ private slots:
     void eachFolderHasEveryTextTranslated_data();
     void eachFolderHasEveryTextTranslated();
     void eachPairBelongsToASourceFolder();
+    void eachLengthReadsAlikeInEveryWindow();
 
 private:
     struct Message
@@ -29,6 +30,7 @@ private:
         QString source;
         QString type;  // "", "unfinished", "vanished" or "obsolete"
         bool translated = false;
+        QString translation;
     };
     // The messages of a .ts file; an unreadable or damaged file sets error. A file that does
     // not exist has none.
@@ -75,8 +77,8 @@ QList<tst_Translations::Message> tst_Translations::readMessages(const QString &t
                         message.source = xml.readElementText();
                     } else if (xml.name() == QLatin1String("translation")) {
                         message.type = xml.attributes().value(QLatin1String("type")).toString();
-                        message.translated =
-                            !xml.readElementText(QXmlStreamReader::IncludeChildElements).isEmpty();
+                        message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                        message.translated = !message.translation.isEmpty();
                     } else {
                         xml.skipCurrentElement();
                     }
@@ -184,6 +186,41 @@ void tst_Translations::eachPairBelongsToASourceFolder()
         QVERIFY2(QLocale(language).language() == expectedLanguage.value(match.captured(2)),
                  qPrintable(name + QStringLiteral(": language ") + language));
     }
+}
+
+// A datapoint length is one thing wherever it is shown: the property tree, the setting
+// dialogs, the address list and a control's tooltip name it alike in each language, or an
+// installer reads "1 Bit" in one window and "1位" in the next. The sources differ in case
+// ("1 bit", "2 bytes"), the translations must not.
+void tst_Translations::eachLengthReadsAlikeInEveryWindow()
+{
+    const QRegularExpression length(QStringLiteral("^\\d+ ?(bit|byte)"), QRegularExpression::CaseInsensitiveOption);
+    QStringList problems;
+    for (const QString &language : m_languages) {
+        QHash<QString, Message> first;
+        const QStringList files =
+            QDir(m_translations).entryList({QStringLiteral("*_") + language + QStringLiteral(".ts")}, QDir::Files);
+        QVERIFY(!files.isEmpty());
+        for (const QString &name : files) {
+            QString error;
+            const QList<Message> messages = readMessages(QDir(m_translations).filePath(name), &error);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            for (const Message &message : messages) {
+                if (!message.translated || !length.match(message.source).hasMatch())
+                    continue;
+                const QString key =
+                    message.source.toLower().simplified().replace(QStringLiteral("bytes"), QStringLiteral("byte"));
+                const auto known = first.constFind(key);
+                if (known == first.cend())
+                    first.insert(key, message);
+                else if (known->translation != message.translation)
+                    problems << language + QStringLiteral(": ") + describe(message) + QStringLiteral(" reads \"")
+                                    + message.translation + QStringLiteral("\", ") + describe(*known)
+                                    + QStringLiteral(" \"") + known->translation + QLatin1Char('"');
+            }
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(tst_Translations)
