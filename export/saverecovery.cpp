@@ -406,18 +406,22 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
             + QLatin1Char(' ') + diskCheck();
         return Outcome::Refused;
     }
-    const bool undoing = oldMissing.isEmpty();
+    // Every new file in place and read back as the journal records it: the save counts, as
+    // it does for the commit once their names are on the disk, and its old copies go. They
+    // are never put back then: a cut inside the removal of one of them can leave it under
+    // its name but short on a FAT stick, and nothing tells such a copy from the old file.
+    const bool undoing = oldMissing.isEmpty() && !allInPlace;
     // The commit sets every old file aside, on the disk, before the first new one comes in,
     // so every new file is in place while an old one has no copy only once the commit, or a
     // completion, has begun to remove the old copies.
-    const bool resumed = !undoing && allInPlace;
+    const bool resumed = allInPlace && !oldMissing.isEmpty();
     QString failed;
     QString reason;
     if (undoing) {
         qCWarning(lcExport) << "undoing an interrupted save in" << m_projectDir << "not whole:" << neither;
     } else {
         // Undone, the project would lack the files whose old copy is gone, and every new
-        // file is whole: the save is completed instead.
+        // file is whole, or every new file is in place already: the save is completed.
         qCWarning(lcExport) << "completing an interrupted save in" << m_projectDir
                             << (resumed ? "begun before; old files missing now:" : "old files missing:") << oldMissing;
     }
@@ -437,7 +441,7 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
                    "from before it were being removed. That is finished now, and the project is the one that save "
                    "wrote.")
                     .arg(native(m_projectDir));
-    } else if (!undoing) {
+    } else if (!undoing && !oldMissing.isEmpty()) {
         *told = cutOff + QLatin1Char(' ')
             + tr("The old copies of these files are missing, so that save was completed instead of undone, "
                  "and the project is the one it wrote:\n%1")
@@ -625,6 +629,12 @@ SaveRecovery::Verdict SaveRecovery::recoverWithoutJournal(const QString &project
              "save wrote:\n%2")
               .arg(verdict.older.isEmpty() ? none : shownNames(verdict.older),
                    verdict.written.isEmpty() ? none : shownNames(verdict.written));
+    verdict.beforeOffered = !verdict.written.isEmpty();
+    if (!verdict.beforeOffered) {
+        verdict.told += QLatin1Char(' ')
+            + tr("Every file that save wrote is in its place, and the copies from before it may already be partly "
+                 "removed: only the project that save wrote is whole.");
+    }
     if (retry == Retry::Copy) {
         verdict.told += QLatin1Char(' ')
             + tr("The folder on the drive is a copy of the project on this computer: remove %1 from the drive, "

@@ -59,6 +59,10 @@ public:
         // (".saving").
         QStringList older;
         QStringList written;
+        // For Kept: whether the project before that save can still be chosen. Once nothing
+        // that save wrote waits under a staging name, every new file is in place and the
+        // commit may have begun to remove the old copies: those left make no whole project.
+        bool beforeOffered = true;
     };
 
     // What the user can do again once what kept recovery from finishing is mended: open the

@@ -445,9 +445,10 @@ bool SaveStaging::commit(QString *error)
         return cannotSync(unsynced);
     // The old copies go before the journal, so that a cut inside the journal's own removal
     // (a FAT stick can leave it unreadable) finds no copy it would have to keep. The save
-    // counts once the first of them is gone: recovery then completes it. Where a later one
-    // cannot go, or their removal is not on the disk, the journal stays with what is left,
-    // and the next open or save finishes.
+    // counts once every new name is on the disk: recovery then completes it, whatever a cut
+    // left of the copies, and no copy is put back (one that a failed removal left may not be
+    // whole). Where one cannot go, or their removal is not on the disk, the journal stays
+    // with what is left, and the next open or save finishes.
     const QString shownDir = m_finalDir.isEmpty() ? m_projectDir : m_finalDir;
     const auto unfinished = [&](const QString &text) {
         qCWarning(lcExport) << "the save is in place but not finished on the disk:" << reason;
@@ -455,18 +456,14 @@ bool SaveStaging::commit(QString *error)
         m_entries.clear();
         return true;
     };
-    bool removedOne = false;
     for (const Entry &entry : std::as_const(m_entries)) {
         if (!entry.replaces || !exists(entry.aside))
             continue;
         if (!files.remove(entry.aside, &reason)) {
-            if (!removedOne)
-                return rollBack(tr("Cannot remove %1: %2.").arg(native(entry.aside), reason), error);
             return unfinished(tr("The new files are in place in %1, but the copies from before this save could "
                                  "not all be removed: %2. The next open or save of the project removes them.")
                                   .arg(native(shownDir), reason));
         }
-        removedOne = true;
     }
     if (!syncFolders(folders, &unsynced, &reason))
         return unfinished(tr("The new files are in place in %1, but the disk did not confirm the removal of the "

@@ -248,19 +248,32 @@ bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel, bool te
         // recovery's alone, and nothing is opened or changed until the user has chosen.
         Platform::Question question;
         question.title = tr("Open project");
-        question.text = verdict.told + QStringLiteral("\n\n")
-            + tr("Which project do you want to keep? Its copies are put in the places of their files, and the "
-                 "copies of the other are removed. Until you have chosen, the project is not opened and nothing "
-                 "is changed.");
-        question.choices = Platform::Choices::YesNoCancel;
-        question.buttonTexts = {tr("The project before that save"), tr("The project that save wrote"), tr("Not now")};
         question.warningIcon = true;
-        const Platform::Answer answer = Platform::messages().ask(nullptr, question);
-        if (answer == Platform::Answer::Cancel)
-            return false;
-        verdict = ProjectSaver::keep(dir, verdict,
-                                     answer == Platform::Answer::Yes ? SaveRecovery::Choice::Before
-                                                                     : SaveRecovery::Choice::Written);
+        const QString untilChosen =
+            tr("Until you have chosen, the project is not opened and nothing is changed.");
+        SaveRecovery::Choice choice = SaveRecovery::Choice::Written;
+        if (verdict.beforeOffered) {
+            question.text = verdict.told + QStringLiteral("\n\n")
+                + tr("Which project do you want to keep? Its copies are put in the places of their files, and the "
+                     "copies of the other are removed.")
+                + QLatin1Char(' ') + untilChosen;
+            question.choices = Platform::Choices::YesNoCancel;
+            question.buttonTexts = {tr("The project before that save"), tr("The project that save wrote"),
+                                    tr("Not now")};
+            const Platform::Answer answer = Platform::messages().ask(nullptr, question);
+            if (answer == Platform::Answer::Cancel)
+                return false;
+            if (answer == Platform::Answer::Yes)
+                choice = SaveRecovery::Choice::Before;
+        } else {
+            question.text = verdict.told + QStringLiteral("\n\n")
+                + tr("Do you want to keep the project that save wrote? The copies from before it are removed.")
+                + QLatin1Char(' ') + untilChosen;
+            question.buttonTexts = {tr("The project that save wrote"), tr("Not now")};
+            if (Platform::messages().ask(nullptr, question) != Platform::Answer::Yes)
+                return false;
+        }
+        verdict = ProjectSaver::keep(dir, verdict, choice);
     }
     if (verdict.outcome == SaveRecovery::Outcome::Refused) {
         // Shown, it would pass for the project, and the next save would write it on.

@@ -122,17 +122,12 @@
         <translation>%1 kann nicht an seinen Platz gesetzt werden: %2.</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>Cannot remove %1: %2.</source>
-        <translation>%1 kann nicht entfernt werden: %2.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+38"/>
         <source>The new files are in place in %1, but the copies from before this save could not all be removed: %2. The next open or save of the project removes them.</source>
         <translation>Die neuen Dateien sind in %1 an ihrem Platz, aber die Kopien von vor diesem Speichervorgang konnten nicht alle entfernt werden: %2. Das nächste Öffnen oder Speichern des Projekts entfernt sie.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The new files are in place in %1, but the disk did not confirm the removal of the copies from before this save: %2. Until it does, a power cut or a pulled drive may bring back the project as it was before this save; otherwise the next open or save of the project finishes this one.</source>
         <translation>Die neuen Dateien sind in %1 an ihrem Platz, aber der Datenträger hat das Entfernen der Kopien von vor diesem Speichervorgang nicht bestätigt: %2. Bis er es tut, kann ein Stromausfall oder ein abgezogenes Laufwerk das Projekt so zurückbringen, wie es vor diesem Speichervorgang war; andernfalls schließt das nächste Öffnen oder Speichern des Projekts diesen ab.</translation>
     </message>
@@ -152,7 +147,7 @@
         <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, während er seine Dateien an ihren Platz setzte.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Nothing more was changed, and the folder holds files of that save and of the one before.</source>
         <translation>Es wurde nichts weiter geändert; der Ordner enthält Dateien jenes und des vorigen Speichervorgangs.</translation>
     </message>
@@ -162,7 +157,7 @@
         <translation>Das Zurücksetzen der alten Dateien ist fehlgeschlagen: %1: %2.</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-87"/>
         <source>%1 was removed, but the disk did not confirm its removal: %2. Should it come back, it changes nothing.</source>
         <translation>%1 wurde entfernt, aber der Datenträger hat das Entfernen nicht bestätigt: %2. Taucht es wieder auf, ändert das nichts.</translation>
     </message>
@@ -207,7 +202,7 @@
         <translation>Weder das Projekt, wie es vor jenem Speichern war, noch das von ihm geschriebene ist vollständig: Die alten Fassungen von %1 und die neuen Fassungen von %2 fehlen oder sind unvollständig. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>A save of the project in %1 was cut off after it had put every file in place, while the copies from before it were being removed. That is finished now, and the project is the one that save wrote.</source>
         <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, nachdem er jede Datei an ihren Platz gesetzt hatte, während die Kopien von davor entfernt wurden. Das ist nun abgeschlossen, und das Projekt ist das, welches dieser Speichervorgang geschrieben hat.</translation>
     </message>
@@ -247,7 +242,12 @@
         <translation>(keine)</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+9"/>
+        <source>Every file that save wrote is in its place, and the copies from before it may already be partly removed: only the project that save wrote is whole.</source>
+        <translation>Jede Datei, die dieser Speichervorgang geschrieben hat, ist an ihrem Platz, und die Kopien von davor können schon teilweise entfernt sein: Nur das von diesem Speichervorgang geschriebene Projekt ist vollständig.</translation>
+    </message>
+    <message>
+        <location line="+115"/>
         <source>The journal %1 stays until the drive takes writes: %2: %3.</source>
         <translation>Das Protokoll %1 bleibt, bis das Laufwerk wieder beschreibbar ist: %2: %3.</translation>
     </message>
@@ -257,12 +257,12 @@
         <translation>Der Ordner auf dem Laufwerk ist eine Kopie des Projekts auf diesem Computer: Entfernen Sie %1 vom Laufwerk, sobald Sie behalten haben, was Sie davon brauchen, und kopieren Sie erneut.</translation>
     </message>
     <message>
-        <location line="-252"/>
+        <location line="-262"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>Ein Abbruch auf einer Karte oder einem Stick kann Dateien aus dem Verzeichnis verschwinden lassen: Prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die sie zurückbringen kann, und öffnen Sie das Projekt erneut. Andernfalls öffnen Sie eine Kopie des Projekts.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+53"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -316,7 +316,7 @@ Dies sind die Kopien, die dieser Speichervorgang geschrieben hat:
 %2</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+52"/>
         <source>Putting the chosen copies in place failed: %1: %2. The journal stays with the copies that are left, and the next open of the project asks again.</source>
         <translation>Das Einsetzen der gewählten Kopien ist fehlgeschlagen: %1: %2. Das Protokoll bleibt bei den übrigen Kopien, und das nächste Öffnen des Projekts fragt erneut.</translation>
     </message>

@@ -121,17 +121,12 @@
         <translation>无法将 %1 放到位：%2。</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>Cannot remove %1: %2.</source>
-        <translation>无法删除 %1：%2。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+38"/>
         <source>The new files are in place in %1, but the copies from before this save could not all be removed: %2. The next open or save of the project removes them.</source>
         <translation>新文件已在 %1 中就位，但本次保存之前的副本未能全部删除：%2。下一次打开或保存该项目时会将其删除。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The new files are in place in %1, but the disk did not confirm the removal of the copies from before this save: %2. Until it does, a power cut or a pulled drive may bring back the project as it was before this save; otherwise the next open or save of the project finishes this one.</source>
         <translation>新文件已在 %1 中就位，但磁盘未确认删除本次保存之前的副本：%2。在确认之前，断电或拔出驱动器可能使项目恢复为本次保存之前的状态；否则下一次打开或保存该项目时会完成本次保存。</translation>
     </message>
@@ -151,7 +146,7 @@
         <translation>%1 中项目的一次保存在将其文件放到位的过程中被中断。</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Nothing more was changed, and the folder holds files of that save and of the one before.</source>
         <translation>未再做任何更改，该文件夹同时包含那次保存和上一次保存的文件。</translation>
     </message>
@@ -161,7 +156,7 @@
         <translation>放回旧文件失败：%1：%2。</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-87"/>
         <source>%1 was removed, but the disk did not confirm its removal: %2. Should it come back, it changes nothing.</source>
         <translation>%1 已删除，但磁盘未确认此次删除：%2。即使它重新出现，也不会改变任何内容。</translation>
     </message>
@@ -206,7 +201,7 @@
         <translation>那次保存之前的项目和那次保存写入的项目都不完整：%1 的旧副本和 %2 的新副本丢失或不完整。未做任何更改。</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>A save of the project in %1 was cut off after it had put every file in place, while the copies from before it were being removed. That is finished now, and the project is the one that save wrote.</source>
         <translation>%1 中项目的一次保存在已将所有文件放到位、正在删除保存之前的副本时被中断。现在已完成，项目即为该次保存写入的项目。</translation>
     </message>
@@ -246,7 +241,12 @@
         <translation>（无）</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+9"/>
+        <source>Every file that save wrote is in its place, and the copies from before it may already be partly removed: only the project that save wrote is whole.</source>
+        <translation>该次保存写入的每个文件都已就位，而该次保存之前的副本可能已被部分删除：只有该次保存写入的工程是完整的。</translation>
+    </message>
+    <message>
+        <location line="+115"/>
         <source>The journal %1 stays until the drive takes writes: %2: %3.</source>
         <translation>在驱动器可写之前，日志 %1 将保留：%2：%3。</translation>
     </message>
@@ -256,12 +256,12 @@
         <translation>驱动器上的文件夹是本计算机上项目的副本：请在保留所需内容后从驱动器上删除 %1，然后重新复制。</translation>
     </message>
     <message>
-        <location line="-252"/>
+        <location line="-262"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>存储卡或U盘上的中断可能使文件从其目录中隐藏：请用系统的磁盘检查检查该驱动器，它可能找回这些文件，然后重新打开项目。否则请打开该项目的副本。</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+53"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -315,7 +315,7 @@ These are the copies that save wrote:
 %2</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+52"/>
         <source>Putting the chosen copies in place failed: %1: %2. The journal stays with the copies that are left, and the next open of the project asks again.</source>
         <translation>将所选副本放到位失败：%1：%2。日志与剩余的副本一同保留，下一次打开该项目时会再次询问。</translation>
     </message>

@@ -39,14 +39,24 @@
     <message>
         <location line="+17"/>
         <location line="+32"/>
-        <location line="+17"/>
+        <location line="+30"/>
         <location line="+5"/>
         <location line="+138"/>
         <source>Open project</source>
         <translation>Projekt öffnen</translation>
     </message>
     <message>
-        <location line="-142"/>
+        <location line="-170"/>
+        <source>Until you have chosen, the project is not opened and nothing is changed.</source>
+        <translation>Bis Sie gewählt haben, wird das Projekt nicht geöffnet und nichts geändert.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Which project do you want to keep? Its copies are put in the places of their files, and the copies of the other are removed.</source>
+        <translation>Welches Projekt möchten Sie behalten? Seine Kopien werden an die Stelle ihrer Dateien gesetzt, und die Kopien des anderen werden entfernt.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>The project was not opened.</source>
         <translation>Das Projekt wurde nicht geöffnet.</translation>
     </message>
@@ -84,38 +94,40 @@
         <translation>Projekt %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-199"/>
+        <location line="-212"/>
         <source>Project not found</source>
         <translation>Projekt nicht gefunden</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+444"/>
+        <location line="+457"/>
         <source>Projects (*.prj)</source>
         <translation>Projekte (*.prj)</translation>
     </message>
     <message>
-        <location line="-411"/>
-        <source>Which project do you want to keep? Its copies are put in the places of their files, and the copies of the other are removed. Until you have chosen, the project is not opened and nothing is changed.</source>
-        <translation>Welches Projekt möchten Sie behalten? Seine Kopien werden an die Stelle ihrer Dateien gesetzt, und die Kopien des anderen werden entfernt. Bis Sie gewählt haben, wird das Projekt nicht geöffnet und nichts geändert.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="-415"/>
         <source>The project before that save</source>
         <translation>Das Projekt vor diesem Speichervorgang</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location line="+11"/>
         <source>The project that save wrote</source>
         <translation>Das von diesem Speichervorgang geschriebene Projekt</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-10"/>
+        <location line="+10"/>
         <source>Not now</source>
         <translation>Jetzt nicht</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-2"/>
+        <source>Do you want to keep the project that save wrote? The copies from before it are removed.</source>
+        <translation>Möchten Sie das von diesem Speichervorgang geschriebene Projekt behalten? Die Kopien von davor werden entfernt.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Cannot open the folder %1: it does not exist.</source>
         <translation>Der Ordner %1 kann nicht geöffnet werden: Er existiert nicht.</translation>
     </message>

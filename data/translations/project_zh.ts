@@ -39,14 +39,24 @@
     <message>
         <location line="+17"/>
         <location line="+32"/>
-        <location line="+17"/>
+        <location line="+30"/>
         <location line="+5"/>
         <location line="+138"/>
         <source>Open project</source>
         <translation>打开工程</translation>
     </message>
     <message>
-        <location line="-142"/>
+        <location line="-170"/>
+        <source>Until you have chosen, the project is not opened and nothing is changed.</source>
+        <translation>在您做出选择之前，不会打开该工程，也不会更改任何内容。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Which project do you want to keep? Its copies are put in the places of their files, and the copies of the other are removed.</source>
+        <translation>要保留哪一个工程？其副本将放到各自文件的位置，另一个工程的副本将被删除。</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>The project was not opened.</source>
         <translation>工程未打开。</translation>
     </message>
@@ -84,38 +94,40 @@
         <translation>无法读取工程 %1：%2</translation>
     </message>
     <message>
-        <location line="-199"/>
+        <location line="-212"/>
         <source>Project not found</source>
         <translation>未找到工程</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+444"/>
+        <location line="+457"/>
         <source>Projects (*.prj)</source>
         <translation>工程 (*.prj)</translation>
     </message>
     <message>
-        <location line="-411"/>
-        <source>Which project do you want to keep? Its copies are put in the places of their files, and the copies of the other are removed. Until you have chosen, the project is not opened and nothing is changed.</source>
-        <translation>要保留哪一个工程？其副本将放到各自文件的位置，另一个工程的副本将被删除。在您做出选择之前，不会打开该工程，也不会更改任何内容。</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="-415"/>
         <source>The project before that save</source>
         <translation>该次保存之前的工程</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location line="+11"/>
         <source>The project that save wrote</source>
         <translation>该次保存写入的工程</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-10"/>
+        <location line="+10"/>
         <source>Not now</source>
         <translation>暂不</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-2"/>
+        <source>Do you want to keep the project that save wrote? The copies from before it are removed.</source>
+        <translation>要保留该次保存写入的工程吗？该次保存之前的副本将被删除。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Cannot open the folder %1: it does not exist.</source>
         <translation>无法打开文件夹 %1：文件夹不存在。</translation>
     </message>

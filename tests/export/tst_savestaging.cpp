@@ -157,6 +157,8 @@ private slots:
     void keptCopiesGoWhereTheUserChose_data();
     void keptCopiesGoWhereTheUserChose();
     void journalCutInItsOwnRemovalKeepsNothingOut();
+    void oldCopyThatCannotGoLeavesTheNewProject_data();
+    void oldCopyThatCannotGoLeavesTheNewProject();
     void fileSharingTheRecordButNotItsBytesIsNotTheNewOne();
     void folderThatCannotBeListedIsNotEmpty();
     void journalIsSaidToStayOnlyWhereItDoes_data();
@@ -756,6 +758,47 @@ void tst_SaveStaging::journalCutInItsOwnRemovalKeepsNothingOut()
     QVERIFY2(whole && found.contains("removed"), qPrintable(found));
     QCOMPARE(snapshot(project.dir), project.saved());
     QCOMPARE(recovered(project.dir), QString());
+}
+
+void tst_SaveStaging::oldCopyThatCannotGoLeavesTheNewProject_data()
+{
+    QTest::addColumn<int>("failing"); // which removal of an old copy fails
+    QTest::newRow("the first") << 0;
+    QTest::newRow("the second") << 1;
+}
+
+void tst_SaveStaging::oldCopyThatCannotGoLeavesTheNewProject()
+{
+    QFETCH(int, failing);
+    QTemporaryDir temp;
+    StagedProject project(temp.filePath("plan"));
+    const QString journal = SaveStaging::journalPath(project.dir);
+    QString error;
+    QString warning;
+    {
+        Testing::ScriptedSaveFiles files;
+        int removals = 0;
+        files.fault = [&](const Testing::FileCall &call, int) {
+            const bool copy = call.kind == Testing::FileCall::Remove && call.path.endsWith(".replaced");
+            return copy && removals++ == failing ? EIO : 0;
+        };
+        SaveStaging staging(project.dir);
+        QVERIFY(project.stageAll(staging));
+        // Every new file is in place and on the disk: the save counts, and the copy that may
+        // have been left damaged is never put back.
+        QVERIFY2(staging.commit(&error), qPrintable(error));
+        warning = staging.warning();
+    }
+    QVERIFY2(warning.contains("copies from before this save could not all be removed")
+                 && warning.contains(qt_error_string(EIO)),
+             qPrintable(warning));
+    QVERIFY(QFileInfo::exists(journal));
+    for (const QString &name : {QString("panel.db"), project.picture, QString("images/switch/102.png")})
+        QCOMPARE(readFile(project.dir + "/" + name), project.saved().value(name));
+    // The next open finishes the save; only once a copy had gone does it say it finished one.
+    const QString found = recovered(project.dir);
+    QVERIFY2(failing == 0 ? found.isEmpty() : found.contains("That is finished now"), qPrintable(found));
+    QCOMPARE(snapshot(project.dir), project.saved());
 }
 
 void tst_SaveStaging::fileSharingTheRecordButNotItsBytesIsNotTheNewOne()

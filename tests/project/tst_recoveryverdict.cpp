@@ -25,6 +25,7 @@ enum class Step {
     OpenNotNow,     // Open, and "Not now" to the choice
     OpenBefore,     // Open, and the project before that save
     OpenWritten,    // Open, and the project that save wrote
+    OpenOnlyOffer,  // Open, and the project that save wrote where it is the only one offered
     Open,           // Open, with no question expected
     SaveAsNo,       // Save As onto the folder's name, and no to its question
     SaveAsYes,      // the same, and yes
@@ -120,20 +121,38 @@ void TestRecoveryVerdict::cut(bool stick, const QString &cut, const QString &jou
         return;
     }
 
-    // The save again, cut: as it moved its first file in (every old file aside), or as it
-    // removed its journal (every new file in place).
+    // The save again, cut: as it moved its first file in (every old file aside), as it
+    // removed the first or the second old copy (every new file in place), or as it removed
+    // its journal (every old copy gone).
     const QString journalPath = SaveStaging::journalPath(dir);
+    const QString removedFirst = path("removed first");
+    int copiesRemoved = 0;
     QCOMPARE(inChild([&](const FileCall &call) {
                  const bool moveIn = call.kind == FileCall::Rename && call.path.startsWith(dir + "/")
                      && call.path.endsWith(".saving") && call.to != journalPath;
                  const bool journalGoes = call.kind == FileCall::Remove && call.path == journalPath;
-                 if (cut == "journal removal" ? journalGoes : moveIn)
+                 const bool copyGoes = call.kind == FileCall::Remove && call.path.startsWith(dir + "/")
+                     && call.path.endsWith(".replaced");
+                 bool stop = moveIn;
+                 if (cut == "journal removal")
+                     stop = journalGoes;
+                 else if (cut == "first copy removal" || cut == "second copy removal")
+                     stop = copyGoes && ++copiesRemoved == (cut == "first copy removal" ? 1 : 2);
+                 if (stop) {
+                     writeFile(removedFirst, call.path.toUtf8());
                      _exit(0);
+                 }
                  return 0;
              }),
              0);
     if (cut == "user's file")
         writeFile(dir + "/notes.txt", "the user's");
+    if (cut == "first copy removal") {
+        // A cut inside a removal on a FAT stick can leave the file under its name, its
+        // clusters freed: it reads short.
+        QFile copy(QString::fromUtf8(readFile(removedFirst)));
+        QVERIFY(copy.open(QIODevice::ReadWrite) && copy.resize(copy.size() / 2));
+    }
     if (journal == "read short")
         m_files->readable = [journalPath](const QString &file) {
             return file == journalPath ? QFileInfo(file).size() / 2 : -1;
@@ -155,6 +174,7 @@ void TestRecoveryVerdict::run(Step step, bool stick)
     case Step::OpenBefore: return open(Platform::Answer::Yes);
     case Step::OpenWritten:
     case Step::Open: return open(Platform::Answer::No);
+    case Step::OpenOnlyOffer: return open(Platform::Answer::Yes);
     case Step::SaveAsNo:
     case Step::SaveAsYes:
         m_messages->answers.enqueue(step == Step::SaveAsYes ? Platform::Answer::Yes : Platform::Answer::No);
@@ -225,6 +245,25 @@ void TestRecoveryVerdict::everyStepObeysTheVerdict_data()
         << false << "mid-move"
         << "torn" << QList<Step>{Step::OpenWritten, Step::Save} << "new" << newPages() + QStringList{"Attic"}
         << QStringList{"Open project", "Saved"} << copies << untrue;
+    // Cut inside the removal of an old copy, every new file in place and read back whole: the
+    // save counts, and the copy a cut left short is never put back.
+    QTest::newRow("first old copy cut short as it went: open, save")
+        << false << "first copy removal"
+        << "whole" << QList<Step>{Step::Open, Step::Save} << "new" << newPages() + QStringList{"Attic"}
+        << QStringList{"Saved"} << none << untrue;
+    // The same with a journal that cannot be read whole, an old copy gone: the copies left
+    // make no whole project, and only the one that save wrote is offered.
+    QTest::newRow("old copy gone, journal torn: open, not now")
+        << false << "second copy removal"
+        << "torn" << QList<Step>{Step::Open} << "cut" << none << QStringList{"Open project"}
+        << QStringList{"cannot be read whole", "only the project that save wrote is whole",
+                       "Do you want to keep the project that save wrote", "not opened"}
+        << untrue + QStringList{"Which project"};
+    QTest::newRow("old copy gone, journal torn: open, the project that save wrote")
+        << false << "second copy removal"
+        << "torn" << QList<Step>{Step::OpenOnlyOffer, Step::Save} << "new" << newPages() + QStringList{"Attic"}
+        << QStringList{"Open project", "Saved"} << QStringList{"only the project that save wrote is whole"}
+        << untrue;
     // Cut inside the removal of its journal, every old copy gone before it: nothing keeps the
     // folder, and the next save works.
     QTest::newRow("journal removal cut, journal read short: open, save")

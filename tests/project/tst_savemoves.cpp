@@ -36,6 +36,7 @@ void TestSaveMoves::saveCutWhileMovingFilesOpensWholeOrNotAtAll()
 {
     QFETCH(Kind, kind);
     QList<int> moves = moveCalls(kind, path("whole/plan"));
+    const Tree saved = snapshot(path("whole/plan"));
     QVERIFY(moves.size() > 4);
     // And right after the last one.
     moves << moves.last() + 1;
@@ -52,9 +53,13 @@ void TestSaveMoves::saveCutWhileMovingFilesOpensWholeOrNotAtAll()
         // A new project swapped in whole is the one that opens; a folder half swapped, or
         // holding files of two saves, can be put right only on a drive that takes writes.
         const bool swappedIn = QFileInfo::exists(dir) && QFileInfo::exists(ProjectSaver::replacedFolder(dir));
-        const bool refused = kind == Kind::InPlace ? n > 0 : !QFileInfo::exists(dir);
-        const QStringList opens =
-            swappedIn ? QStringList{"Hall", "Bath", "Attic"} : QStringList{"Living room", "Kitchen"};
+        // Killed once every new file is in place, a save in place counts: it is completed,
+        // which takes no rename, never undone.
+        const bool allIn = kind == Kind::InPlace && n == moves.size() - 1;
+        const bool refused = kind == Kind::InPlace ? n > 0 && !allIn : !QFileInfo::exists(dir);
+        const QStringList opens = swappedIn ? QStringList{"Hall", "Bath", "Attic"}
+            : allIn                         ? QStringList{"Living room", "Kitchen", "Bath"}
+                                            : QStringList{"Living room", "Kitchen"};
 
         // Started anew with another project, saved, and the drive now takes no writes.
         newLifeCycle();
@@ -98,7 +103,9 @@ void TestSaveMoves::saveCutWhileMovingFilesOpensWholeOrNotAtAll()
         m_window->trigger(dir + ".prj", &MyDatabase::sOpenRecentProject);
         QVERIFY2(m_messages->shown.isEmpty(), qPrintable(where + ": " + m_messages->lastText()));
         QCOMPARE(m_window->pageNames(), opens);
-        if (!swappedIn)
+        if (allIn)
+            QCOMPARE(snapshot(dir).keys(), saved.keys());
+        else if (!swappedIn)
             QCOMPARE(snapshot(dir), old);
     }
     QVERIFY(refusals > 0);
