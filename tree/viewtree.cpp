@@ -312,37 +312,81 @@ void ViewTree::keepRows(int shownRows)
 {
     if (shownRows == 0)
         return;
+    QTreeWidgetItem *root = invisibleRootItem();
     QList<QTreeWidgetItem *> shown;
     QList<QTreeWidgetItem *> built;
-    for (int i = 0; i < topLevelItemCount(); ++i)
-        (i < shownRows ? shown : built) << topLevelItem(i);
-    if (!sameRows(shown, built)) {
-        // Another set of rows altogether: the built ones stay, the shown ones go.
-        for (QTreeWidgetItem *row : std::as_const(shown))
-            delete takeTopLevelItem(indexOfTopLevelItem(row));
-        return;
-    }
+    for (int i = 0; i < root->childCount(); ++i)
+        (i < shownRows ? shown : built) << root->child(i);
     QHash<QTreeWidgetItem *, QTreeWidgetItem *> keptFor;
-    for (int i = 0; i < shown.size(); ++i)
-        keepRow(shown.at(i), built.at(i), &keptFor);
-    for (QTreeWidgetItem *row : std::as_const(built))
-        delete takeTopLevelItem(indexOfTopLevelItem(row));
+    keepChildren(root, shown, built, &keptFor);
     for (TreeWidgetItem *&row : m_addressRows)
         row = static_cast<TreeWidgetItem *>(keptFor.value(row, row));
 }
 
-bool ViewTree::sameRows(const QList<QTreeWidgetItem *> &shown, const QList<QTreeWidgetItem *> &built)
+bool ViewTree::sameRow(const QTreeWidgetItem *shown, const QTreeWidgetItem *built)
 {
-    if (shown.size() != built.size())
-        return false;
-    for (int i = 0; i < shown.size(); ++i) {
-        const auto *shownRow = dynamic_cast<const TreeWidgetItem *>(shown.at(i));
-        const auto *builtRow = dynamic_cast<const TreeWidgetItem *>(built.at(i));
-        if (shown.at(i)->text(0) != built.at(i)->text(0) || !shownRow != !builtRow
-            || (shownRow && shownRow->kind() != builtRow->kind()))
-            return false;
+    const auto *shownRow = dynamic_cast<const TreeWidgetItem *>(shown);
+    const auto *builtRow = dynamic_cast<const TreeWidgetItem *>(built);
+    return shown->text(0) == built->text(0) && !shownRow == !builtRow
+        && (!shownRow || shownRow->kind() == builtRow->kind());
+}
+
+void ViewTree::keepChildren(QTreeWidgetItem *parent, const QList<QTreeWidgetItem *> &shown,
+                            const QList<QTreeWidgetItem *> &built,
+                            QHash<QTreeWidgetItem *, QTreeWidgetItem *> *keptFor)
+{
+    // The longest run of shown rows that stand, in order, for built ones: a count or a choice
+    // that adds or takes away rows leaves the others under the pointer. A control has a few
+    // dozen rows at most, so the table is small.
+    const int shownCount = shown.size();
+    const int builtCount = built.size();
+    QList<QList<int>> run(shownCount + 1, QList<int>(builtCount + 1, 0));
+    for (int i = shownCount - 1; i >= 0; --i) {
+        for (int j = builtCount - 1; j >= 0; --j) {
+            run[i][j] = sameRow(shown.at(i), built.at(j)) ? run[i + 1][j + 1] + 1
+                                                          : qMax(run[i + 1][j], run[i][j + 1]);
+        }
     }
-    return true;
+    QHash<QTreeWidgetItem *, QTreeWidgetItem *> shownFor;
+    QSet<QTreeWidgetItem *> kept;
+    for (int i = 0, j = 0; i < shownCount && j < builtCount;) {
+        if (sameRow(shown.at(i), built.at(j)) && run[i][j] == run[i + 1][j + 1] + 1) {
+            shownFor.insert(built.at(j), shown.at(i));
+            kept.insert(shown.at(i));
+            ++i;
+            ++j;
+        } else if (run[i + 1][j] >= run[i][j + 1]) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    // The shown rows that stand for none go first, so the kept ones stand in the built order.
+    for (QTreeWidgetItem *row : shown) {
+        if (!kept.contains(row))
+            delete row;
+    }
+    for (int at = 0; at < builtCount; ++at) {
+        QTreeWidgetItem *row = built.at(at);
+        if (QTreeWidgetItem *shownRow = shownFor.value(row)) {
+            keepRow(shownRow, row, keptFor);
+            continue;
+        }
+        // A row the set gained moves in at its place. A row taken out of the view forgets that
+        // it was hidden.
+        QList<QTreeWidgetItem *> hidden;
+        if (row->isHidden())
+            hidden << row;
+        hiddenBelow(row, &hidden);
+        QTreeWidgetItem *from = row->parent() ? row->parent() : invisibleRootItem();
+        from->takeChild(from->indexOfChild(row));
+        parent->insertChild(at, row);
+        for (QTreeWidgetItem *hiddenRow : std::as_const(hidden))
+            hiddenRow->setHidden(true);
+    }
+    // The built rows that shown ones took over are done with.
+    for (auto it = shownFor.cbegin(); it != shownFor.cend(); ++it)
+        delete it.key();
 }
 
 void ViewTree::keepRow(QTreeWidgetItem *shown, QTreeWidgetItem *built,
@@ -366,19 +410,7 @@ void ViewTree::keepRow(QTreeWidgetItem *shown, QTreeWidgetItem *built,
         shownBelow << shown->child(i);
     for (int i = 0; i < built->childCount(); ++i)
         builtBelow << built->child(i);
-    if (sameRows(shownBelow, builtBelow)) {
-        for (int i = 0; i < shownBelow.size(); ++i)
-            keepRow(shownBelow.at(i), builtBelow.at(i), keptFor);
-        return;
-    }
-    // The rows below changed: the built ones move in. A row taken out of the view forgets
-    // that it was hidden.
-    QList<QTreeWidgetItem *> hidden;
-    hiddenBelow(built, &hidden);
-    qDeleteAll(shown->takeChildren());
-    shown->addChildren(built->takeChildren());
-    for (QTreeWidgetItem *row : std::as_const(hidden))
-        row->setHidden(true);
+    keepChildren(shown, shownBelow, builtBelow, keptFor);
 }
 
 void ViewTree::sClear()

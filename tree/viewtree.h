@@ -169,14 +169,18 @@ private:
     // A commit rebuilds the rows of its control, between the two clicks of a double-click on
     // the next row, too: the rows built anew after the first shownRows top-level rows become
     // values of the shown rows where they stand for the same fields, so the row under the
-    // pointer, the current row and an open editor stay. Only where the set of rows changed
-    // (another choice shows other rows) do the built rows replace the shown ones.
+    // pointer, the current row and an open editor stay. Only the rows a changed set gained or
+    // lost (another choice, another count) come or go.
     void keepRows(int shownRows);
-    // The shown row takes over the built row's binding, texts and state; the rows below it
-    // likewise, or the built ones move in where their set differs.
+    // Under parent, the shown rows take over the built rows they stand for, in order; the
+    // other shown rows go, and the other built rows move in at their places.
+    void keepChildren(QTreeWidgetItem *parent, const QList<QTreeWidgetItem *> &shown,
+                      const QList<QTreeWidgetItem *> &built, QHash<QTreeWidgetItem *, QTreeWidgetItem *> *keptFor);
+    // The shown row takes over the built row's binding, texts and state, and so do the rows
+    // below it (keepChildren).
     void keepRow(QTreeWidgetItem *shown, QTreeWidgetItem *built, QHash<QTreeWidgetItem *, QTreeWidgetItem *> *keptFor);
-    // The same labels of the same kinds of rows in the same order.
-    static bool sameRows(const QList<QTreeWidgetItem *> &shown, const QList<QTreeWidgetItem *> &built);
+    // The same label on the same kind of row.
+    static bool sameRow(const QTreeWidgetItem *shown, const QTreeWidgetItem *built);
     // Empties the rows and lets go of the control they belonged to.
     void clearRows();
     // The first row whose value its length cannot carry, in the order shown; null for none.

@@ -4,6 +4,7 @@
 
 #include "treefixture.h"
 
+#include "items/airmeterui.h"
 #include "items/customui.h"
 #include "items/switchui.h"
 #include "items/thermostatui.h"
@@ -19,6 +20,27 @@ using namespace TreeFixture;
 
 using MakeItem = std::function<NodeUI *(const Panel_S &)>;
 Q_DECLARE_METATYPE(MakeItem)
+
+namespace {
+
+// Every row by the labels of its path (the rows of one parent have labels of their own).
+void rowsOf(QTreeWidgetItem *row, const QString &above, QHash<QString, QTreeWidgetItem *> *rows)
+{
+    const QString path = above + QLatin1Char('/') + row->text(0);
+    rows->insert(path, row);
+    for (int i = 0; i < row->childCount(); ++i)
+        rowsOf(row->child(i), path, rows);
+}
+
+QHash<QString, QTreeWidgetItem *> rowsOf(const QTreeWidget &tree)
+{
+    QHash<QString, QTreeWidgetItem *> rows;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        rowsOf(tree.topLevelItem(i), QString(), &rows);
+    return rows;
+}
+
+} // namespace
 
 class tst_ViewTreeRebuild : public QObject
 {
@@ -55,6 +77,11 @@ void tst_ViewTreeRebuild::editKeepsTheRowsThatStay_data()
         << 0 << custom << QStringList{"parameter setting", "number of telegrams"} << 2;
     QTest::newRow("custom telegram taken away")
         << 0 << customWithTwo << QStringList{"parameter setting", "number of telegrams"} << 1;
+    // Rows come and go beside rows that stay, in the same group.
+    const MakeItem airMeter = [](const Panel_S &p) { return new AirMeterUi(p); };
+    QTest::newRow("air meter page added") << 3 << airMeter << QStringList{"telegram setting", "Page Number"} << 2;
+    QTest::newRow("thermostat auto switching off") << 3 << thermostat << QStringList{"Initial", "Auto switching"}
+                                                   << 0;
 }
 
 void tst_ViewTreeRebuild::editKeepsTheRowsThatStay()
@@ -73,6 +100,7 @@ void tst_ViewTreeRebuild::editKeepsTheRowsThatStay()
     QTreeWidgetItem *edited = row(tree, path);
     QVERIFY(edited);
     const QStringList before = outline(tree);
+    const QHash<QString, QTreeWidgetItem *> rowsBefore = rowsOf(tree);
 
     QWidget *editor = openEditor(tree, edited);
     if (auto *choice = qobject_cast<QComboBox *>(editor))
@@ -92,6 +120,12 @@ void tst_ViewTreeRebuild::editKeepsTheRowsThatStay()
     QCOMPARE(tree.currentItem(), edited);
     for (int i = 0; i < topRows.size(); ++i)
         QCOMPARE(tree.topLevelItem(i), topRows.at(i));
+    // Every row that stands for a field still shown is the row it was.
+    const QHash<QString, QTreeWidgetItem *> rowsAfter = rowsOf(tree);
+    for (auto it = rowsAfter.cbegin(); it != rowsAfter.cend(); ++it) {
+        if (rowsBefore.contains(it.key()))
+            QVERIFY2(rowsBefore.value(it.key()) == it.value(), qPrintable(it.key()));
+    }
 }
 
 QTEST_MAIN(tst_ViewTreeRebuild)
