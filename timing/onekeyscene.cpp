@@ -294,6 +294,7 @@ void OnekeyScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     if (SceneUI *item = customItemAt(event->scenePos())) {
         m_pressed = true;
         m_dragStart = item->pos();
+        m_dragThreshold.pressed();
     }
     QGraphicsScene::mousePressEvent(event);
 }
@@ -301,7 +302,7 @@ void OnekeyScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 void OnekeyScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     update();
-    if (m_pressed && m_layoutIndex != -1) {
+    if (m_pressed && m_layoutIndex != -1 && m_dragThreshold.follows(event)) {
         if (SceneUI *item = customItemAt(event->scenePos())) {
             m_dragging = true;
             m_dragPos = item->pos();

@@ -11,6 +11,7 @@
 // own icon items and the page arrows (addPageButtons). Such a scene stays in one-key mode,
 // so it offers no menu, no overlay and no grid.
 
+#include "items/dragthreshold.h"
 #include "model/panelrecord.h"
 #include "model/switchrecords.h"
 #include "scene/cachedpixmap.h"
@@ -134,6 +135,8 @@ private:
     // ends over no cell.
     QPointF m_dragStart;
     bool m_pressed = false;
+    // A scene snaps to a cell only once it was dragged; a twitch while clicking leaves it.
+    DragThreshold m_dragThreshold;
     int m_hoverCell = -1;
     int m_divideOption = 0;
 

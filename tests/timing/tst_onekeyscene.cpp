@@ -109,6 +109,8 @@ private slots:
     void menuOnlyInCustomizeMode();
     void dragSnapsToTheCellUnderTheScene();
     void dragEndingOverNoCellGoesBack();
+    void twitchLeavesTheSceneWhereItIs_data();
+    void twitchLeavesTheSceneWhereItIs();
     void sceneOutlivesTheCallersPanel();
     void onekeyItemClampsOnRelease_data();
     void onekeyItemClampsOnRelease();
@@ -360,6 +362,30 @@ void TestOnekeyScene::dragEndingOverNoCellGoesBack()
     mouse(&scene, QEvent::GraphicsSceneMouseRelease, at, grip);
     QCOMPARE(item->pos(), QPointF(50, 90));
     QCOMPARE(item->m_parameter.pos, QPointF(50, 90));
+}
+
+void TestOnekeyScene::twitchLeavesTheSceneWhereItIs_data()
+{
+    QTest::addColumn<QPointF>("stored"); // where the scene stands, off its cell's anchor
+    QTest::addColumn<QPointF>("twitch");
+    QTest::newRow("one pixel across") << QPointF(130, 170) << QPointF(1, 0);
+    QTest::newRow("one pixel down and across") << QPointF(60, 100) << QPointF(1, 1);
+}
+
+void TestOnekeyScene::twitchLeavesTheSceneWhereItIs()
+{
+    QFETCH(QPointF, stored);
+    QFETCH(QPointF, twitch);
+    OnekeyScene scene(nullptr, wide);
+    customize(scene, {sceneAt(stored)}, 0);
+    SceneUI *item = scene.customItems().first();
+    const QPointF grip = item->sceneBoundingRect().center();
+    mouse(&scene, QEvent::GraphicsSceneMousePress, grip, grip);
+    mouse(&scene, QEvent::GraphicsSceneMouseMove, grip + twitch, grip);
+    QVERIFY(!scene.isDragging());
+    mouse(&scene, QEvent::GraphicsSceneMouseRelease, grip + twitch, grip);
+    QCOMPARE(item->pos(), stored);
+    QCOMPARE(item->m_parameter.pos, stored);
 }
 
 void TestOnekeyScene::sceneOutlivesTheCallersPanel()
