@@ -1,6 +1,7 @@
 #include "climate/bgmusicsettingdialog_knx.h"
 
 #include "climate/climatedialogs.h"
+#include "model/controlrules.h"
 #include "model/fieldranges.h"
 #include "model/optiontexts.h"
 #include "model/sendvaluerules.h"
@@ -194,13 +195,16 @@ void bgMusicSettingDialog_Knx::enableValues(const ChoiceWidgets &widgets, bool e
 
 void bgMusicSettingDialog_Knx::applySendData(const ChoiceWidgets &widgets, int index)
 {
-    if (index == 0) {
-        for (size_t i = 0; i < widgets.setValues.size(); ++i) {
-            widgets.setValues[i]->setValue(int(i));
-            widgets.statusValues[i]->setValue(int(i));
-        }
+    bool fixed = false;
+    for (size_t i = 0; i < widgets.setValues.size(); ++i) {
+        const int value = ControlRules::BackgroundMusic::fixedChoiceValue(index, int(i));
+        if (value < 0)
+            continue;
+        fixed = true;
+        widgets.setValues[i]->setValue(value);
+        widgets.statusValues[i]->setValue(value);
     }
-    enableValues(widgets, index != 0);
+    enableValues(widgets, !fixed);
 }
 
 void bgMusicSettingDialog_Knx::combobox_mode_sendData_index_changed(int index)

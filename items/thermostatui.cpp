@@ -299,12 +299,12 @@ QString ThermostatUI::areaToolTip(int index) const
     const int system = m_parameter.system_control_type;
     switch (index) {
     case 0:
-        if (system == 0 || system == 2)
+        if (ControlRules::Thermostat::cools(system))
             return objectToolTip(modeLabel(0), modes.button_mode_cool.set, modes.button_mode_cool.status, true,
                                  system == 2);
         return tr("Disable");
     case 1:
-        if (system == 1 || system == 2)
+        if (ControlRules::Thermostat::heats(system))
             return objectToolTip(modeLabel(1), modes.button_mode_heat.set, modes.button_mode_heat.status, true,
                                  system == 2);
         return tr("Disable");

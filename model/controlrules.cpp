@@ -112,9 +112,14 @@ int fixedInitialMode(int system)
     return -1;
 }
 
+bool usesFanSpeedLevels(int fanSpeedWorkType)
+{
+    return fanSpeedWorkType != 0;
+}
+
 bool usesFanSpeedLevels(const Thermostat_S &record)
 {
-    return record.fanspeed_worktype != 0;
+    return usesFanSpeedLevels(record.fanspeed_worktype);
 }
 
 namespace {
@@ -270,6 +275,26 @@ void modeSendValueChosen(Aircondiction &record)
 }
 
 } // namespace AirCondition
+
+// ---- Background music ------------------------------------------------------------------------
+
+namespace BackgroundMusic {
+
+int fixedChoiceValue(int settingValue, int choice)
+{
+    return settingValue == 0 ? choice : -1;
+}
+
+void sendValueChosen(BgMusicChoice_S &object)
+{
+    for (int i = 0; i < int(object.set_value.size()); ++i) {
+        const int value = fixedChoiceValue(object.setting_value, i);
+        if (value >= 0)
+            object.set_value[size_t(i)] = object.status_value[size_t(i)] = value;
+    }
+}
+
+} // namespace BackgroundMusic
 
 // ---- Custom control -------------------------------------------------------------------------
 

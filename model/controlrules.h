@@ -75,6 +75,7 @@ int fixedInitialMode(int system);
 
 // The fan speeds are sent by one object per speed rather than one object whose value is
 // the speed.
+bool usesFanSpeedLevels(int fanSpeedWorkType);
 bool usesFanSpeedLevels(const Thermostat_S &record);
 
 // The bus objects the record uses (by their stored names), in the order a dialog checks
@@ -109,6 +110,17 @@ void fanSpeedSendValueChosen(Aircondiction &record);
 void modeSendValueChosen(Aircondiction &record);
 
 } // namespace AirCondition
+
+namespace BackgroundMusic {
+
+// Play modes and music sources: 0 "default" sends 0-3 for the four choices, 1 "custom" the
+// values the installer sets (-1). The same on the set and the feedback side.
+int fixedChoiceValue(int settingValue, int choice);
+
+// What follows a send value chosen: the values it fixes take them.
+void sendValueChosen(BgMusicChoice_S &object);
+
+} // namespace BackgroundMusic
 
 namespace Custom {
 

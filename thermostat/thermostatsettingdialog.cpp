@@ -733,8 +733,7 @@ void ThermostatSettingDialog::setHeatStatusVisible(bool visible)
 
 void ThermostatSettingDialog::showFanSpeedObjects(int mode)
 {
-    // Mode 0: one object whose value is the speed; otherwise one object per speed.
-    const bool oneObject = mode == 0;
+    const bool oneObject = !Rules::usesFanSpeedLevels(mode);
     setWidgetsVisible({ui->label_36, ui->label_37, ui->lineEdit_fanspeed_set_addr, ui->label_38,
                        ui->comboBox_fanspeed_set_length, ui->label_40, ui->label_41, ui->lineEdit_fanspeed_status_addr,
                        ui->label_42, ui->comboBox_fanspeed_status_length},

@@ -22,6 +22,7 @@ namespace {
 namespace CurtainRules = ControlRules::Curtain;
 namespace ThermostatRules = ControlRules::Thermostat;
 namespace AcRules = ControlRules::AirCondition;
+namespace MusicRules = ControlRules::BackgroundMusic;
 
 } // namespace
 
@@ -530,24 +531,31 @@ void ViewTree::buildBackgroundMusic(Background_Music &r)
             int *sendValue;
             QString *set;
             QString *status;
+            // The values a choice object's send value fixes.
+            BgMusicChoice_S *choices;
         } groups[] = {
             {QT_TRANSLATE_NOOP("ViewTree", "power setting"), "bg_music_power", &r.power.setting_value,
-             &r.power.set_addr, &r.power.status_addr},
+             &r.power.set_addr, &r.power.status_addr, nullptr},
             {QT_TRANSLATE_NOOP("ViewTree", "play-stop setting"), "bg_music_play_stop", &r.playstop.setting_value,
-             &r.playstop.set_addr, &r.playstop.status_addr},
+             &r.playstop.set_addr, &r.playstop.status_addr, nullptr},
             {QT_TRANSLATE_NOOP("ViewTree", "mode setting"), "bg_music_custom_default", &r.mode_obj.setting_value,
-             &r.mode_obj.set_addr, &r.mode_obj.status_addr},
+             &r.mode_obj.set_addr, &r.mode_obj.status_addr, &r.mode_obj},
             {QT_TRANSLATE_NOOP("ViewTree", "music-source setting"), "bg_music_custom_default",
-             &r.music_format_obj.setting_value, &r.music_format_obj.set_addr, &r.music_format_obj.status_addr},
+             &r.music_format_obj.setting_value, &r.music_format_obj.set_addr, &r.music_format_obj.status_addr,
+             &r.music_format_obj},
             {QT_TRANSLATE_NOOP("ViewTree", "previous/next track setting"), "bg_music_prenext",
-             &r.prenext.obj_prenext_setting_value, &r.prenext.obj_set_prenext_addr, nullptr},
+             &r.prenext.obj_prenext_setting_value, &r.prenext.obj_set_prenext_addr, nullptr, nullptr},
             {QT_TRANSLATE_NOOP("ViewTree", "volume setting"), nullptr, nullptr, &r.volume_obj.obj_set_volum_addr,
-             r.volume_obj.volum_type != 0 ? &r.volume_obj.obj_status_volum_addr : nullptr},
+             r.volume_obj.volum_type != 0 ? &r.volume_obj.obj_status_volum_addr : nullptr, nullptr},
         };
         for (const auto &g : groups) {
             QTreeWidgetItem *group = addTopGroup(tr(g.group));
-            if (g.sendValue)
-                addRow(group, choice(tr("send value setting:"), ref(*g.sendValue), g.key));
+            if (g.sendValue) {
+                Row sendValue = choice(tr("send value setting:"), ref(*g.sendValue), g.key);
+                if (BgMusicChoice_S *choices = g.choices)
+                    sendValue = sendValue.then([choices] { MusicRules::sendValueChosen(*choices); });
+                addRow(group, sendValue);
+            }
             addRow(group, knxAddress(tr("status setting group addr."), ref(*g.set)));
             if (g.status)
                 addRow(group, knxAddress(tr("feedback status group addr."), ref(*g.status)));

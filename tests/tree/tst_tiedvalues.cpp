@@ -210,6 +210,34 @@ void tst_TiedValues::treeAndDialogStoreTheSameRecord_data()
         << int(AirCondictionUI::Type) << 3 << acValues(1, 1) << modes << QByteArray("comboBox_mode") << 2
         << acRead(&Aircondiction::mode_obj) << QVariant(QVariantList {2, 13, 14, 15, 16, 17, 18, 19, 20});
 
+    const Setup musicCustom = [](QGraphicsItem *i) {
+        Background_Music &r = rec<BgMusicUI>(i);
+        for (BgMusicChoice_S *o : {&r.mode_obj, &r.music_format_obj}) {
+            o->setting_value = 1;
+            o->set_value = {5, 6, 7, 8};
+            o->status_value = {9, 10, 11, 12};
+        }
+    };
+    const auto musicRead = [](BgMusicChoice_S Background_Music::*object) {
+        return Read([object](QGraphicsItem *i) {
+            const BgMusicChoice_S &o = rec<BgMusicUI>(i).*object;
+            QVariantList values {o.setting_value};
+            for (const int v : o.set_value)
+                values << v;
+            for (const int v : o.status_value)
+                values << v;
+            return QVariant(values);
+        });
+    };
+    QTest::newRow("music: default play modes send 0-3")
+        << int(BgMusicUI::Type) << 3 << musicCustom << QStringList {"mode setting", "send value setting:"}
+        << QByteArray("comboBox_mode_send_data") << 0 << musicRead(&Background_Music::mode_obj)
+        << QVariant(QVariantList {0, 0, 1, 2, 3, 0, 1, 2, 3});
+    QTest::newRow("music: default sources send 0-3")
+        << int(BgMusicUI::Type) << 3 << musicCustom << QStringList {"music-source setting", "send value setting:"}
+        << QByteArray("comboBox_source_send_data") << 0 << musicRead(&Background_Music::music_format_obj)
+        << QVariant(QVariantList {0, 0, 1, 2, 3, 0, 1, 2, 3});
+
     const Setup sixTelegrams = [](QGraphicsItem *i) {
         Customize_S &r = rec<CustomUI>(i);
         r.num = 6;
