@@ -8,8 +8,9 @@
 #include <QStringList>
 
 // Settles a commit of a save that did not finish: it puts every old file back (undo), or,
-// where an old file has no copy left, every new one in place (completion). Which file is
-// old and which new it tells by the journal's record of the new ones, never by name.
+// where an old file has no copy left or every new one is in place already, every new one in
+// place (completion). Which file is old and which new it tells by the journal's record of
+// the new ones, never by name.
 //
 // A file set aside is the old one: only the rename that sets the old file aside gives that
 // name, and the copy stays until the file at its own name reads back as the journal's
