@@ -249,8 +249,7 @@ bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel, bool te
         Platform::Question question;
         question.title = tr("Open project");
         question.warningIcon = true;
-        const QString untilChosen =
-            tr("Until you have chosen, the project is not opened and nothing is changed.");
+        const QString untilChosen = tr("Until you have chosen, the project is not opened and nothing is changed.");
         SaveRecovery::Choice choice = SaveRecovery::Choice::Written;
         if (verdict.beforeOffered) {
             question.text = verdict.told + QStringLiteral("\n\n")

@@ -332,8 +332,7 @@ bool ViewTree::sameRow(const QTreeWidgetItem *shown, const QTreeWidgetItem *buil
 }
 
 void ViewTree::keepChildren(QTreeWidgetItem *parent, const QList<QTreeWidgetItem *> &shown,
-                            const QList<QTreeWidgetItem *> &built,
-                            QHash<QTreeWidgetItem *, QTreeWidgetItem *> *keptFor)
+                            const QList<QTreeWidgetItem *> &built, QHash<QTreeWidgetItem *, QTreeWidgetItem *> *keptFor)
 {
     // The longest run of shown rows that stand, in order, for built ones: a count or a choice
     // that adds or takes away rows leaves the others under the pointer. A control has a few
@@ -343,8 +342,7 @@ void ViewTree::keepChildren(QTreeWidgetItem *parent, const QList<QTreeWidgetItem
     QList<QList<int>> run(shownCount + 1, QList<int>(builtCount + 1, 0));
     for (int i = shownCount - 1; i >= 0; --i) {
         for (int j = builtCount - 1; j >= 0; --j) {
-            run[i][j] = sameRow(shown.at(i), built.at(j)) ? run[i + 1][j + 1] + 1
-                                                          : qMax(run[i + 1][j], run[i][j + 1]);
+            run[i][j] = sameRow(shown.at(i), built.at(j)) ? run[i + 1][j + 1] + 1 : qMax(run[i + 1][j], run[i][j + 1]);
         }
     }
     QHash<QTreeWidgetItem *, QTreeWidgetItem *> shownFor;

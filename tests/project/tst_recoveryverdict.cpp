@@ -262,8 +262,7 @@ void TestRecoveryVerdict::everyStepObeysTheVerdict_data()
     QTest::newRow("old copy gone, journal torn: open, the project that save wrote")
         << false << "second copy removal"
         << "torn" << QList<Step>{Step::OpenOnlyOffer, Step::Save} << "new" << newPages() + QStringList{"Attic"}
-        << QStringList{"Open project", "Saved"} << QStringList{"only the project that save wrote is whole"}
-        << untrue;
+        << QStringList{"Open project", "Saved"} << QStringList{"only the project that save wrote is whole"} << untrue;
     // Cut inside the removal of its journal, every old copy gone before it: nothing keeps the
     // folder, and the next save works.
     QTest::newRow("journal removal cut, journal read short: open, save")

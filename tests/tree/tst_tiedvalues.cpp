@@ -221,7 +221,7 @@ void tst_TiedValues::treeAndDialogStoreTheSameRecord_data()
     const auto musicRead = [](BgMusicChoice_S Background_Music::*object) {
         return Read([object](QGraphicsItem *i) {
             const BgMusicChoice_S &o = rec<BgMusicUI>(i).*object;
-            QVariantList values {o.setting_value};
+            QVariantList values{o.setting_value};
             for (const int v : o.set_value)
                 values << v;
             for (const int v : o.status_value)
@@ -230,13 +230,13 @@ void tst_TiedValues::treeAndDialogStoreTheSameRecord_data()
         });
     };
     QTest::newRow("music: default play modes send 0-3")
-        << int(BgMusicUI::Type) << 3 << musicCustom << QStringList {"mode setting", "send value setting:"}
+        << int(BgMusicUI::Type) << 3 << musicCustom << QStringList{"mode setting", "send value setting:"}
         << QByteArray("comboBox_mode_send_data") << 0 << musicRead(&Background_Music::mode_obj)
-        << QVariant(QVariantList {0, 0, 1, 2, 3, 0, 1, 2, 3});
+        << QVariant(QVariantList{0, 0, 1, 2, 3, 0, 1, 2, 3});
     QTest::newRow("music: default sources send 0-3")
-        << int(BgMusicUI::Type) << 3 << musicCustom << QStringList {"music-source setting", "send value setting:"}
+        << int(BgMusicUI::Type) << 3 << musicCustom << QStringList{"music-source setting", "send value setting:"}
         << QByteArray("comboBox_source_send_data") << 0 << musicRead(&Background_Music::music_format_obj)
-        << QVariant(QVariantList {0, 0, 1, 2, 3, 0, 1, 2, 3});
+        << QVariant(QVariantList{0, 0, 1, 2, 3, 0, 1, 2, 3});
 
     const Setup sixTelegrams = [](QGraphicsItem *i) {
         Customize_S &r = rec<CustomUI>(i);

@@ -80,8 +80,7 @@ void tst_ViewTreeRebuild::editKeepsTheRowsThatStay_data()
     // Rows come and go beside rows that stay, in the same group.
     const MakeItem airMeter = [](const Panel_S &p) { return new AirMeterUi(p); };
     QTest::newRow("air meter page added") << 3 << airMeter << QStringList{"telegram setting", "Page Number"} << 2;
-    QTest::newRow("thermostat auto switching off") << 3 << thermostat << QStringList{"Initial", "Auto switching"}
-                                                   << 0;
+    QTest::newRow("thermostat auto switching off") << 3 << thermostat << QStringList{"Initial", "Auto switching"} << 0;
 }
 
 void tst_ViewTreeRebuild::editKeepsTheRowsThatStay()
