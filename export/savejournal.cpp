@@ -15,6 +15,9 @@ namespace {
 
 const QByteArray Heading = QByteArrayLiteral("panelconfig save journal 1");
 const QByteArray EndKey = QByteArrayLiteral("end");
+const QByteArray KeepsKey = QByteArrayLiteral("keeps");
+const QByteArray BeforeKey = QByteArrayLiteral("before");
+const QByteArray WrittenKey = QByteArrayLiteral("written");
 // CRC-32 (the one of zip and PNG), eight bytes a step. With the size it tells a whole new
 // file from one cut short or from another save's; a save reads every file it writes through
 // it, so it must cost little beside the writing.
@@ -110,6 +113,24 @@ bool isInsideName(const QString &name)
     return true;
 }
 
+// The names of every whole line of bytes that ends in one, whatever else the line holds.
+QStringList namesIn(const QByteArray &bytes)
+{
+    QStringList names;
+    QList<QByteArray> lines = bytes.split('\n');
+    // What follows the last line break is no whole line.
+    lines.removeLast();
+    for (const QByteArray &line : std::as_const(lines)) {
+        const int tab = int(line.lastIndexOf('\t'));
+        if (tab < 0)
+            continue;
+        const QString name = decodedName(line.mid(tab + 1));
+        if (isInsideName(name))
+            names << name;
+    }
+    return names;
+}
+
 bool parseEntry(const QByteArray &line, SaveJournal::Entry *entry)
 {
     const QList<QByteArray> fields = line.split('\t');
@@ -133,9 +154,12 @@ bool parseEntry(const QByteArray &line, SaveJournal::Entry *entry)
 
 } // namespace
 
-QByteArray SaveJournal::format(const QList<Entry> &entries)
+QByteArray SaveJournal::format(const QList<Entry> &entries, Keeps keeps)
 {
     QByteArray body = Heading + '\n';
+    // A program that knows no choice takes the line for no journal of its own, and asks.
+    if (keeps != Keeps::Judged)
+        body += KeepsKey + '\t' + (keeps == Keeps::Before ? BeforeKey : WrittenKey) + '\n';
     for (const Entry &entry : entries) {
         body += keyOf(entry.kind);
         if (entry.kind != Kind::Remove)
@@ -155,21 +179,34 @@ SaveJournal::Read SaveJournal::read(const QString &path)
     result.statedSize = info.size();
     const QByteArray bytes = Platform::saveFiles().read(path, LongestJournal + 1);
     result.bytesRead = bytes.size();
-    if (bytes.size() > LongestJournal || bytes.size() < result.statedSize || !bytes.endsWith('\n'))
+    const auto notWhole = [&result, &bytes] {
+        result.keeps = Keeps::Judged;
+        result.names = namesIn(bytes);
         return result;
+    };
+    if (bytes.size() > LongestJournal || bytes.size() < result.statedSize || !bytes.endsWith('\n'))
+        return notWhole();
     const int endLine = int(bytes.lastIndexOf('\n', bytes.size() - 2)) + 1;
     const QByteArray body = bytes.left(endLine);
     if (bytes.mid(endLine) != EndKey + '\t' + seal(body) + '\n' || !body.startsWith(Heading + '\n'))
-        return result;
-    const QList<QByteArray> lines = body.mid(Heading.size() + 1).split('\n');
+        return notWhole();
+    QList<QByteArray> lines = body.mid(Heading.size() + 1).split('\n');
+    if (!lines.isEmpty() && lines.first().startsWith(KeepsKey + '\t')) {
+        const QByteArray kept = lines.takeFirst().mid(KeepsKey.size() + 1);
+        if (kept != BeforeKey && kept != WrittenKey)
+            return notWhole();
+        result.keeps = kept == BeforeKey ? Keeps::Before : Keeps::Written;
+    }
     // The body ends with a line break, so the last of the split is empty.
     // A commit names each file once. Obeyed, a journal naming one twice (in two spellings of
     // one name) would have recovery take its own earlier step for a cut-off save's.
     QSet<QString> names;
     for (int i = 0; i + 1 < lines.size(); ++i) {
         Entry entry;
-        if (!parseEntry(lines.at(i), &entry) || names.contains(entry.name))
-            return result;
+        if (!parseEntry(lines.at(i), &entry) || names.contains(entry.name)) {
+            result.entries.clear();
+            return notWhole();
+        }
         names.insert(entry.name);
         result.entries.append(entry);
     }

@@ -3,12 +3,18 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The journal of one commit of a save: the files it replaces, adds and removes inside the
 // project folder, and for every new file its size and checksum. Recovery tells a new copy
 // from an old one, or from a file cut short, by reading it against that record, never by
 // the name it stands under: a cut inside a rename on a drive without a journal of its own
 // (FAT) can leave a file under either name, or under none.
+//
+// The journal of the user's choice after a save whose own journal could not be read whole has
+// the same form: it names the project the user keeps ("keeps" under the heading), and for
+// each file the record of the copy of that project, so that recovery puts that project in
+// place whatever the records of the other would say, at every open until it is done.
 //
 // The names are stored percent-encoded, so a name reads back exactly as it was written,
 // whatever it holds (blanks at the end, tabs, line breaks). The last line seals the
@@ -18,6 +24,11 @@ class SaveJournal
 {
 public:
     enum class Kind { Add, Replace, Remove };
+
+    // Which project the journal puts in place: the one recovery judges by the records (the
+    // journal of a commit), or the one the user chose. The records are those of the copies
+    // of that project.
+    enum class Keeps { Judged, Before, Written };
 
     struct Entry
     {
@@ -40,13 +51,17 @@ public:
     struct Read
     {
         Reading reading = Reading::Absent;
+        Keeps keeps = Keeps::Judged;
         QList<Entry> entries;
+        // For NotWhole: the names of the lines that are there whole, for telling which file a
+        // copy under a shortened staging name stands for; none is obeyed.
+        QStringList names;
         // For NotWhole: the bytes read and the size the file system gives.
         qint64 bytesRead = 0;
         qint64 statedSize = 0;
     };
 
-    static QByteArray format(const QList<Entry> &entries);
+    static QByteArray format(const QList<Entry> &entries, Keeps keeps = Keeps::Judged);
     static Read read(const QString &path);
 
     static QByteArray checksum(const QByteArray &bytes);

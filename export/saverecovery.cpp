@@ -14,6 +14,9 @@
 
 namespace {
 
+// Every save writes the project's database.
+constexpr char DatabaseName[] = "panel.db";
+
 // SQLite's rollback journal of a staged database.
 QString sqliteJournal(const QString &staged)
 {
@@ -60,10 +63,10 @@ QString shownNames(const QStringList &names, const QString &separator = QStringL
 // The entries of folder, through the file seam, by name; false when the folder cannot be
 // listed whole. A folder that cannot be listed is never taken for an empty one: what it
 // holds may be the only copy of a file.
-bool entriesOf(const QString &folder, QFileInfoList *entries)
+bool entriesOf(const QString &folder, QFileInfoList *entries, QString *reason = nullptr)
 {
     QStringList names;
-    if (!Platform::saveFiles().list(folder, &names))
+    if (!Platform::saveFiles().list(folder, &names, reason))
         return false;
     names.sort();
     entries->clear();
@@ -75,8 +78,9 @@ bool entriesOf(const QString &folder, QFileInfoList *entries)
 }
 
 // The folders a save writes files into, none behind a link: the project folder, its
-// images folder and the folders in that. False where the images folder cannot be listed.
-bool saveFolders(const QString &projectDir, QStringList *folders)
+// images folder and the folders in that. False where the images folder cannot be listed,
+// with *reason.
+bool saveFolders(const QString &projectDir, QStringList *folders, QString *reason = nullptr)
 {
     *folders = QStringList{projectDir};
     const QString images = projectDir + QStringLiteral("/images");
@@ -85,7 +89,7 @@ bool saveFolders(const QString &projectDir, QStringList *folders)
         return true;
     folders->append(images);
     QFileInfoList subFolders;
-    if (!entriesOf(images, &subFolders))
+    if (!entriesOf(images, &subFolders, reason))
         return false;
     for (const QFileInfo &sub : std::as_const(subFolders)) {
         if (sub.isDir() && !sub.isSymLink())
@@ -132,11 +136,14 @@ bool SaveRecovery::File::inPlace() const
     return entry.kind == SaveJournal::Kind::Remove ? !targetThere : newAtTarget && !stagedThere;
 }
 
-SaveRecovery::SaveRecovery(const QString &projectDir, const QList<SaveJournal::Entry> &entries, Retry retry)
+SaveRecovery::SaveRecovery(const QString &projectDir, const QList<SaveJournal::Entry> &entries, Retry retry,
+                           SaveJournal::Keeps keeps)
     : m_projectDir(projectDir)
     , m_retry(retry)
+    , m_keeps(keeps)
     , m_folders(changedFolders(projectDir, entries))
 {
+    m_files.reserve(entries.size());
     for (const SaveJournal::Entry &entry : entries) {
         const QString target = projectDir + QLatin1Char('/') + entry.name;
         File file;
@@ -144,17 +151,27 @@ SaveRecovery::SaveRecovery(const QString &projectDir, const QList<SaveJournal::E
         file.target = target;
         file.staged = SaveStaging::stagedName(target);
         file.aside = SaveStaging::replacedName(target);
+        file.stagedJournal = sqliteJournal(file.staged);
+        // The project before that save chosen: its copies wait under the set-aside names, and
+        // what stands in their way goes under the staging names. Every step and check is then
+        // the one that completes a save, proven cut by cut.
+        if (keeps == SaveJournal::Keeps::Before)
+            std::swap(file.staged, file.aside);
         m_files.append(file);
     }
 }
 
 QStringList SaveRecovery::changedFolders(const QString &projectDir, const QList<SaveJournal::Entry> &entries)
 {
+    // A journal from a drive may name a file in each of many folders: each is looked up once.
     QStringList folders;
+    QSet<QString> seen;
     for (const SaveJournal::Entry &entry : entries) {
         const QString folder = QFileInfo(projectDir + QLatin1Char('/') + entry.name).path();
-        if (folder != projectDir && !folders.contains(folder))
-            folders.append(folder);
+        if (folder == projectDir || seen.contains(folder))
+            continue;
+        seen.insert(folder);
+        folders.append(folder);
     }
     folders.sort();
     folders.prepend(projectDir);
@@ -305,7 +322,7 @@ bool SaveRecovery::removeCopies(bool keepNew, QString *failed, QString *reason, 
     Platform::SaveFiles &files = Platform::saveFiles();
     *journalGone = false;
     for (const File &file : std::as_const(m_files)) {
-        QStringList gone{file.staged, sqliteJournal(file.staged)};
+        QStringList gone{file.staged, file.stagedJournal};
         // Undone, every old file is back at its own name. Completed, settle has read every
         // new one back where it stands before its old copy goes.
         if (keepNew)
@@ -345,10 +362,23 @@ QString SaveRecovery::removalUnconfirmed(const QString &journal, const QString &
         .arg(native(journal), reason);
 }
 
-QString SaveRecovery::remedy(const QString &reason, const QString &folder, Retry retry)
+QString SaveRecovery::remedy(const QString &reason, const QString &folder, Retry retry, Need need)
 {
     const bool copy = retry == Retry::Copy;
-    if (reason == qt_error_string(EACCES) || reason == qt_error_string(EPERM)) {
+    const bool denied = reason == qt_error_string(EACCES) || reason == qt_error_string(EPERM);
+    if (need == Need::Read) {
+        if (denied) {
+            return (copy ? tr("Once you may read %1 (ask whoever manages the computer for read permission on that "
+                              "folder), copy to the drive again.")
+                         : tr("Once you may read %1 (ask whoever manages the computer for read permission on that "
+                              "folder), open the project again."))
+                .arg(native(folder));
+        }
+        return copy ? tr("Once the drive can be read whole (checked with the system's disk check), copy to it again.")
+                    : tr("Once the drive can be read whole (checked with the system's disk check), open the project "
+                         "again.");
+    }
+    if (denied) {
         return (copy ? tr("Once you may write in %1 (ask whoever manages the computer for write permission on that "
                           "folder), copy to the drive again: the copy puts it right first.")
                      : tr("Once you may write in %1 (ask whoever manages the computer for write permission on that "
@@ -394,11 +424,27 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
             neither << file.entry.name;
         allInPlace = allInPlace && file.inPlace();
     }
-    const QString cutOff =
-        tr("A save of the project in %1 was cut off while it put its files in place.").arg(native(m_projectDir));
-    if (!oldMissing.isEmpty() && !newMissing.isEmpty()) {
-        qCWarning(lcExport) << "neither save is whole in" << m_projectDir << "old copies missing:" << oldMissing
-                            << "new copies missing:" << newMissing;
+    const bool chosen = m_keeps != SaveJournal::Keeps::Judged;
+    const QString cutOff = chosen
+        ? tr("A save of the project in %1 was cut off, and you chose %2.")
+              .arg(native(m_projectDir), chosenProject(m_keeps))
+        : tr("A save of the project in %1 was cut off while it put its files in place.").arg(native(m_projectDir));
+    if (chosen && !newMissing.isEmpty()) {
+        // Its copy gone (a cut inside the rename that was to put it in place can take its
+        // name on a FAT drive): the other copies stay, for they are all that is left of the file.
+        qCWarning(lcExport) << "the chosen project is not whole in" << m_projectDir
+                            << "missing:" << NameList::logged(newMissing);
+        *told = cutOff + QLatin1Char(' ')
+            + tr("These files no longer have a copy of that project: %1. Nothing more was changed, and what is left "
+                 "of them stays: %2.")
+                  .arg(shownNames(newMissing, QStringLiteral(", ")), namesThere(m_projectDir, newMissing))
+            + QLatin1Char(' ') + diskCheck();
+        return Outcome::Refused;
+    }
+    if (!chosen && !oldMissing.isEmpty() && !newMissing.isEmpty()) {
+        qCWarning(lcExport) << "neither save is whole in" << m_projectDir
+                            << "old copies missing:" << NameList::logged(oldMissing)
+                            << "new copies missing:" << NameList::logged(newMissing);
         *told = cutOff + QLatin1Char(' ')
             + tr("Neither the project as it was before that save nor the one it wrote is whole: the old copies "
                  "of %1 and the new copies of %2 are missing or not whole. Nothing was changed.")
@@ -410,43 +456,49 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
     // it does for the commit once their names are on the disk, and its old copies go. They
     // are never put back then: a cut inside the removal of one of them can leave it under
     // its name but short on a FAT stick, and nothing tells such a copy from the old file.
-    const bool undoing = oldMissing.isEmpty() && !allInPlace;
+    // The user's choice is a completion of its own: its copies come in as a save's new ones.
+    const bool undoing = !chosen && oldMissing.isEmpty() && !allInPlace;
     // The commit sets every old file aside, on the disk, before the first new one comes in,
     // so every new file is in place while an old one has no copy only once the commit, or a
     // completion, has begun to remove the old copies.
-    const bool resumed = allInPlace && !oldMissing.isEmpty();
+    const bool resumed = !chosen && allInPlace && !oldMissing.isEmpty();
     QString failed;
     QString reason;
-    if (undoing) {
-        qCWarning(lcExport) << "undoing an interrupted save in" << m_projectDir << "not whole:" << neither;
+    if (chosen) {
+        qCWarning(lcExport) << "putting" << chosenProject(m_keeps) << "in place in" << m_projectDir;
+    } else if (undoing) {
+        qCWarning(lcExport) << "undoing an interrupted save in" << m_projectDir
+                            << "not whole:" << NameList::logged(neither);
     } else {
         // Undone, the project would lack the files whose old copy is gone, and every new
         // file is whole, or every new file is in place already: the save is completed.
         qCWarning(lcExport) << "completing an interrupted save in" << m_projectDir
-                            << (resumed ? "begun before; old files missing now:" : "old files missing:") << oldMissing;
+                            << (resumed ? "begun before; old files missing now:" : "old files missing:")
+                            << NameList::logged(oldMissing);
     }
     if (!(undoing ? undoMoves(&failed, &reason) : completeMoves(&failed, &reason))) {
-        const QString what = undoing
-            ? tr("Putting the old files back failed: %1: %2.").arg(native(failed), reason)
-            : tr("The old copies of these files are missing, so that save must be completed instead of "
-                 "undone:\n%1\nCompleting it failed: %2: %3.")
-                  .arg(shownNames(oldMissing), native(failed), reason);
+        const QString what = undoing ? tr("Putting the old files back failed: %1: %2.").arg(native(failed), reason)
+            : chosen                 ? tr("Putting it in place failed: %1: %2.").arg(native(failed), reason)
+                     : tr("The old copies of these files are missing, so that save must be completed instead of "
+                          "undone:\n%1\nCompleting it failed: %2: %3.")
+                           .arg(shownNames(oldMissing), native(failed), reason);
         *told = cutOff + QLatin1Char(' ') + what + QLatin1Char(' ')
             + tr("Nothing more was changed, and the folder holds files of that save and of the one before.")
             + QLatin1Char(' ') + remedy(reason, QFileInfo(failed).isDir() ? failed : QFileInfo(failed).path(), m_retry);
         return Outcome::Refused;
     }
+    // Whoever chose knows what comes; a later open that finishes the choice says so itself.
     if (resumed) {
         *told = tr("A save of the project in %1 was cut off after it had put every file in place, while the copies "
                    "from before it were being removed. That is finished now, and the project is the one that save "
                    "wrote.")
                     .arg(native(m_projectDir));
-    } else if (!undoing && !oldMissing.isEmpty()) {
+    } else if (!chosen && !undoing && !oldMissing.isEmpty()) {
         *told = cutOff + QLatin1Char(' ')
             + tr("The old copies of these files are missing, so that save was completed instead of undone, "
                  "and the project is the one it wrote:\n%1")
                   .arg(shownNames(oldMissing));
-    } else if (!neither.isEmpty()) {
+    } else if (!chosen && !neither.isEmpty()) {
         *told = cutOff + QLatin1Char(' ')
             + tr("These files do not hold what that save wrote (cut short, or unreadable), so the save was undone: "
                  "their copies from before it were put back, and the project is as it was before that save:\n%1")
@@ -478,10 +530,13 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
         // No old copy goes before the file at its name is shown to be the new one.
         const QStringList unread = notReadBack();
         if (!unread.isEmpty()) {
-            qCWarning(lcExport) << "completed files that do not read back:" << unread;
+            qCWarning(lcExport) << "completed files that do not read back:" << NameList::logged(unread);
             *told = cutOff + QLatin1Char(' ')
-                + tr("That save was being completed, but once in place these files do not read back as it wrote "
-                     "them: %1. Nothing more was changed, and the copies from before that save were kept.")
+                + (chosen ? tr("Once in place, these files do not read back as they were when you chose: %1. Nothing "
+                               "more was changed, and their other copies were kept.")
+                          : tr("That save was being completed, but once in place these files do not read back as it "
+                               "wrote them: %1. Nothing more was changed, and the copies from before that save were "
+                               "kept."))
                       .arg(shownNames(unread, QStringLiteral(", ")))
                 + QLatin1Char(' ') + diskCheck();
             return Outcome::Refused;
@@ -537,34 +592,110 @@ void SaveRecovery::removeLeftovers(const QString &projectDir)
     }
 }
 
-bool SaveRecovery::listCopies(const QString &projectDir, QStringList *older, QStringList *written)
+bool SaveRecovery::listCopies(const QString &projectDir, const QStringList &journalNames, Verdict *verdict,
+                              QString *unlisted, QString *reason)
 {
     const QString journal = SaveStaging::journalPath(projectDir);
     const QString journalStaged = SaveStaging::stagedName(journal);
     QStringList folders;
-    if (!saveFolders(projectDir, &folders))
+    if (!saveFolders(projectDir, &folders, reason)) {
+        *unlisted = projectDir + QStringLiteral("/images");
         return false;
+    }
+    // The files a copy under a shortened name may stand for: those there, and those the
+    // journal still names, by folder.
+    QHash<QString, QStringList> named;
+    for (const QString &name : journalNames) {
+        const QString path = projectDir + QLatin1Char('/') + name;
+        named[QFileInfo(path).path()].append(path);
+    }
     for (const QString &folder : std::as_const(folders)) {
         QFileInfoList entries;
-        if (!entriesOf(folder, &entries))
+        if (!entriesOf(folder, &entries, reason)) {
+            *unlisted = folder;
             return false;
+        }
+        QStringList candidates = named.value(folder);
+        QStringList copies;
         for (const QFileInfo &entry : std::as_const(entries)) {
             const QString name = entry.fileName();
             // A save writes files, never links: a link is no copy of anything it wrote.
-            if (!entry.isFile() || entry.isSymLink() || !SaveStaging::isStagingName(name)
-                || entry.filePath() == journal)
+            if (!entry.isFile() || entry.isSymLink() || entry.filePath() == journal)
                 continue;
+            if (!SaveStaging::isStagingName(name)) {
+                candidates << entry.filePath();
+                continue;
+            }
             // Neither is a copy of a project file: SQLite's journal of a staged database is of
             // no use without a whole journal of the save, nor is a journal never linked.
             if (entry.filePath() == journalStaged || name.endsWith(QLatin1String(".saving-journal"))) {
                 Platform::saveFiles().remove(entry.filePath(), nullptr);
                 continue;
             }
-            (name.endsWith(QLatin1String(".replaced")) ? older : written)
-                ->append(relativeName(projectDir, entry.filePath()));
+            copies << entry.filePath();
+        }
+        for (const QString &copy : std::as_const(copies)) {
+            const QString relative = relativeName(projectDir, copy);
+            (copy.endsWith(QLatin1String(".replaced")) ? verdict->older : verdict->written).append(relative);
+            const QString file = SaveStaging::fileOfCopy(copy, candidates);
+            if (file.isEmpty())
+                verdict->unmatched << relative;
+            else
+                verdict->fileOf.insert(relative, relativeName(projectDir, file));
         }
     }
     return true;
+}
+
+void SaveRecovery::judgeOffers(const QString &projectDir, Verdict *verdict)
+{
+    // Every save writes the project's database, and no project is one without it: a project
+    // whose database has no copy left is not whole.
+    const QString database = QString::fromLatin1(DatabaseName);
+    bool older = false;
+    bool written = false;
+    for (const QString &copy : std::as_const(verdict->older))
+        older = older || verdict->fileOf.value(copy) == database;
+    for (const QString &copy : std::as_const(verdict->written))
+        written = written || verdict->fileOf.value(copy) == database;
+    const bool there = isPlainFile(projectDir + QLatin1Char('/') + database);
+    // At its own name stands the database from before that save while its new copy still
+    // waits, and the new one once its old copy is aside; with no copy of it left, the one
+    // that save wrote, whose old copy the commit removed.
+    const bool beforeWhole = older || (there && written);
+    const bool writtenWhole = written || (there && older) || (there && !older && !written);
+    // Nothing of that save waiting with its database in place: every new file may be in
+    // place, and the commit may have begun to remove the old copies. A database whose new
+    // copy has no name (a cut inside its move on a FAT drive) shows the commit never got
+    // that far.
+    verdict->beforeOffered = beforeWhole && (!verdict->written.isEmpty() || !there);
+    verdict->writtenOffered = writtenWhole;
+    if (!verdict->beforeOffered && !verdict->writtenOffered) {
+        verdict->outcome = Outcome::Refused;
+        verdict->told += QLatin1Char(' ')
+            + tr("Neither the project before that save nor the one it wrote is whole: the project database %1 has "
+                 "no copy left. Nothing was changed.")
+                  .arg(database);
+        return;
+    }
+    if (!verdict->beforeOffered) {
+        verdict->told += QLatin1Char(' ')
+            + (beforeWhole ? tr("Every file that save wrote is in its place, and the copies from before it may already "
+                                "be partly removed: only the project that save wrote is whole.")
+                           : tr("The project database %1 has no copy from before that save: only the project that "
+                                "save wrote is whole.")
+                                 .arg(database));
+    } else if (!verdict->writtenOffered) {
+        verdict->told += QLatin1Char(' ')
+            + tr("The project database %1 has no copy that save wrote: only the project before that save is whole.")
+                  .arg(database);
+    }
+    if (!verdict->unmatched.isEmpty()) {
+        verdict->told += QLatin1Char(' ')
+            + tr("These copies stand under names shortened to fit the drive, and nothing tells which file each "
+                 "stands for: whichever project you choose, they are neither moved nor removed:\n%1")
+                  .arg(shownNames(verdict->unmatched));
+    }
 }
 
 SaveRecovery::Verdict SaveRecovery::recoverWithoutJournal(const QString &projectDir, const SaveJournal::Read &read,
@@ -583,26 +714,25 @@ SaveRecovery::Verdict SaveRecovery::recoverWithoutJournal(const QString &project
         : tr("%1 is the journal of a save, but it cannot be read whole: it is cut short, or was written by another "
              "program or by an earlier version of this one. Nothing was undone or completed.")
               .arg(native(journal));
-    if (!listCopies(projectDir, &verdict.older, &verdict.written)) {
+    QString unlisted;
+    QString reason;
+    if (!listCopies(projectDir, read.names, &verdict, &unlisted, &reason)) {
         // What it cannot see may be the only copy of a file: the journal stays with it.
-        qCWarning(lcExport) << "a folder of" << projectDir << "cannot be listed";
+        qCWarning(lcExport) << "a folder of" << projectDir << "cannot be listed:" << unlisted << reason;
+        const QString told = verdict.told;
+        verdict = Verdict();
         verdict.outcome = Outcome::Refused;
-        verdict.older.clear();
-        verdict.written.clear();
+        verdict.told = told;
         verdict.told += QLatin1Char(' ')
-            + tr("A folder of the project cannot be listed, so the copies that save left in it cannot be known: no "
-                 "file was removed, and the journal stays.")
-            + QLatin1Char(' ')
-            + (retry == Retry::Copy ? tr("Once the drive can be read whole (checked with the system's disk check), "
-                                         "copy to it again.")
-                                    : tr("Once the drive can be read whole (checked with the system's disk check), "
-                                         "open the project again."));
+            + tr("The folder %1 cannot be listed: %2. The copies that save left in it cannot be known, so no file "
+                 "was removed, and the journal stays.")
+                  .arg(native(unlisted), reason)
+            + QLatin1Char(' ') + remedy(reason, unlisted, retry, Need::Read);
         return verdict;
     }
     Platform::SaveFiles &files = Platform::saveFiles();
     if (verdict.older.isEmpty() && verdict.written.isEmpty()) {
         // Nothing it could have protected is left; gone, it no longer keeps saves out.
-        QString reason;
         if (!files.remove(journal, &reason)) {
             verdict.outcome = Outcome::Unconfirmed;
             verdict.told += QLatin1Char(' ')
@@ -620,8 +750,8 @@ SaveRecovery::Verdict SaveRecovery::recoverWithoutJournal(const QString &project
     // Without the journal's records no copy can be told from the file it stands for: the
     // user chooses (keep), and the journal stays with the copies until then, so no later
     // open takes them for the leftovers of a save that finished.
-    qCWarning(lcExport) << "copies kept with the journal, from before that save:" << verdict.older
-                        << "written by it:" << verdict.written;
+    qCWarning(lcExport) << "copies kept with the journal, from before that save:" << NameList::logged(verdict.older)
+                        << "written by it:" << NameList::logged(verdict.written);
     verdict.outcome = Outcome::Kept;
     const QString none = tr("(none)");
     verdict.told += QLatin1Char(' ')
@@ -629,12 +759,7 @@ SaveRecovery::Verdict SaveRecovery::recoverWithoutJournal(const QString &project
              "save wrote:\n%2")
               .arg(verdict.older.isEmpty() ? none : shownNames(verdict.older),
                    verdict.written.isEmpty() ? none : shownNames(verdict.written));
-    verdict.beforeOffered = !verdict.written.isEmpty();
-    if (!verdict.beforeOffered) {
-        verdict.told += QLatin1Char(' ')
-            + tr("Every file that save wrote is in its place, and the copies from before it may already be partly "
-                 "removed: only the project that save wrote is whole.");
-    }
+    judgeOffers(projectDir, &verdict);
     if (retry == Retry::Copy) {
         verdict.told += QLatin1Char(' ')
             + tr("The folder on the drive is a copy of the project on this computer: remove %1 from the drive, "
@@ -644,55 +769,110 @@ SaveRecovery::Verdict SaveRecovery::recoverWithoutJournal(const QString &project
     return verdict;
 }
 
+QString SaveRecovery::chosenProject(SaveJournal::Keeps keeps)
+{
+    return keeps == SaveJournal::Keeps::Before ? tr("the project before that save") : tr("the project that save wrote");
+}
+
+QString SaveRecovery::namesThere(const QString &projectDir, const QStringList &files)
+{
+    QStringList there;
+    for (const QString &name : files) {
+        const QString target = projectDir + QLatin1Char('/') + name;
+        for (const QString &path : {target, SaveStaging::replacedName(target), SaveStaging::stagedName(target)}) {
+            if (isPlainFile(path))
+                there << relativeName(projectDir, path);
+        }
+    }
+    return there.isEmpty() ? tr("(none)") : shownNames(there, QStringLiteral(", "));
+}
+
 SaveRecovery::Verdict SaveRecovery::keep(const QString &projectDir, const Verdict &kept, Choice choice)
 {
-    Platform::SaveFiles &files = Platform::saveFiles();
-    const QStringList &chosen = choice == Choice::Before ? kept.older : kept.written;
-    const QStringList &other = choice == Choice::Before ? kept.written : kept.older;
-    qCWarning(lcExport) << "keeping the copies" << chosen << "in" << projectDir;
+    const bool before = choice == Choice::Before;
+    const SaveJournal::Keeps keeps = before ? SaveJournal::Keeps::Before : SaveJournal::Keeps::Written;
     Verdict verdict;
-    QString failed;
-    QString reason;
-    // The chosen copies take their files' names, each replacing the file there in one step.
-    // The journal stays until they are on the disk: a cut in between leaves the copies not
-    // yet moved with it, which the next open asks about again.
-    QStringList folders{projectDir};
-    for (const QString &copy : chosen) {
-        const QFileInfo info(projectDir + QLatin1Char('/') + copy);
-        const QString target = info.path() + QLatin1Char('/') + SaveStaging::plainName(info.fileName());
-        if (!files.rename(info.filePath(), target, &reason)) {
-            failed = info.filePath();
-            break;
+    verdict.outcome = Outcome::Refused;
+    if (kept.outcome != Outcome::Kept || !(before ? kept.beforeOffered : kept.writtenOffered)) {
+        verdict.told = tr("The copies in %1 do not make %2 whole. Nothing was changed.")
+                           .arg(native(projectDir), chosenProject(keeps));
+        return verdict;
+    }
+    // Each file with its copies. A file stands in its own place for the chosen project where
+    // it has no copy of that project but one of the other: the old file not yet set aside,
+    // or the new one moved in. With neither, the chosen project is without it.
+    QMap<QString, QPair<QString, QString>> copies; // file: chosen copy, other copy
+    for (const QString &copy : kept.older) {
+        const QString file = kept.fileOf.value(copy);
+        if (!file.isEmpty())
+            (before ? copies[file].first : copies[file].second) = copy;
+    }
+    for (const QString &copy : kept.written) {
+        const QString file = kept.fileOf.value(copy);
+        if (!file.isEmpty())
+            (before ? copies[file].second : copies[file].first) = copy;
+    }
+    QList<SaveJournal::Entry> entries;
+    QStringList unreadable;
+    for (auto it = copies.cbegin(); it != copies.cend(); ++it) {
+        const QString target = projectDir + QLatin1Char('/') + it.key();
+        const QString holder = !it->first.isEmpty() ? projectDir + QLatin1Char('/') + it->first
+            : isPlainFile(target)                   ? target
+                                                    : QString();
+        SaveJournal::Entry entry;
+        entry.kind = SaveJournal::Kind::Remove;
+        entry.name = it.key();
+        if (!holder.isEmpty()) {
+            entry.kind = SaveJournal::Kind::Replace;
+            if (!SaveJournal::record(holder, &entry.size, &entry.checksum)) {
+                unreadable << relativeName(projectDir, holder);
+                continue;
+            }
         }
-        if (!folders.contains(info.path()))
-            folders.append(info.path());
+        entries.append(entry);
     }
-    for (int i = 0; failed.isEmpty() && i < folders.size(); ++i) {
-        if (!files.sync(folders.at(i), &reason))
-            failed = folders.at(i);
+    qCWarning(lcExport) << "keeping" << chosenProject(keeps) << "in" << projectDir << "files:" << copies.size()
+                        << "unreadable:" << NameList::logged(unreadable);
+    if (!unreadable.isEmpty()) {
+        verdict.told = tr("These copies of %1 cannot be read whole: %2. Nothing was changed.")
+                           .arg(chosenProject(keeps), shownNames(unreadable, QStringLiteral(", ")))
+            + QLatin1Char(' ')
+            + tr("A cut on a card or stick can hide files from its listing: check the drive with the system's disk "
+                 "check, which may bring them back, and open the project again. Otherwise open a copy of the "
+                 "project.");
+        return verdict;
     }
+    // Written in the place of the journal that could not be read, never renamed over it: a
+    // cut inside a rename on a FAT drive can leave neither name, and copies without a
+    // journal would pass for the leftovers of a save that finished. A cut inside this write
+    // leaves a journal that cannot be read whole beside the same copies, and the next open
+    // asks again. Once it is on the disk, every open finishes the choice.
     const QString journal = SaveStaging::journalPath(projectDir);
-    if (failed.isEmpty() && !files.remove(journal, &reason))
-        failed = journal;
-    if (!failed.isEmpty()) {
-        qCWarning(lcExport) << "cannot keep the chosen copies:" << failed << reason;
-        verdict.outcome = Outcome::Refused;
-        verdict.told = tr("Putting the chosen copies in place failed: %1: %2. The journal stays with the copies "
-                          "that are left, and the next open of the project asks again.")
-                           .arg(native(failed), reason)
-            + QLatin1Char(' ') + remedy(reason, QFileInfo(failed).isDir() ? failed : QFileInfo(failed).path());
+    Platform::SaveFiles &files = Platform::saveFiles();
+    QString reason;
+    if (!files.write(journal, SaveJournal::format(entries, keeps), &reason) || !files.sync(journal, &reason)
+        || !files.sync(projectDir, &reason)) {
+        qCWarning(lcExport) << "cannot write the choice to" << journal << reason;
+        verdict.told =
+            tr("Cannot write your choice to %1: %2. No copy was moved or removed.").arg(native(journal), reason)
+            + QLatin1Char(' ') + remedy(reason, projectDir);
         return verdict;
     }
-    // Until the journal's removal is on the disk, the other copies stay with it: should it
-    // come back, the next open asks about the copies there are.
-    if (!files.sync(projectDir, &reason)) {
-        qCWarning(lcExport) << "the removal of" << journal << "is not confirmed:" << reason;
+    const SaveJournal::Read read = SaveJournal::read(journal);
+    if (read.reading != SaveJournal::Reading::Whole || read.keeps != keeps) {
+        verdict.told = tr("Your choice was written to %1, but it does not read back whole. No copy was moved or "
+                          "removed.")
+                           .arg(native(journal))
+            + QLatin1Char(' ') + remedy(QString(), projectDir);
         return verdict;
     }
-    for (const QString &copy : other)
-        files.remove(projectDir + QLatin1Char('/') + copy, nullptr);
-    for (const QString &folder : std::as_const(folders))
-        files.sync(folder, nullptr);
+    verdict = obey(projectDir, read, Retry::Open);
+    if (verdict.outcome != Outcome::Refused && !kept.unmatched.isEmpty()) {
+        const QString said = tr("These copies stand under names shortened to fit the drive, and nothing tells which "
+                                "file each stands for: they were neither moved nor removed:\n%1")
+                                 .arg(shownNames(kept.unmatched));
+        verdict.told = verdict.told.isEmpty() ? said : verdict.told + QLatin1Char('\n') + said;
+    }
     return verdict;
 }
 
@@ -709,6 +889,21 @@ SaveRecovery::Verdict SaveRecovery::recover(const QString &projectDir, Retry ret
     }
     if (read.reading == SaveJournal::Reading::NotWhole)
         return recoverWithoutJournal(projectDir, read, retry);
+    verdict = obey(projectDir, read, retry);
+    if (read.keeps != SaveJournal::Keeps::Judged && verdict.outcome != Outcome::Refused) {
+        // The user chose at an earlier open, and putting that project in place was cut off.
+        const QString said = tr("Putting %1 in place, as you chose after a save of the project in %2 was cut off, "
+                                "was itself cut off. It is finished now.")
+                                 .arg(chosenProject(read.keeps), native(projectDir));
+        verdict.told = verdict.told.isEmpty() ? said : said + QLatin1Char('\n') + verdict.told;
+    }
+    return verdict;
+}
+
+SaveRecovery::Verdict SaveRecovery::obey(const QString &projectDir, const SaveJournal::Read &read, Retry retry)
+{
+    Verdict verdict;
+    const QString journal = SaveStaging::journalPath(projectDir);
     // Only names inside the folder, never through a link: the journal lies in the project
     // and could have been written by anyone.
     QList<SaveJournal::Entry> entries;
@@ -716,25 +911,27 @@ SaveRecovery::Verdict SaveRecovery::recover(const QString &projectDir, Retry ret
         if (SaveStaging::linkOnTheWay(projectDir, projectDir + QLatin1Char('/') + entry.name).isEmpty())
             entries.append(entry);
     }
-    SaveRecovery recovery(projectDir, entries, retry);
+    SaveRecovery recovery(projectDir, entries, retry, read.keeps);
     recovery.look();
     // Only where a file the journal names waits under a staging name, checked against its
     // record, or aside, was a save cut off here. A journal alone proves nothing; obeyed
-    // without its files, "add panel.db" would delete the project's database.
+    // without its files, "add panel.db" would delete the project's database. The user's
+    // choice is obeyed whatever is left: where a file has no copy of the chosen project,
+    // the user learns of it.
     const bool cutOff = std::any_of(recovery.m_files.cbegin(), recovery.m_files.cend(),
                                     [](const File &file) { return file.newStaged || file.oldAside; });
-    if (!cutOff) {
+    if (!cutOff && read.keeps == SaveJournal::Keeps::Judged) {
         // Nothing of the project is touched. Where every file it names reads back as the save
         // wrote it, that save was done but for the journal's own removal (a kill right before
         // it, or a removal that never reached the disk): it goes without a word. Otherwise the
         // user learns what was there.
         const bool done = std::all_of(recovery.m_files.cbegin(), recovery.m_files.cend(),
                                       [](const File &file) { return file.inPlace(); });
-        QStringList named;
-        for (const SaveJournal::Entry &entry : read.entries)
-            named << SaveJournal::describe(entry);
         if (!done) {
-            qCWarning(lcExport) << "a save journal that matches no staged file:" << journal << named;
+            QStringList named;
+            for (const SaveJournal::Entry &entry : read.entries)
+                named << SaveJournal::describe(entry);
+            qCWarning(lcExport) << "a save journal that matches no staged file:" << journal << NameList::logged(named);
             verdict.told = tr("%1 is the journal of an interrupted save, but none of the files it names waits to be "
                               "put in place or back:\n%2\nNothing was undone; the project was left as it is.")
                                .arg(native(journal), NameList::shown(named));

@@ -3,6 +3,7 @@
 #include "export/savejournal.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,12 @@
 // recovery, finding what a cut at any of these steps left, takes the same decision or the
 // other one that is still whole, and only where neither the old nor the new copy of some
 // file is left does it refuse, changing nothing.
+//
+// Where a journal cannot be read whole, nothing tells a copy from the file it stands for,
+// and the user chooses between the project before that save and the one it wrote (keep).
+// The choice is written down as a journal of its own before any copy moves, with the record
+// of every copy of the chosen project, and carried out as a completion of a save is: by the
+// same steps, and at every later open until it is done.
 class SaveRecovery
 {
     // Its texts are the staging's.
@@ -63,7 +70,16 @@ public:
         // For Kept: whether the project before that save can still be chosen. Once nothing
         // that save wrote waits under a staging name, every new file is in place and the
         // commit may have begun to remove the old copies: those left make no whole project.
+        // Nor is a project whole without its database.
         bool beforeOffered = true;
+        // For Kept: whether the project that save wrote can be chosen: not where its database
+        // has no copy.
+        bool writtenOffered = true;
+        // For Kept: the file each copy stands for, relative as the copies are. A copy whose
+        // name was shortened to fit and matches no file that recovery knows of is none's: it
+        // is named in unmatched, and neither moved nor removed.
+        QHash<QString, QString> fileOf;
+        QStringList unmatched;
     };
 
     // What the user can do again once what kept recovery from finishing is mended: open the
@@ -73,7 +89,9 @@ public:
     // The project a user keeps of a folder recovery kept.
     enum class Choice { Before, Written };
 
-    SaveRecovery(const QString &projectDir, const QList<SaveJournal::Entry> &entries, Retry retry = Retry::Open);
+    // keeps: for a journal of the user's choice, the project chosen.
+    SaveRecovery(const QString &projectDir, const QList<SaveJournal::Entry> &entries, Retry retry = Retry::Open,
+                 SaveJournal::Keeps keeps = SaveJournal::Keeps::Judged);
 
     // Undoes a commit of a save that was killed half-way, or completes it where an old file
     // is gone, from the journal in projectDir, and removes what an interrupted save left
@@ -83,9 +101,13 @@ public:
     // stays, with them, until the user has chosen (Kept). retry: what the user does again
     // once what stopped it is mended (a copy on a drive is copied to again, not opened).
     static Verdict recover(const QString &projectDir, Retry retry = Retry::Open);
-    // For a folder recovery kept: puts the copies of the chosen project in their files'
-    // places (replacing the files there), then removes the journal and the other copies.
-    // Settled, or Refused with what failed and what the user can do.
+    // For a folder recovery kept: writes the user's choice in the place of the journal that
+    // could not be read, as a journal of the chosen project with the record of each of its
+    // copies, and then obeys it as it obeys any journal: every later recovery finishes the
+    // same choice, whatever cut it short. Each copy of the chosen project takes its file's
+    // place; the other copies go only once every file reads back as recorded. Refused, with
+    // what failed and what the user can do, where the choice cannot be written or a copy of
+    // the chosen project is gone.
     static Verdict keep(const QString &projectDir, const Verdict &kept, Choice choice);
 
     // Puts the old files back, whichever step the commit reached; the process's own
@@ -95,9 +117,12 @@ public:
 
     // The folders whose names a commit of entries changes, the project folder first.
     static QStringList changedFolders(const QString &projectDir, const QList<SaveJournal::Entry> &entries);
-    // What the user can do about folder, which recovery could not change for reason (the
-    // system's words for why).
-    static QString remedy(const QString &reason, const QString &folder, Retry retry = Retry::Open);
+    // What recovery needed of a folder it could not have: to write in it, or to list it.
+    enum class Need { Write, Read };
+    // What the user can do about folder, which recovery could not change (or list) for
+    // reason (the system's words for why).
+    static QString remedy(const QString &reason, const QString &folder, Retry retry = Retry::Open,
+                          Need need = Need::Write);
     // Removes what an interrupted save left beside the files it was writing: a file under
     // a staging name whose own file is there. A file under a staging name whose own file is
     // missing stays: it may be that file's only copy.
@@ -108,8 +133,13 @@ private:
     {
         SaveJournal::Entry entry;
         QString target;
+        // Where the copy the record is of waits, and where what stands in its way is set
+        // aside: the staging and set-aside names for a save's own journal and for the choice
+        // of the project it wrote; the other way round for the choice of the project before.
         QString staged;
         QString aside;
+        // SQLite's journal of the file's staged database, a leftover whichever way is taken.
+        QString stagedJournal;
         // What the disk held when recovery looked.
         bool targetThere = false;
         bool stagedThere = false;
@@ -127,6 +157,14 @@ private:
         // waiting under its staging name, or gone where the save removed it.
         bool inPlace() const;
     };
+
+    // Obeys a journal read whole: a save's, or the user's choice.
+    static Verdict obey(const QString &projectDir, const SaveJournal::Read &read, Retry retry);
+    // How a message names the project a choice keeps.
+    static QString chosenProject(SaveJournal::Keeps keeps);
+    // What stands at the names of file, for a message: its name, the staging name, the
+    // set-aside name; "(none)" where nothing does.
+    static QString namesThere(const QString &projectDir, const QStringList &files);
 
     void look();
     // The files whose new copy, once completion has put it in place, does not read back as
@@ -155,11 +193,17 @@ private:
     // names, which stay, and removes only what is no copy of a project file (SQLite's
     // journal of a staged database, the journal's own staging file). False where a folder
     // cannot be listed.
-    static bool listCopies(const QString &projectDir, QStringList *older, QStringList *written);
+    // journalNames: the names a journal that cannot be read whole still gives. *unlisted and
+    // *reason name the folder and why, where one cannot be listed.
+    static bool listCopies(const QString &projectDir, const QStringList &journalNames, Verdict *verdict,
+                           QString *unlisted, QString *reason);
+    // For a Kept verdict: which project can be had whole from the copies, and why not.
+    static void judgeOffers(const QString &projectDir, Verdict *verdict);
     static Verdict recoverWithoutJournal(const QString &projectDir, const SaveJournal::Read &read, Retry retry);
 
     QString m_projectDir;
     Retry m_retry = Retry::Open;
+    SaveJournal::Keeps m_keeps = SaveJournal::Keeps::Judged;
     QList<File> m_files;
     QStringList m_folders;
 };

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -176,6 +177,36 @@ QString SaveStaging::plainName(const QString &fileName)
             return fileName.chopped(suffix.size());
     }
     return fileName;
+}
+
+QString SaveStaging::fileOfCopy(const QString &copy, const QStringList &candidates)
+{
+    for (const QString &suffix : {StagedSuffix, ReplacedSuffix}) {
+        if (!copy.endsWith(suffix))
+            continue;
+        const QString plain = copy.chopped(suffix.size());
+        const int slash = int(plain.lastIndexOf(QLatin1Char('/')));
+        const QString name = plain.mid(slash + 1);
+        // Shortened, a name is "<beginning>~<hash>" and the ending, and takes all but the
+        // last letter's bytes of the longest name the folder takes (a letter has at most four).
+        static const QRegularExpression hashed(QStringLiteral("~[0-9a-f]{12}$"));
+        const int longest = qMin(longestName(slash < 0 ? QStringLiteral(".") : plain.left(slash)), 255);
+        const QString copyName = name + suffix;
+        const bool shortened = hashed.match(name).hasMatch()
+            && (QFile::encodeName(copyName).size() > longest - 4 || copyName.size() > 255 - 2);
+        if (!shortened)
+            return besideName(plain, suffix) == copy ? plain : QString();
+        // Only a name of that beginning can be the one; each asked of the file system costs a
+        // call.
+        const QString beginning = plain.left(plain.lastIndexOf(QLatin1Char('~')));
+        for (const QString &candidate : candidates) {
+            if (candidate.size() > beginning.size() && candidate.startsWith(beginning)
+                && candidate.indexOf(QLatin1Char('/'), beginning.size()) < 0 && besideName(candidate, suffix) == copy)
+                return candidate;
+        }
+        return QString();
+    }
+    return QString();
 }
 
 bool SaveStaging::isStagingName(const QString &fileName)
@@ -467,9 +498,9 @@ bool SaveStaging::commit(QString *error)
     }
     if (!syncFolders(folders, &unsynced, &reason))
         return unfinished(tr("The new files are in place in %1, but the disk did not confirm the removal of the "
-                             "copies from before this save: %2. Until it does, a power cut or a pulled drive may "
-                             "bring back the project as it was before this save; otherwise the next open or save of "
-                             "the project finishes this one.")
+                             "copies from before this save: %2. The project is the one this save wrote; should a "
+                             "power cut or a pulled drive bring some of those copies back, the next open or save of "
+                             "the project removes them.")
                               .arg(native(shownDir), reason));
     const QString journal = journalPath(m_projectDir);
     if (!files.remove(journal, &reason))

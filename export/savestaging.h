@@ -107,6 +107,12 @@ public:
     // The name fileName stands for, without a staging ending; fileName itself when it has
     // none. A name shortened to fit keeps only the beginning of the one it stands for.
     static QString plainName(const QString &fileName);
+    // The file that copy (the path of a file under its staging or set-aside name) stands
+    // for: copy without its ending, or where that name was shortened to fit, the one of
+    // candidates (paths of files in the same folder, there or not) whose staging or set-aside
+    // name copy is. Empty where none is: a shortened name keeps only the beginning of the
+    // one it stands for and a hash of the whole.
+    static QString fileOfCopy(const QString &copy, const QStringList &candidates);
 
 private:
     struct Entry

@@ -184,29 +184,39 @@ QByteArray SaveFiles::read(const QString &path, qint64 longest, qint64 from)
     return bytes;
 }
 
-bool SaveFiles::list(const QString &folder, QStringList *names)
+bool SaveFiles::list(const QString &folder, QStringList *names, QString *reason)
 {
     names->clear();
 #ifdef Q_OS_UNIX
+    const auto failed = [reason](int error) {
+        if (reason)
+            *reason = qt_error_string(error);
+        return false;
+    };
     DIR *dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir)
-        return errno == ENOENT || errno == ENOTDIR;
+        return errno == ENOENT || errno == ENOTDIR || failed(errno);
     errno = 0;
     while (const dirent *entry = ::readdir(dir))
         names->append(QFile::decodeName(entry->d_name));
-    const bool complete = errno == 0;
+    const int error = errno;
     ::closedir(dir);
-    return complete;
+    return error == 0 || failed(error);
 #else
     // Without the system's own listing: a folder that is there but cannot be read counts as
     // not listed, never as empty.
     const QFileInfo info(folder);
     if (!info.exists())
         return true;
-    if (!info.isDir() || !info.isReadable())
+    if (!info.isDir() || !info.isReadable()) {
+        if (!info.isFile() && reason)
+            *reason = qt_error_string(EACCES);
         return info.isFile();
+    }
     const QDir dir(folder);
     *names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    if (!dir.isReadable() && reason)
+        *reason = qt_error_string(EACCES);
     return dir.isReadable();
 #endif
 }

@@ -46,7 +46,7 @@ public:
     // The names folder holds, "." and ".." included; none for a folder that is not there.
     // False when the folder cannot be listed whole (a folder without read permission, a
     // read that fails), or on a system without such a listing.
-    virtual bool list(const QString &folder, QStringList *names);
+    virtual bool list(const QString &folder, QStringList *names, QString *reason = nullptr);
 };
 
 SaveFiles &saveFiles();

@@ -251,7 +251,7 @@ bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel, bool te
         question.warningIcon = true;
         const QString untilChosen = tr("Until you have chosen, the project is not opened and nothing is changed.");
         SaveRecovery::Choice choice = SaveRecovery::Choice::Written;
-        if (verdict.beforeOffered) {
+        if (verdict.beforeOffered && verdict.writtenOffered) {
             question.text = verdict.told + QStringLiteral("\n\n")
                 + tr("Which project do you want to keep? Its copies are put in the places of their files, and the "
                      "copies of the other are removed.")
@@ -265,12 +265,19 @@ bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel, bool te
             if (answer == Platform::Answer::Yes)
                 choice = SaveRecovery::Choice::Before;
         } else {
+            // Recovery offers at least one: where neither is whole, it refuses.
+            const bool before = verdict.beforeOffered;
             question.text = verdict.told + QStringLiteral("\n\n")
-                + tr("Do you want to keep the project that save wrote? The copies from before it are removed.")
+                + (before ? tr("Do you want to keep the project before that save? The copies that save wrote are "
+                               "removed.")
+                          : tr("Do you want to keep the project that save wrote? The copies from before it are "
+                               "removed."))
                 + QLatin1Char(' ') + untilChosen;
-            question.buttonTexts = {tr("The project that save wrote"), tr("Not now")};
+            question.buttonTexts = {before ? tr("The project before that save") : tr("The project that save wrote"),
+                                    tr("Not now")};
             if (Platform::messages().ask(nullptr, question) != Platform::Answer::Yes)
                 return false;
+            choice = before ? SaveRecovery::Choice::Before : SaveRecovery::Choice::Written;
         }
         verdict = ProjectSaver::keep(dir, verdict, choice);
     }

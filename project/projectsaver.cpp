@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -131,10 +132,17 @@ SaveRecovery::Verdict ProjectSaver::settledForSave(const QString &dir, SaveRecov
     const SaveRecovery::Verdict verdict = recover(dir, retry);
     if (removed) {
         const QStringList after = filesOfASave(dir);
+        const QDir parent = QFileInfo(dir).dir();
+        QStringList afterPaths;
+        for (const QString &file : after)
+            afterPaths << parent.filePath(QDir::fromNativeSeparators(file));
+        const QSet<QString> there(afterPaths.cbegin(), afterPaths.cend());
         removed->clear();
-        // A copy renamed into its place was not removed.
+        // A copy renamed into its place was not removed, whether or not its name was
+        // shortened to fit.
         for (const QString &file : before) {
-            if (!after.contains(file) && !after.contains(SaveStaging::plainName(file)))
+            const QString path = parent.filePath(QDir::fromNativeSeparators(file));
+            if (!there.contains(path) && !there.contains(SaveStaging::fileOfCopy(path, afterPaths)))
                 removed->append(file);
         }
     }

@@ -80,7 +80,7 @@
 <context>
     <name>SaveStaging</name>
     <message>
-        <location filename="../../export/savestaging.cpp" line="+214"/>
+        <location filename="../../export/savestaging.cpp" line="+245"/>
         <source>%1 is a link or lies outside the project folder %2. A save writes and removes nothing outside its project folder, so nothing was saved; replace the link by a folder or file of its own.</source>
         <translation>%1 ist eine Verknüpfung oder liegt außerhalb des Projektordners %2. Beim Speichern wird außerhalb des Projektordners nichts geschrieben oder entfernt, daher wurde nichts gespeichert; ersetzen Sie die Verknüpfung durch einen eigenen Ordner bzw. eine eigene Datei.</translation>
     </message>
@@ -95,12 +95,12 @@
         <translation>es kann nicht umbenannt werden</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-297"/>
         <source>The project was left as it was.</source>
         <translation>Das Projekt bleibt, wie es war.</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+287"/>
         <location line="+64"/>
         <location line="+36"/>
         <source>Cannot write %1: %2.</source>
@@ -128,8 +128,8 @@
     </message>
     <message>
         <location line="+6"/>
-        <source>The new files are in place in %1, but the disk did not confirm the removal of the copies from before this save: %2. Until it does, a power cut or a pulled drive may bring back the project as it was before this save; otherwise the next open or save of the project finishes this one.</source>
-        <translation>Die neuen Dateien sind in %1 an ihrem Platz, aber der Datenträger hat das Entfernen der Kopien von vor diesem Speichervorgang nicht bestätigt: %2. Bis er es tut, kann ein Stromausfall oder ein abgezogenes Laufwerk das Projekt so zurückbringen, wie es vor diesem Speichervorgang war; andernfalls schließt das nächste Öffnen oder Speichern des Projekts diesen ab.</translation>
+        <source>The new files are in place in %1, but the disk did not confirm the removal of the copies from before this save: %2. The project is the one this save wrote; should a power cut or a pulled drive bring some of those copies back, the next open or save of the project removes them.</source>
+        <translation>Die neuen Dateien sind in %1 an ihrem Platz, aber der Datenträger hat das Entfernen der Kopien von vor diesem Speichervorgang nicht bestätigt: %2. Das Projekt ist das von diesem Speichervorgang geschriebene; bringen ein Stromausfall oder ein abgezogenes Laufwerk einige dieser Kopien zurück, entfernt sie das nächste Öffnen oder Speichern des Projekts.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -142,24 +142,34 @@
         <translation>Die neuen Dateien sind in %1 an ihrem Platz, aber das Entfernen von %2 konnte nicht auf den Datenträger geschrieben werden: %3. Bringt ein Stromausfall oder ein abgezogenes Laufwerk es zurück, entfernt das nächste Öffnen des Projekts es wieder und ändert nichts.</translation>
     </message>
     <message>
-        <location filename="../../export/saverecovery.cpp" line="+398"/>
+        <location filename="../../export/saverecovery.cpp" line="+431"/>
         <source>A save of the project in %1 was cut off while it put its files in place.</source>
         <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, während er seine Dateien an ihren Platz setzte.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+55"/>
         <source>Nothing more was changed, and the folder holds files of that save and of the one before.</source>
         <translation>Es wurde nichts weiter geändert; der Ordner enthält Dateien jenes und des vorigen Speichervorgangs.</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-6"/>
         <source>Putting the old files back failed: %1: %2.</source>
         <translation>Das Zurücksetzen der alten Dateien ist fehlgeschlagen: %1: %2.</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-120"/>
         <source>%1 was removed, but the disk did not confirm its removal: %2. Should it come back, it changes nothing.</source>
         <translation>%1 wurde entfernt, aber der Datenträger hat das Entfernen nicht bestätigt: %2. Taucht es wieder auf, ändert das nichts.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Once you may read %1 (ask whoever manages the computer for read permission on that folder), copy to the drive again.</source>
+        <translation>Sobald Sie %1 lesen dürfen (bitten Sie die Person, die den Computer verwaltet, um Leserechte für diesen Ordner), kopieren Sie erneut auf das Laufwerk.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Once you may read %1 (ask whoever manages the computer for read permission on that folder), open the project again.</source>
+        <translation>Sobald Sie %1 lesen dürfen (bitten Sie die Person, die den Computer verwaltet, um Leserechte für diesen Ordner), öffnen Sie das Projekt erneut.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -197,37 +207,74 @@
         <translation>Ein Abbruch auf einer Karte oder einem Stick kann Dateien aus dem Verzeichnis verschwinden lassen: Prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die sie zurückbringen kann, und kopieren Sie dann erneut. Andernfalls entfernen Sie den Ordner %1 vom Laufwerk, sobald Sie behalten haben, was Sie davon brauchen, und kopieren Sie erneut.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
+        <source>A save of the project in %1 was cut off, and you chose %2.</source>
+        <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, und Sie haben %2 gewählt.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>These files no longer have a copy of that project: %1. Nothing more was changed, and what is left of them stays: %2.</source>
+        <translation>Von diesen Dateien gibt es keine Kopie dieses Projekts mehr: %1. Es wurde nichts weiter geändert, und was von ihnen übrig ist, bleibt: %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Neither the project as it was before that save nor the one it wrote is whole: the old copies of %1 and the new copies of %2 are missing or not whole. Nothing was changed.</source>
         <translation>Weder das Projekt, wie es vor jenem Speichern war, noch das von ihm geschriebene ist vollständig: Die alten Fassungen von %1 und die neuen Fassungen von %2 fehlen oder sind unvollständig. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+32"/>
+        <source>Putting it in place failed: %1: %2.</source>
+        <translation>Es an seinen Platz zu setzen ist fehlgeschlagen: %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>A save of the project in %1 was cut off after it had put every file in place, while the copies from before it were being removed. That is finished now, and the project is the one that save wrote.</source>
         <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, nachdem er jede Datei an ihren Platz gesetzt hatte, während die Kopien von davor entfernt wurden. Das ist nun abgeschlossen, und das Projekt ist das, welches dieser Speichervorgang geschrieben hat.</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+43"/>
+        <source>Once in place, these files do not read back as they were when you chose: %1. Nothing more was changed, and their other copies were kept.</source>
+        <translation>An ihrem Platz lesen sich diese Dateien nicht so zurück, wie sie bei Ihrer Wahl waren: %1. Es wurde nichts weiter geändert, und ihre anderen Kopien wurden behalten.</translation>
+    </message>
+    <message>
+        <location line="+141"/>
+        <source>Neither the project before that save nor the one it wrote is whole: the project database %1 has no copy left. Nothing was changed.</source>
+        <translation>Weder das Projekt vor diesem Speichervorgang noch das von ihm geschriebene ist vollständig: Von der Projektdatenbank %1 ist keine Kopie übrig. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The project database %1 has no copy from before that save: only the project that save wrote is whole.</source>
+        <translation>Von der Projektdatenbank %1 gibt es keine Kopie von vor diesem Speichervorgang: Nur das von diesem Speichervorgang geschriebene Projekt ist vollständig.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The project database %1 has no copy that save wrote: only the project before that save is whole.</source>
+        <translation>Von der Projektdatenbank %1 gibt es keine Kopie, die dieser Speichervorgang geschrieben hat: Nur das Projekt vor diesem Speichervorgang ist vollständig.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>These copies stand under names shortened to fit the drive, and nothing tells which file each stands for: whichever project you choose, they are neither moved nor removed:
+%1</source>
+        <translation>Diese Kopien stehen unter Namen, die für das Laufwerk gekürzt wurden, und nichts zeigt, für welche Datei jede steht: Welches Projekt Sie auch wählen, sie werden weder verschoben noch entfernt:
+%1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>%1 is the journal of a save, but it cannot be read whole: it is cut short, or was written by another program or by an earlier version of this one. Nothing was undone or completed.</source>
         <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden: Es ist abgeschnitten oder wurde von einem anderen Programm oder einer früheren Version dieses Programms geschrieben. Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>A folder of the project cannot be listed, so the copies that save left in it cannot be known: no file was removed, and the journal stays.</source>
-        <translation>Ein Ordner des Projekts lässt sich nicht auflisten, daher sind die Kopien, die jener Speichervorgang darin hinterlassen hat, nicht bekannt: Es wurde keine Datei entfernt, und das Protokoll bleibt.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="-337"/>
         <source>Once the drive can be read whole (checked with the system&apos;s disk check), copy to it again.</source>
         <translation>Sobald sich das Laufwerk vollständig lesen lässt (mit der Datenträgerprüfung des Systems geprüft), kopieren Sie erneut darauf.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Once the drive can be read whole (checked with the system&apos;s disk check), open the project again.</source>
         <translation>Sobald sich das Laufwerk vollständig lesen lässt (mit der Datenträgerprüfung des Systems geprüft), öffnen Sie das Projekt erneut.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+361"/>
         <source>No copy of a file is left beside it, but it cannot be removed: %1. The journal stays until the drive takes writes.</source>
         <translation>Neben ihm ist keine Kopie einer Datei mehr übrig, aber es kann nicht entfernt werden: %1. Das Protokoll bleibt, bis das Laufwerk wieder beschreibbar ist.</translation>
     </message>
@@ -238,31 +285,70 @@
     </message>
     <message>
         <location line="+11"/>
+        <location line="+31"/>
         <source>(none)</source>
         <translation>(keine)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-104"/>
         <source>Every file that save wrote is in its place, and the copies from before it may already be partly removed: only the project that save wrote is whole.</source>
         <translation>Jede Datei, die dieser Speichervorgang geschrieben hat, ist an ihrem Platz, und die Kopien von davor können schon teilweise entfernt sein: Nur das von diesem Speichervorgang geschriebene Projekt ist vollständig.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+91"/>
+        <source>the project before that save</source>
+        <translation>das Projekt vor diesem Speichervorgang</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the project that save wrote</source>
+        <translation>das von diesem Speichervorgang geschriebene Projekt</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>These copies of %1 cannot be read whole: %2. Nothing was changed.</source>
+        <translation>Diese Kopien für %1 lassen sich nicht vollständig lesen: %2. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Cannot write your choice to %1: %2. No copy was moved or removed.</source>
+        <translation>Ihre Wahl kann nicht in %1 geschrieben werden: %2. Keine Kopie wurde verschoben oder entfernt.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Your choice was written to %1, but it does not read back whole. No copy was moved or removed.</source>
+        <translation>Ihre Wahl wurde in %1 geschrieben, lässt sich aber nicht vollständig zurücklesen. Keine Kopie wurde verschoben oder entfernt.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>These copies stand under names shortened to fit the drive, and nothing tells which file each stands for: they were neither moved nor removed:
+%1</source>
+        <translation>Diese Kopien stehen unter Namen, die für das Laufwerk gekürzt wurden, und nichts zeigt, für welche Datei jede steht: Sie wurden weder verschoben noch entfernt:
+%1</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself cut off. It is finished now.</source>
+        <translation>Nach einem abgebrochenen Speichervorgang des Projekts in %2 haben Sie %1 gewählt; das Einsetzen wurde selbst abgebrochen. Es ist jetzt abgeschlossen.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>The journal %1 stays until the drive takes writes: %2: %3.</source>
         <translation>Das Protokoll %1 bleibt, bis das Laufwerk wieder beschreibbar ist: %2: %3.</translation>
     </message>
     <message>
-        <location line="-110"/>
+        <location line="-183"/>
         <source>The folder on the drive is a copy of the project on this computer: remove %1 from the drive, once you have kept what you need of it, and copy again.</source>
         <translation>Der Ordner auf dem Laufwerk ist eine Kopie des Projekts auf diesem Computer: Entfernen Sie %1 vom Laufwerk, sobald Sie behalten haben, was Sie davon brauchen, und kopieren Sie erneut.</translation>
     </message>
     <message>
-        <location line="-262"/>
+        <location line="-357"/>
+        <location line="+432"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>Ein Abbruch auf einer Karte oder einem Stick kann Dateien aus dem Verzeichnis verschwinden lassen: Prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die sie zurückbringen kann, und öffnen Sie das Projekt erneut. Andernfalls öffnen Sie eine Kopie des Projekts.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="-358"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -271,7 +357,7 @@ Completing it failed: %2: %3.</source>
 Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The old copies of these files are missing, so that save was completed instead of undone, and the project is the one it wrote:
 %1</source>
         <translation>Die alten Fassungen dieser Dateien fehlen, daher wurde jener Speichervorgang abgeschlossen statt rückgängig gemacht, und das Projekt ist das von ihm geschriebene:
@@ -295,17 +381,22 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>Das Projekt in %1 ist nach einem abgebrochenen Speichervorgang vollständig, aber der letzte Schritt, es in Ordnung zu bringen, ist fehlgeschlagen: %2: %3. Das Projekt kann geöffnet werden; gespeichert werden kann es wieder, sobald das nächste Öffnen auf einem beschreibbaren Laufwerk diesen Schritt abgeschlossen hat.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>That save was being completed, but once in place these files do not read back as it wrote them: %1. Nothing more was changed, and the copies from before that save were kept.</source>
         <translation>Dieser Speichervorgang wurde gerade abgeschlossen, aber an ihrem Platz lesen sich diese Dateien nicht so zurück, wie er sie geschrieben hat: %1. Es wurde nichts weiter geändert, und die Kopien von vor diesem Speichervorgang wurden behalten.</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+172"/>
         <source>%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be read). Nothing was undone or completed.</source>
         <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden (%2 seiner %3 Bytes waren lesbar). Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+18"/>
+        <source>The folder %1 cannot be listed: %2. The copies that save left in it cannot be known, so no file was removed, and the journal stays.</source>
+        <translation>Der Ordner %1 lässt sich nicht auflisten: %2. Die Kopien, die dieser Speichervorgang darin hinterlassen hat, lassen sich nicht feststellen, daher wurde keine Datei entfernt, und das Journal bleibt.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>No file was removed. These are the copies from before that save:
 %1
 These are the copies that save wrote:
@@ -316,12 +407,12 @@ Dies sind die Kopien, die dieser Speichervorgang geschrieben hat:
 %2</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <source>Putting the chosen copies in place failed: %1: %2. The journal stays with the copies that are left, and the next open of the project asks again.</source>
-        <translation>Das Einsetzen der gewählten Kopien ist fehlgeschlagen: %1: %2. Das Protokoll bleibt bei den übrigen Kopien, und das nächste Öffnen des Projekts fragt erneut.</translation>
+        <location line="+39"/>
+        <source>The copies in %1 do not make %2 whole. Nothing was changed.</source>
+        <translation>Die Kopien in %1 ergeben %2 nicht vollständig. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+139"/>
         <source>%1 is the journal of an interrupted save, but none of the files it names waits to be put in place or back:
 %2
 Nothing was undone; the project was left as it is.</source>

@@ -79,7 +79,7 @@
 <context>
     <name>SaveStaging</name>
     <message>
-        <location filename="../../export/savestaging.cpp" line="+214"/>
+        <location filename="../../export/savestaging.cpp" line="+245"/>
         <source>%1 is a link or lies outside the project folder %2. A save writes and removes nothing outside its project folder, so nothing was saved; replace the link by a folder or file of its own.</source>
         <translation>%1 是一个链接，或位于工程文件夹 %2 之外。保存不会写入或删除工程文件夹之外的任何内容，因此未保存任何内容；请用独立的文件夹或文件替换该链接。</translation>
     </message>
@@ -94,12 +94,12 @@
         <translation>无法重命名</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-297"/>
         <source>The project was left as it was.</source>
         <translation>项目保持原样。</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+287"/>
         <location line="+64"/>
         <location line="+36"/>
         <source>Cannot write %1: %2.</source>
@@ -127,8 +127,8 @@
     </message>
     <message>
         <location line="+6"/>
-        <source>The new files are in place in %1, but the disk did not confirm the removal of the copies from before this save: %2. Until it does, a power cut or a pulled drive may bring back the project as it was before this save; otherwise the next open or save of the project finishes this one.</source>
-        <translation>新文件已在 %1 中就位，但磁盘未确认删除本次保存之前的副本：%2。在确认之前，断电或拔出驱动器可能使项目恢复为本次保存之前的状态；否则下一次打开或保存该项目时会完成本次保存。</translation>
+        <source>The new files are in place in %1, but the disk did not confirm the removal of the copies from before this save: %2. The project is the one this save wrote; should a power cut or a pulled drive bring some of those copies back, the next open or save of the project removes them.</source>
+        <translation>新文件已在 %1 中就位，但磁盘未确认本次保存之前的副本已删除：%2。工程是本次保存写入的工程；如果断电或拔出驱动器使其中一些副本重新出现，下一次打开或保存该工程时会将其删除。</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -141,24 +141,34 @@
         <translation>新文件已在 %1 中就位，但删除 %2 未能写入磁盘：%3。即使断电或拔出驱动器使它重新出现，下一次打开该项目时也会再次将其删除，且不改变任何内容。</translation>
     </message>
     <message>
-        <location filename="../../export/saverecovery.cpp" line="+398"/>
+        <location filename="../../export/saverecovery.cpp" line="+431"/>
         <source>A save of the project in %1 was cut off while it put its files in place.</source>
         <translation>%1 中项目的一次保存在将其文件放到位的过程中被中断。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+55"/>
         <source>Nothing more was changed, and the folder holds files of that save and of the one before.</source>
         <translation>未再做任何更改，该文件夹同时包含那次保存和上一次保存的文件。</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-6"/>
         <source>Putting the old files back failed: %1: %2.</source>
         <translation>放回旧文件失败：%1：%2。</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-120"/>
         <source>%1 was removed, but the disk did not confirm its removal: %2. Should it come back, it changes nothing.</source>
         <translation>%1 已删除，但磁盘未确认此次删除：%2。即使它重新出现，也不会改变任何内容。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Once you may read %1 (ask whoever manages the computer for read permission on that folder), copy to the drive again.</source>
+        <translation>一旦您可以读取 %1（请向管理这台电脑的人申请该文件夹的读取权限），请重新复制到该驱动器。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Once you may read %1 (ask whoever manages the computer for read permission on that folder), open the project again.</source>
+        <translation>一旦您可以读取 %1（请向管理这台电脑的人申请该文件夹的读取权限），请重新打开该工程。</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -196,37 +206,74 @@
         <translation>存储卡或U盘上的中断可能使文件从其目录中隐藏：请用系统的磁盘检查检查该驱动器，它可能找回这些文件，然后重新复制。否则请在保留所需内容后从驱动器上删除文件夹 %1，然后重新复制。</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
+        <source>A save of the project in %1 was cut off, and you chose %2.</source>
+        <translation>%1 中工程的一次保存被中断，您选择了%2。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>These files no longer have a copy of that project: %1. Nothing more was changed, and what is left of them stays: %2.</source>
+        <translation>这些文件已没有该工程的副本：%1。未再更改任何内容，它们剩下的部分保留：%2。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Neither the project as it was before that save nor the one it wrote is whole: the old copies of %1 and the new copies of %2 are missing or not whole. Nothing was changed.</source>
         <translation>那次保存之前的项目和那次保存写入的项目都不完整：%1 的旧副本和 %2 的新副本丢失或不完整。未做任何更改。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+32"/>
+        <source>Putting it in place failed: %1: %2.</source>
+        <translation>将其放到位失败：%1：%2。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>A save of the project in %1 was cut off after it had put every file in place, while the copies from before it were being removed. That is finished now, and the project is the one that save wrote.</source>
         <translation>%1 中项目的一次保存在已将所有文件放到位、正在删除保存之前的副本时被中断。现在已完成，项目即为该次保存写入的项目。</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+43"/>
+        <source>Once in place, these files do not read back as they were when you chose: %1. Nothing more was changed, and their other copies were kept.</source>
+        <translation>这些文件放到位后读回的内容与您选择时不符：%1。未再更改任何内容，其另一份副本已保留。</translation>
+    </message>
+    <message>
+        <location line="+141"/>
+        <source>Neither the project before that save nor the one it wrote is whole: the project database %1 has no copy left. Nothing was changed.</source>
+        <translation>该次保存之前的工程和该次保存写入的工程都不完整：工程数据库 %1 已没有任何副本。未更改任何内容。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The project database %1 has no copy from before that save: only the project that save wrote is whole.</source>
+        <translation>工程数据库 %1 没有该次保存之前的副本：只有该次保存写入的工程是完整的。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The project database %1 has no copy that save wrote: only the project before that save is whole.</source>
+        <translation>工程数据库 %1 没有该次保存写入的副本：只有该次保存之前的工程是完整的。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>These copies stand under names shortened to fit the drive, and nothing tells which file each stands for: whichever project you choose, they are neither moved nor removed:
+%1</source>
+        <translation>这些副本的名称为适应驱动器而被缩短，无法得知各自对应哪个文件：无论您选择哪个工程，它们都不会被移动或删除：
+%1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>%1 is the journal of a save, but it cannot be read whole: it is cut short, or was written by another program or by an earlier version of this one. Nothing was undone or completed.</source>
         <translation>%1 是一次保存的日志，但无法完整读取：它被截断了，或是由其他程序或本程序的早期版本写入的。未撤销也未完成任何内容。</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>A folder of the project cannot be listed, so the copies that save left in it cannot be known: no file was removed, and the journal stays.</source>
-        <translation>项目的某个文件夹无法列出，因此无法得知该次保存在其中留下的副本：未删除任何文件，日志将保留。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="-337"/>
         <source>Once the drive can be read whole (checked with the system&apos;s disk check), copy to it again.</source>
         <translation>一旦驱动器可以完整读取（用系统的磁盘检查检查过），请重新复制到该驱动器。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Once the drive can be read whole (checked with the system&apos;s disk check), open the project again.</source>
         <translation>一旦驱动器可以完整读取（用系统的磁盘检查检查过），请重新打开该项目。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+361"/>
         <source>No copy of a file is left beside it, but it cannot be removed: %1. The journal stays until the drive takes writes.</source>
         <translation>其旁边已没有任何文件的副本，但无法将其删除：%1。在驱动器可写之前，该日志将保留。</translation>
     </message>
@@ -237,31 +284,70 @@
     </message>
     <message>
         <location line="+11"/>
+        <location line="+31"/>
         <source>(none)</source>
         <translation>（无）</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-104"/>
         <source>Every file that save wrote is in its place, and the copies from before it may already be partly removed: only the project that save wrote is whole.</source>
         <translation>该次保存写入的每个文件都已就位，而该次保存之前的副本可能已被部分删除：只有该次保存写入的工程是完整的。</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+91"/>
+        <source>the project before that save</source>
+        <translation>该次保存之前的工程</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the project that save wrote</source>
+        <translation>该次保存写入的工程</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>These copies of %1 cannot be read whole: %2. Nothing was changed.</source>
+        <translation>%1的这些副本无法完整读取：%2。未更改任何内容。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Cannot write your choice to %1: %2. No copy was moved or removed.</source>
+        <translation>无法将您的选择写入 %1：%2。未移动或删除任何副本。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Your choice was written to %1, but it does not read back whole. No copy was moved or removed.</source>
+        <translation>您的选择已写入 %1，但无法完整读回。未移动或删除任何副本。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>These copies stand under names shortened to fit the drive, and nothing tells which file each stands for: they were neither moved nor removed:
+%1</source>
+        <translation>这些副本的名称为适应驱动器而被缩短，无法得知各自对应哪个文件：它们未被移动或删除：
+%1</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself cut off. It is finished now.</source>
+        <translation>%2 中工程的一次保存被中断后，您选择了%1；将其放到位的过程本身也被中断。现在已完成。</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>The journal %1 stays until the drive takes writes: %2: %3.</source>
         <translation>在驱动器可写之前，日志 %1 将保留：%2：%3。</translation>
     </message>
     <message>
-        <location line="-110"/>
+        <location line="-183"/>
         <source>The folder on the drive is a copy of the project on this computer: remove %1 from the drive, once you have kept what you need of it, and copy again.</source>
         <translation>驱动器上的文件夹是本计算机上项目的副本：请在保留所需内容后从驱动器上删除 %1，然后重新复制。</translation>
     </message>
     <message>
-        <location line="-262"/>
+        <location line="-357"/>
+        <location line="+432"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>存储卡或U盘上的中断可能使文件从其目录中隐藏：请用系统的磁盘检查检查该驱动器，它可能找回这些文件，然后重新打开项目。否则请打开该项目的副本。</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="-358"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -270,7 +356,7 @@ Completing it failed: %2: %3.</source>
 完成保存失败：%2：%3。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The old copies of these files are missing, so that save was completed instead of undone, and the project is the one it wrote:
 %1</source>
         <translation>这些文件的旧副本已丢失，因此那次保存已被完成而不是撤销，项目即为那次保存写入的项目：
@@ -294,17 +380,22 @@ Completing it failed: %2: %3.</source>
         <translation>一次保存中断后，%1 中的项目是完整的，但修复的最后一步失败：%2：%3。该项目可以打开；在可写的驱动器上再次打开它并完成这一步之后，才能再次保存。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>That save was being completed, but once in place these files do not read back as it wrote them: %1. Nothing more was changed, and the copies from before that save were kept.</source>
         <translation>正在完成该次保存，但这些文件放到位后读回的内容与写入的不符：%1。未再更改任何内容，该次保存之前的副本已保留。</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+172"/>
         <source>%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be read). Nothing was undone or completed.</source>
         <translation>%1 是一次保存的日志，但无法完整读取（其 %3 字节中只能读取 %2 字节）。未撤销也未完成任何内容。</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+18"/>
+        <source>The folder %1 cannot be listed: %2. The copies that save left in it cannot be known, so no file was removed, and the journal stays.</source>
+        <translation>无法列出文件夹 %1 的内容：%2。无法得知该次保存在其中留下的副本，因此未删除任何文件，日志保留。</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>No file was removed. These are the copies from before that save:
 %1
 These are the copies that save wrote:
@@ -315,12 +406,12 @@ These are the copies that save wrote:
 %2</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <source>Putting the chosen copies in place failed: %1: %2. The journal stays with the copies that are left, and the next open of the project asks again.</source>
-        <translation>将所选副本放到位失败：%1：%2。日志与剩余的副本一同保留，下一次打开该项目时会再次询问。</translation>
+        <location line="+39"/>
+        <source>The copies in %1 do not make %2 whole. Nothing was changed.</source>
+        <translation>%1 中的副本无法构成完整的%2。未更改任何内容。</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+139"/>
         <source>%1 is the journal of an interrupted save, but none of the files it names waits to be put in place or back:
 %2
 Nothing was undone; the project was left as it is.</source>

@@ -39,14 +39,14 @@
     <message>
         <location line="+17"/>
         <location line="+32"/>
-        <location line="+30"/>
+        <location line="+36"/>
         <location line="+5"/>
         <location line="+138"/>
         <source>Open project</source>
         <translation>Projekt öffnen</translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-177"/>
         <source>Until you have chosen, the project is not opened and nothing is changed.</source>
         <translation>Bis Sie gewählt haben, wird das Projekt nicht geöffnet und nichts geändert.</translation>
     </message>
@@ -56,7 +56,7 @@
         <translation>Welches Projekt möchten Sie behalten? Seine Kopien werden an die Stelle ihrer Dateien gesetzt, und die Kopien des anderen werden entfernt.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+31"/>
         <source>The project was not opened.</source>
         <translation>Das Projekt wurde nicht geöffnet.</translation>
     </message>
@@ -94,40 +94,46 @@
         <translation>Projekt %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-212"/>
+        <location line="-218"/>
         <source>Project not found</source>
         <translation>Projekt nicht gefunden</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+457"/>
+        <location line="+463"/>
         <source>Projects (*.prj)</source>
         <translation>Projekte (*.prj)</translation>
     </message>
     <message>
-        <location line="-415"/>
+        <location line="-422"/>
+        <location line="+16"/>
         <source>The project before that save</source>
         <translation>Das Projekt vor diesem Speichervorgang</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+11"/>
+        <location line="-16"/>
+        <location line="+16"/>
         <source>The project that save wrote</source>
         <translation>Das von diesem Speichervorgang geschriebene Projekt</translation>
     </message>
     <message>
-        <location line="-10"/>
-        <location line="+10"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Not now</source>
         <translation>Jetzt nicht</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-6"/>
+        <source>Do you want to keep the project before that save? The copies that save wrote are removed.</source>
+        <translation>Möchten Sie das Projekt vor diesem Speichervorgang behalten? Die von diesem Speichervorgang geschriebenen Kopien werden entfernt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Do you want to keep the project that save wrote? The copies from before it are removed.</source>
         <translation>Möchten Sie das von diesem Speichervorgang geschriebene Projekt behalten? Die Kopien von davor werden entfernt.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Cannot open the folder %1: it does not exist.</source>
         <translation>Der Ordner %1 kann nicht geöffnet werden: Er existiert nicht.</translation>
     </message>
@@ -242,7 +248,7 @@ Sonst wurde nichts geändert; bitte wählen Sie einen anderen Namen.</translatio
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../project/projectsaver.cpp" line="+159"/>
+        <location filename="../../project/projectsaver.cpp" line="+167"/>
         <source>Nothing was copied.</source>
         <translation>Es wurde nichts kopiert.</translation>
     </message>

@@ -39,14 +39,14 @@
     <message>
         <location line="+17"/>
         <location line="+32"/>
-        <location line="+30"/>
+        <location line="+36"/>
         <location line="+5"/>
         <location line="+138"/>
         <source>Open project</source>
         <translation>打开工程</translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-177"/>
         <source>Until you have chosen, the project is not opened and nothing is changed.</source>
         <translation>在您做出选择之前，不会打开该工程，也不会更改任何内容。</translation>
     </message>
@@ -56,7 +56,7 @@
         <translation>要保留哪一个工程？其副本将放到各自文件的位置，另一个工程的副本将被删除。</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+31"/>
         <source>The project was not opened.</source>
         <translation>工程未打开。</translation>
     </message>
@@ -94,40 +94,46 @@
         <translation>无法读取工程 %1：%2</translation>
     </message>
     <message>
-        <location line="-212"/>
+        <location line="-218"/>
         <source>Project not found</source>
         <translation>未找到工程</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+457"/>
+        <location line="+463"/>
         <source>Projects (*.prj)</source>
         <translation>工程 (*.prj)</translation>
     </message>
     <message>
-        <location line="-415"/>
+        <location line="-422"/>
+        <location line="+16"/>
         <source>The project before that save</source>
         <translation>该次保存之前的工程</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+11"/>
+        <location line="-16"/>
+        <location line="+16"/>
         <source>The project that save wrote</source>
         <translation>该次保存写入的工程</translation>
     </message>
     <message>
-        <location line="-10"/>
-        <location line="+10"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Not now</source>
         <translation>暂不</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-6"/>
+        <source>Do you want to keep the project before that save? The copies that save wrote are removed.</source>
+        <translation>要保留该次保存之前的工程吗？该次保存写入的副本将被删除。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Do you want to keep the project that save wrote? The copies from before it are removed.</source>
         <translation>要保留该次保存写入的工程吗？该次保存之前的副本将被删除。</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Cannot open the folder %1: it does not exist.</source>
         <translation>无法打开文件夹 %1：文件夹不存在。</translation>
     </message>
@@ -242,7 +248,7 @@ Nothing else was changed; please choose another name.</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../project/projectsaver.cpp" line="+159"/>
+        <location filename="../../project/projectsaver.cpp" line="+167"/>
         <source>Nothing was copied.</source>
         <translation>未复制任何内容。</translation>
     </message>

@@ -350,10 +350,10 @@ void tst_PanelValues::copyPlanRemovesOnlyStaleTargetsThatAreThere()
     {
         QString folder;
         bool asked = false;
-        bool list(const QString &path, QStringList *names) override
+        bool list(const QString &path, QStringList *names, QString *reason = nullptr) override
         {
             asked = asked || path == folder;
-            return path != folder && Platform::SaveFiles::list(path, names);
+            return path != folder && Platform::SaveFiles::list(path, names, reason);
         }
     } unlistable;
     unlistable.folder = folder;

@@ -127,6 +127,13 @@ QString recovered(const QString &dir, bool *whole = nullptr)
 // Six renames: two for each replaced file, one for the added file, one for the removal.
 constexpr int RenamesOfACommit = 6;
 
+// What the program logged while a test listened.
+QStringList &loggedLines()
+{
+    static QStringList lines;
+    return lines;
+}
+
 } // namespace
 
 class tst_SaveStaging : public QObject
@@ -160,7 +167,9 @@ private slots:
     void oldCopyThatCannotGoLeavesTheNewProject_data();
     void oldCopyThatCannotGoLeavesTheNewProject();
     void fileSharingTheRecordButNotItsBytesIsNotTheNewOne();
+    void folderThatCannotBeListedIsNotEmpty_data();
     void folderThatCannotBeListedIsNotEmpty();
+    void journalOfManyFoldersIsObeyedInLinearTime();
     void journalIsSaidToStayOnlyWhereItDoes_data();
     void journalIsSaidToStayOnlyWhereItDoes();
     void onlyWhatASaveMadeIsRemoved();
@@ -693,9 +702,19 @@ void tst_SaveStaging::keptCopiesGoWhereTheUserChose_data()
 {
     QTest::addColumn<int>("killAt");
     QTest::addColumn<bool>("before"); // else the project that save wrote
+    QTest::addColumn<QString>("pictureName");
+    // What is left of the journal: its heading only, or every line but the seal.
+    QTest::addColumn<bool>("linesLeft");
+    // Its copies' names shortened to fit (82 Chinese characters, 246 bytes with ".png").
+    const QString longName = QString(82, QChar(0x753b)) + ".png";
     for (int i = 0; i < RenamesOfACommit; ++i) {
-        QTest::addRow("killed at rename %d, the project before that save", i) << i << true;
-        QTest::addRow("killed at rename %d, the project that save wrote", i) << i << false;
+        for (const bool before : {true, false}) {
+            const char *kept = before ? "the project before that save" : "the project that save wrote";
+            QTest::addRow("killed at rename %d, %s", i, kept) << i << before << QString("100.png") << false;
+            QTest::addRow("killed at rename %d, %s, a long name", i, kept) << i << before << longName << false;
+            QTest::addRow("killed at rename %d, %s, a long name the journal names", i, kept)
+                << i << before << longName << true;
+        }
     }
 }
 
@@ -703,14 +722,29 @@ void tst_SaveStaging::keptCopiesGoWhereTheUserChose()
 {
     QFETCH(int, killAt);
     QFETCH(bool, before);
+    QFETCH(QString, pictureName);
+    QFETCH(bool, linesLeft);
     QTemporaryDir temp;
-    StagedProject project(temp.filePath("plan"));
+    StagedProject project(temp.filePath("plan"), pictureName);
     const QMap<QString, QByteArray> old = snapshot(project.dir);
     project.killedAt(killAt);
     const QString journal = SaveStaging::journalPath(project.dir);
-    writeFile(journal, readFile(journal).left(40));
+    const QByteArray written = readFile(journal);
+    writeFile(journal, linesLeft ? written.left(written.lastIndexOf("end\t")) : written.left(40));
     const SaveRecovery::Verdict kept = SaveRecovery::recover(project.dir);
     QCOMPARE(kept.outcome, SaveRecovery::Outcome::Kept);
+    // A copy under a shortened name stands for the file at its name, or one the journal
+    // still names; with neither, nothing tells which file it is.
+    const QString picture = project.dir + "/" + project.picture;
+    const bool shortened = SaveStaging::stagedName(picture) != picture + ".saving";
+    QCOMPARE(shortened, pictureName != "100.png");
+    const bool unmatched = shortened && !linesLeft && !QFileInfo::exists(picture);
+    QMap<QString, QByteArray> copies;
+    for (const QString &copy : {SaveStaging::stagedName(picture), SaveStaging::replacedName(picture)}) {
+        if (QFileInfo::exists(copy))
+            copies.insert(QDir(project.dir).relativeFilePath(copy), readFile(copy));
+    }
+    QCOMPARE(kept.unmatched.size(), unmatched ? copies.size() : 0);
 
     const SaveRecovery::Verdict verdict =
         SaveRecovery::keep(project.dir, kept, before ? SaveRecovery::Choice::Before : SaveRecovery::Choice::Written);
@@ -721,8 +755,18 @@ void tst_SaveStaging::keptCopiesGoWhereTheUserChose()
     QMap<QString, QByteArray> chosen = before ? old : project.saved();
     if (!before && killAt < 3)
         chosen.insert("images/switch/101.png", "stale picture");
+    if (unmatched) {
+        // Neither moved nor removed, and named.
+        chosen.remove(project.picture);
+        chosen.insert(copies);
+        for (auto it = copies.cbegin(); it != copies.cend(); ++it)
+            QVERIFY2(verdict.told.contains(it.key()), qPrintable(verdict.told));
+    } else {
+        QCOMPARE(verdict.told, QString());
+    }
     QCOMPARE(snapshot(project.dir), chosen);
     QCOMPARE(recovered(project.dir), QString());
+    QCOMPARE(snapshot(project.dir), chosen);
 }
 
 void tst_SaveStaging::journalCutInItsOwnRemovalKeepsNothingOut()
@@ -826,8 +870,18 @@ void tst_SaveStaging::fileSharingTheRecordButNotItsBytesIsNotTheNewOne()
     QCOMPARE(snapshot(project.dir), project.saved());
 }
 
+void tst_SaveStaging::folderThatCannotBeListedIsNotEmpty_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("remedy");
+    QTest::newRow("a read that fails") << EIO << "disk check";
+    QTest::newRow("no read permission") << EACCES << "read permission on that folder";
+}
+
 void tst_SaveStaging::folderThatCannotBeListedIsNotEmpty()
 {
+    QFETCH(int, error);
+    QFETCH(QString, remedy);
     QTemporaryDir temp;
     StagedProject project(temp.filePath("plan"));
     // A cut left a picture's two copies and a journal that cannot be read whole; the
@@ -842,13 +896,64 @@ void tst_SaveStaging::folderThatCannotBeListedIsNotEmpty()
     {
         Testing::ScriptedSaveFiles files;
         files.listable = [&](const QString &listed) { return listed != folder; };
+        files.listError = error;
         verdict = SaveRecovery::recover(project.dir);
     }
     // Taken for an empty folder, it would leave the journal protecting nothing, and the
-    // journal would go.
-    QVERIFY2(verdict.outcome == SaveRecovery::Outcome::Refused && verdict.told.contains("cannot be listed"),
-             qPrintable(verdict.told));
+    // journal would go. The refusal names the folder, the system's reason and what helps.
+    const QString &told = verdict.told;
+    QVERIFY2(verdict.outcome == SaveRecovery::Outcome::Refused && told.contains("cannot be listed")
+                 && told.contains(QDir::toNativeSeparators(folder)) && told.contains(qt_error_string(error))
+                 && told.contains(remedy),
+             qPrintable(told));
     QCOMPARE(snapshot(project.dir), cut);
+}
+
+void tst_SaveStaging::journalOfManyFoldersIsObeyedInLinearTime()
+{
+    // A sealed journal from a drive, naming a picture in each of many folders none of which is
+    // there: what recovery does for it, and what it logs, grows with the number of entries.
+    QTemporaryDir temp;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { loggedLines().append(message); });
+    const auto cpuSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    };
+    const auto recoveryTime = [&](int count) {
+        const QString dir = temp.filePath(QString::number(count));
+        QDir().mkpath(dir);
+        writeFile(dir + "/panel.db", "a database");
+        QList<SaveJournal::Entry> entries;
+        for (int i = 0; i < count; ++i) {
+            SaveJournal::Entry entry;
+            entry.kind = SaveJournal::Kind::Replace;
+            entry.name = QStringLiteral("images/f%1/p.png").arg(i);
+            entry.size = 1;
+            entry.checksum = SaveJournal::checksum("p");
+            entries.append(entry);
+        }
+        writeFile(SaveStaging::journalPath(dir), SaveJournal::format(entries));
+        const double start = cpuSeconds();
+        const SaveRecovery::Verdict verdict = SaveRecovery::recover(dir);
+        const double spent = cpuSeconds() - start;
+        // The message names the first ten.
+        [&] {
+            QVERIFY2(verdict.told.contains(QStringLiteral("and %1 more").arg(count - 10)) && verdict.told.size() < 2000,
+                     qPrintable(verdict.told.left(2000)));
+        }();
+        return spent;
+    };
+    const double few = recoveryTime(10000);
+    const double many = recoveryTime(80000);
+    qInstallMessageHandler(previous);
+    // Eight times the entries, about eight times the time; a step that looked each entry up
+    // in a list would take sixty-four.
+    QVERIFY2(many < 12 * few, qPrintable(QStringLiteral("%1 s against %2 s").arg(many).arg(few)));
+    for (const QString &line : std::as_const(loggedLines()))
+        QVERIFY2(line.size() < 2000, qPrintable(line.left(200)));
+    loggedLines().clear();
 }
 
 void tst_SaveStaging::journalIsSaidToStayOnlyWhereItDoes_data()
@@ -971,9 +1076,13 @@ void tst_SaveStaging::failedSyncLeavesTheOldFiles()
             break;
         }
         if (committed) {
-            // Only the sync after the journal went: the files are in place, and the
-            // warning says what a power cut now would bring back.
-            QVERIFY2(staging.warning().contains(qt_error_string(EIO)), qPrintable(staging.warning()));
+            // Only a sync after the new files were in place: the warning says what a power cut
+            // now would bring back, and that recovery keeps the project this save wrote.
+            const QString warning = staging.warning();
+            QVERIFY2(warning.contains(qt_error_string(EIO)) && !warning.contains("as it was before"),
+                     qPrintable(warning));
+            QVERIFY2(!warning.contains("copies from before this save") || warning.contains("the one this save wrote"),
+                     qPrintable(warning));
             QCOMPARE(snapshot(project.dir).value("panel.db"), QByteArray("new database"));
             continue;
         }
@@ -1121,6 +1230,14 @@ void tst_SaveStaging::stagingNamesFitTheFileSystem()
         QVERIFY(SaveStaging::stagedName(project.dir + "/" + other) != staged);
     } else {
         QCOMPARE(staged, target + ".saving");
+    }
+    // Each name a save leaves leads back to its file, a shortened one among the files it may
+    // stand for (another of the same beginning among them), and none without its file.
+    QString sibling = target;
+    sibling[sibling.size() - 1] = QLatin1Char('z');
+    for (const QString &copy : {staged, SaveStaging::replacedName(target)}) {
+        QCOMPARE(SaveStaging::fileOfCopy(copy, {sibling, target}), target);
+        QCOMPARE(SaveStaging::fileOfCopy(copy, {}), name.size() > 20 ? QString() : target);
     }
 
     // A save puts the file in place under such a name, and a kill half-way is undone.

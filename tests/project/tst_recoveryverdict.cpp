@@ -147,6 +147,9 @@ void TestRecoveryVerdict::cut(bool stick, const QString &cut, const QString &jou
              0);
     if (cut == "user's file")
         writeFile(dir + "/notes.txt", "the user's");
+    // A cut inside the database's move in on a FAT drive: its new copy has no name.
+    if (cut == "database move torn")
+        QVERIFY(QFile::remove(dir + "/panel.db.saving"));
     if (cut == "first copy removal") {
         // A cut inside a removal on a FAT stick can leave the file under its name, its
         // clusters freed: it reads short.
@@ -245,6 +248,15 @@ void TestRecoveryVerdict::everyStepObeysTheVerdict_data()
         << false << "mid-move"
         << "torn" << QList<Step>{Step::OpenWritten, Step::Save} << "new" << newPages() + QStringList{"Attic"}
         << QStringList{"Open project", "Saved"} << copies << untrue;
+    // The database's new copy gone with the journal torn: only the project before that save
+    // is whole, and only it is offered.
+    QTest::newRow("database move torn, journal torn: open, the project before that save")
+        << false << "database move torn"
+        << "torn" << QList<Step>{Step::OpenOnlyOffer, Step::Save} << "old" << oldPages() + QStringList{"Attic"}
+        << QStringList{"Open project", "Saved"}
+        << QStringList{"has no copy that save wrote", "only the project before that save is whole",
+                       "Do you want to keep the project before that save"}
+        << untrue + QStringList{"Which project"};
     // Cut inside the removal of an old copy, every new file in place and read back whole: the
     // save counts, and the copy a cut left short is never put back.
     QTest::newRow("first old copy cut short as it went: open, save")

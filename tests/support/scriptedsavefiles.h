@@ -14,6 +14,8 @@
 
 #include <functional>
 
+#include <cerrno>
+
 #include <unistd.h>
 
 namespace Testing {
@@ -49,8 +51,9 @@ public:
     // file whose clusters a cut freed; -1 (or no function) reads what is there.
     std::function<qint64(const QString &path)> readable;
     // Whether folder can be listed, as a folder without read permission or one whose read
-    // fails cannot; no function lists every folder.
+    // fails cannot; no function lists every folder. A listing refused fails with listError.
     std::function<bool(const QString &folder)> listable;
+    int listError = EIO;
 
     bool write(const QString &path, const QByteArray &bytes, QString *reason) override
     {
@@ -97,13 +100,15 @@ public:
         return Platform::SaveFiles::readPieces(path, from, longest, take);
     }
 
-    bool list(const QString &folder, QStringList *names) override
+    bool list(const QString &folder, QStringList *names, QString *reason = nullptr) override
     {
         if (listable && !listable(folder)) {
             names->clear();
+            if (reason)
+                *reason = qt_error_string(listError);
             return false;
         }
-        return Platform::SaveFiles::list(folder, names);
+        return Platform::SaveFiles::list(folder, names, reason);
     }
 
 private:
