@@ -650,7 +650,8 @@ bool SaveRecovery::listCopies(const QString &projectDir, const QStringList &jour
 void SaveRecovery::judgeOffers(const QString &projectDir, Verdict *verdict)
 {
     // Every save writes the project's database, and no project is one without it: a project
-    // whose database has no copy left is not whole.
+    // whose database has no copy left is not whole. What is said here follows the lists of
+    // copies, on a line of its own.
     const QString database = QString::fromLatin1(DatabaseName);
     bool older = false;
     bool written = false;
@@ -672,26 +673,26 @@ void SaveRecovery::judgeOffers(const QString &projectDir, Verdict *verdict)
     verdict->writtenOffered = writtenWhole;
     if (!verdict->beforeOffered && !verdict->writtenOffered) {
         verdict->outcome = Outcome::Refused;
-        verdict->told += QLatin1Char(' ')
+        verdict->told += QLatin1Char('\n')
             + tr("Neither the project before that save nor the one it wrote is whole: the project database %1 has "
                  "no copy left. Nothing was changed.")
                   .arg(database);
         return;
     }
     if (!verdict->beforeOffered) {
-        verdict->told += QLatin1Char(' ')
+        verdict->told += QLatin1Char('\n')
             + (beforeWhole ? tr("Every file that save wrote is in its place, and the copies from before it may already "
                                 "be partly removed: only the project that save wrote is whole.")
                            : tr("The project database %1 has no copy from before that save: only the project that "
                                 "save wrote is whole.")
                                  .arg(database));
     } else if (!verdict->writtenOffered) {
-        verdict->told += QLatin1Char(' ')
+        verdict->told += QLatin1Char('\n')
             + tr("The project database %1 has no copy that save wrote: only the project before that save is whole.")
                   .arg(database);
     }
     if (!verdict->unmatched.isEmpty()) {
-        verdict->told += QLatin1Char(' ')
+        verdict->told += QLatin1Char('\n')
             + tr("These copies stand under names shortened to fit the drive, and nothing tells which file each "
                  "stands for: whichever project you choose, they are neither moved nor removed:\n%1")
                   .arg(shownNames(verdict->unmatched));
@@ -761,7 +762,7 @@ SaveRecovery::Verdict SaveRecovery::recoverWithoutJournal(const QString &project
                    verdict.written.isEmpty() ? none : shownNames(verdict.written));
     judgeOffers(projectDir, &verdict);
     if (retry == Retry::Copy) {
-        verdict.told += QLatin1Char(' ')
+        verdict.told += QLatin1Char('\n')
             + tr("The folder on the drive is a copy of the project on this computer: remove %1 from the drive, "
                  "once you have kept what you need of it, and copy again.")
                   .arg(native(projectDir));
