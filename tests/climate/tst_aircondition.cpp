@@ -417,9 +417,9 @@ void tst_AirCondition::temperatureModeRows_data()
     QTest::addColumn<QString>("length");
     QTest::addColumn<bool>("settingRow");
 
-    QTest::newRow("mode 1") << 0 << "2 bytes" << false;
-    QTest::newRow("mode 2") << 1 << "1 byte" << false;
-    QTest::newRow("mode 3") << 2 << "1 byte" << true;
+    QTest::newRow("mode 1") << 0 << "2 Byte" << false;
+    QTest::newRow("mode 2") << 1 << "1 Byte" << false;
+    QTest::newRow("mode 3") << 2 << "1 Byte" << true;
 }
 
 void tst_AirCondition::temperatureModeRows()
