@@ -37,6 +37,8 @@ constexpr int TempUpDown = 3;
 constexpr int ModeSet = 8;
 constexpr int ModeFeedback = 9;
 constexpr int FirstModeObject = 10;
+// The mode object sends the mode as one byte.
+constexpr int OneByte = 4;
 // The mode object's scheme in which every mode has its own objects.
 constexpr int CustomModes = 2;
 
@@ -49,6 +51,8 @@ AcPageAddrWidget::AcPageAddrWidget(QWidget *parent)
     ui->setupUi(this);
     for (const Row &row : Rows)
         addSlot(QLatin1String(row.radio), QLatin1String(row.address), QLatin1String(row.length));
+    setFixedLength(ModeSet, OneByte);
+    setFixedLength(ModeFeedback, OneByte);
 }
 
 AcPageAddrWidget::~AcPageAddrWidget()
@@ -95,9 +99,4 @@ QList<AddrTarget> AcPageAddrWidget::targets() const
                                     BusFormat::ButtonLengthCodeCount);
     }
     return objects;
-}
-
-QString AcPageAddrWidget::lengthText(int value) const
-{
-    return AddrTarget::lengthName(value, BusFormat::ButtonLengthCodeCount);
 }

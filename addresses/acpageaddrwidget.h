@@ -26,8 +26,6 @@ public:
 
 protected:
     QList<AddrTarget> targets() const override;
-    // The mode objects' lengths have names for the six button lengths only.
-    QString lengthText(int value) const override;
 
 private:
     Ui::AcPageAddrWidget *ui;

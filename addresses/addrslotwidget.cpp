@@ -46,11 +46,6 @@ bool AddrSlotWidget::isSlotVisible(int index) const
     return m_slots.at(index).radio->isVisibleTo(this);
 }
 
-QString AddrSlotWidget::lengthText(int value) const
-{
-    return AddrTarget::lengthName(value);
-}
-
 void AddrSlotWidget::addSlot(QRadioButton *radio, QLabel *address, QLabel *length)
 {
     const int index = int(m_slots.size());
@@ -62,6 +57,12 @@ void AddrSlotWidget::addSlot(const QString &radio, const QString &address, const
 {
     addSlot(findChild<QRadioButton *>(radio), findChild<QLabel *>(address),
             length.isEmpty() ? nullptr : findChild<QLabel *>(length));
+}
+
+void AddrSlotWidget::setFixedLength(int index, int code)
+{
+    if (QLabel *label = m_slots.at(index).length)
+        label->setText(AddrTarget::lengthName(code, BusFormat::ButtonLengthCodeCount));
 }
 
 void AddrSlotWidget::setSlotVisible(int index, bool visible)
@@ -83,7 +84,7 @@ void AddrSlotWidget::refreshLabels()
         if (object.addr)
             showInLabel(slot.address, *object.addr, false);
         if (slot.length && object.length)
-            showInLabel(slot.length, lengthText(object.shownLength()), false);
+            showInLabel(slot.length, object.nameOfLength(object.shownLength()), false);
     }
 }
 
@@ -97,7 +98,7 @@ void AddrSlotWidget::selectSlot(int index)
     if (index >= objects.size() || !objects.at(index).length)
         return;
     const AddrTarget &chosen = objects.at(index);
-    const QString text = lengthText(chosen.lengthAfter(m_length));
+    const QString text = chosen.nameOfLength(chosen.lengthAfter(m_length));
     const bool dropped = chosen.takesDroppedLength(m_length);
     for (int i = 0; i < m_slots.size() && i < objects.size(); ++i) {
         if (m_slots.at(i).length && objects.at(i).length == chosen.length)

@@ -42,13 +42,13 @@ protected:
     // The control's bus objects in slot order, read from its live record now; empty once
     // the control is gone.
     virtual QList<AddrTarget> targets() const = 0;
-    // The text a length label shows for a value of the object's length field.
-    virtual QString lengthText(int value) const;
-
     // Appends a slot; a click on its radio button checks and previews it.
     void addSlot(QRadioButton *radio, QLabel *address, QLabel *length = nullptr);
     // The same for a slot of the widget's form, by the object names of its widgets.
     void addSlot(const QString &radio, const QString &address, const QString &length = QString());
+    // The length label of an object whose length the panel fixes and the record does not
+    // hold: the name of that button length code, never changed by a drop.
+    void setFixedLength(int index, int code);
     void setSlotVisible(int index, bool visible);
     // Every label from the record, in black.
     void refreshLabels();

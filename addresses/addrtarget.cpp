@@ -1,22 +1,8 @@
 #include "addresses/addrtarget.h"
 
-#include <iterator>
+#include "model/optiontexts.h"
 
 namespace {
-
-// The names the dialogs show; the stored texts are BusFormat's, in the same code order.
-const char *const LengthNames[] = {
-    QT_TRANSLATE_NOOP("AddrTarget", "1 Bit"),
-    QT_TRANSLATE_NOOP("AddrTarget", "2 Bit"),
-    QT_TRANSLATE_NOOP("AddrTarget", "4 Bit"),
-    QT_TRANSLATE_NOOP("AddrTarget", "6 Bit"),
-    QT_TRANSLATE_NOOP("AddrTarget", "1 Byte"),
-    QT_TRANSLATE_NOOP("AddrTarget", "2 Byte"),
-    QT_TRANSLATE_NOOP("AddrTarget", "1 Byte(0...100%)"),
-    QT_TRANSLATE_NOOP("AddrTarget", "2 Byte(signed)"),
-    QT_TRANSLATE_NOOP("AddrTarget", "2 Byte(float)"),
-};
-static_assert(std::size(LengthNames) == BusFormat::LengthCodeCount);
 
 constexpr int BitCode = 0;
 constexpr int ByteCode = 4;
@@ -52,7 +38,20 @@ int AddrTarget::lengthCode(const QString &text)
 QString AddrTarget::lengthName(int code, int codeCount)
 {
     const bool known = code >= 0 && code < qMin(codeCount, int(BusFormat::LengthCodeCount));
-    return tr(LengthNames[known ? code : BitCode]);
+    const char *list =
+        codeCount > BusFormat::ButtonLengthCodeCount ? OptionTexts::TelegramLengths : OptionTexts::ButtonLengths;
+    return OptionTexts::lengthName(known ? code : BitCode, list);
+}
+
+QString AddrTarget::nameOfLength(int value) const
+{
+    switch (rule) {
+    case LengthRule::Code: return lengthName(value, limit);
+    case LengthRule::VolumeType: return lengthName(value <= 0 ? BitCode : ByteCode, BusFormat::ButtonLengthCodeCount);
+    case LengthRule::None:
+    case LengthRule::Fixed: break;
+    }
+    return lengthName(value, BusFormat::ButtonLengthCodeCount);
 }
 
 bool AddrTarget::takesDroppedLength(const QString &droppedLength) const

@@ -33,8 +33,14 @@ struct AddrTarget
     // The code of an untranslated length text, "1 Bit" 0 .. "2 Byte(float)" 8; -1 for a
     // missing or unknown text. Translated names never reach it: rows carry stored texts.
     static int lengthCode(const QString &text);
-    // The translated name of a length code; a code outside 0 .. codeCount-1 reads "1 Bit".
+    // The translated name of a length code, as every window names it (model/optiontexts.h):
+    // of the nine telegram lengths where codeCount is 9, else of the six button lengths; a
+    // code outside 0 .. codeCount-1 reads "1 Bit".
     static QString lengthName(int code, int codeCount = BusFormat::LengthCodeCount);
+    // The name of a value of this object's length field, from the list its rule takes: a
+    // custom telegram's nine lengths, a volume type's "1 Bit" or "1 Byte", else the six
+    // button lengths.
+    QString nameOfLength(int value) const;
 
     // Whether the dropped length text changes the object's length field.
     bool takesDroppedLength(const QString &droppedLength) const;

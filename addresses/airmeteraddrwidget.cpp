@@ -15,6 +15,9 @@ const char *const FunctionTexts[] = {
     QT_TRANSLATE_NOOP("AirMeterAddrWidget", "VOC addr."),
 };
 
+// The meter sends and reads every value as a 2-byte object.
+constexpr int TwoByte = 5;
+
 QString pageObject(const char *prefix, int page, int row)
 {
     return QStringLiteral("%1%2_%3").arg(QLatin1String(prefix)).arg(page).arg(row);
@@ -31,6 +34,7 @@ AirMeterAddrWidget::AirMeterAddrWidget(QWidget *parent)
         for (int row = 1; row <= SlotsPerPage; ++row) {
             addSlot(pageObject("radioButton_page", page, row), pageObject("label_addr_page", page, row),
                     pageObject("label_length_page", page, row));
+            setFixedLength(slotCount() - 1, TwoByte);
         }
     }
     for (int page = 2; page <= PageCount; ++page)

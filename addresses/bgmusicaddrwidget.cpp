@@ -5,25 +5,32 @@
 
 namespace {
 
-// radioButton_<stem>, label_<stem> and its length label.
+constexpr int OneBit = 0;
+constexpr int OneByte = 4;
+constexpr int VolumeType = -1;
+
+// radioButton_<stem>, label_<stem> and its length label; the length the panel fixes for the
+// object, or the volume type the record holds. A play mode or a music source is one byte
+// on both sides: the feedback carries the same values as the setting.
 struct Row
 {
     const char *stem;
     const char *length;
+    int code;
 };
 
 const Row Rows[] = {
-    {"power_set_addr", "label_power_set_length"},
-    {"power_feedback_addr", "label_power_feedback_length"},
-    {"play_set_addr", "label_play_set_length"},
-    {"play_feedback_addr", "label_play_feedback_length"},
-    {"mode_set_addr", "label_mode_set_length"},
-    {"mode_feedback_addr", "label_mode_feedback_length"},
-    {"source_set_addr", "label_source_set_length"},
-    {"source_feedback_addr", "label_source_feedback_length"},
-    {"prenext_set_addr", "label_prenext_set_length"},
-    {"volumn_set_addr", "label_volumn_set_length"},
-    {"volumn_feedback_addr", "label_volumn_feedback_length"},
+    {"power_set_addr", "label_power_set_length", OneBit},
+    {"power_feedback_addr", "label_power_feedback_length", OneBit},
+    {"play_set_addr", "label_play_set_length", OneBit},
+    {"play_feedback_addr", "label_play_feedback_length", OneBit},
+    {"mode_set_addr", "label_mode_set_length", OneByte},
+    {"mode_feedback_addr", "label_mode_feedback_length", OneByte},
+    {"source_set_addr", "label_source_set_length", OneByte},
+    {"source_feedback_addr", "label_source_feedback_length", OneByte},
+    {"prenext_set_addr", "label_prenext_set_length", OneBit},
+    {"volumn_set_addr", "label_volumn_set_length", VolumeType},
+    {"volumn_feedback_addr", "label_volumn_feedback_length", VolumeType},
 };
 
 } // namespace
@@ -36,6 +43,8 @@ BgMusicAddrWidget::BgMusicAddrWidget(QWidget *parent)
     for (const Row &row : Rows) {
         addSlot(QLatin1String("radioButton_") + QLatin1String(row.stem),
                 QLatin1String("label_") + QLatin1String(row.stem), QLatin1String(row.length));
+        if (row.code != VolumeType)
+            setFixedLength(slotCount() - 1, row.code);
     }
 }
 
@@ -68,9 +77,4 @@ QList<AddrTarget> BgMusicAddrWidget::targets() const
         AddrTarget::volumeType(nullptr, &r.volume_obj.obj_set_volum_addr, &r.volume_obj.volum_type),
         AddrTarget::volumeType(nullptr, &r.volume_obj.obj_status_volum_addr, &r.volume_obj.volum_type),
     };
-}
-
-QString BgMusicAddrWidget::lengthText(int value) const
-{
-    return value <= 0 ? tr("1 bit") : tr("1 byte");
 }

@@ -24,8 +24,6 @@ public:
 
 protected:
     QList<AddrTarget> targets() const override;
-    // The volume type as the form names it: "1 bit" for 0 or less, else "1 byte".
-    QString lengthText(int value) const override;
 
 private:
     Ui::BgMusicAddrWidget *ui;

@@ -26,7 +26,8 @@ GroupAddrListAddWidget::GroupAddrListAddWidget(QWidget *parent, const Panel_S &p
     ui->setupUi(this);
     // The list stores the untranslated length texts, which the selection dialogs read back.
     for (int code = 0; code < BusFormat::ButtonLengthCodeCount; ++code)
-        ui->comboBox_length->addItem(AddrTarget::lengthName(code), BusFormat::lengthText(code));
+        ui->comboBox_length->addItem(AddrTarget::lengthName(code, BusFormat::ButtonLengthCodeCount),
+                                     BusFormat::lengthText(code));
     qCDebug(lcAddresses) << "panel type" << m_panel.panel_type;
     Fields::guardWheel(this);
     switch (BusFormat::family(m_panel.panel_type)) {

@@ -6,7 +6,7 @@
 namespace {
 
 enum class Length {
-    Form,    // the form's length text stays
+    Form,    // a setpoint the panel reports: always "2 Byte", a temperature
     Stored,  // the object's stored length is shown, the address taken alone
     Dropped, // the dropped length is stored with the address
 };
@@ -70,6 +70,7 @@ enum : int {
     CoolSetpoints = 28, HeatSetpoints = 32,
     FanManualSet = 36, FanManualStatus = 37,
 };
+constexpr int TwoByte = 5;
 // Comfort, standby, night and protection.
 constexpr int SetpointsPerSide = 4;
 
@@ -88,6 +89,8 @@ ThermostatAddrWidget::ThermostatAddrWidget(QWidget *parent)
     for (const Row &row : Rows) {
         addSlot(formObject("radioButton_", row.stem), formObject("label_addr_", row.stem),
                 formObject("label_type_", row.stem));
+        if (row.length == Length::Form)
+            setFixedLength(slotCount() - 1, TwoByte);
     }
 }
 

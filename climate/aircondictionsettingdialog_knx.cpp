@@ -5,6 +5,7 @@
 #include "fields/numberfield.h"
 #include "model/controlrules.h"
 #include "model/fieldranges.h"
+#include "model/optiontexts.h"
 #include "model/sendvaluerules.h"
 #include "model/valueunits.h"
 #include "platform/logging.h"
@@ -26,6 +27,10 @@ void setRange(QSpinBox *box, FieldRanges::Range range)
 }
 
 namespace AcRules = ControlRules::AirCondition;
+
+// The length codes of a one- and a two-byte object.
+constexpr int OneByte = 4;
+constexpr int TwoByte = 5;
 
 // The eight values of an object (four sent, four fed back) under a send value setting: a
 // value the setting fixes is shown, not edited, and takes the fixed value when the setting
@@ -90,6 +95,12 @@ QWidget *AircondictionSettingDialog_knx::buildTelegramBox()
     auto *layout = new QVBoxLayout(box);
     auto *host = new QWidget;
     ui->setupUi(host);
+    // The lengths read as in every other window: the mode objects take the six button
+    // lengths, and the temperature mode shows the length its mode sends, 2 or 1 byte.
+    for (const ModeObjectWidgets &object : modeObjectWidgets())
+        object.length->addItems(OptionTexts::texts(OptionTexts::ButtonLengths));
+    ui->comboBox_temperature_mode_length->addItems(
+        {OptionTexts::lengthName(TwoByte), OptionTexts::lengthName(OneByte)});
     layout->addWidget(host);
     return box;
 }

@@ -21,6 +21,9 @@ namespace {
 // The first three object groups stand in the left column, the others in the right one.
 constexpr int LeftGroups = 3;
 constexpr int DefaultVolume = 5;
+// The volume object's lengths by code.
+constexpr int OneBit = 0;
+constexpr int OneByte = 4;
 
 } // namespace
 
@@ -112,7 +115,10 @@ QWidget *bgMusicSettingDialog_Knx::buildTelegramBox()
         {tr("status setting group addr."), m_preNextSetAddr},
     });
 
-    m_volumeType = newChoiceBox({tr("1 bit"), tr("1 byte")}, QStringLiteral("comboBox_volume_type"));
+    // A volume object of one bit steps, one of a byte sends the level: named as every window
+    // names the two lengths.
+    m_volumeType = newChoiceBox({OptionTexts::lengthName(OneBit), OptionTexts::lengthName(OneByte)},
+                                QStringLiteral("comboBox_volume_type"));
     m_volumeSendValue =
         newChoiceBox(OptionTexts::texts(OptionTexts::MusicVolumeValue), QStringLiteral("comboBox_volume_send_value"));
     // The 1-byte volume object takes the same 0-100 as the RS485 volume, so 100 stays 100.

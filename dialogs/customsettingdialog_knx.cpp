@@ -2,6 +2,7 @@
 
 #include "fields/numberfield.h"
 #include "model/controlrules.h"
+#include "model/optiontexts.h"
 #include "model/recorddefaults.h"
 #include "model/valueunits.h"
 #include "platform/logging.h"
@@ -14,26 +15,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
-#include <iterator>
-
-namespace {
-
-// The custom telegram lengths in code order; at 4 and 5 the panel sends unsigned values.
-const char *const LengthTexts[] = {
-    QT_TRANSLATE_NOOP("CustomSettingDialog_Knx", "1 Bit"),
-    QT_TRANSLATE_NOOP("CustomSettingDialog_Knx", "2 Bit"),
-    QT_TRANSLATE_NOOP("CustomSettingDialog_Knx", "4 Bit"),
-    QT_TRANSLATE_NOOP("CustomSettingDialog_Knx", "6 Bit"),
-    QT_TRANSLATE_NOOP("CustomSettingDialog_Knx", "1 Byte(unsigned)"),
-    QT_TRANSLATE_NOOP("CustomSettingDialog_Knx", "2 Byte(unsigned)"),
-    QT_TRANSLATE_NOOP("CustomSettingDialog_Knx", "1 Byte(0...100%)"),
-    QT_TRANSLATE_NOOP("CustomSettingDialog_Knx", "2 Byte(signed)"),
-    QT_TRANSLATE_NOOP("CustomSettingDialog_Knx", "2 Byte(float)"),
-};
-static_assert(std::size(LengthTexts) == BusFormat::LengthCodeCount, "one text per length code");
-
-} // namespace
 
 CustomSettingDialog_Knx::CustomSettingDialog_Knx(const Panel_S &panel)
     : CustomSetWid(panel)
@@ -74,9 +55,8 @@ QWidget *CustomSettingDialog_Knx::buildTelegramBox()
     auto *box = new QGroupBox(tr("telegram setting"));
     box->setObjectName(QStringLiteral("groupBox_telegram_setting"));
     auto *grid = new QGridLayout(box);
-    QStringList lengths;
-    for (const char *text : LengthTexts)
-        lengths << tr(text);
+    // The nine custom telegram lengths, named as every window names them.
+    const QStringList lengths = OptionTexts::texts(OptionTexts::TelegramLengths);
 
     for (int v = 0; v < RecordDefaults::customTelegramCount; ++v) {
         const QString n = QString::number(v + 1);

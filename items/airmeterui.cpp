@@ -167,8 +167,7 @@ QString AirMeterUi::functionLabel(int id)
 
 QString AirMeterUi::lengthLabel(int code)
 {
-    static const char *const labels[] = {"1 bit", "2 bit", "4 bit", "6 bit", "1 byte", "2 byte"};
-    return QString::fromLatin1(code >= 0 && code <= 5 ? labels[code] : labels[0]);
+    return OptionTexts::lengthName(code);
 }
 
 QString AirMeterUi::regionToolTip(int index) const

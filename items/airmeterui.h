@@ -30,6 +30,7 @@ public:
     static QList<HoverRegion> regions(const QSize &panelSize);
     QString regionToolTip(int index) const;
     static QString functionLabel(int id);
+    // A button length's name as every window gives it; a code outside 0-5 reads "1 Bit".
     static QString lengthLabel(int code);
     static AirMeterPage_S defaultPage();
 

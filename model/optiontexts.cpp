@@ -64,6 +64,17 @@ const List Lists[] = {
     {AirMeterFunction, 1, {QT_TRANSLATE_NOOP("OptionTexts", "Disable"), QT_TRANSLATE_NOOP("OptionTexts", "Temperature"),
                            QT_TRANSLATE_NOOP("OptionTexts", "RH"), QT_TRANSLATE_NOOP("OptionTexts", "PM2.5"),
                            QT_TRANSLATE_NOOP("OptionTexts", "VOC")}},
+    // Datapoint lengths.
+    {ButtonLengths, 0, {QT_TRANSLATE_NOOP("OptionTexts", "1 Bit"), QT_TRANSLATE_NOOP("OptionTexts", "2 Bit"),
+                        QT_TRANSLATE_NOOP("OptionTexts", "4 Bit"), QT_TRANSLATE_NOOP("OptionTexts", "6 Bit"),
+                        QT_TRANSLATE_NOOP("OptionTexts", "1 Byte"), QT_TRANSLATE_NOOP("OptionTexts", "2 Byte")}},
+    {TelegramLengths, 0, {QT_TRANSLATE_NOOP("OptionTexts", "1 Bit"), QT_TRANSLATE_NOOP("OptionTexts", "2 Bit"),
+                          QT_TRANSLATE_NOOP("OptionTexts", "4 Bit"), QT_TRANSLATE_NOOP("OptionTexts", "6 Bit"),
+                          QT_TRANSLATE_NOOP("OptionTexts", "1 Byte(unsigned)"),
+                          QT_TRANSLATE_NOOP("OptionTexts", "2 Byte(unsigned)"),
+                          QT_TRANSLATE_NOOP("OptionTexts", "1 Byte(0...100%)"),
+                          QT_TRANSLATE_NOOP("OptionTexts", "2 Byte(signed)"),
+                          QT_TRANSLATE_NOOP("OptionTexts", "2 Byte(float)")}},
     // Thermostat.
     {"thermo_system", -1, {QT_TRANSLATE_NOOP("OptionTexts", "Cooling"), QT_TRANSLATE_NOOP("OptionTexts", "Heating"),
                            QT_TRANSLATE_NOOP("OptionTexts", "Cooling and Heating")}},
@@ -108,6 +119,12 @@ QStringList texts(const char *key)
 {
     const List *list = find(QLatin1StringView(key));
     return list ? list->translated() : QStringList();
+}
+
+QString lengthName(int code, const char *key)
+{
+    const QStringList names = texts(key);
+    return names.value(code, names.value(0));
 }
 
 } // namespace OptionTexts

@@ -62,10 +62,20 @@ inline constexpr char MusicCustomOrDefault[] = "bg_music_custom_default";
 inline constexpr char MusicTrackValue[] = "bg_music_prenext";
 inline constexpr char MusicVolumeValue[] = "bg_music_volumn";
 inline constexpr char AirMeterFunction[] = "meter_function";
+// The datapoint lengths by code: the six an object of a button, a thermostat, an air
+// condition, music or an air meter takes ("1 Bit" .. "2 Byte"), and the nine of a custom
+// telegram, whose one- and two-byte lengths read "(unsigned)" beside "2 Byte(signed)" and
+// "2 Byte(float)". Every window and tooltip that names a length takes the name here, so a
+// length reads alike wherever it is shown.
+inline constexpr char ButtonLengths[] = "length6";
+inline constexpr char TelegramLengths[] = "length9";
 
 // The list of a key; null for a key of no list.
 const List *find(QLatin1StringView key);
 // The translated texts of a key's list; empty for a key of no list.
 QStringList texts(const char *key);
+// The translated name of a length code in ButtonLengths or TelegramLengths; a code outside
+// the list reads as its first, "1 Bit".
+QString lengthName(int code, const char *key = ButtonLengths);
 
 } // namespace OptionTexts

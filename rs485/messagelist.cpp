@@ -118,9 +118,8 @@ QString MessageList::lines(const QList<Telegram> &telegrams, const QString &addr
 {
     QString text;
     for (const Telegram &telegram : telegrams) {
-        text += QCoreApplication::translate("MyDatabase", telegram.listLabel)
-                + Rs485Telegrams::message(m_builder, telegram, address, function, m_mode)
-                + QLatin1Char('\n');
+        text += telegram.listText() + Rs485Telegrams::message(m_builder, telegram, address, function, m_mode)
+            + QLatin1Char('\n');
     }
     return text;
 }

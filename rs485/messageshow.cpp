@@ -70,6 +70,14 @@ void showTelegram(QLineEdit *edit, const QString &telegram)
     edit->setMinimumWidth(text + 2 * frame + margins.left() + margins.right() + 6);
 }
 
+// A function without a device address sends nothing, as the message list leaves it out: its
+// row shows no telegram but says why.
+void showNoAddress(QLineEdit *edit)
+{
+    showTelegram(edit, QString());
+    edit->setPlaceholderText(MessageShow::tr("No address set"));
+}
+
 const ButtonMessageKind &buttonKind(const QString &type)
 {
     for (const ButtonMessageKind &kind : ButtonKinds) {
@@ -180,15 +188,19 @@ void MessageShow::showButtonMessages(const ButtonMessageKind &kind, const QStrin
     int row = 0;
     for (const Telegram &telegram : kind.telegrams()) {
         QLineEdit *edit = telegramField(this);
-        m_grid->addWidget(new QLabel(tr(telegram.windowLabel)), row, 0);
+        m_grid->addWidget(new QLabel(telegram.windowText()), row, 0);
         m_grid->addWidget(edit, row, 1);
-        showTelegram(edit, Rs485Telegrams::message(*builder, telegram, storedAddress, function, verifyMode));
+        if (storedAddress.isEmpty())
+            showNoAddress(edit);
+        else
+            showTelegram(edit, Rs485Telegrams::message(*builder, telegram, storedAddress, function, verifyMode));
         ++row;
     }
 }
 
 // Every row is placed first; then each function's own address is checked on its own, so a
-// refused address leaves only its own rows empty.
+// refused address leaves only its own rows empty, and a function without an address shows
+// that it has none.
 template<typename Addresses>
 void MessageShow::showGroupMessages(const Rs485Telegrams::GroupTable<Addresses> &table,
                                     const Addresses &addresses, int verifyMode)
@@ -200,7 +212,7 @@ void MessageShow::showGroupMessages(const Rs485Telegrams::GroupTable<Addresses> 
         for (const Telegram &telegram : group.telegrams) {
             QLineEdit *edit = telegramField(this);
             showTelegram(edit, QString());
-            m_grid->addWidget(new QLabel(tr(telegram.windowLabel)), row, group.windowColumn);
+            m_grid->addWidget(new QLabel(telegram.windowText()), row, group.windowColumn);
             m_grid->addWidget(edit, row, group.windowColumn + 1);
             groupEdits << edit;
             ++row;
@@ -214,6 +226,11 @@ void MessageShow::showGroupMessages(const Rs485Telegrams::GroupTable<Addresses> 
     for (int index : table.windowWalk) {
         const auto &group = table.groups.at(index);
         const QString &typed = addresses.*(group.address);
+        if (typed.isEmpty()) {
+            for (QLineEdit *edit : edits.at(index))
+                showNoAddress(edit);
+            continue;
+        }
         if (!checkAddress(typed))
             continue;
         const QString address = BusFormat::storedRs485Address(typed);

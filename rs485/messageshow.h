@@ -7,7 +7,8 @@
 //
 // Everything is built in the constructor: a typed address or function code in the wrong
 // form, or a verify mode the panel does not know, is reported in a box before the window
-// shows, and its rows stay empty.
+// shows, and its rows stay empty. A function without an address sends nothing: its rows
+// show no telegram but say that no address is set, as the message list leaves it out.
 
 #include "model/climaterecords.h"
 

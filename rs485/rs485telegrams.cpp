@@ -2,6 +2,7 @@
 
 #include "rs485/crc_check.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 namespace Rs485Telegrams {
@@ -67,21 +68,30 @@ const QList<Telegram> &dimmingTelegrams()
     return telegrams;
 }
 
-// The same three for curtains of two and of three buttons.
+// The same three for curtains of two and of three buttons. The English labels are the
+// switch's, but a curtain opens and closes: translated apart, as the tree and the status list
+// name its states.
 const QList<Telegram> &curtainTelegrams()
 {
     static const QList<Telegram> telegrams = {
-        {S, "13/01", 1,
-         QT_TRANSLATE_NOOP("MessageShow", "Open message:"),
-         QT_TRANSLATE_NOOP("MyDatabase", "send message(open): ")},
-        {S, "13/01", 0,
-         QT_TRANSLATE_NOOP("MessageShow", "Close message:"),
-         QT_TRANSLATE_NOOP("MyDatabase", "send message(close): ")},
-        {S, "13/01", 2,
-         QT_TRANSLATE_NOOP("MessageShow", "Stop message:"),
-         QT_TRANSLATE_NOOP("MyDatabase", "send message(stop): ")},
+        {S, "13/01", 1, QT_TRANSLATE_NOOP3("MessageShow", "Open message:", "curtain"),
+         QT_TRANSLATE_NOOP3("MyDatabase", "send message(open): ", "curtain")},
+        {S, "13/01", 0, QT_TRANSLATE_NOOP3("MessageShow", "Close message:", "curtain"),
+         QT_TRANSLATE_NOOP3("MyDatabase", "send message(close): ", "curtain")},
+        {S, "13/01", 2, QT_TRANSLATE_NOOP3("MessageShow", "Stop message:", "curtain"),
+         QT_TRANSLATE_NOOP3("MyDatabase", "send message(stop): ", "curtain")},
     };
     return telegrams;
+}
+
+QString Telegram::windowText() const
+{
+    return QCoreApplication::translate("MessageShow", windowLabel.source, windowLabel.comment);
+}
+
+QString Telegram::listText() const
+{
+    return QCoreApplication::translate("MyDatabase", listLabel.source, listLabel.comment);
 }
 
 QString message(const CRC_check &builder, const Telegram &telegram, const QString &address,

@@ -7,6 +7,7 @@
 // or value is written down once for both.
 
 #include "model/climaterecords.h"
+#include "model/optiontexts.h"
 
 #include <QList>
 #include <QString>
@@ -17,13 +18,19 @@ namespace Rs485Telegrams {
 
 enum class Direction { Send, Feedback };
 
+// A label's English source may mean two things: a curtain opens and closes ("Auf", "Zu")
+// where a switch is switched on and off ("Ein", "Aus"), so its labels carry a
+// disambiguation and are translated as what they mean.
 struct Telegram
 {
     Direction direction;
-    const char *function;    // nullptr: the function code the control itself gives
+    const char *function; // nullptr: the function code the control itself gives
     int value;
-    const char *windowLabel; // translated in "MessageShow"
-    const char *listLabel;   // translated in "MyDatabase"; may hold a line feed or a final blank
+    OptionTexts::Text windowLabel; // translated in "MessageShow"
+    OptionTexts::Text listLabel;   // translated in "MyDatabase"; may hold a line feed or a final blank
+
+    QString windowText() const;
+    QString listText() const;
 };
 
 // Open and close of a switch, a scene and a custom control, with feedback each.

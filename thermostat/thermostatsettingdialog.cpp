@@ -9,10 +9,12 @@
 #include "model/busformat.h"
 #include "model/controlrules.h"
 #include "model/fieldranges.h"
+#include "model/optiontexts.h"
 #include "model/valueunits.h"
 #include "platform/logging.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QStyle>
 
 #include <initializer_list>
@@ -136,6 +138,29 @@ const Setting settings[] = {
     {FanStep, "comboBox", &Thermostat_S::rh_worktype},
 };
 
+// The humidity object's length: 0 one byte, 1 two bytes.
+constexpr int OneByte = 4;
+constexpr int TwoByte = 5;
+
+// The form's length boxes hold untranslated placeholders, only for the choice each box
+// starts at: their names are the six button lengths every window shows, and the humidity
+// object's box offers one and two bytes.
+void nameLengthBoxes(QWidget *form)
+{
+    static const QRegularExpression lengthBox(QStringLiteral("^comboBox_\\w+_length(_\\d+)?$"));
+    const auto name = [](QComboBox *box, const QStringList &names) {
+        for (int i = 0; i < box->count() && i < names.size(); ++i)
+            box->setItemText(i, names.at(i));
+    };
+    const QStringList lengths = OptionTexts::texts(OptionTexts::ButtonLengths);
+    for (QComboBox *box : form->findChildren<QComboBox *>()) {
+        if (lengthBox.match(box->objectName()).hasMatch())
+            name(box, lengths);
+    }
+    name(form->findChild<QComboBox *>(QStringLiteral("comboBox")),
+         {OptionTexts::lengthName(OneByte), OptionTexts::lengthName(TwoByte)});
+}
+
 // When the fill shows a group of objects: the PI control switches first, the fixed fan speeds
 // last, every other object in between.
 enum ObjectStep { PiSwitchObjects, MainObjects, FanSpeedObjects };
@@ -251,6 +276,7 @@ ThermostatSettingDialog::ThermostatSettingDialog(QWidget *parent)
     , ui(new Ui::ThermostatSettingDialog)
 {
     ui->setupUi(this);
+    nameLengthBoxes(this);
     setWindowFlags(Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     // Every choice box as wide as its longest choice in the interface language ("hot water

@@ -30,19 +30,11 @@ namespace {
 using OptionSet = OptionTexts::List;
 
 const OptionSet Options[] = {
-    // Lengths, priorities and the remaining choices of the rows.
-    {"length6", 0, {QT_TRANSLATE_NOOP("ViewTree", "1 Bit"), QT_TRANSLATE_NOOP("ViewTree", "2 Bit"),
-                    QT_TRANSLATE_NOOP("ViewTree", "4 Bit"), QT_TRANSLATE_NOOP("ViewTree", "6 Bit"),
-                    QT_TRANSLATE_NOOP("ViewTree", "1 Byte"), QT_TRANSLATE_NOOP("ViewTree", "2 Byte")}},
-    {"length9", 0, {QT_TRANSLATE_NOOP("ViewTree", "1 Bit"), QT_TRANSLATE_NOOP("ViewTree", "2 Bit"),
-                    QT_TRANSLATE_NOOP("ViewTree", "4 Bit"), QT_TRANSLATE_NOOP("ViewTree", "6 Bit"),
-                    QT_TRANSLATE_NOOP("ViewTree", "1 Byte(unsigned)"),
-                    QT_TRANSLATE_NOOP("ViewTree", "2 Byte(unsigned)"),
-                    QT_TRANSLATE_NOOP("ViewTree", "1 Byte(0...100%)"),
-                    QT_TRANSLATE_NOOP("ViewTree", "2 Byte(signed)"),
-                    QT_TRANSLATE_NOOP("ViewTree", "2 Byte(float)")}},
-    {"priority", 3, {QT_TRANSLATE_NOOP("ViewTree", "System"), QT_TRANSLATE_NOOP("ViewTree", "High"),
-                     QT_TRANSLATE_NOOP("ViewTree", "Alarm"), QT_TRANSLATE_NOOP("ViewTree", "Low")}},
+    // Priorities; the lengths are the lists every window shares.
+    {"priority",
+     3,
+     {QT_TRANSLATE_NOOP("ViewTree", "System"), QT_TRANSLATE_NOOP("ViewTree", "High"),
+      QT_TRANSLATE_NOOP("ViewTree", "Alarm"), QT_TRANSLATE_NOOP("ViewTree", "Low")}},
 };
 
 // The texts and fallback of a key's list, into a choice editor; false for a key of no list.

@@ -99,24 +99,6 @@
         <source>mode 4 feedback group addr.</source>
         <translation>Betriebsart 4 Rückmelde-Gruppenadresse</translation>
     </message>
-    <message>
-        <location line="+145"/>
-        <location line="+7"/>
-        <source>1 byte</source>
-        <translation>1 Byte</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <location line="+7"/>
-        <location line="+7"/>
-        <location line="+7"/>
-        <location line="+7"/>
-        <location line="+7"/>
-        <location line="+7"/>
-        <location line="+7"/>
-        <source>1 bit</source>
-        <translation>1 Bit</translation>
-    </message>
 </context>
 <context>
     <name>AddrChoiceDialog</name>
@@ -208,54 +190,6 @@
         <location filename="../../addresses/addrselectwid.cpp" line="+8"/>
         <source>Addr. select</source>
         <translation>Adressauswahl</translation>
-    </message>
-</context>
-<context>
-    <name>AddrTarget</name>
-    <message>
-        <location filename="../../addresses/addrtarget.cpp" line="+9"/>
-        <source>1 Bit</source>
-        <translation>1 Bit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>2 Bit</source>
-        <translation>2 Bit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>4 Bit</source>
-        <translation>4 Bit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>6 Bit</source>
-        <translation>6 Bit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>1 Byte</source>
-        <translation>1 Byte</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>2 Byte</source>
-        <translation>2 Byte</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>1 Byte(0...100%)</source>
-        <translation>1 Byte(0...100%)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>2 Byte(signed)</source>
-        <translation>2 Byte(vorzeichenbehaftet)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>2 Byte(float)</source>
-        <translation>2 Byte(Gleitkomma)</translation>
     </message>
 </context>
 <context>
@@ -357,80 +291,56 @@
     </message>
     <message>
         <location line="+46"/>
-        <location line="+210"/>
-        <location line="+214"/>
-        <location line="+210"/>
+        <location line="+195"/>
+        <location line="+199"/>
+        <location line="+195"/>
         <source>AQI addr.</source>
         <translation>Luftqualitäts-Adresse</translation>
     </message>
     <message>
-        <location line="-627"/>
-        <location line="+210"/>
-        <location line="+214"/>
-        <location line="+210"/>
+        <location line="-582"/>
+        <location line="+195"/>
+        <location line="+199"/>
+        <location line="+195"/>
         <source>function 1 addr.</source>
         <translation>Funktion 1 Adresse</translation>
     </message>
     <message>
-        <location line="-627"/>
-        <location line="+210"/>
-        <location line="+214"/>
-        <location line="+210"/>
+        <location line="-582"/>
+        <location line="+195"/>
+        <location line="+199"/>
+        <location line="+195"/>
         <source>function 2 addr.</source>
         <translation>Funktion 2 Adresse</translation>
     </message>
     <message>
-        <location line="-627"/>
-        <location line="+210"/>
-        <location line="+214"/>
-        <location line="+210"/>
+        <location line="-582"/>
+        <location line="+195"/>
+        <location line="+199"/>
+        <location line="+195"/>
         <source>function 3 addr.</source>
         <translation>Funktion 3 Adresse</translation>
     </message>
     <message>
-        <location line="-627"/>
-        <location line="+210"/>
-        <location line="+214"/>
-        <location line="+210"/>
+        <location line="-582"/>
+        <location line="+195"/>
+        <location line="+199"/>
+        <location line="+195"/>
         <source>function 4 addr.</source>
         <translation>Funktion 4 Adresse</translation>
     </message>
     <message>
-        <location line="-548"/>
-        <location line="+13"/>
-        <location line="+7"/>
-        <location line="+7"/>
-        <location line="+7"/>
-        <location line="+176"/>
-        <location line="+13"/>
-        <location line="+7"/>
-        <location line="+7"/>
-        <location line="+7"/>
-        <location line="+180"/>
-        <location line="+13"/>
-        <location line="+7"/>
-        <location line="+7"/>
-        <location line="+7"/>
-        <location line="+176"/>
-        <location line="+13"/>
-        <location line="+7"/>
-        <location line="+7"/>
-        <location line="+7"/>
-        <source>2 Byte</source>
-        <translation>2 Byte</translation>
-    </message>
-    <message>
-        <location line="-598"/>
+        <location line="-448"/>
         <source>page 2</source>
         <translation>Seite 2</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+199"/>
         <source>page 3</source>
         <translation>Seite 3</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+195"/>
         <source>page 4</source>
         <translation>Seite 4</translation>
     </message>
@@ -479,66 +389,45 @@
     </message>
     <message>
         <location line="+20"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+69"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+66"/>
         <source>set group addr.</source>
         <translation>Stell-Gruppenadresse</translation>
     </message>
     <message>
-        <location line="-464"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+102"/>
-        <location line="+171"/>
+        <location line="-437"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+96"/>
+        <location line="+162"/>
         <source>feedback group addr.</source>
         <translation>Rückmelde-Gruppenadresse</translation>
     </message>
     <message>
-        <location line="-436"/>
-        <location line="+7"/>
-        <location line="+95"/>
-        <location line="+7"/>
-        <location line="+102"/>
-        <location line="+171"/>
-        <location line="+95"/>
-        <location line="+7"/>
-        <location filename="../../addresses/bgmusicaddrwidget.cpp" line="+75"/>
-        <source>1 bit</source>
-        <translation>1 Bit</translation>
-    </message>
-    <message>
-        <location line="-456"/>
+        <location line="-387"/>
         <source>----------Play/stop setting-----------</source>
         <translation>----------Wiedergabe/Stopp-Einstellung-----------</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+96"/>
         <source>----------Mode setting-----------</source>
         <translation>----------Modus-Einstellung-----------</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <location line="+102"/>
-        <location line="+7"/>
-        <location filename="../../addresses/bgmusicaddrwidget.cpp" line="+0"/>
-        <source>1 byte</source>
-        <translation>1 Byte</translation>
-    </message>
-    <message>
-        <location line="-81"/>
+        <location line="+96"/>
         <source>----------Music-source setting-----------</source>
         <translation>----------Quellen-Einstellung-----------</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+96"/>
         <source>----------Previous/next track setting-----------</source>
         <translation>----------Titel zurück/vor-Einstellung-----------</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+66"/>
         <source>----------Volume setting-----------</source>
         <translation>----------Lautstärke-Einstellung-----------</translation>
     </message>
@@ -588,7 +477,7 @@
     <name>GroupAddrListAddWidget</name>
     <message>
         <location filename="../../addresses/forms/groupaddrlistaddwidget.ui" line="+14"/>
-        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+36"/>
+        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+37"/>
         <source>Add group address</source>
         <translation>Gruppenadresse hinzufügen</translation>
     </message>
@@ -1049,25 +938,7 @@ Liste ersetzen?</translation>
         <translation>Luftfeuchte</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+13"/>
-        <location line="+7"/>
-        <location line="+583"/>
-        <location line="+13"/>
-        <location line="+13"/>
-        <location line="+675"/>
-        <location line="+13"/>
-        <location line="+13"/>
-        <location line="+13"/>
-        <location line="+13"/>
-        <location line="+13"/>
-        <location line="+13"/>
-        <location line="+13"/>
-        <source>2 Byte</source>
-        <translation>2 Byte</translation>
-    </message>
-    <message>
-        <location line="-1352"/>
+        <location line="+88"/>
         <source>Cooling/Heating</source>
         <translation>Kühlen/Heizen</translation>
     </message>
@@ -1092,22 +963,7 @@ Liste ersetzen?</translation>
         <translation>Heizen (Status)</translation>
     </message>
     <message>
-        <location line="+73"/>
-        <location line="+13"/>
-        <location line="+13"/>
-        <location line="+13"/>
-        <location line="+621"/>
-        <location line="+14"/>
-        <location line="+20"/>
-        <location line="+197"/>
-        <location line="+13"/>
-        <location line="+7"/>
-        <location line="+7"/>
-        <source>1 Bit</source>
-        <translation>1 Bit</translation>
-    </message>
-    <message>
-        <location line="-856"/>
+        <location line="+123"/>
         <source>Mode</source>
         <translation>Betriebsart</translation>
     </message>
@@ -1152,24 +1008,7 @@ Liste ersetzen?</translation>
         <translation>Schutz (Status)</translation>
     </message>
     <message>
-        <location line="+125"/>
-        <location line="+13"/>
-        <location line="+7"/>
-        <location line="+7"/>
-        <location line="+7"/>
-        <location line="+7"/>
-        <location line="+7"/>
-        <location line="+7"/>
-        <location line="+336"/>
-        <location line="+14"/>
-        <location line="+14"/>
-        <location line="+184"/>
-        <location line="+13"/>
-        <source>1 Byte</source>
-        <translation>1 Byte</translation>
-    </message>
-    <message>
-        <location line="-538"/>
+        <location line="+179"/>
         <source>Temperature setting</source>
         <translation>Temperatureinstellung</translation>
     </message>
@@ -1189,7 +1028,7 @@ Liste ersetzen?</translation>
         <translation>Temperatur</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+104"/>
         <source>PI control</source>
         <translation>PI-Regelung</translation>
     </message>
@@ -1214,7 +1053,7 @@ Liste ersetzen?</translation>
         <translation>PWM</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+171"/>
         <source>Fan speed(setting)</source>
         <translation>Lüfterstufe (Stellen)</translation>
     </message>
@@ -1224,7 +1063,7 @@ Liste ersetzen?</translation>
         <translation>Lüfterstufe (Status)</translation>
     </message>
     <message>
-        <location line="-217"/>
+        <location line="-199"/>
         <source>Heating continuous</source>
         <translation>Heizen stetig</translation>
     </message>
@@ -1234,7 +1073,7 @@ Liste ersetzen?</translation>
         <translation>Stetig</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+152"/>
         <source>Fan</source>
         <translation>Lüfter</translation>
     </message>
@@ -1259,7 +1098,7 @@ Liste ersetzen?</translation>
         <translation>Lüfter manuell (Status)</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+145"/>
         <source>Setpoint status</source>
         <translation>Sollwertstatus</translation>
     </message>

@@ -37,12 +37,12 @@
 <context>
     <name>AircondictionSettingDialog_knx</name>
     <message>
-        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+88"/>
+        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+93"/>
         <source>Telegram setting</source>
         <translation>Telegrammeinstellung</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+226"/>
         <source>Attention</source>
         <translation>Hinweis</translation>
     </message>
@@ -163,26 +163,26 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+506"/>
+        <location line="+496"/>
         <location line="+98"/>
         <location line="+481"/>
         <source>setting group addr.</source>
         <translation>Einstellungs-Gruppenadr.</translation>
     </message>
     <message>
-        <location line="-1072"/>
-        <location line="+520"/>
+        <location line="-1062"/>
+        <location line="+510"/>
         <location line="+136"/>
         <location line="+617"/>
-        <location line="+304"/>
-        <location line="+199"/>
-        <location line="+199"/>
-        <location line="+199"/>
+        <location line="+274"/>
+        <location line="+139"/>
+        <location line="+139"/>
+        <location line="+139"/>
         <source>feedback group addr.</source>
         <translation>Rückmelde-Gruppenadr.</translation>
     </message>
     <message>
-        <location line="-2161"/>
+        <location line="-1941"/>
         <source>indoor-temperature group addr.</source>
         <translation>Gruppenadr. Innentemperatur</translation>
     </message>
@@ -236,34 +236,24 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
     </message>
     <message>
         <location line="+37"/>
-        <location line="+1235"/>
+        <location line="+1225"/>
         <source>mode 1</source>
         <translation>Modus 1</translation>
     </message>
     <message>
-        <location line="-1230"/>
-        <location line="+1429"/>
+        <location line="-1220"/>
+        <location line="+1359"/>
         <source>mode 2</source>
         <translation>Modus 2</translation>
     </message>
     <message>
-        <location line="-1424"/>
-        <location line="+1623"/>
+        <location line="-1354"/>
+        <location line="+1493"/>
         <source>mode 3</source>
         <translation>Modus 3</translation>
     </message>
     <message>
-        <location line="-1578"/>
-        <source>2 bytes</source>
-        <translation>2 Byte</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>1 byte</source>
-        <translation>1 Byte</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="-1433"/>
         <source>setting</source>
         <translation>Einstellen</translation>
     </message>
@@ -354,7 +344,7 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
         <translation>Benutzerdefiniert</translation>
     </message>
     <message>
-        <location line="-1134"/>
+        <location line="-1124"/>
         <source>temperature source:</source>
         <translation>Temperaturquelle:</translation>
     </message>
@@ -384,7 +374,7 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+287"/>
+        <location line="+277"/>
         <source>Fan speed</source>
         <translation>Lüfterstufe</translation>
     </message>
@@ -475,122 +465,46 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
     </message>
     <message>
         <location line="+76"/>
-        <location line="+199"/>
-        <location line="+199"/>
-        <location line="+199"/>
+        <location line="+139"/>
+        <location line="+139"/>
+        <location line="+139"/>
         <source>group addr.</source>
         <translation>Gruppenadr.</translation>
     </message>
     <message>
-        <location line="-576"/>
-        <location line="+199"/>
-        <location line="+199"/>
-        <location line="+199"/>
+        <location line="-396"/>
+        <location line="+139"/>
+        <location line="+139"/>
+        <location line="+139"/>
         <source>length</source>
         <translation>Länge</translation>
     </message>
     <message>
-        <location line="-589"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <source>1 Bit</source>
-        <translation>1 Bit</translation>
-    </message>
-    <message>
-        <location line="-685"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <source>2 Bit</source>
-        <translation>2 Bit</translation>
-    </message>
-    <message>
-        <location line="-685"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <source>4 Bit</source>
-        <translation>4 Bit</translation>
-    </message>
-    <message>
-        <location line="-685"/>
-        <source>6 Bit </source>
-        <translation>6 Bit</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <source>1 Byte</source>
-        <translation>1 Byte</translation>
-    </message>
-    <message>
-        <location line="-685"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <source>2 Byte</source>
-        <translation>2 Byte</translation>
-    </message>
-    <message>
-        <location line="-672"/>
-        <location line="+199"/>
-        <location line="+199"/>
-        <location line="+199"/>
+        <location line="-396"/>
+        <location line="+139"/>
+        <location line="+139"/>
+        <location line="+139"/>
         <source>value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+199"/>
-        <location line="+199"/>
-        <location line="+199"/>
+        <location line="-375"/>
+        <location line="+139"/>
+        <location line="+139"/>
+        <location line="+139"/>
         <source>feedback length</source>
         <translation>Rückmeldelänge</translation>
     </message>
     <message>
-        <location line="-574"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <source>6 Bit</source>
-        <translation>6 Bit</translation>
-    </message>
-    <message>
-        <location line="-569"/>
-        <location line="+199"/>
-        <location line="+199"/>
-        <location line="+199"/>
+        <location line="-396"/>
+        <location line="+139"/>
+        <location line="+139"/>
+        <location line="+139"/>
         <source>feedback value</source>
         <translation>Rückmeldewert</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location line="-121"/>
         <source>mode 4</source>
         <translation>Modus 4</translation>
     </message>
@@ -719,30 +633,30 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
 <context>
     <name>bgMusicSettingDialog_Knx</name>
     <message>
-        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+58"/>
+        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+62"/>
         <location line="+18"/>
         <location line="+34"/>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>send value setting:</source>
         <translation>Sendewerte:</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-68"/>
         <location line="+18"/>
         <location line="+34"/>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>status setting group addr.</source>
         <translation>Einstellungs-Gruppenadr.</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-69"/>
         <location line="+18"/>
-        <location line="+49"/>
+        <location line="+52"/>
         <source>feedback status group addr.</source>
         <translation>Rückmelde-Gruppenadr.</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-37"/>
         <source>telegram setting</source>
         <translation>Telegrammeinstellung</translation>
     </message>
@@ -792,22 +706,12 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
         <translation>--Titel vor/zurück-Parameter--</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>--volume parameter setting--</source>
         <translation>--Lautstärke-Parameter--</translation>
     </message>
     <message>
-        <location line="-8"/>
-        <source>1 bit</source>
-        <translation>1 Bit</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>1 byte</source>
-        <translation>1 Byte</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+1"/>
         <source>length:</source>
         <translation>Länge:</translation>
     </message>

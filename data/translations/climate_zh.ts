@@ -37,12 +37,12 @@
 <context>
     <name>AircondictionSettingDialog_knx</name>
     <message>
-        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+88"/>
+        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+93"/>
         <source>Telegram setting</source>
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+226"/>
         <source>Attention</source>
         <translation>注意</translation>
     </message>
@@ -163,26 +163,26 @@ mode 3 is mode 2 with send values you edit yourself.</source>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+506"/>
+        <location line="+496"/>
         <location line="+98"/>
         <location line="+481"/>
         <source>setting group addr.</source>
         <translation>设置组地址</translation>
     </message>
     <message>
-        <location line="-1072"/>
-        <location line="+520"/>
+        <location line="-1062"/>
+        <location line="+510"/>
         <location line="+136"/>
         <location line="+617"/>
-        <location line="+304"/>
-        <location line="+199"/>
-        <location line="+199"/>
-        <location line="+199"/>
+        <location line="+274"/>
+        <location line="+139"/>
+        <location line="+139"/>
+        <location line="+139"/>
         <source>feedback group addr.</source>
         <translation>反馈组地址</translation>
     </message>
     <message>
-        <location line="-2161"/>
+        <location line="-1941"/>
         <source>indoor-temperature group addr.</source>
         <translation>室内温度组地址</translation>
     </message>
@@ -236,34 +236,24 @@ mode 3 is mode 2 with send values you edit yourself.</source>
     </message>
     <message>
         <location line="+37"/>
-        <location line="+1235"/>
+        <location line="+1225"/>
         <source>mode 1</source>
         <translation>模式 1</translation>
     </message>
     <message>
-        <location line="-1230"/>
-        <location line="+1429"/>
+        <location line="-1220"/>
+        <location line="+1359"/>
         <source>mode 2</source>
         <translation>模式 2</translation>
     </message>
     <message>
-        <location line="-1424"/>
-        <location line="+1623"/>
+        <location line="-1354"/>
+        <location line="+1493"/>
         <source>mode 3</source>
         <translation>模式 3</translation>
     </message>
     <message>
-        <location line="-1578"/>
-        <source>2 bytes</source>
-        <translation>2 Byte</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>1 byte</source>
-        <translation>1 Byte</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="-1433"/>
         <source>setting</source>
         <translation>设置</translation>
     </message>
@@ -354,7 +344,7 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <translation>自定义</translation>
     </message>
     <message>
-        <location line="-1134"/>
+        <location line="-1124"/>
         <source>temperature source:</source>
         <translation>温度来源：</translation>
     </message>
@@ -384,7 +374,7 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <location line="+287"/>
+        <location line="+277"/>
         <source>Fan speed</source>
         <translation>风速</translation>
     </message>
@@ -475,122 +465,46 @@ mode 3 is mode 2 with send values you edit yourself.</source>
     </message>
     <message>
         <location line="+76"/>
-        <location line="+199"/>
-        <location line="+199"/>
-        <location line="+199"/>
+        <location line="+139"/>
+        <location line="+139"/>
+        <location line="+139"/>
         <source>group addr.</source>
         <translation>组地址</translation>
     </message>
     <message>
-        <location line="-576"/>
-        <location line="+199"/>
-        <location line="+199"/>
-        <location line="+199"/>
+        <location line="-396"/>
+        <location line="+139"/>
+        <location line="+139"/>
+        <location line="+139"/>
         <source>length</source>
         <translation>长度</translation>
     </message>
     <message>
-        <location line="-589"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <source>1 Bit</source>
-        <translation>1 Bit</translation>
-    </message>
-    <message>
-        <location line="-685"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <source>2 Bit</source>
-        <translation>2 Bit</translation>
-    </message>
-    <message>
-        <location line="-685"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <source>4 Bit</source>
-        <translation>4 Bit</translation>
-    </message>
-    <message>
-        <location line="-685"/>
-        <source>6 Bit </source>
-        <translation>6 Bit</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <source>1 Byte</source>
-        <translation>1 Byte</translation>
-    </message>
-    <message>
-        <location line="-685"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <source>2 Byte</source>
-        <translation>2 Byte</translation>
-    </message>
-    <message>
-        <location line="-672"/>
-        <location line="+199"/>
-        <location line="+199"/>
-        <location line="+199"/>
+        <location line="-396"/>
+        <location line="+139"/>
+        <location line="+139"/>
+        <location line="+139"/>
         <source>value</source>
         <translation>值</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+199"/>
-        <location line="+199"/>
-        <location line="+199"/>
+        <location line="-375"/>
+        <location line="+139"/>
+        <location line="+139"/>
+        <location line="+139"/>
         <source>feedback length</source>
         <translation>反馈长度</translation>
     </message>
     <message>
-        <location line="-574"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <location line="+106"/>
-        <location line="+93"/>
-        <source>6 Bit</source>
-        <translation>6 Bit</translation>
-    </message>
-    <message>
-        <location line="-569"/>
-        <location line="+199"/>
-        <location line="+199"/>
-        <location line="+199"/>
+        <location line="-396"/>
+        <location line="+139"/>
+        <location line="+139"/>
+        <location line="+139"/>
         <source>feedback value</source>
         <translation>反馈值</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location line="-121"/>
         <source>mode 4</source>
         <translation>模式 4</translation>
     </message>
@@ -719,30 +633,30 @@ mode 3 is mode 2 with send values you edit yourself.</source>
 <context>
     <name>bgMusicSettingDialog_Knx</name>
     <message>
-        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+58"/>
+        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+62"/>
         <location line="+18"/>
         <location line="+34"/>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>send value setting:</source>
         <translation>发送值设置：</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-68"/>
         <location line="+18"/>
         <location line="+34"/>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>status setting group addr.</source>
         <translation>状态设置组地址</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-69"/>
         <location line="+18"/>
-        <location line="+49"/>
+        <location line="+52"/>
         <source>feedback status group addr.</source>
         <translation>状态反馈组地址</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-37"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
@@ -792,22 +706,12 @@ mode 3 is mode 2 with send values you edit yourself.</source>
         <translation>--上一曲/下一曲参数设置--</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>--volume parameter setting--</source>
         <translation>--音量参数设置--</translation>
     </message>
     <message>
-        <location line="-8"/>
-        <source>1 bit</source>
-        <translation>1 Bit</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>1 byte</source>
-        <translation>1 Byte</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+1"/>
         <source>length:</source>
         <translation>长度：</translation>
     </message>

@@ -108,52 +108,7 @@
 <context>
     <name>CustomSettingDialog_Knx</name>
     <message>
-        <location filename="../../dialogs/customsettingdialog_knx.cpp" line="+24"/>
-        <source>1 Bit</source>
-        <translation>1 Bit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>2 Bit</source>
-        <translation>2 Bit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>4 Bit</source>
-        <translation>4 Bit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>6 Bit</source>
-        <translation>6 Bit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>1 Byte(unsigned)</source>
-        <translation>1 Byte(vorzeichenlos)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>2 Byte(unsigned)</source>
-        <translation>2 Byte(vorzeichenlos)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>1 Byte(0...100%)</source>
-        <translation>1 Byte(0...100%)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>2 Byte(signed)</source>
-        <translation>2 Byte(vorzeichenbehaftet)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>2 Byte(float)</source>
-        <translation>2 Byte(Gleitkomma)</translation>
-    </message>
-    <message>
-        <location line="+30"/>
+        <location filename="../../dialogs/customsettingdialog_knx.cpp" line="+43"/>
         <source>parameter setting</source>
         <translation>Parameter</translation>
     </message>
@@ -173,7 +128,7 @@
         <translation>Telegramme</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>group addr. </source>
         <translation>Gruppenadr. </translation>
     </message>

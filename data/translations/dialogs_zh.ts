@@ -108,52 +108,7 @@
 <context>
     <name>CustomSettingDialog_Knx</name>
     <message>
-        <location filename="../../dialogs/customsettingdialog_knx.cpp" line="+24"/>
-        <source>1 Bit</source>
-        <translation>1 Bit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>2 Bit</source>
-        <translation>2 Bit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>4 Bit</source>
-        <translation>4 Bit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>6 Bit</source>
-        <translation>6 Bit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>1 Byte(unsigned)</source>
-        <translation>1 Byte(无符号)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>2 Byte(unsigned)</source>
-        <translation>2 Byte(无符号)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>1 Byte(0...100%)</source>
-        <translation>1 Byte(0...100%)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>2 Byte(signed)</source>
-        <translation>2 Byte(有符号)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>2 Byte(float)</source>
-        <translation>2 Byte(浮点)</translation>
-    </message>
-    <message>
-        <location line="+30"/>
+        <location filename="../../dialogs/customsettingdialog_knx.cpp" line="+43"/>
         <source>parameter setting</source>
         <translation>参数设置</translation>
     </message>
@@ -173,7 +128,7 @@
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>group addr. </source>
         <translation>组地址 </translation>
     </message>

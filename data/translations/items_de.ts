@@ -201,7 +201,7 @@ Adr.:%1</translation>
 <context>
     <name>AirMeterUi</name>
     <message>
-        <location filename="../../items/airmeterui.cpp" line="+239"/>
+        <location filename="../../items/airmeterui.cpp" line="+238"/>
         <source>Air meter</source>
         <translation>Luftgütemesser</translation>
     </message>

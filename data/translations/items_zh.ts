@@ -201,7 +201,7 @@ Addr:%1</source>
 <context>
     <name>AirMeterUi</name>
     <message>
-        <location filename="../../items/airmeterui.cpp" line="+239"/>
+        <location filename="../../items/airmeterui.cpp" line="+238"/>
         <source>Air meter</source>
         <translation>空气质量</translation>
     </message>

@@ -257,29 +257,29 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+20"/>
+        <location line="+31"/>
         <source>Fahrenheit(℉)</source>
         <translation>Fahrenheit(℉)</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-31"/>
         <source>Centigrade(℃)</source>
         <translation>Celsius(℃)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+18"/>
+        <location line="+29"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location line="-18"/>
-        <location line="+18"/>
+        <location line="-29"/>
+        <location line="+29"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-28"/>
         <source>KNX bus</source>
         <translation>KNX-Bus</translation>
     </message>
@@ -340,12 +340,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+8"/>
+        <location line="+19"/>
         <source>Disable</source>
         <translation>Deaktiviert</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-19"/>
         <source>Temperature</source>
         <translation>Temperatur</translation>
     </message>
@@ -363,6 +363,65 @@
         <location line="+1"/>
         <source>VOC</source>
         <translation>VOC</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+3"/>
+        <source>1 Bit</source>
+        <translation>1 Bit</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+3"/>
+        <source>2 Bit</source>
+        <translation>2 Bit</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <location line="+3"/>
+        <source>4 Bit</source>
+        <translation>4 Bit</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+3"/>
+        <source>6 Bit</source>
+        <translation>6 Bit</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>1 Byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Byte</source>
+        <translation>2 Byte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 Byte(unsigned)</source>
+        <translation>1 Byte(vorzeichenlos)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Byte(unsigned)</source>
+        <translation>2 Byte(vorzeichenlos)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Byte(0...100%)</source>
+        <translation>1 Byte(0...100%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Byte(signed)</source>
+        <translation>2 Byte(vorzeichenbehaftet)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Byte(float)</source>
+        <translation>2 Byte(Gleitkomma)</translation>
     </message>
     <message>
         <location line="+2"/>

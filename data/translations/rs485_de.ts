@@ -29,7 +29,12 @@
         <translation>Benutzerdefiniert – Telegramme</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+31"/>
+        <source>No address set</source>
+        <translation>Keine Adresse eingestellt</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -59,41 +64,39 @@
         <translation>Die Prüfart %1 des Projekts ist unbekannt, daher werden keine Telegramme angezeigt. Wählen Sie die Prüfart in den allgemeinen Einstellungen.</translation>
     </message>
     <message>
-        <location filename="../../rs485/rs485telegrams.cpp" line="+20"/>
+        <location filename="../../rs485/rs485telegrams.cpp" line="+21"/>
         <location line="+20"/>
-        <location line="+35"/>
-        <location line="+57"/>
+        <location line="+104"/>
         <location line="+107"/>
         <source>Open message:</source>
         <translation>Telegramm Ein:</translation>
     </message>
     <message>
-        <location line="-216"/>
+        <location line="-228"/>
         <location line="+20"/>
-        <location line="+92"/>
+        <location line="+104"/>
         <location line="+107"/>
         <source>Feedback message(open):</source>
         <translation>Rückmeldung (Ein):</translation>
     </message>
     <message>
-        <location line="-216"/>
+        <location line="-228"/>
         <location line="+20"/>
-        <location line="+32"/>
-        <location line="+60"/>
+        <location line="+104"/>
         <location line="+107"/>
         <source>Close message:</source>
         <translation>Telegramm Aus:</translation>
     </message>
     <message>
-        <location line="-216"/>
+        <location line="-228"/>
         <location line="+20"/>
-        <location line="+92"/>
+        <location line="+104"/>
         <location line="+107"/>
         <source>Feedback message(close):</source>
         <translation>Rückmeldung (Aus):</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-208"/>
         <source>Dimming up message:</source>
         <translation>Telegramm Heller:</translation>
     </message>
@@ -108,12 +111,7 @@
         <translation>Telegramm Dunkler:</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>Stop message:</source>
-        <translation>Telegramm Stopp:</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+58"/>
         <source>Cool mode message:</source>
         <translation>Telegramm Modus Kühlen:</translation>
     </message>
@@ -133,7 +131,7 @@
         <translation>Rückmeldung (Modus Heizen):</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-64"/>
         <source>Absolute dimming message:</source>
         <translation>Telegramm Absolutwert:</translation>
     </message>
@@ -143,7 +141,25 @@
         <translation>Rückmeldung (Absolutwert):</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+13"/>
+        <source>Open message:</source>
+        <comment>curtain</comment>
+        <translation>Telegramm Auf:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close message:</source>
+        <comment>curtain</comment>
+        <translation>Telegramm Zu:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop message:</source>
+        <comment>curtain</comment>
+        <translation>Telegramm Stopp:</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>Dehumidify mode message:</source>
         <translation>Telegramm Modus Entfeuchten:</translation>
     </message>
@@ -389,39 +405,37 @@
 </translation>
     </message>
     <message>
-        <location filename="../../rs485/rs485telegrams.cpp" line="-272"/>
+        <location filename="../../rs485/rs485telegrams.cpp" line="-284"/>
         <location line="+20"/>
-        <location line="+35"/>
         <source>send message(open): </source>
         <translation>Sendetelegramm (Ein): </translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-17"/>
         <location line="+20"/>
-        <location line="+92"/>
+        <location line="+104"/>
         <location line="+107"/>
         <source>feedback message(open):</source>
         <translation>Rückmeldetelegramm (Ein):</translation>
     </message>
     <message>
-        <location line="-216"/>
+        <location line="-228"/>
         <location line="+20"/>
-        <location line="+32"/>
-        <location line="+60"/>
+        <location line="+104"/>
         <location line="+107"/>
         <source>send message(close): </source>
         <translation>Sendetelegramm (Aus): </translation>
     </message>
     <message>
-        <location line="-216"/>
+        <location line="-228"/>
         <location line="+20"/>
-        <location line="+92"/>
+        <location line="+104"/>
         <location line="+107"/>
         <source>feedback message(close):</source>
         <translation>Rückmeldetelegramm (Aus):</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-208"/>
         <source>send message(dimming up):</source>
         <translation>Sendetelegramm (heller):</translation>
     </message>
@@ -446,12 +460,25 @@
         <translation>Rückmeldetelegramm (Absolutwert):</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
+        <source>send message(open): </source>
+        <comment>curtain</comment>
+        <translation>Sendetelegramm (Auf): </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>send message(close): </source>
+        <comment>curtain</comment>
+        <translation>Sendetelegramm (Zu): </translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>send message(stop): </source>
+        <comment>curtain</comment>
         <translation>Sendetelegramm (Stopp): </translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+33"/>
         <source>send message(cool mode): </source>
         <translation>Sendetelegramm (Modus Kühlen): </translation>
     </message>

@@ -29,7 +29,12 @@
         <translation>自定义报文</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+31"/>
+        <source>No address set</source>
+        <translation>未设置地址</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -59,41 +64,39 @@
         <translation>工程的校验方式 %1 无法识别，因此不显示报文。请在常规设置中选择校验方式。</translation>
     </message>
     <message>
-        <location filename="../../rs485/rs485telegrams.cpp" line="+20"/>
+        <location filename="../../rs485/rs485telegrams.cpp" line="+21"/>
         <location line="+20"/>
-        <location line="+35"/>
-        <location line="+57"/>
+        <location line="+104"/>
         <location line="+107"/>
         <source>Open message:</source>
         <translation>打开报文：</translation>
     </message>
     <message>
-        <location line="-216"/>
+        <location line="-228"/>
         <location line="+20"/>
-        <location line="+92"/>
+        <location line="+104"/>
         <location line="+107"/>
         <source>Feedback message(open):</source>
         <translation>反馈报文(打开)：</translation>
     </message>
     <message>
-        <location line="-216"/>
+        <location line="-228"/>
         <location line="+20"/>
-        <location line="+32"/>
-        <location line="+60"/>
+        <location line="+104"/>
         <location line="+107"/>
         <source>Close message:</source>
         <translation>关闭报文：</translation>
     </message>
     <message>
-        <location line="-216"/>
+        <location line="-228"/>
         <location line="+20"/>
-        <location line="+92"/>
+        <location line="+104"/>
         <location line="+107"/>
         <source>Feedback message(close):</source>
         <translation>反馈报文(关闭)：</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-208"/>
         <source>Dimming up message:</source>
         <translation>调亮报文：</translation>
     </message>
@@ -108,12 +111,7 @@
         <translation>调暗报文：</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>Stop message:</source>
-        <translation>停止报文：</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+58"/>
         <source>Cool mode message:</source>
         <translation>制冷模式报文：</translation>
     </message>
@@ -133,7 +131,7 @@
         <translation>反馈报文(制热模式)：</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-64"/>
         <source>Absolute dimming message:</source>
         <translation>绝对调光报文：</translation>
     </message>
@@ -143,7 +141,25 @@
         <translation>反馈报文(绝对调光)：</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+13"/>
+        <source>Open message:</source>
+        <comment>curtain</comment>
+        <translation>开报文：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close message:</source>
+        <comment>curtain</comment>
+        <translation>关报文：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop message:</source>
+        <comment>curtain</comment>
+        <translation>停报文：</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>Dehumidify mode message:</source>
         <translation>除湿模式报文：</translation>
     </message>
@@ -389,39 +405,37 @@
 </translation>
     </message>
     <message>
-        <location filename="../../rs485/rs485telegrams.cpp" line="-272"/>
+        <location filename="../../rs485/rs485telegrams.cpp" line="-284"/>
         <location line="+20"/>
-        <location line="+35"/>
         <source>send message(open): </source>
         <translation>发送报文(打开)： </translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-17"/>
         <location line="+20"/>
-        <location line="+92"/>
+        <location line="+104"/>
         <location line="+107"/>
         <source>feedback message(open):</source>
         <translation>反馈报文(打开)：</translation>
     </message>
     <message>
-        <location line="-216"/>
+        <location line="-228"/>
         <location line="+20"/>
-        <location line="+32"/>
-        <location line="+60"/>
+        <location line="+104"/>
         <location line="+107"/>
         <source>send message(close): </source>
         <translation>发送报文(关闭)： </translation>
     </message>
     <message>
-        <location line="-216"/>
+        <location line="-228"/>
         <location line="+20"/>
-        <location line="+92"/>
+        <location line="+104"/>
         <location line="+107"/>
         <source>feedback message(close):</source>
         <translation>反馈报文(关闭)：</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-208"/>
         <source>send message(dimming up):</source>
         <translation>发送报文(调亮)：</translation>
     </message>
@@ -446,12 +460,25 @@
         <translation>反馈报文(绝对调光)：</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>send message(stop): </source>
-        <translation>发送报文(停止)： </translation>
+        <location line="+13"/>
+        <source>send message(open): </source>
+        <comment>curtain</comment>
+        <translation>发送报文(开)： </translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+3"/>
+        <source>send message(close): </source>
+        <comment>curtain</comment>
+        <translation>发送报文(关)： </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>send message(stop): </source>
+        <comment>curtain</comment>
+        <translation>发送报文(停)： </translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>send message(cool mode): </source>
         <translation>发送报文(制冷模式)： </translation>
     </message>

@@ -13,65 +13,6 @@
     <name>ViewTree</name>
     <message>
         <location filename="../../tree/viewtree.cpp" line="+34"/>
-        <location line="+3"/>
-        <source>1 Bit</source>
-        <translation>1 Bit</translation>
-    </message>
-    <message>
-        <location line="-3"/>
-        <location line="+3"/>
-        <source>2 Bit</source>
-        <translation>2 Bit</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <location line="+3"/>
-        <source>4 Bit</source>
-        <translation>4 Bit</translation>
-    </message>
-    <message>
-        <location line="-3"/>
-        <location line="+3"/>
-        <source>6 Bit</source>
-        <translation>6 Bit</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>1 Byte</source>
-        <translation>1 Byte</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>2 Byte</source>
-        <translation>2 Byte</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>1 Byte(unsigned)</source>
-        <translation>1 Byte(vorzeichenlos)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>2 Byte(unsigned)</source>
-        <translation>2 Byte(vorzeichenlos)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>1 Byte(0...100%)</source>
-        <translation>1 Byte(0...100%)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>2 Byte(signed)</source>
-        <translation>2 Byte(vorzeichenbehaftet)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>2 Byte(float)</source>
-        <translation>2 Byte(Gleitkomma)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
@@ -91,7 +32,7 @@
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location filename="../../tree/viewtreerows.cpp" line="+282"/>
+        <location filename="../../tree/viewtreerows.cpp" line="+283"/>
         <source>Cooling</source>
         <translation>Kühlen</translation>
     </message>
@@ -133,26 +74,26 @@
     </message>
     <message>
         <location line="+117"/>
-        <location line="+725"/>
+        <location line="+755"/>
         <location line="+7"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-731"/>
-        <location line="+733"/>
+        <location line="-761"/>
+        <location line="+763"/>
         <source>coordinates</source>
         <translation>Koordinaten</translation>
     </message>
     <message>
-        <location line="-732"/>
-        <location line="+733"/>
+        <location line="-762"/>
+        <location line="+763"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location line="-732"/>
-        <location line="+733"/>
+        <location line="-762"/>
+        <location line="+763"/>
         <source>y</source>
         <translation>y</translation>
     </message>
@@ -174,22 +115,22 @@
         <location line="+32"/>
         <location line="+46"/>
         <location line="+22"/>
-        <location line="+421"/>
+        <location line="+428"/>
         <location line="+32"/>
         <source>telegram setting</source>
         <translation>Telegramme</translation>
     </message>
     <message>
-        <location line="-575"/>
+        <location line="-582"/>
         <location line="+69"/>
         <location line="+35"/>
-        <location line="+449"/>
+        <location line="+456"/>
         <location line="+10"/>
         <source>length</source>
         <translation>Länge</translation>
     </message>
     <message>
-        <location line="-561"/>
+        <location line="-568"/>
         <location line="+25"/>
         <location line="+43"/>
         <location line="+35"/>
@@ -200,12 +141,12 @@
     <message>
         <location line="-122"/>
         <location line="+28"/>
-        <location line="+557"/>
+        <location line="+564"/>
         <source>status addr.</source>
         <translation>Statusadr.</translation>
     </message>
     <message>
-        <location line="-581"/>
+        <location line="-588"/>
         <location line="+32"/>
         <location line="+46"/>
         <location line="+25"/>
@@ -679,12 +620,12 @@
         <location line="+3"/>
         <location line="+16"/>
         <location line="+16"/>
-        <location line="+84"/>
+        <location line="+87"/>
         <source>send value setting:</source>
         <translation>Sendewerte:</translation>
     </message>
     <message>
-        <location line="-114"/>
+        <location line="-117"/>
         <location line="+61"/>
         <source>feedback group addr.</source>
         <translation>Rückmelde-Gruppenadr.</translation>
@@ -767,18 +708,18 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+50"/>
+        <location line="+57"/>
         <source>setting</source>
         <translation>Einstellung</translation>
     </message>
     <message>
-        <location line="-49"/>
-        <location line="+50"/>
+        <location line="-56"/>
+        <location line="+57"/>
         <source>mode</source>
         <translation>Modus</translation>
     </message>
     <message>
-        <location line="-252"/>
+        <location line="-259"/>
         <location line="+203"/>
         <source>Fan speed</source>
         <translation>Lüfterstufe</translation>
@@ -865,40 +806,40 @@
     </message>
     <message>
         <location line="+47"/>
-        <location line="+49"/>
+        <location line="+56"/>
         <source>status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+53"/>
+        <location line="-54"/>
+        <location line="+60"/>
         <source>addr setting</source>
         <translation>Adresseinstellung</translation>
     </message>
     <message>
-        <location line="-52"/>
-        <location line="+53"/>
+        <location line="-59"/>
+        <location line="+60"/>
         <source>mode addr</source>
         <translation>Modus-Adr.</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-59"/>
         <source>speed addr</source>
         <translation>Lüfterstufen-Adr.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+52"/>
+        <location line="+59"/>
         <source>status addr</source>
         <translation>Status-Adr.</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-58"/>
         <source>temperature addr</source>
         <translation>Temperatur-Adr.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>power setting</source>
         <translation>Ein/Aus-Einstellung</translation>
     </message>
@@ -918,7 +859,7 @@
         <translation>Audioquellen-Einstellung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>previous/next track setting</source>
         <translation>Titel vor/zurück-Einstellung</translation>
     </message>
@@ -928,7 +869,7 @@
         <translation>Lautstärke-Einstellung</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>setting addr.</source>
         <translation>Stell-Adr.</translation>
     </message>

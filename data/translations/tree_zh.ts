@@ -12,27 +12,27 @@
 <context>
     <name>ViewTree</name>
     <message>
-        <location filename="../../tree/viewtreerows.cpp" line="+32"/>
+        <location filename="../../tree/viewtreerows.cpp" line="+33"/>
         <location line="+27"/>
         <location line="+32"/>
         <location line="+46"/>
         <location line="+22"/>
-        <location line="+421"/>
+        <location line="+428"/>
         <location line="+32"/>
         <source>telegram setting</source>
         <translation>报文设置</translation>
     </message>
     <message>
-        <location line="-575"/>
+        <location line="-582"/>
         <location line="+69"/>
         <location line="+35"/>
-        <location line="+449"/>
+        <location line="+456"/>
         <location line="+10"/>
         <source>length</source>
         <translation>长度</translation>
     </message>
     <message>
-        <location line="-561"/>
+        <location line="-568"/>
         <location line="+25"/>
         <location line="+43"/>
         <location line="+35"/>
@@ -43,12 +43,12 @@
     <message>
         <location line="-122"/>
         <location line="+28"/>
-        <location line="+557"/>
+        <location line="+564"/>
         <source>status addr.</source>
         <translation>状态地址</translation>
     </message>
     <message>
-        <location line="-581"/>
+        <location line="-588"/>
         <location line="+32"/>
         <location line="+46"/>
         <location line="+25"/>
@@ -522,12 +522,12 @@
         <location line="+3"/>
         <location line="+16"/>
         <location line="+16"/>
-        <location line="+84"/>
+        <location line="+87"/>
         <source>send value setting:</source>
         <translation>发送值设置：</translation>
     </message>
     <message>
-        <location line="-114"/>
+        <location line="-117"/>
         <location line="+61"/>
         <source>feedback group addr.</source>
         <translation>反馈组地址</translation>
@@ -610,18 +610,18 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+50"/>
+        <location line="+57"/>
         <source>setting</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location line="-49"/>
-        <location line="+50"/>
+        <location line="-56"/>
+        <location line="+57"/>
         <source>mode</source>
         <translation>模式</translation>
     </message>
     <message>
-        <location line="-252"/>
+        <location line="-259"/>
         <location line="+203"/>
         <source>Fan speed</source>
         <translation>风速</translation>
@@ -708,40 +708,40 @@
     </message>
     <message>
         <location line="+47"/>
-        <location line="+49"/>
+        <location line="+56"/>
         <source>status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+53"/>
+        <location line="-54"/>
+        <location line="+60"/>
         <source>addr setting</source>
         <translation>地址设置</translation>
     </message>
     <message>
-        <location line="-52"/>
-        <location line="+53"/>
+        <location line="-59"/>
+        <location line="+60"/>
         <source>mode addr</source>
         <translation>模式地址</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-59"/>
         <source>speed addr</source>
         <translation>风速地址</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+52"/>
+        <location line="+59"/>
         <source>status addr</source>
         <translation>状态地址</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-58"/>
         <source>temperature addr</source>
         <translation>温度地址</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>power setting</source>
         <translation>电源设置</translation>
     </message>
@@ -761,7 +761,7 @@
         <translation>音源设置</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>previous/next track setting</source>
         <translation>上一曲/下一曲设置</translation>
     </message>
@@ -771,7 +771,7 @@
         <translation>音量设置</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>setting addr.</source>
         <translation>设置地址</translation>
     </message>
@@ -892,65 +892,6 @@
     </message>
     <message>
         <location filename="../../tree/viewtree.cpp" line="+34"/>
-        <location line="+3"/>
-        <source>1 Bit</source>
-        <translation>1 Bit</translation>
-    </message>
-    <message>
-        <location line="-3"/>
-        <location line="+3"/>
-        <source>2 Bit</source>
-        <translation>2 Bit</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <location line="+3"/>
-        <source>4 Bit</source>
-        <translation>4 Bit</translation>
-    </message>
-    <message>
-        <location line="-3"/>
-        <location line="+3"/>
-        <source>6 Bit</source>
-        <translation>6 Bit</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>1 Byte</source>
-        <translation>1 Byte</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>2 Byte</source>
-        <translation>2 Byte</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>1 Byte(unsigned)</source>
-        <translation>1 Byte(无符号)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>2 Byte(unsigned)</source>
-        <translation>2 Byte(无符号)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>1 Byte(0...100%)</source>
-        <translation>1 Byte(0...100%)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>2 Byte(signed)</source>
-        <translation>2 Byte(有符号)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>2 Byte(float)</source>
-        <translation>2 Byte(浮点)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>High</source>
         <translation>高</translation>
     </message>
@@ -970,7 +911,7 @@
         <translation>低</translation>
     </message>
     <message>
-        <location filename="../../tree/viewtreerows.cpp" line="-349"/>
+        <location filename="../../tree/viewtreerows.cpp" line="-356"/>
         <source>Cooling</source>
         <translation>制冷</translation>
     </message>
@@ -1012,26 +953,26 @@
     </message>
     <message>
         <location line="+117"/>
-        <location line="+725"/>
+        <location line="+755"/>
         <location line="+7"/>
         <source>name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="-731"/>
-        <location line="+733"/>
+        <location line="-761"/>
+        <location line="+763"/>
         <source>coordinates</source>
         <translation>坐标</translation>
     </message>
     <message>
-        <location line="-732"/>
-        <location line="+733"/>
+        <location line="-762"/>
+        <location line="+763"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location line="-732"/>
-        <location line="+733"/>
+        <location line="-762"/>
+        <location line="+763"/>
         <source>y</source>
         <translation>y</translation>
     </message>

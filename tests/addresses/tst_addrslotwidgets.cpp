@@ -204,7 +204,7 @@ void tst_AddrSlotWidgets::airConditionShowsItsModeScheme()
     // Mode objects have names for the six button lengths only.
     QCOMPARE(list.lengthLabel(12)->text(), QStringLiteral("2 Byte"));
     QCOMPARE(list.lengthLabel(13)->text(), QStringLiteral("1 Bit"));
-    QCOMPARE(list.lengthLabel(8)->text(), QStringLiteral("1 byte"));
+    QCOMPARE(list.lengthLabel(8)->text(), QStringLiteral("1 Byte"));
     list.slotButton(12)->click();
     QCOMPARE(shown(list.lengthLabel(12)), QStringLiteral("1 Byte (red)"));
     list.slotButton(4)->click();
@@ -255,9 +255,15 @@ void tst_AddrSlotWidgets::musicVolumeLengthFollowsItsType_data()
     QTest::addColumn<QString>("dropped");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("preview");
-    QTest::newRow("bit, byte dropped") << 0 << "1 Byte" << "1 bit" << "1 byte (red)";
-    QTest::newRow("byte, bit dropped") << 1 << "1 Bit" << "1 byte" << "1 bit (red)";
-    QTest::newRow("negative, float dropped") << -1 << "2 Byte(float)" << "1 bit" << "1 bit";
+    QTest::newRow("bit, byte dropped") << 0 << "1 Byte"
+                                       << "1 Bit"
+                                       << "1 Byte (red)";
+    QTest::newRow("byte, bit dropped") << 1 << "1 Bit"
+                                       << "1 Byte"
+                                       << "1 Bit (red)";
+    QTest::newRow("negative, float dropped") << -1 << "2 Byte(float)"
+                                             << "1 Bit"
+                                             << "1 Bit";
 }
 
 void tst_AddrSlotWidgets::musicVolumeLengthFollowsItsType()
@@ -273,7 +279,8 @@ void tst_AddrSlotWidgets::musicVolumeLengthFollowsItsType()
     list.setAddress(QStringLiteral("1/2/3"), dropped);
     QCOMPARE(visibleSlots(list), range(0, 10));
     QCOMPARE(list.lengthLabel(9)->text(), before);
-    QCOMPARE(list.lengthLabel(5)->text(), QStringLiteral("1 bit"));
+    // The play mode is fed back as it is set, in one byte.
+    QCOMPARE(list.lengthLabel(5)->text(), QStringLiteral("1 Byte"));
     list.slotButton(9)->click();
     QCOMPARE(shown(list.lengthLabel(9)), preview);
     QCOMPARE(shown(list.lengthLabel(10)), preview);

@@ -1,5 +1,6 @@
 #include "addresses/addrtarget.h"
 #include "model/busformat.h"
+#include "model/optiontexts.h"
 
 #include <QtTest>
 
@@ -10,7 +11,7 @@ class tst_AddrTarget : public QObject
 private slots:
     void lengthCodeKnowsTheNineStoredNames_data();
     void lengthCodeKnowsTheNineStoredNames();
-    void lengthNamesFollowTheStoredTexts();
+    void lengthNamesAreThoseOfTheSharedLists();
     void droppedLengthIsStoredOnlyWhereTheObjectTakesIt_data();
     void droppedLengthIsStoredOnlyWhereTheObjectTakesIt();
     void emptyAddressWritesNothing();
@@ -36,10 +37,13 @@ void tst_AddrTarget::lengthCodeKnowsTheNineStoredNames()
     QCOMPARE(AddrTarget::lengthCode(text), code);
 }
 
-void tst_AddrTarget::lengthNamesFollowTheStoredTexts()
+void tst_AddrTarget::lengthNamesAreThoseOfTheSharedLists()
 {
+    // The nine telegram lengths tell their unsigned lengths from the signed and float ones.
+    const QStringList telegram = OptionTexts::texts(OptionTexts::TelegramLengths);
     for (int code = 0; code < BusFormat::LengthCodeCount; ++code)
-        QCOMPARE(AddrTarget::lengthName(code), BusFormat::lengthText(code));
+        QCOMPARE(AddrTarget::lengthName(code), telegram.at(code));
+    QCOMPARE(AddrTarget::lengthName(5), QStringLiteral("2 Byte(unsigned)"));
     QCOMPARE(AddrTarget::lengthName(9), QStringLiteral("1 Bit"));
     QCOMPARE(AddrTarget::lengthName(-1), QStringLiteral("1 Bit"));
     QCOMPARE(AddrTarget::lengthName(6, BusFormat::ButtonLengthCodeCount), QStringLiteral("1 Bit"));

@@ -290,4 +290,24 @@ inline QStringList previewRows(const QDialog *preview, const QString &label)
     return texts;
 }
 
+// The telegram rows of a preview: the telegrams shown, and how many rows show none but say
+// that their function has no address.
+struct PreviewTelegrams
+{
+    QStringList shown;
+    int withoutAddress = 0;
+};
+
+inline PreviewTelegrams previewTelegrams(const QDialog *preview)
+{
+    PreviewTelegrams rows;
+    for (const QLineEdit *edit : preview->findChildren<QLineEdit *>()) {
+        if (!edit->text().isEmpty())
+            rows.shown << edit->text();
+        else if (edit->placeholderText() == QLatin1String("No address set"))
+            ++rows.withoutAddress;
+    }
+    return rows;
+}
+
 } // namespace ClimateFixture

@@ -54,6 +54,7 @@ private slots:
     void rs485PreviewShowsTheTypedAddress();
     void rs485PreviewWaitsForARefusedAddress();
     void rs485PreviewNeedsAnAddress();
+    void rs485PreviewShowsNoTelegramWithoutAnAddress();
     void rs485TemperatureIsClampedToThePanelsRange();
 };
 
@@ -416,9 +417,9 @@ void tst_AirCondition::temperatureModeRows_data()
     QTest::addColumn<QString>("length");
     QTest::addColumn<bool>("settingRow");
 
-    QTest::newRow("mode 1") << 0 << "2 bytes" << false;
-    QTest::newRow("mode 2") << 1 << "1 byte" << false;
-    QTest::newRow("mode 3") << 2 << "1 byte" << true;
+    QTest::newRow("mode 1") << 0 << "2 Byte" << false;
+    QTest::newRow("mode 2") << 1 << "1 Byte" << false;
+    QTest::newRow("mode 3") << 2 << "1 Byte" << true;
 }
 
 void tst_AirCondition::temperatureModeRows()
@@ -576,6 +577,29 @@ void tst_AirCondition::rs485PreviewNeedsAnAddress()
     child<QPushButton>(dialog, "pushButton_show_messages")->click();
     QVERIFY(dialog->findChild<MessageShow *>());
     QCOMPARE(messages.shown.size(), 1);
+}
+
+// A function without an address sends nothing, as the exported file leaves it out: its rows
+// show no telegram and say so, never a telegram "0".
+void tst_AirCondition::rs485PreviewShowsNoTelegramWithoutAnAddress()
+{
+    Testing::ScriptedMessages messages;
+    AircondictionSettingDialog *dialog = openDialog(fullAirCondition(51));
+    for (const char *field : {"lineEdit_mode_addr", "lineEdit_status_addr", "lineEdit_temperature_addr"})
+        type(dialog, field, QString());
+    type(dialog, "lineEdit_speed_addr", QStringLiteral("3/4"));
+    child<QPushButton>(dialog, "pushButton_show_messages")->click();
+
+    auto *preview = dialog->findChild<MessageShow *>();
+    QVERIFY(preview);
+    QCOMPARE(messages.shown.size(), 0);
+    const PreviewTelegrams rows = previewTelegrams(preview);
+    // The fan speed's eight telegrams; mode (8), on/off (4) and temperature (3) show none.
+    QCOMPARE(rows.shown.size(), 8);
+    for (const QString &telegram : rows.shown)
+        QVERIFY2(telegram.mid(6).startsWith(QLatin1String("03 04 14 03")), qPrintable(telegram));
+    QCOMPARE(rows.withoutAddress, 15);
+    QCOMPARE(previewRows(preview, QStringLiteral("Open message:")), QStringList{QString()});
 }
 
 void tst_AirCondition::rs485TemperatureIsClampedToThePanelsRange()

@@ -44,6 +44,7 @@ private slots:
     void rs485FreshDialogShowsFirstChoices();
     void rs485PreviewShowsTheTypedAddresses_data();
     void rs485PreviewShowsTheTypedAddresses();
+    void rs485PreviewShowsNoTelegramWithoutAnAddress();
 };
 
 namespace {
@@ -398,6 +399,30 @@ void tst_BgMusic::rs485PreviewShowsTheTypedAddresses()
     for (const QLineEdit *row : rows)
         QVERIFY(!row->text().isEmpty());
     QVERIFY(!previewRows(preview, QStringLiteral("Volume up message:")).value(0).isEmpty());
+}
+
+// A function without an address sends nothing, as the exported file leaves it out: its rows
+// show no telegram and say so, never a telegram "0".
+void tst_BgMusic::rs485PreviewShowsNoTelegramWithoutAnAddress()
+{
+    Testing::ScriptedMessages messages;
+    BgMusicSettingDialog *dialog = openDialog(fullBgMusic(51));
+    for (const char *field : {"lineEdit_mode_addr", "lineEdit_status_addr", "lineEdit_play_addr",
+                              "lineEdit_audio_source_addr", "lineEdit_music_change_addr"})
+        type(dialog, field, QString());
+    type(dialog, "lineEdit_volume_addr", QStringLiteral("7/8"));
+    child<QPushButton>(dialog, "pushButton_show_messages")->click();
+
+    auto *preview = dialog->findChild<MessageShow *>();
+    QVERIFY(preview);
+    QCOMPARE(messages.shown.size(), 0);
+    const PreviewTelegrams rows = previewTelegrams(preview);
+    // Volume up and down; play mode (8), track (2), on/off (4), play/stop (4) and source (8)
+    // show none.
+    QCOMPARE(rows.shown.size(), 2);
+    for (const QString &telegram : rows.shown)
+        QVERIFY2(telegram.startsWith(QLatin1String("A5 5A 07 08 15 03")), qPrintable(telegram));
+    QCOMPARE(rows.withoutAddress, 26);
 }
 
 QTEST_MAIN(tst_BgMusic)

@@ -85,26 +85,24 @@ void tst_Form::choiceLists_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("items");
 
-    const QStringList lengths {"1 Bit", "2 Bit", "4 Bit", "6 Bit", "1 Byte", "2 Byte"};
     // The unit's right parenthesis is the full-width one.
     QTest::newRow("unit") << "comboBox_isCentigrade" << QStringList {QString::fromUtf8("Fahrenheit(℉)"),
                                                                      QString::fromUtf8("Centigrade(℃)")};
     QTest::newRow("auto switching") << "comboBox_is_auto_change" << QStringList {"No", "Yes"};
     QTest::newRow("sensor") << "comboBox_temperature_sensor_mode" << QStringList {"KNX bus", "internal sensor"};
     QTest::newRow("active read") << "comboBox_is_active_read_temp" << QStringList {"No", "Yes"};
-    QTest::newRow("temperature mode") << "comboBox_mode_temperature" << QStringList {"mode 1", "mode 2", "mode 3"};
-    QTest::newRow("mode length") << "comboBox_temperature_mode_length" << QStringList {"2 bytes", "1 byte"};
+    QTest::newRow("temperature mode") << "comboBox_mode_temperature" << QStringList{"mode 1", "mode 2", "mode 3"};
     QTest::newRow("up-down") << "comboBox_temp_updown_func"
                              << QStringList {"disable", "up/down(1/0)", "up/down(0/1)"};
     QTest::newRow("power") << "comboBox_mode_power" << QStringList {"on/off=1/0", "on/off=0/1"};
     QTest::newRow("fan speed") << "comboBox_mode_fanspeed"
                                << QStringList {"Fixed value", "Custom(value)", "Custom(range)"};
     QTest::newRow("work mode") << "comboBox_mode" << QStringList {"default(1 byte)", "custom(1 byte)", "custom"};
-    QStringList firstLengths = lengths;
-    firstLengths[3] = QStringLiteral("6 Bit ");
-    QTest::newRow("mode 1 length") << "comboBox_mode1_custom_length" << firstLengths;
-    QTest::newRow("mode 1 feedback length") << "comboBox_mode1_custom_feedback_length" << lengths;
-    QTest::newRow("mode 4 length") << "comboBox_mode4_custom_length" << lengths;
+    // The length boxes are filled by the dialog from the list every window names lengths by.
+    QTest::newRow("mode length") << "comboBox_temperature_mode_length" << QStringList();
+    QTest::newRow("mode 1 length") << "comboBox_mode1_custom_length" << QStringList();
+    QTest::newRow("mode 1 feedback length") << "comboBox_mode1_custom_feedback_length" << QStringList();
+    QTest::newRow("mode 4 length") << "comboBox_mode4_custom_length" << QStringList();
 }
 
 void tst_Form::choiceLists()
@@ -114,7 +112,7 @@ void tst_Form::choiceLists()
     auto *combo = m_host->findChild<QComboBox *>(name);
     QVERIFY(combo);
     QCOMPARE(itemsOf(combo), items);
-    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(combo->currentIndex(), items.isEmpty() ? -1 : 0);
 }
 
 void tst_Form::numberFields_data()

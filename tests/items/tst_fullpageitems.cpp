@@ -760,14 +760,14 @@ void tst_FullPageItems::airMeterTooltips_data()
     QTest::addColumn<QString>("tooltip");
 
     QTest::newRow("aqi two pages") << QPointF(80, 80)
-                                   << "[AQI]\npage_1:\n addr:1/1/1\n length:1 bit\n\npage_2:\n addr:\n length:2 byte\n";
+                                   << "[AQI]\npage_1:\n addr:1/1/1\n length:1 Bit\n\npage_2:\n addr:\n length:2 Byte\n";
     QTest::newRow("on the left edge of the aqi circle") << QPointF(50, 80) << "Air meter";
     QTest::newRow("function 2 between 90 and 92") << QPointF(200, 91)
-                                                  << "[function 2]\npage_1:\n name:Disable\n addr:\n length:2 byte\n"
-                                                     "\npage_2:\n name:RH\n addr:\n length:2 byte\n";
+                                                  << "[function 2]\npage_1:\n name:Disable\n addr:\n length:2 Byte\n"
+                                                     "\npage_2:\n name:RH\n addr:\n length:2 Byte\n";
     QTest::newRow("function 3 between 133 and 135") << QPointF(200, 134)
-                                                    << "[function 3]\npage_1:\n name:PM2.5\n addr:\n length:2 byte\n"
-                                                       "\npage_2:\n name:PM2.5\n addr:\n length:2 byte\n";
+                                                    << "[function 3]\npage_1:\n name:PM2.5\n addr:\n length:2 Byte\n"
+                                                       "\npage_2:\n name:PM2.5\n addr:\n length:2 Byte\n";
     QTest::newRow("page number") << QPointF(60, 160) << "[page number]\ncurrent page number:2";
     QTest::newRow("near the border") << QPointF(190, 3) << "Air meter";
 }

@@ -4,7 +4,9 @@
 #include "messagefixture.h"
 #include "model/processsettings.h"
 #include "project/mydatabase.h"
+#include "rs485/crc_check.h"
 #include "scriptedseams.h"
+#include "translation.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,6 +70,8 @@ private slots:
     void failedWriteIsReportedAndKeepsThePreviousFile();
     void secondExportReplacesTheFile();
     void controlsWithRefusedTextsAreNamedAfterWriting();
+    void curtainTelegramsSayOpenAndCloseInEveryLanguage_data();
+    void curtainTelegramsSayOpenAndCloseInEveryLanguage();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -296,6 +300,53 @@ void TestMessageExport::controlsWithRefusedTextsAreNamedAfterWriting()
     const QString text = m_messages->lastText();
     QVERIFY2(text.contains("\nStairs\nCellar\nPorch"), qPrintable(text));
     QVERIFY(!text.contains("Hall"));
+}
+
+// The file names a curtain's telegrams as the windows do: open and close, not a switch's on
+// and off, in the interface language it is exported in.
+void TestMessageExport::curtainTelegramsSayOpenAndCloseInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("qm");
+    QTest::addColumn<QStringList>("curtain");
+    QTest::addColumn<QString>("switchOpen");
+    QTest::newRow("English") << QString()
+                             << QStringList{"send message(open): ", "send message(close): ", "send message(stop): "}
+                             << "send message(open): ";
+    QTest::newRow("German") << QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_de.qm")
+                            << QStringList{"Sendetelegramm (Auf): ", "Sendetelegramm (Zu): ",
+                                           "Sendetelegramm (Stopp): "}
+                            << "Sendetelegramm (Ein): ";
+    QTest::newRow("Chinese") << QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_SC.qm")
+                             << QStringList{QString::fromUtf8("发送报文(开)： "), QString::fromUtf8("发送报文(关)： "),
+                                            QString::fromUtf8("发送报文(停)： ")}
+                             << QString::fromUtf8("发送报文(打开)： ");
+}
+
+void TestMessageExport::curtainTelegramsSayOpenAndCloseInEveryLanguage()
+{
+    QFETCH(QString, qm);
+    QFETCH(QStringList, curtain);
+    QFETCH(QString, switchOpen);
+    const Translation translation(qm);
+    QVERIFY(translation.loaded());
+    Parameter_S project = hallAndOffice();
+    Curtain_S blind;
+    blind.base.name = QStringLiteral("Blind");
+    blind.base.addr = QStringLiteral("5/6");
+    project.page_s.curtain_l << PageEntry<Curtain_S>{1, blind};
+    m_dialogs->results.enqueue(path("plan.mes"));
+    exportProject(project);
+
+    const CRC_check builder;
+    QString block = QStringLiteral("Blind:\n");
+    // Open, close and stop send 1, 0 and 2.
+    const int values[] = {1, 0, 2};
+    for (int i = 0; i < curtain.size(); ++i)
+        block += curtain.at(i) + builder.makeSendMessage("5/6", "13/01", values[i], 0) + "\n";
+    const QByteArray bytes = readFile(path("plan.mes"));
+    QVERIFY2(bytes.contains(windowsBytes(block + "\n")), bytes.constData());
+    QVERIFY(bytes.contains(windowsBytes("Hall:\n" + switchOpen + "A5 5A 01 02 11 01 00 01 00 00 40 BF\n")));
+    QVERIFY(m_messages->shown.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestMessageExport)

@@ -3,6 +3,7 @@
 #include "model/processsettings.h"
 #include "rs485/crc_check.h"
 #include "scriptedseams.h"
+#include "translation.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -19,6 +20,7 @@ namespace {
 
 const QString AddressBox = QStringLiteral("Address not accepted");
 const QString FunctionBox = QStringLiteral("Function code not accepted");
+const QString NoAddress = QStringLiteral("No address set");
 
 // The windows show the check bytes of the project's mode; the rows below are written in CRC.
 constexpr int Crc = ProcessSettings::Crc;
@@ -110,9 +112,11 @@ private slots:
     void typedTextsAreCheckedBeforeAnyTelegram();
     void pointIsReadAsSlash_data();
     void pointIsReadAsSlash();
+    void curtainTelegramsSayOpenAndCloseInEveryLanguage_data();
+    void curtainTelegramsSayOpenAndCloseInEveryLanguage();
 
-    void emptyGroupRecordsShowZeroWithoutBox_data();
-    void emptyGroupRecordsShowZeroWithoutBox();
+    void functionsWithoutAddressShowNoTelegram_data();
+    void functionsWithoutAddressShowNoTelegram();
     void airConditionRowsSitAtTheirGridCells_data();
     void airConditionRowsSitAtTheirGridCells();
     void backgroundMusicRowsSitAtTheirGridCells_data();
@@ -286,7 +290,7 @@ void TestMessageShow::pointIsReadAsSlash_data()
     QTest::newRow("address") << "1.2" << "switch" << "1/2" << "switch";
     QTest::newRow("function code") << "1/2" << "1a.0B" << "1/2" << "1a/0B";
     QTest::newRow("both") << "200.3" << "FF.01" << "200/3" << "FF/01";
-    // An empty address passes and every row shows "0".
+    // An empty address passes; no row shows a telegram, each says that no address is set.
     QTest::newRow("empty") << "" << "dimming" << "" << "dimming";
 }
 
@@ -303,35 +307,101 @@ void TestMessageShow::pointIsReadAsSlash()
     QVERIFY(!rows(typed).isEmpty());
     QCOMPARE(rows(typed), rows(stored));
     if (address.isEmpty()) {
-        for (const QLineEdit *edit : edits(typed))
-            QCOMPARE(edit->text(), QStringLiteral("0"));
+        for (const QLineEdit *edit : edits(typed)) {
+            QCOMPARE(edit->text(), QString());
+            QCOMPARE(edit->placeholderText(), NoAddress);
+        }
     }
+}
+
+// A curtain opens and closes: its telegrams are not named as a switch's on and off, which
+// German and Chinese tell apart ("Auf"/"Zu" against "Ein"/"Aus", "开"/"关" against "打开"/"关闭").
+void TestMessageShow::curtainTelegramsSayOpenAndCloseInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("qm");
+    QTest::addColumn<QStringList>("curtain");
+    QTest::addColumn<QString>("switchOpen");
+    QTest::newRow("English") << QString() << QStringList{"Open message:", "Close message:", "Stop message:"}
+                             << "Open message:";
+    QTest::newRow("German") << QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_de.qm")
+                            << QStringList{"Telegramm Auf:", "Telegramm Zu:", "Telegramm Stopp:"} << "Telegramm Ein:";
+    QTest::newRow("Chinese") << QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_SC.qm")
+                             << QStringList{QString::fromUtf8("开报文："), QString::fromUtf8("关报文："),
+                                            QString::fromUtf8("停报文：")}
+                             << QString::fromUtf8("打开报文：");
+}
+
+void TestMessageShow::curtainTelegramsSayOpenAndCloseInEveryLanguage()
+{
+    QFETCH(QString, qm);
+    QFETCH(QStringList, curtain);
+    QFETCH(QString, switchOpen);
+    const Testing::Translation translation(qm);
+    QVERIFY(translation.loaded());
+    Testing::ScriptedMessages messages;
+    MessageShow window(nullptr, "1/2", "curtain", 0, Crc);
+    QStringList labels;
+    for (int row = 0; row < curtain.size(); ++row)
+        labels << cell(window, row, 0);
+    QCOMPARE(labels, curtain);
+    QCOMPARE(cell(window, 0, 1), send("01 02 13 01 00 01 00"));
+    MessageShow lamp(nullptr, "1/2", "switch", 0, Crc);
+    QCOMPARE(cell(lamp, 0, 0), switchOpen);
 }
 
 // ---- Air condition and background music -------------------------------------------------------
 
-void TestMessageShow::emptyGroupRecordsShowZeroWithoutBox_data()
+// A function without an address sends nothing and the message list leaves it out: its rows
+// show no telegram but say so, without a box; the other functions show theirs.
+void TestMessageShow::functionsWithoutAddressShowNoTelegram_data()
 {
     QTest::addColumn<bool>("music");
+    QTest::addColumn<QString>("address"); // the one function given an address, or none
     QTest::addColumn<int>("rowCount");
-    QTest::newRow("air condition") << false << 23;
-    QTest::newRow("music") << true << 28;
+    QTest::addColumn<int>("shownCount");
+    QTest::newRow("air condition, none") << false << "" << 23 << 0;
+    QTest::newRow("air condition, on/off") << false << "open_close" << 23 << 4;
+    QTest::newRow("air condition, temperature") << false << "temp_up_down" << 23 << 3;
+    QTest::newRow("music, none") << true << "" << 28 << 0;
+    QTest::newRow("music, volume") << true << "volume" << 28 << 2;
+    QTest::newRow("music, play mode") << true << "mode" << 28 << 8;
 }
 
-void TestMessageShow::emptyGroupRecordsShowZeroWithoutBox()
+void TestMessageShow::functionsWithoutAddressShowNoTelegram()
 {
     QFETCH(bool, music);
+    QFETCH(QString, address);
     QFETCH(int, rowCount);
+    QFETCH(int, shownCount);
     Testing::ScriptedMessages messages;
-    std::unique_ptr<MessageShow> window = music
-            ? std::make_unique<MessageShow>(nullptr, Background_Music(), 0)
-            : std::make_unique<MessageShow>(nullptr, Aircondiction(), 0);
+    std::unique_ptr<MessageShow> window;
+    if (music) {
+        Background_Music record;
+        BgMusicRs485_S &a = record.rs485_addr;
+        if (!address.isEmpty())
+            *(address == "volume" ? &a.volume_addr : &a.mode_addr) = QStringLiteral("9/9");
+        window = std::make_unique<MessageShow>(nullptr, record, Crc);
+    } else {
+        Aircondiction record;
+        AcRs485_S &a = record.rs485;
+        if (!address.isEmpty())
+            *(address == "open_close" ? &a.open_close_addr : &a.temp_up_down_addr) = QStringLiteral("9/9");
+        window = std::make_unique<MessageShow>(nullptr, record, Crc);
+    }
     QVERIFY(messages.shown.isEmpty());
     QCOMPARE(edits(*window).size(), rowCount);
+    int shown = 0;
     for (const QLineEdit *edit : edits(*window)) {
-        QCOMPARE(edit->text(), QStringLiteral("0"));
         QVERIFY(!edit->isReadOnly());
+        if (edit->text().isEmpty()) {
+            QCOMPARE(edit->placeholderText(), NoAddress);
+            continue;
+        }
+        ++shown;
+        QVERIFY2(edit->text().mid(6).startsWith(QLatin1String("09 09 ")), qPrintable(edit->text()));
+        QVERIFY(edit->placeholderText().isEmpty());
     }
+    QCOMPARE(shown, shownCount);
 }
 
 namespace {

@@ -262,7 +262,7 @@ void tst_Form::initialChoices_data()
     row("comboBox_humidity_sensor_type", "External");
     row("comboBox_isCelsius", "Fahrenheit(℉)");
     row("comboBox_switch_enable", "Disable");
-    row("comboBox", "1 byte");
+    row("comboBox", "1 Byte");
     row("comboBox_outdoor_temperature_length", "2 Byte");
     row("comboBox_object_indoor_temperature_length", "2 Byte");
     row("comboBox_humidity_length", "2 Byte");
@@ -300,7 +300,7 @@ void tst_Form::choiceLists()
 {
     QCOMPARE(itemsOf(m_ui.comboBox_system_type), QStringList({"Cooling", "Heating", "Cooling and Heating"}));
     QCOMPARE(itemsOf(m_ui.comboBox_init_mode_scene), QStringList({"Comfort", "Standby", "Night", "Protection"}));
-    QCOMPARE(itemsOf(m_ui.comboBox), QStringList({"1 byte", "2 byte"}));
+    QCOMPARE(itemsOf(m_ui.comboBox), QStringList({"1 Byte", "2 Byte"}));
     for (QComboBox *heating : {m_ui.comboBox_heat_continuous_index, m_ui.comboBox_heat_pwm_index,
                                m_ui.comboBox_coolheat_heat_continuous_index, m_ui.comboBox_coolheat_heat_pwm_index}) {
         QCOMPARE(heating->count(), 5);
