@@ -31,11 +31,22 @@ const QList<CopyList::Field<R>> &knxFields()
 {
     static const QList<CopyList::Field<R>> fields = {
         COPY_BUTTON_HEAD_IN(base.),
-        COPY_INT(base.priority), COPY_INT(base.length), COPY_TEXT(base.travel_addr), COPY_TEXT(base.stop_addr),
-        COPY_INT(base.long_press), COPY_TEXT(part.name), COPY_INT(part.curtain_type),
-        NODE_FIELDS(open), NODE_FIELDS(close), NODE_FIELDS(stop),
-        COPY_TEXT(base.slide_addr1), COPY_TEXT(base.slide_addr2), COPY_TEXT(base.slide_addr3),
-        COPY_TEXT(base.slide_addr4), NODE_FIELDS(back),
+        COPY_INT(base.priority),
+        COPY_INT(base.length),
+        COPY_TEXT(base.travel_addr),
+        COPY_TEXT(base.stop_addr),
+        COPY_INT(base.long_press),
+        COPY_TEXT(part.name),
+        COPY_INT(part.curtain_type),
+        NODE_FIELDS(open),
+        NODE_FIELDS(close),
+        NODE_FIELDS(stop),
+        COPY_TEXT(base.slide_addr1),
+        COPY_TEXT(base.slide_addr2),
+        COPY_TEXT(base.slide_addr3),
+        COPY_TEXT(base.slide_addr4),
+        NODE_FIELDS(back),
+        COPY_INT(base.button_length),
     };
     return fields;
 }

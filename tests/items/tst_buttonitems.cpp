@@ -453,7 +453,7 @@ void tst_ButtonItems::copyListLengths_data()
     QTest::newRow("scene rs485") << "scene" << 50 << 11;
     QTest::newRow("dimming knx") << "dimming" << 0 << 15;
     QTest::newRow("dimming rs485") << "dimming" << 50 << 12 + 24;
-    QTest::newRow("curtain knx") << "curtain" << 0 << 26 + 8;
+    QTest::newRow("curtain knx") << "curtain" << 0 << 26 + 9;
     QTest::newRow("curtain rs485") << "curtain" << 50 << 25 + 4;
     QTest::newRow("custom knx") << "custom" << 0 << 27 + 6;
     QTest::newRow("custom rs485") << "custom" << 50 << 11;
@@ -545,6 +545,7 @@ void tst_ButtonItems::copyRoundTripCarriesEveryField()
         r.part.back.pos = QPointF(5, 6);
         r.part.back.name = QStringLiteral("Zurück");
         if (knx) {
+            r.base.button_length = 5;
             r.base.travel_addr = QStringLiteral("3/0/1");
             r.base.stop_addr = QStringLiteral("3/0/2");
             r.base.slide_addr1 = QStringLiteral("3/0/3");
