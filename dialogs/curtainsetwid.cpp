@@ -115,10 +115,7 @@ int CurtainSetWid::shownKind() const
 void CurtainSetWid::setButtonKindLayout(int kind)
 {
     const bool knx = showsKnxRows();
-    const bool fixedLength = Rules::lengthIsFixed(kind);
-    if (fixedLength)
-        m_lengthBox->setCurrentIndex(Rules::SliderLength);
-    m_lengthBox->setEnabled(!fixedLength);
+    m_lengthBox->setEnabled(!Rules::lengthIsFixed(kind));
     for (int row : {TravelAddr, StopAddr, LongPress})
         m_rows[row].setShown(knx && Rules::usesButtonObjects(kind));
     for (int row : {SliderTravelAddr, TravelStatusAddr})
@@ -142,7 +139,7 @@ void CurtainSetWid::setParameter(const Curtain_S &stru)
     const CurtainBase_S &b = m_parameter.base;
     const int kind = m_parameter.part.curtain_type;
     showButtonSetting(m_parameter.panel, b.name, b.icon, b.pos);
-    showChoice(m_lengthBox, b.length);
+    showChoice(m_lengthBox, Rules::lengthInUse(m_parameter));
     showChoice(m_priorityBox, b.priority);
     showChoice(m_longPressBox, b.long_press);
     {
@@ -167,6 +164,16 @@ void CurtainSetWid::button_typeChanged(int index)
 {
     if (index < 0)
         return;
+    // The length follows the type by the curtain's rule, from the length shown: one chosen
+    // here before the slider comes back with the buttons. The dialog's copy of the record
+    // keeps what the rule keeps until OK hands it on.
+    Curtain_S &r = m_parameter;
+    const int typeBefore = r.part.curtain_type;
+    if (showsKnxRows())
+        r.base.length = chosen(m_lengthBox, r.base.length);
+    r.part.curtain_type = index;
+    Rules::typeChosen(r, typeBefore);
+    showChoice(m_lengthBox, r.base.length);
     setStatusChoices(index);
     setButtonKindLayout(index);
 }

@@ -5,7 +5,7 @@
 // long-press option; on RS485 panels the device address and status; on both the button type
 // of its sub-page (two buttons: open and close; three: open, stop and close) or, on KNX
 // panels, a slider, which shows the slider's group addresses instead of the buttons' and
-// sends one byte (model/controlrules.h).
+// sends one byte; leaving it gives the buttons their length back (model/controlrules.h).
 //
 // The Status list follows the button type shown: "close", "open" for two buttons, "close",
 // "stop", "open" otherwise; the stored status is the position in that list.

@@ -108,12 +108,12 @@ QStringList AirCondictionUI::toStringList() const
 
 bool AirCondictionUI::fromStringList(const QStringList &list)
 {
-    const auto &fields = BusFormat::isKnx(m_panel.panel_type) ? knxFields() : rs485Fields();
-    if (!acceptsCopyList(list, fields.size()))
+    Aircondiction record = m_parameter;
+    keepSixteen(record.temp_setting.temp_heat, 16);
+    keepSixteen(record.temp_setting.temp_cool, 32);
+    if (!readCopyList(record, knxFields(), rs485Fields(), list))
         return false;
-    keepSixteen(m_parameter.temp_setting.temp_heat, 16);
-    keepSixteen(m_parameter.temp_setting.temp_cool, 32);
-    CopyList::read(m_parameter, fields, list);
+    m_parameter = record;
     m_savedParameter = m_parameter;
     return true;
 }

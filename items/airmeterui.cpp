@@ -89,7 +89,8 @@ bool AirMeterUi::fromStringList(const QStringList &list)
     qCDebug(lcItems) << list;
     if (!acceptsCopyList(list, HeadCount + PageCount * PageElements))
         return false;
-    m_parameter.panel.panel_type = list.at(0).toInt();
+    // A meter copied on another model is one of this page's panel.
+    m_parameter.panel = m_panel;
     m_parameter.name = list.at(1);
     m_parameter.pos = QPointF(CopyList::readCoordinate(list.at(2)), CopyList::readCoordinate(list.at(3)));
     // A page count outside the four pages that exist shows the nearest one.

@@ -3,6 +3,7 @@
 #include "dialogs/curtainsetwid.h"
 #include "items/copylist.h"
 #include "items/pagerequests.h"
+#include "items/sharedpixmap.h"
 #include "model/busformat.h"
 #include "model/controlrules.h"
 #include "model/panelparameter.h"
@@ -11,6 +12,8 @@
 
 #include <QFileInfo>
 #include <QGraphicsScene>
+
+#include <array>
 
 namespace {
 
@@ -31,11 +34,22 @@ const QList<CopyList::Field<R>> &knxFields()
 {
     static const QList<CopyList::Field<R>> fields = {
         COPY_BUTTON_HEAD_IN(base.),
-        COPY_INT(base.priority), COPY_INT(base.length), COPY_TEXT(base.travel_addr), COPY_TEXT(base.stop_addr),
-        COPY_INT(base.long_press), COPY_TEXT(part.name), COPY_INT(part.curtain_type),
-        NODE_FIELDS(open), NODE_FIELDS(close), NODE_FIELDS(stop),
-        COPY_TEXT(base.slide_addr1), COPY_TEXT(base.slide_addr2), COPY_TEXT(base.slide_addr3),
-        COPY_TEXT(base.slide_addr4), NODE_FIELDS(back),
+        COPY_INT(base.priority),
+        COPY_INT(base.length),
+        COPY_TEXT(base.travel_addr),
+        COPY_TEXT(base.stop_addr),
+        COPY_INT(base.long_press),
+        COPY_TEXT(part.name),
+        COPY_INT(part.curtain_type),
+        NODE_FIELDS(open),
+        NODE_FIELDS(close),
+        NODE_FIELDS(stop),
+        COPY_TEXT(base.slide_addr1),
+        COPY_TEXT(base.slide_addr2),
+        COPY_TEXT(base.slide_addr3),
+        COPY_TEXT(base.slide_addr4),
+        NODE_FIELDS(back),
+        COPY_INT(base.button_length),
     };
     return fields;
 }
@@ -57,6 +71,13 @@ void fillNode(CurtainNode_S &node, const QString &name, const QString &image)
         node.name = name;
     if (node.image.isEmpty())
         node.image = image;
+}
+
+// The buttons of the sub-page that the installer places; the back button stands where the
+// panel model has it.
+std::array<CurtainNode_S *, 3> placedButtons(Curtain_S &record)
+{
+    return {&record.part.open, &record.part.close, &record.part.stop};
 }
 
 } // namespace
@@ -147,6 +168,7 @@ void CurtainUI::mSetParam(Curtain_S p)
     fillNode(p.part.open, fresh.part.open.name, catalogue->defaultCurtainOpenIcon());
     fillNode(p.part.close, fresh.part.close.name, catalogue->defaultCurtainCloseIcon());
     fillNode(p.part.stop, fresh.part.stop.name, catalogue->defaultCurtainStopIcon());
+    fitButtonPlaces(p, true);
     m_parameter = p;
     setName(m_parameter.base.name);
     setImage(m_parameter.base.icon);
@@ -165,8 +187,18 @@ bool CurtainUI::fromStringList(const QStringList &list)
     Curtain_S record = m_parameter;
     if (!readCopyList(record, knxFields(), rs485Fields(), list))
         return false;
+    if (isCopiedOnOtherModel(list))
+        fitButtonPlaces(record, false);
     mSetParam(record);
     return true;
+}
+
+void CurtainUI::fitButtonPlaces(Curtain_S &record, bool laidOutHere)
+{
+    // No place: the sub-page puts the button where a new curtain of the panel has it. A button
+    // half off the page could not be dragged back, one beyond it not even be seen.
+    for (CurtainNode_S *node : placedButtons(record))
+        fitPlace(node->pos, SharedPixmap::size(node->image), record.panel.panel_size, QPointF(), laidOutHere);
 }
 
 void CurtainUI::sEditWidShow()

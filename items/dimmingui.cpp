@@ -39,6 +39,10 @@ const QList<CopyList::Field<R>> &rs485Fields()
     return fields;
 }
 
+// The buttons of the panel's dimming page.
+constexpr DimmingNode_S Dimming_S::*PageButtons[] = {&Dimming_S::absolute, &Dimming_S::up, &Dimming_S::down,
+                                                     &Dimming_S::back};
+
 } // namespace
 
 DimmingUI::DimmingUI(const Panel_S &panel)
@@ -77,10 +81,7 @@ void DimmingUI::mSetParam(Dimming_S p)
     CopyList::makeNonNull(p.knx.switch_addr);
     CopyList::makeNonNull(p.knx.status_addr);
     CopyList::makeNonNull(p.knx.dimming_addr);
-    // The back button of the dimming page is left where it is.
-    repairPlace(p.absolute.pos, p.panel.panel_size);
-    repairPlace(p.up.pos, p.panel.panel_size);
-    repairPlace(p.down.pos, p.panel.panel_size);
+    fitPageButtons(p, true);
     applyModeFunction(p);
     m_parameter = p;
     showRecord(m_parameter.name, m_parameter.icon, m_parameter.pos);
@@ -96,8 +97,23 @@ bool DimmingUI::fromStringList(const QStringList &list)
     Dimming_S record = m_parameter;
     if (!readCopyList(record, knxFields(), rs485Fields(), list))
         return false;
+    if (isCopiedOnOtherModel(list))
+        fitPageButtons(record, false);
     mSetParam(record);
     return true;
+}
+
+void DimmingUI::fitPageButtons(Dimming_S &record, bool laidOutHere)
+{
+    // A new dimming has its buttons at the default places, a coordinate beyond the panel at 0.
+    const QSize panel = record.panel.panel_size;
+    const Dimming_S fresh = RecordDefaults::newDimming(record.panel);
+    for (DimmingNode_S Dimming_S::*button : PageButtons) {
+        QPoint newPlace = (fresh.*button).pos;
+        repairPlace(newPlace, panel);
+        DimmingNode_S &node = record.*button;
+        fitPlace(node.pos, node.size, panel, newPlace, laidOutHere);
+    }
 }
 
 void DimmingUI::sEditWidShow()

@@ -47,4 +47,8 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // The buttons of the panel's dimming page fitted to the record's panel (NodeUI::fitPlace).
+    static void fitPageButtons(Dimming_S &record, bool laidOutHere);
 };

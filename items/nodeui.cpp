@@ -365,6 +365,11 @@ bool NodeUI::isCopyListOfFamily(const QStringList &list, int panelType)
     return ok && BusFormat::isKnx(type) == BusFormat::isKnx(panelType);
 }
 
+bool NodeUI::isCopiedOnOtherModel(const QStringList &list) const
+{
+    return list.value(0).toInt() != m_panel.panel_type;
+}
+
 void NodeUI::trackHover(const QPointF &p, const QList<HoverRegion> &regions, bool regionsDefined)
 {
     const PaintArea before = m_paint_area;

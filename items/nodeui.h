@@ -62,6 +62,9 @@ public:
     // Whether a copied list (type number already removed) was made on a page of the panel
     // type's bus family: its first element is the panel type it was copied with.
     static bool isCopyListOfFamily(const QStringList &list, int panelType);
+    // Whether a copied list was made on a page of another panel model than this item's: the
+    // places it carries besides the page place are laid out for another screen.
+    bool isCopiedOnOtherModel(const QStringList &list) const;
 
     // Shows the record again after it was edited outside the item (the property rows); a
     // plain item has nothing to show.
@@ -155,7 +158,8 @@ protected:
     bool acceptsCopyList(const QStringList &list, int expectedCount) const;
 
     // Reads a pasted list into the record with the layout of this page's bus family, once the
-    // list is accepted; a refused list reads nothing and gives false.
+    // list is accepted; a refused list reads nothing and gives false. The record is then one of
+    // this page's panel, whichever model it was copied on.
     template <class R>
     bool readCopyList(R &record, const QList<CopyList::Field<R>> &knxFields,
                       const QList<CopyList::Field<R>> &rs485Fields, const QStringList &list) const
@@ -164,6 +168,7 @@ protected:
         if (!acceptsCopyList(list, fields.size()))
             return false;
         CopyList::read(record, fields, list);
+        record.panel = m_panel;
         return true;
     }
 
@@ -192,6 +197,21 @@ protected:
             pos.setX(0);
         if (pos.y() < 0 || pos.y() > panel.height())
             pos.setY(0);
+    }
+
+    // A place of the control's own besides its page place (a button of its sub-page) on the
+    // record's way in: one laid out for this panel that lies wholly on it stays, any other
+    // goes to newPlace, where a new control of the panel has it. An invalid size counts as
+    // none.
+    template<class Point>
+    static void fitPlace(Point &pos, const QSize &size, const QSize &panel, const Point &newPlace,
+                         bool laidOutHere = true)
+    {
+        const QSize own = size.expandedTo(QSize(0, 0));
+        const bool onPanel = pos.x() >= 0 && pos.y() >= 0 && pos.x() + own.width() <= panel.width()
+            && pos.y() + own.height() <= panel.height();
+        if (!laidOutHere || !onPanel)
+            pos = newPlace;
     }
 
     // Button kinds: the record's caption, icon and place shown on the item.

@@ -69,10 +69,8 @@ QStringList RgbUI::toStringList() const
 
 bool RgbUI::fromStringList(const QStringList &list)
 {
-    if (!acceptsCopyList(list, fields().size()))
-        return false;
-    CopyList::read(m_parameter, fields(), list);
-    return true;
+    // Offered on KNX pages only: one layout.
+    return readCopyList(m_parameter, fields(), fields(), list);
 }
 
 void RgbUI::sEditWidShow()

@@ -170,8 +170,8 @@ bool ThermostatUI::fromStringList(const QStringList &list)
     if (!acceptsCopyList(list, HeadCount + indexes.size()))
         return false;
     Thermostat_S record = m_parameter;
-    record.panel.panel_type = list.at(0).toInt();
-    record.panel.panel_size = QSize(list.at(1).toInt(), list.at(2).toInt());
+    // A thermostat copied on another model is one of this page's panel.
+    record.panel = m_panel;
     record.pos = QPointF(CopyList::readCoordinate(list.at(3)), CopyList::readCoordinate(list.at(4)));
 
     const QList<ThermostatColumn> &columns = thermostatColumns();

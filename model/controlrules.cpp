@@ -59,13 +59,26 @@ int statusForType(int status, int typeBefore, int typeAfter)
     return meaning == Close ? 0 : meaning == Stop ? 1 : 2;
 }
 
+int lengthInUse(const Curtain_S &record)
+{
+    return lengthIsFixed(record.part.curtain_type) ? SliderLength : record.base.length;
+}
+
 void typeChosen(Curtain_S &record, int typeBefore)
 {
     const int type = record.part.curtain_type;
-    if (lengthIsFixed(type))
-        record.base.length = SliderLength;
-    if (!BusFormat::isKnx(record.panel.panel_type))
-        record.base.status = statusForType(record.base.status, typeBefore, type);
+    CurtainBase_S &b = record.base;
+    if (!BusFormat::isKnx(record.panel.panel_type)) {
+        b.status = statusForType(b.status, typeBefore, type);
+        return;
+    }
+    // The installer's length of the buttons outlives the slider: the panel would otherwise
+    // send the buttons' travel as one byte.
+    if (lengthIsFixed(type) && !lengthIsFixed(typeBefore))
+        b.button_length = b.length;
+    else if (!lengthIsFixed(type) && lengthIsFixed(typeBefore))
+        b.length = b.button_length;
+    b.length = lengthInUse(record);
 }
 
 void settle(Curtain_S &record)
@@ -73,8 +86,7 @@ void settle(Curtain_S &record)
     int &type = record.part.curtain_type;
     if (!isOffered(type, record.panel.panel_type))
         type = ThreeButtons;
-    if (lengthIsFixed(type))
-        record.base.length = SliderLength;
+    record.base.length = lengthInUse(record);
 }
 
 } // namespace Curtain

@@ -41,8 +41,13 @@ bool usesAngleObjects(int type, const QString &icon);
 // and a value of no list stays as it is.
 int statusForType(int status, int typeBefore, int typeAfter);
 
-// What follows a button type chosen in place of typeBefore: the length the type fixes and,
-// on RS485 panels, the status's meaning.
+// The length a curtain sends with its button type: the slider's own, the buttons' as the
+// record holds it.
+int lengthInUse(const Curtain_S &record);
+
+// What follows a button type chosen in place of typeBefore. On KNX panels the length: the
+// slider takes its own and keeps the buttons' (CurtainBase_S::button_length), which leaving
+// the slider gives back. On RS485 panels the status's meaning.
 void typeChosen(Curtain_S &record, int typeBefore);
 
 // A record read or pasted: a type the panel does not offer becomes three buttons, and the

@@ -87,6 +87,7 @@ Curtain_S newCurtain(const Panel_S &panel)
     r.panel = panel;
     r.base.name = QCoreApplication::translate("RecordDefaults", "Curtain");
     r.base.length = 0;
+    r.base.button_length = r.base.length;
     r.base.priority = knxPriorityLow;
     r.base.long_press = 0;
     r.base.function = QStringLiteral("13/01");

@@ -96,6 +96,10 @@ struct CurtainBase_S
     QString function;
     int data = 0;
     int status = 0;
+    // The length the buttons had when the slider took the length over, given back when
+    // buttons are chosen again (ControlRules::Curtain::typeChosen). No column holds it: a
+    // curtain read as a slider gives its buttons the length of a new curtain.
+    int button_length = 0;
 };
 
 // One button of the curtain sub-page; its size is that of its image.
@@ -204,9 +208,9 @@ PANEL_RECORD_EQ(Dimming_knx, r.priority, r.switch_length, r.dimming_length, r.st
 PANEL_RECORD_EQ(DimmingNode_S, r.name, r.pos, r.image, r.size)
 PANEL_RECORD_EQ(Dimming_S, r.panel, r.name, r.icon, r.pos, r.knx, r.interval_period, r.addr,
                 r.data, r.function, r.status, r.up, r.down, r.absolute, r.back, r.mode)
-PANEL_RECORD_EQ(CurtainBase_S, r.name, r.icon, r.pos, r.length, r.priority, r.travel_addr,
-                r.stop_addr, r.slide_addr1, r.slide_addr2, r.slide_addr3, r.slide_addr4,
-                r.long_press, r.addr, r.function, r.data, r.status)
+PANEL_RECORD_EQ(CurtainBase_S, r.name, r.icon, r.pos, r.length, r.priority, r.travel_addr, r.stop_addr, r.slide_addr1,
+                r.slide_addr2, r.slide_addr3, r.slide_addr4, r.long_press, r.addr, r.function, r.data, r.status,
+                r.button_length)
 PANEL_RECORD_EQ(CurtainNode_S, r.name, r.image, r.pos)
 PANEL_RECORD_EQ(CurtainPart_S, r.name, r.curtain_type, r.open, r.close, r.stop, r.back)
 PANEL_RECORD_EQ(Curtain_S, r.panel, r.base, r.part)

@@ -181,9 +181,14 @@ void tst_ReopenedControls::treeValuesComeBackAndSaveAgainTheSame_data()
             << 0 << int(CurtainUI::Type) << slideAddress << TreeEdits {{buttonType, type}} << curtain
             << QVariant(QVariantList {type, type == 2 ? 4 : 0, QStringLiteral("3/0/3"), 0});
     }
-    QTest::newRow("knx curtain, slider back to 3 buttons")
-        << 0 << int(CurtainUI::Type) << slideAddress << TreeEdits {{buttonType, 2}, {buttonType, 1}} << curtain
-        << QVariant(QVariantList {1, 4, QStringLiteral("3/0/3"), 0});
+    // The buttons' length outlives the slider: the panel sends their travel with it.
+    QTest::newRow("knx curtain, 1 Bit, slider, back to 3 buttons")
+        << 0 << int(CurtainUI::Type) << slideAddress << TreeEdits{{buttonType, 2}, {buttonType, 1}} << curtain
+        << QVariant(QVariantList{1, 0, QStringLiteral("3/0/3"), 0});
+    const QStringList length = {"telegram setting", "length"};
+    QTest::newRow("knx curtain, 4 Bit, slider, 2 buttons")
+        << 0 << int(CurtainUI::Type) << slideAddress << TreeEdits{{length, 2}, {buttonType, 2}, {buttonType, 0}}
+        << curtain << QVariant(QVariantList{0, 2, QStringLiteral("3/0/3"), 0});
     const Read rs485Curtain = [](NodeUI *i) {
         const Curtain_S &r = static_cast<CurtainUI *>(i)->m_parameter;
         return QVariant(QVariantList {r.part.curtain_type, r.base.status});

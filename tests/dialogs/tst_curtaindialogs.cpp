@@ -30,6 +30,8 @@ private slots:
     void rowsFollowFamilyAndButtonKind();
     void statusListFollowsTheButtonType();
     void sliderCurtainKeepsItsKind();
+    void leavingTheSliderGivesTheButtonsTheirLength_data();
+    void leavingTheSliderGivesTheButtonsTheirLength();
     void rs485SaveSetsTheCurtainFunction();
     void knxAddressesAreCheckedInOrder();
     void travelRefusalNamesTheButtonsOrTheSlider_data();
@@ -216,6 +218,52 @@ void tst_CurtainDialogs::sliderCurtainKeepsItsKind()
     QCOMPARE(buttons.part.curtain_type, 0);
     QCOMPARE(buttons.base.travel_addr, QStringLiteral("6/0/1"));
     QCOMPARE(buttons.base.slide_addr1, record.base.slide_addr1);
+}
+
+void tst_CurtainDialogs::leavingTheSliderGivesTheButtonsTheirLength_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("length");
+    // A length chosen in the dialog before the types, -1 for none.
+    QTest::addColumn<int>("lengthChosen");
+    QTest::addColumn<QList<int>>("types");
+    QTest::addColumn<QString>("shownLength");
+
+    QTest::newRow("1 Bit, slider, 3 buttons") << 1 << 0 << -1 << QList<int>{2, 1} << "1 Bit";
+    QTest::newRow("2 Byte, slider, 2 buttons") << 1 << 5 << -1 << QList<int>{2, 0} << "2 Byte";
+    QTest::newRow("4 Bit chosen, slider, 3 buttons") << 1 << 0 << 2 << QList<int>{2, 1} << "4 Bit";
+    QTest::newRow("1 Bit, 2 buttons, slider, 3 buttons") << 1 << 0 << -1 << QList<int>{0, 2, 1} << "1 Bit";
+    QTest::newRow("1 Bit, slider") << 1 << 0 << -1 << QList<int>{2} << "1 Byte";
+    // Read from a file, a slider holds no length of its buttons: they get a new curtain's.
+    QTest::newRow("slider, 3 buttons") << 2 << 4 << -1 << QList<int>{1} << "1 Bit";
+}
+
+// The length of the buttons outlives the slider in the dialog as in the property tree.
+void tst_CurtainDialogs::leavingTheSliderGivesTheButtonsTheirLength()
+{
+    QFETCH(int, type);
+    QFETCH(int, length);
+    QFETCH(int, lengthChosen);
+    QFETCH(QList<int>, types);
+    QFETCH(QString, shownLength);
+    Curtain_S record = fullCurtain(0, type);
+    record.base.length = length;
+    CurtainSetWid *dialog = CurtainSetWid::open(record);
+    auto *lengthBox = child<QComboBox>(dialog, "comboBox_length");
+    if (lengthChosen >= 0)
+        lengthBox->setCurrentIndex(lengthChosen);
+    for (int next : std::as_const(types))
+        child<QComboBox>(dialog, "comboBox_button_type")->setCurrentIndex(next);
+    QCOMPARE(lengthBox->currentText(), shownLength);
+    QCOMPARE(lengthBox->isEnabled(), types.last() != 2);
+    // The addresses of the kind shown, for OK to pass.
+    int sub = 1;
+    for (const char *name : {"lineEdit_travel_addr", "lineEdit_stop_addr", "lineEdit_slider_travel_addr",
+                             "lineEdit_travel_status_addr", "lineEdit_angle_set_addr", "lineEdit_angle_status_addr"})
+        child<QLineEdit>(dialog, name)->setText(QStringLiteral("5/2/%1").arg(sub++));
+    const Curtain_S saved = okAndCatch<Curtain_S>(dialog, &CurtainSetWid::eSaveSwitchParameter);
+    QCOMPARE(saved.part.curtain_type, types.last());
+    QCOMPARE(saved.base.length, lengthBox->currentIndex());
 }
 
 void tst_CurtainDialogs::rs485SaveSetsTheCurtainFunction()

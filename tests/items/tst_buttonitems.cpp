@@ -166,6 +166,10 @@ private slots:
     void sceneRepairs();
     void dimmingRepairs();
     void curtainRepairs();
+    void ownPlacesFitThePanel_data();
+    void ownPlacesFitThePanel();
+    void pastedOnOtherModelTakesNewPlaces_data();
+    void pastedOnOtherModelTakesNewPlaces();
     void customTelegramCountStaysWithinSix_data();
     void customTelegramCountStaysWithinSix();
 
@@ -346,16 +350,10 @@ void tst_ButtonItems::dimmingRepairs()
     r.knx.priority = 7;
     r.knx.switch_length = 9;
     r.interval_period = 11;
-    r.up.pos = QPoint(2000, 10);
-    r.down.pos = QPoint(10, -5);
-    r.back.pos = QPoint(2000, 2000);
     item.mSetParam(r);
     QCOMPARE(d.knx.priority, 3);
     QCOMPARE(d.knx.switch_length, 0);
     QCOMPARE(d.interval_period, 2);
-    QCOMPARE(d.up.pos, QPoint(0, 10));
-    QCOMPARE(d.down.pos, QPoint(10, 0));
-    QCOMPARE(d.back.pos, QPoint(2000, 2000)); // the back button is left alone
 }
 
 void tst_ButtonItems::curtainRepairs()
@@ -399,6 +397,103 @@ void tst_ButtonItems::curtainRepairs()
     r.part.curtain_type = 2;
     rs485.mSetParam(r);
     QCOMPARE(rs485.m_parameter.part.curtain_type, 1);
+}
+
+void tst_ButtonItems::ownPlacesFitThePanel_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<bool>("kept");
+
+    // Buttons of 72 x 72 on a page of 320 x 240.
+    for (const char *kind : {"curtain", "dimming"}) {
+        QTest::addRow("%s: on the page", kind) << kind << QPoint(100, 100) << true;
+        QTest::addRow("%s: at the bottom right corner", kind) << kind << QPoint(248, 168) << true;
+        QTest::addRow("%s: a pixel over the right edge", kind) << kind << QPoint(249, 100) << false;
+        QTest::addRow("%s: only its top edge on the page", kind) << kind << QPoint(102, 234) << false;
+        QTest::addRow("%s: below the page", kind) << kind << QPoint(182, 330) << false;
+        QTest::addRow("%s: left of the page", kind) << kind << QPoint(-1, 10) << false;
+    }
+}
+
+// A sub-page button that does not lie wholly on the page, read or pasted, goes where one of
+// a new control of the panel goes; one on the page stays.
+void tst_ButtonItems::ownPlacesFitThePanel()
+{
+    QFETCH(QString, kind);
+    QFETCH(QPoint, place);
+    QFETCH(bool, kept);
+    const QSize button(72, 72);
+    if (kind == "curtain") {
+        CurtainUI item(panel(0));
+        Curtain_S r = item.m_parameter;
+        for (CurtainNode_S *node : {&r.part.open, &r.part.close, &r.part.stop}) {
+            node->image = picture(m_dir, button);
+            node->pos = place;
+        }
+        item.mSetParam(r);
+        // No place: the sub-page puts the button where a new curtain of the panel has it.
+        const QPointF expected = kept ? QPointF(place) : QPointF();
+        const CurtainPart_S &part = item.m_parameter.part;
+        QCOMPARE((QList<QPointF>{part.open.pos, part.close.pos, part.stop.pos}),
+                 (QList<QPointF>{expected, expected, expected}));
+        return;
+    }
+    DimmingUI item(panel(50));
+    const Dimming_S fresh = item.m_parameter;
+    Dimming_S r = item.m_parameter;
+    for (DimmingNode_S *node : {&r.absolute, &r.up, &r.down, &r.back}) {
+        node->size = button;
+        node->pos = place;
+    }
+    item.mSetParam(r);
+    const Dimming_S &d = item.m_parameter;
+    const QList<QPoint> expected = kept ? QList<QPoint>{place, place, place, place}
+                                        : QList<QPoint>{fresh.absolute.pos, fresh.up.pos, fresh.down.pos,
+                                                        fresh.back.pos};
+    QCOMPARE((QList<QPoint>{d.absolute.pos, d.up.pos, d.down.pos, d.back.pos}), expected);
+}
+
+void tst_ButtonItems::pastedOnOtherModelTakesNewPlaces_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Panel_S>("copiedOn");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("curtain, same model") << "curtain" << panel(0) << true;
+    QTest::newRow("curtain, 480 x 800") << "curtain" << panel(1, 480, 800) << false;
+    QTest::newRow("curtain, another model of the same size") << "curtain" << panel(5) << false;
+    QTest::newRow("dimming, same model") << "dimming" << panel(50) << true;
+    QTest::newRow("dimming, 480 x 800") << "dimming" << panel(51, 480, 800) << false;
+}
+
+// The places a control brings from another panel model are laid out for another screen, also
+// those that would lie on this one; the pasted record is one of this page's panel.
+void tst_ButtonItems::pastedOnOtherModelTakesNewPlaces()
+{
+    QFETCH(QString, kind);
+    QFETCH(Panel_S, copiedOn);
+    QFETCH(bool, kept);
+    const QPoint place(12, 24);
+    if (kind == "curtain") {
+        CurtainUI copied(copiedOn);
+        copied.m_parameter.part.open.pos = place;
+        copied.m_parameter.part.stop.pos = place;
+        CurtainUI pasted(panel(0));
+        QVERIFY(pasted.fromStringList(copied.toStringList()));
+        const CurtainPart_S &part = pasted.m_parameter.part;
+        QCOMPARE(pasted.m_parameter.panel, panel(0));
+        QCOMPARE(part.open.pos, kept ? QPointF(place) : QPointF());
+        QCOMPARE(part.stop.pos, kept ? QPointF(place) : QPointF());
+        return;
+    }
+    DimmingUI copied(copiedOn);
+    copied.m_parameter.up.pos = place;
+    DimmingUI pasted(panel(50));
+    const QPoint newPlace = pasted.m_parameter.up.pos;
+    QVERIFY(pasted.fromStringList(copied.toStringList()));
+    QCOMPARE(pasted.m_parameter.panel, panel(50));
+    QCOMPARE(pasted.m_parameter.up.pos, kept ? place : newPlace);
 }
 
 void tst_ButtonItems::customTelegramCountStaysWithinSix_data()
@@ -453,7 +548,7 @@ void tst_ButtonItems::copyListLengths_data()
     QTest::newRow("scene rs485") << "scene" << 50 << 11;
     QTest::newRow("dimming knx") << "dimming" << 0 << 15;
     QTest::newRow("dimming rs485") << "dimming" << 50 << 12 + 24;
-    QTest::newRow("curtain knx") << "curtain" << 0 << 26 + 8;
+    QTest::newRow("curtain knx") << "curtain" << 0 << 26 + 9;
     QTest::newRow("curtain rs485") << "curtain" << 50 << 25 + 4;
     QTest::newRow("custom knx") << "custom" << 0 << 27 + 6;
     QTest::newRow("custom rs485") << "custom" << 50 << 11;
@@ -545,6 +640,7 @@ void tst_ButtonItems::copyRoundTripCarriesEveryField()
         r.part.back.pos = QPointF(5, 6);
         r.part.back.name = QStringLiteral("Zurück");
         if (knx) {
+            r.base.button_length = 5;
             r.base.travel_addr = QStringLiteral("3/0/1");
             r.base.stop_addr = QStringLiteral("3/0/2");
             r.base.slide_addr1 = QStringLiteral("3/0/3");

@@ -40,6 +40,8 @@ class tst_ControlRules : public QObject
 private slots:
     void curtainSettledAsTheWindowsLeaveIt_data();
     void curtainSettledAsTheWindowsLeaveIt();
+    void curtainLengthFollowsTheButtonType_data();
+    void curtainLengthFollowsTheButtonType();
     void thermostatSettledAsTheWindowsLeaveIt_data();
     void thermostatSettledAsTheWindowsLeaveIt();
     void thermostatValuesInUseBelongToItsObjectsInUse();
@@ -82,6 +84,48 @@ void tst_ControlRules::curtainSettledAsTheWindowsLeaveIt()
     ControlRules::Curtain::settle(record);
     QCOMPARE(record, expected);
     QVERIFY(ControlRules::Curtain::isOffered(record.part.curtain_type, panelType));
+}
+
+void tst_ControlRules::curtainLengthFollowsTheButtonType_data()
+{
+    QTest::addColumn<int>("panelType");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("length");
+    // The button types chosen one after the other.
+    QTest::addColumn<QList<int>>("chosen");
+    QTest::addColumn<int>("lengthAfter");
+
+    const int newLength = RecordDefaults::newCurtain(panel(3)).base.length;
+    QTest::newRow("1 Bit, slider: one byte") << 3 << 1 << 0 << QList<int>{2} << 4;
+    QTest::newRow("1 Bit, slider, 3 buttons") << 3 << 1 << 0 << QList<int>{2, 1} << 0;
+    QTest::newRow("4 Bit, slider, 2 buttons") << 3 << 1 << 2 << QList<int>{2, 0} << 2;
+    QTest::newRow("2 Byte, 2 buttons, slider, slider, 3 buttons") << 3 << 1 << 5 << QList<int>{0, 2, 2, 1} << 5;
+    QTest::newRow("4 Bit, slider, 2 buttons, 3 buttons") << 3 << 1 << 2 << QList<int>{2, 0, 1} << 2;
+    // A slider read from a file or set up by a paste has no length of its buttons.
+    QTest::newRow("read as a slider, 3 buttons") << 3 << 2 << 4 << QList<int>{1} << newLength;
+    // On an RS485 panel the length is a KNX field, saved as it stands.
+    QTest::newRow("rs485 type 3 slider, 2 buttons") << 53 << 2 << 3 << QList<int>{0} << 3;
+}
+
+void tst_ControlRules::curtainLengthFollowsTheButtonType()
+{
+    QFETCH(int, panelType);
+    QFETCH(int, type);
+    QFETCH(int, length);
+    QFETCH(QList<int>, chosen);
+    QFETCH(int, lengthAfter);
+    Curtain_S record = curtain(panelType, type, length);
+    for (int next : std::as_const(chosen)) {
+        const int before = record.part.curtain_type;
+        record.part.curtain_type = next;
+        ControlRules::Curtain::typeChosen(record, before);
+        QCOMPARE(ControlRules::Curtain::lengthInUse(record), record.base.length);
+    }
+    QCOMPARE(record.base.length, lengthAfter);
+    // What the tree and the dialog leave stays through the repairs of a record read back.
+    const Curtain_S written = record;
+    ControlRules::Curtain::settle(record);
+    QCOMPARE(record, written);
 }
 
 void tst_ControlRules::thermostatSettledAsTheWindowsLeaveIt_data()

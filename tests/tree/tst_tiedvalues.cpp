@@ -29,6 +29,8 @@ private slots:
     void cleanup();
     void treeAndDialogStoreTheSameRecord_data();
     void treeAndDialogStoreTheSameRecord();
+    void buttonLengthOutlivesTheSliderInEitherWindow_data();
+    void buttonLengthOutlivesTheSliderInEitherWindow();
     void dialogChecksExactlyTheValuesInUse_data();
     void dialogChecksExactlyTheValuesInUse();
 };
@@ -135,9 +137,10 @@ void tst_TiedValues::treeAndDialogStoreTheSameRecord_data()
     QTest::newRow("knx curtain: slider, one byte") << int(CurtainUI::Type) << 3 << curtain(1, 1, 0) << buttonType
                                                    << QByteArray("comboBox_button_type") << 2 << curtainType
                                                    << QVariant(QVariantList {2, 4, 0});
-    QTest::newRow("knx curtain: slider to 2 buttons keeps the byte")
+    // Read as a slider, a curtain holds no length of its buttons: they get a new curtain's.
+    QTest::newRow("knx curtain: slider read, 2 buttons take a new curtain's length")
         << int(CurtainUI::Type) << 3 << curtain(2, 4, 0) << buttonType << QByteArray("comboBox_button_type") << 0
-        << curtainType << QVariant(QVariantList {0, 4, 0});
+        << curtainType << QVariant(QVariantList{0, 0, 0});
     QTest::newRow("knx curtain: 2 buttons to 3") << int(CurtainUI::Type) << 3 << curtain(0, 1, 0) << buttonType
                                                  << QByteArray("comboBox_button_type") << 1 << curtainType
                                                  << QVariant(QVariantList {1, 1, 0});
@@ -293,6 +296,59 @@ void tst_TiedValues::treeAndDialogStoreTheSameRecord()
     QCOMPARE(texts(read(inTree.get())), texts(expected));
     QCOMPARE(written(inTree.get()), written(inDialog.get()));
     QVERIFY(sameRecord(inTree.get(), inDialog.get()));
+    QVERIFY(messages.shown.isEmpty());
+}
+
+void tst_TiedValues::buttonLengthOutlivesTheSliderInEitherWindow_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("sliderInTree");
+    QTest::addColumn<bool>("buttonsInTree");
+
+    for (int length : {0, 3}) {
+        for (bool sliderInTree : {true, false}) {
+            for (bool buttonsInTree : {true, false}) {
+                QTest::addRow("length %d, slider in the %s, 3 buttons in the %s", length,
+                              sliderInTree ? "tree" : "dialog", buttonsInTree ? "tree" : "dialog")
+                    << length << sliderInTree << buttonsInTree;
+            }
+        }
+    }
+}
+
+// A slider chosen in one window and left in the other gives the buttons the length they had:
+// the panel sends their travel with it, not as one byte.
+void tst_TiedValues::buttonLengthOutlivesTheSliderInEitherWindow()
+{
+    QFETCH(int, length);
+    QFETCH(bool, sliderInTree);
+    QFETCH(bool, buttonsInTree);
+    Testing::ScriptedMessages messages;
+    const Panel_S knx = panel(3);
+    auto item = make(CurtainUI::Type, knx);
+    Curtain_S &r = rec<CurtainUI>(item.get());
+    r.part.curtain_type = 1;
+    r.base.length = length;
+    r.base.slide_addr1 = QStringLiteral("3/0/3");
+    r.base.slide_addr2 = QStringLiteral("3/0/4");
+
+    const auto choose = [&](bool inTree, int type) {
+        if (inTree) {
+            chooseInTree(asNode(item), knx, {"telegram setting", "button type"}, type);
+            return;
+        }
+        QDialog *dialog = openDialog(asNode(item));
+        QVERIFY(dialog);
+        QVERIFY(setField(dialog->findChild<QWidget *>(QStringLiteral("comboBox_button_type")), type));
+        clickOk(dialog);
+        QVERIFY2(!Testing::openedWindow<QDialog>(), qPrintable(messages.lastText()));
+    };
+    choose(sliderInTree, 2);
+    QCOMPARE(r.part.curtain_type, 2);
+    QCOMPARE(r.base.length, 4);
+    choose(buttonsInTree, 1);
+    QCOMPARE(r.part.curtain_type, 1);
+    QCOMPARE(r.base.length, length);
     QVERIFY(messages.shown.isEmpty());
 }
 
