@@ -10,6 +10,7 @@
 #include "model/fieldranges.h"
 #include "model/recorddefaults.h"
 #include "platform/platform.h"
+#include "tree/viewtree.h"
 
 #include <QSignalBlocker>
 
@@ -29,6 +30,13 @@ LogicFuncSettingDialog::LogicFuncSettingDialog(QWidget *parent)
     setWindowTitle(tr("Logic functions"));
     for (QLineEdit *edit : addressEdits())
         TextField::attach(edit, TextField::KnxGroupAddress);
+    const QList<QComboBox *> lengths = {ui->comboBox_inpu_A_length, ui->comboBox_input_B_length,
+                                        ui->comboBox_result_is_false_length, ui->comboBox_result_true_length};
+    // A length reads here as in the property tree and every other window.
+    for (QComboBox *length : lengths) {
+        for (int code = 0; code < BusFormat::ButtonLengthCodeCount; ++code)
+            length->addItem(ViewTree::lengthText(code, false));
+    }
     ui->pushButton_ok->setFocus();
     Fields::guardWheel(this);
 
@@ -40,8 +48,7 @@ LogicFuncSettingDialog::LogicFuncSettingDialog(QWidget *parent)
             &LogicFuncSettingDialog::pushbtn_show_logic_object_list);
     connect(ui->comboBox_logic_func_list, &QComboBox::currentIndexChanged, this,
             &LogicFuncSettingDialog::combobox_logic_index_changed);
-    for (QComboBox *length : {ui->comboBox_inpu_A_length, ui->comboBox_input_B_length,
-                              ui->comboBox_result_is_false_length, ui->comboBox_result_true_length})
+    for (QComboBox *length : lengths)
         connect(length, &QComboBox::currentIndexChanged, this, &LogicFuncSettingDialog::combobox_length_changed);
 }
 
@@ -291,23 +298,20 @@ void LogicFuncSettingDialog::pushbutton_cancel_clicked()
     reject();
 }
 
-QString LogicFuncSettingDialog::lengthName(int code)
-{
-    static const char *const names[] = {"1 bit", "2 bit", "4 bit", "6 bit", "1 byte", "2 byte"};
-    return QString::fromLatin1(names[code >= 0 && code < 6 ? code : 0]);
-}
-
 void LogicFuncSettingDialog::pushbtn_show_logic_object_list()
 {
     saveCurrentEntry();
     auto *list = new LogicObjListShowDialog(this);
     for (int i = 0; i < m_list.size(); ++i) {
         const Logic_Function &e = m_list.at(i);
+        const auto row = [](const QString &object, const QString &address, int length, int value) {
+            return QStringList{object, address, ViewTree::lengthText(length, false), QString::number(value)};
+        };
         const QList<QStringList> rows = {
-            {tr("input A"), e.inputs.group_addr_A, lengthName(e.inputs.length_A), QString::number(e.inputs.value_A)},
-            {tr("input B"), e.inputs.group_addr_B, lengthName(e.inputs.length_B), QString::number(e.inputs.value_B)},
-            {tr("output(false)"), e.group_addr_false_o, lengthName(e.length_false_o), QString::number(e.value_false_o)},
-            {tr("output(true)"), e.group_addr_true_o, lengthName(e.length_true_o), QString::number(e.value_true_o)},
+            row(tr("input A"), e.inputs.group_addr_A, e.inputs.length_A, e.inputs.value_A),
+            row(tr("input B"), e.inputs.group_addr_B, e.inputs.length_B, e.inputs.value_B),
+            row(tr("output(false)"), e.group_addr_false_o, e.length_false_o, e.value_false_o),
+            row(tr("output(true)"), e.group_addr_true_o, e.length_true_o, e.value_true_o),
         };
         list->addObjectRow({tr("Logic %1").arg(i + 1)}, rows);
     }

@@ -35,8 +35,6 @@ public:
     void saveCurrentEntry();
     // An input must not be sent back to itself as an output; a clash is reported.
     bool checkInputNotOutput(QLineEdit *input, QLineEdit *output);
-    // The length texts of the object list, which stay untranslated.
-    static QString lengthName(int code);
 
     Ui::LogicFuncSettingDialog *ui;
 

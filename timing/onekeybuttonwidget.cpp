@@ -10,7 +10,7 @@
 #include "scene/graphicsscene.h"
 #include "timing/onekeyitem.h"
 #include "timing/onekeyscene.h"
-#include "timing/timeswitchwidget.h"
+#include "tree/viewtree.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -102,7 +102,7 @@ void OnekeyButtonWidget::buildWidgets(QWidget *content, const Panel_S &panel)
     m_ySpin = new NumberBox(otherBox);
     m_lengthCombo = new QComboBox(otherBox);
     for (int length = 0; length < BusFormat::ButtonLengthCodeCount; ++length)
-        m_lengthCombo->addItem(TimeSwitchWidget::lengthText(length));
+        m_lengthCombo->addItem(ViewTree::lengthText(length, false));
     m_lengthCombo->setCurrentIndex(DefaultLength);
     m_lengthCombo->setEnabled(false);
     m_groupAddrEdit = new QLineEdit(otherBox);

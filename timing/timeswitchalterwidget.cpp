@@ -7,7 +7,7 @@
 #include "model/busformat.h"
 #include "model/fieldranges.h"
 #include "platform/logging.h"
-#include "timing/timeswitchwidget.h"
+#include "tree/viewtree.h"
 #include "ui_timeswitchalterwidget.h"
 
 
@@ -29,7 +29,7 @@ TimeswitchAlterWidget::TimeswitchAlterWidget(QWidget *parent)
 {
     ui->setupUi(this);
     for (int length = 0; length < LengthCount; ++length)
-        ui->comboBox_length->addItem(TimeSwitchWidget::lengthText(length));
+        ui->comboBox_length->addItem(ViewTree::lengthText(length, false));
     TextField::attach(ui->lineEdit_addr, TextField::KnxGroupAddress);
     ui->listWidget_node->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->listWidget_node->setDragDropMode(QAbstractItemView::InternalMove);

@@ -5,20 +5,14 @@
 #include "platform/platform.h"
 #include "platform/windowplacement.h"
 #include "timing/timeswitchalterwidget.h"
+#include "tree/viewtree.h"
 #include "ui_timeswitchwidget.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace {
 
 const QString TimeFormat = QStringLiteral("HH:mm");
-
-// The lengths a telegram of the time switch may have, in code order.
-const char *const LengthNames[] = {
-    QT_TRANSLATE_NOOP("TimeSwitchWidget", "1 Bit"),  QT_TRANSLATE_NOOP("TimeSwitchWidget", "2 Bit"),
-    QT_TRANSLATE_NOOP("TimeSwitchWidget", "4 Bit"),  QT_TRANSLATE_NOOP("TimeSwitchWidget", "6 Bit"),
-    QT_TRANSLATE_NOOP("TimeSwitchWidget", "1 Byte"), QT_TRANSLATE_NOOP("TimeSwitchWidget", "2 Byte")};
 
 } // namespace
 
@@ -42,12 +36,6 @@ TimeSwitchWidget::TimeSwitchWidget(QWidget *parent)
 TimeSwitchWidget::~TimeSwitchWidget()
 {
     delete ui;
-}
-
-QString TimeSwitchWidget::lengthText(int length)
-{
-    const bool offered = length >= 0 && length < int(std::size(LengthNames));
-    return QCoreApplication::translate("TimeSwitchWidget", LengthNames[offered ? length : 0]);
 }
 
 int TimeSwitchWidget::currentSlot() const
@@ -135,9 +123,9 @@ void TimeSwitchWidget::updateTelegramPreview()
         if (node.addr.isEmpty())
             ui->listWidget_telegram_show->addItem(node.name);
         else
-            ui->listWidget_telegram_show->addItem(QStringLiteral("%1(%2,%3,%4)")
-                                                      .arg(node.name, node.addr, lengthText(node.length),
-                                                           QString::number(node.value)));
+            ui->listWidget_telegram_show->addItem(
+                QStringLiteral("%1(%2,%3,%4)")
+                    .arg(node.name, node.addr, ViewTree::lengthText(node.length, false), QString::number(node.value)));
     }
 }
 

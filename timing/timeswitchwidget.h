@@ -38,9 +38,6 @@ public:
     void importData(const DataTimeswitchStru &timeswitch);
     void updateTelegramPreview();
 
-    // The preview text of a length code; codes the editor does not offer read "1 Bit".
-    static QString lengthText(int length);
-
 signals:
     // The record lives only while the signal is delivered.
     void eSaveData(DataTimeswitchStru *timeswitch);

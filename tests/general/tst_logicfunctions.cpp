@@ -373,7 +373,7 @@ void TestLogicFunctions::objectListShowsEveryEntry()
     QTreeWidgetItem *group = tree->topLevelItem(1);
     QCOMPARE(group->childCount(), 4);
     QCOMPARE(group->child(3)->text(0), QStringLiteral("output(true)"));
-    QCOMPARE(group->child(3)->text(2), QStringLiteral("2 byte"));
+    QCOMPARE(group->child(3)->text(2), QStringLiteral("2 Byte"));
     QCOMPARE(group->child(3)->text(3), QStringLiteral("65535"));
     QVERIFY(!(group->child(0)->flags() & Qt::ItemIsEditable));
     QVERIFY(group->isExpanded());
