@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "tree/viewtree.h"
 
+#include <QGroupBox>
 #include <QSignalBlocker>
 
 namespace {
@@ -50,6 +51,8 @@ LogicFuncSettingDialog::LogicFuncSettingDialog(QWidget *parent)
             &LogicFuncSettingDialog::combobox_logic_index_changed);
     for (QComboBox *length : lengths)
         connect(length, &QComboBox::currentIndexChanged, this, &LogicFuncSettingDialog::combobox_length_changed);
+    for (QComboBox *behaviour : {ui->comboBox_operate_result_is_false, ui->comboBox_operate_result_true})
+        connect(behaviour, &QComboBox::currentIndexChanged, this, [this, behaviour] { showOutputInUse(behaviour); });
 }
 
 LogicFuncSettingDialog::~LogicFuncSettingDialog()
@@ -141,6 +144,28 @@ QList<QLineEdit *> LogicFuncSettingDialog::addressEdits() const
             ui->lineEdit_result_true_group_addr};
 }
 
+QList<QLineEdit *> LogicFuncSettingDialog::sentOutputEdits() const
+{
+    QList<QLineEdit *> edits;
+    if (isSent(ui->comboBox_operate_result_is_false->currentIndex()))
+        edits << ui->lineEdit_result_is_false_group_addr;
+    if (isSent(ui->comboBox_operate_result_true->currentIndex()))
+        edits << ui->lineEdit_result_true_group_addr;
+    return edits;
+}
+
+void LogicFuncSettingDialog::showOutputInUse(QComboBox *behaviour)
+{
+    // Disabled, the fields drop out of the check every OK runs and keep what they hold.
+    QGroupBox *output =
+        behaviour == ui->comboBox_operate_result_true ? ui->groupBox_result_true : ui->groupBox_result_false;
+    const bool sent = isSent(behaviour->currentIndex());
+    for (QWidget *field : output->findChildren<QWidget *>()) {
+        if (field != behaviour)
+            field->setEnabled(sent);
+    }
+}
+
 bool LogicFuncSettingDialog::checkInputNotOutput(QLineEdit *input, QLineEdit *output)
 {
     const QString address = withSlashes(input->text());
@@ -163,7 +188,7 @@ bool LogicFuncSettingDialog::checkShownEntry()
     if (!Fields::acceptShown(this))
         return false;
     for (QLineEdit *input : {ui->lineEdit_input_A_group_addr, ui->lineEdit_input_B_group_addr}) {
-        for (QLineEdit *output : {ui->lineEdit_result_is_false_group_addr, ui->lineEdit_result_true_group_addr}) {
+        for (QLineEdit *output : sentOutputEdits()) {
             if (!checkInputNotOutput(input, output))
                 return false;
         }
@@ -175,11 +200,16 @@ bool LogicFuncSettingDialog::entryPasses(const Logic_Function &e)
 {
     const QString &a = e.inputs.group_addr_A;
     const QString &b = e.inputs.group_addr_B;
-    for (const QString &address : {a, b, e.group_addr_false_o, e.group_addr_true_o}) {
+    QStringList outputs;
+    if (isSent(e.result_false_behaviour))
+        outputs << e.group_addr_false_o;
+    if (isSent(e.result_true_behaviour))
+        outputs << e.group_addr_true_o;
+    for (const QString &address : QStringList{a, b} + outputs) {
         if (!TextField::accepts(TextField::KnxGroupAddress, TextField::MayBeEmpty, address))
             return false;
     }
-    for (const QString &output : {e.group_addr_false_o, e.group_addr_true_o}) {
+    for (const QString &output : std::as_const(outputs)) {
         if (!output.isEmpty() && (output == a || output == b))
             return false;
     }
