@@ -9,10 +9,10 @@
 #include "general/logicfuncsettingdialog.h"
 #include "model/busformat.h"
 #include "model/fieldranges.h"
+#include "model/optiontexts.h"
 #include "model/panelparameter.h"
 #include "model/valueunits.h"
 #include "platform/logging.h"
-#include "tree/viewtree.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -74,7 +74,7 @@ constexpr int ThreeByteLength = BusFormat::ButtonLengthCodeCount;
 // The button lengths read as in the property tree and every other window.
 QString lengthName(int code)
 {
-    return code == ThreeByteLength ? GeneralWidget::tr("3 Byte") : ViewTree::lengthText(code, false);
+    return code == ThreeByteLength ? GeneralWidget::tr("3 Byte") : OptionTexts::lengthName(code);
 }
 
 QStringList lengthItems(int count)

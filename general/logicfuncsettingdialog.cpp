@@ -8,9 +8,9 @@
 #include "general/logicobjlistshowdialog.h"
 #include "model/busformat.h"
 #include "model/fieldranges.h"
+#include "model/optiontexts.h"
 #include "model/recorddefaults.h"
 #include "platform/platform.h"
-#include "tree/viewtree.h"
 
 #include <QGroupBox>
 #include <QSignalBlocker>
@@ -34,10 +34,8 @@ LogicFuncSettingDialog::LogicFuncSettingDialog(QWidget *parent)
     const QList<QComboBox *> lengths = {ui->comboBox_inpu_A_length, ui->comboBox_input_B_length,
                                         ui->comboBox_result_is_false_length, ui->comboBox_result_true_length};
     // A length reads here as in the property tree and every other window.
-    for (QComboBox *length : lengths) {
-        for (int code = 0; code < BusFormat::ButtonLengthCodeCount; ++code)
-            length->addItem(ViewTree::lengthText(code, false));
-    }
+    for (QComboBox *length : lengths)
+        length->addItems(OptionTexts::texts(OptionTexts::ButtonLengths));
     ui->pushButton_ok->setFocus();
     Fields::guardWheel(this);
 
@@ -335,7 +333,7 @@ void LogicFuncSettingDialog::pushbtn_show_logic_object_list()
     for (int i = 0; i < m_list.size(); ++i) {
         const Logic_Function &e = m_list.at(i);
         const auto row = [](const QString &object, const QString &address, int length, int value) {
-            return QStringList{object, address, ViewTree::lengthText(length, false), QString::number(value)};
+            return QStringList{object, address, OptionTexts::lengthName(length), QString::number(value)};
         };
         const QList<QStringList> rows = {
             row(tr("input A"), e.inputs.group_addr_A, e.inputs.length_A, e.inputs.value_A),

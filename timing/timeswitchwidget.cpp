@@ -1,11 +1,11 @@
 #include "timing/timeswitchwidget.h"
 
 #include "fields/fieldcheck.h"
+#include "model/optiontexts.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
 #include "platform/windowplacement.h"
 #include "timing/timeswitchalterwidget.h"
-#include "tree/viewtree.h"
 #include "ui_timeswitchwidget.h"
 
 #include <QKeyEvent>
@@ -140,7 +140,7 @@ void TimeSwitchWidget::updateTelegramPreview()
         else
             ui->listWidget_telegram_show->addItem(
                 QStringLiteral("%1(%2,%3,%4)")
-                    .arg(node.name, node.addr, ViewTree::lengthText(node.length, false), QString::number(node.value)));
+                    .arg(node.name, node.addr, OptionTexts::lengthName(node.length), QString::number(node.value)));
     }
 }
 

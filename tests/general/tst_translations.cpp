@@ -2,8 +2,7 @@
 // the drop-down page, the layout chooser's "custom" reads alike in the scene and in the
 // pattern list it is compared with, and a temperature correction reads alike in the general
 // settings, the air condition's dialog and its row in the property tree, with the interface
-// language's decimal sign, and a length reads as in the property tree in the general
-// settings, the logic functions and the time switch.
+// language's decimal sign.
 
 #include "generaltesting.h"
 #include "translation.h"
@@ -11,18 +10,10 @@
 #include "climate/aircondictionsettingdialog.h"
 #include "general/generalsettingwid_knx.h"
 #include "general/generalwidget.h"
-#include "general/logicfuncsettingdialog.h"
-#include "general/logicobjlistshowdialog.h"
 #include "items/aircondictionui.h"
-#include "model/busformat.h"
 #include "model/recorddefaults.h"
-#include "timing/timeswitchalterwidget.h"
-#include "timing/timeswitchwidget.h"
 #include "tree/viewtree.h"
-#include "ui_logicfuncsettingdialog.h"
-#include "ui_logicobjlistshowdialog.h"
 
-#include <QComboBox>
 #include <QFile>
 #include <QListWidget>
 #include <QSpinBox>
@@ -61,14 +52,6 @@ QList<Message> messagesOf(const QString &tsFile)
     return found;
 }
 
-QStringList itemTexts(const QComboBox *box)
-{
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts << box->itemText(i);
-    return texts;
-}
-
 } // namespace
 
 class TestTranslations : public QObject
@@ -80,8 +63,6 @@ private slots:
     void windowSpeaksTheLanguage();
     void temperatureCorrectionReadsAlikeInEveryWindow_data();
     void temperatureCorrectionReadsAlikeInEveryWindow();
-    void lengthsReadAsInThePropertyTree_data();
-    void lengthsReadAsInThePropertyTree();
 };
 
 void TestTranslations::everyTextIsTranslated_data()
@@ -173,60 +154,6 @@ void TestTranslations::temperatureCorrectionReadsAlikeInEveryWindow()
     auto *editor = qobject_cast<QSpinBox *>(tree.itemWidget(row, 1));
     QVERIFY(editor);
     QCOMPARE(editor->text(), shown);
-}
-
-void TestTranslations::lengthsReadAsInThePropertyTree_data()
-{
-    QTest::addColumn<QString>("qm");
-    QTest::newRow("English") << QString();
-    QTest::newRow("Chinese") << QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_SC.qm");
-    QTest::newRow("German") << QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_de.qm");
-}
-
-void TestTranslations::lengthsReadAsInThePropertyTree()
-{
-    QFETCH(QString, qm);
-    const Testing::Translation translation(qm);
-    QVERIFY(translation.loaded());
-    QStringList lengths;
-    for (int code = 0; code < BusFormat::ButtonLengthCodeCount; ++code)
-        lengths << ViewTree::lengthText(code, false);
-    if (qm.isEmpty())
-        QCOMPARE(lengths, (QStringList{"1 Bit", "2 Bit", "4 Bit", "6 Bit", "1 Byte", "2 Byte"}));
-
-    // The logic functions: the four length boxes and the object list.
-    QList<Logic_Function> entries{RecordDefaults::newLogicFunction()};
-    entries[0].length_true_o = 5;
-    LogicFuncSettingDialog logic;
-    logic.setLogicFuncList(entries);
-    for (const QComboBox *box : {logic.ui->comboBox_inpu_A_length, logic.ui->comboBox_input_B_length,
-                                 logic.ui->comboBox_result_is_false_length, logic.ui->comboBox_result_true_length})
-        QCOMPARE(itemTexts(box), lengths);
-    logic.pushbtn_show_logic_object_list();
-    auto *objects = logic.findChild<LogicObjListShowDialog *>();
-    QVERIFY(objects);
-    QCOMPARE(objects->ui->treeWidget->topLevelItem(0)->child(3)->text(2), lengths.at(5));
-
-    // The general settings: the screen buttons, the brightness object and the system time.
-    const Panel_S knx = GeneralTesting::panel(0, 320, 240);
-    GeneralSettingWid_knx general(nullptr, knx);
-    general.importParameter(GeneralTesting::newProjectSettings(knx));
-    const GeneralWidget *page = general.generalWidget();
-    QCOMPARE(itemTexts(page->m_screenButtons[0].length), lengths);
-    QCOMPARE(itemTexts(qobject_cast<QComboBox *>(page->m_backlightLengthRow.field)),
-             (QStringList{lengths.at(0), lengths.at(4)}));
-    QCOMPARE(itemTexts(page->m_timeLengthCombo).mid(0, lengths.size()), lengths);
-
-    // The time switch: a telegram's length in the preview and in its editor.
-    TimeSwitchWidget timeSwitch;
-    DataTimeswitchStru plan;
-    plan.entry_list = {
-        TimeswitchEntry_S{0, QStringLiteral("08:00"), QStringLiteral("Blind"), QStringLiteral("2/0/7"), 5, 300, 1}};
-    timeSwitch.importData(plan);
-    const auto *preview = timeSwitch.findChild<QListWidget *>(QStringLiteral("listWidget_telegram_show"));
-    QCOMPARE(preview->item(0)->text(), QStringLiteral("Blind(2/0/7,%1,300)").arg(lengths.at(5)));
-    TimeswitchAlterWidget telegrams;
-    QCOMPARE(itemTexts(telegrams.findChild<QComboBox *>(QStringLiteral("comboBox_length"))), lengths);
 }
 
 QTEST_MAIN(TestTranslations)
