@@ -8,6 +8,7 @@
 #include "fields/textfield.h"
 #include "fields/wheelguard.h"
 #include "model/busformat.h"
+#include "model/optiontexts.h"
 #include "model/processsettings.h"
 #include "model/uipointsetclass.h"
 #include "platform/logging.h"
@@ -26,18 +27,10 @@
 #include <QSpinBox>
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
-// The stored lengths and priorities of the button kinds, in value order.
-const char *const LengthTexts[] = {
-    QT_TRANSLATE_NOOP("MySettingWidget", "1 Bit"),  QT_TRANSLATE_NOOP("MySettingWidget", "2 Bit"),
-    QT_TRANSLATE_NOOP("MySettingWidget", "4 Bit"),  QT_TRANSLATE_NOOP("MySettingWidget", "6 Bit"),
-    QT_TRANSLATE_NOOP("MySettingWidget", "1 Byte"), QT_TRANSLATE_NOOP("MySettingWidget", "2 Byte"),
-};
-static_assert(std::size(LengthTexts) == BusFormat::ButtonLengthCodeCount, "one text per button length");
-
+// The stored priorities of the button kinds, in value order.
 const char *const PriorityTexts[] = {
     QT_TRANSLATE_NOOP("MySettingWidget", "System"),
     QT_TRANSLATE_NOOP("MySettingWidget", "High"),
@@ -298,7 +291,7 @@ QComboBox *MySettingWidget::newChoiceBox(const QStringList &texts, const QString
 
 QComboBox *MySettingWidget::newLengthBox(const QString &objectName)
 {
-    return newChoiceBox(translated(LengthTexts), objectName);
+    return newChoiceBox(OptionTexts::texts(OptionTexts::ButtonLengths), objectName);
 }
 
 QComboBox *MySettingWidget::newPriorityBox()

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QGraphicsItem>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -37,17 +38,23 @@ struct ClockLayout
 
 const int Plain = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
+// A box ends where another text begins, a few pixels before it: so the date of the 480 x 800
+// style 0 and of the 800 x 480 style 1 keeps clear of the weekday beside it.
+// clang-format off
 const ClockLayout ClockLayouts[] = {
     {{320, 240}, 0, {30, {50, 182, 100, 30}, Plain}, {14, {194, 182, 100, 15}, Plain}, {14, {194, 197, 100, 15}, Plain}},
     {{320, 240}, 1, {30, {167, 42, 100, 30}, Plain}, {14, {167, 8, 100, 15}, Plain}, {14, {167, 23, 100, 15}, Plain}},
-    {{480, 800}, 0, {50, {38, 702, 175, 60}, Plain}, {25, {380, 722, 175, 30}, Plain}, {25, {228, 722, 175, 30}, Plain}},
+    {{480, 800}, 0, {50, {38, 702, 175, 60}, Plain}, {25, {380, 722, 175, 30}, Plain}, {25, {228, 722, 144, 30}, Plain}},
     {{480, 800}, 1, {50, {50, 708, 175, 60}, Plain}, {25, {288, 708, 175, 30}, Plain}, {25, {288, 738, 175, 30}, Plain}},
     {{480, 800}, 2, {55, {185, 128, 175, 60}, Plain}, {30, {185, 50, 175, 30}, Plain}, {30, {185, 80, 175, 30}, Plain}},
-    {{800, 480}, 0, {80, {160, 348, 200, 100}, Plain}, {30, {468, 338, 180, 50}, Qt::AlignLeft | Qt::AlignBottom},
+    // The 80-pixel clock is wider than the 200 pixels the panel wraps it in: its box reaches
+    // to the weekday's column, so the preview shows it whole at the panel's size.
+    {{800, 480}, 0, {80, {160, 348, 300, 100}, Plain}, {30, {468, 338, 180, 50}, Qt::AlignLeft | Qt::AlignBottom},
      {30, {468, 388, 240, 50}, Qt::AlignLeft | Qt::AlignTop}},
-    {{800, 480}, 1, {50, {420, 34, 180, 50}, Plain}, {25, {597, 115, 80, 50}, Plain}, {25, {420, 115, 180, 50}, Plain}},
+    {{800, 480}, 1, {50, {420, 34, 180, 50}, Plain}, {25, {597, 115, 80, 50}, Plain}, {25, {420, 115, 169, 50}, Plain}},
     {{1024, 600}, -1, {50, {528, 74, 180, 50}, Plain}, {25, {750, 155, 80, 50}, Plain}, {25, {528, 155, 180, 50}, Plain}},
 };
+// clang-format on
 
 // The background strips that fade the icons out at the scrolling edges: the part of the
 // background cut, where it is drawn, and the fade's direction in the strip's own pixels.
@@ -97,12 +104,29 @@ QImage faded(const QImage &strip, const QPoint &from, const QPoint &to)
     return image;
 }
 
-void drawText(QPainter *painter, const TextBox &box, const QString &text)
+// Whether the text fits its box on one line, its glyphs as drawn on the line's baseline
+// where the box's flags put the line.
+bool fits(const QFont &font, const TextBox &box, const QString &text)
 {
-    QFont font = painter->font();
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) > box.rect.width())
+        return false;
+    const QRect line = metrics.boundingRect(box.rect, box.flags, text);
+    const QRect glyphs = metrics.tightBoundingRect(text).translated(line.left(), line.top() + metrics.ascent());
+    // Smoothing reaches a pixel above and below the glyphs' outline.
+    return box.rect.contains(glyphs.adjusted(0, -1, 0, 1));
+}
+
+// The desktop's font is not the panel's: a text it makes larger than its box (wider, or a
+// weekday's glyphs taller than the panel's) is drawn smaller rather than wrapped or cut.
+// The box is only as high as the panel's font: the line may reach beyond it, its glyphs
+// never do, and the box cuts nothing.
+Catalog_scene_knx::ClockText fitted(const TextBox &box, const QString &text, QFont font)
+{
     font.setPixelSize(box.pixelSize);
-    painter->setFont(font);
-    painter->drawText(box.rect, box.flags, text);
+    while (font.pixelSize() > 1 && !fits(font, box, text))
+        font.setPixelSize(font.pixelSize() - 1);
+    return {text, box.rect, box.flags | Qt::TextDontClip, font};
 }
 
 } // namespace
@@ -290,13 +314,21 @@ void Catalog_scene_knx::drawForeground(QPainter *painter, const QRectF &)
         }
     }
 
-    const QDateTime now = Platform::clock().now();
-    for (const ClockLayout &layout : ClockLayouts) {
-        if (layout.panel != panel || (layout.style != -1 && layout.style != m_styleIndex))
-            continue;
-        drawText(painter, layout.time, now.toString(QStringLiteral("hh:mm")));
-        drawText(painter, layout.weekday, weekdayName(now.date().dayOfWeek()));
-        drawText(painter, layout.date, now.toString(QStringLiteral("yyyy.MM.dd")));
-        break;
+    for (const ClockText &text : clockTexts(panel, m_styleIndex, Platform::clock().now(), painter->font())) {
+        painter->setFont(text.font);
+        painter->drawText(text.box, text.flags, text.text);
     }
+}
+
+QList<Catalog_scene_knx::ClockText> Catalog_scene_knx::clockTexts(const QSize &panel, int style, const QDateTime &now,
+                                                                  const QFont &font)
+{
+    for (const ClockLayout &layout : ClockLayouts) {
+        if (layout.panel != panel || (layout.style != -1 && layout.style != style))
+            continue;
+        return {fitted(layout.time, now.toString(QStringLiteral("hh:mm")), font),
+                fitted(layout.weekday, weekdayName(now.date().dayOfWeek()), font),
+                fitted(layout.date, now.toString(QStringLiteral("yyyy.MM.dd")), font)};
+    }
+    return {};
 }

@@ -10,9 +10,12 @@
 #include "model/panelrecord.h"
 #include "scene/cachedpixmap.h"
 
+#include <QFont>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QList>
 #include <QPointF>
+#include <QRect>
 
 class QMenu;
 class QTimer;
@@ -38,6 +41,18 @@ public:
 
     // The weekday as the panel writes it, Monday 1 to Sunday 7, in the interface language.
     static QString weekdayName(int dayOfWeek);
+
+    // A text the preview draws round the icons: the clock, the weekday or the date.
+    struct ClockText
+    {
+        QString text;
+        QRect box;
+        int flags;
+        QFont font;
+    };
+    // The clock, weekday and date of a panel and style at the time given, each in the font
+    // it is drawn in, made from the one given; none where the panel shows no clock.
+    static QList<ClockText> clockTexts(const QSize &panel, int style, const QDateTime &now, const QFont &font);
 
     // The menu of a right click at a scene position: "Edit" over a page icon when the press
     // was no drag, none otherwise. The caller owns the menu.

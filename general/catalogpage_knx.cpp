@@ -36,6 +36,10 @@ CatalogPage_Knx::CatalogPage_Knx(QWidget *parent, const Panel_S &panel)
     m_scrollArea->setMinimumWidth(500);
     m_view = new QGraphicsView;
     m_view->setStyleSheet(QStringLiteral("background:transparent;"));
+    // The preview is the panel's screen: icons scroll by a drag through it, as on the panel,
+    // never by scroll bars.
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scene = new Catalog_scene_knx(this, panel);
     m_view->setScene(m_scene);
     m_bgLabel = new QLabel;
@@ -92,6 +96,9 @@ void CatalogPage_Knx::importParameter(CatalogSetWid_KNX para)
     const int longer = qMax(w, h);
     const double s = longer > 400 ? longer / 400.0 : 1.0;
     m_scene->setSceneRect(0, 0, w, h);
+    // The scene grows beyond the screen where a style lines its icons up past the edge; the
+    // view keeps showing the screen.
+    m_view->setSceneRect(0, 0, w, h);
     m_view->setFixedSize(int(w / s + 3), int(h / s + 3));
     m_view->scale(1 / s, 1 / s);
 

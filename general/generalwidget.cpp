@@ -9,6 +9,7 @@
 #include "general/logicfuncsettingdialog.h"
 #include "model/busformat.h"
 #include "model/fieldranges.h"
+#include "model/optiontexts.h"
 #include "model/panelparameter.h"
 #include "model/valueunits.h"
 #include "platform/logging.h"
@@ -67,18 +68,20 @@ const char *const GermanTexts[] = {
 };
 static_assert(std::size(LanguageMembers) == std::size(EnglishTexts), "one default per text");
 
-const char *const LengthTexts[] = {
-    QT_TRANSLATE_NOOP("GeneralWidget", "1 Bit"),  QT_TRANSLATE_NOOP("GeneralWidget", "2 Bit"),
-    QT_TRANSLATE_NOOP("GeneralWidget", "4 Bit"),  QT_TRANSLATE_NOOP("GeneralWidget", "6 Bit"),
-    QT_TRANSLATE_NOOP("GeneralWidget", "1 Byte"), QT_TRANSLATE_NOOP("GeneralWidget", "2 Byte"),
-    QT_TRANSLATE_NOOP("GeneralWidget", "3 Byte"),
-};
+// The system time and date objects are "3 Byte", a length no button has.
+constexpr int ThreeByteLength = BusFormat::ButtonLengthCodeCount;
+
+// The button lengths read as in the property tree and every other window.
+QString lengthName(int code)
+{
+    return code == ThreeByteLength ? GeneralWidget::tr("3 Byte") : OptionTexts::lengthName(code);
+}
 
 QStringList lengthItems(int count)
 {
     QStringList items;
     for (int code = 0; code < count; ++code)
-        items << GeneralWidget::tr(LengthTexts[code]);
+        items << lengthName(code);
     return items;
 }
 
@@ -260,7 +263,7 @@ QGroupBox *GeneralWidget::buildCommonGroup()
     form->addRow(tr("brightness(%)"), m_lightLevelSpin);
     m_backlightAddrRow = newRow(tr("brightness set addr."), newAddressEdit(QStringLiteral("lineEdit_backlight_addr")));
     form->addRow(m_backlightAddrRow.label, m_backlightAddrRow.field);
-    m_backlightLengthRow = newRow(tr("brightness set object length"), newCombo({tr("1 bit"), tr("1 byte")}));
+    m_backlightLengthRow = newRow(tr("brightness set object length"), newCombo({lengthName(0), lengthName(4)}));
     form->addRow(m_backlightLengthRow.label, m_backlightLengthRow.field);
     m_backlightAddrRow.setShown(false);
     m_backlightLengthRow.setShown(false);
@@ -417,14 +420,14 @@ QGroupBox *GeneralWidget::buildSystemGroup()
     m_periodRow = newRow(tr("period:"), period);
     form->addRow(m_periodRow.label, m_periodRow.field);
     form->addRow(new QLabel, new QLabel);
-    const QStringList lengths = lengthItems(int(std::size(LengthTexts)));
-    m_timeLengthCombo = newCombo(lengths, 6);
+    const QStringList lengths = lengthItems(ThreeByteLength + 1);
+    m_timeLengthCombo = newCombo(lengths, ThreeByteLength);
     m_timeLengthCombo->setEnabled(false);
     form->addRow(tr("system time: length"), m_timeLengthCombo);
     m_timeAddrEdit = newAddressEdit(QStringLiteral("lineEdit_obj_time_addr"));
     // Two rows hold a group address: each label says whose, so a refusal names one of them.
     form->addRow(tr("system time: group address"), m_timeAddrEdit);
-    m_dateLengthCombo = newCombo(lengths, 6);
+    m_dateLengthCombo = newCombo(lengths, ThreeByteLength);
     m_dateLengthCombo->setEnabled(false);
     form->addRow(tr("system date: length"), m_dateLengthCombo);
     m_dateAddrEdit = newAddressEdit(QStringLiteral("lineEdit_obj_date_addr"));

@@ -8,9 +8,11 @@
 #include "general/logicobjlistshowdialog.h"
 #include "model/busformat.h"
 #include "model/fieldranges.h"
+#include "model/optiontexts.h"
 #include "model/recorddefaults.h"
 #include "platform/platform.h"
 
+#include <QGroupBox>
 #include <QSignalBlocker>
 
 namespace {
@@ -29,6 +31,11 @@ LogicFuncSettingDialog::LogicFuncSettingDialog(QWidget *parent)
     setWindowTitle(tr("Logic functions"));
     for (QLineEdit *edit : addressEdits())
         TextField::attach(edit, TextField::KnxGroupAddress);
+    const QList<QComboBox *> lengths = {ui->comboBox_inpu_A_length, ui->comboBox_input_B_length,
+                                        ui->comboBox_result_is_false_length, ui->comboBox_result_true_length};
+    // A length reads here as in the property tree and every other window.
+    for (QComboBox *length : lengths)
+        length->addItems(OptionTexts::texts(OptionTexts::ButtonLengths));
     ui->pushButton_ok->setFocus();
     Fields::guardWheel(this);
 
@@ -40,9 +47,10 @@ LogicFuncSettingDialog::LogicFuncSettingDialog(QWidget *parent)
             &LogicFuncSettingDialog::pushbtn_show_logic_object_list);
     connect(ui->comboBox_logic_func_list, &QComboBox::currentIndexChanged, this,
             &LogicFuncSettingDialog::combobox_logic_index_changed);
-    for (QComboBox *length : {ui->comboBox_inpu_A_length, ui->comboBox_input_B_length,
-                              ui->comboBox_result_is_false_length, ui->comboBox_result_true_length})
+    for (QComboBox *length : lengths)
         connect(length, &QComboBox::currentIndexChanged, this, &LogicFuncSettingDialog::combobox_length_changed);
+    for (QComboBox *behaviour : {ui->comboBox_operate_result_is_false, ui->comboBox_operate_result_true})
+        connect(behaviour, &QComboBox::currentIndexChanged, this, [this, behaviour] { showOutputInUse(behaviour); });
 }
 
 LogicFuncSettingDialog::~LogicFuncSettingDialog()
@@ -134,6 +142,28 @@ QList<QLineEdit *> LogicFuncSettingDialog::addressEdits() const
             ui->lineEdit_result_true_group_addr};
 }
 
+QList<QLineEdit *> LogicFuncSettingDialog::sentOutputEdits() const
+{
+    QList<QLineEdit *> edits;
+    if (isSent(ui->comboBox_operate_result_is_false->currentIndex()))
+        edits << ui->lineEdit_result_is_false_group_addr;
+    if (isSent(ui->comboBox_operate_result_true->currentIndex()))
+        edits << ui->lineEdit_result_true_group_addr;
+    return edits;
+}
+
+void LogicFuncSettingDialog::showOutputInUse(QComboBox *behaviour)
+{
+    // Disabled, the fields drop out of the check every OK runs and keep what they hold.
+    QGroupBox *output =
+        behaviour == ui->comboBox_operate_result_true ? ui->groupBox_result_true : ui->groupBox_result_false;
+    const bool sent = isSent(behaviour->currentIndex());
+    for (QWidget *field : output->findChildren<QWidget *>()) {
+        if (field != behaviour)
+            field->setEnabled(sent);
+    }
+}
+
 bool LogicFuncSettingDialog::checkInputNotOutput(QLineEdit *input, QLineEdit *output)
 {
     const QString address = withSlashes(input->text());
@@ -156,7 +186,7 @@ bool LogicFuncSettingDialog::checkShownEntry()
     if (!Fields::acceptShown(this))
         return false;
     for (QLineEdit *input : {ui->lineEdit_input_A_group_addr, ui->lineEdit_input_B_group_addr}) {
-        for (QLineEdit *output : {ui->lineEdit_result_is_false_group_addr, ui->lineEdit_result_true_group_addr}) {
+        for (QLineEdit *output : sentOutputEdits()) {
             if (!checkInputNotOutput(input, output))
                 return false;
         }
@@ -168,11 +198,16 @@ bool LogicFuncSettingDialog::entryPasses(const Logic_Function &e)
 {
     const QString &a = e.inputs.group_addr_A;
     const QString &b = e.inputs.group_addr_B;
-    for (const QString &address : {a, b, e.group_addr_false_o, e.group_addr_true_o}) {
+    QStringList outputs;
+    if (isSent(e.result_false_behaviour))
+        outputs << e.group_addr_false_o;
+    if (isSent(e.result_true_behaviour))
+        outputs << e.group_addr_true_o;
+    for (const QString &address : QStringList{a, b} + outputs) {
         if (!TextField::accepts(TextField::KnxGroupAddress, TextField::MayBeEmpty, address))
             return false;
     }
-    for (const QString &output : {e.group_addr_false_o, e.group_addr_true_o}) {
+    for (const QString &output : std::as_const(outputs)) {
         if (!output.isEmpty() && (output == a || output == b))
             return false;
     }
@@ -291,23 +326,20 @@ void LogicFuncSettingDialog::pushbutton_cancel_clicked()
     reject();
 }
 
-QString LogicFuncSettingDialog::lengthName(int code)
-{
-    static const char *const names[] = {"1 bit", "2 bit", "4 bit", "6 bit", "1 byte", "2 byte"};
-    return QString::fromLatin1(names[code >= 0 && code < 6 ? code : 0]);
-}
-
 void LogicFuncSettingDialog::pushbtn_show_logic_object_list()
 {
     saveCurrentEntry();
     auto *list = new LogicObjListShowDialog(this);
     for (int i = 0; i < m_list.size(); ++i) {
         const Logic_Function &e = m_list.at(i);
+        const auto row = [](const QString &object, const QString &address, int length, int value) {
+            return QStringList{object, address, OptionTexts::lengthName(length), QString::number(value)};
+        };
         const QList<QStringList> rows = {
-            {tr("input A"), e.inputs.group_addr_A, lengthName(e.inputs.length_A), QString::number(e.inputs.value_A)},
-            {tr("input B"), e.inputs.group_addr_B, lengthName(e.inputs.length_B), QString::number(e.inputs.value_B)},
-            {tr("output(false)"), e.group_addr_false_o, lengthName(e.length_false_o), QString::number(e.value_false_o)},
-            {tr("output(true)"), e.group_addr_true_o, lengthName(e.length_true_o), QString::number(e.value_true_o)},
+            row(tr("input A"), e.inputs.group_addr_A, e.inputs.length_A, e.inputs.value_A),
+            row(tr("input B"), e.inputs.group_addr_B, e.inputs.length_B, e.inputs.value_B),
+            row(tr("output(false)"), e.group_addr_false_o, e.length_false_o, e.value_false_o),
+            row(tr("output(true)"), e.group_addr_true_o, e.length_true_o, e.value_true_o),
         };
         list->addObjectRow({tr("Logic %1").arg(i + 1)}, rows);
     }

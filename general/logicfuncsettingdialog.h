@@ -10,6 +10,7 @@
 
 #include <QDialog>
 
+class QComboBox;
 class QLineEdit;
 
 namespace Ui {
@@ -26,6 +27,8 @@ public:
 
     // The panel holds at most this many logic functions.
     static constexpr int MaxEntries = 32;
+    // The choice of an output's behaviour that sends nothing.
+    static constexpr int DoNotSend = 0;
 
     void setLogicFuncList(QList<Logic_Function> list);
     QList<Logic_Function> logicFuncList() const { return m_list; }
@@ -35,8 +38,9 @@ public:
     void saveCurrentEntry();
     // An input must not be sent back to itself as an output; a clash is reported.
     bool checkInputNotOutput(QLineEdit *input, QLineEdit *output);
-    // The length texts of the object list, which stay untranslated.
-    static QString lengthName(int code);
+    // An output set to "do not send" has no object on the bus: its fields keep what they
+    // hold and are checked nowhere until it is sent again.
+    static bool isSent(int behaviour) { return behaviour != DoNotSend; }
 
     Ui::LogicFuncSettingDialog *ui;
 
@@ -62,6 +66,10 @@ private:
     // Back to an entry left refused: the list shows it again, its fields as they were.
     void stayOn(int index);
     QList<QLineEdit *> addressEdits() const;
+    // The address fields of the outputs that are sent.
+    QList<QLineEdit *> sentOutputEdits() const;
+    // The fields of the output whose behaviour is given are in use while it is sent.
+    void showOutputInUse(QComboBox *behaviour);
     // Selects an entry without checking the one on show, which is stored first.
     void returnTo(int index);
     void updateButtons();

@@ -1,15 +1,14 @@
 #include "items/thermostatui.h"
 
 #include "items/copylist.h"
-#include "model/busformat.h"
 #include "model/controlrules.h"
+#include "model/optiontexts.h"
 #include "model/panelparameter.h"
 #include "model/recorddefaults.h"
 #include "platform/logging.h"
 #include "platform/windowplacement.h"
 #include "thermostat/thermostatsettingdialog.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QGraphicsSceneHoverEvent>
 #include <QHash>
@@ -105,18 +104,6 @@ const QList<int> &columnIndexes()
 }
 
 constexpr int HeadCount = 5; // panel type, width, height, x, y
-
-// Length names of the thermostat's displays: codes 0-5, anything else as "1 Bit". The
-// stored forms of BusFormat, marked here for the context the items translate them in.
-QString lengthName(int code)
-{
-    static const char *const names[BusFormat::ButtonLengthCodeCount] = {
-        QT_TRANSLATE_NOOP("NodeUI", "1 Bit"),  QT_TRANSLATE_NOOP("NodeUI", "2 Bit"),
-        QT_TRANSLATE_NOOP("NodeUI", "4 Bit"),  QT_TRANSLATE_NOOP("NodeUI", "6 Bit"),
-        QT_TRANSLATE_NOOP("NodeUI", "1 Byte"), QT_TRANSLATE_NOOP("NodeUI", "2 Byte")};
-    const bool known = code >= 0 && code < BusFormat::ButtonLengthCodeCount;
-    return QCoreApplication::translate("NodeUI", names[known ? code : 0]);
-}
 
 } // namespace
 
@@ -272,13 +259,13 @@ QString ThermostatUI::objectToolTip(const QString &label, const ThermostatObject
 {
     if (value && withStatus)
         return tr("%1\nSend:\nAddr.=%2\nLength=%3\nValue=%4\nStatus:\nAddr.=%5\nLength=%6\nValue=%7")
-            .arg(label, set.addr, lengthName(set.length), QString::number(set.value), status.addr,
-                 lengthName(status.length), QString::number(status.value));
+            .arg(label, set.addr, OptionTexts::lengthName(set.length), QString::number(set.value), status.addr,
+                 OptionTexts::lengthName(status.length), QString::number(status.value));
     if (value)
         return tr("%1\nSend:\nAddr.=%2\nLength=%3\nValue=%4")
-            .arg(label, set.addr, lengthName(set.length), QString::number(set.value));
+            .arg(label, set.addr, OptionTexts::lengthName(set.length), QString::number(set.value));
     return tr("%1\nSend:\nAddr.=%2\nLength=%3\nStatus:\nAddr.=%4\nLength=%5")
-        .arg(label, set.addr, lengthName(set.length), status.addr, lengthName(status.length));
+        .arg(label, set.addr, OptionTexts::lengthName(set.length), status.addr, OptionTexts::lengthName(status.length));
 }
 
 QString ThermostatUI::temperatureToolTip() const
@@ -286,11 +273,11 @@ QString ThermostatUI::temperatureToolTip() const
     const ThermostatMeasureObjects_S &measure = m_parameter.objects.measure;
     return tr("Indoor temperature\n")
            + tr("Addr.=%1\nLength=%2\n")
-                 .arg(measure.temperature_indoor_status.addr, lengthName(measure.temperature_indoor_status.length))
+                 .arg(measure.temperature_indoor_status.addr, OptionTexts::lengthName(measure.temperature_indoor_status.length))
            + tr("Outdoor temperature\n")
            + tr("Addr.=%1\nLength=%2\n")
                  .arg(measure.temperature_outdoor_status.addr,
-                      lengthName(measure.temperature_outdoor_status.length));
+                      OptionTexts::lengthName(measure.temperature_outdoor_status.length));
 }
 
 QString ThermostatUI::areaToolTip(int index) const

@@ -4,13 +4,12 @@
 #include "fields/numberbox.h"
 #include "fields/textfield.h"
 #include "items/sceneui.h"
-#include "model/busformat.h"
+#include "model/optiontexts.h"
 #include "model/panelparameter.h"
 #include "model/uipointsetclass.h"
 #include "scene/graphicsscene.h"
 #include "timing/onekeyitem.h"
 #include "timing/onekeyscene.h"
-#include "timing/timeswitchwidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,8 +100,7 @@ void OnekeyButtonWidget::buildWidgets(QWidget *content, const Panel_S &panel)
     m_xSpin = new NumberBox(otherBox);
     m_ySpin = new NumberBox(otherBox);
     m_lengthCombo = new QComboBox(otherBox);
-    for (int length = 0; length < BusFormat::ButtonLengthCodeCount; ++length)
-        m_lengthCombo->addItem(TimeSwitchWidget::lengthText(length));
+    m_lengthCombo->addItems(OptionTexts::texts(OptionTexts::ButtonLengths));
     m_lengthCombo->setCurrentIndex(DefaultLength);
     m_lengthCombo->setEnabled(false);
     m_groupAddrEdit = new QLineEdit(otherBox);

@@ -6,8 +6,8 @@
 #include "fields/wheelguard.h"
 #include "model/busformat.h"
 #include "model/fieldranges.h"
+#include "model/optiontexts.h"
 #include "platform/logging.h"
-#include "timing/timeswitchwidget.h"
 #include "ui_timeswitchalterwidget.h"
 
 
@@ -28,8 +28,7 @@ TimeswitchAlterWidget::TimeswitchAlterWidget(QWidget *parent)
           this, [this] { return shownFields(); }, [this] { return updateCurrentNode(); })
 {
     ui->setupUi(this);
-    for (int length = 0; length < LengthCount; ++length)
-        ui->comboBox_length->addItem(TimeSwitchWidget::lengthText(length));
+    ui->comboBox_length->addItems(OptionTexts::texts(OptionTexts::ButtonLengths));
     TextField::attach(ui->lineEdit_addr, TextField::KnxGroupAddress);
     ui->listWidget_node->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->listWidget_node->setDragDropMode(QAbstractItemView::InternalMove);

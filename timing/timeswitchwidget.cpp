@@ -1,24 +1,19 @@
 #include "timing/timeswitchwidget.h"
 
 #include "fields/fieldcheck.h"
+#include "model/optiontexts.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
 #include "platform/windowplacement.h"
 #include "timing/timeswitchalterwidget.h"
 #include "ui_timeswitchwidget.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 namespace {
 
 const QString TimeFormat = QStringLiteral("HH:mm");
-
-// The lengths a telegram of the time switch may have, in code order.
-const char *const LengthNames[] = {
-    QT_TRANSLATE_NOOP("TimeSwitchWidget", "1 Bit"),  QT_TRANSLATE_NOOP("TimeSwitchWidget", "2 Bit"),
-    QT_TRANSLATE_NOOP("TimeSwitchWidget", "4 Bit"),  QT_TRANSLATE_NOOP("TimeSwitchWidget", "6 Bit"),
-    QT_TRANSLATE_NOOP("TimeSwitchWidget", "1 Byte"), QT_TRANSLATE_NOOP("TimeSwitchWidget", "2 Byte")};
 
 } // namespace
 
@@ -44,12 +39,6 @@ TimeSwitchWidget::~TimeSwitchWidget()
     delete ui;
 }
 
-QString TimeSwitchWidget::lengthText(int length)
-{
-    const bool offered = length >= 0 && length < int(std::size(LengthNames));
-    return QCoreApplication::translate("TimeSwitchWidget", LengthNames[offered ? length : 0]);
-}
-
 int TimeSwitchWidget::currentSlot() const
 {
     return m_mode == 1 ? EveryDay : ui->tabWidget_week_mode->currentIndex();
@@ -72,6 +61,17 @@ TimeSwitchWidget::TimeswitchTimeNode *TimeSwitchWidget::currentTime()
         return nullptr;
     for (TimeswitchTimeNode &time : m_days[size_t(slot)].times) {
         if (time.row == row)
+            return &time;
+    }
+    return nullptr;
+}
+
+TimeSwitchWidget::TimeswitchTimeNode *TimeSwitchWidget::shownTime()
+{
+    if (!m_shownRow)
+        return nullptr;
+    for (TimeswitchTimeNode &time : m_days[size_t(m_shownSlot)].times) {
+        if (time.row == m_shownRow)
             return &time;
     }
     return nullptr;
@@ -117,8 +117,11 @@ void TimeSwitchWidget::importData(const DataTimeswitchStru &timeswitch)
 
 void TimeSwitchWidget::showCurrentTimeOf(int slot)
 {
-    if (const QListWidgetItem *row = m_lists[size_t(slot)]->currentItem())
-        ui->timeEdit->setTime(QTime::fromString(row->text(), QStringLiteral("hh:mm")));
+    m_shownSlot = slot;
+    m_shownRow = m_lists[size_t(slot)]->currentItem();
+    // With no time current the field keeps what it holds, a time to add.
+    if (m_shownRow)
+        ui->timeEdit->setTime(QTime::fromString(m_shownRow->text(), QStringLiteral("hh:mm")));
     m_timeEntry.loaded();
     // With no time current the preview empties, so it never shows the telegrams of a time
     // that is gone or belongs to another list.
@@ -135,9 +138,9 @@ void TimeSwitchWidget::updateTelegramPreview()
         if (node.addr.isEmpty())
             ui->listWidget_telegram_show->addItem(node.name);
         else
-            ui->listWidget_telegram_show->addItem(QStringLiteral("%1(%2,%3,%4)")
-                                                      .arg(node.name, node.addr, lengthText(node.length),
-                                                           QString::number(node.value)));
+            ui->listWidget_telegram_show->addItem(
+                QStringLiteral("%1(%2,%3,%4)")
+                    .arg(node.name, node.addr, OptionTexts::lengthName(node.length), QString::number(node.value)));
     }
 }
 
@@ -151,6 +154,8 @@ int TimeSwitchWidget::timeCount(int mode) const
 
 void TimeSwitchWidget::clearPlan(int mode)
 {
+    if (m_shownSlot >= firstSlotOf(mode) && m_shownSlot <= lastSlotOf(mode))
+        m_shownRow = nullptr;
     for (int slot = firstSlotOf(mode); slot <= lastSlotOf(mode); ++slot) {
         m_days[size_t(slot)].times.clear();
         m_lists[size_t(slot)]->clear();
@@ -197,12 +202,47 @@ void TimeSwitchWidget::on_comboBox_mode_currentIndexChanged(int index)
 void TimeSwitchWidget::on_tabWidget_week_mode_currentChanged(int index)
 {
     qCDebug(lcTiming) << "table change" << index;
+    if (!keepShownTime()) {
+        returnToShownTime();
+        return;
+    }
     showCurrentTimeOf(currentSlot());
 }
 
 void TimeSwitchWidget::currentRowChanged(int slot, int)
 {
+    // Rows moved into order while a time is kept, and the lists of days not on show, are
+    // no choice of the installer's.
+    if (m_keeping || slot != currentSlot())
+        return;
+    if (m_shownRow && slot == m_shownSlot && m_lists[size_t(slot)]->currentItem() == m_shownRow)
+        return;
+    if (!keepShownTime()) {
+        returnToShownTime();
+        return;
+    }
     showCurrentTimeOf(slot);
+}
+
+bool TimeSwitchWidget::keepShownTime()
+{
+    if (!shownTime())
+        return true;
+    m_keeping = true;
+    const bool kept = m_timeEntry.keep();
+    m_keeping = false;
+    return kept;
+}
+
+void TimeSwitchWidget::returnToShownTime()
+{
+    if (m_shownSlot != EveryDay) {
+        const QSignalBlocker blocker(ui->tabWidget_week_mode);
+        ui->tabWidget_week_mode->setCurrentIndex(m_shownSlot);
+    }
+    QListWidget *list = m_lists[size_t(m_shownSlot)];
+    const QSignalBlocker blocker(list);
+    list->setCurrentItem(m_shownRow);
 }
 
 void TimeSwitchWidget::on_listWidget_sun_currentRowChanged(int currentRow) { currentRowChanged(0, currentRow); }
@@ -231,6 +271,8 @@ void TimeSwitchWidget::on_pushButton_add_clicked()
     const QString text = ui->timeEdit->time().toString(TimeFormat);
     if (findTime(slot, text))
         return;
+    // The field's time goes to the new time; the time shown keeps its own.
+    m_shownRow = nullptr;
     appendTime(slot, text);
     m_lists[size_t(slot)]->sortItems(Qt::AscendingOrder);
 }
@@ -242,13 +284,13 @@ void TimeSwitchWidget::on_pushButton_update_clicked()
 
 bool TimeSwitchWidget::storeTypedTime()
 {
-    TimeswitchTimeNode *time = currentTime();
-    // Without a current time the field holds one to add.
+    TimeswitchTimeNode *time = shownTime();
+    // Without a time shown the field holds one to add.
     if (!time)
         return true;
     if (!acceptTimeField())
         return false;
-    const int slot = currentSlot();
+    const int slot = m_shownSlot;
     const QString text = ui->timeEdit->time().toString(TimeFormat);
     if (text == time->row->text())
         return true;
@@ -272,6 +314,9 @@ void TimeSwitchWidget::on_pushButton_delete_clicked()
         return;
     QListWidgetItem *row = time->row;
     qCDebug(lcTiming) << "delete" << row->text();
+    // A deleted time keeps nothing of what was typed for it.
+    if (row == m_shownRow)
+        m_shownRow = nullptr;
     QListWidget *list = m_lists[size_t(currentSlot())];
     m_days[size_t(currentSlot())].times.removeIf(
         [row](const TimeswitchTimeNode &node) { return node.row == row; });

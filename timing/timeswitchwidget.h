@@ -16,9 +16,9 @@ class TimeSwitchWidget;
 }
 
 // The time switch editor: switching times per weekday (week mode) or for every day (day
-// mode), each with its ordered telegrams, edited in a TimeswitchAlterWidget. "ok" takes a time
-// typed for the current time as "update" would, flattens the times of the mode shown into
-// one record and hands it over through eSaveData.
+// mode), each with its ordered telegrams, edited in a TimeswitchAlterWidget. Leaving a time
+// (another time, another day) and "ok" take the time typed for it as "update" would; "ok"
+// flattens the times of the mode shown into one record and hands it over through eSaveData.
 //
 // The panel keeps the plan of its mode only, and a time only as the telegrams it sends, so
 // nothing is dropped without a question: leaving a mode whose plan holds times asks first,
@@ -37,9 +37,6 @@ public:
 
     void importData(const DataTimeswitchStru &timeswitch);
     void updateTelegramPreview();
-
-    // The preview text of a length code; codes the editor does not offer read "1 Bit".
-    static QString lengthText(int length);
 
 signals:
     // The record lives only while the signal is delivered.
@@ -88,10 +85,17 @@ private:
     int currentSlot() const;
     TimeswitchTimeNode *findTime(int slot, const QString &text);
     TimeswitchTimeNode *currentTime();
+    // The time whose text the time field was filled from; none where no time was current.
+    TimeswitchTimeNode *shownTime();
     void appendTime(int slot, const QString &text);
     // The time field follows the current row of the slot's list, if it has one.
     void showCurrentTimeOf(int slot);
     void currentRowChanged(int slot, int currentRow);
+    // Before another time or day is shown: the time typed for the time shown is kept, as
+    // "update" would; false, its refusal shown, when it cannot be.
+    bool keepShownTime();
+    // Back to the time shown after a refusal, its day's tab and row chosen again.
+    void returnToShownTime();
 
     // The plans by mode index: 0 the week plan (slots 0-6), 1 the day plan (slot 7).
     static int firstSlotOf(int mode) { return mode == 1 ? EveryDay : 0; }
@@ -104,7 +108,7 @@ private:
     QString shownName(int slot, const QString &time) const;
     // The time field holds a time, or its refusal has been shown; what "add" and "update" ask.
     bool acceptTimeField();
-    // "update": the current time becomes the one of the time field; false, with the reason
+    // "update": the time shown becomes the one of the time field; false, with the reason
     // shown, when the field holds no time or the list holds its time already.
     bool storeTypedTime();
     // Asks before "ok" drops anything; false when the installer goes back to the editor.
@@ -116,6 +120,11 @@ private:
     // The mode whose page is shown; the combo box may already show another while it asks.
     int m_mode = 0;
     bool m_filling = false;
-    // OK keeps a time typed for the current time, as "update" would.
+    // The time the field shows: its day slot and its row.
+    int m_shownSlot = 0;
+    QListWidgetItem *m_shownRow = nullptr;
+    // While a typed time is kept: the lists it reorders report rows no one chose.
+    bool m_keeping = false;
+    // Leaving a time and OK keep a time typed for it, as "update" would.
     EntryUpdate m_timeEntry;
 };

@@ -25,12 +25,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+68"/>
+        <location line="+65"/>
         <source>stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-65"/>
         <source>open</source>
         <translation>Auf</translation>
     </message>
@@ -350,36 +350,6 @@
     <name>MySettingWidget</name>
     <message>
         <location filename="../../dialogs/mysettingwidget.cpp" line="+35"/>
-        <source>1 Bit</source>
-        <translation>1 Bit</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>2 Bit</source>
-        <translation>2 Bit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>4 Bit</source>
-        <translation>4 Bit</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>6 Bit</source>
-        <translation>6 Bit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>1 Byte</source>
-        <translation>1 Byte</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>2 Byte</source>
-        <translation>2 Byte</translation>
-    </message>
-    <message>
-        <location line="+5"/>
         <source>System</source>
         <translation>System</translation>
     </message>

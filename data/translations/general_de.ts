@@ -4,7 +4,7 @@
 <context>
     <name>CatalogPage_Knx</name>
     <message>
-        <location filename="../../general/catalogpage_knx.cpp" line="+43"/>
+        <location filename="../../general/catalogpage_knx.cpp" line="+47"/>
         <source>style:</source>
         <translation>Stil:</translation>
     </message>
@@ -12,7 +12,7 @@
 <context>
     <name>Catalog_scene_knx</name>
     <message>
-        <location filename="../../general/catalog_scene_knx.cpp" line="+226"/>
+        <location filename="../../general/catalog_scene_knx.cpp" line="+250"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -335,7 +335,7 @@
 <context>
     <name>GeneralWidget</name>
     <message>
-        <location filename="../../general/generalwidget.cpp" line="+39"/>
+        <location filename="../../general/generalwidget.cpp" line="+40"/>
         <source>save scene tr.</source>
         <translation>Text „Szene speichern“</translation>
     </message>
@@ -370,37 +370,7 @@
         <translation>Text „Zeitschaltuhr“</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>1 Bit</source>
-        <translation>1 Bit</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>2 Bit</source>
-        <translation>2 Bit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>4 Bit</source>
-        <translation>4 Bit</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>6 Bit</source>
-        <translation>6 Bit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>1 Byte</source>
-        <translation>1 Byte</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>2 Byte</source>
-        <translation>2 Byte</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+31"/>
         <source>3 Byte</source>
         <translation>3 Byte</translation>
     </message>
@@ -463,16 +433,6 @@
         <location line="+2"/>
         <source>brightness set object length</source>
         <translation>Objektlänge Helligkeit</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>1 bit</source>
-        <translation>1 Bit</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>1 byte</source>
-        <translation>1 Byte</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -799,7 +759,7 @@
     <name>LogicFuncSettingDialog</name>
     <message>
         <location filename="../../general/forms/logicfuncsettingdialog.ui" line="+6"/>
-        <location filename="../../general/logicfuncsettingdialog.cpp" line="+29"/>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="+31"/>
         <source>Logic functions</source>
         <translation>Logikfunktionen</translation>
     </message>
@@ -858,42 +818,6 @@
     <message>
         <location line="-6"/>
         <location line="+6"/>
-        <source>1 bit</source>
-        <translation>1 Bit</translation>
-    </message>
-    <message>
-        <location line="-6"/>
-        <location line="+6"/>
-        <source>2 bit</source>
-        <translation>2 Bit</translation>
-    </message>
-    <message>
-        <location line="-6"/>
-        <location line="+6"/>
-        <source>4 bit</source>
-        <translation>4 Bit</translation>
-    </message>
-    <message>
-        <location line="-6"/>
-        <location line="+6"/>
-        <source>6 bit</source>
-        <translation>6 Bit</translation>
-    </message>
-    <message>
-        <location line="-6"/>
-        <location line="+6"/>
-        <source>1 byte</source>
-        <translation>1 Byte</translation>
-    </message>
-    <message>
-        <location line="-6"/>
-        <location line="+6"/>
-        <source>2 byte</source>
-        <translation>2 Byte</translation>
-    </message>
-    <message>
-        <location line="-6"/>
-        <location line="+6"/>
         <source>value</source>
         <translation>Wert</translation>
     </message>
@@ -934,7 +858,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../general/logicfuncsettingdialog.cpp" line="+278"/>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="+310"/>
         <source>input A</source>
         <translation>Eingang A</translation>
     </message>
@@ -1047,15 +971,15 @@ Eingang 1 und Eingang 2.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../general/logicfuncsettingdialog.cpp" line="-248"/>
-        <location line="+184"/>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="-272"/>
+        <location line="+211"/>
         <location line="+24"/>
-        <location line="+44"/>
+        <location line="+41"/>
         <source>Logic %1</source>
         <translation>Logik %1</translation>
     </message>
     <message>
-        <location line="-167"/>
+        <location line="-169"/>
         <source>Group address setting error</source>
         <translation>Fehler bei der Gruppenadresse</translation>
     </message>
@@ -1067,7 +991,7 @@ An input group address cannot be the same as an output group address.</source>
 Ein Eingang darf nicht dieselbe Gruppenadresse wie ein Ausgang haben.</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+165"/>
         <source>output(false)</source>
         <translation>Ausgang (falsch)</translation>
     </message>

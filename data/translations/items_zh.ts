@@ -201,7 +201,7 @@ Addr:%1</source>
 <context>
     <name>AirMeterUi</name>
     <message>
-        <location filename="../../items/airmeterui.cpp" line="+238"/>
+        <location filename="../../items/airmeterui.cpp" line="+239"/>
         <source>Air meter</source>
         <translation>空气质量</translation>
     </message>
@@ -495,7 +495,7 @@ Addr:%1</source>
 <context>
     <name>CurtainUI</name>
     <message>
-        <location filename="../../items/curtainui.cpp" line="+234"/>
+        <location filename="../../items/curtainui.cpp" line="+266"/>
         <source>type:curtain</source>
         <translation>类型：窗帘</translation>
     </message>
@@ -541,7 +541,7 @@ Addr:%1</source>
 <context>
     <name>DimmingUI</name>
     <message>
-        <location filename="../../items/dimmingui.cpp" line="+144"/>
+        <location filename="../../items/dimmingui.cpp" line="+160"/>
         <source>type:dimming</source>
         <translation>类型：调光</translation>
     </message>
@@ -665,39 +665,6 @@ Addr:%1</source>
     </message>
 </context>
 <context>
-    <name>NodeUI</name>
-    <message>
-        <location filename="../../items/thermostatui.cpp" line="+114"/>
-        <source>1 Bit</source>
-        <translation>1 Bit</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>2 Bit</source>
-        <translation>2 Bit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>4 Bit</source>
-        <translation>4 Bit</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>6 Bit</source>
-        <translation>6 Bit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>1 Byte</source>
-        <translation>1 Byte</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>2 Byte</source>
-        <translation>2 Byte</translation>
-    </message>
-</context>
-<context>
     <name>SceneUI</name>
     <message>
         <location filename="../../items/sceneui.cpp" line="+106"/>
@@ -741,7 +708,7 @@ Addr:%1</source>
 <context>
     <name>ThermostatUI</name>
     <message>
-        <location filename="../../items/thermostatui.cpp" line="+260"/>
+        <location filename="../../items/thermostatui.cpp" line="+363"/>
         <source>HVAC</source>
         <translation>温控器</translation>
     </message>

@@ -237,9 +237,9 @@
     <name>TimeSwitchWidget</name>
     <message>
         <location filename="../../timing/forms/timeswitchwidget.ui" line="+14"/>
-        <location filename="../../timing/timeswitchwidget.cpp" line="+183"/>
-        <location line="+74"/>
-        <location line="+73"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="+188"/>
+        <location line="+111"/>
+        <location line="+76"/>
         <source>Time switch</source>
         <translation>时间开关</translation>
     </message>
@@ -339,37 +339,7 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../timing/timeswitchwidget.cpp" line="-311"/>
-        <source>1 Bit</source>
-        <translation>1 Bit</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>2 Bit</source>
-        <translation>2 Bit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>4 Bit</source>
-        <translation>4 Bit</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>6 Bit</source>
-        <translation>6 Bit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>1 Byte</source>
-        <translation>1 Byte</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>2 Byte</source>
-        <translation>2 Byte</translation>
-    </message>
-    <message>
-        <location line="+142"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="-207"/>
         <source>The time of the day plan is not kept in week mode.</source>
         <translation>日计划中的时间在周模式下不会保留。</translation>
     </message>
@@ -394,12 +364,12 @@
         <translation>是否继续？</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+112"/>
         <source>%1 is in the list already; %2 stays as it is.</source>
         <translation>%1 已在列表中；%2 保持不变。</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+71"/>
         <source>These times have no telegram and are not saved: %1.</source>
         <translation>以下时间没有报文，不会保存：%1。</translation>
     </message>

@@ -17,6 +17,10 @@
 #include "addresses/groupaddrselectdialog.h"
 #include "climate/aircondictionsettingdialog.h"
 #include "climate/bgmusicsettingdialog.h"
+#include "general/generalsettingwid_knx.h"
+#include "general/generalwidget.h"
+#include "general/logicfuncsettingdialog.h"
+#include "general/logicobjlistshowdialog.h"
 #include "items/aircondictionui.h"
 #include "items/airmeterui.h"
 #include "items/bgmusicui.h"
@@ -26,12 +30,18 @@
 #include "model/busformat.h"
 #include "model/optiontexts.h"
 #include "model/recorddefaults.h"
+#include "model/generalparameter.h"
 #include "thermostat/thermostatsettingdialog.h"
+#include "timing/timeswitchalterwidget.h"
+#include "timing/timeswitchwidget.h"
 #include "tree/viewtree.h"
+#include "ui_logicfuncsettingdialog.h"
+#include "ui_logicobjlistshowdialog.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QtTest>
@@ -403,6 +413,65 @@ void tst_DialogTexts::everyWindowNamesALengthAsTheSharedList_data()
                 return lengthLabels(dialog, {28, 35});
             },
             button, {5, 5});
+        row(
+            "logic functions",
+            [] {
+                LogicFuncSettingDialog dialog;
+                dialog.setLogicFuncList({RecordDefaults::newLogicFunction()});
+                QStringList items;
+                for (const QComboBox *box :
+                     {dialog.ui->comboBox_inpu_A_length, dialog.ui->comboBox_input_B_length,
+                      dialog.ui->comboBox_result_is_false_length, dialog.ui->comboBox_result_true_length})
+                    items << itemsOf(box);
+                return items;
+            },
+            button,
+            codes(BusFormat::ButtonLengthCodeCount) + codes(BusFormat::ButtonLengthCodeCount)
+                + codes(BusFormat::ButtonLengthCodeCount) + codes(BusFormat::ButtonLengthCodeCount));
+        row("logic object list",
+            [] {
+                Logic_Function entry = RecordDefaults::newLogicFunction();
+                entry.inputs.length_A = 4;
+                entry.length_true_o = 5;
+                LogicFuncSettingDialog dialog;
+                dialog.setLogicFuncList({entry});
+                dialog.pushbtn_show_logic_object_list();
+                const QTreeWidgetItem *logic =
+                    dialog.findChild<LogicObjListShowDialog *>()->ui->treeWidget->topLevelItem(0);
+                return QStringList{logic->child(0)->text(2), logic->child(3)->text(2)};
+            },
+            button, {4, 5});
+        // The general settings: the screen buttons, the brightness object, the system time.
+        row(
+            "general settings",
+            [knx] {
+                GeneralParameter holder;
+                holder.reset();
+                holder.setPanel(knx);
+                GeneralSettingWid_knx window(nullptr, knx);
+                window.importParameter(holder.m_general_s);
+                const GeneralWidget *page = window.generalWidget();
+                return itemsOf(page->m_screenButtons[0].length)
+                    + itemsOf(qobject_cast<QComboBox *>(page->m_backlightLengthRow.field))
+                    + itemsOf(page->m_timeLengthCombo).mid(0, BusFormat::ButtonLengthCodeCount);
+            },
+            button,
+            codes(BusFormat::ButtonLengthCodeCount) + QList<int>{0, 4} + codes(BusFormat::ButtonLengthCodeCount));
+        row(
+            "time switch",
+            [] {
+                DataTimeswitchStru plan;
+                plan.entry_list = {TimeswitchEntry_S{0, QStringLiteral("08:00"), QStringLiteral("Blind"),
+                                                     QStringLiteral("2/0/7"), 5, 300, 1}};
+                TimeSwitchWidget timeSwitch;
+                timeSwitch.importData(plan);
+                // "Blind(2/0/7,<length>,300)" in the preview of the time's telegrams.
+                const auto *preview = timeSwitch.findChild<QListWidget *>(QStringLiteral("listWidget_telegram_show"));
+                TimeswitchAlterWidget telegram;
+                return QStringList{preview->item(0)->text().section(QLatin1Char(','), 1, 1)}
+                + itemsOf(telegram.findChild<QComboBox *>(QStringLiteral("comboBox_length")));
+            },
+            button, QList<int>{5} + codes(BusFormat::ButtonLengthCodeCount));
         row("group addr. select, air meter",
             [knx] {
                 AirMeterUi meter(knx);

@@ -72,6 +72,10 @@ private slots:
     void faultyEntryCannotBeLeftAndReturnChecksNothing();
     void newWhileFaultyKeepsTheList();
     void okChecksEveryEntry();
+    void outputNotSentIsCheckedNowhere_data();
+    void outputNotSentIsCheckedNowhere();
+    void okChecksTheOutputsOfEveryEntryThatAreSent_data();
+    void okChecksTheOutputsOfEveryEntryThatAreSent();
     void valueRangeFollowsLength();
     void thirdInputPassesThrough();
     void objectListShowsEveryEntry();
@@ -321,6 +325,100 @@ void TestLogicFunctions::okChecksEveryEntry()
     QCOMPARE(dialog.ui->lineEdit_input_B_group_addr->text(), QStringLiteral("1/2"));
 }
 
+void TestLogicFunctions::outputNotSentIsCheckedNowhere_data()
+{
+    QTest::addColumn<QString>("behaviour");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+    const QString same = QStringLiteral("An input group address cannot be the same as an output group address.");
+    // Input A of the entry is 1/1/1.
+    QTest::newRow("false output, input A's address") << "comboBox_operate_result_is_false"
+                                                     << "lineEdit_result_is_false_group_addr"
+                                                     << "1.1.1" << same;
+    QTest::newRow("true output, input A's address") << "comboBox_operate_result_true"
+                                                    << "lineEdit_result_true_group_addr"
+                                                    << "1/1/1" << same;
+    QTest::newRow("false output, half an address")
+        << "comboBox_operate_result_is_false"
+        << "lineEdit_result_is_false_group_addr"
+        << "1/2"
+        << "Output setting > If logic result is false > \"group addr.\": \"1/2\"";
+    QTest::newRow("true output, main group 16")
+        << "comboBox_operate_result_true"
+        << "lineEdit_result_true_group_addr"
+        << "16/0/0"
+        << "Output setting > If logic result is true > \"group addr.\": \"16/0/0\"";
+}
+
+// An output set to "do not send" has no object on the bus: OK neither compares its address
+// with the inputs nor checks its form, and stores it as typed. Sent again, it is checked.
+void TestLogicFunctions::outputNotSentIsCheckedNowhere()
+{
+    QFETCH(QString, behaviour);
+    QFETCH(QString, address);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    Testing::ScriptedMessages messages;
+    LogicFuncSettingDialog *dialog = shownDialog(entries(1));
+    QSignalSpy sent(dialog, &LogicFuncSettingDialog::sSendLogicFuncList);
+    auto *behaviourBox = dialog->findChild<QComboBox *>(behaviour);
+    auto *addressEdit = dialog->findChild<QLineEdit *>(address);
+    QTest::keyClicks(addressEdit, typed);
+
+    dialog->pushbutton_ok_clicked();
+    QCOMPARE(sent.count(), 0);
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY2(messages.lastText().contains(refusal), qPrintable(messages.lastText()));
+
+    behaviourBox->setCurrentIndex(LogicFuncSettingDialog::DoNotSend);
+    QVERIFY(!addressEdit->isEnabled());
+    QCOMPARE(addressEdit->text(), typed);
+    dialog->pushbutton_ok_clicked();
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(sent.count(), 1);
+    const Logic_Function stored = sent.first().first().value<QList<Logic_Function>>().first();
+    const bool onTrue = behaviour.endsWith(QLatin1String("true"));
+    QCOMPARE(onTrue ? stored.result_true_behaviour : stored.result_false_behaviour, LogicFuncSettingDialog::DoNotSend);
+    QCOMPARE(onTrue ? stored.group_addr_true_o : stored.group_addr_false_o,
+             QString(typed).replace(QLatin1Char('.'), QLatin1Char('/')));
+    QCOMPARE(onTrue ? stored.result_false_behaviour : stored.result_true_behaviour, 1);
+}
+
+void TestLogicFunctions::okChecksTheOutputsOfEveryEntryThatAreSent_data()
+{
+    QTest::addColumn<int>("behaviour");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("accepted");
+    // Input B of the second entry is 4/4/4.
+    QTest::newRow("sent, input B's address") << 1 << "4/4/4" << false;
+    QTest::newRow("not sent, input B's address") << 0 << "4/4/4" << true;
+    QTest::newRow("sent, half an address") << 1 << "4/4" << false;
+    QTest::newRow("not sent, half an address") << 0 << "4/4" << true;
+}
+
+// An entry read from a project and never shown: OK holds it to the same rules.
+void TestLogicFunctions::okChecksTheOutputsOfEveryEntryThatAreSent()
+{
+    QFETCH(int, behaviour);
+    QFETCH(QString, address);
+    QFETCH(bool, accepted);
+    QList<Logic_Function> list = entries(2);
+    list[1].inputs.group_addr_B = QStringLiteral("4/4/4");
+    list[1].result_false_behaviour = behaviour;
+    list[1].group_addr_false_o = address;
+    Testing::ScriptedMessages messages;
+    LogicFuncSettingDialog dialog;
+    dialog.setLogicFuncList(list);
+    QSignalSpy sent(&dialog, &LogicFuncSettingDialog::sSendLogicFuncList);
+    dialog.pushbutton_ok_clicked();
+    QCOMPARE(sent.count(), accepted ? 1 : 0);
+    QCOMPARE(messages.shown.size(), accepted ? 0 : 1);
+    QCOMPARE(dialog.currentEntry(), accepted ? 0 : 1);
+    if (accepted)
+        QCOMPARE(sent.first().first().value<QList<Logic_Function>>(), list);
+}
+
 void TestLogicFunctions::valueRangeFollowsLength()
 {
     QList<Logic_Function> list = entries(1);
@@ -373,7 +471,7 @@ void TestLogicFunctions::objectListShowsEveryEntry()
     QTreeWidgetItem *group = tree->topLevelItem(1);
     QCOMPARE(group->childCount(), 4);
     QCOMPARE(group->child(3)->text(0), QStringLiteral("output(true)"));
-    QCOMPARE(group->child(3)->text(2), QStringLiteral("2 byte"));
+    QCOMPARE(group->child(3)->text(2), QStringLiteral("2 Byte"));
     QCOMPARE(group->child(3)->text(3), QStringLiteral("65535"));
     QVERIFY(!(group->child(0)->flags() & Qt::ItemIsEditable));
     QVERIFY(group->isExpanded());

@@ -15,8 +15,11 @@
 #include "timing/onekeyscene.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGraphicsView>
 #include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +36,46 @@ CatalogSetWid_KNX homePage(const Panel_S &model, int pages)
         home.page_icon << i;
     }
     return home;
+}
+
+// White text drawn on black: where its pixels lie within an area and how bright they are
+// together, so a text cut or wrapped shows as less of it.
+struct Ink
+{
+    QRect bounds;
+    qint64 amount = 0;
+};
+
+Ink inkIn(const QImage &image, const QRect &area)
+{
+    Ink ink;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            if (grey == 0)
+                continue;
+            ink.bounds |= QRect(x, y, 1, 1);
+            ink.amount += grey;
+        }
+    }
+    return ink;
+}
+
+// The whole text as the preview draws it, on a canvas with room all round.
+Ink wholeInk(const Catalog_scene_knx::ClockText &text)
+{
+    constexpr int Room = 200;
+    QImage canvas(text.box.size() + QSize(2 * Room, 2 * Room), QImage::Format_ARGB32);
+    canvas.fill(Qt::black);
+    QPainter painter(&canvas);
+    painter.setPen(Qt::white);
+    painter.setFont(text.font);
+    painter.drawText(QRect(QPoint(Room, Room), text.box.size()), text.flags | Qt::TextDontClip, text.text);
+    painter.end();
+    Ink ink = inkIn(canvas, canvas.rect());
+    ink.bounds.translate(text.box.topLeft() - QPoint(Room, Room));
+    return ink;
 }
 
 GeneralCommon_S quickNavigation(const Panel_S &model, int pages)
@@ -62,6 +105,8 @@ private slots:
     void unknownStyleUsesNoFolder();
     void editedIconChangesItsPageOnly();
     void clockTicksOnATimerNotFromPainting();
+    void clockShowsWholeWithoutScrollBars_data();
+    void clockShowsWholeWithoutScrollBars();
     void weekdayFollowsTheLanguage_data();
     void weekdayFollowsTheLanguage();
     void quickNavigationViewSize_data();
@@ -184,6 +229,85 @@ void TestPreviews::clockTicksOnATimerNotFromPainting()
     SceneTesting::render(page.scene());
     QCoreApplication::processEvents();
     QCOMPARE(changed.count(), 0);
+}
+
+void TestPreviews::clockShowsWholeWithoutScrollBars_data()
+{
+    QTest::addColumn<Panel_S>("model");
+    QTest::addColumn<int>("style");
+    const Panel_S models[] = {panel(0, 320, 240), panel(1, 480, 800), panel(2, 800, 480), panel(3, 1024, 600),
+                              panel(4, 480, 272)};
+    for (const Panel_S &model : models) {
+        for (int style = 0; style < 3; ++style) {
+            QTest::addRow("%d x %d style %d", model.panel_size.width(), model.panel_size.height(), style)
+                << model << style;
+        }
+    }
+}
+
+// The preview is the panel's screen: it scrolls its icons by a drag, shows no scroll bar
+// where a style lines them up past the edge, and shows the clock, the weekday and the date
+// each whole in its box, in either language of the weekdays.
+void TestPreviews::clockShowsWholeWithoutScrollBars()
+{
+    QFETCH(Panel_S, model);
+    QFETCH(int, style);
+    CatalogPage_Knx page(nullptr, model);
+    page.importParameter(homePage(model, 10));
+    page.styleCombo()->setCurrentIndex(style);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QGraphicsView *view = page.view();
+    QVERIFY(!view->horizontalScrollBar()->isVisible());
+    QVERIFY(!view->verticalScrollBar()->isVisible());
+    const QRect screen = view->mapFromScene(QRectF(QPointF(0, 0), QSizeF(model.panel_size))).boundingRect();
+    QVERIFY2(view->viewport()->rect().adjusted(0, 0, 1, 1).contains(screen),
+             qPrintable(QStringLiteral("screen %1,%2 %3x%4 in a viewport of %5x%6")
+                            .arg(screen.x())
+                            .arg(screen.y())
+                            .arg(screen.width())
+                            .arg(screen.height())
+                            .arg(view->viewport()->width())
+                            .arg(view->viewport()->height())));
+
+    // The texts alone: no icon, no faded edge under them.
+    Catalog_scene_knx scene(nullptr, model);
+    scene.setPara(homePage(model, 0));
+    scene.setStyleIndex(style);
+    scene.setScrollable(false);
+    QFont bold;
+    bold.setWeight(QFont::Bold);
+    for (int language : {0, 1}) {
+        languageCode = language;
+        for (int day = 0; day < 7; ++day) {
+            const QDateTime now(QDate(2028, 8, 21 + day), day % 2 ? QTime(23, 58) : QTime(10, 11));
+            Testing::FixedClock clock(now);
+            const QImage drawn = SceneTesting::render(&scene);
+            const QList<Catalog_scene_knx::ClockText> texts =
+                Catalog_scene_knx::clockTexts(model.panel_size, style, now, bold);
+            for (const Catalog_scene_knx::ClockText &text : texts) {
+                const QString what = QStringLiteral("\"%1\" in %2,%3 %4x%5 at %6 px")
+                                         .arg(text.text)
+                                         .arg(text.box.x())
+                                         .arg(text.box.y())
+                                         .arg(text.box.width())
+                                         .arg(text.box.height())
+                                         .arg(text.font.pixelSize());
+                QVERIFY2(QFontMetrics(text.font).horizontalAdvance(text.text) <= text.box.width(), qPrintable(what));
+                const Ink whole = wholeInk(text);
+                QVERIFY2(whole.amount > 0, qPrintable(what));
+                QVERIFY2(text.box.contains(whole.bounds), qPrintable(what));
+                // Where the whole text lies the preview shows it, and nothing of another.
+                const Ink shown = inkIn(drawn, whole.bounds.adjusted(-1, -1, 1, 1));
+                QVERIFY2(shown.bounds == whole.bounds, qPrintable(what));
+                QVERIFY2(qAbs(shown.amount - whole.amount) * 50 < whole.amount, qPrintable(what));
+            }
+            if (style == 0 && model.panel_size == QSize(800, 480)) {
+                // Drawn at the panel's size, not made smaller to fit.
+                QCOMPARE(texts.value(0).font.pixelSize(), 80);
+            }
+        }
+    }
 }
 
 void TestPreviews::weekdayFollowsTheLanguage_data()

@@ -68,6 +68,9 @@ private slots:
     void updateRefusesATimeThatExists();
     void okKeepsATimeTypedWithoutUpdate_data();
     void okKeepsATimeTypedWithoutUpdate();
+    void aTimeTypedIsKeptWhenAnotherTimeOrDayIsShown_data();
+    void aTimeTypedIsKeptWhenAnotherTimeOrDayIsShown();
+    void addTakesTheTypedTimeAsANewOne();
     void okEmitsTheTimesOfTheModeShown_data();
     void okEmitsTheTimesOfTheModeShown();
     void leavingAModeWithTimesAsksFirst_data();
@@ -372,6 +375,100 @@ void tst_TimeswitchEditor::okKeepsATimeTypedWithoutUpdate()
     QCOMPARE(texts, messages);
     if (open)
         QCOMPARE(time->text(), typed);
+}
+
+void tst_TimeswitchEditor::aTimeTypedIsKeptWhenAnotherTimeOrDayIsShown_data()
+{
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QList<TimeswitchEntry_S>>("saved");
+    const QList<TimeswitchEntry_S> kept{entry(1, "08:00", "on"), entry(1, "09:00", "off"), entry(3, "12:00", "wed")};
+    const QList<TimeswitchEntry_S> stored{entry(1, "07:30", "on"), entry(1, "09:00", "off"), entry(3, "12:00", "wed")};
+    const QStringList taken{"MON 09:00 is in the list already; MON 07:30 stays as it is."};
+    const QStringList noTime{"\"Time\": \"25:00\" is not accepted."};
+    QTest::newRow("another time") << "time"
+                                  << "08:00" << QStringList() << kept;
+    QTest::newRow("a day with a time") << "day"
+                                       << "08:00" << QStringList() << kept;
+    QTest::newRow("a day without times") << "empty day"
+                                         << "08:00" << QStringList() << kept;
+    QTest::newRow("another time, the time taken") << "time"
+                                                  << "09:00" << taken << stored;
+    QTest::newRow("a day, the time taken") << "day"
+                                           << "09:00" << taken << stored;
+    QTest::newRow("a day, no time") << "empty day"
+                                    << "25:00" << noTime << stored;
+}
+
+// Choosing another time or day keeps the time typed for the time shown, as "update" would
+// and as the telegram editor keeps its fields; what cannot be kept keeps the time on show.
+void tst_TimeswitchEditor::aTimeTypedIsKeptWhenAnotherTimeOrDayIsShown()
+{
+    QFETCH(QString, move);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, messages);
+    QFETCH(QList<TimeswitchEntry_S>, saved);
+    Testing::ScriptedMessages shown;
+    auto *editor = new TimeSwitchWidget;
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->importData(record(0, {entry(1, "07:30", "on"), entry(1, "09:00", "off"), entry(3, "12:00", "wed")}));
+    editor->show();
+    auto *days = child<QTabWidget>(editor, "tabWidget_week_mode");
+    auto *monday = child<QListWidget>(editor, "listWidget_mon");
+    auto *time = child<QTimeEdit>(editor, "timeEdit");
+    days->setCurrentIndex(1);
+    monday->setCurrentRow(0);
+    const auto type = [time](const QString &text) {
+        time->setFocus();
+        time->selectAll();
+        QTest::keyClicks(time, text);
+    };
+    type(typed);
+
+    if (move == QLatin1String("time"))
+        monday->setCurrentRow(1);
+    else
+        days->setCurrentIndex(move == QLatin1String("day") ? 3 : 2);
+    const bool kept = messages.isEmpty();
+    if (kept) {
+        if (move != QLatin1String("empty day"))
+            QCOMPARE(time->time(), at(move == QLatin1String("day") ? "12:00" : "09:00"));
+        // Back to it: the time shown is the one typed.
+        days->setCurrentIndex(1);
+        monday->setCurrentItem(monday->findItems(typed, Qt::MatchExactly).value(0));
+        QCOMPARE(texts(monday), (QStringList{QStringLiteral("08:00"), QStringLiteral("09:00")}));
+    } else {
+        QCOMPARE(days->currentIndex(), 1);
+        QCOMPARE(monday->currentItem()->text(), QStringLiteral("07:30"));
+        QCOMPARE(texts(monday), (QStringList{QStringLiteral("07:30"), QStringLiteral("09:00")}));
+        type(QStringLiteral("07:30"));
+    }
+    QCOMPARE(time->text(), kept ? typed : QStringLiteral("07:30"));
+    QCOMPARE(okResult(*editor).entry_list, saved);
+    QStringList texts;
+    for (const Testing::ShownMessage &message : shown.shown)
+        texts << message.text.section(QLatin1Char('\n'), 0, 0);
+    QCOMPARE(texts, messages);
+}
+
+// "add" makes a new time of the time typed; the time shown keeps its own.
+void tst_TimeswitchEditor::addTakesTheTypedTimeAsANewOne()
+{
+    Testing::ScriptedMessages shown;
+    TimeSwitchWidget editor;
+    editor.importData(record(0, {entry(1, "07:30", "on")}));
+    child<QTabWidget>(&editor, "tabWidget_week_mode")->setCurrentIndex(1);
+    auto *monday = child<QListWidget>(&editor, "listWidget_mon");
+    monday->setCurrentRow(0);
+    child<QTimeEdit>(&editor, "timeEdit")->setTime(at("08:00"));
+    child<QPushButton>(&editor, "pushButton_add")->click();
+    QCOMPARE(texts(monday), (QStringList{QStringLiteral("07:30"), QStringLiteral("08:00")}));
+    QCOMPARE(monday->currentItem()->text(), QStringLiteral("08:00"));
+    monday->setCurrentRow(0);
+    QCOMPARE(child<QTimeEdit>(&editor, "timeEdit")->time(), at("07:30"));
+    QCOMPARE(texts(child<QListWidget>(&editor, "listWidget_telegram_show")), QStringList{QStringLiteral("on")});
+    QVERIFY(shown.shown.isEmpty());
 }
 
 void tst_TimeswitchEditor::okEmitsTheTimesOfTheModeShown_data()
