@@ -30,6 +30,7 @@ LogicFuncSettingDialog::LogicFuncSettingDialog(QWidget *parent)
     for (QLineEdit *edit : addressEdits())
         TextField::attach(edit, TextField::KnxGroupAddress);
     ui->pushButton_ok->setFocus();
+    ui->pushButton_ok->setDefault(true);
     Fields::guardWheel(this);
 
     connect(ui->pushButton_ok, &QPushButton::clicked, this, &LogicFuncSettingDialog::pushbutton_ok_clicked);
