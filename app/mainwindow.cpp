@@ -8,6 +8,7 @@
 #include "app/controldockwidget.h"
 #include "app/openeditors.h"
 #include "app/pagedockwidget.h"
+#include "app/pageeditwidget.h"
 #include "app/protolsetting.h"
 #include "app/unfitvalues.h"
 #include "project/familyquestion.h"
@@ -465,6 +466,7 @@ void MainWindow::createConnections()
     db->setGatherer([this] { return gatherProject(); });
     // A value its length cannot carry stops a save wherever it comes from, and only a save:
     // an old project that holds one can still be closed as it is.
+    m_page_dock->pageEditor()->setEditorsCommit([this] { return commitOpenEditors(); });
     db->setSaveCheck([this] { return UnfitValues::accept(m_page_dock->pageEditor(), m_view_dock->viewTree(), this); });
     connect(m_screen_wid, &ScreenWid::eSetPasterFlag, m_page_dock, &PageDockWidget::eSetPasterFlag);
     connect(this, &MainWindow::eSetAllPages, m_page_dock, &PageDockWidget::eSetAllPages);

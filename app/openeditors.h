@@ -12,8 +12,9 @@ namespace OpenEditors {
 // Commits the editor open in each item view of the window and of its docks, floating ones
 // too (not in the windows it opened), and closes it, as Return does. At an editor whose
 // delegate refuses its text, nothing more is committed: that editor stays open with the
-// text, framed, with the focus, and the delegate's refusal, naming the field, is shown over
-// the window; false then. *committed tells whether an editor gave its text.
+// text, framed, with the focus, and the delegate's refusal, naming the field and saying how
+// to go on (put the value right, or Escape in the row), is shown over the window; false
+// then. *committed tells whether an editor gave its text.
 bool commit(QWidget *window, bool *committed = nullptr);
 
 // Closes the editor open in each item view of the window and of its docks without

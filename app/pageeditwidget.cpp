@@ -206,6 +206,10 @@ void PageEditWidget::sPageAdd()
 void PageEditWidget::sPageDelete()
 {
     qCDebug(lcApp) << "delete";
+    // A refused text in the property tree would otherwise come up over the delete question,
+    // and its control might go with the page.
+    if (m_commitEditors && !m_commitEditors())
+        return;
     PageList *page = pageOfItem(m_listWidget->currentItem());
     if (!page) {
         refreshPages();

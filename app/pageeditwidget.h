@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class PageList;
 class PageListWidget;
 class QListWidgetItem;
@@ -31,6 +33,10 @@ public:
     ~PageEditWidget() override;
 
     void setPanel(const Panel_S &panel);
+    // What a delete runs first: the open editors of the window give their texts, as before
+    // every command that ends what they edit; false, the delete stopped and the refusal
+    // shown alone, where one is refused (app/openeditors.h). Without it a delete goes on.
+    void setEditorsCommit(std::function<bool()> commit) { m_commitEditors = std::move(commit); }
     void clear();
     GraphicsScene *addPage(const QString &name);
     void refreshPages();
@@ -106,4 +112,5 @@ private:
     bool m_pasteEnabled = false;
     // The pages in row order as last announced, to tell a drag from a plain refresh.
     QList<const PageList *> m_announcedRows;
+    std::function<bool()> m_commitEditors;
 };

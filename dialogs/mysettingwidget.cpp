@@ -130,6 +130,10 @@ QHBoxLayout *MySettingWidget::buildButtonRow()
     m_cancelButton->setObjectName(QStringLiteral("pushButton_cancel"));
     m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setObjectName(QStringLiteral("pushButton_ok"));
+    // Return in a field is OK. Without a default of its own the dialog makes the first
+    // button after the focus, or the last one focused, the default, and Return in an
+    // address field then opened the telegram window.
+    m_okButton->setDefault(true);
     m_messagesButton = new QPushButton(tr("Show messages"), this);
     m_messagesButton->setObjectName(QStringLiteral("pushButton_show_messages"));
     m_messagesButton->setVisible(false);

@@ -108,7 +108,8 @@ protected:
     };
 
     // A new layout: a stretch, then the hidden "show messages", "ok" and "canel"; only
-    // "canel" is connected (to sEditCancelAndQuit).
+    // "canel" is connected (to sEditCancelAndQuit). "ok" is the default button: Return in
+    // a field clicks it.
     QHBoxLayout *buildButtonRow();
     // A new "button setting" box: icon button, X, Y and name, in a grid.
     QGroupBox *buildButtonSettingBox();

@@ -70,6 +70,24 @@ QString FieldTexts::notRs485Function(const QString &name, const QString &typed)
     return tr("%1: \"%2\" is not a function code.").arg(name, typed);
 }
 
+QString FieldTexts::blanksNamed(const QString &refusal, Blanks where, const QString &written, bool zerosToo)
+{
+    QString found;
+    switch (where) {
+    case Blanks::Before: found = tr("It begins with a blank."); break;
+    case Blanks::After: found = tr("It ends with a blank."); break;
+    case Blanks::BeforeAndAfter: found = tr("It begins and ends with a blank."); break;
+    case Blanks::Only: found = tr("It holds only blanks."); break;
+    }
+    //: Joins two sentences of a message: "... is not a group address." and "It begins with a blank."
+    const QString joined = tr("%1 %2").arg(refusal, found);
+    if (written.isEmpty())
+        return joined;
+    const QString without = zerosToo ? tr("Without the blanks and the leading zeros it reads \"%1\".").arg(written)
+                                     : tr("Without the blanks it reads \"%1\".").arg(written);
+    return tr("%1 %2").arg(joined, without);
+}
+
 QString FieldTexts::notPassword(const QString &name)
 {
     return tr("%1: the password is not four digits.").arg(name);

@@ -31,6 +31,12 @@ public:
     static QString knxAddressWithLeadingZeros(const QString &name, const QString &typed, const QString &written);
     static QString rs485AddressWithLeadingZeros(const QString &name, const QString &typed, const QString &written);
     static QString notRs485Function(const QString &name, const QString &typed);
+    // Blanks before or after a typed address or code, which the field keeps as typed: the
+    // refusal's first line ("... is not a group address.") with where they are. written is
+    // the text without them (and without leading zeros where zerosToo), given where that
+    // text passes, else empty.
+    enum class Blanks { Before, After, BeforeAndAfter, Only };
+    static QString blanksNamed(const QString &refusal, Blanks where, const QString &written, bool zerosToo);
     // The password itself is never repeated in a message.
     static QString notPassword(const QString &name);
     static QString numberRefused(const QString &name, const QString &typed);

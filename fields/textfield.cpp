@@ -142,6 +142,8 @@ QString TextField::problem(Rule rule, Need need, const QString &text, const QStr
         return QString();
     if (text.isEmpty())
         return FieldTexts::emptyField(name);
+    if (rule != PanelPassword && text.trimmed() != text)
+        return blanksNamed(rule, text, name);
     // The rule broken is named where leading zeros alone keep the text from being an address.
     const QString written = BusFormat::withoutLeadingZeros(text);
     switch (rule) {
@@ -161,6 +163,45 @@ QString TextField::problem(Rule rule, Need need, const QString &text, const QStr
         return FieldTexts::notPassword(name);
     }
     return QString();
+}
+
+QString TextField::blanksNamed(Rule rule, const QString &text, const QString &name)
+{
+    // A blank shows as nothing in the field and in the quotes of the message: the refusal
+    // says where it stands, and the field keeps it until the installer takes it out.
+    const QString trimmed = text.trimmed();
+    using Blanks = FieldTexts::Blanks;
+    Blanks where = Blanks::Only;
+    if (!trimmed.isEmpty()) {
+        const bool before = text.front().isSpace();
+        const bool after = text.back().isSpace();
+        where = before && after ? Blanks::BeforeAndAfter : before ? Blanks::Before : Blanks::After;
+    }
+    QString refused;
+    QString written;
+    bool zerosToo = false;
+    switch (rule) {
+    case KnxGroupAddress:
+    case Rs485DeviceAddress: {
+        refused =
+            rule == KnxGroupAddress ? FieldTexts::notKnxAddress(name, text) : FieldTexts::notRs485Address(name, text);
+        const QString withoutZeros = BusFormat::withoutLeadingZeros(trimmed);
+        if (accepts(rule, Required, trimmed)) {
+            written = trimmed;
+        } else if (accepts(rule, Required, withoutZeros)) {
+            written = withoutZeros;
+            zerosToo = true;
+        }
+        break;
+    }
+    case Rs485FunctionCode:
+        refused = FieldTexts::notRs485Function(name, text);
+        if (accepts(rule, Required, trimmed))
+            written = trimmed;
+        break;
+    case PanelPassword: break;
+    }
+    return FieldTexts::blanksNamed(refused, where, written, zerosToo);
 }
 
 QString TextField::refusal(Rule rule, Need need, const QString &text, const QString &name)

@@ -60,6 +60,8 @@ protected:
 private:
     TextField(QLineEdit *edit, Rule rule, Need need);
     void apply(Rule rule, Need need);
+    // The refusal of a text with blanks before or after it.
+    static QString blanksNamed(Rule rule, const QString &text, const QString &name);
     // The text holds only characters of the form, so typing on could make it pass.
     bool couldBecomeAccepted() const;
 

@@ -37,6 +37,7 @@ LogicFuncSettingDialog::LogicFuncSettingDialog(QWidget *parent)
     for (QComboBox *length : lengths)
         length->addItems(OptionTexts::texts(OptionTexts::ButtonLengths));
     ui->pushButton_ok->setFocus();
+    ui->pushButton_ok->setDefault(true);
     Fields::guardWheel(this);
 
     connect(ui->pushButton_ok, &QPushButton::clicked, this, &LogicFuncSettingDialog::pushbutton_ok_clicked);

@@ -1,26 +1,55 @@
 #include "platform/qtdesktop.h"
 
+#include "platform/windowplacement.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace Platform {
 
+namespace {
+
+void tell(QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    fitTitle(box);
+    box.exec();
+}
+
+} // namespace
+
+void fitTitle(QMessageBox &box)
+{
+    // The box takes the width its text needs and its title only as the program's font
+    // measures it: a short text under a long title had its title cut by the window manager.
+    // A row of no height as wide as the title bar needs holds it open.
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    const QMargins margins = grid->contentsMargins();
+    const int width = titleBarWidth(&box) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 void QtMessages::information(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox::information(parent, title, text);
+    tell(QMessageBox::Information, parent, title, text);
 }
 
 void QtMessages::warning(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox::warning(parent, title, text);
+    tell(QMessageBox::Warning, parent, title, text);
 }
 
 void QtMessages::critical(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox::critical(parent, title, text);
+    tell(QMessageBox::Critical, parent, title, text);
 }
 
 Answer QtMessages::ask(QWidget *parent, const Question &question)
@@ -39,6 +68,7 @@ Answer QtMessages::ask(QWidget *parent, const Question &question)
             buttons.at(i)->setText(question.buttonTexts.at(i));
     }
     box.setEscapeButton(cancel ? static_cast<QAbstractButton *>(cancel) : no);
+    fitTitle(box);
     box.exec();
     if (box.clickedButton() == yes)
         return Answer::Yes;
@@ -85,6 +115,7 @@ void installWidgetSeams()
     setDefaultMessages(&messages);
     setDefaultFileDialogs(&fileDialogs);
     setDefaultColorPicker(&colorPicker);
+    keepTitlesWhole();
 }
 
 } // namespace Platform

@@ -4,7 +4,13 @@
 
 #include "platform/platform.h"
 
+class QMessageBox;
+
 namespace Platform {
+
+// Makes a message box about to be shown wide enough for the window manager to show its
+// title whole (titleBarWidth()), also when its text is short.
+void fitTitle(QMessageBox &box);
 
 class QtMessages : public Messages
 {
@@ -35,7 +41,8 @@ public:
 };
 
 // Puts the message boxes, file dialogs and colour dialog above in place of the quiet stand-ins the core
-// library answers with when no editor is linked.
+// library answers with when no editor is linked, and keeps every window wide enough for its
+// title (keepTitlesWhole()).
 void installWidgetSeams();
 
 } // namespace Platform

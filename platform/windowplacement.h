@@ -15,9 +15,21 @@ namespace Platform {
 // program's main window. A window larger than the screen starts at the screen's corner.
 void centreOverOwner(QWidget *window, const QWidget *owner = nullptr);
 
-// The width a title bar needs to show the window's title whole: the title in the bold
-// application font beside the window's icon and its three title buttons. The window manager
-// draws the bar; this is the room such bars commonly take.
+// The width a title bar needs to show the window's title whole: the title beside the
+// window's icon and its three title buttons. The window manager draws the bar in its own
+// font, which follows the desktop's locale: the title is measured in bold in the widest of
+// the application font, the desktop's title font and the proportional Chinese fonts at the
+// larger of the two sizes, so a title shows whole under any desktop locale.
 int titleBarWidth(const QWidget *window);
+
+// Makes the window at least as wide as its title bar needs: a window of a fixed width is
+// fixed at the wider width. Returns how much wider it became. centreOverOwner() does it
+// before it places the window.
+int makeRoomForTitle(QWidget *window);
+
+// Keeps every window of the program with a title bar wide enough for it from its first show
+// on, also once its layout changes its size or its title changes: a window placed before it
+// was shown grows on both sides. Installed once for the application; the main window does.
+void keepTitlesWhole();
 
 } // namespace Platform

@@ -45,7 +45,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+254"/>
+        <location filename="../../app/mainwindow.cpp" line="+255"/>
         <source>Chinese</source>
         <translation>Chinesisch</translation>
     </message>
@@ -226,7 +226,7 @@
         <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+262"/>
         <source>Addr. window</source>
         <translation>Adressfenster</translation>
     </message>
@@ -299,6 +299,14 @@ Das Programm startet in seiner jetzigen Sprache neu.</translation>
     </message>
 </context>
 <context>
+    <name>OpenEditors</name>
+    <message>
+        <location filename="../../app/openeditors.cpp" line="+89"/>
+        <source>To go on, put the value right, or press Escape in the row to give up the typed value.</source>
+        <translation>Um fortzufahren, berichtigen Sie den Wert oder drücken Sie in der Zeile die Esc-Taste, um den eingegebenen Wert zu verwerfen.</translation>
+    </message>
+</context>
+<context>
     <name>PageDockWidget</name>
     <message>
         <location filename="../../app/pagedockwidget.cpp" line="+12"/>
@@ -324,7 +332,7 @@ Das Programm startet in seiner jetzigen Sprache neu.</translation>
         <translation>Seite </translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+79"/>
         <location line="+5"/>
         <source>Delete the page</source>
         <translation>Seite löschen</translation>

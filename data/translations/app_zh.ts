@@ -45,7 +45,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+254"/>
+        <location filename="../../app/mainwindow.cpp" line="+255"/>
         <source>Chinese</source>
         <translation>中文</translation>
     </message>
@@ -226,7 +226,7 @@
         <translation>通用设置</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+262"/>
         <source>Addr. window</source>
         <translation>地址窗口</translation>
     </message>
@@ -299,6 +299,14 @@ The program starts again in its present language.</source>
     </message>
 </context>
 <context>
+    <name>OpenEditors</name>
+    <message>
+        <location filename="../../app/openeditors.cpp" line="+89"/>
+        <source>To go on, put the value right, or press Escape in the row to give up the typed value.</source>
+        <translation>要继续，请改正该值，或在该行中按 Esc 键放弃输入的值。</translation>
+    </message>
+</context>
+<context>
     <name>PageDockWidget</name>
     <message>
         <location filename="../../app/pagedockwidget.cpp" line="+12"/>
@@ -324,7 +332,7 @@ The program starts again in its present language.</source>
         <translation>页面 </translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+79"/>
         <location line="+5"/>
         <source>Delete the page</source>
         <translation>删除页面</translation>

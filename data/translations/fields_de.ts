@@ -69,7 +69,44 @@
         <translation>%1: „%2“ ist kein Funktionscode.</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>It begins with a blank.</source>
+        <translation>Am Anfang steht ein Leerzeichen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It ends with a blank.</source>
+        <translation>Am Ende steht ein Leerzeichen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It begins and ends with a blank.</source>
+        <translation>Am Anfang und am Ende stehen Leerzeichen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It holds only blanks.</source>
+        <translation>Der Text besteht nur aus Leerzeichen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+5"/>
+        <source>%1 %2</source>
+        <extracomment>Joins two sentences of a message: &quot;... is not a group address.&quot; and &quot;It begins with a blank.&quot;</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Without the blanks and the leading zeros it reads &quot;%1&quot;.</source>
+        <translation>Ohne die Leerzeichen und die führenden Nullen lautet der Text „%1“.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Without the blanks it reads &quot;%1&quot;.</source>
+        <translation>Ohne die Leerzeichen lautet der Text „%1“.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>%1: the password is not four digits.</source>
         <translation>%1: Das Passwort besteht nicht aus vier Ziffern.</translation>
     </message>

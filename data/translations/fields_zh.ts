@@ -69,7 +69,44 @@
         <translation>%1：“%2”不是功能码。</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>It begins with a blank.</source>
+        <translation>开头有空格。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It ends with a blank.</source>
+        <translation>结尾有空格。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It begins and ends with a blank.</source>
+        <translation>开头和结尾都有空格。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It holds only blanks.</source>
+        <translation>内容只有空格。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+5"/>
+        <source>%1 %2</source>
+        <extracomment>Joins two sentences of a message: &quot;... is not a group address.&quot; and &quot;It begins with a blank.&quot;</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Without the blanks and the leading zeros it reads &quot;%1&quot;.</source>
+        <translation>去掉空格和数字前的零后为“%1”。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Without the blanks it reads &quot;%1&quot;.</source>
+        <translation>去掉空格后为“%1”。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>%1: the password is not four digits.</source>
         <translation>%1：密码不是四位数字。</translation>
     </message>

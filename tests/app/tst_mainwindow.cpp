@@ -333,6 +333,22 @@ QWidget *typeIntoPropertyRow(ViewTree *tree, QTreeWidgetItem *row, const QString
     return editor;
 }
 
+// Activates the window, has its tree show a new switch and types text into the switch's
+// address row; the editor stays open with the focus. Null where a step failed.
+QWidget *typeIntoActiveSwitchRow(MainWindow &window, SwitchUI **item, const QString &text)
+{
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return nullptr;
+    *item = shownSwitch(window);
+    if (!*item)
+        return nullptr;
+    QWidget *edit = typeIntoPropertyRow(window.viewDock()->viewTree(), QStringLiteral("switch addr."), text);
+    if (edit)
+        edit->setFocus();
+    return edit;
+}
+
 // Types text into the value of the property tree's row named label and commits it, as the
 // installer's edit in the tree does.
 void editPropertyRow(ViewTree *tree, const QString &label, const QString &text)
@@ -431,6 +447,44 @@ public:
 private:
     QWidget *m_window;
 };
+
+// Messages shown as the desktop shows them: each box runs an event loop of its own while it is
+// up, in which what waited for the event loop runs. Counts the boxes up at once.
+class ModalMessages : public Testing::ScriptedMessages
+{
+public:
+    int mostAtOnce = 0;
+
+    void information(QWidget *parent, const QString &title, const QString &text) override
+    {
+        const Up up(this);
+        ScriptedMessages::information(parent, title, text);
+    }
+
+    Platform::Answer ask(QWidget *parent, const Platform::Question &question) override
+    {
+        const Up up(this);
+        return ScriptedMessages::ask(parent, question);
+    }
+
+private:
+    struct Up
+    {
+        explicit Up(ModalMessages *messages)
+            : m(messages)
+        {
+            m->mostAtOnce = qMax(m->mostAtOnce, ++m->m_up);
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+        }
+        ~Up() { --m->m_up; }
+        ModalMessages *m;
+    };
+    int m_up = 0;
+};
+
+const QString goOnText = QStringLiteral("To go on, put the value right, or press Escape in the row to give up the "
+                                        "typed value.");
 
 // The main window of a saved project (KNX unless told) with one page holding a switch, which
 // the property tree shows, and a scene, on the program's own project life cycle; the project
@@ -534,6 +588,9 @@ private slots:
     void everyCommandTakesTheOpenEditorFirst_data();
     void everyCommandTakesTheOpenEditorFirst();
     void refusalOverTheWindowKeepsTheEditorAndItsText();
+    void refusedRowSaysHowToGoOnAndEscapeGivesItUp_data();
+    void refusedRowSaysHowToGoOnAndEscapeGivesItUp();
+    void deletingAPageOverARefusedRowShowsOneBoxAtATime();
     void refusedTextStaysWhenAClickEndsTheEdit_data();
     void refusedTextStaysWhenAClickEndsTheEdit();
     void windowDestroyedWithAnEditorOpenEndsQuietly_data();
@@ -1899,14 +1956,9 @@ void tst_MainWindow::refusalOverTheWindowKeepsTheEditorAndItsText()
 {
     ShownProject shown(Panel_S{0, QSize(320, 240)});
     MainWindow &window = shown.window;
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    SwitchUI *item = shownSwitch(window);
-    QVERIFY(item);
-    QPointer<QWidget> edit =
-        typeIntoPropertyRow(window.viewDock()->viewTree(), QStringLiteral("switch addr."), QStringLiteral("0/0/0"));
+    SwitchUI *item = nullptr;
+    QPointer<QWidget> edit = typeIntoActiveSwitchRow(window, &item, QStringLiteral("0/0/0"));
     QVERIFY(edit);
-    edit->setFocus();
     QVERIFY(edit->hasFocus());
 
     ActivationTakingMessages messages(&window);
@@ -1921,6 +1973,116 @@ void tst_MainWindow::refusalOverTheWindowKeepsTheEditorAndItsText()
     QCOMPARE(edit->property("text").toString(), QStringLiteral("0/0/0"));
     QVERIFY(edit->hasFocus());
     QCOMPARE(item->m_parameter.knx.addr_write, QString());
+    Testing::closeAllWindows();
+}
+
+void tst_MainWindow::refusedRowSaysHowToGoOnAndEscapeGivesItUp_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("reached");
+    QTest::newRow("Quit") << "action_quit"
+                          << "sQuitProject";
+    QTest::newRow("Close Project") << "action_close"
+                                   << "sCloseProject";
+    // Alt+F4 and the title bar's close button.
+    QTest::newRow("close button") << "close button"
+                                  << "sQuitProject";
+    QTest::newRow("Save") << "action_save"
+                          << "sSaveProject";
+}
+
+// A command stopped by a text the tree refuses says, beside the refusal, how to go on either
+// way; the way out it names works: Escape in the row gives the typed text up, the record
+// keeps its value, and the command then goes through.
+void tst_MainWindow::refusedRowSaysHowToGoOnAndEscapeGivesItUp()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, reached);
+    ShownProject shown(Panel_S{0, QSize(320, 240)});
+    MainWindow &window = shown.window;
+    SwitchUI *item = nullptr;
+    QPointer<QWidget> edit = typeIntoActiveSwitchRow(window, &item, QStringLiteral(" 4/1/7 "));
+    QVERIFY(edit);
+    shown.life->calls.clear();
+
+    triggerCommand(window, command);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!shown.life->calls.contains(reached));
+    QCOMPARE(m_messages->shown.size(), 1);
+    const QString text = m_messages->lastText();
+    QVERIFY2(text.startsWith(QStringLiteral("\"switch addr.\": \" 4/1/7 \" is not a group address. It begins and "
+                                            "ends with a blank.")),
+             qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("\n\n") + goOnText), qPrintable(text));
+    QVERIFY(edit);
+    QCOMPARE(edit->property("text").toString(), QStringLiteral(" 4/1/7 "));
+    QVERIFY(window.isVisible());
+
+    QTest::keyClick(edit, Qt::Key_Escape);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!edit);
+    QCOMPARE(item->m_parameter.knx.addr_write, QString());
+    triggerCommand(window, command);
+    QCOMPARE(shown.life->calls.count(reached), 1);
+    QCOMPARE(m_messages->shown.size(), 1);
+    Testing::closeAllWindows();
+}
+
+// Delete on the page list while the tree holds a refused text: the refusal alone, saying how
+// to go on, and no question under it; once the text is given up, the question alone.
+void tst_MainWindow::deletingAPageOverARefusedRowShowsOneBoxAtATime()
+{
+    ShownProject shown(Panel_S{0, QSize(320, 240)});
+    MainWindow &window = shown.window;
+    SwitchUI *item = nullptr;
+    QPointer<QWidget> edit = typeIntoActiveSwitchRow(window, &item, QStringLiteral("0/0/0"));
+    QVERIFY(edit);
+    QVERIFY(edit->hasFocus());
+    PageEditWidget *pages = window.pageDock()->pageEditor();
+    QCOMPARE(pages->pageCount(), 1);
+
+    ModalMessages messages;
+    messages.answers << Platform::Answer::Yes;
+    // The click takes the focus from the editor, which ends the edit, and then deletes.
+    QTest::mouseClick(pages->deleteButton(), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(messages.mostAtOnce, 1);
+    QCOMPARE(messages.questions.size(), 0);
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY2(messages.lastText().startsWith(QStringLiteral("\"switch addr.\"")), qPrintable(messages.lastText()));
+    QVERIFY2(messages.lastText().endsWith(goOnText), qPrintable(messages.lastText()));
+    QCOMPARE(pages->pageCount(), 1);
+    QVERIFY(edit);
+    QCOMPARE(edit->property("text").toString(), QStringLiteral("0/0/0"));
+
+    // The same with the Delete key in the page list.
+    QListWidget *list = pages->listWidget();
+    list->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    const int before = messages.shown.size();
+    QTest::keyClick(list, Qt::Key_Delete);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(messages.mostAtOnce, 1);
+    QCOMPARE(messages.questions.size(), 0);
+    QCOMPARE(messages.shown.size(), before + 1);
+    QCOMPARE(pages->pageCount(), 1);
+
+    QVERIFY(edit);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!edit);
+    QTest::mouseClick(pages->deleteButton(), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(messages.mostAtOnce, 1);
+    QCOMPARE(messages.questions.size(), 1);
+    QCOMPARE(messages.count(Testing::ShownMessage::Information), before + 1);
+    QCOMPARE(pages->pageCount(), 0);
     Testing::closeAllWindows();
 }
 

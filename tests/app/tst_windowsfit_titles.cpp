@@ -1,10 +1,42 @@
 // Every window of the program says in its title what it is, in English and German, wide enough
-// for its title bar to show it whole, and opens centred over the window it belongs to
-// (windowsfit.h holds the windows).
+// for its title bar to show it whole under any desktop locale, and opens centred over the
+// window it belongs to (windowsfit.h holds the windows).
 
 #include "windowsfit.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+
 using namespace WindowsFit;
+
+namespace {
+
+// The proportional Chinese font a Chinese desktop draws its titles in (the quick start
+// installs one); empty when there is none.
+QString chineseFamily()
+{
+    const QStringList families = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+    for (const QString &family : families) {
+        if (!QFontDatabase::isFixedPitch(family))
+            return family;
+    }
+    return QString();
+}
+
+// The title bar a window manager under a Chinese desktop locale draws for the title, English
+// and German ones too: the title in bold in the Chinese font at the desktop's title size,
+// beside the icon and the three title buttons of about two lines each.
+int chineseDesktopTitleBar(const QString &title)
+{
+    QFont font(chineseFamily());
+    font.setPointSizeF(QFontInfo(QFontDatabase::systemFont(QFontDatabase::TitleFont)).pointSizeF());
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 4 * 2 * metrics.height();
+}
+
+} // namespace
 
 class tst_WindowsFitTitles : public QObject
 {
@@ -49,13 +81,22 @@ void tst_WindowsFitTitles::windowSaysWhatItIs()
     for (const QString &placeholder : placeholders)
         QVERIFY2(title.compare(placeholder, Qt::CaseInsensitive) != 0, qPrintable(title));
     QVERIFY2(!title.contains(QLatin1Char('_')), qPrintable(title));
-    // The title bar shows the title whole ("Add … dress" says nothing).
-    if (windows().at(window).secondary)
+    // The title bar shows the title whole ("Add … dress" says nothing), also under a Chinese
+    // desktop locale, whose window manager draws the English or German title in its own font.
+    if (windows().at(window).secondary) {
         QVERIFY2(seen.geometry.width() >= seen.titleWidth,
                  qPrintable(QStringLiteral("\"%1\" needs %2 px, the window is %3 px wide")
                                 .arg(title)
                                 .arg(seen.titleWidth)
                                 .arg(seen.geometry.width())));
+        QVERIFY(!chineseFamily().isEmpty());
+        const int chinese = chineseDesktopTitleBar(seen.title);
+        QVERIFY2(seen.titleWidth >= chinese && seen.geometry.width() >= chinese,
+                 qPrintable(QStringLiteral("\"%1\" needs %2 px on a Chinese desktop, the window is %3 px wide")
+                                .arg(title)
+                                .arg(chinese)
+                                .arg(seen.geometry.width())));
+    }
     const QString name = QString::fromLatin1(windows().at(window).name);
     if (language == 0)
         m_englishTitles.insert(name, title);

@@ -36,6 +36,7 @@
 #include "model/generalparameter.h"
 #include "model/languagecode.h"
 #include "model/panelparameter.h"
+#include "platform/qtdesktop.h"
 #include "platform/windowplacement.h"
 #include "project/familyquestion.h"
 #include "scene/graphicsscene.h"
@@ -206,6 +207,10 @@ public:
         return nullptr;
     }
 
+    // What a test does with each window open() finds, after `seen` has it and before open()
+    // closes it (the window may close itself meanwhile).
+    std::function<void(QWidget *)> whileOpen;
+
     // Runs what opens a window and hands the one window it opened to `seen` while it is open,
     // then closes it; also a window that runs its own event loop. Windows opened on the way
     // to it stay open until closeOthers().
@@ -231,7 +236,10 @@ public:
                 seen.ownerGeometry = owner->window()->frameGeometry();
             seen.screen = found->screen()->availableGeometry();
             seen.problems = Testing::fitProblems(found);
-            found->close();
+            if (whileOpen)
+                whileOpen(found);
+            if (found)
+                found->close();
         };
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, look);
@@ -515,6 +523,19 @@ inline Seen importAddresses(Program &p)
     return p.open([list] { list->sImportFromFile(); }, &p.window());
 }
 
+// A message box as the program shows one, here a long title over a short text.
+inline Seen messageBox(Program &p)
+{
+    MainWindow *window = &p.window();
+    return p.open(
+        [window] {
+            Platform::QtMessages().information(
+                window, QCoreApplication::translate("MyDatabase", "Database parameter error"),
+                QCoreApplication::translate("MyDatabase", "The project holds no panel settings."));
+        },
+        window);
+}
+
 inline const QList<WindowRow> &windows()
 {
     static const QList<WindowRow> rows = {
@@ -578,6 +599,7 @@ inline const QList<WindowRow> &windows()
         {"time point", 0, timePoint},
         {"home page button", 0, homePageButton},
         {"quick navigation button", 50, quickNavigationButton},
+        {"message box", 0, messageBox},
     };
     return rows;
 }

@@ -569,10 +569,11 @@ inline QStringList refusedTexts(QWidget *field)
     if (TextField *text = TextField::of(field)) {
         switch (text->rule()) {
         case TextField::KnxGroupAddress:
-            return {QStringLiteral("16/0/0"), QStringLiteral("1/2"), QStringLiteral("1,2/3")};
+            return {QStringLiteral("16/0/0"), QStringLiteral("1/2"), QStringLiteral("1,2/3"),
+                    QStringLiteral(" 4/1/7 ")};
         case TextField::Rs485DeviceAddress:
-            return {QStringLiteral("256/1"), QStringLiteral("01/2"), QStringLiteral("1,2/3"), QStringLiteral("-1/2"),
-                    QStringLiteral("+1/2")};
+            return {QStringLiteral("256/1"), QStringLiteral("01/2"), QStringLiteral("1,2/3"),
+                    QStringLiteral("-1/2"),  QStringLiteral("+1/2"), QStringLiteral(" 7/8")};
         case TextField::Rs485FunctionCode:
             return {QStringLiteral("100/FF"), QStringLiteral("0A"), QStringLiteral("1AG/00")};
         case TextField::PanelPassword:
@@ -808,6 +809,11 @@ inline void typedFieldIsSavedExactlyOrRefusedByName()
         QVERIFY2(text.startsWith(name), qPrintable(text));
         if (!password && !keys.isEmpty())
             QVERIFY2(text.contains(QLatin1Char('"') + keys + QLatin1Char('"')), qPrintable(text));
+        // Blanks, which show as nothing, are named with the text they leave.
+        if (!password && keys.trimmed() != keys)
+            QVERIFY2(
+                text.contains(QStringLiteral("with a blank. Without the blanks it reads \"%1\".").arg(keys.trimmed())),
+                qPrintable(text));
         // Named by what the installer sees beside it, brought into view, focused and framed.
         const QString label = name.section(QLatin1Char('"'), -2, -2).section(QStringLiteral(", row"), 0, 0);
         QVERIFY2(!label.isEmpty(), qPrintable(name));

@@ -211,6 +211,54 @@ void tst_TextField::refusalSaysWhyAndStatesTheForm_data()
                                                   << "\"addr\": \"1,2/3\" is not a device address.\n" + deviceForm;
     QTest::newRow("knx comma quoted as typed") << TextField::KnxGroupAddress << "1,2/3" << address
                                                << "\"addr\": \"1,2/3\" is not a group address.\n" + knxForm;
+    // Blanks show as nothing in the field: the refusal says where they stand, and what the
+    // text reads without them where that passes.
+    QTest::newRow("knx blanks around") << TextField::KnxGroupAddress << " 4/1/7 " << address
+                                       << "\"addr\": \" 4/1/7 \" is not a group address. It begins and ends with a "
+                                          "blank. Without the blanks it reads \"4/1/7\".\n"
+            + knxForm;
+    QTest::newRow("knx blank after, dots") << TextField::KnxGroupAddress << "4.1.7 " << address
+                                           << "\"addr\": \"4.1.7 \" is not a group address. It ends with a blank. "
+                                              "Without the blanks it reads \"4.1.7\".\n"
+            + knxForm;
+    QTest::newRow("knx blanks and leading zeros") << TextField::KnxGroupAddress << "  04/1/7" << address
+                                                  << "\"addr\": \"  04/1/7\" is not a group address. It begins "
+                                                     "with a blank. Without the blanks and the leading zeros it reads "
+                                                     "\"4/1/7\".\n"
+            + knxForm;
+    QTest::newRow("knx blank and too large") << TextField::KnxGroupAddress << " 16/0/0" << address
+                                             << "\"addr\": \" 16/0/0\" is not a group address. It begins with a "
+                                                "blank.\n"
+            + knxForm;
+    QTest::newRow("knx blank and all zero") << TextField::KnxGroupAddress << "0/0/0 " << address
+                                            << "\"addr\": \"0/0/0 \" is not a group address. It ends with a "
+                                               "blank.\n"
+            + knxForm;
+    QTest::newRow("knx only blanks") << TextField::KnxGroupAddress << "   " << address
+                                     << "\"addr\": \"   \" is not a group address. It holds only blanks.\n" + knxForm;
+    QTest::newRow("knx tab after") << TextField::KnxGroupAddress << "4/1/7\t" << address
+                                   << "\"addr\": \"4/1/7\t\" is not a group address. It ends with a blank. "
+                                      "Without the blanks it reads \"4/1/7\".\n"
+            + knxForm;
+    QTest::newRow("device blank before") << TextField::Rs485DeviceAddress << " 7/8" << address
+                                         << "\"addr\": \" 7/8\" is not a device address. It begins with a blank. "
+                                            "Without the blanks it reads \"7/8\".\n"
+            + deviceForm;
+    QTest::newRow("device blanks around, leading zeros") << TextField::Rs485DeviceAddress << " 07/8 " << address
+                                                         << "\"addr\": \" 07/8 \" is not a device address. It "
+                                                            "begins and ends with a blank. Without the blanks and the "
+                                                            "leading zeros it reads \"7/8\".\n"
+            + deviceForm;
+    QTest::newRow("device blank and too large") << TextField::Rs485DeviceAddress << "7/256 " << address
+                                                << "\"addr\": \"7/256 \" is not a device address. It ends with a "
+                                                   "blank.\n"
+            + deviceForm;
+    QTest::newRow("function blank after") << TextField::Rs485FunctionCode << "0A/FF "
+                                          << "Function code not accepted"
+                                          << "\"addr\": \"0A/FF \" is not a function code. It ends with a blank. "
+                                             "Without the blanks it reads \"0A/FF\".\nA function code is two "
+                                             "hexadecimal bytes from 00 to FF with a slash between them, for example "
+                                             "0A/FF.";
     QTest::newRow("function") << TextField::Rs485FunctionCode << "0A" << "Function code not accepted"
                               << "\"addr\": \"0A\" is not a function code.\nA function code is two hexadecimal "
                                  "bytes from 00 to FF with a slash between them, for example 0A/FF.";

@@ -1,0 +1,78 @@
+// A window's title shows whole: every window with a title bar is kept as wide as the bar
+// needs, also once its layout gives it a new size or its title grows, and a message box with
+// a short text under a long title is as wide as its title.
+
+#include "platform/qtdesktop.h"
+#include "platform/windowplacement.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+const QString LongTitle = QStringLiteral("Fehler in den Datenbankparametern des Projekts");
+
+} // namespace
+
+class tst_WindowPlacement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Platform::keepTitlesWhole(); }
+
+    void windowIsKeptWideEnoughForItsTitle_data();
+    void windowIsKeptWideEnoughForItsTitle();
+    void messageBoxIsAsWideAsItsTitle();
+};
+
+void tst_WindowPlacement::windowIsKeptWideEnoughForItsTitle_data()
+{
+    QTest::addColumn<int>("constraint");
+    QTest::newRow("fixed size") << int(QLayout::SetFixedSize);
+    QTest::newRow("free size") << int(QLayout::SetDefaultConstraint);
+}
+
+void tst_WindowPlacement::windowIsKeptWideEnoughForItsTitle()
+{
+    QFETCH(int, constraint);
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->setSizeConstraint(QLayout::SizeConstraint(constraint));
+    auto *shown = new QLabel(QStringLiteral("OK"));
+    auto *longer = new QLabel(QStringLiteral("A line a little longer"));
+    layout->addWidget(shown);
+    layout->addWidget(longer);
+    dialog.setWindowTitle(QStringLiteral("Add device address"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.width() >= Platform::titleBarWidth(&dialog));
+
+    // The layout gives the window the size of what it shows now.
+    longer->hide();
+    QCoreApplication::processEvents();
+    QVERIFY(dialog.width() >= Platform::titleBarWidth(&dialog));
+
+    dialog.setWindowTitle(LongTitle);
+    QCoreApplication::processEvents();
+    QVERIFY2(dialog.width() >= Platform::titleBarWidth(&dialog),
+             qPrintable(QStringLiteral("%1 < %2").arg(dialog.width()).arg(Platform::titleBarWidth(&dialog))));
+}
+
+// The box sizes itself by its text when it is shown; its title gets its room all the same.
+void tst_WindowPlacement::messageBoxIsAsWideAsItsTitle()
+{
+    QMessageBox box(QMessageBox::Information, LongTitle, QStringLiteral("No panel."), QMessageBox::Ok);
+    Platform::fitTitle(box);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY2(box.width() >= Platform::titleBarWidth(&box),
+             qPrintable(QStringLiteral("%1 < %2").arg(box.width()).arg(Platform::titleBarWidth(&box))));
+}
+
+QTEST_MAIN(tst_WindowPlacement)
+#include "tst_windowplacement.moc"
