@@ -389,7 +389,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Show messages</source>
         <translation>Telegramme anzeigen</translation>
     </message>

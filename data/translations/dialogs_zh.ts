@@ -389,7 +389,7 @@
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Show messages</source>
         <translation>显示报文</translation>
     </message>

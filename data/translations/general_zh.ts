@@ -858,7 +858,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../general/logicfuncsettingdialog.cpp" line="+310"/>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="+309"/>
         <source>input A</source>
         <translation>输入 A</translation>
     </message>

@@ -68,7 +68,7 @@
 <context>
     <name>OnekeyButtonWidget</name>
     <message>
-        <location filename="../../timing/onekeybuttonwidget.cpp" line="+85"/>
+        <location filename="../../timing/onekeybuttonwidget.cpp" line="+84"/>
         <source>Drop-down page setting</source>
         <translation>Einstellungen der Ausklappseite</translation>
     </message>
@@ -88,7 +88,7 @@
         <translation>Weitere Einstellungen</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>layout:</source>
         <translation>Layout:</translation>
     </message>
@@ -487,7 +487,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../timing/timeswitchalterwidget.cpp" line="+90"/>
+        <location filename="../../timing/timeswitchalterwidget.cpp" line="+89"/>
         <source>item %1</source>
         <translation>Eintrag %1</translation>
     </message>

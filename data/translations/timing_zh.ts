@@ -68,7 +68,7 @@
 <context>
     <name>OnekeyButtonWidget</name>
     <message>
-        <location filename="../../timing/onekeybuttonwidget.cpp" line="+85"/>
+        <location filename="../../timing/onekeybuttonwidget.cpp" line="+84"/>
         <source>Drop-down page setting</source>
         <translation>下拉页设置</translation>
     </message>
@@ -88,7 +88,7 @@
         <translation>其他参数设置</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>layout:</source>
         <translation>布局：</translation>
     </message>
@@ -487,7 +487,7 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../timing/timeswitchalterwidget.cpp" line="+90"/>
+        <location filename="../../timing/timeswitchalterwidget.cpp" line="+89"/>
         <source>item %1</source>
         <translation>条目 %1</translation>
     </message>
