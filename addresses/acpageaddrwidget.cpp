@@ -2,6 +2,7 @@
 #include "ui_acpageaddrwidget.h"
 
 #include "items/aircondictionui.h"
+#include "model/busformat.h"
 
 namespace {
 
@@ -37,8 +38,6 @@ constexpr int TempUpDown = 3;
 constexpr int ModeSet = 8;
 constexpr int ModeFeedback = 9;
 constexpr int FirstModeObject = 10;
-// The mode object sends the mode as one byte.
-constexpr int OneByte = 4;
 // The mode object's scheme in which every mode has its own objects.
 constexpr int CustomModes = 2;
 
@@ -51,8 +50,9 @@ AcPageAddrWidget::AcPageAddrWidget(QWidget *parent)
     ui->setupUi(this);
     for (const Row &row : Rows)
         addSlot(QLatin1String(row.radio), QLatin1String(row.address), QLatin1String(row.length));
-    setFixedLength(ModeSet, OneByte);
-    setFixedLength(ModeFeedback, OneByte);
+    // The mode object sends the mode as one byte.
+    setFixedLength(ModeSet, BusFormat::OneByteCode);
+    setFixedLength(ModeFeedback, BusFormat::OneByteCode);
 }
 
 AcPageAddrWidget::~AcPageAddrWidget()

@@ -16,6 +16,7 @@
 #include "items/sceneui.h"
 #include "items/switchui.h"
 #include "items/thermostatui.h"
+#include "model/busformat.h"
 
 #include <iterator>
 
@@ -44,14 +45,13 @@ QList<AddrTarget> switchTargets(NodeUI *control)
 QList<AddrTarget> dimmingTargets(NodeUI *control)
 {
     // The panel reads the dimming value and its status as one byte, whatever was dropped.
-    constexpr int OneByte = 4;
     Dimming_knx &k = static_cast<DimmingUI *>(control)->m_parameter.knx;
     return {
         buttonObject(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "switch"), &k.switch_addr, &k.switch_length),
-        AddrTarget::fixed(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "dimming"), &k.dimming_addr,
-                          &k.dimming_length, OneByte),
+        AddrTarget::fixed(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "dimming"), &k.dimming_addr, &k.dimming_length,
+                          BusFormat::OneByteCode),
         AddrTarget::fixed(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "dimming status"), &k.status_addr,
-                          &k.status_length, OneByte),
+                          &k.status_length, BusFormat::OneByteCode),
     };
 }
 

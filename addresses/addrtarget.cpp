@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int BitCode = 0;
-constexpr int ByteCode = 4;
 constexpr int PercentCode = 6;
 
 } // namespace
@@ -40,14 +38,16 @@ QString AddrTarget::lengthName(int code, int codeCount)
     const bool known = code >= 0 && code < qMin(codeCount, int(BusFormat::LengthCodeCount));
     const char *list =
         codeCount > BusFormat::ButtonLengthCodeCount ? OptionTexts::TelegramLengths : OptionTexts::ButtonLengths;
-    return OptionTexts::lengthName(known ? code : BitCode, list);
+    return OptionTexts::lengthName(known ? code : BusFormat::OneBitCode, list);
 }
 
 QString AddrTarget::nameOfLength(int value) const
 {
     switch (rule) {
     case LengthRule::Code: return lengthName(value, limit);
-    case LengthRule::VolumeType: return lengthName(value <= 0 ? BitCode : ByteCode, BusFormat::ButtonLengthCodeCount);
+    case LengthRule::VolumeType:
+        return lengthName(value <= 0 ? BusFormat::OneBitCode : BusFormat::OneByteCode,
+                          BusFormat::ButtonLengthCodeCount);
     case LengthRule::None:
     case LengthRule::Fixed: break;
     }
@@ -63,7 +63,7 @@ bool AddrTarget::takesDroppedLength(const QString &droppedLength) const
     case LengthRule::Code:
         return dropped >= 0 && dropped < limit;
     case LengthRule::VolumeType:
-        return dropped == BitCode || dropped == ByteCode || dropped == PercentCode;
+        return dropped == BusFormat::OneBitCode || dropped == BusFormat::OneByteCode || dropped == PercentCode;
     case LengthRule::None:
     case LengthRule::Fixed:
         break;
@@ -81,7 +81,7 @@ int AddrTarget::lengthAfter(const QString &droppedLength) const
         return *length;
     const int dropped = lengthCode(droppedLength);
     if (rule == LengthRule::VolumeType)
-        return dropped == BitCode ? 0 : 1;
+        return dropped == BusFormat::OneBitCode ? 0 : 1;
     return dropped;
 }
 

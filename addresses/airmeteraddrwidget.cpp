@@ -2,6 +2,7 @@
 #include "ui_airmeteraddrwidget.h"
 
 #include "items/airmeterui.h"
+#include "model/busformat.h"
 
 #include <iterator>
 
@@ -14,9 +15,6 @@ const char *const FunctionTexts[] = {
     QT_TRANSLATE_NOOP("AirMeterAddrWidget", "PM2.5 addr."),
     QT_TRANSLATE_NOOP("AirMeterAddrWidget", "VOC addr."),
 };
-
-// The meter sends and reads every value as a 2-byte object.
-constexpr int TwoByte = 5;
 
 QString pageObject(const char *prefix, int page, int row)
 {
@@ -34,7 +32,8 @@ AirMeterAddrWidget::AirMeterAddrWidget(QWidget *parent)
         for (int row = 1; row <= SlotsPerPage; ++row) {
             addSlot(pageObject("radioButton_page", page, row), pageObject("label_addr_page", page, row),
                     pageObject("label_length_page", page, row));
-            setFixedLength(slotCount() - 1, TwoByte);
+            // The meter sends and reads every value as a 2-byte object.
+            setFixedLength(slotCount() - 1, BusFormat::TwoByteCode);
         }
     }
     for (int page = 2; page <= PageCount; ++page)

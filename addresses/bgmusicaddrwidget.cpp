@@ -2,11 +2,10 @@
 #include "ui_bgmusicaddrwidget.h"
 
 #include "items/bgmusicui.h"
+#include "model/busformat.h"
 
 namespace {
 
-constexpr int OneBit = 0;
-constexpr int OneByte = 4;
 constexpr int VolumeType = -1;
 
 // radioButton_<stem>, label_<stem> and its length label; the length the panel fixes for the
@@ -20,15 +19,15 @@ struct Row
 };
 
 const Row Rows[] = {
-    {"power_set_addr", "label_power_set_length", OneBit},
-    {"power_feedback_addr", "label_power_feedback_length", OneBit},
-    {"play_set_addr", "label_play_set_length", OneBit},
-    {"play_feedback_addr", "label_play_feedback_length", OneBit},
-    {"mode_set_addr", "label_mode_set_length", OneByte},
-    {"mode_feedback_addr", "label_mode_feedback_length", OneByte},
-    {"source_set_addr", "label_source_set_length", OneByte},
-    {"source_feedback_addr", "label_source_feedback_length", OneByte},
-    {"prenext_set_addr", "label_prenext_set_length", OneBit},
+    {"power_set_addr", "label_power_set_length", BusFormat::OneBitCode},
+    {"power_feedback_addr", "label_power_feedback_length", BusFormat::OneBitCode},
+    {"play_set_addr", "label_play_set_length", BusFormat::OneBitCode},
+    {"play_feedback_addr", "label_play_feedback_length", BusFormat::OneBitCode},
+    {"mode_set_addr", "label_mode_set_length", BusFormat::OneByteCode},
+    {"mode_feedback_addr", "label_mode_feedback_length", BusFormat::OneByteCode},
+    {"source_set_addr", "label_source_set_length", BusFormat::OneByteCode},
+    {"source_feedback_addr", "label_source_feedback_length", BusFormat::OneByteCode},
+    {"prenext_set_addr", "label_prenext_set_length", BusFormat::OneBitCode},
     {"volumn_set_addr", "label_volumn_set_length", VolumeType},
     {"volumn_feedback_addr", "label_volumn_feedback_length", VolumeType},
 };

@@ -2,6 +2,7 @@
 #include "ui_thermostataddrwidget.h"
 
 #include "items/thermostatui.h"
+#include "model/busformat.h"
 
 namespace {
 
@@ -70,7 +71,6 @@ enum : int {
     CoolSetpoints = 28, HeatSetpoints = 32,
     FanManualSet = 36, FanManualStatus = 37,
 };
-constexpr int TwoByte = 5;
 // Comfort, standby, night and protection.
 constexpr int SetpointsPerSide = 4;
 
@@ -90,7 +90,7 @@ ThermostatAddrWidget::ThermostatAddrWidget(QWidget *parent)
         addSlot(formObject("radioButton_", row.stem), formObject("label_addr_", row.stem),
                 formObject("label_type_", row.stem));
         if (row.length == Length::Form)
-            setFixedLength(slotCount() - 1, TwoByte);
+            setFixedLength(slotCount() - 1, BusFormat::TwoByteCode);
     }
 }
 

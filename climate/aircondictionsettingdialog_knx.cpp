@@ -3,6 +3,7 @@
 #include "climate/temperaturesendvaluesettingdialog.h"
 #include "fields/textfield.h"
 #include "fields/numberfield.h"
+#include "model/busformat.h"
 #include "model/controlrules.h"
 #include "model/fieldranges.h"
 #include "model/optiontexts.h"
@@ -27,10 +28,6 @@ void setRange(QSpinBox *box, FieldRanges::Range range)
 }
 
 namespace AcRules = ControlRules::AirCondition;
-
-// The length codes of a one- and a two-byte object.
-constexpr int OneByte = 4;
-constexpr int TwoByte = 5;
 
 // The eight values of an object (four sent, four fed back) under a send value setting: a
 // value the setting fixes is shown, not edited, and takes the fixed value when the setting
@@ -100,7 +97,7 @@ QWidget *AircondictionSettingDialog_knx::buildTelegramBox()
     for (const ModeObjectWidgets &object : modeObjectWidgets())
         object.length->addItems(OptionTexts::texts(OptionTexts::ButtonLengths));
     ui->comboBox_temperature_mode_length->addItems(
-        {OptionTexts::lengthName(TwoByte), OptionTexts::lengthName(OneByte)});
+        {OptionTexts::lengthName(BusFormat::TwoByteCode), OptionTexts::lengthName(BusFormat::OneByteCode)});
     layout->addWidget(host);
     return box;
 }

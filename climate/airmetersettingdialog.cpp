@@ -1,6 +1,7 @@
 #include "climate/airmetersettingdialog.h"
 
 #include "climate/climatedialogs.h"
+#include "model/busformat.h"
 #include "model/fieldranges.h"
 #include "model/optiontexts.h"
 #include "model/recorddefaults.h"
@@ -16,9 +17,6 @@
 #include <QTabWidget>
 
 namespace {
-
-// The meter sends and reads every value as a 2-byte object.
-constexpr int TwoByte = 5;
 
 // The page a new meter starts with: empty addresses, the four functions in order, "2 Byte".
 AirMeterPage_S defaultPage()
@@ -137,8 +135,9 @@ void AirMeterSettingDialog::mSetParameter(AirMeter_S parameter)
     ClimateDialogs::showPlaceOnly(m_xSpinBox, m_ySpinBox);
     pageNumSpin->setValue(m_parameter.page_num);
 
+    // The meter sends and reads every value as a 2-byte object.
     for (QComboBox *length : lengthCombo) {
-        length->setCurrentIndex(TwoByte);
+        length->setCurrentIndex(BusFormat::TwoByteCode);
         length->setEnabled(false);
     }
     for (int p = 0; p < PageCount; ++p) {

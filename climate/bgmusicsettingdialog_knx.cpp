@@ -1,6 +1,7 @@
 #include "climate/bgmusicsettingdialog_knx.h"
 
 #include "climate/climatedialogs.h"
+#include "model/busformat.h"
 #include "model/controlrules.h"
 #include "model/fieldranges.h"
 #include "model/optiontexts.h"
@@ -21,9 +22,6 @@ namespace {
 // The first three object groups stand in the left column, the others in the right one.
 constexpr int LeftGroups = 3;
 constexpr int DefaultVolume = 5;
-// The volume object's lengths by code.
-constexpr int OneBit = 0;
-constexpr int OneByte = 4;
 
 } // namespace
 
@@ -117,8 +115,9 @@ QWidget *bgMusicSettingDialog_Knx::buildTelegramBox()
 
     // A volume object of one bit steps, one of a byte sends the level: named as every window
     // names the two lengths.
-    m_volumeType = newChoiceBox({OptionTexts::lengthName(OneBit), OptionTexts::lengthName(OneByte)},
-                                QStringLiteral("comboBox_volume_type"));
+    m_volumeType =
+        newChoiceBox({OptionTexts::lengthName(BusFormat::OneBitCode), OptionTexts::lengthName(BusFormat::OneByteCode)},
+                     QStringLiteral("comboBox_volume_type"));
     m_volumeSendValue =
         newChoiceBox(OptionTexts::texts(OptionTexts::MusicVolumeValue), QStringLiteral("comboBox_volume_send_value"));
     // The 1-byte volume object takes the same 0-100 as the RS485 volume, so 100 stays 100.

@@ -1,5 +1,6 @@
 #include "dialogs/dimmingsetwid_knx.h"
 
+#include "model/busformat.h"
 #include "model/fieldranges.h"
 
 #include <QComboBox>
@@ -7,12 +8,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSpinBox>
-
-namespace {
-
-constexpr int OneByte = 4;
-
-} // namespace
 
 DimmingSetWid_Knx::DimmingSetWid_Knx(QWidget *parent, const Panel_S &panel)
     : DimmingSetWid(parent, panel)
@@ -29,11 +24,11 @@ QWidget *DimmingSetWid_Knx::buildTelegramBox()
     m_switchAddrEdit = newKnxAddressEdit(QStringLiteral("lineEdit_switch_addr"));
     // The dimming and status objects are brightness values: always one byte.
     m_dimmingLengthBox = newLengthBox(QStringLiteral("comboBox_dimming_length"));
-    m_dimmingLengthBox->setCurrentIndex(OneByte);
+    m_dimmingLengthBox->setCurrentIndex(BusFormat::OneByteCode);
     m_dimmingLengthBox->setEnabled(false);
     m_dimmingAddrEdit = newKnxAddressEdit(QStringLiteral("lineEdit_dimming_addr"));
     m_statusLengthBox = newLengthBox(QStringLiteral("comboBox_status_length"));
-    m_statusLengthBox->setCurrentIndex(OneByte);
+    m_statusLengthBox->setCurrentIndex(BusFormat::OneByteCode);
     m_statusLengthBox->setEnabled(false);
     m_statusAddrEdit = newKnxAddressEdit(QStringLiteral("lineEdit_status_addr"));
     m_intervalBox = newNumberBox(QStringLiteral("spinBox_interval"), FieldRanges::DimmingInterval);

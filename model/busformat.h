@@ -35,6 +35,11 @@ int rs485TypeOf(int panelType);
 // Codes 0-8; the setting dialogs of switch, dimming, curtain and scene offer 0-5 only.
 constexpr int LengthCodeCount = 9;
 constexpr int ButtonLengthCodeCount = 6;
+// The codes of the lengths a panel fixes for many of its objects: a switched bit, a value
+// of one byte, a measurement of two.
+constexpr int OneBitCode = 0;
+constexpr int OneByteCode = 4;
+constexpr int TwoByteCode = 5;
 
 // "1 Bit" .. "2 Byte(float)"; a code out of range reads as "1 Bit".
 QString lengthText(int code);

@@ -8,6 +8,7 @@
 // choice takes out of use keeps what it holds and is checked nowhere until it is in use again.
 // Widget-free.
 
+#include "model/busformat.h"
 #include "model/climaterecords.h"
 #include "model/switchrecords.h"
 #include "model/thermostatrecord.h"
@@ -26,7 +27,7 @@ int offeredTypes(int panelType);
 bool isOffered(int type, int panelType);
 
 // The slider sends its position as one byte; with buttons the installer chooses the length.
-constexpr int SliderLength = 4;
+constexpr int SliderLength = BusFormat::OneByteCode;
 bool lengthIsFixed(int type);
 
 // The KNX objects a button type uses: the travel, stop and long-press rows of the buttons, or

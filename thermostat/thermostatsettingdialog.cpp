@@ -138,10 +138,6 @@ const Setting settings[] = {
     {FanStep, "comboBox", &Thermostat_S::rh_worktype},
 };
 
-// The humidity object's length: 0 one byte, 1 two bytes.
-constexpr int OneByte = 4;
-constexpr int TwoByte = 5;
-
 // The form's length boxes hold untranslated placeholders, only for the choice each box
 // starts at: their names are the six button lengths every window shows, and the humidity
 // object's box offers one and two bytes.
@@ -157,8 +153,9 @@ void nameLengthBoxes(QWidget *form)
         if (lengthBox.match(box->objectName()).hasMatch())
             name(box, lengths);
     }
+    // The humidity object's length: 0 one byte, 1 two bytes.
     name(form->findChild<QComboBox *>(QStringLiteral("comboBox")),
-         {OptionTexts::lengthName(OneByte), OptionTexts::lengthName(TwoByte)});
+         {OptionTexts::lengthName(BusFormat::OneByteCode), OptionTexts::lengthName(BusFormat::TwoByteCode)});
 }
 
 // When the fill shows a group of objects: the PI control switches first, the fixed fan speeds

@@ -345,7 +345,7 @@
         <translation>Seite 4</translation>
     </message>
     <message>
-        <location filename="../../addresses/airmeteraddrwidget.cpp" line="+11"/>
+        <location filename="../../addresses/airmeteraddrwidget.cpp" line="+12"/>
         <source>Disable</source>
         <translation>Deaktiviert</translation>
     </message>
@@ -627,18 +627,18 @@ Liste leeren?</translation>
 <context>
     <name>GroupAddrSelectDialog</name>
     <message>
-        <location filename="../../addresses/addressforms.cpp" line="-102"/>
-        <location line="+11"/>
+        <location filename="../../addresses/addressforms.cpp" line="-101"/>
+        <location line="+10"/>
         <source>switch</source>
         <translation>Schalten</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-9"/>
         <source>status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>dimming</source>
         <translation>Dimmen</translation>
     </message>

@@ -345,7 +345,7 @@
         <translation>第4页</translation>
     </message>
     <message>
-        <location filename="../../addresses/airmeteraddrwidget.cpp" line="+11"/>
+        <location filename="../../addresses/airmeteraddrwidget.cpp" line="+12"/>
         <source>Disable</source>
         <translation>禁用</translation>
     </message>
@@ -627,18 +627,18 @@ Clear the list?</source>
 <context>
     <name>GroupAddrSelectDialog</name>
     <message>
-        <location filename="../../addresses/addressforms.cpp" line="-102"/>
-        <location line="+11"/>
+        <location filename="../../addresses/addressforms.cpp" line="-101"/>
+        <location line="+10"/>
         <source>switch</source>
         <translation>开关</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-9"/>
         <source>status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>dimming</source>
         <translation>调光</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AirMeterSettingDialog</name>
     <message>
-        <location filename="../../climate/airmetersettingdialog.cpp" line="+31"/>
+        <location filename="../../climate/airmetersettingdialog.cpp" line="+29"/>
         <source>Page %1</source>
         <translation>Seite %1</translation>
     </message>
@@ -37,12 +37,12 @@
 <context>
     <name>AircondictionSettingDialog_knx</name>
     <message>
-        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+93"/>
+        <location filename="../../climate/aircondictionsettingdialog_knx.cpp" line="+90"/>
         <source>Telegram setting</source>
         <translation>Telegrammeinstellung</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+227"/>
         <source>Attention</source>
         <translation>Hinweis</translation>
     </message>
@@ -633,30 +633,30 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
 <context>
     <name>bgMusicSettingDialog_Knx</name>
     <message>
-        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+62"/>
+        <location filename="../../climate/bgmusicsettingdialog_knx.cpp" line="+60"/>
         <location line="+18"/>
         <location line="+34"/>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>send value setting:</source>
         <translation>Sendewerte:</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-69"/>
         <location line="+18"/>
         <location line="+34"/>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>status setting group addr.</source>
         <translation>Einstellungs-Gruppenadr.</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-70"/>
         <location line="+18"/>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>feedback status group addr.</source>
         <translation>Rückmelde-Gruppenadr.</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-38"/>
         <source>telegram setting</source>
         <translation>Telegrammeinstellung</translation>
     </message>
@@ -706,7 +706,7 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
         <translation>--Titel vor/zurück-Parameter--</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>--volume parameter setting--</source>
         <translation>--Lautstärke-Parameter--</translation>
     </message>

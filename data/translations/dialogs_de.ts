@@ -169,7 +169,7 @@
 <context>
     <name>DimmingSetWid_Knx</name>
     <message>
-        <location filename="../../dialogs/dimmingsetwid_knx.cpp" line="+25"/>
+        <location filename="../../dialogs/dimmingsetwid_knx.cpp" line="+20"/>
         <source>telegram setting</source>
         <translation>Telegramme</translation>
     </message>
