@@ -263,7 +263,8 @@ QGroupBox *GeneralWidget::buildCommonGroup()
     form->addRow(tr("brightness(%)"), m_lightLevelSpin);
     m_backlightAddrRow = newRow(tr("brightness set addr."), newAddressEdit(QStringLiteral("lineEdit_backlight_addr")));
     form->addRow(m_backlightAddrRow.label, m_backlightAddrRow.field);
-    m_backlightLengthRow = newRow(tr("brightness set object length"), newCombo({lengthName(0), lengthName(4)}));
+    m_backlightLengthRow = newRow(tr("brightness set object length"),
+                                  newCombo({lengthName(BusFormat::OneBitCode), lengthName(BusFormat::OneByteCode)}));
     form->addRow(m_backlightLengthRow.label, m_backlightLengthRow.field);
     m_backlightAddrRow.setShown(false);
     m_backlightLengthRow.setShown(false);

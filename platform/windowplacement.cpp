@@ -67,6 +67,21 @@ bool hasTitleBar(const QWidget *window)
         && !window->windowFlags().testFlag(Qt::FramelessWindowHint);
 }
 
+// Makes the window at least needed wide; how much wider it became.
+int growTo(QWidget *window, int needed)
+{
+    const int width = window->width();
+    if (window->minimumWidth() < needed) {
+        // A fixed size (a layout that fixes it, or the window itself) is fixed at the new width.
+        if (window->maximumWidth() == window->minimumWidth())
+            window->setMaximumWidth(needed);
+        window->setMinimumWidth(needed);
+    }
+    if (window->width() < needed)
+        window->resize(needed, window->height());
+    return window->width() - width;
+}
+
 // Watches one window: its layout gives it a new size (after the layout has, as event filters
 // of a window run after its layout), or its title changes.
 class TitleWatch : public QObject
@@ -81,14 +96,36 @@ public:
         window->installEventFilter(this);
     }
 
+    int makeRoom()
+    {
+        auto *window = static_cast<QWidget *>(parent());
+        if (!hasTitleBar(window))
+            return 0;
+        // Measuring a title asks every Chinese font: once a title and font, not at every
+        // layout.
+        if (!m_measured || window->windowTitle() != m_title || QApplication::font() != m_font) {
+            m_title = window->windowTitle();
+            m_font = QApplication::font();
+            m_needed = titleBarWidth(window);
+            m_measured = true;
+        }
+        return growTo(window, m_needed);
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == parent()
             && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::WindowTitleChange))
-            makeRoomForTitle(static_cast<QWidget *>(watched));
+            makeRoom();
         return false;
     }
+
+private:
+    bool m_measured = false;
+    QString m_title;
+    QFont m_font;
+    int m_needed = 0;
 };
 
 // Finds every window as it is first shown, whoever opens it and however.
@@ -102,8 +139,7 @@ protected:
         auto *window = static_cast<QWidget *>(watched);
         if (!hasTitleBar(window) || window->findChild<QObject *>(TitleWatch::Name, Qt::FindDirectChildrenOnly))
             return false;
-        new TitleWatch(window);
-        const int grown = makeRoomForTitle(window);
+        const int grown = (new TitleWatch(window))->makeRoom();
         // A window placed already grows on both sides, so it stays where it was put. One not
         // placed is placed after this, by its dialog over its parent or by the window
         // manager, at its new width.
@@ -119,17 +155,7 @@ int makeRoomForTitle(QWidget *window)
 {
     if (!window || !hasTitleBar(window))
         return 0;
-    const int needed = titleBarWidth(window);
-    const int width = window->width();
-    if (window->minimumWidth() < needed) {
-        // A fixed size (a layout that fixes it, or the window itself) is fixed at the new width.
-        if (window->maximumWidth() == window->minimumWidth())
-            window->setMaximumWidth(needed);
-        window->setMinimumWidth(needed);
-    }
-    if (window->width() < needed)
-        window->resize(needed, window->height());
-    return window->width() - width;
+    return growTo(window, titleBarWidth(window));
 }
 
 void keepTitlesWhole()

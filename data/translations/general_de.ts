@@ -435,7 +435,7 @@
         <translation>Objektlänge Helligkeit</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>off</source>
         <translation>aus</translation>
     </message>
@@ -550,12 +550,12 @@
         <translation>Systemdatum: Gruppenadresse</translation>
     </message>
     <message>
-        <location line="-176"/>
+        <location line="-177"/>
         <source>common settings</source>
         <translation>Allgemein</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Drop-down page setting</source>
         <translation>Ausklappseite</translation>
     </message>

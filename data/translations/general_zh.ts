@@ -435,7 +435,7 @@
         <translation>亮度设置对象长度</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>off</source>
         <translation>关</translation>
     </message>
@@ -550,12 +550,12 @@
         <translation>系统日期: 组地址</translation>
     </message>
     <message>
-        <location line="-176"/>
+        <location line="-177"/>
         <source>common settings</source>
         <translation>常规设置</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Drop-down page setting</source>
         <translation>下拉页设置</translation>
     </message>
