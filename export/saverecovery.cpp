@@ -399,11 +399,16 @@ QString SaveRecovery::remedy(const QString &reason, const QString &folder, Retry
 
 QString SaveRecovery::diskCheck() const
 {
-    if (m_retry == Retry::Copy) {
+    return diskCheck(m_projectDir, m_retry);
+}
+
+QString SaveRecovery::diskCheck(const QString &projectDir, Retry retry)
+{
+    if (retry == Retry::Copy) {
         return tr("A cut on a card or stick can hide files from its listing: check the drive with the system's disk "
                   "check, which may bring them back, then copy again. Otherwise remove the folder %1 from the "
                   "drive, once you have kept what you need of it, and copy again.")
-            .arg(native(m_projectDir));
+            .arg(native(projectDir));
     }
     return tr("A cut on a card or stick can hide files from its listing: check the drive with the system's disk "
               "check, which may bring them back, and open the project again. Otherwise open a copy of the project.");
@@ -429,18 +434,7 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
         ? tr("A save of the project in %1 was cut off, and you chose %2.")
               .arg(native(m_projectDir), chosenProject(m_keeps))
         : tr("A save of the project in %1 was cut off while it put its files in place.").arg(native(m_projectDir));
-    if (chosen && !newMissing.isEmpty()) {
-        // Its copy gone (a cut inside the rename that was to put it in place can take its
-        // name on a FAT drive): the other copies stay, for they are all that is left of the file.
-        qCWarning(lcExport) << "the chosen project is not whole in" << m_projectDir
-                            << "missing:" << NameList::logged(newMissing);
-        *told = cutOff + QLatin1Char(' ')
-            + tr("These files no longer have a copy of that project: %1. Nothing more was changed, and what is left "
-                 "of them stays: %2.")
-                  .arg(shownNames(newMissing, QStringLiteral(", ")), namesThere(m_projectDir, newMissing))
-            + QLatin1Char(' ') + diskCheck();
-        return Outcome::Refused;
-    }
+    // A choice comes here with the files that have a copy of the chosen project only (obey).
     if (!chosen && !oldMissing.isEmpty() && !newMissing.isEmpty()) {
         qCWarning(lcExport) << "neither save is whole in" << m_projectDir
                             << "old copies missing:" << NameList::logged(oldMissing)
@@ -647,6 +641,22 @@ bool SaveRecovery::listCopies(const QString &projectDir, const QStringList &jour
     return true;
 }
 
+QMap<QString, SaveRecovery::Copies> SaveRecovery::copiesByFile(const Verdict &kept)
+{
+    QMap<QString, Copies> copies;
+    for (const QString &copy : kept.older) {
+        const QString file = kept.fileOf.value(copy);
+        if (!file.isEmpty())
+            copies[file].older = copy;
+    }
+    for (const QString &copy : kept.written) {
+        const QString file = kept.fileOf.value(copy);
+        if (!file.isEmpty())
+            copies[file].written = copy;
+    }
+    return copies;
+}
+
 void SaveRecovery::judgeOffers(const QString &projectDir, Verdict *verdict)
 {
     // Every save writes the project's database, and no project is one without it: a project
@@ -679,17 +689,47 @@ void SaveRecovery::judgeOffers(const QString &projectDir, Verdict *verdict)
                   .arg(database);
         return;
     }
+    // A file with a copy of one project only and nothing at its own name: that save added
+    // or removed it, or a cut inside a rename on a FAT drive took its other copy. Nothing
+    // tells which, so the project without a copy of it is kept without it, and its copy of
+    // the other stays where it is.
+    QStringList withoutBefore;
+    QStringList withoutWritten;
+    const QMap<QString, Copies> copies = copiesByFile(*verdict);
+    for (auto it = copies.cbegin(); it != copies.cend(); ++it) {
+        if (isPlainFile(projectDir + QLatin1Char('/') + it.key()))
+            continue;
+        if (it->older.isEmpty())
+            withoutBefore << it->written;
+        if (it->written.isEmpty())
+            withoutWritten << it->older;
+    }
     if (!verdict->beforeOffered) {
         verdict->told += QLatin1Char('\n')
-            + (beforeWhole ? tr("Every file that save wrote is in its place, and the copies from before it may already "
-                                "be partly removed: only the project that save wrote is whole.")
-                           : tr("The project database %1 has no copy from before that save: only the project that "
-                                "save wrote is whole.")
-                                 .arg(database));
+            + (!beforeWhole ? tr("The project database %1 has no copy from before that save: only the project that "
+                                 "save wrote is whole.")
+                                  .arg(database)
+                   : withoutWritten.isEmpty()
+                   ? tr("Every file that save wrote is in its place, and the copies from before it may already be "
+                        "partly removed: only the project that save wrote is whole.")
+                   : tr("Nothing that save wrote waits to be put in place, so the copies from before it may "
+                        "already be partly removed: only the project that save wrote can be kept."));
     } else if (!verdict->writtenOffered) {
         verdict->told += QLatin1Char('\n')
             + tr("The project database %1 has no copy that save wrote: only the project before that save is whole.")
                   .arg(database);
+    }
+    if (verdict->beforeOffered && !withoutBefore.isEmpty()) {
+        verdict->told += QLatin1Char('\n')
+            + tr("These files have no copy from before that save and nothing at their own names. Kept, the project "
+                 "before that save is without them, and these copies that save wrote stay where they are:\n%1")
+                  .arg(shownNames(withoutBefore));
+    }
+    if (verdict->writtenOffered && !withoutWritten.isEmpty()) {
+        verdict->told += QLatin1Char('\n')
+            + tr("These files have no copy that save wrote and nothing at their own names. Kept, the project that "
+                 "save wrote is without them, and these copies from before it stay where they are:\n%1")
+                  .arg(shownNames(withoutWritten));
     }
     if (!verdict->unmatched.isEmpty()) {
         verdict->told += QLatin1Char('\n')
@@ -697,6 +737,48 @@ void SaveRecovery::judgeOffers(const QString &projectDir, Verdict *verdict)
                  "stands for: whichever project you choose, they are neither moved nor removed:\n%1")
                   .arg(shownNames(verdict->unmatched));
     }
+}
+
+bool SaveRecovery::offerCopies(const QString &projectDir, const QStringList &journalNames, Retry retry,
+                               Verdict *verdict, bool *none)
+{
+    *none = false;
+    QString unlisted;
+    QString reason;
+    if (!listCopies(projectDir, journalNames, verdict, &unlisted, &reason)) {
+        // What it cannot see may be the only copy of a file: the journal stays with it.
+        qCWarning(lcExport) << "a folder of" << projectDir << "cannot be listed:" << unlisted << reason;
+        const QString told = verdict->told;
+        *verdict = Verdict();
+        verdict->outcome = Outcome::Refused;
+        verdict->told = told + QLatin1Char(' ')
+            + tr("The folder %1 cannot be listed: %2. The copies that save left in it cannot be known, so no file "
+                 "was removed, and the journal stays.")
+                  .arg(native(unlisted), reason)
+            + QLatin1Char(' ') + remedy(reason, unlisted, retry, Need::Read);
+        return false;
+    }
+    if (verdict->older.isEmpty() && verdict->written.isEmpty()) {
+        *none = true;
+        return true;
+    }
+    qCWarning(lcExport) << "copies kept with the journal, from before that save:" << NameList::logged(verdict->older)
+                        << "written by it:" << NameList::logged(verdict->written);
+    verdict->outcome = Outcome::Kept;
+    const QString nothing = tr("(none)");
+    verdict->told += QLatin1Char(' ')
+        + tr("No file was removed. These are the copies from before that save:\n%1\nThese are the copies that "
+             "save wrote:\n%2")
+              .arg(verdict->older.isEmpty() ? nothing : shownNames(verdict->older),
+                   verdict->written.isEmpty() ? nothing : shownNames(verdict->written));
+    judgeOffers(projectDir, verdict);
+    if (retry == Retry::Copy) {
+        verdict->told += QLatin1Char('\n')
+            + tr("The folder on the drive is a copy of the project on this computer: remove %1 from the drive, "
+                 "once you have kept what you need of it, and copy again.")
+                  .arg(native(projectDir));
+    }
+    return true;
 }
 
 SaveRecovery::Verdict SaveRecovery::recoverWithoutJournal(const QString &projectDir, const SaveJournal::Read &read,
@@ -715,57 +797,50 @@ SaveRecovery::Verdict SaveRecovery::recoverWithoutJournal(const QString &project
         : tr("%1 is the journal of a save, but it cannot be read whole: it is cut short, or was written by another "
              "program or by an earlier version of this one. Nothing was undone or completed.")
               .arg(native(journal));
-    QString unlisted;
-    QString reason;
-    if (!listCopies(projectDir, read.names, &verdict, &unlisted, &reason)) {
-        // What it cannot see may be the only copy of a file: the journal stays with it.
-        qCWarning(lcExport) << "a folder of" << projectDir << "cannot be listed:" << unlisted << reason;
-        const QString told = verdict.told;
-        verdict = Verdict();
-        verdict.outcome = Outcome::Refused;
-        verdict.told = told;
-        verdict.told += QLatin1Char(' ')
-            + tr("The folder %1 cannot be listed: %2. The copies that save left in it cannot be known, so no file "
-                 "was removed, and the journal stays.")
-                  .arg(native(unlisted), reason)
-            + QLatin1Char(' ') + remedy(reason, unlisted, retry, Need::Read);
-        return verdict;
-    }
-    Platform::SaveFiles &files = Platform::saveFiles();
-    if (verdict.older.isEmpty() && verdict.written.isEmpty()) {
-        // Nothing it could have protected is left; gone, it no longer keeps saves out.
-        if (!files.remove(journal, &reason)) {
-            verdict.outcome = Outcome::Unconfirmed;
-            verdict.told += QLatin1Char(' ')
-                + tr("No copy of a file is left beside it, but it cannot be removed: %1. The journal stays until "
-                     "the drive takes writes.")
-                      .arg(reason)
-                + QLatin1Char(' ') + remedy(reason, projectDir, retry);
-            return verdict;
-        }
-        verdict.told += QLatin1Char(' ') + tr("No copy of a file was left beside it, so it was removed.");
-        if (!files.sync(projectDir, &reason))
-            verdict.told += QLatin1Char(' ') + removalUnconfirmed(journal, reason);
-        return verdict;
-    }
+    bool none = false;
     // Without the journal's records no copy can be told from the file it stands for: the
     // user chooses (keep), and the journal stays with the copies until then, so no later
     // open takes them for the leftovers of a save that finished.
-    qCWarning(lcExport) << "copies kept with the journal, from before that save:" << NameList::logged(verdict.older)
-                        << "written by it:" << NameList::logged(verdict.written);
-    verdict.outcome = Outcome::Kept;
-    const QString none = tr("(none)");
-    verdict.told += QLatin1Char(' ')
-        + tr("No file was removed. These are the copies from before that save:\n%1\nThese are the copies that "
-             "save wrote:\n%2")
-              .arg(verdict.older.isEmpty() ? none : shownNames(verdict.older),
-                   verdict.written.isEmpty() ? none : shownNames(verdict.written));
-    judgeOffers(projectDir, &verdict);
-    if (retry == Retry::Copy) {
-        verdict.told += QLatin1Char('\n')
-            + tr("The folder on the drive is a copy of the project on this computer: remove %1 from the drive, "
-                 "once you have kept what you need of it, and copy again.")
-                  .arg(native(projectDir));
+    if (!offerCopies(projectDir, read.names, retry, &verdict, &none) || !none)
+        return verdict;
+    // Nothing it could have protected is left; gone, it no longer keeps saves out.
+    Platform::SaveFiles &files = Platform::saveFiles();
+    QString reason;
+    if (!files.remove(journal, &reason)) {
+        verdict.outcome = Outcome::Unconfirmed;
+        verdict.told += QLatin1Char(' ')
+            + tr("No copy of a file is left beside it, but it cannot be removed: %1. The journal stays until "
+                 "the drive takes writes.")
+                  .arg(reason)
+            + QLatin1Char(' ') + remedy(reason, projectDir, retry);
+        return verdict;
+    }
+    verdict.told += QLatin1Char(' ') + tr("No copy of a file was left beside it, so it was removed.");
+    if (!files.sync(projectDir, &reason))
+        verdict.told += QLatin1Char(' ') + removalUnconfirmed(journal, reason);
+    return verdict;
+}
+
+SaveRecovery::Verdict SaveRecovery::askAgain(const QString &projectDir, const SaveJournal::Read &read, Retry retry)
+{
+    // A cut inside the rename that was to put the chosen database in place (on a FAT drive it
+    // can leave the file under neither name), or a copy removed by hand. What the copies still
+    // make whole is offered as after the save, and the next choice is written in the place of
+    // this one.
+    qCWarning(lcExport) << "the chosen database is gone in" << projectDir << "asking again";
+    Verdict verdict;
+    verdict.told = tr("Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself "
+                      "cut off, and the copy of its database %3 is gone.")
+                       .arg(chosenProject(read.keeps), native(projectDir), QString::fromLatin1(DatabaseName));
+    QStringList names;
+    for (const SaveJournal::Entry &entry : read.entries)
+        names << entry.name;
+    bool none = false;
+    if (offerCopies(projectDir, names, retry, &verdict, &none) && none) {
+        // Obey asks again only where a copy waits under a staging name: with none left by now,
+        // nothing is there to offer.
+        verdict.outcome = Outcome::Refused;
+        verdict.told += QLatin1Char(' ') + diskCheck(projectDir, retry);
     }
     return verdict;
 }
@@ -775,17 +850,41 @@ QString SaveRecovery::chosenProject(SaveJournal::Keeps keeps)
     return keeps == SaveJournal::Keeps::Before ? tr("the project before that save") : tr("the project that save wrote");
 }
 
-QString SaveRecovery::namesThere(const QString &projectDir, const QStringList &files)
+QString SaveRecovery::withoutThem(const QString &projectDir, SaveJournal::Keeps keeps, const QStringList &files)
 {
-    QStringList there;
+    QStringList left;
     for (const QString &name : files) {
         const QString target = projectDir + QLatin1Char('/') + name;
         for (const QString &path : {target, SaveStaging::replacedName(target), SaveStaging::stagedName(target)}) {
             if (isPlainFile(path))
-                there << relativeName(projectDir, path);
+                left << relativeName(projectDir, path);
         }
     }
-    return there.isEmpty() ? tr("(none)") : shownNames(there, QStringLiteral(", "));
+    qCWarning(lcExport) << "kept without" << NameList::logged(files) << "left:" << NameList::logged(left);
+    QString told = tr("These files have no copy of %1, and the project is without them: %2.")
+                       .arg(chosenProject(keeps), shownNames(files, QStringLiteral(", ")));
+    if (!left.isEmpty()) {
+        told += QLatin1Char(' ')
+            + tr("What is left of them stays where it is: %1. To use such a copy, close the project, give the copy "
+                 "the name of its file and open the project again.")
+                  .arg(shownNames(left, QStringLiteral(", ")));
+    }
+    return told;
+}
+
+QString SaveRecovery::askedAgain(const QString &reason, const QString &folder)
+{
+    if (reason == qt_error_string(EACCES) || reason == qt_error_string(EPERM)) {
+        return tr("Once you may write in %1 (ask whoever manages the computer for write permission on that folder), "
+                  "open the project again: it asks again which project to keep.")
+            .arg(native(folder));
+    }
+    if (reason == qt_error_string(EROFS)) {
+        return tr("Once the drive takes writes again (a write-protected card or stick unlocked, or the drive mounted "
+                  "for writing), open the project again: it asks again which project to keep.");
+    }
+    return tr("Once the drive takes writes again (checked with the system's disk check after an error), open the "
+              "project again: it asks again which project to keep.");
 }
 
 SaveRecovery::Verdict SaveRecovery::keep(const QString &projectDir, const Verdict &kept, Choice choice)
@@ -801,39 +900,34 @@ SaveRecovery::Verdict SaveRecovery::keep(const QString &projectDir, const Verdic
     }
     // Each file with its copies. A file stands in its own place for the chosen project where
     // it has no copy of that project but one of the other: the old file not yet set aside,
-    // or the new one moved in. With neither, the chosen project is without it.
-    QMap<QString, QPair<QString, QString>> copies; // file: chosen copy, other copy
-    for (const QString &copy : kept.older) {
-        const QString file = kept.fileOf.value(copy);
-        if (!file.isEmpty())
-            (before ? copies[file].first : copies[file].second) = copy;
-    }
-    for (const QString &copy : kept.written) {
-        const QString file = kept.fileOf.value(copy);
-        if (!file.isEmpty())
-            (before ? copies[file].second : copies[file].first) = copy;
-    }
+    // or the new one moved in. With neither, the chosen project is without it, and its copy
+    // of the other stays: nothing tells a file that save added or removed from one whose
+    // other copy a cut took, and that copy may be the last of the file.
+    const QMap<QString, Copies> copies = copiesByFile(kept);
     QList<SaveJournal::Entry> entries;
     QStringList unreadable;
+    QStringList without;
     for (auto it = copies.cbegin(); it != copies.cend(); ++it) {
+        const QString chosen = before ? it->older : it->written;
         const QString target = projectDir + QLatin1Char('/') + it.key();
-        const QString holder = !it->first.isEmpty() ? projectDir + QLatin1Char('/') + it->first
-            : isPlainFile(target)                   ? target
-                                                    : QString();
+        const QString holder = !chosen.isEmpty() ? projectDir + QLatin1Char('/') + chosen
+            : isPlainFile(target)                ? target
+                                                 : QString();
+        if (holder.isEmpty()) {
+            without << it.key();
+            continue;
+        }
         SaveJournal::Entry entry;
-        entry.kind = SaveJournal::Kind::Remove;
+        entry.kind = SaveJournal::Kind::Replace;
         entry.name = it.key();
-        if (!holder.isEmpty()) {
-            entry.kind = SaveJournal::Kind::Replace;
-            if (!SaveJournal::record(holder, &entry.size, &entry.checksum)) {
-                unreadable << relativeName(projectDir, holder);
-                continue;
-            }
+        if (!SaveJournal::record(holder, &entry.size, &entry.checksum)) {
+            unreadable << relativeName(projectDir, holder);
+            continue;
         }
         entries.append(entry);
     }
-    qCWarning(lcExport) << "keeping" << chosenProject(keeps) << "in" << projectDir << "files:" << copies.size()
-                        << "unreadable:" << NameList::logged(unreadable);
+    qCWarning(lcExport) << "keeping" << chosenProject(keeps) << "in" << projectDir << "files:" << entries.size()
+                        << "without:" << NameList::logged(without) << "unreadable:" << NameList::logged(unreadable);
     if (!unreadable.isEmpty()) {
         verdict.told = tr("These copies of %1 cannot be read whole: %2. Nothing was changed.")
                            .arg(chosenProject(keeps), shownNames(unreadable, QStringLiteral(", ")))
@@ -856,7 +950,7 @@ SaveRecovery::Verdict SaveRecovery::keep(const QString &projectDir, const Verdic
         qCWarning(lcExport) << "cannot write the choice to" << journal << reason;
         verdict.told =
             tr("Cannot write your choice to %1: %2. No copy was moved or removed.").arg(native(journal), reason)
-            + QLatin1Char(' ') + remedy(reason, projectDir);
+            + QLatin1Char(' ') + askedAgain(reason, projectDir);
         return verdict;
     }
     const SaveJournal::Read read = SaveJournal::read(journal);
@@ -864,11 +958,11 @@ SaveRecovery::Verdict SaveRecovery::keep(const QString &projectDir, const Verdic
         verdict.told = tr("Your choice was written to %1, but it does not read back whole. No copy was moved or "
                           "removed.")
                            .arg(native(journal))
-            + QLatin1Char(' ') + remedy(QString(), projectDir);
+            + QLatin1Char(' ') + askedAgain(QString(), projectDir);
         return verdict;
     }
-    verdict = obey(projectDir, read, Retry::Open);
-    if (verdict.outcome != Outcome::Refused && !kept.unmatched.isEmpty()) {
+    verdict = obey(projectDir, read, Retry::Open, false, without);
+    if (verdict.outcome != Outcome::Refused && verdict.outcome != Outcome::Kept && !kept.unmatched.isEmpty()) {
         const QString said = tr("These copies stand under names shortened to fit the drive, and nothing tells which "
                                 "file each stands for: they were neither moved nor removed:\n%1")
                                  .arg(shownNames(kept.unmatched));
@@ -890,21 +984,16 @@ SaveRecovery::Verdict SaveRecovery::recover(const QString &projectDir, Retry ret
     }
     if (read.reading == SaveJournal::Reading::NotWhole)
         return recoverWithoutJournal(projectDir, read, retry);
-    verdict = obey(projectDir, read, retry);
-    if (read.keeps != SaveJournal::Keeps::Judged && verdict.outcome != Outcome::Refused) {
-        // The user chose at an earlier open, and putting that project in place was cut off.
-        const QString said = tr("Putting %1 in place, as you chose after a save of the project in %2 was cut off, "
-                                "was itself cut off. It is finished now.")
-                                 .arg(chosenProject(read.keeps), native(projectDir));
-        verdict.told = verdict.told.isEmpty() ? said : said + QLatin1Char('\n') + verdict.told;
-    }
-    return verdict;
+    // A journal of a choice found here is one an earlier open wrote and did not finish.
+    return obey(projectDir, read, retry, read.keeps != SaveJournal::Keeps::Judged);
 }
 
-SaveRecovery::Verdict SaveRecovery::obey(const QString &projectDir, const SaveJournal::Read &read, Retry retry)
+SaveRecovery::Verdict SaveRecovery::obey(const QString &projectDir, const SaveJournal::Read &read, Retry retry,
+                                         bool resumed, const QStringList &without)
 {
     Verdict verdict;
     const QString journal = SaveStaging::journalPath(projectDir);
+    const bool choice = read.keeps != SaveJournal::Keeps::Judged;
     // Only names inside the folder, never through a link: the journal lies in the project
     // and could have been written by anyone.
     QList<SaveJournal::Entry> entries;
@@ -916,16 +1005,23 @@ SaveRecovery::Verdict SaveRecovery::obey(const QString &projectDir, const SaveJo
     recovery.look();
     // Only where a file the journal names waits under a staging name, checked against its
     // record, or aside, was a save cut off here. A journal alone proves nothing; obeyed
-    // without its files, "add panel.db" would delete the project's database. The user's
-    // choice is obeyed whatever is left: where a file has no copy of the chosen project,
-    // the user learns of it.
-    const bool cutOff = std::any_of(recovery.m_files.cbegin(), recovery.m_files.cend(),
-                                    [](const File &file) { return file.newStaged || file.oldAside; });
-    if (!cutOff && read.keeps == SaveJournal::Keeps::Judged) {
+    // without its files, "add panel.db" would delete the project's database. Nor does the
+    // journal of a choice, which may come from a copy of the folder, another drive or an
+    // earlier version: a choice puts copies in the places of their files and nothing else, so
+    // only its replacements with a copy under a staging name prove it.
+    const auto waits = [choice](const File &file) {
+        return (!choice || file.entry.kind == SaveJournal::Kind::Replace) && (file.newStaged || file.oldAside);
+    };
+    const bool cutOff = std::any_of(recovery.m_files.cbegin(), recovery.m_files.cend(), waits);
+    const QString chosenCutOff = choice
+        ? tr("Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself cut off.")
+              .arg(chosenProject(read.keeps), native(projectDir))
+        : QString();
+    if (!cutOff) {
         // Nothing of the project is touched. Where every file it names reads back as the save
-        // wrote it, that save was done but for the journal's own removal (a kill right before
-        // it, or a removal that never reached the disk): it goes without a word. Otherwise the
-        // user learns what was there.
+        // (or the choice) wrote it, it was done but for the journal's own removal (a kill right
+        // before it, or a removal that never reached the disk): it goes without a word.
+        // Otherwise the user learns what was there.
         const bool done = std::all_of(recovery.m_files.cbegin(), recovery.m_files.cend(),
                                       [](const File &file) { return file.inPlace(); });
         if (!done) {
@@ -936,6 +1032,10 @@ SaveRecovery::Verdict SaveRecovery::obey(const QString &projectDir, const SaveJo
             verdict.told = tr("%1 is the journal of an interrupted save, but none of the files it names waits to be "
                               "put in place or back:\n%2\nNothing was undone; the project was left as it is.")
                                .arg(native(journal), NameList::shown(named));
+        }
+        if (!without.isEmpty()) {
+            const QString said = withoutThem(projectDir, read.keeps, without);
+            verdict.told = verdict.told.isEmpty() ? said : verdict.told + QLatin1Char('\n') + said;
         }
         QString failed;
         QString reason;
@@ -960,7 +1060,38 @@ SaveRecovery::Verdict SaveRecovery::obey(const QString &projectDir, const SaveJo
         removeLeftovers(projectDir);
         return verdict;
     }
+    QStringList lacking = without;
+    if (choice) {
+        // A file with no copy of the chosen project (a cut inside the rename that was to put it
+        // in place can take its name on a FAT drive, or a hand removed it) keeps whatever it
+        // has, and the project goes on without it. A project is none without its database:
+        // the question comes back with what is whole.
+        const auto chosenGone = [](const File &file) {
+            return file.entry.kind != SaveJournal::Kind::Replace || (!file.newAtTarget && !file.newStaged);
+        };
+        for (const File &file : std::as_const(recovery.m_files)) {
+            if (chosenGone(file))
+                lacking << file.entry.name;
+        }
+        if (lacking.contains(QString::fromLatin1(DatabaseName)))
+            return askAgain(projectDir, read, retry);
+        recovery.m_files.removeIf(chosenGone);
+    }
     verdict.outcome = recovery.settle(&verdict.told);
+    if (verdict.outcome == Outcome::Refused)
+        return verdict;
+    if (!lacking.isEmpty()) {
+        const QString said = withoutThem(projectDir, read.keeps, lacking);
+        verdict.told = verdict.told.isEmpty() ? said : verdict.told + QLatin1Char('\n') + said;
+    }
+    // Whoever chose knows what comes; a later open that finishes the choice says so, and says
+    // it is finished only where it is.
+    if (resumed) {
+        const QString said = verdict.outcome == Outcome::Settled
+            ? chosenCutOff + QLatin1Char(' ') + tr("It is finished now.")
+            : chosenCutOff;
+        verdict.told = verdict.told.isEmpty() ? said : said + QLatin1Char('\n') + verdict.told;
+    }
     if (verdict.outcome == Outcome::Settled)
         removeLeftovers(projectDir);
     return verdict;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -33,7 +34,9 @@
 // and the user chooses between the project before that save and the one it wrote (keep).
 // The choice is written down as a journal of its own before any copy moves, with the record
 // of every copy of the chosen project, and carried out as a completion of a save is: by the
-// same steps, and at every later open until it is done.
+// same steps, and at every later open until it is done. A choice only puts copies in place: a
+// file with no copy of the chosen project keeps whatever it has, and the project goes on
+// without it; where that file is the database, the user is asked again.
 class SaveRecovery
 {
     // Its texts are the staging's.
@@ -105,9 +108,9 @@ public:
     // could not be read, as a journal of the chosen project with the record of each of its
     // copies, and then obeys it as it obeys any journal: every later recovery finishes the
     // same choice, whatever cut it short. Each copy of the chosen project takes its file's
-    // place; the other copies go only once every file reads back as recorded. Refused, with
-    // what failed and what the user can do, where the choice cannot be written or a copy of
-    // the chosen project is gone.
+    // place; the other copies go only once every file reads back as recorded, and only those
+    // of files that then hold the chosen copy. Refused, with what failed and what the user can
+    // do, where the choice cannot be written; Kept again where the chosen database is gone.
     static Verdict keep(const QString &projectDir, const Verdict &kept, Choice choice);
 
     // Puts the old files back, whichever step the commit reached; the process's own
@@ -158,13 +161,21 @@ private:
         bool inPlace() const;
     };
 
-    // Obeys a journal read whole: a save's, or the user's choice.
-    static Verdict obey(const QString &projectDir, const SaveJournal::Read &read, Retry retry);
+    // Obeys a journal read whole: a save's, or the user's choice. resumed: the choice was
+    // made at an earlier open, and putting it in place was cut off. without: files the chosen
+    // project was known to lack when the choice was written down.
+    static Verdict obey(const QString &projectDir, const SaveJournal::Read &read, Retry retry, bool resumed,
+                        const QStringList &without = {});
+    // For a journal of a choice whose copy of the project's database is gone: the question
+    // again, with what the copies still make whole.
+    static Verdict askAgain(const QString &projectDir, const SaveJournal::Read &read, Retry retry);
     // How a message names the project a choice keeps.
     static QString chosenProject(SaveJournal::Keeps keeps);
-    // What stands at the names of file, for a message: its name, the staging name, the
-    // set-aside name; "(none)" where nothing does.
-    static QString namesThere(const QString &projectDir, const QStringList &files);
+    // What the user is told of files that have no copy of the project kept: the project is
+    // without them, and whatever is left of them stays.
+    static QString withoutThem(const QString &projectDir, SaveJournal::Keeps keeps, const QStringList &files);
+    // What the user can do where the choice could not be written down: the next open asks again.
+    static QString askedAgain(const QString &reason, const QString &folder);
 
     void look();
     // The files whose new copy, once completion has put it in place, does not read back as
@@ -183,6 +194,7 @@ private:
     Outcome settle(QString *told);
     // What the user can do where a file has no whole copy the listing shows.
     QString diskCheck() const;
+    static QString diskCheck(const QString &projectDir, Retry retry);
     // Removes the journal once the folders it names are synced, so no name it protects can
     // come back without it. *gone: the journal is gone, and only the sync after its removal
     // failed.
@@ -197,8 +209,21 @@ private:
     // *reason name the folder and why, where one cannot be listed.
     static bool listCopies(const QString &projectDir, const QStringList &journalNames, Verdict *verdict,
                            QString *unlisted, QString *reason);
+    // A file's copies under staging names: the one from before that save and the one it wrote.
+    struct Copies
+    {
+        QString older;
+        QString written;
+    };
+    // The copies of a Kept verdict by the file each stands for; a copy none is known for is left out.
+    static QMap<QString, Copies> copiesByFile(const Verdict &kept);
     // For a Kept verdict: which project can be had whole from the copies, and why not.
     static void judgeOffers(const QString &projectDir, Verdict *verdict);
+    // Makes verdict, which holds what the user is told so far, the one the user chooses on:
+    // the copies listed, and the projects they make whole. False, with verdict refused, where
+    // a folder cannot be listed; *none where no copy is left.
+    static bool offerCopies(const QString &projectDir, const QStringList &journalNames, Retry retry, Verdict *verdict,
+                            bool *none);
     static Verdict recoverWithoutJournal(const QString &projectDir, const SaveJournal::Read &read, Retry retry);
 
     QString m_projectDir;

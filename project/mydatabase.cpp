@@ -243,7 +243,8 @@ bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel, bool te
     // place before anything is read. What recovery leaves alone, the user is told of.
     const QString dir = DatabaseHandler::projectDirOf(headerPath);
     SaveRecovery::Verdict verdict = ProjectSaver::recover(dir);
-    if (verdict.outcome == SaveRecovery::Outcome::Kept) {
+    // A choice whose database copy is gone on the way is asked again, with what is whole.
+    while (verdict.outcome == SaveRecovery::Outcome::Kept) {
         // Neither project can be told from the other without the user: the message is
         // recovery's alone, and nothing is opened or changed until the user has chosen.
         Platform::Question question;

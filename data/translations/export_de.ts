@@ -142,12 +142,12 @@
         <translation>Die neuen Dateien sind in %1 an ihrem Platz, aber das Entfernen von %2 konnte nicht auf den Datenträger geschrieben werden: %3. Bringt ein Stromausfall oder ein abgezogenes Laufwerk es zurück, entfernt das nächste Öffnen des Projekts es wieder und ändert nichts.</translation>
     </message>
     <message>
-        <location filename="../../export/saverecovery.cpp" line="+431"/>
+        <location filename="../../export/saverecovery.cpp" line="+436"/>
         <source>A save of the project in %1 was cut off while it put its files in place.</source>
         <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, während er seine Dateien an ihren Platz setzte.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+44"/>
         <source>Nothing more was changed, and the folder holds files of that save and of the one before.</source>
         <translation>Es wurde nichts weiter geändert; der Ordner enthält Dateien jenes und des vorigen Speichervorgangs.</translation>
     </message>
@@ -157,7 +157,7 @@
         <translation>Das Zurücksetzen der alten Dateien ist fehlgeschlagen: %1: %2.</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-114"/>
         <source>%1 was removed, but the disk did not confirm its removal: %2. Should it come back, it changes nothing.</source>
         <translation>%1 wurde entfernt, aber der Datenträger hat das Entfernen nicht bestätigt: %2. Taucht es wieder auf, ändert das nichts.</translation>
     </message>
@@ -202,7 +202,7 @@
         <translation>Sobald das Laufwerk wieder beschreibbar ist (nach einem Fehler mit der Datenträgerprüfung des Systems geprüft), bringt das nächste Öffnen des Projekts es in Ordnung.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, then copy again. Otherwise remove the folder %1 from the drive, once you have kept what you need of it, and copy again.</source>
         <translation>Ein Abbruch auf einer Karte oder einem Stick kann Dateien aus dem Verzeichnis verschwinden lassen: Prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die sie zurückbringen kann, und kopieren Sie dann erneut. Andernfalls entfernen Sie den Ordner %1 vom Laufwerk, sobald Sie behalten haben, was Sie davon brauchen, und kopieren Sie erneut.</translation>
     </message>
@@ -213,11 +213,6 @@
     </message>
     <message>
         <location line="+9"/>
-        <source>These files no longer have a copy of that project: %1. Nothing more was changed, and what is left of them stays: %2.</source>
-        <translation>Von diesen Dateien gibt es keine Kopie dieses Projekts mehr: %1. Es wurde nichts weiter geändert, und was von ihnen übrig ist, bleibt: %2.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
         <source>Neither the project as it was before that save nor the one it wrote is whole: the old copies of %1 and the new copies of %2 are missing or not whole. Nothing was changed.</source>
         <translation>Weder das Projekt, wie es vor jenem Speichern war, noch das von ihm geschriebene ist vollständig: Die alten Fassungen von %1 und die neuen Fassungen von %2 fehlen oder sind unvollständig. Es wurde nichts geändert.</translation>
     </message>
@@ -237,34 +232,53 @@
         <translation>An ihrem Platz lesen sich diese Dateien nicht so zurück, wie sie bei Ihrer Wahl waren: %1. Es wurde nichts weiter geändert, und ihre anderen Kopien wurden behalten.</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+158"/>
         <source>Neither the project before that save nor the one it wrote is whole: the project database %1 has no copy left. Nothing was changed.</source>
         <translation>Weder das Projekt vor diesem Speichervorgang noch das von ihm geschriebene ist vollständig: Von der Projektdatenbank %1 ist keine Kopie übrig. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+22"/>
         <source>The project database %1 has no copy from before that save: only the project that save wrote is whole.</source>
         <translation>Von der Projektdatenbank %1 gibt es keine Kopie von vor diesem Speichervorgang: Nur das von diesem Speichervorgang geschriebene Projekt ist vollständig.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Nothing that save wrote waits to be put in place, so the copies from before it may already be partly removed: only the project that save wrote can be kept.</source>
+        <translation>Nichts, was dieser Speichervorgang geschrieben hat, wartet noch darauf, an seinen Platz gesetzt zu werden; die Kopien von davor können daher schon teilweise entfernt sein: Nur das von diesem Speichervorgang geschriebene Projekt kann behalten werden.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The project database %1 has no copy that save wrote: only the project before that save is whole.</source>
         <translation>Von der Projektdatenbank %1 gibt es keine Kopie, die dieser Speichervorgang geschrieben hat: Nur das Projekt vor diesem Speichervorgang ist vollständig.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>These files have no copy from before that save and nothing at their own names. Kept, the project before that save is without them, and these copies that save wrote stay where they are:
+%1</source>
+        <translation>Diese Dateien haben keine Kopie von vor diesem Speichervorgang, und unter ihrem eigenen Namen steht nichts. Behalten Sie das Projekt vor diesem Speichervorgang, ist es ohne sie, und diese Kopien, die der Speichervorgang geschrieben hat, bleiben, wo sie sind:
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>These files have no copy that save wrote and nothing at their own names. Kept, the project that save wrote is without them, and these copies from before it stay where they are:
+%1</source>
+        <translation>Diese Dateien haben keine Kopie, die dieser Speichervorgang geschrieben hat, und unter ihrem eigenen Namen steht nichts. Behalten Sie das von diesem Speichervorgang geschriebene Projekt, ist es ohne sie, und diese Kopien von davor bleiben, wo sie sind:
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>These copies stand under names shortened to fit the drive, and nothing tells which file each stands for: whichever project you choose, they are neither moved nor removed:
 %1</source>
         <translation>Diese Kopien stehen unter Namen, die für das Laufwerk gekürzt wurden, und nichts zeigt, für welche Datei jede steht: Welches Projekt Sie auch wählen, sie werden weder verschoben noch entfernt:
 %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+61"/>
         <source>%1 is the journal of a save, but it cannot be read whole: it is cut short, or was written by another program or by an earlier version of this one. Nothing was undone or completed.</source>
         <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden: Es ist abgeschnitten oder wurde von einem anderen Programm oder einer früheren Version dieses Programms geschrieben. Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
     </message>
     <message>
-        <location line="-337"/>
+        <location line="-420"/>
         <source>Once the drive can be read whole (checked with the system&apos;s disk check), copy to it again.</source>
         <translation>Sobald sich das Laufwerk vollständig lesen lässt (mit der Datenträgerprüfung des Systems geprüft), kopieren Sie erneut darauf.</translation>
     </message>
@@ -274,7 +288,7 @@
         <translation>Sobald sich das Laufwerk vollständig lesen lässt (mit der Datenträgerprüfung des Systems geprüft), öffnen Sie das Projekt erneut.</translation>
     </message>
     <message>
-        <location line="+361"/>
+        <location line="+434"/>
         <source>No copy of a file is left beside it, but it cannot be removed: %1. The journal stays until the drive takes writes.</source>
         <translation>Neben ihm ist keine Kopie einer Datei mehr übrig, aber es kann nicht entfernt werden: %1. Das Protokoll bleibt, bis das Laufwerk wieder beschreibbar ist.</translation>
     </message>
@@ -284,18 +298,22 @@
         <translation>Neben ihm war keine Kopie einer Datei mehr übrig, daher wurde es entfernt.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+31"/>
+        <location line="-50"/>
         <source>(none)</source>
         <translation>(keine)</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-55"/>
         <source>Every file that save wrote is in its place, and the copies from before it may already be partly removed: only the project that save wrote is whole.</source>
         <translation>Jede Datei, die dieser Speichervorgang geschrieben hat, ist an ihrem Platz, und die Kopien von davor können schon teilweise entfernt sein: Nur das von diesem Speichervorgang geschriebene Projekt ist vollständig.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+119"/>
+        <source>Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself cut off, and the copy of its database %3 is gone.</source>
+        <translation>Das Einsetzen von %1, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %2 gewählt hatten, wurde selbst abgebrochen, und die Kopie seiner Datenbank %3 ist verloren.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>the project before that save</source>
         <translation>das Projekt vor diesem Speichervorgang</translation>
     </message>
@@ -305,17 +323,37 @@
         <translation>das von diesem Speichervorgang geschriebene Projekt</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+14"/>
+        <source>These files have no copy of %1, and the project is without them: %2.</source>
+        <translation>Diese Dateien haben keine Kopie von %1, und das Projekt ist ohne sie: %2.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Once you may write in %1 (ask whoever manages the computer for write permission on that folder), open the project again: it asks again which project to keep.</source>
+        <translation>Sobald Sie in %1 schreiben dürfen (bitten Sie die Person, die den Computer verwaltet, um Schreibrechte für diesen Ordner), öffnen Sie das Projekt erneut: Es fragt noch einmal, welches Projekt behalten werden soll.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Once the drive takes writes again (a write-protected card or stick unlocked, or the drive mounted for writing), open the project again: it asks again which project to keep.</source>
+        <translation>Sobald das Laufwerk wieder beschreibbar ist (Schreibschutz der Karte oder des Sticks aufgehoben oder das Laufwerk zum Schreiben eingebunden), öffnen Sie das Projekt erneut: Es fragt noch einmal, welches Projekt behalten werden soll.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Once the drive takes writes again (checked with the system&apos;s disk check after an error), open the project again: it asks again which project to keep.</source>
+        <translation>Sobald das Laufwerk wieder beschreibbar ist (nach einem Fehler mit der Datenträgerprüfung des Systems geprüft), öffnen Sie das Projekt erneut: Es fragt noch einmal, welches Projekt behalten werden soll.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>These copies of %1 cannot be read whole: %2. Nothing was changed.</source>
         <translation>Diese Kopien für %1 lassen sich nicht vollständig lesen: %2. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Cannot write your choice to %1: %2. No copy was moved or removed.</source>
         <translation>Ihre Wahl kann nicht in %1 geschrieben werden: %2. Keine Kopie wurde verschoben oder entfernt.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Your choice was written to %1, but it does not read back whole. No copy was moved or removed.</source>
         <translation>Ihre Wahl wurde in %1 geschrieben, lässt sich aber nicht vollständig zurücklesen. Keine Kopie wurde verschoben oder entfernt.</translation>
     </message>
@@ -327,28 +365,28 @@
 %1</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself cut off. It is finished now.</source>
-        <translation>Nach einem abgebrochenen Speichervorgang des Projekts in %2 haben Sie %1 gewählt; das Einsetzen wurde selbst abgebrochen. Es ist jetzt abgeschlossen.</translation>
+        <location line="+125"/>
+        <source>It is finished now.</source>
+        <translation>Das ist nun abgeschlossen.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="-43"/>
         <source>The journal %1 stays until the drive takes writes: %2: %3.</source>
         <translation>Das Protokoll %1 bleibt, bis das Laufwerk wieder beschreibbar ist: %2: %3.</translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="-270"/>
         <source>The folder on the drive is a copy of the project on this computer: remove %1 from the drive, once you have kept what you need of it, and copy again.</source>
         <translation>Der Ordner auf dem Laufwerk ist eine Kopie des Projekts auf diesem Computer: Entfernen Sie %1 vom Laufwerk, sobald Sie behalten haben, was Sie davon brauchen, und kopieren Sie erneut.</translation>
     </message>
     <message>
-        <location line="-357"/>
-        <location line="+432"/>
+        <location line="-364"/>
+        <location line="+521"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>Ein Abbruch auf einer Karte oder einem Stick kann Dateien aus dem Verzeichnis verschwinden lassen: Prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die sie zurückbringen kann, und öffnen Sie das Projekt erneut. Andernfalls öffnen Sie eine Kopie des Projekts.</translation>
     </message>
     <message>
-        <location line="-358"/>
+        <location line="-458"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -386,17 +424,17 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>Dieser Speichervorgang wurde gerade abgeschlossen, aber an ihrem Platz lesen sich diese Dateien nicht so zurück, wie er sie geschrieben hat: %1. Es wurde nichts weiter geändert, und die Kopien von vor diesem Speichervorgang wurden behalten.</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+261"/>
         <source>%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be read). Nothing was undone or completed.</source>
         <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden (%2 seiner %3 Bytes waren lesbar). Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-37"/>
         <source>The folder %1 cannot be listed: %2. The copies that save left in it cannot be known, so no file was removed, and the journal stays.</source>
         <translation>Der Ordner %1 lässt sich nicht auflisten: %2. Die Kopien, die dieser Speichervorgang darin hinterlassen hat, lassen sich nicht feststellen, daher wurde keine Datei entfernt, und das Journal bleibt.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+15"/>
         <source>No file was removed. These are the copies from before that save:
 %1
 These are the copies that save wrote:
@@ -407,12 +445,22 @@ Dies sind die Kopien, die dieser Speichervorgang geschrieben hat:
 %2</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+97"/>
+        <source>What is left of them stays where it is: %1. To use such a copy, close the project, give the copy the name of its file and open the project again.</source>
+        <translation>Was von ihnen übrig ist, bleibt, wo es ist: %1. Um eine solche Kopie zu verwenden, schließen Sie das Projekt, geben Sie der Kopie den Namen ihrer Datei und öffnen Sie das Projekt erneut.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The copies in %1 do not make %2 whole. Nothing was changed.</source>
         <translation>Die Kopien in %1 ergeben %2 nicht vollständig. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+120"/>
+        <source>Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself cut off.</source>
+        <translation>Das Einsetzen von %1, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %2 gewählt hatten, wurde selbst abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>%1 is the journal of an interrupted save, but none of the files it names waits to be put in place or back:
 %2
 Nothing was undone; the project was left as it is.</source>

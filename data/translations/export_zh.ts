@@ -141,12 +141,12 @@
         <translation>新文件已在 %1 中就位，但删除 %2 未能写入磁盘：%3。即使断电或拔出驱动器使它重新出现，下一次打开该项目时也会再次将其删除，且不改变任何内容。</translation>
     </message>
     <message>
-        <location filename="../../export/saverecovery.cpp" line="+431"/>
+        <location filename="../../export/saverecovery.cpp" line="+436"/>
         <source>A save of the project in %1 was cut off while it put its files in place.</source>
         <translation>%1 中项目的一次保存在将其文件放到位的过程中被中断。</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+44"/>
         <source>Nothing more was changed, and the folder holds files of that save and of the one before.</source>
         <translation>未再做任何更改，该文件夹同时包含那次保存和上一次保存的文件。</translation>
     </message>
@@ -156,7 +156,7 @@
         <translation>放回旧文件失败：%1：%2。</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-114"/>
         <source>%1 was removed, but the disk did not confirm its removal: %2. Should it come back, it changes nothing.</source>
         <translation>%1 已删除，但磁盘未确认此次删除：%2。即使它重新出现，也不会改变任何内容。</translation>
     </message>
@@ -201,7 +201,7 @@
         <translation>一旦驱动器重新可写（出错后用系统的磁盘检查检查过），下一次打开该项目时即会将其修复。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, then copy again. Otherwise remove the folder %1 from the drive, once you have kept what you need of it, and copy again.</source>
         <translation>存储卡或U盘上的中断可能使文件从其目录中隐藏：请用系统的磁盘检查检查该驱动器，它可能找回这些文件，然后重新复制。否则请在保留所需内容后从驱动器上删除文件夹 %1，然后重新复制。</translation>
     </message>
@@ -212,11 +212,6 @@
     </message>
     <message>
         <location line="+9"/>
-        <source>These files no longer have a copy of that project: %1. Nothing more was changed, and what is left of them stays: %2.</source>
-        <translation>这些文件已没有该工程的副本：%1。未再更改任何内容，它们剩下的部分保留：%2。</translation>
-    </message>
-    <message>
-        <location line="+11"/>
         <source>Neither the project as it was before that save nor the one it wrote is whole: the old copies of %1 and the new copies of %2 are missing or not whole. Nothing was changed.</source>
         <translation>那次保存之前的项目和那次保存写入的项目都不完整：%1 的旧副本和 %2 的新副本丢失或不完整。未做任何更改。</translation>
     </message>
@@ -236,34 +231,53 @@
         <translation>这些文件放到位后读回的内容与您选择时不符：%1。未再更改任何内容，其另一份副本已保留。</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+158"/>
         <source>Neither the project before that save nor the one it wrote is whole: the project database %1 has no copy left. Nothing was changed.</source>
         <translation>该次保存之前的工程和该次保存写入的工程都不完整：工程数据库 %1 已没有任何副本。未更改任何内容。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+22"/>
         <source>The project database %1 has no copy from before that save: only the project that save wrote is whole.</source>
         <translation>工程数据库 %1 没有该次保存之前的副本：只有该次保存写入的工程是完整的。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Nothing that save wrote waits to be put in place, so the copies from before it may already be partly removed: only the project that save wrote can be kept.</source>
+        <translation>该次保存写入的文件已没有等待就位的，因此该次保存之前的副本可能已被部分删除：只能保留该次保存写入的工程。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The project database %1 has no copy that save wrote: only the project before that save is whole.</source>
         <translation>工程数据库 %1 没有该次保存写入的副本：只有该次保存之前的工程是完整的。</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>These files have no copy from before that save and nothing at their own names. Kept, the project before that save is without them, and these copies that save wrote stay where they are:
+%1</source>
+        <translation>这些文件没有该次保存之前的副本，其自身名称下也没有文件。若保留该次保存之前的工程，工程中将没有这些文件，而该次保存写入的以下副本保留在原处：
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>These files have no copy that save wrote and nothing at their own names. Kept, the project that save wrote is without them, and these copies from before it stay where they are:
+%1</source>
+        <translation>这些文件没有该次保存写入的副本，其自身名称下也没有文件。若保留该次保存写入的工程，工程中将没有这些文件，而该次保存之前的以下副本保留在原处：
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>These copies stand under names shortened to fit the drive, and nothing tells which file each stands for: whichever project you choose, they are neither moved nor removed:
 %1</source>
         <translation>这些副本的名称为适应驱动器而被缩短，无法得知各自对应哪个文件：无论您选择哪个工程，它们都不会被移动或删除：
 %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+61"/>
         <source>%1 is the journal of a save, but it cannot be read whole: it is cut short, or was written by another program or by an earlier version of this one. Nothing was undone or completed.</source>
         <translation>%1 是一次保存的日志，但无法完整读取：它被截断了，或是由其他程序或本程序的早期版本写入的。未撤销也未完成任何内容。</translation>
     </message>
     <message>
-        <location line="-337"/>
+        <location line="-420"/>
         <source>Once the drive can be read whole (checked with the system&apos;s disk check), copy to it again.</source>
         <translation>一旦驱动器可以完整读取（用系统的磁盘检查检查过），请重新复制到该驱动器。</translation>
     </message>
@@ -273,7 +287,7 @@
         <translation>一旦驱动器可以完整读取（用系统的磁盘检查检查过），请重新打开该项目。</translation>
     </message>
     <message>
-        <location line="+361"/>
+        <location line="+434"/>
         <source>No copy of a file is left beside it, but it cannot be removed: %1. The journal stays until the drive takes writes.</source>
         <translation>其旁边已没有任何文件的副本，但无法将其删除：%1。在驱动器可写之前，该日志将保留。</translation>
     </message>
@@ -283,18 +297,22 @@
         <translation>其旁边已没有任何文件的副本，因此已将其删除。</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+31"/>
+        <location line="-50"/>
         <source>(none)</source>
         <translation>（无）</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-55"/>
         <source>Every file that save wrote is in its place, and the copies from before it may already be partly removed: only the project that save wrote is whole.</source>
         <translation>该次保存写入的每个文件都已就位，而该次保存之前的副本可能已被部分删除：只有该次保存写入的工程是完整的。</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+119"/>
+        <source>Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself cut off, and the copy of its database %3 is gone.</source>
+        <translation>%2 中工程的一次保存被中断后，您选择了%1；将其放到位的过程本身也被中断，且其数据库 %3 的副本已丢失。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>the project before that save</source>
         <translation>该次保存之前的工程</translation>
     </message>
@@ -304,17 +322,37 @@
         <translation>该次保存写入的工程</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+14"/>
+        <source>These files have no copy of %1, and the project is without them: %2.</source>
+        <translation>这些文件没有%1的副本，工程中将没有它们：%2。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Once you may write in %1 (ask whoever manages the computer for write permission on that folder), open the project again: it asks again which project to keep.</source>
+        <translation>当您可以在 %1 中写入时（请向计算机管理员申请该文件夹的写入权限），请再次打开工程：程序会再次询问要保留哪个工程。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Once the drive takes writes again (a write-protected card or stick unlocked, or the drive mounted for writing), open the project again: it asks again which project to keep.</source>
+        <translation>当驱动器重新可写时（解除存储卡或U盘的写保护，或以可写方式挂载驱动器），请再次打开工程：程序会再次询问要保留哪个工程。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Once the drive takes writes again (checked with the system&apos;s disk check after an error), open the project again: it asks again which project to keep.</source>
+        <translation>当驱动器重新可写时（出错后已用系统的磁盘检查工具检查），请再次打开工程：程序会再次询问要保留哪个工程。</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>These copies of %1 cannot be read whole: %2. Nothing was changed.</source>
         <translation>%1的这些副本无法完整读取：%2。未更改任何内容。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Cannot write your choice to %1: %2. No copy was moved or removed.</source>
         <translation>无法将您的选择写入 %1：%2。未移动或删除任何副本。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Your choice was written to %1, but it does not read back whole. No copy was moved or removed.</source>
         <translation>您的选择已写入 %1，但无法完整读回。未移动或删除任何副本。</translation>
     </message>
@@ -326,28 +364,28 @@
 %1</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself cut off. It is finished now.</source>
-        <translation>%2 中工程的一次保存被中断后，您选择了%1；将其放到位的过程本身也被中断。现在已完成。</translation>
+        <location line="+125"/>
+        <source>It is finished now.</source>
+        <translation>现在已完成。</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="-43"/>
         <source>The journal %1 stays until the drive takes writes: %2: %3.</source>
         <translation>在驱动器可写之前，日志 %1 将保留：%2：%3。</translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="-270"/>
         <source>The folder on the drive is a copy of the project on this computer: remove %1 from the drive, once you have kept what you need of it, and copy again.</source>
         <translation>驱动器上的文件夹是本计算机上项目的副本：请在保留所需内容后从驱动器上删除 %1，然后重新复制。</translation>
     </message>
     <message>
-        <location line="-357"/>
-        <location line="+432"/>
+        <location line="-364"/>
+        <location line="+521"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>存储卡或U盘上的中断可能使文件从其目录中隐藏：请用系统的磁盘检查检查该驱动器，它可能找回这些文件，然后重新打开项目。否则请打开该项目的副本。</translation>
     </message>
     <message>
-        <location line="-358"/>
+        <location line="-458"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -385,17 +423,17 @@ Completing it failed: %2: %3.</source>
         <translation>正在完成该次保存，但这些文件放到位后读回的内容与写入的不符：%1。未再更改任何内容，该次保存之前的副本已保留。</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+261"/>
         <source>%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be read). Nothing was undone or completed.</source>
         <translation>%1 是一次保存的日志，但无法完整读取（其 %3 字节中只能读取 %2 字节）。未撤销也未完成任何内容。</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-37"/>
         <source>The folder %1 cannot be listed: %2. The copies that save left in it cannot be known, so no file was removed, and the journal stays.</source>
         <translation>无法列出文件夹 %1 的内容：%2。无法得知该次保存在其中留下的副本，因此未删除任何文件，日志保留。</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+15"/>
         <source>No file was removed. These are the copies from before that save:
 %1
 These are the copies that save wrote:
@@ -406,12 +444,22 @@ These are the copies that save wrote:
 %2</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+97"/>
+        <source>What is left of them stays where it is: %1. To use such a copy, close the project, give the copy the name of its file and open the project again.</source>
+        <translation>它们剩下的部分保留在原处：%1。如需使用这样的副本，请关闭工程，将该副本改为其文件的名称，然后再次打开工程。</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The copies in %1 do not make %2 whole. Nothing was changed.</source>
         <translation>%1 中的副本无法构成完整的%2。未更改任何内容。</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+120"/>
+        <source>Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself cut off.</source>
+        <translation>%2 中工程的一次保存被中断后，您选择了%1；将其放到位的过程本身也被中断。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>%1 is the journal of an interrupted save, but none of the files it names waits to be put in place or back:
 %2
 Nothing was undone; the project was left as it is.</source>

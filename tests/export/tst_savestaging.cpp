@@ -728,6 +728,7 @@ void tst_SaveStaging::keptCopiesGoWhereTheUserChose()
     StagedProject project(temp.filePath("plan"), pictureName);
     const QMap<QString, QByteArray> old = snapshot(project.dir);
     project.killedAt(killAt);
+    const QMap<QString, QByteArray> killed = snapshot(project.dir);
     const QString journal = SaveStaging::journalPath(project.dir);
     const QByteArray written = readFile(journal);
     writeFile(journal, linesLeft ? written.left(written.lastIndexOf("end\t")) : written.left(40));
@@ -755,15 +756,33 @@ void tst_SaveStaging::keptCopiesGoWhereTheUserChose()
     QMap<QString, QByteArray> chosen = before ? old : project.saved();
     if (!before && killAt < 3)
         chosen.insert("images/switch/101.png", "stale picture");
+    // A file with a copy of the other project only and nothing at its name (one the save
+    // added, or set aside to remove) keeps that copy, named: nothing tells it from a file
+    // whose copy of the chosen project a cut took, and the copy may be the last of the file.
+    const QStringList &chosenCopies = before ? kept.older : kept.written;
+    const QStringList &otherCopies = before ? kept.written : kept.older;
+    QSet<QString> withChosenCopy;
+    for (const QString &copy : chosenCopies)
+        withChosenCopy.insert(kept.fileOf.value(copy));
+    QStringList keptAside;
+    for (const QString &copy : otherCopies) {
+        const QString file = kept.fileOf.value(copy);
+        if (file.isEmpty() || killed.contains(file) || withChosenCopy.contains(file))
+            continue;
+        chosen.insert(copy, killed.value(copy));
+        keptAside << copy;
+    }
     if (unmatched) {
         // Neither moved nor removed, and named.
         chosen.remove(project.picture);
         chosen.insert(copies);
         for (auto it = copies.cbegin(); it != copies.cend(); ++it)
             QVERIFY2(verdict.told.contains(it.key()), qPrintable(verdict.told));
-    } else {
-        QCOMPARE(verdict.told, QString());
     }
+    for (const QString &copy : std::as_const(keptAside))
+        QVERIFY2(verdict.told.contains(copy), qPrintable(verdict.told));
+    if (!unmatched && keptAside.isEmpty())
+        QCOMPARE(verdict.told, QString());
     QCOMPARE(snapshot(project.dir), chosen);
     QCOMPARE(recovered(project.dir), QString());
     QCOMPARE(snapshot(project.dir), chosen);

@@ -4,12 +4,15 @@
 
 #include <QtTest>
 
+#include <optional>
+
 // The user's choice after a save whose journal could not be read whole is written down before
 // any copy moves, and carried out as recovery carries out a journal. Cut at any of its steps
 // (a kill, a rename torn as a FAT drive tears it, a call that fails), the next open finishes
-// the project first chosen without asking again, or, where a copy of it is gone, says which
-// file lacks it and leaves every file with a copy. Through the save's file seam and the real
-// Open, judged by every file of the folder and every message.
+// the project first chosen without asking again and opens it. Where a tear took a copy of it,
+// the project goes on without that file, names it and leaves whatever is left of it; where
+// the copy taken was the database, the question comes back with what is whole. Through the
+// save's file seam and the real Open, judged by every file of the folder and every message.
 
 using Testing::FileCall;
 using Testing::PowerCut;
@@ -65,6 +68,11 @@ private:
     void restore(const Tree &kept);
     // Opens "plan" in a program started anew, answering the choice with choice.
     void openChoosing(Choice choice);
+    // The same where the question may offer one project only: that one is kept. The project
+    // kept, where the open asked.
+    std::optional<Choice> openAnswering(Choice wanted);
+    // What the program said besides the question.
+    QString told() const;
     const Tree &treeOf(Choice choice) const { return choice == Choice::Before ? m_oldTree : m_newTree; }
     const QStringList &pagesOf(Choice choice) const { return choice == Choice::Before ? oldPages() : newPages(); }
     // Whether every file of either project still has a copy of either under one of its names.
@@ -185,7 +193,8 @@ void TestChoiceCuts::choiceCutAtEveryStepIsFinishedOrTold()
                  qPrintable(QString::number(i) + ": " + calls.at(i).path));
     }
 
-    int refusals = 0;
+    int tornAway = 0;
+    int askedAgain = 0;
     for (int at = 0; at < calls.size(); ++at) {
         // Where the next open may ask again, each answer is given to it.
         const QList<Choice> seconds =
@@ -231,62 +240,77 @@ void TestChoiceCuts::choiceCutAtEveryStepIsFinishedOrTold()
                 QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, qPrintable(where + ": the cut did not come"));
             }
 
-            // The next open: it asks only where the choice had not reached the disk.
-            m_messages->shown.clear();
-            openChoosing(second);
-            const bool asked = std::any_of(
-                m_messages->shown.cbegin(), m_messages->shown.cend(),
-                [](const Testing::ShownMessage &shown) { return shown.kind == Testing::ShownMessage::Question; });
-            // What the program said besides the question.
-            const auto told = [this] {
-                QStringList texts;
-                for (const Testing::ShownMessage &shown : std::as_const(m_messages->shown)) {
-                    if (shown.kind != Testing::ShownMessage::Question)
-                        texts << shown.text;
-                }
-                return texts.join("\n----\n");
-            };
+            // The next open: it asks only where the choice had not reached the disk, or where a
+            // tear took the chosen database, and then offers what is whole.
+            const std::optional<Choice> answered = openAnswering(second);
             const QString text = told();
-            // A kill or a failure before the write of the journal changes nothing yet; from the
-            // sync of its folder on the choice stands.
+            const QString tornCopy = cut == Cut::Tear ? calls.at(at).path : QString();
+            const bool databaseTorn = QFileInfo(tornCopy).fileName().startsWith("panel.db");
             if (at > onTheDisk)
-                QVERIFY2(!asked, qPrintable(where + ": asked again\n" + text));
-            const Choice chosen = asked ? second : first;
-            if (snapshot(dir) == treeOf(chosen)) {
-                QCOMPARE(m_window->pageNames(), pagesOf(chosen));
-                QVERIFY2(!text.contains("was not opened"), qPrintable(where + "\n" + text));
-                continue;
-            }
-            // Only a tear takes a copy; the project is then not opened, every file keeps a copy,
-            // and the message names each file whose copy of the chosen project is gone.
-            ++refusals;
-            QVERIFY2(cut == Cut::Tear, qPrintable(where + "\n" + describe(snapshot(dir)) + "\n" + text));
-            QVERIFY2(m_window->pageNames().isEmpty() && text.contains("was not opened"),
-                     qPrintable(where + "\n" + text));
+                QVERIFY2(!answered || databaseTorn, qPrintable(where + ": asked again\n" + text));
+            const Choice chosen = answered ? *answered : first;
+            // The project opens, whatever the cut: a file the chosen project has no copy of is
+            // named, and whatever is left of it stays.
+            QVERIFY2(m_window->pageNames() == pagesOf(chosen) && !text.contains("was not opened"),
+                     qPrintable(where + "\n" + describe(snapshot(dir)) + "\n" + text));
             QString lacking;
             QVERIFY2(everyFileHasACopy(&lacking), qPrintable(where + ": no copy of " + lacking));
             const Tree held = snapshot(dir);
             const Tree &wanted = treeOf(chosen);
+            bool without = false;
             for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
-                const QString target = dir + '/' + it.key();
-                bool there = false;
-                for (const QString &path : {target, SaveStaging::stagedName(target), SaveStaging::replacedName(target)})
-                    there = there || held.value(QDir(dir).relativeFilePath(path)) == it.value();
-                QVERIFY2(there || text.contains(native(it.key())),
+                if (held.value(it.key()) == it.value())
+                    continue;
+                without = true;
+                QVERIFY2(cut == Cut::Tear && text.contains(native(it.key())) && text.contains("is without them"),
                          qPrintable(where + ": " + it.key() + " not named\n" + text));
             }
-            QVERIFY2(text.contains("no longer have a copy of that project") && text.contains("disk check"),
-                     qPrintable(where + "\n" + text));
-            // The choice stays on the disk with what is left: the next open says the same, and
-            // changes nothing.
-            const Tree refused = snapshot(dir);
-            openChoosing(second);
-            QCOMPARE(told(), text);
-            QCOMPARE(snapshot(dir), refused);
+            // Left under a staging name only what the message names.
+            for (auto it = held.cbegin(); it != held.cend(); ++it) {
+                if (!wanted.contains(it.key()))
+                    QVERIFY2(text.contains(native(it.key())),
+                             qPrintable(where + ": " + it.key() + " left unnamed\n" + text));
+            }
+            if (without)
+                ++tornAway;
+            if (at > onTheDisk && answered)
+                ++askedAgain;
+            // Settled: the next open asks nothing, says nothing and changes nothing.
+            open();
+            QVERIFY2(m_messages->shown.isEmpty(), qPrintable(where + ": " + m_messages->lastText()));
+            QCOMPARE(snapshot(dir), held);
+            QCOMPARE(m_window->pageNames(), pagesOf(chosen));
         }
     }
-    // A tear of the rename that brings a copy of the chosen project in takes that copy.
-    QVERIFY(refusals > 0);
+    // A tear of the rename that brings a copy of the chosen project in takes that copy: a
+    // picture's, and the database's where the choice moves it.
+    QVERIFY(tornAway > 0);
+    QCOMPARE(askedAgain > 0, !(databaseIn && first == Choice::Written));
+}
+
+std::optional<Choice> TestChoiceCuts::openAnswering(Choice wanted)
+{
+    openChoosing(wanted);
+    if (m_messages->questions.isEmpty())
+        return std::nullopt;
+    const QStringList buttons = m_messages->questions.last().buttonTexts;
+    if (buttons.size() == 3)
+        return wanted;
+    // One project offered: its button first, then "Not now", which changes nothing.
+    const Choice offered = buttons.value(0) == "The project before that save" ? Choice::Before : Choice::Written;
+    if (wanted != Choice::Before)
+        openChoosing(Choice::Before);
+    return offered;
+}
+
+QString TestChoiceCuts::told() const
+{
+    QStringList texts;
+    for (const Testing::ShownMessage &shown : std::as_const(m_messages->shown)) {
+        if (shown.kind != Testing::ShownMessage::Question)
+            texts << shown.text;
+    }
+    return texts.join("\n----\n");
 }
 
 QTEST_MAIN(TestChoiceCuts)
