@@ -133,21 +133,8 @@ void CatalogPage_Knx::layOutIcons(int style)
     for (const QString &text : texts)
         m_catalogPara.positions.append(PanelParameter::parsePoint(text));
 
-    const int w = m_catalogPara.panel.panel_size.width();
-    const int h = m_catalogPara.panel.panel_size.height();
-    bool outside = false;
-    for (const QPointF &p : std::as_const(m_catalogPara.positions))
-        outside = outside || p.x() >= w || p.y() >= h;
-    m_scene->setScrollable(outside);
-    if (!m_catalogPara.positions.isEmpty()) {
-        const QPointF last = m_catalogPara.positions.last();
-        if (last.x() > w)
-            m_scene->setSceneRect(0, 0, last.x() + 100, h);
-        else if (last.y() > h)
-            m_scene->setSceneRect(0, 0, w, last.y() + 100);
-    }
-
     bool win8 = false;
+    QSizeF icon;
     for (int i = 0; i < m_items.size(); ++i) {
         NodeUI *item = m_items.at(i);
         const QString path = iconPath(i);
@@ -157,8 +144,19 @@ void CatalogPage_Knx::layOutIcons(int style)
         // page's corner rather than reading past its list.
         item->setPos(m_catalogPara.positions.value(i));
         win8 = win8 || path.contains(QLatin1String("win8"));
+        icon = icon.expandedTo(item->boundingRect().size());
     }
     m_scene->setStyleBackdrop(win8 ? QStringLiteral("win8") : QStringLiteral(" "));
+
+    // The style scrolls where its icons, as drawn, reach past the screen: an icon that
+    // starts on it may end beyond its edge. The scene holds every icon whole, so a drag
+    // scrolls along the way they are lined up until the last one is in sight.
+    const QRectF screen(QPointF(0, 0), QSizeF(m_catalogPara.panel.panel_size));
+    QRectF reach = screen;
+    for (const QPointF &p : std::as_const(m_catalogPara.positions))
+        reach |= QRectF(p, icon);
+    m_scene->setScrollable(reach != screen);
+    m_scene->setSceneRect(reach);
 }
 
 void CatalogPage_Knx::s_backgroundChanged(QString path)

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 
 #include <QGroupBox>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace {
@@ -20,6 +21,26 @@ namespace {
 QString withSlashes(QString text)
 {
     return text.replace(QLatin1Char('.'), QLatin1Char('/'));
+}
+
+// What an entry takes from an address field: the text where it passes, else what it held.
+QString addressToStore(const QLineEdit *edit, const QString &held)
+{
+    const TextField *field = TextField::of(edit);
+    if (field && !field->isAccepted())
+        return held;
+    return withSlashes(edit->text());
+}
+
+// What an entry takes from a number box: the number shown where it passes, else what it
+// held. The box's own value is no choice here: for a text refused it is the last number
+// taken, or the one the range cut the shown number to.
+int numberToStore(QSpinBox *box, int held)
+{
+    NumberField *field = NumberField::of(box);
+    if (field && !field->takeText())
+        return held;
+    return box->value();
 }
 
 } // namespace
@@ -50,8 +71,8 @@ LogicFuncSettingDialog::LogicFuncSettingDialog(QWidget *parent)
             &LogicFuncSettingDialog::combobox_logic_index_changed);
     for (QComboBox *length : lengths)
         connect(length, &QComboBox::currentIndexChanged, this, &LogicFuncSettingDialog::combobox_length_changed);
-    for (QComboBox *behaviour : {ui->comboBox_operate_result_is_false, ui->comboBox_operate_result_true})
-        connect(behaviour, &QComboBox::currentIndexChanged, this, [this, behaviour] { showOutputInUse(behaviour); });
+    for (const Output &output : outputs())
+        connect(output.behaviour, &QComboBox::currentIndexChanged, this, [this, output] { showOutputInUse(output); });
 }
 
 LogicFuncSettingDialog::~LogicFuncSettingDialog()
@@ -65,11 +86,25 @@ void LogicFuncSettingDialog::setLogicFuncList(QList<Logic_Function> list)
     if (list.isEmpty())
         list.append(RecordDefaults::newLogicFunction());
     m_list = list;
+    ui->comboBox_logic_func_list->setItemText(0, entryName(0));
     for (int i = 1; i < m_list.size(); ++i)
-        ui->comboBox_logic_func_list->addItem(tr("Logic %1").arg(i + 1));
+        ui->comboBox_logic_func_list->addItem(entryName(i));
     m_current = 0;
     loadEntry(0);
     updateButtons();
+}
+
+QString LogicFuncSettingDialog::entryName(int index)
+{
+    return tr("Logic %1").arg(index + 1);
+}
+
+QList<LogicFuncSettingDialog::Output> LogicFuncSettingDialog::outputs() const
+{
+    return {{ui->comboBox_operate_result_is_false, ui->lineEdit_result_is_false_group_addr,
+             ui->spinBox_result_is_false_value, &Logic_Function::group_addr_false_o, &Logic_Function::value_false_o},
+            {ui->comboBox_operate_result_true, ui->lineEdit_result_true_group_addr, ui->spinBox_result_true_value,
+             &Logic_Function::group_addr_true_o, &Logic_Function::value_true_o}};
 }
 
 void LogicFuncSettingDialog::updateButtons()
@@ -84,6 +119,7 @@ void LogicFuncSettingDialog::loadEntry(int index)
     if (index < 0 || index >= m_list.size())
         return;
     const Logic_Function &e = m_list.at(index);
+    const QScopedValueRollback<bool> loading(m_loading, true);
     // A stored value its length cannot send shows as stored, to be put right before the
     // entry is left or OK pressed.
     ui->lineEdit_input_A_group_addr->setText(e.inputs.group_addr_A);
@@ -114,27 +150,27 @@ void LogicFuncSettingDialog::saveCurrentEntry()
     if (m_current < 0 || m_current >= m_list.size())
         return;
     Logic_Function &e = m_list[m_current];
-    e.inputs.group_addr_A = withSlashes(ui->lineEdit_input_A_group_addr->text());
+    e.inputs.group_addr_A = addressToStore(ui->lineEdit_input_A_group_addr, e.inputs.group_addr_A);
     e.inputs.length_A = ui->comboBox_inpu_A_length->currentIndex();
-    e.inputs.value_A = ui->spinBox_input_A_value->value();
-    e.inputs.group_addr_B = withSlashes(ui->lineEdit_input_B_group_addr->text());
+    e.inputs.value_A = numberToStore(ui->spinBox_input_A_value, e.inputs.value_A);
+    e.inputs.group_addr_B = addressToStore(ui->lineEdit_input_B_group_addr, e.inputs.group_addr_B);
     e.inputs.length_B = ui->comboBox_input_B_length->currentIndex();
-    e.inputs.value_B = ui->spinBox_input_B_value->value();
+    e.inputs.value_B = numberToStore(ui->spinBox_input_B_value, e.inputs.value_B);
     e.initial_A = ui->comboBox_initial_A->currentIndex();
     e.initial_B = ui->comboBox_initial_B->currentIndex();
     e.input_1_type = ui->comboBox_input_1->currentIndex();
     e.input_2_type = ui->comboBox_input_2->currentIndex();
     e.logic_func_1_2 = ui->comboBox_logic_type_A_and_B->currentIndex();
     e.result_false_behaviour = ui->comboBox_operate_result_is_false->currentIndex();
-    e.group_addr_false_o = withSlashes(ui->lineEdit_result_is_false_group_addr->text());
+    e.group_addr_false_o = addressToStore(ui->lineEdit_result_is_false_group_addr, e.group_addr_false_o);
     e.length_false_o = ui->comboBox_result_is_false_length->currentIndex();
-    e.value_false_o = ui->spinBox_result_is_false_value->value();
+    e.value_false_o = numberToStore(ui->spinBox_result_is_false_value, e.value_false_o);
     e.result_true_behaviour = ui->comboBox_operate_result_true->currentIndex();
-    e.group_addr_true_o = withSlashes(ui->lineEdit_result_true_group_addr->text());
+    e.group_addr_true_o = addressToStore(ui->lineEdit_result_true_group_addr, e.group_addr_true_o);
     e.length_true_o = ui->comboBox_result_true_length->currentIndex();
-    e.value_true_o = ui->spinBox_result_true_value->value();
+    e.value_true_o = numberToStore(ui->spinBox_result_true_value, e.value_true_o);
     e.send_condiction = ui->comboBox_send_optput_object->currentIndex();
-    e.send_delay = ui->spinBox_delay_output->value();
+    e.send_delay = numberToStore(ui->spinBox_delay_output, e.send_delay);
 }
 
 QList<QLineEdit *> LogicFuncSettingDialog::addressEdits() const
@@ -153,16 +189,26 @@ QList<QLineEdit *> LogicFuncSettingDialog::sentOutputEdits() const
     return edits;
 }
 
-void LogicFuncSettingDialog::showOutputInUse(QComboBox *behaviour)
+void LogicFuncSettingDialog::showOutputInUse(const Output &output)
 {
-    // Disabled, the fields drop out of the check every OK runs and keep what they hold.
-    QGroupBox *output =
-        behaviour == ui->comboBox_operate_result_true ? ui->groupBox_result_true : ui->groupBox_result_false;
-    const bool sent = isSent(behaviour->currentIndex());
-    for (QWidget *field : output->findChildren<QWidget *>()) {
-        if (field != behaviour)
+    // Disabled, the fields drop out of the check every OK runs.
+    QGroupBox *box =
+        output.behaviour == ui->comboBox_operate_result_true ? ui->groupBox_result_true : ui->groupBox_result_false;
+    const bool sent = isSent(output.behaviour->currentIndex());
+    for (QWidget *field : box->findChildren<QWidget *>()) {
+        if (field != output.behaviour)
             field->setEnabled(sent);
     }
+    if (sent || m_loading || m_current < 0 || m_current >= m_list.size())
+        return;
+    // A disabled field could not be put right, and the entry would not store what it shows:
+    // it shows what the entry holds instead. That may be a value its length cannot send, as
+    // read from a project; it stays, to be put right once the output is sent again.
+    const Logic_Function &e = m_list.at(m_current);
+    if (const TextField *address = TextField::of(output.address); address && !address->isAccepted())
+        output.address->setText(e.*output.storedAddress);
+    if (const NumberField *value = NumberField::of(output.value); value && !value->isAccepted())
+        Fields::showStoredNumber(output.value, e.*output.storedValue);
 }
 
 bool LogicFuncSettingDialog::checkInputNotOutput(QLineEdit *input, QLineEdit *output)
@@ -212,6 +258,16 @@ bool LogicFuncSettingDialog::entryPasses(const Logic_Function &e)
         if (!output.isEmpty() && (output == a || output == b))
             return false;
     }
+    // The value boxes' rule: a value its length cannot send would reach the bus as another.
+    const auto fits = [](int length, int value) {
+        return value >= 0 && value <= FieldRanges::generalObjectValue(length).maximum;
+    };
+    if (!fits(e.inputs.length_A, e.inputs.value_A) || !fits(e.inputs.length_B, e.inputs.value_B))
+        return false;
+    if (isSent(e.result_false_behaviour) && !fits(e.length_false_o, e.value_false_o))
+        return false;
+    if (isSent(e.result_true_behaviour) && !fits(e.length_true_o, e.value_true_o))
+        return false;
     return true;
 }
 
@@ -277,7 +333,7 @@ void LogicFuncSettingDialog::pushbutton_add_clicked()
     if (n >= MaxEntries)
         return;
     m_adding = true;
-    ui->comboBox_logic_func_list->addItem(tr("Logic %1").arg(n + 1));
+    ui->comboBox_logic_func_list->addItem(entryName(n));
     m_list.append(RecordDefaults::newLogicFunction());
     ui->comboBox_logic_func_list->setCurrentIndex(n);
     m_adding = false;
@@ -301,7 +357,7 @@ void LogicFuncSettingDialog::pushbutton_delete_clicked()
     ui->comboBox_logic_func_list->setCurrentIndex(0);
     updateButtons();
     for (int i = 0; i < ui->comboBox_logic_func_list->count(); ++i)
-        ui->comboBox_logic_func_list->setItemText(i, tr("Logic %1").arg(i + 1));
+        ui->comboBox_logic_func_list->setItemText(i, entryName(i));
 }
 
 void LogicFuncSettingDialog::pushbutton_ok_clicked()
@@ -336,13 +392,16 @@ void LogicFuncSettingDialog::pushbtn_show_logic_object_list()
         const auto row = [](const QString &object, const QString &address, int length, int value) {
             return QStringList{object, address, OptionTexts::lengthName(length), QString::number(value)};
         };
-        const QList<QStringList> rows = {
+        QList<QStringList> rows = {
             row(tr("input A"), e.inputs.group_addr_A, e.inputs.length_A, e.inputs.value_A),
             row(tr("input B"), e.inputs.group_addr_B, e.inputs.length_B, e.inputs.value_B),
-            row(tr("output(false)"), e.group_addr_false_o, e.length_false_o, e.value_false_o),
-            row(tr("output(true)"), e.group_addr_true_o, e.length_true_o, e.value_true_o),
         };
-        list->addObjectRow({tr("Logic %1").arg(i + 1)}, rows);
+        // An output that is not sent is no object on the bus.
+        if (isSent(e.result_false_behaviour))
+            rows << row(tr("output(false)"), e.group_addr_false_o, e.length_false_o, e.value_false_o);
+        if (isSent(e.result_true_behaviour))
+            rows << row(tr("output(true)"), e.group_addr_true_o, e.length_true_o, e.value_true_o);
+        list->addObjectRow({entryName(i)}, rows);
     }
     list->show();
 }

@@ -4,7 +4,9 @@
 // they feed the gate, and what is sent on a true and on a false result. The common settings
 // page hands the dialog a copy of its list and takes the whole edited list back through
 // sSendLogicFuncList; Cancel sends nothing. An entry is checked when it is left and on Ok;
-// a faulty entry cannot be left, and stays on show as typed.
+// a faulty entry cannot be left, and stays on show as typed. An entry takes from its fields
+// only what passes their checks: a text refused is never stored, and never turned into
+// another value by a range that cuts it.
 
 #include "model/generalrecords.h"
 
@@ -12,6 +14,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QSpinBox;
 
 namespace Ui {
 class LogicFuncSettingDialog;
@@ -38,9 +41,12 @@ public:
     void saveCurrentEntry();
     // An input must not be sent back to itself as an output; a clash is reported.
     bool checkInputNotOutput(QLineEdit *input, QLineEdit *output);
-    // An output set to "do not send" has no object on the bus: its fields keep what they
-    // hold and are checked nowhere until it is sent again.
+    // An output set to "do not send" has no object on the bus: it is checked nowhere until
+    // it is sent again, and keeps the address and value it had when last stored where what
+    // its fields hold would not pass; the fields then show them again.
     static bool isSent(int behaviour) { return behaviour != DoNotSend; }
+    // An entry's name in the list and the object list: "Logic 1" for the first.
+    static QString entryName(int index);
 
     Ui::LogicFuncSettingDialog *ui;
 
@@ -57,6 +63,17 @@ public slots:
     void pushbtn_show_logic_object_list();
 
 private:
+    // The fields of one output and the members of the entry they are stored in.
+    struct Output
+    {
+        QComboBox *behaviour;
+        QLineEdit *address;
+        QSpinBox *value;
+        QString Logic_Function::*storedAddress;
+        int Logic_Function::*storedValue;
+    };
+    QList<Output> outputs() const;
+
     void loadEntry(int index);
     // The fields on show (fields/fieldcheck.h), then the input/output pairs; at most one
     // message.
@@ -68,8 +85,9 @@ private:
     QList<QLineEdit *> addressEdits() const;
     // The address fields of the outputs that are sent.
     QList<QLineEdit *> sentOutputEdits() const;
-    // The fields of the output whose behaviour is given are in use while it is sent.
-    void showOutputInUse(QComboBox *behaviour);
+    // The fields of the output are in use while it is sent; not sent, a field whose text
+    // would not pass shows what the entry holds again.
+    void showOutputInUse(const Output &output);
     // Selects an entry without checking the one on show, which is stored first.
     void returnTo(int index);
     void updateButtons();
@@ -79,4 +97,6 @@ private:
     bool m_adding = false;
     bool m_deleting = false;
     bool m_returning = false;
+    // While an entry fills the fields, what they held before belongs to no entry.
+    bool m_loading = false;
 };

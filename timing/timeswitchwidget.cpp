@@ -269,8 +269,13 @@ void TimeSwitchWidget::on_pushButton_add_clicked()
         return;
     const int slot = currentSlot();
     const QString text = ui->timeEdit->time().toString(TimeFormat);
-    if (findTime(slot, text))
+    if (findTime(slot, text)) {
+        // As choosing such a time for another says: one time on the panel, one entry.
+        Platform::messages().warning(
+            this, tr("Time switch"),
+            tr("%1 is in the list already; choose another time to add.").arg(shownName(slot, text)));
         return;
+    }
     // The field's time goes to the new time; the time shown keeps its own.
     m_shownRow = nullptr;
     appendTime(slot, text);

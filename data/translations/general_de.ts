@@ -759,17 +759,12 @@
     <name>LogicFuncSettingDialog</name>
     <message>
         <location filename="../../general/forms/logicfuncsettingdialog.ui" line="+6"/>
-        <location filename="../../general/logicfuncsettingdialog.cpp" line="+31"/>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="+52"/>
         <source>Logic functions</source>
         <translation>Logikfunktionen</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>logic 1</source>
-        <translation>Logik 1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
@@ -858,7 +853,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../general/logicfuncsettingdialog.cpp" line="+309"/>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="+344"/>
         <source>input A</source>
         <translation>Eingang A</translation>
     </message>
@@ -971,15 +966,12 @@ Eingang 1 und Eingang 2.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../general/logicfuncsettingdialog.cpp" line="-272"/>
-        <location line="+211"/>
-        <location line="+24"/>
-        <location line="+41"/>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="-298"/>
         <source>Logic %1</source>
         <translation>Logik %1</translation>
     </message>
     <message>
-        <location line="-169"/>
+        <location line="+123"/>
         <source>Group address setting error</source>
         <translation>Fehler bei der Gruppenadresse</translation>
     </message>
@@ -991,12 +983,12 @@ An input group address cannot be the same as an output group address.</source>
 Ein Eingang darf nicht dieselbe Gruppenadresse wie ein Ausgang haben.</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+178"/>
         <source>output(false)</source>
         <translation>Ausgang (falsch)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>output(true)</source>
         <translation>Ausgang (wahr)</translation>
     </message>

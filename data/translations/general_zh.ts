@@ -759,17 +759,12 @@
     <name>LogicFuncSettingDialog</name>
     <message>
         <location filename="../../general/forms/logicfuncsettingdialog.ui" line="+6"/>
-        <location filename="../../general/logicfuncsettingdialog.cpp" line="+31"/>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="+52"/>
         <source>Logic functions</source>
         <translation>逻辑功能</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>logic 1</source>
-        <translation>逻辑 1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>New</source>
         <translation>新建</translation>
     </message>
@@ -858,7 +853,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../general/logicfuncsettingdialog.cpp" line="+309"/>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="+344"/>
         <source>input A</source>
         <translation>输入 A</translation>
     </message>
@@ -971,15 +966,12 @@ input 1 and input 2.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../general/logicfuncsettingdialog.cpp" line="-272"/>
-        <location line="+211"/>
-        <location line="+24"/>
-        <location line="+41"/>
+        <location filename="../../general/logicfuncsettingdialog.cpp" line="-298"/>
         <source>Logic %1</source>
         <translation>逻辑 %1</translation>
     </message>
     <message>
-        <location line="-169"/>
+        <location line="+123"/>
         <source>Group address setting error</source>
         <translation>组地址设置错误</translation>
     </message>
@@ -991,12 +983,12 @@ An input group address cannot be the same as an output group address.</source>
 输入的组地址不能与输出的组地址相同。</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+178"/>
         <source>output(false)</source>
         <translation>输出(假)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>output(true)</source>
         <translation>输出(真)</translation>
     </message>

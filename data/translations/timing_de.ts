@@ -238,7 +238,8 @@
     <message>
         <location filename="../../timing/forms/timeswitchwidget.ui" line="+14"/>
         <location filename="../../timing/timeswitchwidget.cpp" line="+188"/>
-        <location line="+111"/>
+        <location line="+87"/>
+        <location line="+29"/>
         <location line="+76"/>
         <source>Time switch</source>
         <translation>Zeitschaltuhr</translation>
@@ -339,7 +340,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../timing/timeswitchwidget.cpp" line="-207"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="-212"/>
         <source>The time of the day plan is not kept in week mode.</source>
         <translation>Die Schaltzeit des Tagesplans wird im Wochenmodus nicht behalten.</translation>
     </message>
@@ -364,7 +365,12 @@
         <translation>Fortfahren?</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+88"/>
+        <source>%1 is in the list already; choose another time to add.</source>
+        <translation>%1 steht schon in der Liste; wählen Sie eine andere Zeit zum Hinzufügen.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>%1 is in the list already; %2 stays as it is.</source>
         <translation>%1 steht schon in der Liste; %2 bleibt unverändert.</translation>
     </message>

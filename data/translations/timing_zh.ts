@@ -238,7 +238,8 @@
     <message>
         <location filename="../../timing/forms/timeswitchwidget.ui" line="+14"/>
         <location filename="../../timing/timeswitchwidget.cpp" line="+188"/>
-        <location line="+111"/>
+        <location line="+87"/>
+        <location line="+29"/>
         <location line="+76"/>
         <source>Time switch</source>
         <translation>时间开关</translation>
@@ -339,7 +340,7 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../timing/timeswitchwidget.cpp" line="-207"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="-212"/>
         <source>The time of the day plan is not kept in week mode.</source>
         <translation>日计划中的时间在周模式下不会保留。</translation>
     </message>
@@ -364,7 +365,12 @@
         <translation>是否继续？</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+88"/>
+        <source>%1 is in the list already; choose another time to add.</source>
+        <translation>%1 已在列表中；请选择另一个时间来添加。</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>%1 is in the list already; %2 stays as it is.</source>
         <translation>%1 已在列表中；%2 保持不变。</translation>
     </message>

@@ -1,9 +1,11 @@
 // The logic functions dialog and its object list, and the custom panel texts editor.
 
+#include "generaltesting.h"
 #include "openedwindows.h"
 #include "scriptedseams.h"
 
 #include "general/customlanguageeditdialog.h"
+#include "general/generalwidget.h"
 #include "general/logicfuncsettingdialog.h"
 #include "general/logicobjlistshowdialog.h"
 #include "model/processsettings.h"
@@ -13,9 +15,11 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 
 namespace {
@@ -74,11 +78,15 @@ private slots:
     void okChecksEveryEntry();
     void outputNotSentIsCheckedNowhere_data();
     void outputNotSentIsCheckedNowhere();
+    void outputNotSentStoresOnlyWhatPasses_data();
+    void outputNotSentStoresOnlyWhatPasses();
     void okChecksTheOutputsOfEveryEntryThatAreSent_data();
     void okChecksTheOutputsOfEveryEntryThatAreSent();
     void valueRangeFollowsLength();
     void thirdInputPassesThrough();
     void objectListShowsEveryEntry();
+    void objectListLeavesOutAnOutputNotSent_data();
+    void objectListLeavesOutAnOutputNotSent();
     void emptyTextsListGivesFortySixOnYes();
     void hiddenAndSurplusTextsSurviveYes();
 };
@@ -104,6 +112,9 @@ void TestLogicFunctions::buttonsFollowTheListLength()
     QCOMPARE(dialog.ui->pushButton_add->isEnabled(), newEnabled);
     QCOMPARE(dialog.ui->pushButton_delete->isEnabled(), deleteEnabled);
     QCOMPARE(dialog.ui->comboBox_logic_func_list->count(), count);
+    // One name for every entry, the first too.
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(dialog.ui->comboBox_logic_func_list->itemText(i), QStringLiteral("Logic %1").arg(i + 1));
     QCOMPARE(dialog.ui->lineEdit_input_A_group_addr->text(), QStringLiteral("1/1/1"));
 }
 
@@ -331,34 +342,39 @@ void TestLogicFunctions::outputNotSentIsCheckedNowhere_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("kept");
     const QString same = QStringLiteral("An input group address cannot be the same as an output group address.");
-    // Input A of the entry is 1/1/1.
+    // Input A of the entry is 1/1/1; its outputs have no address yet.
     QTest::newRow("false output, input A's address") << "comboBox_operate_result_is_false"
                                                      << "lineEdit_result_is_false_group_addr"
-                                                     << "1.1.1" << same;
+                                                     << "1.1.1" << same << "1.1.1";
     QTest::newRow("true output, input A's address") << "comboBox_operate_result_true"
                                                     << "lineEdit_result_true_group_addr"
-                                                    << "1/1/1" << same;
+                                                    << "1/1/1" << same << "1/1/1";
     QTest::newRow("false output, half an address")
         << "comboBox_operate_result_is_false"
         << "lineEdit_result_is_false_group_addr"
         << "1/2"
-        << "Output setting > If logic result is false > \"group addr.\": \"1/2\"";
+        << "Output setting > If logic result is false > \"group addr.\": \"1/2\""
+        << "";
     QTest::newRow("true output, main group 16")
         << "comboBox_operate_result_true"
         << "lineEdit_result_true_group_addr"
         << "16/0/0"
-        << "Output setting > If logic result is true > \"group addr.\": \"16/0/0\"";
+        << "Output setting > If logic result is true > \"group addr.\": \"16/0/0\""
+        << "";
 }
 
-// An output set to "do not send" has no object on the bus: OK neither compares its address
-// with the inputs nor checks its form, and stores it as typed. Sent again, it is checked.
+// An output set to "do not send" has no object on the bus: OK does not compare its address
+// with the inputs, and refuses nothing of it. An address that is none is not stored: the
+// field shows the one the entry keeps. Sent again, the output is checked.
 void TestLogicFunctions::outputNotSentIsCheckedNowhere()
 {
     QFETCH(QString, behaviour);
     QFETCH(QString, address);
     QFETCH(QString, typed);
     QFETCH(QString, refusal);
+    QFETCH(QString, kept);
     Testing::ScriptedMessages messages;
     LogicFuncSettingDialog *dialog = shownDialog(entries(1));
     QSignalSpy sent(dialog, &LogicFuncSettingDialog::sSendLogicFuncList);
@@ -373,7 +389,7 @@ void TestLogicFunctions::outputNotSentIsCheckedNowhere()
 
     behaviourBox->setCurrentIndex(LogicFuncSettingDialog::DoNotSend);
     QVERIFY(!addressEdit->isEnabled());
-    QCOMPARE(addressEdit->text(), typed);
+    QCOMPARE(addressEdit->text(), kept);
     dialog->pushbutton_ok_clicked();
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(sent.count(), 1);
@@ -381,20 +397,142 @@ void TestLogicFunctions::outputNotSentIsCheckedNowhere()
     const bool onTrue = behaviour.endsWith(QLatin1String("true"));
     QCOMPARE(onTrue ? stored.result_true_behaviour : stored.result_false_behaviour, LogicFuncSettingDialog::DoNotSend);
     QCOMPARE(onTrue ? stored.group_addr_true_o : stored.group_addr_false_o,
-             QString(typed).replace(QLatin1Char('.'), QLatin1Char('/')));
+             QString(kept).replace(QLatin1Char('.'), QLatin1Char('/')));
     QCOMPARE(onTrue ? stored.result_false_behaviour : stored.result_true_behaviour, 1);
+}
+
+void TestLogicFunctions::outputNotSentStoresOnlyWhatPasses_data()
+{
+    QTest::addColumn<bool>("onTrue");
+    QTest::addColumn<int>("storedLength");
+    QTest::addColumn<int>("storedValue");
+    QTest::addColumn<bool>("storedSent");
+    QTest::addColumn<QString>("typedValue"); // empty: nothing typed
+    QTest::addColumn<int>("chosenLength");   // -1: left as it is
+    QTest::addColumn<QString>("typedAddress");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("address");
+    // The entry holds 6/6/6 on either output. Lengths: 0 "1 Bit", 4 "1 Byte".
+    QTest::newRow("read not sent, 5 on 1 Bit") << true << 0 << 5 << false << "" << -1 << "" << 5 << 0 << "6/6/6";
+    QTest::newRow("7 typed on 1 Bit") << false << 0 << 1 << true << "7" << -1 << "" << 1 << 0 << "6/6/6";
+    QTest::newRow("200 on 1 Byte, then 1 Bit") << true << 4 << 0 << true << "200" << 0 << "" << 0 << 0 << "6/6/6";
+    QTest::newRow("200 on 1 Byte, kept") << false << 4 << 0 << true << "200" << -1 << "" << 200 << 4 << "6/6/6";
+    QTest::newRow("no group address") << true << 0 << 1 << true << "" << -1 << "31/9/999" << 1 << 0 << "6/6/6";
+    QTest::newRow("a group address") << false << 0 << 1 << true << "" << -1 << "7/7/7" << 1 << 0 << "7/7/7";
+    QTest::newRow("both refused") << false << 4 << 9 << true << "256" << -1 << "1/2" << 9 << 4 << "6/6/6";
+}
+
+// An output set to "do not send" is checked by no OK, so it stores only what passes: a
+// number or address that would not keeps the one the entry held, and the field shows that
+// one, from the moment the output is no longer sent to the window opened again.
+void TestLogicFunctions::outputNotSentStoresOnlyWhatPasses()
+{
+    QFETCH(bool, onTrue);
+    QFETCH(int, storedLength);
+    QFETCH(int, storedValue);
+    QFETCH(bool, storedSent);
+    QFETCH(QString, typedValue);
+    QFETCH(int, chosenLength);
+    QFETCH(QString, typedAddress);
+    QFETCH(int, value);
+    QFETCH(int, length);
+    QFETCH(QString, address);
+    const QString side = onTrue ? QStringLiteral("result_true") : QStringLiteral("result_is_false");
+
+    const Panel_S model = GeneralTesting::panel(2, 800, 480);
+    GeneralCommon_S general = GeneralTesting::newProjectSettings(model).general;
+    general.logic_enable = 1;
+    general.logic_function_list = entries(2);
+    Logic_Function &entry = general.logic_function_list[0];
+    (onTrue ? entry.length_true_o : entry.length_false_o) = storedLength;
+    (onTrue ? entry.value_true_o : entry.value_false_o) = storedValue;
+    (onTrue ? entry.result_true_behaviour : entry.result_false_behaviour) = storedSent ? 1 : 0;
+    entry.group_addr_true_o = QStringLiteral("6/6/6");
+    entry.group_addr_false_o = QStringLiteral("6/6/6");
+    Testing::ScriptedMessages messages;
+    GeneralWidget page(nullptr, model);
+    page.importParameter(general);
+
+    // Opened from the page, as the installer opens it; and opened again after OK.
+    const auto open = [&page] {
+        page.logic_func_setting();
+        return Testing::openedWindow<LogicFuncSettingDialog>();
+    };
+    const auto shows = [&](LogicFuncSettingDialog *dialog) {
+        auto *valueBox = dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_%1_value").arg(side));
+        auto *addressEdit = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_%1_group_addr").arg(side));
+        auto *lengthBox = dialog->findChild<QComboBox *>(QStringLiteral("comboBox_%1_length").arg(side));
+        QCOMPARE(valueBox->text(), QString::number(value));
+        QCOMPARE(addressEdit->text(), address);
+        QCOMPARE(lengthBox->currentIndex(), length);
+        QVERIFY(!valueBox->isEnabled());
+    };
+
+    LogicFuncSettingDialog *dialog = open();
+    QVERIFY(dialog);
+    QApplication::setActiveWindow(dialog);
+    auto *valueBox = dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_%1_value").arg(side));
+    auto *addressEdit = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_%1_group_addr").arg(side));
+    if (!typedValue.isEmpty()) {
+        valueBox->setFocus();
+        valueBox->selectAll();
+        QTest::keyClicks(valueBox, typedValue);
+    }
+    if (!typedAddress.isEmpty()) {
+        addressEdit->clear();
+        QTest::keyClicks(addressEdit, typedAddress);
+    }
+    // Each choice is made as a click makes it: the field left first, which takes a number
+    // that passes.
+    const auto choose = [](QComboBox *box, int index) {
+        box->setFocus(Qt::MouseFocusReason);
+        box->setCurrentIndex(index);
+    };
+    if (chosenLength >= 0)
+        choose(dialog->findChild<QComboBox *>(QStringLiteral("comboBox_%1_length").arg(side)), chosenLength);
+    choose(dialog->findChild<QComboBox *>(QStringLiteral("comboBox_operate_%1").arg(side)),
+           LogicFuncSettingDialog::DoNotSend);
+    shows(dialog);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Leaving the entry and coming back stores and shows the same.
+    dialog->ui->comboBox_logic_func_list->setCurrentIndex(1);
+    dialog->ui->comboBox_logic_func_list->setCurrentIndex(0);
+    shows(dialog);
+    if (QTest::currentTestFailed())
+        return;
+    dialog->pushbutton_ok_clicked();
+    QVERIFY(messages.shown.isEmpty());
+    QVERIFY(!dialog->isVisible());
+
+    const Logic_Function &stored = page.m_general.logic_function_list.at(0);
+    QCOMPARE(onTrue ? stored.result_true_behaviour : stored.result_false_behaviour, LogicFuncSettingDialog::DoNotSend);
+    QCOMPARE(onTrue ? stored.value_true_o : stored.value_false_o, value);
+    QCOMPARE(onTrue ? stored.length_true_o : stored.length_false_o, length);
+    QCOMPARE(onTrue ? stored.group_addr_true_o : stored.group_addr_false_o, address);
+    // The other output is untouched.
+    QCOMPARE(onTrue ? stored.group_addr_false_o : stored.group_addr_true_o, QStringLiteral("6/6/6"));
+
+    LogicFuncSettingDialog *again = open();
+    QVERIFY(again);
+    shows(again);
 }
 
 void TestLogicFunctions::okChecksTheOutputsOfEveryEntryThatAreSent_data()
 {
     QTest::addColumn<int>("behaviour");
     QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("value");
     QTest::addColumn<bool>("accepted");
-    // Input B of the second entry is 4/4/4.
-    QTest::newRow("sent, input B's address") << 1 << "4/4/4" << false;
-    QTest::newRow("not sent, input B's address") << 0 << "4/4/4" << true;
-    QTest::newRow("sent, half an address") << 1 << "4/4" << false;
-    QTest::newRow("not sent, half an address") << 0 << "4/4" << true;
+    // Input B of the second entry is 4/4/4; the output's length is "1 Bit".
+    QTest::newRow("sent, input B's address") << 1 << "4/4/4" << 0 << false;
+    QTest::newRow("not sent, input B's address") << 0 << "4/4/4" << 0 << true;
+    QTest::newRow("sent, half an address") << 1 << "4/4" << 0 << false;
+    QTest::newRow("not sent, half an address") << 0 << "4/4" << 0 << true;
+    QTest::newRow("sent, a value 1 Bit cannot send") << 1 << "5/5/5" << 2 << false;
+    QTest::newRow("not sent, a value 1 Bit cannot send") << 0 << "5/5/5" << 2 << true;
 }
 
 // An entry read from a project and never shown: OK holds it to the same rules.
@@ -402,11 +540,13 @@ void TestLogicFunctions::okChecksTheOutputsOfEveryEntryThatAreSent()
 {
     QFETCH(int, behaviour);
     QFETCH(QString, address);
+    QFETCH(int, value);
     QFETCH(bool, accepted);
     QList<Logic_Function> list = entries(2);
     list[1].inputs.group_addr_B = QStringLiteral("4/4/4");
     list[1].result_false_behaviour = behaviour;
     list[1].group_addr_false_o = address;
+    list[1].value_false_o = value;
     Testing::ScriptedMessages messages;
     LogicFuncSettingDialog dialog;
     dialog.setLogicFuncList(list);
@@ -475,6 +615,46 @@ void TestLogicFunctions::objectListShowsEveryEntry()
     QCOMPARE(group->child(3)->text(3), QStringLiteral("65535"));
     QVERIFY(!(group->child(0)->flags() & Qt::ItemIsEditable));
     QVERIFY(group->isExpanded());
+}
+
+void TestLogicFunctions::objectListLeavesOutAnOutputNotSent_data()
+{
+    QTest::addColumn<int>("onFalse");
+    QTest::addColumn<int>("onTrue");
+    QTest::addColumn<QStringList>("objects");
+    QTest::newRow("both sent") << 1 << 1 << QStringList{"input A", "input B", "output(false)", "output(true)"};
+    QTest::newRow("false not sent") << 0 << 1 << QStringList{"input A", "input B", "output(true)"};
+    QTest::newRow("true not sent") << 1 << 0 << QStringList{"input A", "input B", "output(false)"};
+    QTest::newRow("neither sent") << 0 << 0 << QStringList{"input A", "input B"};
+}
+
+// An output that is not sent has no object on the bus, whatever its fields hold.
+void TestLogicFunctions::objectListLeavesOutAnOutputNotSent()
+{
+    QFETCH(int, onFalse);
+    QFETCH(int, onTrue);
+    QFETCH(QStringList, objects);
+    QList<Logic_Function> list = entries(2);
+    list[1].group_addr_false_o = QStringLiteral("2/2/2");
+    list[1].group_addr_true_o = QStringLiteral("3/3/3");
+    list[1].result_false_behaviour = onFalse;
+    list[1].result_true_behaviour = onTrue;
+    auto *dialog = new LogicFuncSettingDialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setLogicFuncList(list);
+    dialog->show();
+    dialog->pushbtn_show_logic_object_list();
+    auto *shown = Testing::openedWindow<LogicObjListShowDialog>();
+    QVERIFY(shown);
+    QTreeWidget *tree = shown->ui->treeWidget;
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QStringList names;
+    QTreeWidgetItem *group = tree->topLevelItem(1);
+    for (int i = 0; i < group->childCount(); ++i)
+        names << group->child(i)->text(0);
+    QCOMPARE(names, objects);
+    // The entry on show counts as its fields say.
+    QCOMPARE(tree->topLevelItem(0)->childCount(), 4);
 }
 
 void TestLogicFunctions::emptyTextsListGivesFortySixOnYes()

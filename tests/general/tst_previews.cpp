@@ -104,6 +104,8 @@ private slots:
     void iconsBeyondTheStylesPositionsStandAtTheCorner();
     void unknownStyleUsesNoFolder();
     void editedIconChangesItsPageOnly();
+    void everyIconIsWholeInSightOrDraggedThere_data();
+    void everyIconIsWholeInSightOrDraggedThere();
     void clockTicksOnATimerNotFromPainting();
     void clockShowsWholeWithoutScrollBars_data();
     void clockShowsWholeWithoutScrollBars();
@@ -145,7 +147,8 @@ void TestPreviews::iconsFollowTheStyle_data()
     QTest::addColumn<bool>("scrollable");
     QTest::newRow("mode0") << 0 << ":/images/7_inch_h/catalog_ui/mode0/2.png" << QPointF(350, 90) << false;
     QTest::newRow("mode1") << 1 << ":/images/7_inch_h/catalog_ui/mode1/2.png" << QPointF(344, 182) << true;
-    QTest::newRow("win8") << 2 << ":/images/7_inch_h/catalog_ui/win8/2.png" << QPointF(188, 62) << false;
+    // The last column of the style starts on the screen and ends past its edge.
+    QTest::newRow("win8") << 2 << ":/images/7_inch_h/catalog_ui/win8/2.png" << QPointF(188, 62) << true;
 }
 
 void TestPreviews::iconsFollowTheStyle()
@@ -214,6 +217,91 @@ void TestPreviews::editedIconChangesItsPageOnly()
     QCOMPARE(page.items().at(3)->imagePath(), QStringLiteral(":/images/7_inch_h/catalog_ui/mode0/9.png"));
 }
 
+void TestPreviews::everyIconIsWholeInSightOrDraggedThere_data()
+{
+    QTest::addColumn<Panel_S>("model");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("scrolls");
+    // Where a scrolled page shows its icons clear: no faded edge, and on the 480 x 800 panel
+    // not under the clock's band at the bottom either.
+    QTest::addColumn<QRect>("clear");
+    const Panel_S small = panel(0, 320, 240);
+    const Panel_S tall = panel(1, 480, 800);
+    const Panel_S wide = panel(2, 800, 480);
+    const Panel_S large = panel(3, 1024, 600);
+    const Panel_S narrow = panel(4, 480, 272);
+    const QRect smallClear(30, 0, 260, 240);
+    const QRect tallClear(0, 80, 480, 520);
+    const QRect wideClear(50, 0, 700, 480);
+    const QRect largeClear(50, 0, 924, 600);
+    const QRect narrowClear(0, 0, 480, 272);
+    QTest::newRow("320 x 240 style 0") << small << 0 << false << smallClear;
+    QTest::newRow("320 x 240 style 1") << small << 1 << true << smallClear;
+    QTest::newRow("320 x 240 style 2") << small << 2 << true << smallClear;
+    QTest::newRow("480 x 800 style 0") << tall << 0 << false << tallClear;
+    QTest::newRow("480 x 800 style 1") << tall << 1 << true << tallClear;
+    QTest::newRow("480 x 800 style 2") << tall << 2 << false << tallClear;
+    QTest::newRow("800 x 480 style 0") << wide << 0 << false << wideClear;
+    QTest::newRow("800 x 480 style 1") << wide << 1 << true << wideClear;
+    QTest::newRow("800 x 480 style 2") << wide << 2 << true << wideClear;
+    QTest::newRow("1024 x 600 style 0") << large << 0 << false << largeClear;
+    QTest::newRow("1024 x 600 style 1") << large << 1 << true << largeClear;
+    QTest::newRow("1024 x 600 style 2") << large << 2 << false << largeClear;
+    QTest::newRow("480 x 272 style 0") << narrow << 0 << false << narrowClear;
+    QTest::newRow("480 x 272 style 1") << narrow << 1 << true << narrowClear;
+    QTest::newRow("480 x 272 style 2") << narrow << 2 << true << narrowClear;
+}
+
+// Ten pages, the most a project has: a style that does not scroll shows every icon whole on
+// the screen; one that scrolls lets a drag through the preview bring each icon whole into
+// the part of the screen no edge covers.
+void TestPreviews::everyIconIsWholeInSightOrDraggedThere()
+{
+    QFETCH(Panel_S, model);
+    QFETCH(int, style);
+    QFETCH(bool, scrolls);
+    QFETCH(QRect, clear);
+    const QRectF screen(QPointF(0, 0), QSizeF(model.panel_size));
+    const CatalogSetWid_KNX home = homePage(model, 10);
+    for (int icon = 0; icon < 10; ++icon) {
+        CatalogPage_Knx page(nullptr, model);
+        page.importParameter(home);
+        page.styleCombo()->setCurrentIndex(style);
+        QCOMPARE(page.scene()->isScrollable(), scrolls);
+        const NodeUI *item = page.items().at(icon);
+        QVERIFY(!item->pictureSize().isEmpty());
+        const auto where = [item] {
+            const QRectF at = item->sceneBoundingRect();
+            return QStringLiteral("icon %1 at %2,%3 %4x%5")
+                .arg(item->objectName())
+                .arg(at.x())
+                .arg(at.y())
+                .arg(at.width())
+                .arg(at.height());
+        };
+        if (!scrolls) {
+            QVERIFY2(screen.contains(item->sceneBoundingRect()), qPrintable(where()));
+            continue;
+        }
+        // Dragged in small steps, as a finger does, towards the clear part.
+        const bool across = model.panel_size.width() > model.panel_size.height();
+        const QRectF target(clear);
+        Catalog_scene_knx *scene = page.scene();
+        const QPointF pressed = screen.center();
+        QPointF pointer = pressed;
+        SceneTesting::mouse(scene, QEvent::GraphicsSceneMousePress, pointer, pressed);
+        for (int step = 0; step < 500 && !target.contains(item->sceneBoundingRect()); ++step) {
+            const QPointF centre = item->sceneBoundingRect().center();
+            const double towards = across ? target.center().x() - centre.x() : target.center().y() - centre.y();
+            const double by = towards < 0 ? -4 : 4;
+            pointer += across ? QPointF(by, 0) : QPointF(0, by);
+            SceneTesting::mouse(scene, QEvent::GraphicsSceneMouseMove, pointer, pressed);
+        }
+        SceneTesting::mouse(scene, QEvent::GraphicsSceneMouseRelease, pointer, pressed);
+        QVERIFY2(target.contains(item->sceneBoundingRect()), qPrintable(where()));
+    }
+}
+
 void TestPreviews::clockTicksOnATimerNotFromPainting()
 {
     const Panel_S model = panel(2, 800, 480);
@@ -235,23 +323,40 @@ void TestPreviews::clockShowsWholeWithoutScrollBars_data()
 {
     QTest::addColumn<Panel_S>("model");
     QTest::addColumn<int>("style");
-    const Panel_S models[] = {panel(0, 320, 240), panel(1, 480, 800), panel(2, 800, 480), panel(3, 1024, 600),
-                              panel(4, 480, 272)};
-    for (const Panel_S &model : models) {
-        for (int style = 0; style < 3; ++style) {
-            QTest::addRow("%d x %d style %d", model.panel_size.width(), model.panel_size.height(), style)
-                << model << style;
-        }
-    }
+    QTest::addColumn<bool>("drawsClock");
+    const Panel_S small = panel(0, 320, 240);
+    const Panel_S tall = panel(1, 480, 800);
+    const Panel_S wide = panel(2, 800, 480);
+    const Panel_S large = panel(3, 1024, 600);
+    const Panel_S narrow = panel(4, 480, 272);
+    // The panel draws no clock where the style's icons take its place, and none on the
+    // catalogue page of the 480 x 272 panel.
+    QTest::newRow("320 x 240 style 0") << small << 0 << true;
+    QTest::newRow("320 x 240 style 1") << small << 1 << true;
+    QTest::newRow("320 x 240 style 2") << small << 2 << false;
+    QTest::newRow("480 x 800 style 0") << tall << 0 << true;
+    QTest::newRow("480 x 800 style 1") << tall << 1 << true;
+    QTest::newRow("480 x 800 style 2") << tall << 2 << true;
+    QTest::newRow("800 x 480 style 0") << wide << 0 << true;
+    QTest::newRow("800 x 480 style 1") << wide << 1 << true;
+    QTest::newRow("800 x 480 style 2") << wide << 2 << false;
+    QTest::newRow("1024 x 600 style 0") << large << 0 << true;
+    QTest::newRow("1024 x 600 style 1") << large << 1 << true;
+    QTest::newRow("1024 x 600 style 2") << large << 2 << true;
+    QTest::newRow("480 x 272 style 0") << narrow << 0 << false;
+    QTest::newRow("480 x 272 style 1") << narrow << 1 << false;
+    QTest::newRow("480 x 272 style 2") << narrow << 2 << false;
 }
 
 // The preview is the panel's screen: it scrolls its icons by a drag, shows no scroll bar
 // where a style lines them up past the edge, and shows the clock, the weekday and the date
-// each whole in its box, in either language of the weekdays.
+// each whole in its box, in either language of the weekdays; where it draws no clock, it
+// draws no text.
 void TestPreviews::clockShowsWholeWithoutScrollBars()
 {
     QFETCH(Panel_S, model);
     QFETCH(int, style);
+    QFETCH(bool, drawsClock);
     CatalogPage_Knx page(nullptr, model);
     page.importParameter(homePage(model, 10));
     page.styleCombo()->setCurrentIndex(style);
@@ -285,6 +390,12 @@ void TestPreviews::clockShowsWholeWithoutScrollBars()
             const QImage drawn = SceneTesting::render(&scene);
             const QList<Catalog_scene_knx::ClockText> texts =
                 Catalog_scene_knx::clockTexts(model.panel_size, style, now, bold);
+            if (!drawsClock) {
+                QVERIFY(texts.isEmpty());
+                QCOMPARE(inkIn(drawn, drawn.rect()).amount, 0);
+                continue;
+            }
+            QCOMPARE(texts.size(), 3);
             for (const Catalog_scene_knx::ClockText &text : texts) {
                 const QString what = QStringLiteral("\"%1\" in %2,%3 %4x%5 at %6 px")
                                          .arg(text.text)

@@ -64,6 +64,7 @@ private slots:
     void entriesOfAnUnknownDayAreSkipped();
     void previewListsTheCurrentTimesTelegrams();
     void previewEmptiesWhenNoTimeIsCurrent();
+    void addingATimeTwiceKeepsOne_data();
     void addingATimeTwiceKeepsOne();
     void updateRefusesATimeThatExists();
     void okKeepsATimeTypedWithoutUpdate_data();
@@ -281,22 +282,47 @@ void tst_TimeswitchEditor::previewEmptiesWhenNoTimeIsCurrent()
     QCOMPARE(preview->count(), 0);
 }
 
+void tst_TimeswitchEditor::addingATimeTwiceKeepsOne_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("week mode, Monday") << 0 << "listWidget_mon"
+                                       << "MON 08:00";
+    QTest::newRow("day mode") << 1 << "listWidget_day_mode"
+                              << "08:00";
+}
+
+// "add" with a time the list holds adds nothing and says so, as "update" to such a time does.
 void tst_TimeswitchEditor::addingATimeTwiceKeepsOne()
 {
+    QFETCH(int, mode);
+    QFETCH(QString, list);
+    QFETCH(QString, name);
+    Testing::ScriptedMessages messages;
     TimeSwitchWidget editor;
-    editor.importData(record(0, {}));
-    child<QTabWidget>(&editor, "tabWidget_week_mode")->setCurrentIndex(1);
+    editor.importData(record(mode, {}));
+    if (mode == 0)
+        child<QTabWidget>(&editor, "tabWidget_week_mode")->setCurrentIndex(1);
     auto *time = child<QTimeEdit>(&editor, "timeEdit");
     auto *add = child<QPushButton>(&editor, "pushButton_add");
-    auto *monday = child<QListWidget>(&editor, "listWidget_mon");
+    auto *times = child<QListWidget>(&editor, list.toLatin1().constData());
     time->setTime(at("08:00"));
     add->click();
+    QVERIFY(messages.shown.isEmpty());
     add->click();
-    QCOMPARE(texts(monday), QStringList{QStringLiteral("08:00")});
+    QCOMPARE(texts(times), QStringList{QStringLiteral("08:00")});
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown.first().title, QStringLiteral("Time switch"));
+    QCOMPARE(messages.lastText(), QStringLiteral("%1 is in the list already; choose another time to add.").arg(name));
+    // The time on show and the field stay as they were.
+    QCOMPARE(times->currentItem()->text(), QStringLiteral("08:00"));
+    QCOMPARE(time->time(), at("08:00"));
     time->setTime(at("07:00"));
     add->click();
-    QCOMPARE(texts(monday), (QStringList{QStringLiteral("07:00"), QStringLiteral("08:00")}));
-    QCOMPARE(monday->currentItem()->text(), QStringLiteral("07:00"));
+    QCOMPARE(texts(times), (QStringList{QStringLiteral("07:00"), QStringLiteral("08:00")}));
+    QCOMPARE(times->currentItem()->text(), QStringLiteral("07:00"));
+    QCOMPARE(messages.shown.size(), 1);
 }
 
 void tst_TimeswitchEditor::updateRefusesATimeThatExists()
