@@ -116,7 +116,7 @@
 <context>
     <name>AddrSelectWid</name>
     <message>
-        <location filename="../../addresses/addressforms.cpp" line="+148"/>
+        <location filename="../../addresses/addressforms.cpp" line="+169"/>
         <location line="+11"/>
         <source>mode</source>
         <translation>Betriebsart</translation>
@@ -627,7 +627,7 @@ Liste leeren?</translation>
 <context>
     <name>GroupAddrSelectDialog</name>
     <message>
-        <location filename="../../addresses/addressforms.cpp" line="-101"/>
+        <location filename="../../addresses/addressforms.cpp" line="-121"/>
         <location line="+10"/>
         <source>switch</source>
         <translation>Schalten</translation>
@@ -648,7 +648,7 @@ Liste leeren?</translation>
         <translation>Dimmstatus</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+20"/>
         <source>travel</source>
         <translation>Fahren</translation>
     </message>
@@ -658,7 +658,27 @@ Liste leeren?</translation>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
+        <source>travel set</source>
+        <translation>Fahrsollwert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>travel status</source>
+        <translation>Fahrstatus</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>angle set</source>
+        <translation>Lamellenwinkel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>angle status</source>
+        <translation>Lamellenwinkelstatus</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>scene</source>
         <translation>Szene</translation>
     </message>

@@ -116,7 +116,7 @@
 <context>
     <name>AddrSelectWid</name>
     <message>
-        <location filename="../../addresses/addressforms.cpp" line="+148"/>
+        <location filename="../../addresses/addressforms.cpp" line="+169"/>
         <location line="+11"/>
         <source>mode</source>
         <translation>模式</translation>
@@ -627,7 +627,7 @@ Clear the list?</source>
 <context>
     <name>GroupAddrSelectDialog</name>
     <message>
-        <location filename="../../addresses/addressforms.cpp" line="-101"/>
+        <location filename="../../addresses/addressforms.cpp" line="-121"/>
         <location line="+10"/>
         <source>switch</source>
         <translation>开关</translation>
@@ -648,7 +648,7 @@ Clear the list?</source>
         <translation>调光状态</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+20"/>
         <source>travel</source>
         <translation>运行</translation>
     </message>
@@ -658,7 +658,27 @@ Clear the list?</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
+        <source>travel set</source>
+        <translation>运行设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>travel status</source>
+        <translation>运行状态</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>angle set</source>
+        <translation>角度设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>angle status</source>
+        <translation>角度状态</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>scene</source>
         <translation>场景</translation>
     </message>
