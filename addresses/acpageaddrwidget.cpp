@@ -3,6 +3,7 @@
 
 #include "items/aircondictionui.h"
 #include "model/busformat.h"
+#include "model/controlrules.h"
 
 namespace {
 
@@ -38,8 +39,6 @@ constexpr int TempUpDown = 3;
 constexpr int ModeSet = 8;
 constexpr int ModeFeedback = 9;
 constexpr int FirstModeObject = 10;
-// The mode object's scheme in which every mode has its own objects.
-constexpr int CustomModes = 2;
 
 } // namespace
 
@@ -67,7 +66,9 @@ void AcPageAddrWidget::setAircondiction(AirCondictionUI *item)
         return;
     const Aircondiction &record = item->m_parameter;
     setSlotVisible(TempUpDown, record.temp_setting.workmode_temp_updown != 0);
-    const bool perMode = record.mode_obj.workmode == CustomModes;
+    // The mode's send value setting decides whether one object carries the mode or each mode
+    // has objects of its own, as in the tree and the dialog.
+    const bool perMode = ControlRules::AirCondition::usesModeObjects(record.mode_obj.workmode);
     setSlotVisible(ModeSet, !perMode);
     setSlotVisible(ModeFeedback, !perMode);
     for (int row = FirstModeObject; row < int(std::size(Rows)); ++row)

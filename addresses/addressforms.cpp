@@ -17,6 +17,7 @@
 #include "items/switchui.h"
 #include "items/thermostatui.h"
 #include "model/busformat.h"
+#include "model/controlrules.h"
 
 #include <iterator>
 
@@ -57,11 +58,31 @@ QList<AddrTarget> dimmingTargets(NodeUI *control)
 
 QList<AddrTarget> curtainTargets(NodeUI *control)
 {
-    CurtainBase_S &b = static_cast<CurtainUI *>(control)->m_parameter.base;
-    return {
-        buttonObject(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "travel"), &b.travel_addr, &b.length),
-        buttonObject(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "stop"), &b.stop_addr, &b.length),
+    // The objects of the button type the curtain has now, as its tree and dialog show them:
+    // an address dropped on the buttons' travel object of a slider would go where the panel
+    // never looks. The slider sends one byte whatever was dropped.
+    namespace Rules = ControlRules::Curtain;
+    Curtain_S &r = static_cast<CurtainUI *>(control)->m_parameter;
+    CurtainBase_S &b = r.base;
+    const int type = r.part.curtain_type;
+    const auto object = [&b, type](const char *label, QString *addr) {
+        return Rules::lengthIsFixed(type) ? AddrTarget::fixed(label, addr, &b.length, Rules::SliderLength)
+                                          : buttonObject(label, addr, &b.length);
     };
+    QList<AddrTarget> objects;
+    if (Rules::usesButtonObjects(type)) {
+        objects << object(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "travel"), &b.travel_addr)
+                << object(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "stop"), &b.stop_addr);
+    }
+    if (Rules::usesSliderObjects(type)) {
+        objects << object(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "travel set"), &b.slide_addr1)
+                << object(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "travel status"), &b.slide_addr2);
+    }
+    if (Rules::usesAngleObjects(type, b.icon)) {
+        objects << object(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "angle set"), &b.slide_addr3)
+                << object(QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "angle status"), &b.slide_addr4);
+    }
+    return objects;
 }
 
 QList<AddrTarget> sceneTargets(NodeUI *control)
@@ -81,7 +102,7 @@ QList<AddrTarget> customTargets(NodeUI *control)
         QT_TRANSLATE_NOOP("GroupAddrSelectDialog", "group addr. 6"),
     };
     // A record read from elsewhere may hold fewer telegrams than the panel's six: only
-    // those it has are offered.
+    // those it has are listed, and of them those in use shown (knxCustom).
     QList<CustomTelegram> &telegrams = static_cast<CustomUI *>(control)->m_parameter.telegram.list;
     QList<AddrTarget> objects;
     for (int k = 0; k < qMin(int(telegrams.size()), int(std::size(Texts))); ++k)
@@ -196,8 +217,9 @@ AddrSlotWidget *knxScene(SceneUI *control, QWidget *parent)
 
 AddrSlotWidget *knxCustom(CustomUI *control, QWidget *parent)
 {
-    // The telegrams in use are shown, at least one.
-    return knxList(control, customTargets, parent, qMax(1, control->m_parameter.num));
+    // The telegrams in use are shown, as the tree and the dialog count them: the panel sends
+    // no telegram out of use, and no window shows an address dropped there.
+    return knxList(control, customTargets, parent, ControlRules::Custom::telegramsInUse(control->m_parameter));
 }
 
 AddrSlotWidget *knxThermostat(ThermostatUI *control, QWidget *parent)

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <algorithm>
+
 AddrSlotWidget::AddrSlotWidget(QWidget *parent)
     : QWidget(parent)
 {
@@ -33,6 +35,12 @@ int AddrSlotWidget::checkedObject() const
 
 bool AddrSlotWidget::assignChecked() const
 {
+    // A list whose objects are all out of use has nothing checked: the first slot, hidden,
+    // takes nothing.
+    const auto checked =
+        std::find_if(m_slots.cbegin(), m_slots.cend(), [](const Slot &slot) { return slot.radio->isChecked(); });
+    if (checked == m_slots.cend())
+        return false;
     const QList<AddrTarget> objects = targets();
     const int index = checkedObject();
     if (index >= objects.size())

@@ -28,7 +28,8 @@ public:
     int checkedObject() const;
     // Writes the dropped address, and the length by the object's rule, into the checked
     // slot's object of the live record. False when nothing was written: the control is
-    // gone, the slot has no object or the address is empty.
+    // gone, no slot is checked (none is in use), the slot has no object or the address is
+    // empty.
     bool assignChecked() const;
 
     int slotCount() const { return int(m_slots.size()); }

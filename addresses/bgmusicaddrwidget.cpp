@@ -3,6 +3,7 @@
 
 #include "items/bgmusicui.h"
 #include "model/busformat.h"
+#include "model/controlrules.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ const Row Rows[] = {
     {"volumn_feedback_addr", "label_volumn_feedback_length", VolumeType},
 };
 
+constexpr int VolumeFeedback = 10;
+
 } // namespace
 
 BgMusicAddrWidget::BgMusicAddrWidget(QWidget *parent)
@@ -55,6 +58,12 @@ BgMusicAddrWidget::~BgMusicAddrWidget()
 void BgMusicAddrWidget::setBgMusic(BgMusicUI *item)
 {
     m_item = item;
+    if (!item)
+        return;
+    // A volume of one bit only steps: its feedback object is out of use, as in the tree and
+    // the dialog.
+    setSlotVisible(VolumeFeedback,
+                   ControlRules::BackgroundMusic::usesVolumeFeedback(item->m_parameter.volume_obj.volum_type));
     refreshLabels();
 }
 

@@ -3,6 +3,7 @@
 
 #include "addresses/addrtarget.h"
 #include "fields/fieldcheck.h"
+#include "fields/fieldtexts.h"
 #include "fields/textfield.h"
 #include "fields/wheelguard.h"
 #include "model/busformat.h"
@@ -58,6 +59,11 @@ void GroupAddrListAddWidget::setEditType(bool edit)
     qCDebug(lcAddresses) << "is_edit_type" << edit;
 }
 
+void GroupAddrListAddWidget::setListedCheck(std::function<bool(const QString &addr)> isListed)
+{
+    m_isListed = std::move(isListed);
+}
+
 void GroupAddrListAddWidget::setEditText(const QString &row)
 {
     qCDebug(lcAddresses) << "edit addr" << row;
@@ -99,12 +105,27 @@ bool GroupAddrListAddWidget::checkName(const QString &name)
     return false;
 }
 
+bool GroupAddrListAddWidget::checkNotListed(const QString &addr)
+{
+    // The list keeps one row per address: a second one would be dropped on the way in, and
+    // the name and length typed here with it.
+    if (!m_isListed || !m_isListed(addr))
+        return true;
+    Platform::messages().information(
+        this, FieldTexts::addressTitle(),
+        tr("%1: the address list already holds \"%2\". Type another address, or change the row that holds it.")
+            .arg(Fields::fieldName(ui->lineEdit_addr), addr));
+    ui->lineEdit_addr->setFocus();
+    ui->lineEdit_addr->selectAll();
+    return false;
+}
+
 void GroupAddrListAddWidget::on_pushButton_ok_clicked()
 {
     const QString addr = QString(ui->lineEdit_addr->text()).replace(QLatin1Char('.'), QLatin1Char('/'));
     qCDebug(lcAddresses) << "ui->lineEdit_addr->text()" << addr << is_edit_type;
     const QString name = ui->lineEdit_name->text();
-    if (!Fields::accept(this, {ui->lineEdit_addr}) || !checkName(name))
+    if (!Fields::accept(this, {ui->lineEdit_addr}) || !checkNotListed(addr) || !checkName(name))
         return;
     const QString length = ui->comboBox_length->currentData().toString();
     if (is_edit_type)

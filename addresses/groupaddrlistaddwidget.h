@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace Ui {
 class GroupAddrListAddWidget;
 }
@@ -11,7 +13,8 @@ class GroupAddrListAddWidget;
 // The small window in which one address of the address list is typed: a new one, or a
 // changed version of a row (edit mode). On KNX panels it asks for a group address, a
 // datapoint length and a name, on RS485 panels for a device address and a name. OK checks
-// the address and the name, sends them and closes; Return and Enter act as OK.
+// the address, that no other row holds it, and the name, sends them and closes; Return and
+// Enter act as OK.
 class GroupAddrListAddWidget : public QWidget
 {
     Q_OBJECT
@@ -21,6 +24,9 @@ public:
     ~GroupAddrListAddWidget() override;
 
     void setEditType(bool edit);
+    // Whether the list holds the address in another row than the one edited. OK refuses such
+    // an address, saying so, and the form stays open with what was typed.
+    void setListedCheck(std::function<bool(const QString &addr)> isListed);
     // Fills the fields from a row text of the list; a row's length that is none of the
     // offered six is offered as well, so that an edit keeps it.
     void setEditText(const QString &row);
@@ -38,10 +44,12 @@ private slots:
 
 private:
     bool checkName(const QString &name);
+    bool checkNotListed(const QString &addr);
     // The title, the window wide enough for its title bar to show it whole ("Add … dress").
     void setTitle(const QString &title);
 
     Ui::GroupAddrListAddWidget *ui;
     Panel_S m_panel;
     bool is_edit_type = false;
+    std::function<bool(const QString &addr)> m_isListed;
 };

@@ -127,9 +127,19 @@ GroupAddrListAddWidget *GroupAddrListWidget::newForm()
     return form;
 }
 
+bool GroupAddrListWidget::holdsAddress(const QString &addr, int exceptRow) const
+{
+    for (int row = 0; row < m_list.size(); ++row) {
+        if (row != exceptRow && m_list.at(row).addr == addr)
+            return true;
+    }
+    return false;
+}
+
 void GroupAddrListWidget::sAddItem()
 {
     GroupAddrListAddWidget *form = newForm();
+    form->setListedCheck([this](const QString &addr) { return holdsAddress(addr); });
     connect(form, &GroupAddrListAddWidget::eAddGroupAddr, this, &GroupAddrListWidget::sAddGroupAddr);
     Platform::centreOverOwner(form, this);
     form->show();
@@ -164,6 +174,8 @@ void GroupAddrListWidget::sEditAddr()
     // The form rewrites the row it was opened for, wherever that row has moved; a row
     // deleted or cleared meanwhile takes nothing.
     const QPersistentModelIndex index(row);
+    form->setListedCheck(
+        [this, index](const QString &addr) { return holdsAddress(addr, index.isValid() ? index.row() : -1); });
     connect(form, &GroupAddrListAddWidget::eEditGroupAddr, this,
             [this, index](const QString &addr, const QString &length, const QString &name) {
                 if (index.isValid())

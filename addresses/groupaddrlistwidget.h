@@ -16,7 +16,8 @@ class QMimeData;
 // panels "<group address>;<length>;<name>", on RS485 panels "<device address>;<name>".
 // m_list holds the same addresses as records, row for row, while the list is shown; it
 // outlives a hidden list (a closed project) and comes back as rows when a project of the
-// same panel opens. An address already recorded is not added twice. A row dragged onto a
+// same panel opens. An address already recorded is not added twice: the property tree's
+// reports of one are ignored, and the entry form refuses it, saying so. A row dragged onto a
 // control carries its text, which the control's address selection dialog reads. The rows
 // live in a model that the view asks only for what it shows, so a long list fills in time
 // that grows with its length alone.
@@ -76,6 +77,8 @@ private:
     GroupAddrData record(const QString &addr, const QString &length, const QString &name) const;
     void fillRows(const QList<GroupAddrData> &list);
     void editRow(int row, const QString &addr, const QString &length, const QString &name);
+    // Whether a row other than exceptRow holds the address.
+    bool holdsAddress(const QString &addr, int exceptRow = -1) const;
     GroupAddrListAddWidget *newForm();
 
     GroupAddrListModel *m_rows;

@@ -3,8 +3,13 @@
 
 #include "items/thermostatui.h"
 #include "model/busformat.h"
+#include "model/controlrules.h"
+
+#include <iterator>
 
 namespace {
+
+namespace Rules = ControlRules::Thermostat;
 
 enum class Length {
     Form,    // a setpoint the panel reports: always "2 Byte", a temperature
@@ -61,18 +66,17 @@ const Row Rows[] = {
     {"fan_manual_status", "obj_fan_mode_manual_status", Length::Dropped},
 };
 
-// Rows by section, for hiding what the configuration does not use.
+// Rows of objects in use that the tree shows only by a further choice.
 enum : int {
-    CoolSet = 3, CoolStatus = 4, HeatSet = 5, HeatStatus = 6,
-    CoolTemperature = 15, HeatTemperature = 16, SharedTemperature = 17,
-    CoolContinuous = 18, CoolPwm = 19, HeatContinuous = 20, HeatPwm = 21,
-    SharedContinuous = 22, SharedPwm = 23,
-    FanAutoSet = 26, FanAutoStatus = 27,
-    CoolSetpoints = 28, HeatSetpoints = 32,
-    FanManualSet = 36, FanManualStatus = 37,
+    CoolStatus = 4,
+    HeatStatus = 6,
+    CoolContinuous = 18,
+    CoolPwm = 19,
+    HeatContinuous = 20,
+    HeatPwm = 21,
+    SharedContinuous = 22,
+    SharedPwm = 23,
 };
-// Comfort, standby, night and protection.
-constexpr int SetpointsPerSide = 4;
 
 QString formObject(const char *prefix, const char *stem)
 {
@@ -105,39 +109,23 @@ void ThermostatAddrWidget::setThermostat(ThermostatUI *item)
     if (!item)
         return;
     const Thermostat_S &r = item->m_parameter;
-    // 0 cooling only, 1 heating only, anything else cooling and heating.
-    const bool cool = r.system_control_type != 1;
-    const bool heat = r.system_control_type != 0;
-    const bool shared = cool && heat && r.heat_cool_share_object == 1;
+    // The objects the thermostat's system, share choice and fan setting use, as the tree and
+    // the dialog show them: an address dropped on an object out of use would go where the
+    // panel never looks. Of the PI control the tree shows the object of its control type
+    // only (0 continuous, anything else switching), and a system of one mode the setting
+    // object of its mode button only.
+    const QStringList inUse = Rules::objectsInUse(r);
     QList<int> hidden;
-    if (!cool || shared)
-        hidden << CoolTemperature;
-    if (!heat || shared)
-        hidden << HeatTemperature;
-    if (!shared)
-        hidden << SharedTemperature;
-    if (!cool || !heat)
-        hidden << CoolStatus << HeatStatus << (cool ? HeatSet : CoolSet);
-    // A PI control type of 0 is continuous control, anything else switching (PWM).
-    const auto controlRows = [&hidden](bool used, int continuous, int pwm, int type) {
-        if (!used)
-            hidden << continuous << pwm;
-        else
-            hidden << (type == 0 ? pwm : continuous);
+    if (!Rules::cools(r.system_control_type) || !Rules::heats(r.system_control_type))
+        hidden << CoolStatus << HeatStatus;
+    const auto piHidden = [&hidden](int controlType, int continuous, int pwm) {
+        hidden << (controlType == 0 ? pwm : continuous);
     };
-    controlRows(cool && !shared, CoolContinuous, CoolPwm, r.cool_control_type);
-    controlRows(heat && !shared, HeatContinuous, HeatPwm, r.heat_control_type);
-    controlRows(shared, SharedContinuous, SharedPwm, r.share_control_type);
-    for (int i = 0; i < SetpointsPerSide; ++i) {
-        if (!cool)
-            hidden << CoolSetpoints + i;
-        if (!heat)
-            hidden << HeatSetpoints + i;
-    }
-    if (r.fan_mode_auto_enable == 0)
-        hidden << FanAutoSet << FanAutoStatus << FanManualSet << FanManualStatus;
-    for (int row : std::as_const(hidden))
-        setSlotVisible(row, false);
+    piHidden(r.cool_control_type, CoolContinuous, CoolPwm);
+    piHidden(r.heat_control_type, HeatContinuous, HeatPwm);
+    piHidden(r.share_control_type, SharedContinuous, SharedPwm);
+    for (int row = 0; row < int(std::size(Rows)); ++row)
+        setSlotVisible(row, inUse.contains(QLatin1String(Rows[row].object)) && !hidden.contains(row));
     refreshLabels();
 }
 

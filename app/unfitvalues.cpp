@@ -4,6 +4,8 @@
 #include "app/pagelistwidget.h"
 #include "fields/fieldtexts.h"
 #include "items/controlkinds.h"
+#include "items/curtainui.h"
+#include "model/controlrules.h"
 #include "model/fieldranges.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
@@ -15,6 +17,14 @@
 #include <algorithm>
 
 namespace {
+
+// A KNX curtain whose length is not the one its button type sends: a slider stored so is
+// read back with its own length, and the next save writes another file.
+bool holdsAnotherLength(QGraphicsItem *item, int panelType)
+{
+    auto *curtain = qgraphicsitem_cast<CurtainUI *>(item);
+    return curtain && BusFormat::isKnx(panelType) && !ControlRules::Curtain::holdsLengthInUse(curtain->m_parameter);
+}
 
 bool holdsUnfitValue(QGraphicsItem *item, int panelType)
 {
@@ -43,6 +53,22 @@ bool accept(PageEditWidget *pages, ViewTree *tree, QWidget *window)
         // Every control of the page, as a save collects them, in the order they were placed.
         const QList<QGraphicsItem *> items = page->items(Qt::AscendingOrder);
         for (QGraphicsItem *item : items) {
+            if (holdsAnotherLength(item, page->panel().panel_type)) {
+                qCWarning(lcApp) << "a curtain holds a length its button type does not send, on page" << row;
+                list->setCurrentRow(row);
+                pages->sListItemClick(list->item(row));
+                page->markFocusItem(item);
+                tree->sViewUI(item);
+                Platform::messages().information(
+                    window, FieldTexts::numberTitle(),
+                    QCoreApplication::translate(
+                        "UnfitValues",
+                        "The length of a curtain on the page \"%1\" is not the one byte that its "
+                        "button type, the slider, sends. In the property tree, choose buttons "
+                        "as its button type and then the slider again, then save again.")
+                        .arg(page->pageName()));
+                return false;
+            }
             if (!holdsUnfitValue(item, page->panel().panel_type))
                 continue;
             qCDebug(lcApp) << "unfit value on page" << row << "in a control of type" << item->type();

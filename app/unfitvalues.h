@@ -4,7 +4,9 @@
 // (FieldRanges::boundValues). A length changed in the property tree, by a dropped address or
 // brought in with a pasted control can leave a value it cannot carry; the tree frames that
 // value's row, and every save stops at it (whichever command asked for the save), until the
-// value or the length is put right. A command that ends the project unsaved goes on.
+// value or the length is put right. A command that ends the project unsaved goes on. A save
+// stops the same way at a curtain whose length is not the one its button type sends
+// (ControlRules::Curtain): no window stores one, and the file would read back as another.
 
 class PageEditWidget;
 class QWidget;

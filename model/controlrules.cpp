@@ -64,6 +64,11 @@ int lengthInUse(const Curtain_S &record)
     return lengthIsFixed(record.part.curtain_type) ? SliderLength : record.base.length;
 }
 
+bool holdsLengthInUse(const Curtain_S &record)
+{
+    return record.base.length == lengthInUse(record);
+}
+
 void typeChosen(Curtain_S &record, int typeBefore)
 {
     const int type = record.part.curtain_type;
@@ -304,6 +309,11 @@ void sendValueChosen(BgMusicChoice_S &object)
         if (value >= 0)
             object.set_value[size_t(i)] = object.status_value[size_t(i)] = value;
     }
+}
+
+bool usesVolumeFeedback(int volumeType)
+{
+    return volumeType != 0;
 }
 
 } // namespace BackgroundMusic

@@ -45,6 +45,9 @@ int statusForType(int status, int typeBefore, int typeAfter);
 // The length a curtain sends with its button type: the slider's own, the buttons' as the
 // record holds it.
 int lengthInUse(const Curtain_S &record);
+// Whether the record holds that length. No window stores another; a record that does would
+// be written with one length and read back with the other.
+bool holdsLengthInUse(const Curtain_S &record);
 
 // What follows a button type chosen in place of typeBefore. On KNX panels the length: the
 // slider takes its own and keeps the buttons' (CurtainBase_S::button_length), which leaving
@@ -125,6 +128,10 @@ int fixedChoiceValue(int settingValue, int choice);
 
 // What follows a send value chosen: the values it fixes take them.
 void sendValueChosen(BgMusicChoice_S &object);
+
+// The volume object of one byte (type 1) sends a level and has a feedback object; one of a
+// bit (type 0) only steps up and down.
+bool usesVolumeFeedback(int volumeType);
 
 } // namespace BackgroundMusic
 

@@ -116,7 +116,7 @@
 <context>
     <name>AddrSelectWid</name>
     <message>
-        <location filename="../../addresses/addressforms.cpp" line="+148"/>
+        <location filename="../../addresses/addressforms.cpp" line="+169"/>
         <location line="+11"/>
         <source>mode</source>
         <translation>Betriebsart</translation>
@@ -477,7 +477,7 @@
     <name>GroupAddrListAddWidget</name>
     <message>
         <location filename="../../addresses/forms/groupaddrlistaddwidget.ui" line="+14"/>
-        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+37"/>
+        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+38"/>
         <source>Add group address</source>
         <translation>Gruppenadresse hinzufügen</translation>
     </message>
@@ -522,7 +522,7 @@
         <translation>Geräteadresse hinzufügen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>Edit group address</source>
         <translation>Gruppenadresse bearbeiten</translation>
     </message>
@@ -541,11 +541,16 @@
         <source>Name format error</source>
         <translation>Name ungültig</translation>
     </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: the address list already holds &quot;%2&quot;. Type another address, or change the row that holds it.</source>
+        <translation>%1: Die Adressliste enthält „%2“ bereits. Geben Sie eine andere Adresse ein oder ändern Sie die Zeile, die sie enthält.</translation>
+    </message>
 </context>
 <context>
     <name>GroupAddrListWidget</name>
     <message>
-        <location filename="../../addresses/groupaddrlistwidget.cpp" line="+224"/>
+        <location filename="../../addresses/groupaddrlistwidget.cpp" line="+236"/>
         <source>untitled.addr</source>
         <translation>unbenannt.addr</translation>
     </message>
@@ -566,7 +571,7 @@
         <translation>Gruppenadressen exportieren</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-89"/>
         <source>Clear the address list</source>
         <translation>Adressliste leeren</translation>
     </message>
@@ -594,7 +599,7 @@ Liste leeren?</translation>
         <translation>Liste behalten</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+80"/>
         <source>Address lists (*.addr)</source>
         <translation>Adresslisten (*.addr)</translation>
     </message>
@@ -627,7 +632,7 @@ Liste leeren?</translation>
 <context>
     <name>GroupAddrSelectDialog</name>
     <message>
-        <location filename="../../addresses/addressforms.cpp" line="-101"/>
+        <location filename="../../addresses/addressforms.cpp" line="-121"/>
         <location line="+10"/>
         <source>switch</source>
         <translation>Schalten</translation>
@@ -648,7 +653,7 @@ Liste leeren?</translation>
         <translation>Dimmstatus</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+20"/>
         <source>travel</source>
         <translation>Fahren</translation>
     </message>
@@ -658,7 +663,27 @@ Liste leeren?</translation>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
+        <source>travel set</source>
+        <translation>Fahrsollwert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>travel status</source>
+        <translation>Fahrstatus</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>angle set</source>
+        <translation>Lamellenwinkel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>angle status</source>
+        <translation>Lamellenwinkelstatus</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>scene</source>
         <translation>Szene</translation>
     </message>

@@ -116,7 +116,7 @@
 <context>
     <name>AddrSelectWid</name>
     <message>
-        <location filename="../../addresses/addressforms.cpp" line="+148"/>
+        <location filename="../../addresses/addressforms.cpp" line="+169"/>
         <location line="+11"/>
         <source>mode</source>
         <translation>模式</translation>
@@ -477,7 +477,7 @@
     <name>GroupAddrListAddWidget</name>
     <message>
         <location filename="../../addresses/forms/groupaddrlistaddwidget.ui" line="+14"/>
-        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+37"/>
+        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+38"/>
         <source>Add group address</source>
         <translation>添加组地址</translation>
     </message>
@@ -522,7 +522,7 @@
         <translation>添加设备地址</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>Edit group address</source>
         <translation>编辑组地址</translation>
     </message>
@@ -541,11 +541,16 @@
         <source>Name format error</source>
         <translation>名称格式错误</translation>
     </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: the address list already holds &quot;%2&quot;. Type another address, or change the row that holds it.</source>
+        <translation>%1：地址列表中已有“%2”。请输入其他地址，或修改含有该地址的那一行。</translation>
+    </message>
 </context>
 <context>
     <name>GroupAddrListWidget</name>
     <message>
-        <location filename="../../addresses/groupaddrlistwidget.cpp" line="+224"/>
+        <location filename="../../addresses/groupaddrlistwidget.cpp" line="+236"/>
         <source>untitled.addr</source>
         <translation>未命名.addr</translation>
     </message>
@@ -566,7 +571,7 @@
         <translation>导出组地址</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-89"/>
         <source>Clear the address list</source>
         <translation>清空地址列表</translation>
     </message>
@@ -594,7 +599,7 @@ Clear the list?</source>
         <translation>保留列表</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+80"/>
         <source>Address lists (*.addr)</source>
         <translation>地址列表 (*.addr)</translation>
     </message>
@@ -627,7 +632,7 @@ Clear the list?</source>
 <context>
     <name>GroupAddrSelectDialog</name>
     <message>
-        <location filename="../../addresses/addressforms.cpp" line="-101"/>
+        <location filename="../../addresses/addressforms.cpp" line="-121"/>
         <location line="+10"/>
         <source>switch</source>
         <translation>开关</translation>
@@ -648,7 +653,7 @@ Clear the list?</source>
         <translation>调光状态</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+20"/>
         <source>travel</source>
         <translation>运行</translation>
     </message>
@@ -658,7 +663,27 @@ Clear the list?</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
+        <source>travel set</source>
+        <translation>运行设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>travel status</source>
+        <translation>运行状态</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>angle set</source>
+        <translation>角度设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>angle status</source>
+        <translation>角度状态</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>scene</source>
         <translation>场景</translation>
     </message>

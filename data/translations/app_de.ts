@@ -387,7 +387,12 @@ Seite löschen?</translation>
 <context>
     <name>UnfitValues</name>
     <message>
-        <location filename="../../app/unfitvalues.cpp" line="+61"/>
+        <location filename="../../app/unfitvalues.cpp" line="+64"/>
+        <source>The length of a curtain on the page &quot;%1&quot; is not the one byte that its button type, the slider, sends. In the property tree, choose buttons as its button type and then the slider again, then save again.</source>
+        <translation>Die Länge eines Vorhangs auf der Seite „%1“ ist nicht das eine Byte, das seine Tastenart, der Schieberegler, sendet. Wählen Sie im Eigenschaftenfenster als Tastenart zuerst Tasten und dann wieder den Schieberegler, und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>A control on page %1 holds a value its length cannot carry. Put the value or the length right in the property tree, then save again.</source>
         <translation>Ein Steuerelement auf Seite %1 enthält einen Wert, den seine Länge nicht aufnehmen kann. Korrigieren Sie den Wert oder die Länge im Eigenschaftenfenster und speichern Sie dann erneut.</translation>
     </message>

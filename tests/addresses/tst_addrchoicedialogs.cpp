@@ -177,6 +177,23 @@ void tst_AddrChoiceDialogs::okWritesOnlyTheChosenObject_data()
                    r.base.length = 0;
                })
         << 1 << "1/2/3;1 Bit;X" << true;
+    // The slider sends one byte, whatever was dropped, and has travel objects of its own.
+    const auto slider = [](Curtain_S &r) {
+        r.part.curtain_type = 2;
+        r.base.length = 4;
+        r.base.button_length = 1;
+    };
+    QTest::newRow("curtain slider, travel set keeps one byte")
+        << assignment<CurtainUI>(k, slider, [](Curtain_S &r) { r.base.slide_addr1 = "1/2/3"; }) << -1 << "1/2/3;1 Bit;X"
+        << true;
+    QTest::newRow("curtain blind slider, angle status") << assignment<CurtainUI>(
+        k,
+        [slider](Curtain_S &r) {
+            slider(r);
+            r.base.icon = ":/curtain/blind0.png";
+        },
+        [](Curtain_S &r) { r.base.slide_addr4 = "1/2/3"; })
+                                                        << 3 << "1/2/3;2 Byte;X" << true;
     QTest::newRow("scene")
         << assignment<SceneUI>(
                k, [](Scene_S &) {},
@@ -205,6 +222,8 @@ void tst_AddrChoiceDialogs::okWritesOnlyTheChosenObject_data()
                    r.telegram.list[1].length = 4;
                })
         << 1 << "1/2/3;1 Byte;X" << true;
+    QTest::newRow("custom without a telegram in use takes nothing")
+        << unchanged<CustomUI>(k, [](Customize_S &r) { r.num = 0; }) << -1 << "1/2/3;1 Byte;X" << false;
     QTest::newRow("thermostat cool-mode set with 1 Bit")
         << assignment<ThermostatUI>(
                k, [](Thermostat_S &r) { r.objects.modes.button_mode_cool.set.length = 4; },
@@ -337,6 +356,7 @@ void tst_AddrChoiceDialogs::okWritesOnlyTheChosenObject()
     dialog->show();
     if (slot >= 0) {
         QVERIFY(dialog->slotWidget());
+        QVERIFY(slot < dialog->slotWidget()->slotCount());
         dialog->slotWidget()->slotButton(slot)->click();
         QCOMPARE(dialog->slotWidget()->checkedObject(), slot);
     }
@@ -389,7 +409,7 @@ void tst_AddrChoiceDialogs::customListsItsTelegramsInUse_data()
 {
     QTest::addColumn<int>("inUse");
     QTest::addColumn<int>("shown");
-    QTest::newRow("none") << 0 << 1;
+    QTest::newRow("none") << 0 << 0;
     QTest::newRow("one") << 1 << 1;
     QTest::newRow("three") << 3 << 3;
     QTest::newRow("six") << 6 << 6;

@@ -74,17 +74,26 @@ void tst_AddrSlotWidgets::thermostatShowsTheObjectsItsConfigurationUses_data()
     QTest::addColumn<int>("heatType");
     QTest::addColumn<int>("sharedType");
     QTest::addColumn<int>("fanAuto");
+    QTest::addColumn<int>("fanSpeedType"); // 0 one object for all speeds, else one per speed
     QTest::addColumn<QList<int>>("visible");
 
     QTest::newRow("cooling only, continuous, no fan modes")
-        << 0 << 1 << 0 << 1 << 1 << 0 << (QList<int>{0, 1, 2, 3} + range(7, 15) + QList<int>{18, 24, 25} + range(28, 31));
-    QTest::newRow("heating only, pwm")
-        << 1 << 0 << 0 << 1 << 0 << 1
-        << (QList<int>{0, 1, 2, 5} + range(7, 14) + QList<int>{16, 21, 24, 25, 26, 27} + range(32, 37));
+        << 0 << 1 << 0 << 1 << 1 << 0 << 0
+        << (QList<int>{0, 1, 2, 3} + range(7, 15) + QList<int>{18, 24, 25} + range(28, 31));
+    QTest::newRow("heating only, pwm") << 1 << 0 << 0 << 1 << 0 << 1 << 0
+                                       << (QList<int>{0, 1, 2, 5} + range(7, 14) + QList<int>{16, 21, 24, 25, 26, 27}
+                                           + range(32, 37));
     QTest::newRow("both shared, continuous")
-        << 2 << 1 << 1 << 1 << 0 << 0 << (range(0, 14) + QList<int>{17, 22, 24, 25} + range(28, 35));
-    QTest::newRow("both separate") << 7 << 2 << 0 << 1 << 0 << 1
+        << 2 << 1 << 1 << 1 << 0 << 0 << 0 << (range(0, 14) + QList<int>{17, 22, 24, 25} + range(28, 35));
+    QTest::newRow("both separate") << 7 << 0 << 0 << 1 << 0 << 1 << 0
                                    << (range(0, 16) + QList<int>{18, 21} + range(24, 37));
+    // As the tree and the dialog take it: any share value but 0 shares the objects.
+    QTest::newRow("both, share value 2") << 2 << 2 << 0 << 1 << 1 << 0 << 0
+                                         << (range(0, 14) + QList<int>{17, 23, 24, 25} + range(28, 35));
+    // One object per fan speed: the object whose value is the speed is out of use.
+    QTest::newRow("cooling only, fan speed levels")
+        << 0 << 0 << 0 << 0 << 0 << 1 << 1
+        << (QList<int>{0, 1, 2, 3} + range(7, 15) + QList<int>{18, 26, 27} + range(28, 31) + QList<int>{36, 37});
 }
 
 void tst_AddrSlotWidgets::thermostatShowsTheObjectsItsConfigurationUses()
@@ -95,6 +104,7 @@ void tst_AddrSlotWidgets::thermostatShowsTheObjectsItsConfigurationUses()
     QFETCH(int, heatType);
     QFETCH(int, sharedType);
     QFETCH(int, fanAuto);
+    QFETCH(int, fanSpeedType);
     QFETCH(QList<int>, visible);
 
     ThermostatUI thermostat(knx());
@@ -105,6 +115,7 @@ void tst_AddrSlotWidgets::thermostatShowsTheObjectsItsConfigurationUses()
     r.heat_control_type = heatType;
     r.share_control_type = sharedType;
     r.fan_mode_auto_enable = fanAuto;
+    r.fanspeed_worktype = fanSpeedType;
     ThermostatAddrWidget list;
     list.setThermostat(&thermostat);
     list.setAddress(QStringLiteral("1/2/3"), QStringLiteral("1 Bit"));
@@ -255,15 +266,17 @@ void tst_AddrSlotWidgets::musicVolumeLengthFollowsItsType_data()
     QTest::addColumn<QString>("dropped");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("preview");
+    // A volume of one bit only steps: it has no feedback object.
+    QTest::addColumn<bool>("feedbackShown");
     QTest::newRow("bit, byte dropped") << 0 << "1 Byte"
                                        << "1 Bit"
-                                       << "1 Byte (red)";
+                                       << "1 Byte (red)" << false;
     QTest::newRow("byte, bit dropped") << 1 << "1 Bit"
                                        << "1 Byte"
-                                       << "1 Bit (red)";
+                                       << "1 Bit (red)" << true;
     QTest::newRow("negative, float dropped") << -1 << "2 Byte(float)"
                                              << "1 Bit"
-                                             << "1 Bit";
+                                             << "1 Bit" << true;
 }
 
 void tst_AddrSlotWidgets::musicVolumeLengthFollowsItsType()
@@ -272,12 +285,13 @@ void tst_AddrSlotWidgets::musicVolumeLengthFollowsItsType()
     QFETCH(QString, dropped);
     QFETCH(QString, before);
     QFETCH(QString, preview);
+    QFETCH(bool, feedbackShown);
     BgMusicUI music(knx());
     music.m_parameter.volume_obj.volum_type = volumeType;
     BgMusicAddrWidget list;
     list.setBgMusic(&music);
     list.setAddress(QStringLiteral("1/2/3"), dropped);
-    QCOMPARE(visibleSlots(list), range(0, 10));
+    QCOMPARE(visibleSlots(list), range(0, feedbackShown ? 10 : 9));
     QCOMPARE(list.lengthLabel(9)->text(), before);
     // The play mode is fed back as it is set, in one byte.
     QCOMPARE(list.lengthLabel(5)->text(), QStringLiteral("1 Byte"));

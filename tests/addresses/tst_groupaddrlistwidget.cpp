@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -22,6 +23,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <memory>
 
 using namespace AddressFixture;
 
@@ -85,6 +87,8 @@ private slots:
     void dragPictureWrapsLongNamesAndCutsBelow34Pixels();
     void editFormRewritesTheRowItWasOpenedFor();
     void editKeepsALengthOutsideTheSix();
+    void formRefusesAnAddressAnotherRowHolds_data();
+    void formRefusesAnAddressAnotherRowHolds();
     void keysAndDoubleClickOpenTheForms();
     void entryFormsCloseWhenTheListHides();
     void clearAsksFirstSayingHowManyAddressesGo_data();
@@ -323,6 +327,83 @@ void tst_GroupAddrListWidget::editKeepsALengthOutsideTheSix()
     confirmForm(QStringLiteral("1/2/3"), QStringLiteral("Outside"));
     QCOMPARE(list.rowTexts(), QStringList{"1/2/3;2 Byte(float);Outside"});
     QCOMPARE(list.addrDataList().first().length, QStringLiteral("2 Byte(float)"));
+}
+
+void tst_GroupAddrListWidget::formRefusesAnAddressAnotherRowHolds_data()
+{
+    QTest::addColumn<int>("panelType");
+    QTest::addColumn<QString>("entry"); // the context menu entry that opens the form
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("rows"); // empty: refused, the rows as they were
+
+    const QStringList added = {"1/2/3;1 Bit;a", "1/2/4;1 Bit;b", "1/2/5;2 Byte;typed"};
+    QTest::newRow("add, an address of the list") << 0 << "Add"
+                                                 << "1/2/4" << QStringList();
+    QTest::newRow("add, typed with dots") << 0 << "Add"
+                                          << "1.2.3" << QStringList();
+    QTest::newRow("add, a new address") << 0 << "Add"
+                                        << "1/2/5" << added;
+    QTest::newRow("edit, the address of another row") << 0 << "Edit"
+                                                      << "1/2/4" << QStringList();
+    QTest::newRow("edit, its own address") << 0 << "Edit"
+                                           << "1/2/3" << QStringList{"1/2/3;2 Byte;typed", "1/2/4;1 Bit;b"};
+    QTest::newRow("rs485 add, an address of the list") << 50 << "Add"
+                                                       << "1/4" << QStringList();
+}
+
+// An address the list holds in another row is refused by the entry form, which says so and
+// stays open with what was typed; the list keeps one row per address.
+void tst_GroupAddrListWidget::formRefusesAnAddressAnotherRowHolds()
+{
+    QFETCH(int, panelType);
+    QFETCH(QString, entry);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, rows);
+
+    Testing::ScriptedMessages messages;
+    const bool knxPanel = panelType < 50;
+    GroupAddrListWidget list(nullptr, Panel_S{panelType, QSize(320, 240)});
+    list.sAddGroupAddr(knxPanel ? QStringLiteral("1/2/3") : QStringLiteral("1/3"), QStringLiteral("1 Bit"),
+                       QStringLiteral("a"));
+    list.sAddGroupAddr(knxPanel ? QStringLiteral("1/2/4") : QStringLiteral("1/4"), QStringLiteral("1 Bit"),
+                       QStringLiteral("b"));
+    const QStringList before = list.rowTexts();
+    list.setCurrentRow(0);
+    std::unique_ptr<QMenu> menu(list.createContextMenu(entry == QLatin1String("Edit")));
+    for (QAction *action : menu->actions()) {
+        if (action->text() == entry)
+            action->trigger();
+    }
+    QPointer<GroupAddrListAddWidget> form = openWindow<GroupAddrListAddWidget>();
+    QVERIFY(form);
+    auto *address = form->findChild<QLineEdit *>(QStringLiteral("lineEdit_addr"));
+    auto *name = form->findChild<QLineEdit *>(QStringLiteral("lineEdit_name"));
+    auto *length = form->findChild<QComboBox *>(QStringLiteral("comboBox_length"));
+    address->setText(typed);
+    name->setText(QStringLiteral("typed"));
+    length->setCurrentIndex(length->findData(QStringLiteral("2 Byte")));
+    form->findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
+    flushDeletes();
+
+    if (!rows.isEmpty()) {
+        QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.lastText()));
+        QVERIFY(openWindows<GroupAddrListAddWidget>().isEmpty());
+        QCOMPARE(list.rowTexts(), rows);
+        return;
+    }
+    QCOMPARE(list.rowTexts(), before);
+    QVERIFY2(form && form->isVisible(), "the form closed");
+    QCOMPARE(address->text(), typed);
+    QCOMPARE(name->text(), QStringLiteral("typed"));
+    QCOMPARE(length->currentData().toString(), QStringLiteral("2 Byte"));
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown.first().title, QStringLiteral("Address not accepted"));
+    const QString listed = QString(typed).replace(QLatin1Char('.'), QLatin1Char('/'));
+    const QString label = knxPanel ? QStringLiteral("\"group addr\"") : QStringLiteral("\"addr\"");
+    QCOMPARE(messages.lastText(),
+             label + QStringLiteral(": the address list already holds \"") + listed
+                 + QStringLiteral("\". Type another address, or change the row that holds it."));
+    QCOMPARE(form->focusWidget(), static_cast<QWidget *>(address));
 }
 
 void tst_GroupAddrListWidget::keysAndDoubleClickOpenTheForms()
