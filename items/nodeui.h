@@ -214,6 +214,17 @@ protected:
             pos = newPlace;
     }
 
+    // A place on the page below its header, the one nearest to wanted where a thing of the
+    // size sits wholly there (at the header's edge and the page's left where it cannot). A
+    // place the panel draws its header over is no place for a button: the page's title and
+    // clock cover it. An invalid size counts as none.
+    static QPoint placeBelowHeader(const QPoint &wanted, const QSize &size, const QSize &panel, int header)
+    {
+        const QSize own = size.expandedTo(QSize(0, 0));
+        return QPoint(qBound(0, wanted.x(), qMax(0, panel.width() - own.width())),
+                      qBound(header, wanted.y(), qMax(header, panel.height() - own.height())));
+    }
+
     // Button kinds: the record's caption, icon and place shown on the item.
     void showRecord(const QString &name, const QString &icon, const QPointF &pos);
     // The end of a kind's save, once the item stands at the record's place: kept inside the

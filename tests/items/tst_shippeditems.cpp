@@ -10,6 +10,7 @@
 #include "items/sceneui.h"
 #include "items/switchui.h"
 #include "items/thermostatui.h"
+#include "model/busformat.h"
 
 #include <QResource>
 #include <QtTest>
@@ -27,7 +28,29 @@ private slots:
     void initTestCase();
     void everyKindShowsItsPicture_data();
     void everyKindShowsItsPicture();
+    void dimmingPageButtonsLieBelowTheHeader_data();
+    void dimmingPageButtonsLieBelowTheHeader();
 };
+
+namespace {
+
+// Every model of the shipped catalogue, by its panel type.
+QList<Panel_S> shippedModels()
+{
+    PanelParameter::instance()->setPanel(panel(0));
+    const PanelModelList models = PanelParameter::instance()->panelModels();
+    QList<Panel_S> shipped;
+    for (int i = 0; i < models.types.size(); ++i)
+        shipped << panel(models.types.at(i), models.sizes.at(i).width(), models.sizes.at(i).height());
+    return shipped;
+}
+
+QString modelName(const Panel_S &p)
+{
+    return QStringLiteral("type %1 (%2x%3)").arg(p.panel_type).arg(p.panel_size.width()).arg(p.panel_size.height());
+}
+
+} // namespace
 
 void tst_ShippedItems::initTestCase()
 {
@@ -85,6 +108,52 @@ void tst_ShippedItems::everyKindShowsItsPicture()
         QCOMPARE(item->boundingRect().size(), QSizeF(item->picture().size()));
         item->setPos(fixedPos);
         QCOMPARE(item->boundedPos(), fixedPos.toPoint());
+    }
+}
+
+void tst_ShippedItems::dimmingPageButtonsLieBelowTheHeader_data()
+{
+    QTest::addColumn<Panel_S>("model");
+    for (const Panel_S &model : shippedModels())
+        QTest::newRow(qPrintable(modelName(model))) << model;
+}
+
+// The buttons of the panel's dimming page of a new dimming, and of one pasted from every other
+// model of the family, lie on the page below its header, at the sizes the panel draws them.
+void tst_ShippedItems::dimmingPageButtonsLieBelowTheHeader()
+{
+    QFETCH(Panel_S, model);
+    PanelParameter *catalogue = PanelParameter::instance();
+    QList<Panel_S> copiedOn;
+    for (const Panel_S &other : shippedModels()) {
+        if (BusFormat::isKnx(other.panel_type) == BusFormat::isKnx(model.panel_type))
+            copiedOn << other;
+    }
+    for (const Panel_S &from : std::as_const(copiedOn)) {
+        catalogue->setPanel(from);
+        DimmingUI copied(from);
+        const QStringList list = copied.toStringList();
+        catalogue->setPanel(model);
+        DimmingUI item(model);
+        if (from.panel_type != model.panel_type)
+            QVERIFY(item.fromStringList(list));
+        const QRect page(QPoint(0, catalogue->headerHeight()),
+                         QPoint(model.panel_size.width() - 1, model.panel_size.height() - 1));
+        const Dimming_S &r = item.m_parameter;
+        // The slider is as large as a control of the model, the back button as the curtain's.
+        const QList<std::pair<const char *, QRect>> buttons = {
+            {"absolute", QRect(r.absolute.pos, catalogue->controlSize())},
+            {"up", QRect(r.up.pos, r.up.size)},
+            {"down", QRect(r.down.pos, r.down.size)},
+            {"back", QRect(r.back.pos, catalogue->curtainBackSize())},
+        };
+        for (const auto &[name, rect] : buttons) {
+            QVERIFY2(page.contains(rect),
+                     qPrintable(QStringLiteral("%1 from %2 at %3,%4")
+                                    .arg(QLatin1String(name), modelName(from))
+                                    .arg(rect.x())
+                                    .arg(rect.y())));
+        }
     }
 }
 
