@@ -97,6 +97,7 @@ bool DimmingUI::fromStringList(const QStringList &list)
     Dimming_S record = m_parameter;
     if (!readCopyList(record, knxFields(), rs485Fields(), list))
         return false;
+    record.icon = modelPicture(record.icon, PanelParameter::instance()->defaultDimmingIcon());
     if (isCopiedOnOtherModel(list))
         fitPageButtons(record, false);
     mSetParam(record);

@@ -225,6 +225,14 @@ protected:
                       qBound(header, wanted.y(), qMax(header, panel.height() - own.height())));
     }
 
+    // A picture of the control's own on its way in from a paste. One built into the program
+    // lies in the folder of the model the control was copied on, and the panel shows its own
+    // model's picture of that name, at its model's size: it becomes the picture of the same
+    // name in this model's folder, that of modelDefault, or modelDefault where the model has
+    // no such picture, as reading the saved number gives it back. A picture the installer
+    // chose from disk stays as it is.
+    static QString modelPicture(const QString &path, const QString &modelDefault);
+
     // Button kinds: the record's caption, icon and place shown on the item.
     void showRecord(const QString &name, const QString &icon, const QPointF &pos);
     // The end of a kind's save, once the item stands at the record's place: kept inside the
