@@ -187,10 +187,23 @@ bool CurtainUI::fromStringList(const QStringList &list)
     Curtain_S record = m_parameter;
     if (!readCopyList(record, knxFields(), rs485Fields(), list))
         return false;
+    takeModelPictures(record);
     if (isCopiedOnOtherModel(list))
         fitButtonPlaces(record, false);
     mSetParam(record);
     return true;
+}
+
+void CurtainUI::takeModelPictures(Curtain_S &record)
+{
+    // Before the places are fitted, which measure the buttons by their pictures.
+    const PanelParameter *catalogue = PanelParameter::instance();
+    CurtainPart_S &part = record.part;
+    record.base.icon = modelPicture(record.base.icon, catalogue->defaultCurtainIcon());
+    part.open.image = modelPicture(part.open.image, catalogue->defaultCurtainOpenIcon());
+    part.close.image = modelPicture(part.close.image, catalogue->defaultCurtainCloseIcon());
+    part.stop.image = modelPicture(part.stop.image, catalogue->defaultCurtainStopIcon());
+    part.back.image = modelPicture(part.back.image, catalogue->curtainBackImage());
 }
 
 void CurtainUI::fitButtonPlaces(Curtain_S &record, bool laidOutHere)

@@ -68,6 +68,8 @@ private:
     // The sub-page re-reads the record; with retype it first re-applies the button type,
     // which places the buttons for that type.
     void syncSecondScene(bool retype);
+    // The pictures of a pasted record, those of the current model (NodeUI::modelPicture).
+    static void takeModelPictures(Curtain_S &record);
     // The sub-page buttons fitted to the record's panel (NodeUI::fitPlace).
     static void fitButtonPlaces(Curtain_S &record, bool laidOutHere);
 

@@ -83,6 +83,7 @@ bool CustomUI::fromStringList(const QStringList &list)
     RecordDefaults::keepCustomTelegrams(record);
     if (!readCopyList(record, knxFields(), rs485Fields(), list))
         return false;
+    record.icon = modelPicture(record.icon, PanelParameter::instance()->defaultCustomizeIcon());
     mSetParam(record);
     return true;
 }

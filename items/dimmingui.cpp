@@ -97,6 +97,7 @@ bool DimmingUI::fromStringList(const QStringList &list)
     Dimming_S record = m_parameter;
     if (!readCopyList(record, knxFields(), rs485Fields(), list))
         return false;
+    record.icon = modelPicture(record.icon, PanelParameter::instance()->defaultDimmingIcon());
     if (isCopiedOnOtherModel(list))
         fitPageButtons(record, false);
     mSetParam(record);
@@ -105,12 +106,15 @@ bool DimmingUI::fromStringList(const QStringList &list)
 
 void DimmingUI::fitPageButtons(Dimming_S &record, bool laidOutHere)
 {
-    // A new dimming has its buttons at the default places, a coordinate beyond the panel at 0.
+    // A button goes where a new dimming of the panel has it, held on the page below the
+    // header: a place beyond the page once became 0, and the panel drew its header over the
+    // button there.
     const QSize panel = record.panel.panel_size;
+    const int header = PanelParameter::instance()->headerHeight();
     const Dimming_S fresh = RecordDefaults::newDimming(record.panel);
     for (DimmingNode_S Dimming_S::*button : PageButtons) {
-        QPoint newPlace = (fresh.*button).pos;
-        repairPlace(newPlace, panel);
+        const DimmingNode_S &made = fresh.*button;
+        const QPoint newPlace = placeBelowHeader(made.pos, made.size, panel, header);
         DimmingNode_S &node = record.*button;
         fitPlace(node.pos, node.size, panel, newPlace, laidOutHere);
     }

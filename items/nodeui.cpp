@@ -2,6 +2,7 @@
 
 #include "addresses/addrselectwid.h"
 #include "addresses/groupaddrselectdialog.h"
+#include "export/panelvalues.h"
 #include "items/sharedpixmap.h"
 #include "model/busformat.h"
 #include "model/panelparameter.h"
@@ -10,6 +11,7 @@
 #include "platform/windowplacement.h"
 
 #include <QCursor>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -469,6 +471,26 @@ void NodeUI::repairBasics(Panel_S &panel, QString &name, const QString &defaultN
     if (icon.isEmpty())
         icon = defaultIcon;
     repairPlace(pos, panel.panel_size);
+}
+
+QString NodeUI::modelPicture(const QString &path, const QString &modelDefault)
+{
+    if (!PanelValues::isBuiltInImage(path) || modelDefault.isEmpty())
+        return path;
+    const int nameStart = int(path.lastIndexOf(QLatin1Char('/'))) + 1;
+    const int defaultNameStart = int(modelDefault.lastIndexOf(QLatin1Char('/'))) + 1;
+    // Only a picture of the kind's own folder has a namesake there: the folders of the models
+    // differ in their model part alone.
+    const auto folderName = [](const QString &picture) { return picture.section(QLatin1Char('/'), -2, -2); };
+    QString namesake;
+    if (folderName(path) == folderName(modelDefault))
+        namesake = modelDefault.left(defaultNameStart) + path.mid(nameStart);
+    if (!namesake.isEmpty() && QFile::exists(namesake))
+        return namesake;
+    // Where the model's pictures are not there at all, its default is no better.
+    if (QFile::exists(modelDefault))
+        return modelDefault;
+    return namesake.isEmpty() ? path : namesake;
 }
 
 void NodeUI::showRecord(const QString &name, const QString &icon, const QPointF &pos)

@@ -214,6 +214,25 @@ protected:
             pos = newPlace;
     }
 
+    // A place on the page below its header, the one nearest to wanted where a thing of the
+    // size sits wholly there (at the header's edge and the page's left where it cannot). A
+    // place the panel draws its header over is no place for a button: the page's title and
+    // clock cover it. An invalid size counts as none.
+    static QPoint placeBelowHeader(const QPoint &wanted, const QSize &size, const QSize &panel, int header)
+    {
+        const QSize own = size.expandedTo(QSize(0, 0));
+        return QPoint(qBound(0, wanted.x(), qMax(0, panel.width() - own.width())),
+                      qBound(header, wanted.y(), qMax(header, panel.height() - own.height())));
+    }
+
+    // A picture of the control's own on its way in from a paste. One built into the program
+    // lies in the folder of the model the control was copied on, and the panel shows its own
+    // model's picture of that name, at its model's size: it becomes the picture of the same
+    // name in this model's folder, that of modelDefault, or modelDefault where the model has
+    // no such picture, as reading the saved number gives it back. A picture the installer
+    // chose from disk stays as it is.
+    static QString modelPicture(const QString &path, const QString &modelDefault);
+
     // Button kinds: the record's caption, icon and place shown on the item.
     void showRecord(const QString &name, const QString &icon, const QPointF &pos);
     // The end of a kind's save, once the item stands at the record's place: kept inside the

@@ -66,6 +66,7 @@ bool SceneUI::fromStringList(const QStringList &list)
     Scene_S record = m_parameter;
     if (!readCopyList(record, knxFields(), rs485Fields(), list))
         return false;
+    record.icon = modelPicture(record.icon, PanelParameter::instance()->defaultSceneIcon());
     mSetParam(record);
     return true;
 }

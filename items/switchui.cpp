@@ -74,6 +74,7 @@ bool SwitchUI::fromStringList(const QStringList &list)
     Switch_S record = m_parameter;
     if (!readCopyList(record, knxFields(), rs485Fields(), list))
         return false;
+    record.icon = modelPicture(record.icon, PanelParameter::instance()->defaultSwitchIcon());
     mSetParam(record);
     return true;
 }

@@ -35,6 +35,19 @@ Record withPos(Record r, const QPointF &pos)
     return r;
 }
 
+// The panel's dimming page was laid out for the 480 x 800 screen. Every other screen has the
+// active dimming buttons at the same share of its width and height: at the 480 x 800 places
+// they lay beyond the bottom of a 320 x 240 page. The slider and the back button stand on
+// every model's page where they are.
+QPoint activeDimmingPlace(const QPoint &tallPlace, const QSize &screen)
+{
+    const QSize laidOutFor(480, 800);
+    if (screen.isEmpty())
+        return tallPlace;
+    return QPoint(tallPlace.x() * screen.width() / laidOutFor.width(),
+                  tallPlace.y() * screen.height() / laidOutFor.height());
+}
+
 } // namespace
 
 namespace RecordDefaults {
@@ -69,9 +82,11 @@ Dimming_S newDimming(const Panel_S &panel)
     r.data = 100;
     r.function = QStringLiteral("11/03");
     r.status = 0;
-    r.up = dimmingNode(QCoreApplication::translate("RecordDefaults", "Active dimming up"), QPoint(324, 360),
-                       QStringLiteral(":/images/slider/up.png"), QSize(64, 64));
-    r.down = dimmingNode(QCoreApplication::translate("RecordDefaults", "Active dimming down"), QPoint(77, 360),
+    r.up = dimmingNode(QCoreApplication::translate("RecordDefaults", "Active dimming up"),
+                       activeDimmingPlace(QPoint(324, 360), panel.panel_size), QStringLiteral(":/images/slider/up.png"),
+                       QSize(64, 64));
+    r.down = dimmingNode(QCoreApplication::translate("RecordDefaults", "Active dimming down"),
+                         activeDimmingPlace(QPoint(77, 360), panel.panel_size),
                          QStringLiteral(":/images/slider/down.png"), QSize(64, 64));
     r.absolute = dimmingNode(QCoreApplication::translate("RecordDefaults", "Dimming absolutely"), QPoint(50, 108),
                              QStringLiteral(":/images/slider/slider.png"), QSize());

@@ -96,12 +96,20 @@ void tst_RecordDefaults::switchDefaults()
 
 void tst_RecordDefaults::dimmingDefaults_data()
 {
-    addFamilies();
+    QTest::addColumn<Panel_S>("panel");
+    QTest::addColumn<QPoint>("up");
+    QTest::addColumn<QPoint>("down");
+    // The active dimming buttons keep their share of the 480 x 800 page on every screen.
+    QTest::newRow("knx") << knxPanel << QPoint(324, 122) << QPoint(77, 122);
+    QTest::newRow("rs485") << rs485Panel << QPoint(324, 360) << QPoint(77, 360);
+    QTest::newRow("rs485, 320 x 240") << Panel_S{50, QSize(320, 240)} << QPoint(216, 108) << QPoint(51, 108);
 }
 
 void tst_RecordDefaults::dimmingDefaults()
 {
     QFETCH(Panel_S, panel);
+    QFETCH(QPoint, up);
+    QFETCH(QPoint, down);
     Dimming_S expected;
     expected.panel = panel;
     expected.name = QStringLiteral("Dimming");
@@ -111,10 +119,9 @@ void tst_RecordDefaults::dimmingDefaults()
     expected.interval_period = 2;
     expected.data = 100;
     expected.function = QStringLiteral("11/03");
-    expected.up = { QStringLiteral("Active dimming up"), QPoint(324, 360),
-                    QStringLiteral(":/images/slider/up.png"), QSize(64, 64) };
-    expected.down = { QStringLiteral("Active dimming down"), QPoint(77, 360),
-                      QStringLiteral(":/images/slider/down.png"), QSize(64, 64) };
+    expected.up = {QStringLiteral("Active dimming up"), up, QStringLiteral(":/images/slider/up.png"), QSize(64, 64)};
+    expected.down = {QStringLiteral("Active dimming down"), down, QStringLiteral(":/images/slider/down.png"),
+                     QSize(64, 64)};
     expected.absolute = { QStringLiteral("Dimming absolutely"), QPoint(50, 108),
                           QStringLiteral(":/images/slider/slider.png"), QSize() };
     expected.back = { QStringLiteral("Back"), QPoint(260, 180),
