@@ -5,7 +5,7 @@
 // rows twice.
 
 #include "../scene/scenetesting.h"
-#include "../tree/treefixture.h"
+#include "../app/windowcontrols.h"
 #include "addressfixture.h"
 
 #include "addresses/addrslotwidget.h"
@@ -41,67 +41,13 @@
 
 using namespace AddressFixture;
 using Testing::named;
+using namespace WindowControls;
 
 namespace {
 
-// A choice set in the tree: the row's labels from the top and the value.
-struct TreeEdit
-{
-    QStringList row;
-    int value;
-};
-using TreeEdits = QList<TreeEdit>;
 // What the control's own dialog sets where the tree has no row for it.
 using Prepare = std::function<void(NodeUI *)>;
 using Read = std::function<QVariantList(NodeUI *)>;
-
-NodeUI *createOn(GraphicsScene *page, int type)
-{
-    const QPointF at(60, 60);
-    switch (type) {
-    case CurtainUI::Type: return page->create<CurtainUI>(at);
-    case CustomUI::Type: return page->create<CustomUI>(at);
-    case ThermostatUI::Type: return page->create<ThermostatUI>(at);
-    case AirCondictionUI::Type: return page->create<AirCondictionUI>(at);
-    case BgMusicUI::Type: return page->create<BgMusicUI>(at);
-    default: return nullptr;
-    }
-}
-
-NodeUI *controlOf(MainWindow &window, int type)
-{
-    GraphicsScene *page = window.pageDock()->pageEditor()->sceneAtRow(0);
-    if (!page)
-        return nullptr;
-    for (NodeUI *item : page->itemsList()) {
-        if (item->type() == type)
-            return item;
-    }
-    return nullptr;
-}
-
-void clickControl(MainWindow &window, NodeUI *item)
-{
-    QGraphicsView *view = window.screenWid()->view();
-    const QPoint at = view->mapFromScene(item->sceneBoundingRect().center());
-    QTest::mouseMove(view->viewport(), at);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-}
-
-void editInTree(ViewTree *tree, const TreeEdit &edit)
-{
-    QTreeWidgetItem *row = TreeFixture::row(*tree, edit.row);
-    QVERIFY2(row && TreeFixture::shown(row), qPrintable(edit.row.join('/')));
-    tree->setCurrentItem(row, 1);
-    tree->editItem(row, 1);
-    QWidget *editor = tree->itemWidget(row, 1);
-    QVERIFY2(TreeFixture::setField(editor, edit.value), qPrintable(edit.row.join('/')));
-    QAbstractItemDelegate *delegate = tree->itemDelegateForColumn(1);
-    emit delegate->commitData(editor);
-    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
 
 // A slot is named by its radio button's object name in a form of its own, else by its text.
 QString slotName(const AddrSlotWidget *list, int index)
@@ -118,20 +64,6 @@ QStringList offeredSlots(const AddrSlotWidget *list)
             names << slotName(list, i);
     }
     return names;
-}
-
-QStringList savedContent(const QString &projectDir)
-{
-    QStringList content;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("saved"));
-        db.setDatabaseName(projectDir + QStringLiteral("/panel.db"));
-        if (db.open())
-            content = Testing::writtenContent(db, projectDir);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("saved"));
-    return content;
 }
 
 } // namespace
@@ -306,16 +238,10 @@ void tst_DroppedAddresses::droppedAddressFitsTheRulesAndSavesTheSame()
     NodeUI *control = createOn(page, type);
     QVERIFY(control);
     prepare(control);
-    // The first click puts a control into its cell of the layout.
-    clickControl(window, control);
-    clickControl(window, control);
-    ViewTree *tree = window.viewDock()->viewTree();
-    QCOMPARE(tree->shownItem(), static_cast<QGraphicsItem *>(control));
-    for (const TreeEdit &edit : std::as_const(edits)) {
-        editInTree(tree, edit);
-        if (QTest::currentTestFailed())
-            return;
-    }
+    showInTree(window, control);
+    editInTree(window.viewDock()->viewTree(), edits);
+    if (QTest::currentTestFailed())
+        return;
 
     SceneTesting::drop(page, GroupAddrListWidget::dragData(dropped), control->sceneBoundingRect().center());
     auto *dialog = openWindow<GroupAddrSelectDialog>();
@@ -340,27 +266,18 @@ void tst_DroppedAddresses::droppedAddressFitsTheRulesAndSavesTheSame()
     flushDeletes();
     QCOMPARE(TreeFixture::texts(read(control)), TreeFixture::texts(expected));
 
-    const QString header = m_desk->path(QStringLiteral("plan.prj"));
-    const QString folder = m_desk->path(QStringLiteral("plan"));
-    m_desk->dialogs.results.enqueue(header);
-    named<QAction>(window, "action_save")->trigger();
-    QVERIFY2(life->isSaved(), qPrintable(m_desk->messages.lastText()));
-    const QStringList first = savedContent(folder);
-    QVERIFY(!first.isEmpty());
-
-    named<QAction>(window, "action_close")->trigger();
-    QVERIFY(!life->isProjectOpen());
-    m_desk->dialogs.results.enqueue(header);
-    named<QAction>(window, "action_open")->trigger();
-    QVERIFY2(life->isProjectOpen(), qPrintable(m_desk->messages.lastText()));
-    QVERIFY(life->isSaved());
-    NodeUI *reopened = controlOf(window, type);
-    QVERIFY(reopened);
-    QCOMPARE(TreeFixture::texts(read(reopened)), TreeFixture::texts(expected));
-
-    life->sSaveProject();
-    QVERIFY(life->isSaved());
-    const QStringList second = savedContent(folder);
+    QStringList first;
+    QStringList second;
+    saveReopenSave(
+        window, m_desk->path(QStringLiteral("plan.prj")), m_desk->dialogs, m_desk->messages,
+        [&] {
+            NodeUI *reopened = controlOf(window, type);
+            QVERIFY(reopened);
+            QCOMPARE(TreeFixture::texts(read(reopened)), TreeFixture::texts(expected));
+        },
+        &first, &second);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(first == second, qPrintable(Testing::firstDifference(first, second)));
     named<QAction>(window, "action_close")->trigger();
 }
@@ -380,8 +297,7 @@ void tst_DroppedAddresses::saveStopsAtASliderOfAnotherLength()
     pages->sPageAdd();
     auto *curtain = static_cast<CurtainUI *>(createOn(pages->sceneAtRow(0), CurtainUI::Type));
     QVERIFY(curtain);
-    clickControl(window, curtain);
-    clickControl(window, curtain);
+    showInTree(window, curtain);
     ViewTree *tree = window.viewDock()->viewTree();
     const QStringList buttonType = {"telegram setting", "button type"};
     editInTree(tree, {buttonType, 2});

@@ -5,6 +5,7 @@
 // Close and Open and saves again what it saved first. Pasted into a project of the same
 // model, it keeps the places the installer gave it.
 
+#include "windowcontrols.h"
 #include "app/mainwindow.h"
 #include "app/pagedockwidget.h"
 #include "app/pageeditwidget.h"
@@ -33,6 +34,7 @@
 #include <memory>
 
 using Testing::named;
+using namespace WindowControls;
 
 namespace {
 
@@ -133,21 +135,6 @@ QList<QPointF> ownPlaces(NodeUI *item)
     return {r.absolute.pos, r.up.pos, r.down.pos, r.back.pos};
 }
 
-// Every row of every table a save wrote and the pictures of its folder.
-QStringList savedContent(const QString &projectDir)
-{
-    QStringList content;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("saved"));
-        db.setDatabaseName(projectDir + QStringLiteral("/panel.db"));
-        if (db.open())
-            content = Testing::writtenContent(db, projectDir);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("saved"));
-    return content;
-}
-
 // The image set of the kind's icons in the catalogue.
 QString imageSet(int type)
 {
@@ -230,31 +217,6 @@ QStringList buttonsOffSubPage(NodeUI *item)
     return off;
 }
 
-// A control made on the page, standing at its place as a dropped one does.
-NodeUI *createOn(GraphicsScene *page, int type)
-{
-    const QPointF at(60, 60);
-    NodeUI *item = nullptr;
-    if (type == CurtainUI::Type)
-        item = page->create<CurtainUI>(at);
-    else if (type == CustomUI::Type)
-        item = page->create<CustomUI>(at);
-    else
-        item = page->create<DimmingUI>(at);
-    if (item)
-        item->updatePos();
-    return item;
-}
-
-NodeUI *firstOfType(GraphicsScene *page, int type)
-{
-    for (NodeUI *item : page->itemsList()) {
-        if (item->type() == type)
-            return item;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(StoredPlace)
@@ -277,6 +239,9 @@ private:
     // A new project of the panel with two pages, shown.
     void newProject(MainWindow &window, const Panel_S &panel);
     bool saveAs(MainWindow &window, const QString &name);
+    // Copies control, closes its project and pastes it on the first page of a new project of
+    // the panel pastedOn; the control pasted.
+    NodeUI *pastedOnAnother(MainWindow &window, NodeUI *control, const Panel_S &pastedOn);
 
     std::unique_ptr<Testing::ProgramDesk> m_desk;
 };
@@ -303,6 +268,21 @@ void tst_PastedPlaces::newProject(MainWindow &window, const Panel_S &panel)
     QVERIFY(static_cast<MyDatabase *>(window.database())->isProjectOpen());
     window.pageDock()->pageEditor()->sPageAdd();
     window.pageDock()->pageEditor()->sPageAdd();
+}
+
+NodeUI *tst_PastedPlaces::pastedOnAnother(MainWindow &window, NodeUI *control, const Panel_S &pastedOn)
+{
+    const int kind = control->type();
+    clickControl(window, control);
+    control->sCopy();
+    named<QAction>(window, "action_close")->trigger();
+    if (static_cast<MyDatabase *>(window.database())->isProjectOpen())
+        return nullptr;
+    newProject(window, pastedOn);
+    GraphicsScene *target = window.pageDock()->pageEditor()->sceneAtRow(0);
+    target->setPastePoint(QPointF(60, 60));
+    target->sPasterUI();
+    return firstOfType(target, kind);
 }
 
 bool tst_PastedPlaces::saveAs(MainWindow &window, const QString &name)
@@ -377,17 +357,7 @@ void tst_PastedPlaces::pastedPlacesLieOnThePanel()
         r.down.pos = QPoint(6, copiedOn.panel_size.height() - 70);
     }
     const QList<QPointF> givenPlaces = ownPlaces(copied);
-    QGraphicsView *view = window.screenWid()->view();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(copied->sceneBoundingRect().center()));
-    copied->sCopy();
-    named<QAction>(window, "action_close")->trigger();
-    QVERIFY(!life->isProjectOpen());
-
-    newProject(window, pastedOn);
-    GraphicsScene *target = pages->sceneAtRow(0);
-    target->setPastePoint(QPointF(60, 60));
-    target->sPasterUI();
-    NodeUI *pasted = firstOfType(target, kind);
+    NodeUI *pasted = pastedOnAnother(window, copied, pastedOn);
     QVERIFY(pasted);
     // A new control of the model, for the places it gets.
     NodeUI *fresh = createOn(pages->sceneAtRow(1), kind);
@@ -477,17 +447,7 @@ void tst_PastedPlaces::pastedControlShowsAndSavesTheModelsPictures()
     QVERIFY(copied);
     takePicture(copied);
     const QStringList copiedPictures = shownPictures(copied);
-    QGraphicsView *view = window.screenWid()->view();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(copied->sceneBoundingRect().center()));
-    copied->sCopy();
-    named<QAction>(window, "action_close")->trigger();
-    QVERIFY(!life->isProjectOpen());
-
-    newProject(window, pastedOn);
-    GraphicsScene *target = pages->sceneAtRow(0);
-    target->setPastePoint(QPointF(60, 60));
-    target->sPasterUI();
-    NodeUI *pasted = firstOfType(target, kind);
+    NodeUI *pasted = pastedOnAnother(window, copied, pastedOn);
     QVERIFY(pasted);
     NodeUI *made = createOn(pages->sceneAtRow(1), kind);
     QVERIFY(made);

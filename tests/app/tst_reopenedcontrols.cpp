@@ -2,7 +2,7 @@
 // them, go through Save, Close, Open and Save as they are: the reopened control holds them,
 // nothing marks the reopened project changed, and the second save writes what the first did.
 
-#include "../tree/treefixture.h"
+#include "windowcontrols.h"
 #include "app/mainwindow.h"
 #include "app/pagedockwidget.h"
 #include "app/pageeditwidget.h"
@@ -32,81 +32,12 @@
 #include <memory>
 
 using Testing::named;
+using namespace WindowControls;
 
 namespace {
 
-// A choice or number set in the tree: the row's labels from the top and the value.
-struct TreeEdit
-{
-    QStringList row;
-    int value;
-};
-using TreeEdits = QList<TreeEdit>;
 using Prepare = std::function<void(NodeUI *)>;
 using Read = std::function<QVariant(NodeUI *)>;
-
-// The control made on the first page of a new project: a full-page kind stands at its place.
-NodeUI *createOn(GraphicsScene *page, int type)
-{
-    const QPointF at(60, 60);
-    switch (type) {
-    case CurtainUI::Type: return page->create<CurtainUI>(at);
-    case CustomUI::Type: return page->create<CustomUI>(at);
-    case ThermostatUI::Type: return page->create<ThermostatUI>(at);
-    case AirCondictionUI::Type: return page->create<AirCondictionUI>(at);
-    default: return nullptr;
-    }
-}
-
-NodeUI *controlOf(MainWindow &window, int type)
-{
-    GraphicsScene *page = window.pageDock()->pageEditor()->sceneAtRow(0);
-    if (!page)
-        return nullptr;
-    for (NodeUI *item : page->itemsList()) {
-        if (item->type() == type)
-            return item;
-    }
-    return nullptr;
-}
-
-// Clicks a control through the view, as the installer's mouse does; the tree then shows it.
-void clickControl(MainWindow &window, NodeUI *item)
-{
-    QGraphicsView *view = window.screenWid()->view();
-    const QPoint at = view->mapFromScene(item->sceneBoundingRect().center());
-    QTest::mouseMove(view->viewport(), at);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-}
-
-void editInTree(ViewTree *tree, const TreeEdit &edit)
-{
-    QTreeWidgetItem *row = TreeFixture::row(*tree, edit.row);
-    QVERIFY2(row && TreeFixture::shown(row), qPrintable(edit.row.join('/')));
-    tree->setCurrentItem(row, 1);
-    tree->editItem(row, 1);
-    QWidget *editor = tree->itemWidget(row, 1);
-    QVERIFY2(TreeFixture::setField(editor, edit.value), qPrintable(edit.row.join('/')));
-    QAbstractItemDelegate *delegate = tree->itemDelegateForColumn(1);
-    emit delegate->commitData(editor);
-    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
-QStringList savedContent(const QString &projectDir)
-{
-    QStringList content;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("saved"));
-        db.setDatabaseName(projectDir + QStringLiteral("/panel.db"));
-        if (db.open())
-            content = Testing::writtenContent(db, projectDir);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("saved"));
-    return content;
-}
 
 } // namespace
 
@@ -285,40 +216,24 @@ void tst_ReopenedControls::treeValuesComeBackAndSaveAgainTheSame()
     NodeUI *control = createOn(pages->sceneAtRow(0), type);
     QVERIFY(control);
     prepare(control);
-    // The first click puts a control into its cell of the layout.
-    clickControl(window, control);
-    clickControl(window, control);
-    ViewTree *tree = window.viewDock()->viewTree();
-    QCOMPARE(tree->shownItem(), static_cast<QGraphicsItem *>(control));
-    for (const TreeEdit &edit : std::as_const(edits)) {
-        editInTree(tree, edit);
-        if (QTest::currentTestFailed())
-            return;
-    }
+    showInTree(window, control);
+    editInTree(window.viewDock()->viewTree(), edits);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(TreeFixture::texts(read(control)), TreeFixture::texts(expected));
 
-    const QString header = m_dir->filePath(QStringLiteral("plan.prj"));
-    const QString folder = m_dir->filePath(QStringLiteral("plan"));
-    m_dialogs->results.enqueue(header);
-    named<QAction>(window, "action_save")->trigger();
-    QVERIFY2(life->isSaved(), qPrintable(m_messages->lastText()));
-    const QStringList first = savedContent(folder);
-    QVERIFY(!first.isEmpty());
-
-    named<QAction>(window, "action_close")->trigger();
-    QVERIFY(!life->isProjectOpen());
-    m_dialogs->results.enqueue(header);
-    named<QAction>(window, "action_open")->trigger();
-    QVERIFY2(life->isProjectOpen(), qPrintable(m_messages->lastText()));
-    // Read back, the project is the one saved: nothing was put right on the way in.
-    QVERIFY(life->isSaved());
-    NodeUI *reopened = controlOf(window, type);
-    QVERIFY(reopened);
-    QCOMPARE(TreeFixture::texts(read(reopened)), TreeFixture::texts(expected));
-
-    life->sSaveProject();
-    QVERIFY(life->isSaved());
-    const QStringList second = savedContent(folder);
+    QStringList first;
+    QStringList second;
+    saveReopenSave(
+        window, m_dir->filePath(QStringLiteral("plan.prj")), *m_dialogs, *m_messages,
+        [&] {
+            NodeUI *reopened = controlOf(window, type);
+            QVERIFY(reopened);
+            QCOMPARE(TreeFixture::texts(read(reopened)), TreeFixture::texts(expected));
+        },
+        &first, &second);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(first == second, qPrintable(Testing::firstDifference(first, second)));
     named<QAction>(window, "action_close")->trigger();
 }

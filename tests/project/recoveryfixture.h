@@ -91,6 +91,44 @@ protected:
         m_window->trigger(path("plan.prj"), &MyDatabase::sOpenRecentProject);
     }
 
+    // The folder "plan" and the header files beside it, as a cut left them, and putting them
+    // back for the next try.
+    Tree planWithHeaders() const
+    {
+        Tree kept = snapshot(path(""));
+        // Only the project and its headers: the rest of the root is the fixture's.
+        for (auto it = kept.begin(); it != kept.end();) {
+            if (it.key().startsWith("plan"))
+                ++it;
+            else
+                it = kept.erase(it);
+        }
+        return kept;
+    }
+    void restorePlan(const Tree &kept)
+    {
+        DatabaseHandler::removeFolderRecursive(planDir());
+        for (const QString &beside : {path("plan.prj"), path("plan.prj.saving")})
+            QFile::remove(beside);
+        for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+            if (it.value() == "folder")
+                QVERIFY(QDir().mkpath(path(it.key())));
+            else
+                writeFile(path(it.key()), it.value());
+        }
+    }
+
+    // What the program said besides its questions, message by message.
+    QString toldBesideQuestions() const
+    {
+        QStringList texts;
+        for (const ShownMessage &shown : std::as_const(m_messages->shown)) {
+            if (shown.kind != ShownMessage::Question)
+                texts << shown.text;
+        }
+        return texts.join("\n----\n");
+    }
+
     // Which project the folder holds, every file compared: "old", "new" or what it holds.
     QString heldProject() const
     {

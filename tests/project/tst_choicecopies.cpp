@@ -84,14 +84,10 @@ private:
     // The save of the prepared plan, ended at its call number `at`: a tear takes the name the
     // call moves from, as a cut inside a rename on a FAT drive can.
     void endSaveAt(int at, bool tear);
-    // The folder and the headers beside it, and putting them back.
-    Tree project() const;
-    void restore(const Tree &kept);
     // The projects the question of the next open offers; "Not now" changes nothing.
     QList<Choice> offered();
     // Opens "plan" in a program started anew, keeping choice where asked.
     void openKeeping(Choice choice, bool onlyOneOffered);
-    QString told() const;
     const Tree &treeOf(Choice choice) const { return choice == Choice::Before ? m_oldTree : m_newTree; }
     const QStringList &pagesOf(Choice choice) const { return choice == Choice::Before ? oldPages() : newPages(); }
     // The files of either project with a copy of either under one of their names in held.
@@ -149,31 +145,6 @@ void TestChoiceCopies::endSaveAt(int at, bool tear)
     QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the save ended before the cut");
 }
 
-Testing::DurabilityFixture::Tree TestChoiceCopies::project() const
-{
-    Tree kept = snapshot(path(""));
-    for (auto it = kept.begin(); it != kept.end();) {
-        if (it.key().startsWith("plan"))
-            ++it;
-        else
-            it = kept.erase(it);
-    }
-    return kept;
-}
-
-void TestChoiceCopies::restore(const Tree &kept)
-{
-    DatabaseHandler::removeFolderRecursive(planDir());
-    for (const QString &beside : {path("plan.prj"), path("plan.prj.saving")})
-        QFile::remove(beside);
-    for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
-        if (it.value() == "folder")
-            QVERIFY(QDir().mkpath(path(it.key())));
-        else
-            writeFile(path(it.key()), it.value());
-    }
-}
-
 QList<Choice> TestChoiceCopies::offered()
 {
     newLifeCycle();
@@ -196,16 +167,6 @@ void TestChoiceCopies::openKeeping(Choice choice, bool onlyOneOffered)
     m_window->trigger(path("plan.prj"), &MyDatabase::sOpenRecentProject);
 }
 
-QString TestChoiceCopies::told() const
-{
-    QStringList texts;
-    for (const Testing::ShownMessage &shown : std::as_const(m_messages->shown)) {
-        if (shown.kind != Testing::ShownMessage::Question)
-            texts << shown.text;
-    }
-    return texts.join("\n----\n");
-}
-
 QSet<QString> TestChoiceCopies::withACopy(const Tree &held) const
 {
     QSet<QString> files;
@@ -226,7 +187,7 @@ QSet<QString> TestChoiceCopies::withACopy(const Tree &held) const
 
 void TestChoiceCopies::checkKept(Choice choice, const QSet<QString> &hadACopy, const QString &where)
 {
-    const QString text = told();
+    const QString text = toldBesideQuestions();
     QVERIFY2(m_window->pageNames() == pagesOf(choice) && !text.contains("was not opened"),
              qPrintable(where + "\n" + describe(snapshot(planDir())) + "\n" + text));
     // No file lost its last copy.
@@ -306,7 +267,7 @@ void TestChoiceCopies::copyWithoutItsFileStaysNamed()
     }
     const QString journal = SaveStaging::journalPath(dir);
     writeFile(journal, Testing::damagedJournal(readFile(journal), "torn"));
-    const Tree lost = project();
+    const Tree lost = planWithHeaders();
     const QSet<QString> hadACopy = withACopy(snapshot(dir));
 
     const QList<Choice> choices = offered();
@@ -319,7 +280,7 @@ void TestChoiceCopies::copyWithoutItsFileStaysNamed()
     if (loss == Loss::TornIn)
         QVERIFY2(!m_asked.contains("Every file that save wrote is in its place"), qPrintable(m_asked));
     for (const Choice choice : choices) {
-        restore(lost);
+        restorePlan(lost);
         openKeeping(choice, choices.size() == 1);
         checkKept(choice, hadACopy, QStringLiteral("%1 kept").arg(choiceName(choice)));
     }
@@ -359,7 +320,7 @@ void TestChoiceCopies::choiceJournalAloneTouchesNoFile()
     QCOMPARE(SaveJournal::read(journal).reading, SaveJournal::Reading::Whole);
 
     open();
-    const QString text = told();
+    const QString text = toldBesideQuestions();
     QCOMPARE(snapshot(dir), m_oldTree);
     QVERIFY2(m_window->pageNames() == oldPages() && !text.contains("not opened"), qPrintable(text));
     // Where what it names is so, it goes without a word; otherwise the user learns what it
@@ -435,22 +396,22 @@ void TestChoiceCopies::resumedChoiceIsFinishedOnlyWhereItIs()
     QCOMPARE(waitpid(child, &status, 0), child);
     QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     QCOMPARE(SaveJournal::read(journal).keeps, SaveJournal::Keeps::Written);
-    const Tree cut = project();
+    const Tree cut = planWithHeaders();
 
     // The next open finishes it, and says so.
     open();
-    QVERIFY2(told().contains("was itself cut off. It is finished now."), qPrintable(told()));
+    QVERIFY2(toldBesideQuestions().contains("was itself cut off. It is finished now."), qPrintable(toldBesideQuestions()));
     QCOMPARE(snapshot(dir), m_newTree);
     QCOMPARE(m_window->pageNames(), newPages());
 
     // The same, but the drive refuses the journal's removal: not finished.
-    restore(cut);
+    restorePlan(cut);
     m_files->fault = [&](const FileCall &call, int) {
         return call.kind == FileCall::Remove && call.path == journal ? EIO : 0;
     };
     open();
     m_files->fault = nullptr;
-    QString text = told();
+    QString text = toldBesideQuestions();
     QVERIFY2(text.contains("was itself cut off") && !text.contains("finished now") && text.contains("last step"),
              qPrintable(text));
     QCOMPARE(m_window->pageNames(), newPages());

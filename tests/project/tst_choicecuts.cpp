@@ -65,14 +65,11 @@ private:
     // The folder and the headers beside it as a save killed at its move number `move` left
     // them, its journal torn.
     Tree keptAt(int move);
-    void restore(const Tree &kept);
     // Opens "plan" in a program started anew, answering the choice with choice.
     void openChoosing(Choice choice);
     // The same where the question may offer one project only: that one is kept. The project
     // kept, where the open asked.
     std::optional<Choice> openAnswering(Choice wanted);
-    // What the program said besides the question.
-    QString told() const;
     const Tree &treeOf(Choice choice) const { return choice == Choice::Before ? m_oldTree : m_newTree; }
     const QStringList &pagesOf(Choice choice) const { return choice == Choice::Before ? oldPages() : newPages(); }
     // Whether every file of either project still has a copy of either under one of its names.
@@ -85,28 +82,7 @@ Testing::DurabilityFixture::Tree TestChoiceCuts::keptAt(int move)
     killSaveAt(move);
     const QString journal = SaveStaging::journalPath(planDir());
     writeFile(journal, Testing::damagedJournal(readFile(journal), "torn"));
-    Tree kept = snapshot(path(""));
-    // Only the project and its headers: the rest of the root is the fixture's.
-    for (auto it = kept.begin(); it != kept.end();) {
-        if (it.key().startsWith("plan"))
-            ++it;
-        else
-            it = kept.erase(it);
-    }
-    return kept;
-}
-
-void TestChoiceCuts::restore(const Tree &kept)
-{
-    DatabaseHandler::removeFolderRecursive(planDir());
-    for (const QString &beside : {path("plan.prj"), path("plan.prj.saving")})
-        QFile::remove(beside);
-    for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
-        if (it.value() == "folder")
-            QVERIFY(QDir().mkpath(path(it.key())));
-        else
-            writeFile(path(it.key()), it.value());
-    }
+    return planWithHeaders();
 }
 
 void TestChoiceCuts::openChoosing(Choice choice)
@@ -202,7 +178,7 @@ void TestChoiceCuts::choiceCutAtEveryStepIsFinishedOrTold()
         for (const auto &step : cutsAndAnswers(calls.at(at).kind == FileCall::Rename, seconds)) {
             const Cut cut = step.first;
             const Choice second = step.second;
-            restore(kept);
+            restorePlan(kept);
             const QString where = QStringLiteral("%1 at call %2 (%3 %4), then %5")
                                       .arg(cut == Cut::Kill       ? "killed"
                                                : cut == Cut::Tear ? "torn"
@@ -243,7 +219,7 @@ void TestChoiceCuts::choiceCutAtEveryStepIsFinishedOrTold()
             // The next open: it asks only where the choice had not reached the disk, or where a
             // tear took the chosen database, and then offers what is whole.
             const std::optional<Choice> answered = openAnswering(second);
-            const QString text = told();
+            const QString text = toldBesideQuestions();
             const QString tornCopy = cut == Cut::Tear ? calls.at(at).path : QString();
             const bool databaseTorn = QFileInfo(tornCopy).fileName().startsWith("panel.db");
             if (at > onTheDisk)
@@ -301,16 +277,6 @@ std::optional<Choice> TestChoiceCuts::openAnswering(Choice wanted)
     if (wanted != Choice::Before)
         openChoosing(Choice::Before);
     return offered;
-}
-
-QString TestChoiceCuts::told() const
-{
-    QStringList texts;
-    for (const Testing::ShownMessage &shown : std::as_const(m_messages->shown)) {
-        if (shown.kind != Testing::ShownMessage::Question)
-            texts << shown.text;
-    }
-    return texts.join("\n----\n");
 }
 
 QTEST_MAIN(TestChoiceCuts)
