@@ -5,7 +5,6 @@
 #include "tree/propertydelegate.h"
 
 #include <QAbstractItemView>
-#include <QCoreApplication>
 #include <QDockWidget>
 #include <QList>
 #include <QPointer>
@@ -80,15 +79,10 @@ bool commit(QWidget *window, bool *committed)
         auto *checked = qobject_cast<PropertyDelegate *>(open.view->itemDelegateForIndex(open.index));
         if (!checked)
             continue;
-        Fields::Refusal refused = checked->refusal(open.editor, open.index);
+        const Fields::Refusal refused = checked->refusal(open.editor, open.index);
         if (!refused.text.isEmpty()) {
             qCDebug(lcApp) << "open editor refused:" << refused.text;
-            // The installer asked for something else than this row: the message says how
-            // to go on from it, also where the row's refusal was shown before.
-            refused.text += QStringLiteral("\n\n")
-                + QCoreApplication::translate("OpenEditors",
-                                              "To go on, put the value right, or press Escape in the "
-                                              "row to give up the typed value.");
+            // The refusal in place says how to go on, as every refusal of the row does.
             open.view->scrollTo(open.index);
             checked->refuseInPlace(open.editor, window, refused);
             return false;

@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
+#include <QtMath>
 #include <QWidget>
 
 namespace Platform {
@@ -51,6 +52,110 @@ const QStringList &cjkFamilies()
     }();
     return families;
 }
+
+// A title in bold, as a title bar draws it: its width and the height of a line.
+struct TitleExtent
+{
+    int text = 0;
+    int line = 0;
+
+    void widen(const TitleExtent &other)
+    {
+        text = qMax(text, other.text);
+        line = qMax(line, other.line);
+    }
+    // The icon and the minimise, maximise and close buttons, each about a square of two
+    // lines, and a line's room at either end of the title.
+    int barWidth() const { return text + 4 * 2 * line + 2 * line; }
+};
+
+TitleExtent measured(QFont font, const QString &title)
+{
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return {metrics.horizontalAdvance(title), metrics.height()};
+}
+
+// The title in the program's font and the desktop's title font; *points is the larger of
+// their sizes, at which a Chinese font draws the title.
+TitleExtent inProgramFonts(const QString &title, qreal *points)
+{
+    TitleExtent extent;
+    *points = 0;
+    for (const QFont &font : titleFonts()) {
+        *points = qMax(*points, QFontInfo(font).pointSizeF());
+        extent.widen(measured(font, title));
+    }
+    return extent;
+}
+
+// The title bar's width in the program's fonts and every proportional Chinese font, each
+// loaded for it.
+int exactBarWidth(const QString &title)
+{
+    qreal points = 0;
+    TitleExtent extent = inProgramFonts(title, &points);
+    for (const QString &family : cjkFamilies()) {
+        QFont font(family);
+        font.setPointSizeF(points);
+        extent.widen(measured(font, title));
+    }
+    return extent.barWidth();
+}
+
+// An em of the font in pixels as it is asked for, as a font without a paint device takes it;
+// the font is not loaded to know it.
+qreal emPixels(const QFont &font)
+{
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    qreal dotsPerInch = 96;
+    if (!QCoreApplication::testAttribute(Qt::AA_Use96Dpi)) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        dotsPerInch = screen ? qRound(screen->logicalDotsPerInchY()) : 100;
+    }
+    return font.pointSizeF() * dotsPerInch / 72;
+}
+
+// The most any of those fonts can need for the title, none of them loaded, in an em of the
+// largest: a Chinese character is an em wide, in bold a twenty-fourth more, rounded to whole
+// pixels by a little more, and a Latin title runs narrower; no line is higher than two ems.
+int boundBarWidth(const QString &title)
+{
+    qreal em = 0;
+    for (const QFont &font : titleFonts())
+        em = qMax(em, emPixels(font));
+    return TitleExtent{qCeil(title.size() * 1.125 * em), qCeil(2 * em)}.barWidth();
+}
+
+// The width the window keeps for its title. Measuring a title loads the bold faces of the
+// title fonts and of every Chinese font, which cost the main window a tenth of a bare
+// window's start-up. A window as wide as the most any font can need loads none: it keeps
+// that width as its least. A narrower one learns what the fonts need.
+class TitleRoom
+{
+public:
+    int widthFor(const QWidget *window)
+    {
+        if (window->windowTitle() != m_title || QApplication::font() != m_font || !m_bound) {
+            m_title = window->windowTitle();
+            m_font = QApplication::font();
+            m_bound = boundBarWidth(m_title);
+            m_exact = 0;
+        }
+        if (window->width() >= m_bound)
+            return m_bound;
+        if (!m_exact)
+            m_exact = exactBarWidth(m_title);
+        return m_exact;
+    }
+
+private:
+    QString m_title;
+    QFont m_font;
+    int m_bound = 0;
+    int m_exact = 0;
+};
 
 int placed(int wantedCentre, int size, int screenStart, int screenSize)
 {
@@ -101,15 +206,8 @@ public:
         auto *window = static_cast<QWidget *>(parent());
         if (!hasTitleBar(window))
             return 0;
-        // Measuring a title asks every Chinese font: once a title and font, not at every
-        // layout.
-        if (!m_measured || window->windowTitle() != m_title || QApplication::font() != m_font) {
-            m_title = window->windowTitle();
-            m_font = QApplication::font();
-            m_needed = titleBarWidth(window);
-            m_measured = true;
-        }
-        return growTo(window, m_needed);
+        // Measured once a title and font, not at every layout.
+        return growTo(window, m_room.widthFor(window));
     }
 
 protected:
@@ -122,10 +220,7 @@ protected:
     }
 
 private:
-    bool m_measured = false;
-    QString m_title;
-    QFont m_font;
-    int m_needed = 0;
+    TitleRoom m_room;
 };
 
 // Finds every window as it is first shown, whoever opens it and however.
@@ -155,7 +250,8 @@ int makeRoomForTitle(QWidget *window)
 {
     if (!window || !hasTitleBar(window))
         return 0;
-    return growTo(window, titleBarWidth(window));
+    TitleRoom room;
+    return growTo(window, room.widthFor(window));
 }
 
 void keepTitlesWhole()
@@ -202,29 +298,7 @@ int titleBarWidth(const QWidget *window)
     // its locale, not the program's language: under a Chinese desktop locale a CJK font,
     // whose Latin letters run wider than the program's, also for an English or German title.
     // The widest of the candidates counts, in bold and at the largest of their sizes.
-    const QString title = window->windowTitle();
-    const QList<QFont> fonts = titleFonts();
-    qreal points = 0;
-    for (const QFont &font : fonts)
-        points = qMax(points, QFontInfo(font).pointSizeF());
-    int text = 0;
-    int line = 0;
-    const auto measure = [&](QFont font) {
-        font.setBold(true);
-        const QFontMetrics metrics(font);
-        text = qMax(text, metrics.horizontalAdvance(title));
-        line = qMax(line, metrics.height());
-    };
-    for (const QFont &font : fonts)
-        measure(font);
-    for (const QString &family : cjkFamilies()) {
-        QFont font(family);
-        font.setPointSizeF(points);
-        measure(font);
-    }
-    // The icon and the minimise, maximise and close buttons, each about a square of two
-    // lines, and a line's room at either end of the title.
-    return text + 4 * 2 * line + 2 * line;
+    return exactBarWidth(window->windowTitle());
 }
 
 } // namespace Platform

@@ -14,6 +14,7 @@
 #include "tree/treewidgetitem.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -266,18 +267,32 @@ bool PropertyDelegate::takeRefusalMark(QWidget *editor)
     return marked;
 }
 
+QString PropertyDelegate::wayOn()
+{
+    return tr("To go on, put the value right, or press Escape in the row to give up the typed value.");
+}
+
 void PropertyDelegate::refuseInPlace(QWidget *editor, QWidget *window, const Fields::Refusal &refused)
 {
     editor->setProperty(RefusalProperty, false);
     FieldMark::set(editor, true);
     editor->setFocus(Qt::OtherFocusReason);
+    // Whatever asked for something else (a key in the row, a click on the page, a command)
+    // hears why the row holds it and how to go on from there.
+    const QString text = refused.text + QStringLiteral("\n\n") + wayOn();
+    // A right-click is held like any click: the menu it opened closes, as a message box shown
+    // over it would close it, also where the message is not a window of its own.
+    while (QWidget *menu = QApplication::activePopupWidget()) {
+        if (!menu->close())
+            break;
+    }
     // A message box takes the activation from the window, and an editor that loses it
     // commits and closes: its text would be refused a second time and lost. The delegate
     // stops watching the editor while the message is shown.
     QPointer<QWidget> open = editor;
     QPointer<PropertyDelegate> watcher = this;
     editor->removeEventFilter(this);
-    Platform::messages().information(window, refused.title, refused.text);
+    Platform::messages().information(window, refused.title, text);
     if (open && watcher)
         open->installEventFilter(watcher);
 }

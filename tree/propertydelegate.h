@@ -14,6 +14,8 @@
 // message every form gives, naming the row. Return, Enter and Tab on a refused text give
 // that message and leave the editor open with the text, so no key of the installer's loses
 // it; the tree keeps it open too when a click elsewhere ends the edit (tree/viewtree.h).
+// Every refusal of an open editor says, after why, how to go on: put the value right, or
+// Escape in the row to give it up.
 //
 // A stored number opens as stored: one outside the editor's range (a value its length
 // cannot carry, a record of an older panel) is shown framed, never cut into the range. A
@@ -46,9 +48,12 @@ public:
     // What a commit of the editor would refuse, naming the row; an empty text when the
     // commit takes the text or, the editor being left as it opened, writes nothing.
     static Fields::Refusal refusal(QWidget *editor, const QModelIndex &index);
-    // Shows the refusal over the window and leaves the editor open with its text, framed
-    // and with the focus. It takes the mark of a refusal waiting to be shown.
+    // Shows the refusal over the window, followed by how to go on (wayOn()), and leaves the
+    // editor open with its text, framed and with the focus; a menu open then closes. It takes
+    // the mark of a refusal waiting to be shown.
     void refuseInPlace(QWidget *editor, QWidget *window, const Fields::Refusal &refused);
+    // How to go on from a row that holds a refused text: put it right, or Escape gives it up.
+    static QString wayOn();
     // The row an editor of this delegate edits; invalid for any other widget and once the
     // row is gone.
     static QModelIndex editedIndex(const QWidget *editor);

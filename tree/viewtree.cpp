@@ -632,6 +632,16 @@ bool ViewTree::refuseUnfitValue(QGraphicsItem *item, QWidget *window)
 
 void ViewTree::installDelegate(PropertyDelegate *delegate)
 {
+    // A rebuild of the rows shown keeps an open editor (the row Tab moved to while the edit
+    // before it was taken), and the delegate that made the editor watches its keys and its
+    // focus. Replaced, it would leave that editor unwatched: Return on a refused text there
+    // showed the frame and no message. A delegate of the same class for the same panel edits
+    // alike, so the one installed stays.
+    if (m_delegate && m_delegate != delegate && m_delegate->metaObject() == delegate->metaObject()
+        && m_delegate->panel() == delegate->panel()) {
+        delete delegate;
+        return;
+    }
     if (m_delegate && m_delegate != delegate)
         m_delegate->deleteLater();
     m_delegate = delegate;

@@ -299,14 +299,6 @@ Das Programm startet in seiner jetzigen Sprache neu.</translation>
     </message>
 </context>
 <context>
-    <name>OpenEditors</name>
-    <message>
-        <location filename="../../app/openeditors.cpp" line="+89"/>
-        <source>To go on, put the value right, or press Escape in the row to give up the typed value.</source>
-        <translation>Um fortzufahren, berichtigen Sie den Wert oder drücken Sie in der Zeile die Esc-Taste, um den eingegebenen Wert zu verwerfen.</translation>
-    </message>
-</context>
-<context>
     <name>PageDockWidget</name>
     <message>
         <location filename="../../app/pagedockwidget.cpp" line="+12"/>

@@ -299,14 +299,6 @@ The program starts again in its present language.</source>
     </message>
 </context>
 <context>
-    <name>OpenEditors</name>
-    <message>
-        <location filename="../../app/openeditors.cpp" line="+89"/>
-        <source>To go on, put the value right, or press Escape in the row to give up the typed value.</source>
-        <translation>要继续，请改正该值，或在该行中按 Esc 键放弃输入的值。</translation>
-    </message>
-</context>
-<context>
     <name>PageDockWidget</name>
     <message>
         <location filename="../../app/pagedockwidget.cpp" line="+12"/>

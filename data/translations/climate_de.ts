@@ -129,7 +129,7 @@ Modus 3 ist Modus 2 mit Sendewerten, die Sie selbst festlegen.</translation>
     <message>
         <location line="+13"/>
         <source>auto switching:</source>
-        <translation>Automatisch umschalten:</translation>
+        <translation>Automatisch wechseln:</translation>
     </message>
     <message>
         <location line="+13"/>

@@ -10,9 +10,17 @@
     </message>
 </context>
 <context>
+    <name>PropertyDelegate</name>
+    <message>
+        <location filename="../../tree/propertydelegate.cpp" line="+272"/>
+        <source>To go on, put the value right, or press Escape in the row to give up the typed value.</source>
+        <translation>Um fortzufahren, berichtigen Sie den Wert oder drücken Sie in der Zeile die Esc-Taste, um den eingegebenen Wert zu verwerfen.</translation>
+    </message>
+</context>
+<context>
     <name>ViewTree</name>
     <message>
-        <location filename="../../tree/viewtree.cpp" line="+34"/>
+        <location filename="../../tree/viewtree.cpp" line="+36"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
@@ -74,31 +82,31 @@
     </message>
     <message>
         <location line="+117"/>
-        <location line="+755"/>
+        <location line="+765"/>
         <location line="+7"/>
         <source>name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-761"/>
-        <location line="+763"/>
+        <location line="-771"/>
+        <location line="+773"/>
         <source>coordinates</source>
         <translation>Koordinaten</translation>
     </message>
     <message>
-        <location line="-762"/>
-        <location line="+763"/>
+        <location line="-772"/>
+        <location line="+773"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location line="-762"/>
-        <location line="+763"/>
+        <location line="-772"/>
+        <location line="+773"/>
         <source>y</source>
         <translation>y</translation>
     </message>
     <message>
-        <location line="-425"/>
+        <location line="-435"/>
         <source>The length &quot;%1&quot; cannot carry this value. %2</source>
         <extracomment>%2 is the range the length carries: &quot;Enter a whole number from 0 to 1.&quot;</extracomment>
         <translation>Die Länge „%1“ kann diesen Wert nicht aufnehmen. %2</translation>

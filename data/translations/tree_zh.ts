@@ -10,6 +10,14 @@
     </message>
 </context>
 <context>
+    <name>PropertyDelegate</name>
+    <message>
+        <location filename="../../tree/propertydelegate.cpp" line="+272"/>
+        <source>To go on, put the value right, or press Escape in the row to give up the typed value.</source>
+        <translation>要继续，请改正该值，或在该行中按 Esc 键放弃输入的值。</translation>
+    </message>
+</context>
+<context>
     <name>ViewTree</name>
     <message>
         <location filename="../../tree/viewtreerows.cpp" line="+33"/>
@@ -891,7 +899,7 @@
         <translation>W 反馈组地址</translation>
     </message>
     <message>
-        <location filename="../../tree/viewtree.cpp" line="+34"/>
+        <location filename="../../tree/viewtree.cpp" line="+36"/>
         <source>High</source>
         <translation>高</translation>
     </message>
@@ -953,31 +961,31 @@
     </message>
     <message>
         <location line="+117"/>
-        <location line="+755"/>
+        <location line="+765"/>
         <location line="+7"/>
         <source>name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location line="-761"/>
-        <location line="+763"/>
+        <location line="-771"/>
+        <location line="+773"/>
         <source>coordinates</source>
         <translation>坐标</translation>
     </message>
     <message>
-        <location line="-762"/>
-        <location line="+763"/>
+        <location line="-772"/>
+        <location line="+773"/>
         <source>x</source>
         <translation>x</translation>
     </message>
     <message>
-        <location line="-762"/>
-        <location line="+763"/>
+        <location line="-772"/>
+        <location line="+773"/>
         <source>y</source>
         <translation>y</translation>
     </message>
     <message>
-        <location line="-425"/>
+        <location line="-435"/>
         <source>The length &quot;%1&quot; cannot carry this value. %2</source>
         <extracomment>%2 is the range the length carries: &quot;Enter a whole number from 0 to 1.&quot;</extracomment>
         <translation>长度“%1”无法容纳此值。%2</translation>

@@ -27,6 +27,8 @@ private slots:
 
     void windowIsKeptWideEnoughForItsTitle_data();
     void windowIsKeptWideEnoughForItsTitle();
+    void wideWindowMadeNarrowKeepsItsTitle_data();
+    void wideWindowMadeNarrowKeepsItsTitle();
     void messageBoxIsAsWideAsItsTitle();
 };
 
@@ -58,6 +60,34 @@ void tst_WindowPlacement::windowIsKeptWideEnoughForItsTitle()
     QVERIFY(dialog.width() >= Platform::titleBarWidth(&dialog));
 
     dialog.setWindowTitle(LongTitle);
+    QCoreApplication::processEvents();
+    QVERIFY2(dialog.width() >= Platform::titleBarWidth(&dialog),
+             qPrintable(QStringLiteral("%1 < %2").arg(dialog.width()).arg(Platform::titleBarWidth(&dialog))));
+}
+
+void tst_WindowPlacement::wideWindowMadeNarrowKeepsItsTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("German") << LongTitle;
+    QTest::newRow("Chinese") << QStringLiteral("项目数据库参数错误，无法打开该项目");
+}
+
+// A window shown wider than its title needs in any font is spared measuring the title in
+// each Chinese font; made narrow afterwards (by the installer's hand or its layout), it still
+// keeps room for the title in every one of them.
+void tst_WindowPlacement::wideWindowMadeNarrowKeepsItsTitle()
+{
+    QFETCH(QString, title);
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("OK")));
+    dialog.setWindowTitle(title);
+    dialog.resize(1600, 200);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.width(), 1600);
+
+    dialog.resize(100, 200);
     QCoreApplication::processEvents();
     QVERIFY2(dialog.width() >= Platform::titleBarWidth(&dialog),
              qPrintable(QStringLiteral("%1 < %2").arg(dialog.width()).arg(Platform::titleBarWidth(&dialog))));

@@ -345,6 +345,9 @@ const char *const rs485Rule =
     "A device address is two numbers from 0 to 255 without leading zeros, with a slash between them, for example 1/16.";
 const char *const functionRule =
     "A function code is two hexadecimal bytes from 00 to FF with a slash between them, for example 0A/FF.";
+// What every refusal of an open editor ends with: how to go on from the row.
+const QString goOn =
+    QStringLiteral("\n\nTo go on, put the value right, or press Escape in the row to give up the typed value.");
 
 } // namespace
 
@@ -428,7 +431,7 @@ void tst_PropertyEditors::addressCheck()
         QCOMPARE(messages.shown.first().title, title);
         // The row is named by its label, in quotes.
         const QString text = messages.shown.first().text;
-        QVERIFY2(text.startsWith(QLatin1Char('"')) && text.endsWith(QStringLiteral("\": ") + message),
+        QVERIFY2(text.startsWith(QLatin1Char('"')) && text.endsWith(QStringLiteral("\": ") + message + goOn),
                  qPrintable(text));
         QCOMPARE(row(tree, splitPath(path))->text(1), stored);
     }
@@ -549,7 +552,8 @@ void tst_PropertyEditors::incompleteAddressLeftByFocusLossIsReported()
         QVERIFY(messages.shown.isEmpty());
     } else {
         QCOMPARE(messages.shown.size(), 1);
-        QVERIFY(messages.shown.first().text.endsWith(QLatin1Char('\n') + message));
+        QVERIFY2(messages.shown.first().text.endsWith(QLatin1Char('\n') + message + goOn),
+                 qPrintable(messages.shown.first().text));
     }
 }
 
@@ -615,6 +619,7 @@ void tst_PropertyEditors::keyEndingARefusedEditKeepsTheText()
     QCOMPARE(messages.shown.size(), 1);
     QVERIFY2(messages.shown.first().text.startsWith(QLatin1Char('"') + edited->text(0) + QLatin1Char('"')),
              qPrintable(messages.shown.first().text));
+    QVERIFY2(messages.shown.first().text.endsWith(goOn), qPrintable(messages.shown.first().text));
     QVERIFY(editor);
     QCOMPARE(tree.indexWidget(tree.indexFromItem(edited, 1)), editor.data());
     QCOMPARE(textOf(), refused);
@@ -685,7 +690,7 @@ void tst_PropertyEditors::typedNumberOutOfRangeIsRefused()
         QCOMPARE(read(item.get()), before);
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown.first().title, QStringLiteral("Value not accepted"));
-        QCOMPARE(messages.shown.first().text, refusal);
+        QCOMPARE(messages.shown.first().text, refusal + goOn);
         QVERIFY(box);
         QCOMPARE(tree.indexWidget(tree.indexFromItem(edited, 1)), box.data());
         QCOMPARE(box->text(), typed);

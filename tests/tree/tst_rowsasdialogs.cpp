@@ -1,7 +1,8 @@
 // The property tree's rows read as the control's own dialog, in English, Chinese and
-// German: a value in the unit the dialog shows it in, typed in that unit too, and a choice
-// by the same text. A row that showed 2150 where the dialog showed 2150*0.01 had 21 typed
-// into it sent as 0.21; a music mode read "顺序循环" in the tree and "顺序播放" in the dialog.
+// German: a value in the unit the dialog shows it in, typed in that unit too, a choice by
+// the same text and a setting by the same name. A row that showed 2150 where the dialog
+// showed 2150*0.01 had 21 typed into it sent as 0.21; a music mode read "顺序循环" in the
+// tree and "顺序播放" in the dialog.
 
 #include "openedwindows.h"
 #include "scriptedseams.h"
@@ -21,9 +22,12 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace TreeFixture;
@@ -142,6 +146,8 @@ private slots:
     void fixedUnitsReadAsTheDialogs();
     void sharedChoicesReadAsTheDialogs_data();
     void sharedChoicesReadAsTheDialogs();
+    void settingsAreNamedAsInTheDialogs_data();
+    void settingsAreNamedAsInTheDialogs();
 };
 
 void tst_RowsAsDialogs::initTestCase()
@@ -350,6 +356,69 @@ void tst_RowsAsDialogs::sharedChoicesReadAsTheDialogs()
     QVERIFY(choices->count() > 1);
     for (int value = 0; value < choices->count(); ++value)
         QCOMPARE(choices->itemText(value), ViewTree::optionText(value, list));
+}
+
+void tst_RowsAsDialogs::settingsAreNamedAsInTheDialogs_data()
+{
+    QTest::addColumn<QString>("qm");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("context"); // the dialog's form
+    QTest::addColumn<QString>("label");   // beside its box
+    QTest::addColumn<QStringList>("row"); // the tree's labels
+    const char *const ac = "AircondictionSettingWidget_knx";
+    const char *const hvac = "ThermostatSettingDialog";
+    const struct
+    {
+        const char *window;
+        const char *context;
+        const char *label;
+        QStringList row;
+    } named[] = {
+        {"air condition knx", ac, "unit:", {"Temperature setting", "unit:"}},
+        {"air condition knx", ac, "auto switching:", {"Temperature setting", "auto switching:"}},
+        {"air condition knx", ac, "interval time:", {"Temperature setting", "interval time:"}},
+        {"air condition knx", ac, "correction:", {"Temperature setting", "correction:"}},
+        {"thermostat", hvac, "Auto Switching", {"Initial", "Auto switching"}},
+        {"thermostat", hvac, "Interval Time", {"Initial", "Interval time"}},
+    };
+    for (const Language &language : Languages) {
+        for (const auto &entry : named) {
+            QTest::addRow("%s, %s %s", language.name, entry.window, entry.label)
+                << language.qm << entry.window << entry.context << entry.label << entry.row;
+        }
+    }
+}
+
+// A setting the tree and the control's dialog both show goes by one name in each language:
+// the German air condition read "Automatisch umschalten" in its dialog and "Automatisch
+// wechseln" in the tree. Capitals and a closing colon may differ.
+void tst_RowsAsDialogs::settingsAreNamedAsInTheDialogs()
+{
+    QFETCH(QString, qm);
+    QFETCH(QString, window);
+    QFETCH(QString, context);
+    QFETCH(QString, label);
+    QFETCH(QStringList, row);
+    const Testing::Translation translation(qm);
+    QVERIFY(translation.loaded());
+    QWidget *dialog = windows().value(window)();
+    const QString dialogName = QCoreApplication::translate(context.toLatin1().constData(), label.toUtf8().constData());
+    const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+    QVERIFY2(std::any_of(labels.cbegin(), labels.cend(),
+                         [&dialogName](const QLabel *shown) { return shown->text() == dialogName; }),
+             qPrintable(QStringLiteral("the dialog shows no label \"%1\"").arg(dialogName)));
+
+    QObject owner;
+    ProbeTree tree(Knx);
+    Aircondiction ac = airCondition(Knx);
+    Thermostat_S hvac = thermostat();
+    if (window == QLatin1String("thermostat"))
+        tree.showRecord(&owner, hvac);
+    else
+        tree.showRecord(&owner, ac);
+    static const QRegularExpression closingColon(QStringLiteral("[:\\x{FF1A}\\s]+$"));
+    const auto name = [](QString text) { return text.remove(closingColon).toCaseFolded(); };
+    QCOMPARE(name(treeRow(tree, row)->text(0)), name(dialogName));
 }
 
 QTEST_MAIN(tst_RowsAsDialogs)
