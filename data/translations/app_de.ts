@@ -384,7 +384,7 @@ Seite löschen?</translation>
         <translation>Die Länge eines Vorhangs auf der Seite „%1“ ist nicht das eine Byte, das seine Tastenart, der Schieberegler, sendet. Wählen Sie im Eigenschaftenfenster als Tastenart zuerst Tasten und dann wieder den Schieberegler, und speichern Sie dann erneut.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>A control on page %1 holds a value its length cannot carry. Put the value or the length right in the property tree, then save again.</source>
         <translation>Ein Steuerelement auf Seite %1 enthält einen Wert, den seine Länge nicht aufnehmen kann. Korrigieren Sie den Wert oder die Länge im Eigenschaftenfenster und speichern Sie dann erneut.</translation>
     </message>

@@ -384,7 +384,7 @@ Delete the page?</source>
         <translation>页面“%1”上一个窗帘的长度不是其按键类型（滑条）发送的 1 字节。请在属性窗口中先将其按键类型选为按键，再选回滑条，然后重新保存。</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>A control on page %1 holds a value its length cannot carry. Put the value or the length right in the property tree, then save again.</source>
         <translation>页面 %1 上的一个控件含有其长度无法容纳的值。请在属性窗口中更正该值或长度，然后重新保存。</translation>
     </message>

@@ -313,7 +313,7 @@
         <translation>Das Einsetzen von %1, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %2 gewählt hatten, wurde selbst abgebrochen, und die Kopie seiner Datenbank %3 ist verloren.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>the project before that save</source>
         <translation>das Projekt vor diesem Speichervorgang</translation>
     </message>
@@ -375,18 +375,18 @@
         <translation>Das Protokoll %1 bleibt, bis das Laufwerk wieder beschreibbar ist: %2: %3.</translation>
     </message>
     <message>
-        <location line="-270"/>
+        <location line="-271"/>
         <source>The folder on the drive is a copy of the project on this computer: remove %1 from the drive, once you have kept what you need of it, and copy again.</source>
         <translation>Der Ordner auf dem Laufwerk ist eine Kopie des Projekts auf diesem Computer: Entfernen Sie %1 vom Laufwerk, sobald Sie behalten haben, was Sie davon brauchen, und kopieren Sie erneut.</translation>
     </message>
     <message>
         <location line="-364"/>
-        <location line="+521"/>
+        <location line="+522"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>Ein Abbruch auf einer Karte oder einem Stick kann Dateien aus dem Verzeichnis verschwinden lassen: Prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die sie zurückbringen kann, und öffnen Sie das Projekt erneut. Andernfalls öffnen Sie eine Kopie des Projekts.</translation>
     </message>
     <message>
-        <location line="-458"/>
+        <location line="-459"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -445,7 +445,7 @@ Dies sind die Kopien, die dieser Speichervorgang geschrieben hat:
 %2</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>What is left of them stays where it is: %1. To use such a copy, close the project, give the copy the name of its file and open the project again.</source>
         <translation>Was von ihnen übrig ist, bleibt, wo es ist: %1. Um eine solche Kopie zu verwenden, schließen Sie das Projekt, geben Sie der Kopie den Namen ihrer Datei und öffnen Sie das Projekt erneut.</translation>
     </message>

@@ -312,7 +312,7 @@
         <translation>%2 中工程的一次保存被中断后，您选择了%1；将其放到位的过程本身也被中断，且其数据库 %3 的副本已丢失。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>the project before that save</source>
         <translation>该次保存之前的工程</translation>
     </message>
@@ -374,18 +374,18 @@
         <translation>在驱动器可写之前，日志 %1 将保留：%2：%3。</translation>
     </message>
     <message>
-        <location line="-270"/>
+        <location line="-271"/>
         <source>The folder on the drive is a copy of the project on this computer: remove %1 from the drive, once you have kept what you need of it, and copy again.</source>
         <translation>驱动器上的文件夹是本计算机上项目的副本：请在保留所需内容后从驱动器上删除 %1，然后重新复制。</translation>
     </message>
     <message>
         <location line="-364"/>
-        <location line="+521"/>
+        <location line="+522"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>存储卡或U盘上的中断可能使文件从其目录中隐藏：请用系统的磁盘检查检查该驱动器，它可能找回这些文件，然后重新打开项目。否则请打开该项目的副本。</translation>
     </message>
     <message>
-        <location line="-458"/>
+        <location line="-459"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -444,7 +444,7 @@ These are the copies that save wrote:
 %2</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>What is left of them stays where it is: %1. To use such a copy, close the project, give the copy the name of its file and open the project again.</source>
         <translation>它们剩下的部分保留在原处：%1。如需使用这样的副本，请关闭工程，将该副本改为其文件的名称，然后再次打开工程。</translation>
     </message>

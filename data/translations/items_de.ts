@@ -495,7 +495,7 @@ Adr.:%1</translation>
 <context>
     <name>CurtainUI</name>
     <message>
-        <location filename="../../items/curtainui.cpp" line="+266"/>
+        <location filename="../../items/curtainui.cpp" line="+279"/>
         <source>type:curtain</source>
         <translation>Typ: Vorhang</translation>
     </message>
@@ -518,7 +518,7 @@ Adr.:%1</translation>
 <context>
     <name>CustomUI</name>
     <message>
-        <location filename="../../items/customui.cpp" line="+124"/>
+        <location filename="../../items/customui.cpp" line="+125"/>
         <source>type:customize</source>
         <translation>Typ: Benutzerdefiniert</translation>
     </message>
@@ -541,7 +541,7 @@ Adr.:%1</translation>
 <context>
     <name>DimmingUI</name>
     <message>
-        <location filename="../../items/dimmingui.cpp" line="+160"/>
+        <location filename="../../items/dimmingui.cpp" line="+164"/>
         <source>type:dimming</source>
         <translation>Typ: Dimmer</translation>
     </message>
@@ -667,7 +667,7 @@ Adr.:%1</translation>
 <context>
     <name>SceneUI</name>
     <message>
-        <location filename="../../items/sceneui.cpp" line="+106"/>
+        <location filename="../../items/sceneui.cpp" line="+107"/>
         <source>type:scene</source>
         <translation>Typ: Szene</translation>
     </message>
@@ -685,7 +685,7 @@ Adr.:%1</translation>
 <context>
     <name>SwitchUI</name>
     <message>
-        <location filename="../../items/switchui.cpp" line="+115"/>
+        <location filename="../../items/switchui.cpp" line="+116"/>
         <source>type:switch</source>
         <translation>Typ: Schalter</translation>
     </message>

@@ -495,7 +495,7 @@ Addr:%1</source>
 <context>
     <name>CurtainUI</name>
     <message>
-        <location filename="../../items/curtainui.cpp" line="+266"/>
+        <location filename="../../items/curtainui.cpp" line="+279"/>
         <source>type:curtain</source>
         <translation>类型：窗帘</translation>
     </message>
@@ -518,7 +518,7 @@ Addr:%1</source>
 <context>
     <name>CustomUI</name>
     <message>
-        <location filename="../../items/customui.cpp" line="+124"/>
+        <location filename="../../items/customui.cpp" line="+125"/>
         <source>type:customize</source>
         <translation>类型：自定义</translation>
     </message>
@@ -541,7 +541,7 @@ Addr:%1</source>
 <context>
     <name>DimmingUI</name>
     <message>
-        <location filename="../../items/dimmingui.cpp" line="+160"/>
+        <location filename="../../items/dimmingui.cpp" line="+164"/>
         <source>type:dimming</source>
         <translation>类型：调光</translation>
     </message>
@@ -667,7 +667,7 @@ Addr:%1</source>
 <context>
     <name>SceneUI</name>
     <message>
-        <location filename="../../items/sceneui.cpp" line="+106"/>
+        <location filename="../../items/sceneui.cpp" line="+107"/>
         <source>type:scene</source>
         <translation>类型：场景</translation>
     </message>
@@ -685,7 +685,7 @@ Addr:%1</source>
 <context>
     <name>SwitchUI</name>
     <message>
-        <location filename="../../items/switchui.cpp" line="+115"/>
+        <location filename="../../items/switchui.cpp" line="+116"/>
         <source>type:switch</source>
         <translation>类型：开关</translation>
     </message>

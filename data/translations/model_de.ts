@@ -502,7 +502,7 @@
 <context>
     <name>RecordDefaults</name>
     <message>
-        <location filename="../../model/recorddefaults.cpp" line="+46"/>
+        <location filename="../../model/recorddefaults.cpp" line="+59"/>
         <source>Switch</source>
         <translation>Schalter</translation>
     </message>
@@ -517,12 +517,12 @@
         <translation>Aktiv heller dimmen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Active dimming down</source>
         <translation>Aktiv dunkler dimmen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Dimming absolutely</source>
         <translation>Absolut dimmen</translation>
     </message>
@@ -537,7 +537,7 @@
         <translation>Vorhang</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Open</source>
         <translation>Auf</translation>
     </message>

@@ -502,7 +502,7 @@
 <context>
     <name>RecordDefaults</name>
     <message>
-        <location filename="../../model/recorddefaults.cpp" line="+46"/>
+        <location filename="../../model/recorddefaults.cpp" line="+59"/>
         <source>Switch</source>
         <translation>开关</translation>
     </message>
@@ -517,12 +517,12 @@
         <translation>主动调亮</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Active dimming down</source>
         <translation>主动调暗</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Dimming absolutely</source>
         <translation>绝对调光</translation>
     </message>
@@ -537,7 +537,7 @@
         <translation>窗帘</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Open</source>
         <translation>开</translation>
     </message>

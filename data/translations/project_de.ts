@@ -38,7 +38,7 @@
     </message>
     <message>
         <location line="+17"/>
-        <location line="+32"/>
+        <location line="+33"/>
         <location line="+36"/>
         <location line="+5"/>
         <location line="+138"/>
@@ -94,13 +94,13 @@
         <translation>Projekt %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-218"/>
+        <location line="-219"/>
         <source>Project not found</source>
         <translation>Projekt nicht gefunden</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+463"/>
+        <location line="+464"/>
         <source>Projects (*.prj)</source>
         <translation>Projekte (*.prj)</translation>
     </message>

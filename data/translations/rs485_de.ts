@@ -66,37 +66,37 @@
     <message>
         <location filename="../../rs485/rs485telegrams.cpp" line="+21"/>
         <location line="+20"/>
-        <location line="+104"/>
+        <location line="+101"/>
         <location line="+107"/>
         <source>Open message:</source>
         <translation>Telegramm Ein:</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-225"/>
         <location line="+20"/>
-        <location line="+104"/>
+        <location line="+101"/>
         <location line="+107"/>
         <source>Feedback message(open):</source>
         <translation>Rückmeldung (Ein):</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-225"/>
         <location line="+20"/>
-        <location line="+104"/>
+        <location line="+101"/>
         <location line="+107"/>
         <source>Close message:</source>
         <translation>Telegramm Aus:</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-225"/>
         <location line="+20"/>
-        <location line="+104"/>
+        <location line="+101"/>
         <location line="+107"/>
         <source>Feedback message(close):</source>
         <translation>Rückmeldung (Aus):</translation>
     </message>
     <message>
-        <location line="-208"/>
+        <location line="-205"/>
         <source>Dimming up message:</source>
         <translation>Telegramm Heller:</translation>
     </message>
@@ -111,7 +111,7 @@
         <translation>Telegramm Dunkler:</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+55"/>
         <source>Cool mode message:</source>
         <translation>Telegramm Modus Kühlen:</translation>
     </message>
@@ -131,7 +131,7 @@
         <translation>Rückmeldung (Modus Heizen):</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-61"/>
         <source>Absolute dimming message:</source>
         <translation>Telegramm Absolutwert:</translation>
     </message>
@@ -141,19 +141,19 @@
         <translation>Rückmeldung (Absolutwert):</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Open message:</source>
         <comment>curtain</comment>
         <translation>Telegramm Auf:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Close message:</source>
         <comment>curtain</comment>
         <translation>Telegramm Zu:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Stop message:</source>
         <comment>curtain</comment>
         <translation>Telegramm Stopp:</translation>
@@ -405,7 +405,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../rs485/rs485telegrams.cpp" line="-284"/>
+        <location filename="../../rs485/rs485telegrams.cpp" line="-281"/>
         <location line="+20"/>
         <source>send message(open): </source>
         <translation>Sendetelegramm (Ein): </translation>
@@ -413,29 +413,29 @@
     <message>
         <location line="-17"/>
         <location line="+20"/>
-        <location line="+104"/>
+        <location line="+101"/>
         <location line="+107"/>
         <source>feedback message(open):</source>
         <translation>Rückmeldetelegramm (Ein):</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-225"/>
         <location line="+20"/>
-        <location line="+104"/>
+        <location line="+101"/>
         <location line="+107"/>
         <source>send message(close): </source>
         <translation>Sendetelegramm (Aus): </translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-225"/>
         <location line="+20"/>
-        <location line="+104"/>
+        <location line="+101"/>
         <location line="+107"/>
         <source>feedback message(close):</source>
         <translation>Rückmeldetelegramm (Aus):</translation>
     </message>
     <message>
-        <location line="-208"/>
+        <location line="-205"/>
         <source>send message(dimming up):</source>
         <translation>Sendetelegramm (heller):</translation>
     </message>
@@ -460,19 +460,19 @@
         <translation>Rückmeldetelegramm (Absolutwert):</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>send message(open): </source>
         <comment>curtain</comment>
         <translation>Sendetelegramm (Auf): </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>send message(close): </source>
         <comment>curtain</comment>
         <translation>Sendetelegramm (Zu): </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>send message(stop): </source>
         <comment>curtain</comment>
         <translation>Sendetelegramm (Stopp): </translation>

@@ -66,37 +66,37 @@
     <message>
         <location filename="../../rs485/rs485telegrams.cpp" line="+21"/>
         <location line="+20"/>
-        <location line="+104"/>
+        <location line="+101"/>
         <location line="+107"/>
         <source>Open message:</source>
         <translation>打开报文：</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-225"/>
         <location line="+20"/>
-        <location line="+104"/>
+        <location line="+101"/>
         <location line="+107"/>
         <source>Feedback message(open):</source>
         <translation>反馈报文(打开)：</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-225"/>
         <location line="+20"/>
-        <location line="+104"/>
+        <location line="+101"/>
         <location line="+107"/>
         <source>Close message:</source>
         <translation>关闭报文：</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-225"/>
         <location line="+20"/>
-        <location line="+104"/>
+        <location line="+101"/>
         <location line="+107"/>
         <source>Feedback message(close):</source>
         <translation>反馈报文(关闭)：</translation>
     </message>
     <message>
-        <location line="-208"/>
+        <location line="-205"/>
         <source>Dimming up message:</source>
         <translation>调亮报文：</translation>
     </message>
@@ -111,7 +111,7 @@
         <translation>调暗报文：</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+55"/>
         <source>Cool mode message:</source>
         <translation>制冷模式报文：</translation>
     </message>
@@ -131,7 +131,7 @@
         <translation>反馈报文(制热模式)：</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-61"/>
         <source>Absolute dimming message:</source>
         <translation>绝对调光报文：</translation>
     </message>
@@ -141,19 +141,19 @@
         <translation>反馈报文(绝对调光)：</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Open message:</source>
         <comment>curtain</comment>
         <translation>开报文：</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Close message:</source>
         <comment>curtain</comment>
         <translation>关报文：</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Stop message:</source>
         <comment>curtain</comment>
         <translation>停报文：</translation>
@@ -405,7 +405,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../rs485/rs485telegrams.cpp" line="-284"/>
+        <location filename="../../rs485/rs485telegrams.cpp" line="-281"/>
         <location line="+20"/>
         <source>send message(open): </source>
         <translation>发送报文(打开)： </translation>
@@ -413,29 +413,29 @@
     <message>
         <location line="-17"/>
         <location line="+20"/>
-        <location line="+104"/>
+        <location line="+101"/>
         <location line="+107"/>
         <source>feedback message(open):</source>
         <translation>反馈报文(打开)：</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-225"/>
         <location line="+20"/>
-        <location line="+104"/>
+        <location line="+101"/>
         <location line="+107"/>
         <source>send message(close): </source>
         <translation>发送报文(关闭)： </translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-225"/>
         <location line="+20"/>
-        <location line="+104"/>
+        <location line="+101"/>
         <location line="+107"/>
         <source>feedback message(close):</source>
         <translation>反馈报文(关闭)：</translation>
     </message>
     <message>
-        <location line="-208"/>
+        <location line="-205"/>
         <source>send message(dimming up):</source>
         <translation>发送报文(调亮)：</translation>
     </message>
@@ -460,19 +460,19 @@
         <translation>反馈报文(绝对调光)：</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>send message(open): </source>
         <comment>curtain</comment>
         <translation>发送报文(开)： </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>send message(close): </source>
         <comment>curtain</comment>
         <translation>发送报文(关)： </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>send message(stop): </source>
         <comment>curtain</comment>
         <translation>发送报文(停)： </translation>

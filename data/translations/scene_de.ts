@@ -19,12 +19,12 @@
     <message>
         <location filename="../../scene/graphicsscene.cpp" line="+320"/>
         <location line="+8"/>
-        <location line="+315"/>
+        <location line="+317"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location line="-326"/>
+        <location line="-328"/>
         <source>This page already holds a control that fills the page.
 Please add another page for it.</source>
         <translation>Diese Seite enthält bereits ein Steuerelement, das die ganze Seite füllt.
@@ -45,7 +45,7 @@ Use it on a KNX panel.</source>
 Verwenden Sie es auf einem KNX-Panel.</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+210"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -91,7 +91,7 @@ Verwenden Sie es auf einem KNX-Panel.</translation>
 <context>
     <name>SecondUI</name>
     <message>
-        <location filename="../../scene/secondui.cpp" line="+127"/>
+        <location filename="../../scene/secondui.cpp" line="+126"/>
         <source>open</source>
         <translation>Öffnen</translation>
     </message>

@@ -19,12 +19,12 @@
     <message>
         <location filename="../../scene/graphicsscene.cpp" line="+320"/>
         <location line="+8"/>
-        <location line="+315"/>
+        <location line="+317"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-326"/>
+        <location line="-328"/>
         <source>This page already holds a control that fills the page.
 Please add another page for it.</source>
         <translation>此页面已有一个占满整页的控件。
@@ -45,7 +45,7 @@ Use it on a KNX panel.</source>
 请在 KNX 面板上使用它。</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+210"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
@@ -91,7 +91,7 @@ Use it on a KNX panel.</source>
 <context>
     <name>SecondUI</name>
     <message>
-        <location filename="../../scene/secondui.cpp" line="+127"/>
+        <location filename="../../scene/secondui.cpp" line="+126"/>
         <source>open</source>
         <translation>打开</translation>
     </message>
