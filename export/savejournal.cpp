@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QtEndian>
 
@@ -152,6 +153,44 @@ bool parseEntry(const QByteArray &line, SaveJournal::Entry *entry)
     return isInsideName(entry->name);
 }
 
+bool sameRecord(const SaveJournal::Entry &a, const SaveJournal::Entry &b)
+{
+    return a.kind == b.kind && a.size == b.size && a.checksum == b.checksum;
+}
+
+// The project and the entries of the whole lines of bytes, a journal of this program's that
+// cannot be read whole. Its seal cannot vouch for them, but each line holds a file's record
+// whole, and a copy read against it is one of the project the journal names, or none.
+void recordsIn(const QByteArray &bytes, SaveJournal::Keeps *keeps, QList<SaveJournal::Entry> *records)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeLast();
+    if (lines.isEmpty() || lines.takeFirst() != Heading)
+        return;
+    if (!lines.isEmpty() && lines.first().startsWith(KeepsKey + '\t')) {
+        const QByteArray kept = lines.takeFirst().mid(KeepsKey.size() + 1);
+        if (kept != BeforeKey && kept != WrittenKey)
+            return;
+        *keeps = kept == BeforeKey ? SaveJournal::Keeps::Before : SaveJournal::Keeps::Written;
+    }
+    // A journal from a drive can name thousands of files: each is looked up once.
+    QHash<QString, qsizetype> at;
+    QSet<QString> twice;
+    for (const QByteArray &line : std::as_const(lines)) {
+        SaveJournal::Entry entry;
+        if (!parseEntry(line, &entry))
+            continue;
+        const auto same = at.constFind(entry.name);
+        if (same == at.cend()) {
+            at.insert(entry.name, records->size());
+            records->append(entry);
+        } else if (!sameRecord(records->at(*same), entry)) {
+            twice.insert(entry.name);
+        }
+    }
+    records->removeIf([&twice](const SaveJournal::Entry &entry) { return twice.contains(entry.name); });
+}
+
 } // namespace
 
 QByteArray SaveJournal::format(const QList<Entry> &entries, Keeps keeps)
@@ -182,6 +221,8 @@ SaveJournal::Read SaveJournal::read(const QString &path)
     const auto notWhole = [&result, &bytes] {
         result.keeps = Keeps::Judged;
         result.names = namesIn(bytes);
+        result.records.clear();
+        recordsIn(bytes, &result.keeps, &result.records);
         return result;
     };
     if (bytes.size() > LongestJournal || bytes.size() < result.statedSize || !bytes.endsWith('\n'))

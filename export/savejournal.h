@@ -51,11 +51,17 @@ public:
     struct Read
     {
         Reading reading = Reading::Absent;
+        // For NotWhole: the project its whole records are of, where the line that names it is
+        // there whole.
         Keeps keeps = Keeps::Judged;
         QList<Entry> entries;
         // For NotWhole: the names of the lines that are there whole, for telling which file a
         // copy under a shortened staging name stands for; none is obeyed.
         QStringList names;
+        // For NotWhole: the entries whose lines are there whole below this program's heading,
+        // each file's once (a file named twice with two records has none), for judging its
+        // copies by what they hold; none is obeyed.
+        QList<Entry> records;
         // For NotWhole: the bytes read and the size the file system gives.
         qint64 bytesRead = 0;
         qint64 statedSize = 0;

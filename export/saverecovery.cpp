@@ -60,64 +60,6 @@ QString shownNames(const QStringList &names, const QString &separator = QStringL
     return NameList::shown(nativeNames(names), separator);
 }
 
-// The entries of folder, through the file seam, by name; false when the folder cannot be
-// listed whole. A folder that cannot be listed is never taken for an empty one: what it
-// holds may be the only copy of a file.
-bool entriesOf(const QString &folder, QFileInfoList *entries, QString *reason = nullptr)
-{
-    QStringList names;
-    if (!Platform::saveFiles().list(folder, &names, reason))
-        return false;
-    names.sort();
-    entries->clear();
-    for (const QString &name : std::as_const(names)) {
-        if (name != QLatin1String(".") && name != QLatin1String(".."))
-            entries->append(QFileInfo(folder + QLatin1Char('/') + name));
-    }
-    return true;
-}
-
-// The folders a save writes files into, none behind a link: the project folder, its
-// images folder and the folders in that. False where the images folder cannot be listed,
-// with *reason.
-bool saveFolders(const QString &projectDir, QStringList *folders, QString *reason = nullptr)
-{
-    *folders = QStringList{projectDir};
-    const QString images = projectDir + QStringLiteral("/images");
-    const QFileInfo info(images);
-    if (info.isSymLink() || !info.isDir())
-        return true;
-    folders->append(images);
-    QFileInfoList subFolders;
-    if (!entriesOf(images, &subFolders, reason))
-        return false;
-    for (const QFileInfo &sub : std::as_const(subFolders)) {
-        if (sub.isDir() && !sub.isSymLink())
-            folders->append(sub.filePath());
-    }
-    return true;
-}
-
-// Whether a and b hold the same bytes, a piece of a at a time against the same piece of b,
-// through the file seam. A record of size and CRC-32 that both match can still be shared
-// by two files.
-bool sameBytes(const QString &a, const QString &b)
-{
-    const qint64 size = QFileInfo(a).size();
-    if (QFileInfo(b).size() != size)
-        return false;
-    Platform::SaveFiles &files = Platform::saveFiles();
-    qint64 at = 0;
-    bool same = true;
-    const qint64 read = files.readPieces(a, 0, size + 1, [&](const char *data, qint64 length) {
-        const QByteArray other = files.read(b, length, at);
-        same = other.size() == length && std::memcmp(other.constData(), data, size_t(length)) == 0;
-        at += length;
-        return same;
-    });
-    return same && read == size;
-}
-
 } // namespace
 
 bool SaveRecovery::File::hasOld() const
@@ -180,46 +122,42 @@ QStringList SaveRecovery::changedFolders(const QString &projectDir, const QList<
 
 void SaveRecovery::look()
 {
+    QList<SaveJournal::Entry> entries;
+    entries.reserve(m_files.size());
+    for (const File &file : std::as_const(m_files))
+        entries.append(file.entry);
+    m_copies = CopyInventory::ofJournal(m_projectDir, entries, m_keeps);
+    // The project whose copies the records are of, and which the journal puts in place.
+    const CopyInventory::Project kept =
+        m_keeps == SaveJournal::Keeps::Before ? CopyInventory::Project::Before : CopyInventory::Project::Written;
+    const CopyInventory::Project other = CopyInventory::other(kept);
     for (File &file : m_files) {
-        file.targetThere = isPlainFile(file.target);
-        file.stagedThere = isPlainFile(file.staged);
-        file.newAtTarget = file.targetThere && SaveJournal::holdsNewFile(file.target, file.entry);
-        file.newStaged = file.stagedThere && SaveJournal::holdsNewFile(file.staged, file.entry);
-        // Both on the disk and both matching the record: the same file only where they hold
-        // the same bytes. The staged copy is the one the journal recorded, so where they
-        // differ the file at its own name is not the new one, and the staged copy never goes
-        // as its duplicate.
-        if (file.newAtTarget && file.newStaged && !sameBytes(file.target, file.staged))
-            file.newAtTarget = false;
-        if (file.entry.kind == SaveJournal::Kind::Add) {
-            // Nothing was there when the journal was written: whatever is there now and is
-            // not the new file goes before the new one comes in.
-            file.oldAtTarget = file.targetThere && !file.newAtTarget;
-            continue;
-        }
-        // Only the rename that sets the old file aside gives this name (the commit removes
-        // what an earlier save left under it before its journal is written).
-        file.oldAside = isPlainFile(file.aside);
-        // The old file stays at its own name until it is set aside, and so does a file the
-        // save rewrote byte for byte: matching the new one while its staged copy, whole,
-        // still waits, it was never moved in (a move takes the staged name). Beside a
-        // set-aside copy the file at its own name is the new one or neither.
-        file.oldAtTarget = file.targetThere && !file.oldAside && (!file.newAtTarget || file.newStaged);
-        file.neitherAtTarget = file.targetThere && file.oldAside && !file.newAtTarget;
+        const CopyInventory::File &copies = *m_copies.file(file.entry.name);
+        const bool add = file.entry.kind == SaveJournal::Kind::Add;
+        file.targetThere = copies.atName.there;
+        file.stagedThere = copies.waiting(kept).there;
+        file.newAtTarget = copies.atName.of(kept);
+        file.newStaged = copies.waiting(kept).of(kept);
+        // Nothing was there when a save's journal named a file it adds: whatever is there now
+        // and is not the new file goes before the new one comes in.
+        file.oldAside = !add && copies.waiting(other).there;
+        file.oldAtTarget = add ? file.targetThere && !file.newAtTarget : copies.atName.of(other);
+        file.neitherAtTarget = !add && copies.atName.unknown();
     }
 }
 
-QStringList SaveRecovery::notReadBack() const
+bool SaveRecovery::proven(const File &file, bool keepNew)
 {
-    QStringList names;
-    for (const File &file : m_files) {
-        const bool done = file.entry.kind == SaveJournal::Kind::Remove
-            ? !exists(file.target)
-            : SaveJournal::holdsNewFile(file.target, file.entry);
-        if (!done)
-            names << native(file.entry.name);
+    if (keepNew) {
+        return file.entry.kind == SaveJournal::Kind::Remove ? !exists(file.target)
+                                                            : SaveJournal::holdsNewFile(file.target, file.entry);
     }
-    return names;
+    // Undone, a file the save added is none of the project kept: its copy goes with the save.
+    if (file.entry.kind == SaveJournal::Kind::Add)
+        return true;
+    qint64 size = 0;
+    QByteArray checksum;
+    return isPlainFile(file.target) && SaveJournal::record(file.target, &size, &checksum);
 }
 
 bool SaveRecovery::syncFolders(QString *failed, QString *reason) const
@@ -290,10 +228,21 @@ bool SaveRecovery::completeMoves(QString *failed, QString *reason)
 {
     Platform::SaveFiles &files = Platform::saveFiles();
     const auto step = [failed](bool done, const File &file) { return stepDone(done, file, failed); };
+    bool moved = false;
+    // A chosen copy that does not read back in its place goes back to the name it waited
+    // under: nothing then passes for the chosen copy, and the other copy beside it, which may
+    // be the last whole one, is no leftover of a file at its name to any later open.
+    for (const File &file : std::as_const(m_lacking)) {
+        if (file.entry.kind != SaveJournal::Kind::Replace || !file.targetThere || file.stagedThere)
+            continue;
+        moved = true;
+        if (!step(files.rename(file.target, file.staged, reason), file))
+            return false;
+        m_movedBack << relativeName(m_projectDir, file.staged);
+    }
     // The old files aside first, as the commit does, so no new file is put over one; the
     // files to remove as well, which keeps them a sign of the cut-off save until the last
     // leftover goes.
-    bool moved = false;
     for (const File &file : std::as_const(m_files)) {
         // A file the save rewrote unchanged is old and new at once, and stays.
         if ((!file.oldAtTarget || file.newAtTarget) && !file.neitherAtTarget)
@@ -317,14 +266,22 @@ bool SaveRecovery::completeMoves(QString *failed, QString *reason)
     return true;
 }
 
-bool SaveRecovery::removeCopies(bool keepNew, QString *failed, QString *reason, bool *journalGone)
+bool SaveRecovery::removeCopies(bool keepNew, QStringList *unproven, QString *failed, QString *reason,
+                                bool *journalGone)
 {
     Platform::SaveFiles &files = Platform::saveFiles();
     *journalGone = false;
+    // No copy goes before every file at its name is shown to be a whole copy of the project
+    // kept: a file put in place cut short (a tear on a FAT drive) or unreadable (a worn card)
+    // would otherwise lose the copy that is still whole.
+    for (const File &file : std::as_const(m_files)) {
+        if (!proven(file, keepNew))
+            *unproven << native(file.entry.name);
+    }
+    if (!unproven->isEmpty())
+        return false;
     for (const File &file : std::as_const(m_files)) {
         QStringList gone{file.staged, file.stagedJournal};
-        // Undone, every old file is back at its own name. Completed, settle has read every
-        // new one back where it stands before its old copy goes.
         if (keepNew)
             gone << file.aside;
         for (const QString &path : std::as_const(gone)) {
@@ -520,216 +477,191 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
     // The names are on the disk before anything that would settle them again goes.
     if (!syncFolders(&failed, &reason))
         return unfinished(false);
-    if (!undoing) {
-        // No old copy goes before the file at its name is shown to be the new one.
-        const QStringList unread = notReadBack();
-        if (!unread.isEmpty()) {
-            qCWarning(lcExport) << "completed files that do not read back:" << NameList::logged(unread);
-            *told = cutOff + QLatin1Char(' ')
-                + (chosen ? tr("Once in place, these files do not read back as they were when you chose: %1. Nothing "
-                               "more was changed, and their other copies were kept.")
-                          : tr("That save was being completed, but once in place these files do not read back as it "
-                               "wrote them: %1. Nothing more was changed, and the copies from before that save were "
-                               "kept."))
-                      .arg(shownNames(unread, QStringLiteral(", ")))
-                + QLatin1Char(' ') + diskCheck();
-            return Outcome::Refused;
-        }
-    }
+    QStringList unproven;
     bool journalGone = false;
-    if (!removeCopies(!undoing, &failed, &reason, &journalGone))
+    if (removeCopies(!undoing, &unproven, &failed, &reason, &journalGone))
+        return Outcome::Settled;
+    if (unproven.isEmpty())
         return unfinished(journalGone);
-    return Outcome::Settled;
+    qCWarning(lcExport) << "settled files that do not read back:" << NameList::logged(unproven);
+    const QString shown = shownNames(unproven, QStringLiteral(", "));
+    *told = cutOff + QLatin1Char(' ')
+        + (undoing ? tr("That save was being undone, but once put back these files cannot be read whole: %1. Nothing "
+                        "more was changed, and the copies that save wrote were kept.")
+                         .arg(shown)
+               : chosen
+               ? tr("Once in place, these files do not read back as they were when you chose: %1. Nothing more "
+                    "was changed, and their other copies were kept.")
+                     .arg(shown)
+               : tr("That save was being completed, but once in place these files do not read back as it wrote "
+                    "them: %1. Nothing more was changed, and the copies from before that save were kept.")
+                     .arg(shown))
+        + QLatin1Char(' ') + diskCheck();
+    return Outcome::Refused;
 }
 
 void SaveRecovery::removeLeftovers(const QString &projectDir)
 {
     // A folder that cannot be listed keeps whatever it holds.
-    QStringList folders;
-    saveFolders(projectDir, &folders);
-    for (const QString &folder : std::as_const(folders)) {
-        QFileInfoList entries;
-        if (!entriesOf(folder, &entries))
+    CopyInventory copies;
+    QString unlisted;
+    if (!CopyInventory::listed(projectDir, {}, SaveJournal::Keeps::Judged, {}, &copies, &unlisted, nullptr))
+        return;
+    // Without a journal, a save had not begun its commit: what it staged goes where its file
+    // stands at its own name. A set-aside copy is no such leftover (a commit removes those
+    // before its journal), nor is a staged copy beside one: a settle or a choice left them as
+    // the last whole copies of their files, and named them.
+    Platform::SaveFiles &files = Platform::saveFiles();
+    for (const CopyInventory::File &file : copies.files()) {
+        if (!file.atName.there || file.aside.there)
             continue;
-        QSet<QString> names;
-        bool staging = false;
-        for (const QFileInfo &entry : std::as_const(entries)) {
-            if (entry.isDir())
-                continue;
-            names.insert(entry.fileName());
-            staging = staging || SaveStaging::isStagingName(entry.fileName());
+        for (const CopyInventory::Copy *copy : {&file.staged, &file.stagedJournal}) {
+            if (copy->there)
+                files.remove(copy->path, nullptr);
         }
-        // Most folders hold nothing a save left; each file's staging names ask the file
-        // system for its longest name.
-        if (!staging)
-            continue;
-        // The staging names of the files that are there: only those are known as a save's.
-        QSet<QString> leftovers;
-        for (const QFileInfo &entry : std::as_const(entries)) {
-            if (!entry.isFile() || entry.isSymLink())
-                continue;
-            const QString staged = SaveStaging::stagedName(entry.filePath());
-            const QStringList beside{staged, SaveStaging::replacedName(entry.filePath()), sqliteJournal(staged)};
-            for (const QString &path : beside) {
-                if (names.contains(QFileInfo(path).fileName()))
-                    leftovers.insert(path);
-            }
-        }
-        // Written under a staging name of its own before it is linked.
-        if (folder == projectDir) {
-            const QString journal = SaveStaging::stagedName(SaveStaging::journalPath(projectDir));
-            if (names.contains(QFileInfo(journal).fileName()))
-                leftovers.insert(journal);
-        }
-        for (const QString &path : std::as_const(leftovers))
-            Platform::saveFiles().remove(path, nullptr);
     }
+    for (const QString &path : copies.debris())
+        files.remove(path, nullptr);
 }
 
-bool SaveRecovery::listCopies(const QString &projectDir, const QStringList &journalNames, Verdict *verdict,
-                              QString *unlisted, QString *reason)
+void SaveRecovery::judgeOffers(Verdict *verdict, bool caution)
 {
-    const QString journal = SaveStaging::journalPath(projectDir);
-    const QString journalStaged = SaveStaging::stagedName(journal);
-    QStringList folders;
-    if (!saveFolders(projectDir, &folders, reason)) {
-        *unlisted = projectDir + QStringLiteral("/images");
-        return false;
-    }
-    // The files a copy under a shortened name may stand for: those there, and those the
-    // journal still names, by folder.
-    QHash<QString, QStringList> named;
-    for (const QString &name : journalNames) {
-        const QString path = projectDir + QLatin1Char('/') + name;
-        named[QFileInfo(path).path()].append(path);
-    }
-    for (const QString &folder : std::as_const(folders)) {
-        QFileInfoList entries;
-        if (!entriesOf(folder, &entries, reason)) {
-            *unlisted = folder;
-            return false;
-        }
-        QStringList candidates = named.value(folder);
-        QStringList copies;
-        for (const QFileInfo &entry : std::as_const(entries)) {
-            const QString name = entry.fileName();
-            // A save writes files, never links: a link is no copy of anything it wrote.
-            if (!entry.isFile() || entry.isSymLink() || entry.filePath() == journal)
-                continue;
-            if (!SaveStaging::isStagingName(name)) {
-                candidates << entry.filePath();
-                continue;
-            }
-            // Neither is a copy of a project file: SQLite's journal of a staged database is of
-            // no use without a whole journal of the save, nor is a journal never linked.
-            if (entry.filePath() == journalStaged || name.endsWith(QLatin1String(".saving-journal"))) {
-                Platform::saveFiles().remove(entry.filePath(), nullptr);
-                continue;
-            }
-            copies << entry.filePath();
-        }
-        for (const QString &copy : std::as_const(copies)) {
-            const QString relative = relativeName(projectDir, copy);
-            (copy.endsWith(QLatin1String(".replaced")) ? verdict->older : verdict->written).append(relative);
-            const QString file = SaveStaging::fileOfCopy(copy, candidates);
-            if (file.isEmpty())
-                verdict->unmatched << relative;
-            else
-                verdict->fileOf.insert(relative, relativeName(projectDir, file));
-        }
-    }
-    return true;
-}
-
-QMap<QString, SaveRecovery::Copies> SaveRecovery::copiesByFile(const Verdict &kept)
-{
-    QMap<QString, Copies> copies;
-    for (const QString &copy : kept.older) {
-        const QString file = kept.fileOf.value(copy);
-        if (!file.isEmpty())
-            copies[file].older = copy;
-    }
-    for (const QString &copy : kept.written) {
-        const QString file = kept.fileOf.value(copy);
-        if (!file.isEmpty())
-            copies[file].written = copy;
-    }
-    return copies;
-}
-
-void SaveRecovery::judgeOffers(const QString &projectDir, Verdict *verdict)
-{
-    // Every save writes the project's database, and no project is one without it: a project
-    // whose database has no copy left is not whole. What is said here follows the lists of
-    // copies, on a line of its own.
+    using Project = CopyInventory::Project;
+    const CopyInventory &copies = verdict->copies;
+    const QString projectDir = copies.projectDir();
+    // Every save writes the project's database, and no project is one without it. What is
+    // said here follows the lists of copies, on a line of its own.
     const QString database = QString::fromLatin1(DatabaseName);
-    bool older = false;
-    bool written = false;
-    for (const QString &copy : std::as_const(verdict->older))
-        older = older || verdict->fileOf.value(copy) == database;
-    for (const QString &copy : std::as_const(verdict->written))
-        written = written || verdict->fileOf.value(copy) == database;
-    const bool there = isPlainFile(projectDir + QLatin1Char('/') + database);
-    // At its own name stands the database from before that save while its new copy still
-    // waits, and the new one once its old copy is aside; with no copy of it left, the one
-    // that save wrote, whose old copy the commit removed.
-    const bool beforeWhole = older || (there && written);
-    const bool writtenWhole = written || (there && older) || (there && !older && !written);
+    const CopyInventory::File *data = copies.file(database);
+    const bool beforeHasData = data && data->copyOf(Project::Before);
+    const bool writtenHasData = data && data->copyOf(Project::Written);
+    const bool dataAtName = data && data->atName.there;
     // Nothing of that save waiting with its database in place: every new file may be in
-    // place, and the commit may have begun to remove the old copies. A database whose new
-    // copy has no name (a cut inside its move on a FAT drive) shows the commit never got
-    // that far.
-    verdict->beforeOffered = beforeWhole && (!verdict->written.isEmpty() || !there);
-    verdict->writtenOffered = writtenWhole;
+    // place, and the commit may have begun to remove the old copies, which a file no record
+    // is left of does not show. A database whose new copy has no name (a cut inside its move
+    // on a FAT drive) shows the commit never got that far. Where that save's database has no
+    // copy, the project before it is still offered: there is no other way on.
+    const bool mayBeRemoved = caution && verdict->written.isEmpty() && dataAtName;
+    verdict->beforeOffered = beforeHasData && (!mayBeRemoved || !writtenHasData);
+    verdict->writtenOffered = writtenHasData;
     if (!verdict->beforeOffered && !verdict->writtenOffered) {
         verdict->outcome = Outcome::Refused;
+        const bool something = data && (data->atName.there || data->staged.there || data->aside.there);
         verdict->told += QLatin1Char('\n')
-            + tr("Neither the project before that save nor the one it wrote is whole: the project database %1 has "
-                 "no copy left. Nothing was changed.")
+            + (something ? tr("Neither the project before that save nor the one it wrote is whole: what stands under "
+                              "the names of the project database %1 is a copy of neither (cut short, or "
+                              "unreadable). Nothing was changed.")
+                         : tr("Neither the project before that save nor the one it wrote is whole: the project "
+                              "database %1 has no copy left. Nothing was changed."))
                   .arg(database);
         return;
     }
-    // A file with a copy of one project only and nothing at its own name: that save added
-    // or removed it, or a cut inside a rename on a FAT drive took its other copy. Nothing
-    // tells which, so the project without a copy of it is kept without it, and its copy of
-    // the other stays where it is.
-    QStringList withoutBefore;
-    QStringList withoutWritten;
-    const QMap<QString, Copies> copies = copiesByFile(*verdict);
-    for (auto it = copies.cbegin(); it != copies.cend(); ++it) {
-        if (isPlainFile(projectDir + QLatin1Char('/') + it.key()))
-            continue;
-        if (it->older.isEmpty())
-            withoutBefore << it->written;
-        if (it->written.isEmpty())
-            withoutWritten << it->older;
-    }
+    // The files each project has no copy of, by what stands at their own names: nothing, the
+    // other project's copy (which that project, kept, reads), or a copy of neither.
+    struct Lacking
+    {
+        QStringList nothing; // their copies that stay
+        QStringList other;
+        QStringList neither;
+        bool whole = true;
+    };
+    QStringList gone;
+    const auto lackingOf = [&copies, &projectDir, &gone](Project project) {
+        Lacking lacking;
+        for (const CopyInventory::File &file : copies.files()) {
+            if (file.copyOf(project))
+                continue;
+            if (!file.atName.there && file.copiesThere(projectDir).isEmpty()) {
+                // Named once, for both.
+                if (project == Project::Before)
+                    gone << file.name;
+            } else if (file.otherAtName(project))
+                lacking.other << file.name;
+            else if (file.atName.there)
+                lacking.neither << file.name;
+            else
+                lacking.nothing << file.copiesThere(projectDir);
+            // A file the save added is none of the project before it, one it removed none of the
+            // one it wrote: without it, that project is whole.
+            lacking.whole = lacking.whole && !file.belongsTo(project) && !file.atName.there;
+        }
+        return lacking;
+    };
+    const Lacking before = lackingOf(Project::Before);
+    const Lacking written = lackingOf(Project::Written);
     if (!verdict->beforeOffered) {
+        bool inPlace = true;
+        for (const CopyInventory::File &file : copies.files())
+            inPlace = inPlace && (!file.belongsTo(Project::Written) || file.atName.of(Project::Written));
         verdict->told += QLatin1Char('\n')
-            + (!beforeWhole ? tr("The project database %1 has no copy from before that save: only the project that "
-                                 "save wrote is whole.")
-                                  .arg(database)
-                   : withoutWritten.isEmpty()
+            + (!beforeHasData
+                   ? (written.whole ? tr("The project database %1 has no copy from before that save: only the "
+                                         "project that save wrote is whole.")
+                                    : tr("The project database %1 has no copy from before that save: only the "
+                                         "project that save wrote can be kept."))
+                         .arg(database)
+                   : inPlace && written.whole
                    ? tr("Every file that save wrote is in its place, and the copies from before it may already be "
                         "partly removed: only the project that save wrote is whole.")
                    : tr("Nothing that save wrote waits to be put in place, so the copies from before it may "
                         "already be partly removed: only the project that save wrote can be kept."));
     } else if (!verdict->writtenOffered) {
         verdict->told += QLatin1Char('\n')
-            + tr("The project database %1 has no copy that save wrote: only the project before that save is whole.")
+            + (before.whole && !mayBeRemoved
+                   ? tr("The project database %1 has no copy that save wrote: only the project before that save is "
+                        "whole.")
+                   : tr("The project database %1 has no copy that save wrote: only the project before that save can "
+                        "be kept."))
                   .arg(database);
     }
-    if (verdict->beforeOffered && !withoutBefore.isEmpty()) {
-        verdict->told += QLatin1Char('\n')
-            + tr("These files have no copy from before that save and nothing at their own names. Kept, the project "
-                 "before that save is without them, and these copies that save wrote stay where they are:\n%1")
-                  .arg(shownNames(withoutBefore));
+    if (verdict->beforeOffered) {
+        if (!before.nothing.isEmpty()) {
+            verdict->told += QLatin1Char('\n')
+                + tr("These files have no copy from before that save and nothing at their own names. Kept, the "
+                     "project before that save is without them, and these copies that save wrote stay where they "
+                     "are:\n%1")
+                      .arg(shownNames(before.nothing));
+        }
+        if (!before.other.isEmpty()) {
+            verdict->told += QLatin1Char('\n')
+                + tr("These files have no copy from before that save, and at their own names stand the copies that "
+                     "save wrote. Kept, the project before that save reads those:\n%1")
+                      .arg(shownNames(before.other));
+        }
+        if (!before.neither.isEmpty()) {
+            verdict->told += QLatin1Char('\n')
+                + tr("These files have no copy from before that save, and what stands at their own names is a copy "
+                     "of neither project (cut short, or unreadable). Kept, the project before that save reads "
+                     "those:\n%1")
+                      .arg(shownNames(before.neither));
+        }
     }
-    if (verdict->writtenOffered && !withoutWritten.isEmpty()) {
+    if (verdict->writtenOffered) {
+        if (!written.nothing.isEmpty()) {
+            verdict->told += QLatin1Char('\n')
+                + tr("These files have no copy that save wrote and nothing at their own names. Kept, the project "
+                     "that save wrote is without them, and these copies from before it stay where they are:\n%1")
+                      .arg(shownNames(written.nothing));
+        }
+        if (!written.other.isEmpty()) {
+            verdict->told += QLatin1Char('\n')
+                + tr("These files have no copy that save wrote, and at their own names stand their copies from "
+                     "before it. Kept, the project that save wrote reads those:\n%1")
+                      .arg(shownNames(written.other));
+        }
+        if (!written.neither.isEmpty()) {
+            verdict->told += QLatin1Char('\n')
+                + tr("These files have no copy that save wrote, and what stands at their own names is a copy of "
+                     "neither project (cut short, or unreadable). Kept, the project that save wrote reads "
+                     "those:\n%1")
+                      .arg(shownNames(written.neither));
+        }
+    }
+    if (!gone.isEmpty()) {
         verdict->told += QLatin1Char('\n')
-            + tr("These files have no copy that save wrote and nothing at their own names. Kept, the project that "
-                 "save wrote is without them, and these copies from before it stay where they are:\n%1")
-                  .arg(shownNames(withoutWritten));
+            + tr("These files have no copy left under any of their names: whichever project you keep is without "
+                 "them:\n%1")
+                  .arg(shownNames(gone));
     }
     if (!verdict->unmatched.isEmpty()) {
         verdict->told += QLatin1Char('\n')
@@ -739,13 +671,15 @@ void SaveRecovery::judgeOffers(const QString &projectDir, Verdict *verdict)
     }
 }
 
-bool SaveRecovery::offerCopies(const QString &projectDir, const QStringList &journalNames, Retry retry,
+bool SaveRecovery::offerCopies(const QString &projectDir, const QList<SaveJournal::Entry> &records,
+                               SaveJournal::Keeps keeps, const QStringList &names, Retry retry, bool caution,
                                Verdict *verdict, bool *none)
 {
     *none = false;
     QString unlisted;
     QString reason;
-    if (!listCopies(projectDir, journalNames, verdict, &unlisted, &reason)) {
+    CopyInventory copies;
+    if (!CopyInventory::listed(projectDir, records, keeps, names, &copies, &unlisted, &reason)) {
         // What it cannot see may be the only copy of a file: the journal stays with it.
         qCWarning(lcExport) << "a folder of" << projectDir << "cannot be listed:" << unlisted << reason;
         const QString told = verdict->told;
@@ -758,6 +692,30 @@ bool SaveRecovery::offerCopies(const QString &projectDir, const QStringList &jou
             + QLatin1Char(' ') + remedy(reason, unlisted, retry, Need::Read);
         return false;
     }
+    // Neither is a copy of a project file: SQLite's journal of a staged database is of no use
+    // without a whole journal of the save, nor is a journal never linked.
+    for (const CopyInventory::File &file : copies.files()) {
+        if (file.stagedJournal.there)
+            Platform::saveFiles().remove(file.stagedJournal.path, nullptr);
+    }
+    for (const QString &path : copies.debris())
+        Platform::saveFiles().remove(path, nullptr);
+    for (const CopyInventory::File &file : copies.files()) {
+        for (const CopyInventory::Copy *copy : {&file.aside, &file.staged}) {
+            if (!copy->there)
+                continue;
+            const QString relative = relativeName(projectDir, copy->path);
+            (copy == &file.aside ? verdict->older : verdict->written).append(relative);
+            verdict->fileOf.insert(relative, file.name);
+        }
+    }
+    for (const QString &copy : copies.unmatched()) {
+        (copy.endsWith(QLatin1String(".replaced")) ? verdict->older : verdict->written).append(copy);
+        verdict->unmatched << copy;
+    }
+    verdict->older.sort();
+    verdict->written.sort();
+    verdict->copies = copies;
     if (verdict->older.isEmpty() && verdict->written.isEmpty()) {
         *none = true;
         return true;
@@ -771,7 +729,7 @@ bool SaveRecovery::offerCopies(const QString &projectDir, const QStringList &jou
              "save wrote:\n%2")
               .arg(verdict->older.isEmpty() ? nothing : shownNames(verdict->older),
                    verdict->written.isEmpty() ? nothing : shownNames(verdict->written));
-    judgeOffers(projectDir, verdict);
+    judgeOffers(verdict, caution);
     if (retry == Retry::Copy) {
         verdict->told += QLatin1Char('\n')
             + tr("The folder on the drive is a copy of the project on this computer: remove %1 from the drive, "
@@ -798,10 +756,14 @@ SaveRecovery::Verdict SaveRecovery::recoverWithoutJournal(const QString &project
              "program or by an earlier version of this one. Nothing was undone or completed.")
               .arg(native(journal));
     bool none = false;
-    // Without the journal's records no copy can be told from the file it stands for: the
-    // user chooses (keep), and the journal stays with the copies until then, so no later
-    // open takes them for the leftovers of a save that finished.
-    if (!offerCopies(projectDir, read.names, retry, &verdict, &none) || !none)
+    // Without the journal's seal its lines cannot be obeyed: the user chooses (keep), and the
+    // journal stays with the copies until then, so no later open takes them for the leftovers
+    // of a save that finished. Each copy is judged against the records its whole lines keep.
+    // The journal of a choice, cut short, leaves no caution: a choice removes no copy before
+    // every file reads back.
+    if (!offerCopies(projectDir, read.records, read.keeps, read.names, retry, read.keeps == SaveJournal::Keeps::Judged,
+                     &verdict, &none)
+        || !none)
         return verdict;
     // Nothing it could have protected is left; gone, it no longer keeps saves out.
     Platform::SaveFiles &files = Platform::saveFiles();
@@ -824,19 +786,25 @@ SaveRecovery::Verdict SaveRecovery::recoverWithoutJournal(const QString &project
 SaveRecovery::Verdict SaveRecovery::askAgain(const QString &projectDir, const SaveJournal::Read &read, Retry retry)
 {
     // A cut inside the rename that was to put the chosen database in place (on a FAT drive it
-    // can leave the file under neither name), or a copy removed by hand. What the copies still
-    // make whole is offered as after the save, and the next choice is written in the place of
-    // this one.
-    qCWarning(lcExport) << "the chosen database is gone in" << projectDir << "asking again";
+    // can leave the file under neither name, or under its name cut short), a worn card, or a
+    // copy removed by hand. What the copies still make whole is offered, judged against the
+    // choice's records, and the next choice is written in the place of this one.
+    const QString database = QString::fromLatin1(DatabaseName);
+    const bool there = isPlainFile(projectDir + QLatin1Char('/') + database);
+    qCWarning(lcExport) << "the chosen database is" << (there ? "not whole" : "gone") << "in" << projectDir
+                        << "asking again";
     Verdict verdict;
-    verdict.told = tr("Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself "
-                      "cut off, and the copy of its database %3 is gone.")
-                       .arg(chosenProject(read.keeps), native(projectDir), QString::fromLatin1(DatabaseName));
+    verdict.told = (there ? tr("Putting %1 in place, as you chose after a save of the project in %2 was cut off, was "
+                               "itself cut off, and its database %3, once in place, does not read back as the copy "
+                               "you chose (cut short, or unreadable).")
+                          : tr("Putting %1 in place, as you chose after a save of the project in %2 was cut off, was "
+                               "itself cut off, and the copy of its database %3 is gone."))
+                       .arg(chosenProject(read.keeps), native(projectDir), database);
     QStringList names;
     for (const SaveJournal::Entry &entry : read.entries)
         names << entry.name;
     bool none = false;
-    if (offerCopies(projectDir, names, retry, &verdict, &none) && none) {
+    if (offerCopies(projectDir, read.entries, read.keeps, names, retry, false, &verdict, &none) && none) {
         // Obey asks again only where a copy waits under a staging name: with none left by now,
         // nothing is there to offer.
         verdict.outcome = Outcome::Refused;
@@ -850,26 +818,61 @@ QString SaveRecovery::chosenProject(SaveJournal::Keeps keeps)
     return keeps == SaveJournal::Keeps::Before ? tr("the project before that save") : tr("the project that save wrote");
 }
 
-QString SaveRecovery::withoutThem(const QString &projectDir, SaveJournal::Keeps keeps, const QStringList &files)
+QString SaveRecovery::withoutThem(const QString &projectDir, SaveJournal::Keeps keeps,
+                                  const QList<CopyInventory::File> &files, const QStringList &movedBack)
 {
+    const CopyInventory::Project kept =
+        keeps == SaveJournal::Keeps::Before ? CopyInventory::Project::Before : CopyInventory::Project::Written;
+    const SaveJournal::Keeps otherOne =
+        keeps == SaveJournal::Keeps::Before ? SaveJournal::Keeps::Written : SaveJournal::Keeps::Before;
+    QStringList without;
+    QStringList other;
+    QStringList neither;
     QStringList left;
-    for (const QString &name : files) {
-        const QString target = projectDir + QLatin1Char('/') + name;
-        for (const QString &path : {target, SaveStaging::replacedName(target), SaveStaging::stagedName(target)}) {
+    for (const CopyInventory::File &file : files) {
+        // Told as the folder is now: a chosen copy that went back to the name it waited under
+        // no longer stands at its file's.
+        if (!isPlainFile(file.atName.path))
+            without << file.name;
+        else if (file.otherAtName(kept))
+            other << file.name;
+        else
+            neither << file.name;
+        for (const QString &path : {file.aside.path, file.staged.path}) {
             if (isPlainFile(path))
                 left << relativeName(projectDir, path);
         }
     }
-    qCWarning(lcExport) << "kept without" << NameList::logged(files) << "left:" << NameList::logged(left);
-    QString told = tr("These files have no copy of %1, and the project is without them: %2.")
-                       .arg(chosenProject(keeps), shownNames(files, QStringLiteral(", ")));
-    if (!left.isEmpty()) {
-        told += QLatin1Char(' ')
-            + tr("What is left of them stays where it is: %1. To use such a copy, close the project, give the copy "
-                 "the name of its file and open the project again.")
-                  .arg(shownNames(left, QStringLiteral(", ")));
+    qCWarning(lcExport) << "kept without" << NameList::logged(without) << "reading the other's"
+                        << NameList::logged(other) << "reading neither's" << NameList::logged(neither)
+                        << "left:" << NameList::logged(left);
+    const QString separator = QStringLiteral(", ");
+    QStringList told;
+    if (!without.isEmpty()) {
+        told << tr("These files have no copy of %1, and the project is without them: %2.")
+                    .arg(chosenProject(keeps), shownNames(without, separator));
     }
-    return told;
+    if (!movedBack.isEmpty()) {
+        told << tr("Once in place, these copies did not read back as the ones you chose (cut short, or "
+                   "unreadable), and went back to the names they waited under: %1.")
+                    .arg(shownNames(movedBack, separator));
+    }
+    if (!other.isEmpty()) {
+        told << tr("These files have no copy of %1, and at their own names stand their copies of %2, which the "
+                   "project reads: %3.")
+                    .arg(chosenProject(keeps), chosenProject(otherOne), shownNames(other, separator));
+    }
+    if (!neither.isEmpty()) {
+        told << tr("These files have no copy of %1, and what stands at their own names is a copy of neither project "
+                   "(cut short, or unreadable), which the project reads: %2.")
+                    .arg(chosenProject(keeps), shownNames(neither, separator));
+    }
+    if (!left.isEmpty()) {
+        told << tr("What is left of them stays where it is: %1. To use such a copy, close the project, give the copy "
+                   "the name of its file and open the project again.")
+                    .arg(shownNames(left, separator));
+    }
+    return told.join(QLatin1Char(' '));
 }
 
 QString SaveRecovery::askedAgain(const QString &reason, const QString &folder)
@@ -898,36 +901,32 @@ SaveRecovery::Verdict SaveRecovery::keep(const QString &projectDir, const Verdic
                            .arg(native(projectDir), chosenProject(keeps));
         return verdict;
     }
-    // Each file with its copies. A file stands in its own place for the chosen project where
-    // it has no copy of that project but one of the other: the old file not yet set aside,
-    // or the new one moved in. With neither, the chosen project is without it, and its copy
-    // of the other stays: nothing tells a file that save added or removed from one whose
-    // other copy a cut took, and that copy may be the last of the file.
-    const QMap<QString, Copies> copies = copiesByFile(kept);
+    // Each file with its copies, as judged when the question was asked. A file stands in its
+    // own place for the chosen project where what stands there is a copy of it. With none,
+    // the chosen project is without it, and whatever it has stays: nothing tells a file that
+    // save added or removed from one whose other copy a cut took, and that copy may be the
+    // last of the file.
+    const CopyInventory::Project project = before ? CopyInventory::Project::Before : CopyInventory::Project::Written;
     QList<SaveJournal::Entry> entries;
     QStringList unreadable;
-    QStringList without;
-    for (auto it = copies.cbegin(); it != copies.cend(); ++it) {
-        const QString chosen = before ? it->older : it->written;
-        const QString target = projectDir + QLatin1Char('/') + it.key();
-        const QString holder = !chosen.isEmpty() ? projectDir + QLatin1Char('/') + chosen
-            : isPlainFile(target)                ? target
-                                                 : QString();
-        if (holder.isEmpty()) {
-            without << it.key();
+    QList<CopyInventory::File> without;
+    for (const CopyInventory::File &file : kept.copies.files()) {
+        const CopyInventory::Copy *holder = file.copyOf(project);
+        if (!holder) {
+            without << file;
             continue;
         }
         SaveJournal::Entry entry;
         entry.kind = SaveJournal::Kind::Replace;
-        entry.name = it.key();
-        if (!SaveJournal::record(holder, &entry.size, &entry.checksum)) {
-            unreadable << relativeName(projectDir, holder);
+        entry.name = file.name;
+        if (!SaveJournal::record(holder->path, &entry.size, &entry.checksum)) {
+            unreadable << relativeName(projectDir, holder->path);
             continue;
         }
         entries.append(entry);
     }
     qCWarning(lcExport) << "keeping" << chosenProject(keeps) << "in" << projectDir << "files:" << entries.size()
-                        << "without:" << NameList::logged(without) << "unreadable:" << NameList::logged(unreadable);
+                        << "without:" << without.size() << "unreadable:" << NameList::logged(unreadable);
     if (!unreadable.isEmpty()) {
         verdict.told = tr("These copies of %1 cannot be read whole: %2. Nothing was changed.")
                            .arg(chosenProject(keeps), shownNames(unreadable, QStringLiteral(", ")))
@@ -948,6 +947,20 @@ SaveRecovery::Verdict SaveRecovery::keep(const QString &projectDir, const Verdic
     if (!files.write(journal, SaveJournal::format(entries, keeps), &reason) || !files.sync(journal, &reason)
         || !files.sync(projectDir, &reason)) {
         qCWarning(lcExport) << "cannot write the choice to" << journal << reason;
+        // A choice that reads back whole may be on the disk or not: the next open carries it
+        // out where the drive kept it, and asks again where it did not. Told either way, so
+        // what the next open does agrees with what was said.
+        const SaveJournal::Read back = SaveJournal::read(journal);
+        if (back.reading == SaveJournal::Reading::Whole && back.keeps == keeps) {
+            verdict.told = tr("Your choice was written to %1, but the drive did not confirm that it is on the disk: "
+                              "%2. No copy was moved or removed yet.")
+                               .arg(native(journal), reason)
+                + QLatin1Char(' ')
+                + tr("Once the drive takes writes again (checked with the system's disk check after an error), open "
+                     "the project again: where the drive kept your choice, that open carries it out; otherwise it "
+                     "asks again which project to keep.");
+            return verdict;
+        }
         verdict.told =
             tr("Cannot write your choice to %1: %2. No copy was moved or removed.").arg(native(journal), reason)
             + QLatin1Char(' ') + askedAgain(reason, projectDir);
@@ -989,7 +1002,7 @@ SaveRecovery::Verdict SaveRecovery::recover(const QString &projectDir, Retry ret
 }
 
 SaveRecovery::Verdict SaveRecovery::obey(const QString &projectDir, const SaveJournal::Read &read, Retry retry,
-                                         bool resumed, const QStringList &without)
+                                         bool resumed, const QList<CopyInventory::File> &without)
 {
     Verdict verdict;
     const QString journal = SaveStaging::journalPath(projectDir);
@@ -1034,7 +1047,7 @@ SaveRecovery::Verdict SaveRecovery::obey(const QString &projectDir, const SaveJo
                                .arg(native(journal), NameList::shown(named));
         }
         if (!without.isEmpty()) {
-            const QString said = withoutThem(projectDir, read.keeps, without);
+            const QString said = withoutThem(projectDir, read.keeps, without, {});
             verdict.told = verdict.told.isEmpty() ? said : verdict.told + QLatin1Char('\n') + said;
         }
         QString failed;
@@ -1060,28 +1073,30 @@ SaveRecovery::Verdict SaveRecovery::obey(const QString &projectDir, const SaveJo
         removeLeftovers(projectDir);
         return verdict;
     }
-    QStringList lacking = without;
+    QList<CopyInventory::File> lacking = without;
     if (choice) {
         // A file with no copy of the chosen project (a cut inside the rename that was to put it
-        // in place can take its name on a FAT drive, or a hand removed it) keeps whatever it
-        // has, and the project goes on without it. A project is none without its database:
-        // the question comes back with what is whole.
+        // in place can take its name on a FAT drive, or leave it there cut short; a worn card;
+        // a hand that removed it) keeps whatever it has, and the project goes on without it. A
+        // project is none without its database: the question comes back with what is whole.
         const auto chosenGone = [](const File &file) {
             return file.entry.kind != SaveJournal::Kind::Replace || (!file.newAtTarget && !file.newStaged);
         };
         for (const File &file : std::as_const(recovery.m_files)) {
-            if (chosenGone(file))
-                lacking << file.entry.name;
+            if (!chosenGone(file))
+                continue;
+            if (file.entry.name == QLatin1String(DatabaseName))
+                return askAgain(projectDir, read, retry);
+            lacking << *recovery.m_copies.file(file.entry.name);
+            recovery.m_lacking << file;
         }
-        if (lacking.contains(QString::fromLatin1(DatabaseName)))
-            return askAgain(projectDir, read, retry);
         recovery.m_files.removeIf(chosenGone);
     }
     verdict.outcome = recovery.settle(&verdict.told);
     if (verdict.outcome == Outcome::Refused)
         return verdict;
     if (!lacking.isEmpty()) {
-        const QString said = withoutThem(projectDir, read.keeps, lacking);
+        const QString said = withoutThem(projectDir, read.keeps, lacking, recovery.m_movedBack);
         verdict.told = verdict.told.isEmpty() ? said : verdict.told + QLatin1Char('\n') + said;
     }
     // Whoever chose knows what comes; a later open that finishes the choice says so, and says
@@ -1092,7 +1107,6 @@ SaveRecovery::Verdict SaveRecovery::obey(const QString &projectDir, const SaveJo
             : chosenCutOff;
         verdict.told = verdict.told.isEmpty() ? said : said + QLatin1Char('\n') + verdict.told;
     }
-    if (verdict.outcome == Outcome::Settled)
-        removeLeftovers(projectDir);
+    // The settle removed every copy it proved needless; nothing else goes.
     return verdict;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "export/copyinventory.h"
 #include "export/savejournal.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -30,13 +30,21 @@
 // other one that is still whole, and only where neither the old nor the new copy of some
 // file is left does it refuse, changing nothing.
 //
-// Where a journal cannot be read whole, nothing tells a copy from the file it stands for,
-// and the user chooses between the project before that save and the one it wrote (keep).
-// The choice is written down as a journal of its own before any copy moves, with the record
-// of every copy of the chosen project, and carried out as a completion of a save is: by the
-// same steps, and at every later open until it is done. A choice only puts copies in place: a
-// file with no copy of the chosen project keeps whatever it has, and the project goes on
-// without it; where that file is the database, the user is asked again.
+// Where a journal cannot be read whole, its lines cannot be obeyed, and the user chooses
+// between the project before that save and the one it wrote (keep). Every copy is judged
+// once, in an inventory (CopyInventory), against the records the journal's whole lines still
+// keep, and by its name where none is left; what is offered and what is said of it follow
+// that inventory. The choice is written down as a journal of its own before any copy moves,
+// with the record of every copy of the chosen project, and carried out as a completion of a
+// save is: by the same steps, and at every later open until it is done. A choice only puts
+// copies in place: a file with no copy of the chosen project keeps whatever it has, and the
+// project goes on without it; where that file is the database, the user is asked again, from
+// what the choice's records prove.
+//
+// One step removes copies (removeCopies): it first proves that every file at its name is a
+// whole copy of the project kept, and removes nothing where one is not. No sweep removes more
+// than it proved: the leftovers of a save that never began its commit are its staged copies
+// beside files at their names, and no set-aside copy is ever one.
 class SaveRecovery
 {
     // Its texts are the staging's.
@@ -83,6 +91,8 @@ public:
         // is named in unmatched, and neither moved nor removed.
         QHash<QString, QString> fileOf;
         QStringList unmatched;
+        // For Kept: every copy of each file, judged; the choice is carried out from it.
+        CopyInventory copies;
     };
 
     // What the user can do again once what kept recovery from finishing is mended: open the
@@ -126,10 +136,6 @@ public:
     // reason (the system's words for why).
     static QString remedy(const QString &reason, const QString &folder, Retry retry = Retry::Open,
                           Need need = Need::Write);
-    // Removes what an interrupted save left beside the files it was writing: a file under
-    // a staging name whose own file is there. A file under a staging name whose own file is
-    // missing stays: it may be that file's only copy.
-    static void removeLeftovers(const QString &projectDir);
 
 private:
     struct File
@@ -163,24 +169,27 @@ private:
 
     // Obeys a journal read whole: a save's, or the user's choice. resumed: the choice was
     // made at an earlier open, and putting it in place was cut off. without: files the chosen
-    // project was known to lack when the choice was written down.
+    // project was known to lack when the choice was written down, as judged then.
     static Verdict obey(const QString &projectDir, const SaveJournal::Read &read, Retry retry, bool resumed,
-                        const QStringList &without = {});
-    // For a journal of a choice whose copy of the project's database is gone: the question
-    // again, with what the copies still make whole.
+                        const QList<CopyInventory::File> &without = {});
+    // For a journal of a choice whose copy of the project's database is gone or does not read
+    // back: the question again, judged from the choice's records, with what the copies still
+    // make whole.
     static Verdict askAgain(const QString &projectDir, const SaveJournal::Read &read, Retry retry);
     // How a message names the project a choice keeps.
     static QString chosenProject(SaveJournal::Keeps keeps);
-    // What the user is told of files that have no copy of the project kept: the project is
-    // without them, and whatever is left of them stays.
-    static QString withoutThem(const QString &projectDir, SaveJournal::Keeps keeps, const QStringList &files);
+    // What the user is told of files that have no copy of the project kept: what stands at
+    // their names, and whatever else is left of them, which stays. movedBack: the names chosen
+    // copies that did not read back in place went back to.
+    static QString withoutThem(const QString &projectDir, SaveJournal::Keeps keeps,
+                               const QList<CopyInventory::File> &files, const QStringList &movedBack);
     // What the user can do where the choice could not be written down: the next open asks again.
     static QString askedAgain(const QString &reason, const QString &folder);
 
     void look();
-    // The files whose new copy, once completion has put it in place, does not read back as
-    // the journal records it.
-    QStringList notReadBack() const;
+    // Whether the file at file's name is a whole copy of the project kept: completed (keepNew),
+    // it reads back as the journal records it; undone, the one put back reads whole.
+    static bool proven(const File &file, bool keepNew);
     // done, naming file in *failed where it is not.
     static bool stepDone(bool done, const File &file, QString *failed);
     // The renames of either way, from what look() found, each stopping at the first that
@@ -188,9 +197,11 @@ private:
     bool undoMoves(QString *failed, QString *reason);
     bool completeMoves(QString *failed, QString *reason);
     bool syncFolders(QString *failed, QString *reason) const;
-    // The last steps of either way, once the names are synced: what is no longer needed
-    // goes, then the journal (*journalGone once it is, whatever failed after).
-    bool removeCopies(bool keepNew, QString *failed, QString *reason, bool *journalGone);
+    // The last steps of either way, once the names are synced, and the one step of recovery
+    // that removes copies: it first proves every file at its name (*unproven names those that
+    // are not, and then nothing goes), then removes what is no longer needed, then the journal
+    // (*journalGone once it is, whatever failed after).
+    bool removeCopies(bool keepNew, QStringList *unproven, QString *failed, QString *reason, bool *journalGone);
     Outcome settle(QString *told);
     // What the user can do where a file has no whole copy the listing shows.
     QString diskCheck() const;
@@ -201,29 +212,21 @@ private:
     bool removeJournal(QString *failed, QString *reason, bool *gone) const;
     // What the user is told of a journal whose removal the disk did not confirm.
     static QString removalUnconfirmed(const QString &journal, const QString &reason);
-    // For a journal that cannot be read whole: lists the copies a save left under staging
-    // names, which stay, and removes only what is no copy of a project file (SQLite's
-    // journal of a staged database, the journal's own staging file). False where a folder
-    // cannot be listed.
-    // journalNames: the names a journal that cannot be read whole still gives. *unlisted and
-    // *reason name the folder and why, where one cannot be listed.
-    static bool listCopies(const QString &projectDir, const QStringList &journalNames, Verdict *verdict,
-                           QString *unlisted, QString *reason);
-    // A file's copies under staging names: the one from before that save and the one it wrote.
-    struct Copies
-    {
-        QString older;
-        QString written;
-    };
-    // The copies of a Kept verdict by the file each stands for; a copy none is known for is left out.
-    static QMap<QString, Copies> copiesByFile(const Verdict &kept);
-    // For a Kept verdict: which project can be had whole from the copies, and why not.
-    static void judgeOffers(const QString &projectDir, Verdict *verdict);
+    // Removes what a save that never began its commit left beside the files it was writing:
+    // a file's staged copy where the file stands at its own name, and nothing else.
+    static void removeLeftovers(const QString &projectDir);
+    // For a Kept verdict: which project the copies let the user keep, and what each lacks.
+    // caution: the journal is a save's, whose commit may have begun to remove the copies from
+    // before it.
+    static void judgeOffers(Verdict *verdict, bool caution);
     // Makes verdict, which holds what the user is told so far, the one the user chooses on:
-    // the copies listed, and the projects they make whole. False, with verdict refused, where
-    // a folder cannot be listed; *none where no copy is left.
-    static bool offerCopies(const QString &projectDir, const QStringList &journalNames, Retry retry, Verdict *verdict,
-                            bool *none);
+    // every copy listed and judged against records (of the project keeps names), and the
+    // projects they let the user keep. names: those a journal that cannot be read whole still
+    // gives. False, with verdict refused, where a folder cannot be listed; *none where no copy
+    // is left.
+    static bool offerCopies(const QString &projectDir, const QList<SaveJournal::Entry> &records,
+                            SaveJournal::Keeps keeps, const QStringList &names, Retry retry, bool caution,
+                            Verdict *verdict, bool *none);
     static Verdict recoverWithoutJournal(const QString &projectDir, const SaveJournal::Read &read, Retry retry);
 
     QString m_projectDir;
@@ -231,4 +234,10 @@ private:
     SaveJournal::Keeps m_keeps = SaveJournal::Keeps::Judged;
     QList<File> m_files;
     QStringList m_folders;
+    // What look() found, each copy judged against the journal's records.
+    CopyInventory m_copies;
+    // For a choice: the files with no copy of the chosen project, which the settle leaves out,
+    // and where those whose chosen copy did not read back in place went back to.
+    QList<File> m_lacking;
+    QStringList m_movedBack;
 };

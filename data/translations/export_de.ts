@@ -142,7 +142,7 @@
         <translation>Die neuen Dateien sind in %1 an ihrem Platz, aber das Entfernen von %2 konnte nicht auf den Datenträger geschrieben werden: %3. Bringt ein Stromausfall oder ein abgezogenes Laufwerk es zurück, entfernt das nächste Öffnen des Projekts es wieder und ändert nichts.</translation>
     </message>
     <message>
-        <location filename="../../export/saverecovery.cpp" line="+436"/>
+        <location filename="../../export/saverecovery.cpp" line="+393"/>
         <source>A save of the project in %1 was cut off while it put its files in place.</source>
         <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, während er seine Dateien an ihren Platz setzte.</translation>
     </message>
@@ -227,19 +227,34 @@
         <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, nachdem er jede Datei an ihren Platz gesetzt hatte, während die Kopien von davor entfernt wurden. Das ist nun abgeschlossen, und das Projekt ist das, welches dieser Speichervorgang geschrieben hat.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
+        <source>That save was being undone, but once put back these files cannot be read whole: %1. Nothing more was changed, and the copies that save wrote were kept.</source>
+        <translation>Dieser Speichervorgang wurde gerade rückgängig gemacht, aber zurückgelegt lassen sich diese Dateien nicht vollständig lesen: %1. Es wurde nichts weiter geändert, und die von diesem Speichervorgang geschriebenen Kopien wurden behalten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Once in place, these files do not read back as they were when you chose: %1. Nothing more was changed, and their other copies were kept.</source>
         <translation>An ihrem Platz lesen sich diese Dateien nicht so zurück, wie sie bei Ihrer Wahl waren: %1. Es wurde nichts weiter geändert, und ihre anderen Kopien wurden behalten.</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+58"/>
+        <source>Neither the project before that save nor the one it wrote is whole: what stands under the names of the project database %1 is a copy of neither (cut short, or unreadable). Nothing was changed.</source>
+        <translation>Weder das Projekt vor diesem Speichervorgang noch das von ihm geschriebene ist vollständig: Was unter den Namen der Projektdatenbank %1 steht, ist eine Kopie keines der beiden (gekürzt oder unlesbar). Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Neither the project before that save nor the one it wrote is whole: the project database %1 has no copy left. Nothing was changed.</source>
         <translation>Weder das Projekt vor diesem Speichervorgang noch das von ihm geschriebene ist vollständig: Von der Projektdatenbank %1 ist keine Kopie übrig. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+44"/>
         <source>The project database %1 has no copy from before that save: only the project that save wrote is whole.</source>
         <translation>Von der Projektdatenbank %1 gibt es keine Kopie von vor diesem Speichervorgang: Nur das von diesem Speichervorgang geschriebene Projekt ist vollständig.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The project database %1 has no copy from before that save: only the project that save wrote can be kept.</source>
+        <translation>Von der Projektdatenbank %1 gibt es keine Kopie von vor diesem Speichervorgang: Nur das von diesem Speichervorgang geschriebene Projekt kann behalten werden.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -247,22 +262,62 @@
         <translation>Nichts, was dieser Speichervorgang geschrieben hat, wartet noch darauf, an seinen Platz gesetzt zu werden; die Kopien von davor können daher schon teilweise entfernt sein: Nur das von diesem Speichervorgang geschriebene Projekt kann behalten werden.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The project database %1 has no copy that save wrote: only the project before that save is whole.</source>
         <translation>Von der Projektdatenbank %1 gibt es keine Kopie, die dieser Speichervorgang geschrieben hat: Nur das Projekt vor diesem Speichervorgang ist vollständig.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>The project database %1 has no copy that save wrote: only the project before that save can be kept.</source>
+        <translation>Von der Projektdatenbank %1 gibt es keine von diesem Speichervorgang geschriebene Kopie: Nur das Projekt vor diesem Speichervorgang kann behalten werden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>These files have no copy from before that save and nothing at their own names. Kept, the project before that save is without them, and these copies that save wrote stay where they are:
 %1</source>
         <translation>Diese Dateien haben keine Kopie von vor diesem Speichervorgang, und unter ihrem eigenen Namen steht nichts. Behalten Sie das Projekt vor diesem Speichervorgang, ist es ohne sie, und diese Kopien, die der Speichervorgang geschrieben hat, bleiben, wo sie sind:
 %1</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>These files have no copy from before that save, and at their own names stand the copies that save wrote. Kept, the project before that save reads those:
+%1</source>
+        <translation>Diese Dateien haben keine Kopie von vor diesem Speichervorgang, und unter ihren eigenen Namen stehen die von ihm geschriebenen Kopien. Behalten Sie das Projekt vor diesem Speichervorgang, liest es diese:
+%1</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>These files have no copy from before that save, and what stands at their own names is a copy of neither project (cut short, or unreadable). Kept, the project before that save reads those:
+%1</source>
+        <translation>Diese Dateien haben keine Kopie von vor diesem Speichervorgang, und was unter ihren eigenen Namen steht, ist eine Kopie keines der beiden Projekte (gekürzt oder unlesbar). Behalten Sie das Projekt vor diesem Speichervorgang, liest es diese:
+%1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>These files have no copy that save wrote and nothing at their own names. Kept, the project that save wrote is without them, and these copies from before it stay where they are:
 %1</source>
         <translation>Diese Dateien haben keine Kopie, die dieser Speichervorgang geschrieben hat, und unter ihrem eigenen Namen steht nichts. Behalten Sie das von diesem Speichervorgang geschriebene Projekt, ist es ohne sie, und diese Kopien von davor bleiben, wo sie sind:
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>These files have no copy that save wrote, and at their own names stand their copies from before it. Kept, the project that save wrote reads those:
+%1</source>
+        <translation>Diese Dateien haben keine von diesem Speichervorgang geschriebene Kopie, und unter ihren eigenen Namen stehen ihre Kopien von davor. Behalten Sie das von diesem Speichervorgang geschriebene Projekt, liest es diese:
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>These files have no copy that save wrote, and what stands at their own names is a copy of neither project (cut short, or unreadable). Kept, the project that save wrote reads those:
+%1</source>
+        <translation>Diese Dateien haben keine von diesem Speichervorgang geschriebene Kopie, und was unter ihren eigenen Namen steht, ist eine Kopie keines der beiden Projekte (gekürzt oder unlesbar). Behalten Sie das von diesem Speichervorgang geschriebene Projekt, liest es diese:
+%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>These files have no copy left under any of their names: whichever project you keep is without them:
+%1</source>
+        <translation>Von diesen Dateien ist unter keinem ihrer Namen eine Kopie übrig: Welches Projekt Sie auch behalten, es ist ohne sie:
 %1</translation>
     </message>
     <message>
@@ -273,7 +328,7 @@
 %1</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+87"/>
         <source>%1 is the journal of a save, but it cannot be read whole: it is cut short, or was written by another program or by an earlier version of this one. Nothing was undone or completed.</source>
         <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden: Es ist abgeschnitten oder wurde von einem anderen Programm oder einer früheren Version dieses Programms geschrieben. Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
     </message>
@@ -288,7 +343,7 @@
         <translation>Sobald sich das Laufwerk vollständig lesen lässt (mit der Datenträgerprüfung des Systems geprüft), öffnen Sie das Projekt erneut.</translation>
     </message>
     <message>
-        <location line="+434"/>
+        <location line="+438"/>
         <source>No copy of a file is left beside it, but it cannot be removed: %1. The journal stays until the drive takes writes.</source>
         <translation>Neben ihm ist keine Kopie einer Datei mehr übrig, aber es kann nicht entfernt werden: %1. Das Protokoll bleibt, bis das Laufwerk wieder beschreibbar ist.</translation>
     </message>
@@ -298,17 +353,22 @@
         <translation>Neben ihm war keine Kopie einer Datei mehr übrig, daher wurde es entfernt.</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-54"/>
         <source>(none)</source>
         <translation>(keine)</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-122"/>
         <source>Every file that save wrote is in its place, and the copies from before it may already be partly removed: only the project that save wrote is whole.</source>
         <translation>Jede Datei, die dieser Speichervorgang geschrieben hat, ist an ihrem Platz, und die Kopien von davor können schon teilweise entfernt sein: Nur das von diesem Speichervorgang geschriebene Projekt ist vollständig.</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+193"/>
+        <source>Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself cut off, and its database %3, once in place, does not read back as the copy you chose (cut short, or unreadable).</source>
+        <translation>Das Einsetzen von %1, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %2 gewählt hatten, wurde selbst abgebrochen, und seine Datenbank %3 liest sich an ihrem Platz nicht als die gewählte Kopie zurück (gekürzt oder unlesbar).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself cut off, and the copy of its database %3 is gone.</source>
         <translation>Das Einsetzen von %1, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %2 gewählt hatten, wurde selbst abgebrochen, und die Kopie seiner Datenbank %3 ist verloren.</translation>
     </message>
@@ -323,12 +383,27 @@
         <translation>das von diesem Speichervorgang geschriebene Projekt</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+34"/>
         <source>These files have no copy of %1, and the project is without them: %2.</source>
         <translation>Diese Dateien haben keine Kopie von %1, und das Projekt ist ohne sie: %2.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+4"/>
+        <source>Once in place, these copies did not read back as the ones you chose (cut short, or unreadable), and went back to the names they waited under: %1.</source>
+        <translation>An ihrem Platz lasen sich diese Kopien nicht als die gewählten zurück (gekürzt oder unlesbar) und kamen zurück unter die Namen, unter denen sie gewartet hatten: %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>These files have no copy of %1, and at their own names stand their copies of %2, which the project reads: %3.</source>
+        <translation>Diese Dateien haben keine Kopie von %1, und unter ihren eigenen Namen stehen ihre Kopien von %2, die das Projekt liest: %3.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>These files have no copy of %1, and what stands at their own names is a copy of neither project (cut short, or unreadable), which the project reads: %2.</source>
+        <translation>Diese Dateien haben keine Kopie von %1, und was unter ihren eigenen Namen steht, ist eine Kopie keines der beiden Projekte (gekürzt oder unlesbar); das Projekt liest es: %2.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Once you may write in %1 (ask whoever manages the computer for write permission on that folder), open the project again: it asks again which project to keep.</source>
         <translation>Sobald Sie in %1 schreiben dürfen (bitten Sie die Person, die den Computer verwaltet, um Schreibrechte für diesen Ordner), öffnen Sie das Projekt erneut: Es fragt noch einmal, welches Projekt behalten werden soll.</translation>
     </message>
@@ -343,12 +418,22 @@
         <translation>Sobald das Laufwerk wieder beschreibbar ist (nach einem Fehler mit der Datenträgerprüfung des Systems geprüft), öffnen Sie das Projekt erneut: Es fragt noch einmal, welches Projekt behalten werden soll.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+42"/>
         <source>These copies of %1 cannot be read whole: %2. Nothing was changed.</source>
         <translation>Diese Kopien für %1 lassen sich nicht vollständig lesen: %2. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
+        <source>Your choice was written to %1, but the drive did not confirm that it is on the disk: %2. No copy was moved or removed yet.</source>
+        <translation>Ihre Wahl wurde in %1 geschrieben, aber das Laufwerk hat nicht bestätigt, dass sie auf dem Datenträger ist: %2. Noch wurde keine Kopie verschoben oder entfernt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Once the drive takes writes again (checked with the system&apos;s disk check after an error), open the project again: where the drive kept your choice, that open carries it out; otherwise it asks again which project to keep.</source>
+        <translation>Sobald das Laufwerk wieder Schreibvorgänge annimmt (nach einem Fehler mit der Datenträgerprüfung des Systems geprüft), öffnen Sie das Projekt erneut: Hat das Laufwerk Ihre Wahl behalten, führt dieses Öffnen sie aus; andernfalls fragt es erneut, welches Projekt behalten werden soll.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Cannot write your choice to %1: %2. No copy was moved or removed.</source>
         <translation>Ihre Wahl kann nicht in %1 geschrieben werden: %2. Keine Kopie wurde verschoben oder entfernt.</translation>
     </message>
@@ -365,28 +450,28 @@
 %1</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+127"/>
         <source>It is finished now.</source>
         <translation>Das ist nun abgeschlossen.</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-45"/>
         <source>The journal %1 stays until the drive takes writes: %2: %3.</source>
         <translation>Das Protokoll %1 bleibt, bis das Laufwerk wieder beschreibbar ist: %2: %3.</translation>
     </message>
     <message>
-        <location line="-271"/>
+        <location line="-326"/>
         <source>The folder on the drive is a copy of the project on this computer: remove %1 from the drive, once you have kept what you need of it, and copy again.</source>
         <translation>Der Ordner auf dem Laufwerk ist eine Kopie des Projekts auf diesem Computer: Entfernen Sie %1 vom Laufwerk, sobald Sie behalten haben, was Sie davon brauchen, und kopieren Sie erneut.</translation>
     </message>
     <message>
         <location line="-364"/>
-        <location line="+522"/>
+        <location line="+563"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>Ein Abbruch auf einer Karte oder einem Stick kann Dateien aus dem Verzeichnis verschwinden lassen: Prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die sie zurückbringen kann, und öffnen Sie das Projekt erneut. Andernfalls öffnen Sie eine Kopie des Projekts.</translation>
     </message>
     <message>
-        <location line="-459"/>
+        <location line="-500"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -419,22 +504,22 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>Das Projekt in %1 ist nach einem abgebrochenen Speichervorgang vollständig, aber der letzte Schritt, es in Ordnung zu bringen, ist fehlgeschlagen: %2: %3. Das Projekt kann geöffnet werden; gespeichert werden kann es wieder, sobald das nächste Öffnen auf einem beschreibbaren Laufwerk diesen Schritt abgeschlossen hat.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+25"/>
         <source>That save was being completed, but once in place these files do not read back as it wrote them: %1. Nothing more was changed, and the copies from before that save were kept.</source>
         <translation>Dieser Speichervorgang wurde gerade abgeschlossen, aber an ihrem Platz lesen sich diese Dateien nicht so zurück, wie er sie geschrieben hat: %1. Es wurde nichts weiter geändert, und die Kopien von vor diesem Speichervorgang wurden behalten.</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+254"/>
         <source>%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be read). Nothing was undone or completed.</source>
         <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden (%2 seiner %3 Bytes waren lesbar). Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-61"/>
         <source>The folder %1 cannot be listed: %2. The copies that save left in it cannot be known, so no file was removed, and the journal stays.</source>
         <translation>Der Ordner %1 lässt sich nicht auflisten: %2. Die Kopien, die dieser Speichervorgang darin hinterlassen hat, lassen sich nicht feststellen, daher wurde keine Datei entfernt, und das Journal bleibt.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+39"/>
         <source>No file was removed. These are the copies from before that save:
 %1
 These are the copies that save wrote:
@@ -445,7 +530,7 @@ Dies sind die Kopien, die dieser Speichervorgang geschrieben hat:
 %2</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+143"/>
         <source>What is left of them stays where it is: %1. To use such a copy, close the project, give the copy the name of its file and open the project again.</source>
         <translation>Was von ihnen übrig ist, bleibt, wo es ist: %1. Um eine solche Kopie zu verwenden, schließen Sie das Projekt, geben Sie der Kopie den Namen ihrer Datei und öffnen Sie das Projekt erneut.</translation>
     </message>
@@ -455,7 +540,7 @@ Dies sind die Kopien, die dieser Speichervorgang geschrieben hat:
         <translation>Die Kopien in %1 ergeben %2 nicht vollständig. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+130"/>
         <source>Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself cut off.</source>
         <translation>Das Einsetzen von %1, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %2 gewählt hatten, wurde selbst abgebrochen.</translation>
     </message>

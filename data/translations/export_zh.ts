@@ -141,7 +141,7 @@
         <translation>新文件已在 %1 中就位，但删除 %2 未能写入磁盘：%3。即使断电或拔出驱动器使它重新出现，下一次打开该项目时也会再次将其删除，且不改变任何内容。</translation>
     </message>
     <message>
-        <location filename="../../export/saverecovery.cpp" line="+436"/>
+        <location filename="../../export/saverecovery.cpp" line="+393"/>
         <source>A save of the project in %1 was cut off while it put its files in place.</source>
         <translation>%1 中项目的一次保存在将其文件放到位的过程中被中断。</translation>
     </message>
@@ -226,19 +226,34 @@
         <translation>%1 中项目的一次保存在已将所有文件放到位、正在删除保存之前的副本时被中断。现在已完成，项目即为该次保存写入的项目。</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
+        <source>That save was being undone, but once put back these files cannot be read whole: %1. Nothing more was changed, and the copies that save wrote were kept.</source>
+        <translation>正在撤销该次保存，但这些文件放回后无法完整读取：%1。未再更改任何内容，该次保存写入的副本已保留。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Once in place, these files do not read back as they were when you chose: %1. Nothing more was changed, and their other copies were kept.</source>
         <translation>这些文件放到位后读回的内容与您选择时不符：%1。未再更改任何内容，其另一份副本已保留。</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+58"/>
+        <source>Neither the project before that save nor the one it wrote is whole: what stands under the names of the project database %1 is a copy of neither (cut short, or unreadable). Nothing was changed.</source>
+        <translation>该次保存之前的工程和该次保存写入的工程都不完整：以工程数据库 %1 的各个名称存放的内容都不是任何一个工程的副本（被截短或无法读取）。未更改任何内容。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Neither the project before that save nor the one it wrote is whole: the project database %1 has no copy left. Nothing was changed.</source>
         <translation>该次保存之前的工程和该次保存写入的工程都不完整：工程数据库 %1 已没有任何副本。未更改任何内容。</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+44"/>
         <source>The project database %1 has no copy from before that save: only the project that save wrote is whole.</source>
         <translation>工程数据库 %1 没有该次保存之前的副本：只有该次保存写入的工程是完整的。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The project database %1 has no copy from before that save: only the project that save wrote can be kept.</source>
+        <translation>工程数据库 %1 没有该次保存之前的副本：只能保留该次保存写入的工程。</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -246,22 +261,62 @@
         <translation>该次保存写入的文件已没有等待就位的，因此该次保存之前的副本可能已被部分删除：只能保留该次保存写入的工程。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The project database %1 has no copy that save wrote: only the project before that save is whole.</source>
         <translation>工程数据库 %1 没有该次保存写入的副本：只有该次保存之前的工程是完整的。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>The project database %1 has no copy that save wrote: only the project before that save can be kept.</source>
+        <translation>工程数据库 %1 没有该次保存写入的副本：只能保留该次保存之前的工程。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>These files have no copy from before that save and nothing at their own names. Kept, the project before that save is without them, and these copies that save wrote stay where they are:
 %1</source>
         <translation>这些文件没有该次保存之前的副本，其自身名称下也没有文件。若保留该次保存之前的工程，工程中将没有这些文件，而该次保存写入的以下副本保留在原处：
 %1</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>These files have no copy from before that save, and at their own names stand the copies that save wrote. Kept, the project before that save reads those:
+%1</source>
+        <translation>这些文件没有该次保存之前的副本，以其自身名称存放的是该次保存写入的副本。如保留该次保存之前的工程，它将读取这些副本：
+%1</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>These files have no copy from before that save, and what stands at their own names is a copy of neither project (cut short, or unreadable). Kept, the project before that save reads those:
+%1</source>
+        <translation>这些文件没有该次保存之前的副本，以其自身名称存放的内容不是任何一个工程的副本（被截短或无法读取）。如保留该次保存之前的工程，它将读取这些内容：
+%1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>These files have no copy that save wrote and nothing at their own names. Kept, the project that save wrote is without them, and these copies from before it stay where they are:
 %1</source>
         <translation>这些文件没有该次保存写入的副本，其自身名称下也没有文件。若保留该次保存写入的工程，工程中将没有这些文件，而该次保存之前的以下副本保留在原处：
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>These files have no copy that save wrote, and at their own names stand their copies from before it. Kept, the project that save wrote reads those:
+%1</source>
+        <translation>这些文件没有该次保存写入的副本，以其自身名称存放的是该次保存之前的副本。如保留该次保存写入的工程，它将读取这些副本：
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>These files have no copy that save wrote, and what stands at their own names is a copy of neither project (cut short, or unreadable). Kept, the project that save wrote reads those:
+%1</source>
+        <translation>这些文件没有该次保存写入的副本，以其自身名称存放的内容不是任何一个工程的副本（被截短或无法读取）。如保留该次保存写入的工程，它将读取这些内容：
+%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>These files have no copy left under any of their names: whichever project you keep is without them:
+%1</source>
+        <translation>这些文件的各个名称下都已没有任何副本：无论保留哪个工程，工程中都将没有它们：
 %1</translation>
     </message>
     <message>
@@ -272,7 +327,7 @@
 %1</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+87"/>
         <source>%1 is the journal of a save, but it cannot be read whole: it is cut short, or was written by another program or by an earlier version of this one. Nothing was undone or completed.</source>
         <translation>%1 是一次保存的日志，但无法完整读取：它被截断了，或是由其他程序或本程序的早期版本写入的。未撤销也未完成任何内容。</translation>
     </message>
@@ -287,7 +342,7 @@
         <translation>一旦驱动器可以完整读取（用系统的磁盘检查检查过），请重新打开该项目。</translation>
     </message>
     <message>
-        <location line="+434"/>
+        <location line="+438"/>
         <source>No copy of a file is left beside it, but it cannot be removed: %1. The journal stays until the drive takes writes.</source>
         <translation>其旁边已没有任何文件的副本，但无法将其删除：%1。在驱动器可写之前，该日志将保留。</translation>
     </message>
@@ -297,17 +352,22 @@
         <translation>其旁边已没有任何文件的副本，因此已将其删除。</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-54"/>
         <source>(none)</source>
         <translation>（无）</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-122"/>
         <source>Every file that save wrote is in its place, and the copies from before it may already be partly removed: only the project that save wrote is whole.</source>
         <translation>该次保存写入的每个文件都已就位，而该次保存之前的副本可能已被部分删除：只有该次保存写入的工程是完整的。</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+193"/>
+        <source>Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself cut off, and its database %3, once in place, does not read back as the copy you chose (cut short, or unreadable).</source>
+        <translation>%2 中工程的一次保存被中断后，您选择了%1；将其放到位的过程本身也被中断，且其数据库 %3 放到位后读回的内容与您选择的副本不符（被截短或无法读取）。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself cut off, and the copy of its database %3 is gone.</source>
         <translation>%2 中工程的一次保存被中断后，您选择了%1；将其放到位的过程本身也被中断，且其数据库 %3 的副本已丢失。</translation>
     </message>
@@ -322,12 +382,27 @@
         <translation>该次保存写入的工程</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+34"/>
         <source>These files have no copy of %1, and the project is without them: %2.</source>
         <translation>这些文件没有%1的副本，工程中将没有它们：%2。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+4"/>
+        <source>Once in place, these copies did not read back as the ones you chose (cut short, or unreadable), and went back to the names they waited under: %1.</source>
+        <translation>这些副本放到位后读回的内容与您选择的不符（被截短或无法读取），已放回它们原先等待时的名称下：%1。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>These files have no copy of %1, and at their own names stand their copies of %2, which the project reads: %3.</source>
+        <translation>这些文件没有%1的副本，以其自身名称存放的是%2的副本，工程将读取它们：%3。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>These files have no copy of %1, and what stands at their own names is a copy of neither project (cut short, or unreadable), which the project reads: %2.</source>
+        <translation>这些文件没有%1的副本，以其自身名称存放的内容不是任何一个工程的副本（被截短或无法读取），工程将读取它们：%2。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Once you may write in %1 (ask whoever manages the computer for write permission on that folder), open the project again: it asks again which project to keep.</source>
         <translation>当您可以在 %1 中写入时（请向计算机管理员申请该文件夹的写入权限），请再次打开工程：程序会再次询问要保留哪个工程。</translation>
     </message>
@@ -342,12 +417,22 @@
         <translation>当驱动器重新可写时（出错后已用系统的磁盘检查工具检查），请再次打开工程：程序会再次询问要保留哪个工程。</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+42"/>
         <source>These copies of %1 cannot be read whole: %2. Nothing was changed.</source>
         <translation>%1的这些副本无法完整读取：%2。未更改任何内容。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
+        <source>Your choice was written to %1, but the drive did not confirm that it is on the disk: %2. No copy was moved or removed yet.</source>
+        <translation>您的选择已写入 %1，但驱动器未确认它已存到磁盘上：%2。尚未移动或删除任何副本。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Once the drive takes writes again (checked with the system&apos;s disk check after an error), open the project again: where the drive kept your choice, that open carries it out; otherwise it asks again which project to keep.</source>
+        <translation>待驱动器恢复可写（出错后请用系统的磁盘检查工具检查）后，请再次打开工程：如果驱动器保留了您的选择，该次打开会执行它；否则会再次询问保留哪个工程。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Cannot write your choice to %1: %2. No copy was moved or removed.</source>
         <translation>无法将您的选择写入 %1：%2。未移动或删除任何副本。</translation>
     </message>
@@ -364,28 +449,28 @@
 %1</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+127"/>
         <source>It is finished now.</source>
         <translation>现在已完成。</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-45"/>
         <source>The journal %1 stays until the drive takes writes: %2: %3.</source>
         <translation>在驱动器可写之前，日志 %1 将保留：%2：%3。</translation>
     </message>
     <message>
-        <location line="-271"/>
+        <location line="-326"/>
         <source>The folder on the drive is a copy of the project on this computer: remove %1 from the drive, once you have kept what you need of it, and copy again.</source>
         <translation>驱动器上的文件夹是本计算机上项目的副本：请在保留所需内容后从驱动器上删除 %1，然后重新复制。</translation>
     </message>
     <message>
         <location line="-364"/>
-        <location line="+522"/>
+        <location line="+563"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>存储卡或U盘上的中断可能使文件从其目录中隐藏：请用系统的磁盘检查检查该驱动器，它可能找回这些文件，然后重新打开项目。否则请打开该项目的副本。</translation>
     </message>
     <message>
-        <location line="-459"/>
+        <location line="-500"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -418,22 +503,22 @@ Completing it failed: %2: %3.</source>
         <translation>一次保存中断后，%1 中的项目是完整的，但修复的最后一步失败：%2：%3。该项目可以打开；在可写的驱动器上再次打开它并完成这一步之后，才能再次保存。</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+25"/>
         <source>That save was being completed, but once in place these files do not read back as it wrote them: %1. Nothing more was changed, and the copies from before that save were kept.</source>
         <translation>正在完成该次保存，但这些文件放到位后读回的内容与写入的不符：%1。未再更改任何内容，该次保存之前的副本已保留。</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+254"/>
         <source>%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be read). Nothing was undone or completed.</source>
         <translation>%1 是一次保存的日志，但无法完整读取（其 %3 字节中只能读取 %2 字节）。未撤销也未完成任何内容。</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-61"/>
         <source>The folder %1 cannot be listed: %2. The copies that save left in it cannot be known, so no file was removed, and the journal stays.</source>
         <translation>无法列出文件夹 %1 的内容：%2。无法得知该次保存在其中留下的副本，因此未删除任何文件，日志保留。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+39"/>
         <source>No file was removed. These are the copies from before that save:
 %1
 These are the copies that save wrote:
@@ -444,7 +529,7 @@ These are the copies that save wrote:
 %2</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+143"/>
         <source>What is left of them stays where it is: %1. To use such a copy, close the project, give the copy the name of its file and open the project again.</source>
         <translation>它们剩下的部分保留在原处：%1。如需使用这样的副本，请关闭工程，将该副本改为其文件的名称，然后再次打开工程。</translation>
     </message>
@@ -454,7 +539,7 @@ These are the copies that save wrote:
         <translation>%1 中的副本无法构成完整的%2。未更改任何内容。</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+130"/>
         <source>Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself cut off.</source>
         <translation>%2 中工程的一次保存被中断后，您选择了%1；将其放到位的过程本身也被中断。</translation>
     </message>

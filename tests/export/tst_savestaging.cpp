@@ -632,10 +632,10 @@ void tst_SaveStaging::newFileNotWholeKeepsItsOldCopy()
     bool whole = false;
     QString found;
     {
-        // A card whose reads of the database stop half-way.
+        // A card whose reads of the new database stop half-way; the old one, put back, reads whole.
         Testing::ScriptedSaveFiles card;
         card.readable = [&](const QString &path) {
-            return unreadable && path == database ? QFileInfo(path).size() / 2 : -1;
+            return unreadable && path == database && readFile(path) == "new database" ? QFileInfo(path).size() / 2 : -1;
         };
         found = recovered(project.dir, &whole);
     }
@@ -754,8 +754,14 @@ void tst_SaveStaging::keptCopiesGoWhereTheUserChose()
     // A file the save was to remove stays where the cut came before it was set aside: with
     // no journal to read, nothing tells it from a file of the project.
     QMap<QString, QByteArray> chosen = before ? old : project.saved();
+    // Where the journal's line of it is left, that file is known as one the project that
+    // save wrote has no copy of, and named as what the project reads.
+    const bool staleNamed = !before && killAt < 3 && linesLeft;
     if (!before && killAt < 3)
         chosen.insert("images/switch/101.png", "stale picture");
+    if (staleNamed)
+        QVERIFY2(verdict.told.contains("images/switch/101.png") && verdict.told.contains("which the project reads"),
+                 qPrintable(verdict.told));
     // A file with a copy of the other project only and nothing at its name (one the save
     // added, or set aside to remove) keeps that copy, named: nothing tells it from a file
     // whose copy of the chosen project a cut took, and the copy may be the last of the file.
@@ -781,7 +787,7 @@ void tst_SaveStaging::keptCopiesGoWhereTheUserChose()
     }
     for (const QString &copy : std::as_const(keptAside))
         QVERIFY2(verdict.told.contains(copy), qPrintable(verdict.told));
-    if (!unmatched && keptAside.isEmpty())
+    if (!unmatched && keptAside.isEmpty() && !staleNamed)
         QCOMPARE(verdict.told, QString());
     QCOMPARE(snapshot(project.dir), chosen);
     QCOMPARE(recovered(project.dir), QString());

@@ -1,11 +1,6 @@
-#include "export/saverecovery.h"
-#include "journalfile.h"
-#include "model/processsettings.h"
-#include "recoveryfixture.h"
+#include "choicefixture.h"
 
 #include <QtTest>
-
-#include <optional>
 
 // The user's choice after a save whose journal could not be read whole puts copies of the
 // chosen project in place, and removes a copy only where its file then holds the chosen one.
@@ -21,51 +16,29 @@ using Testing::readFile;
 using Testing::snapshot;
 using Testing::writeFile;
 
+using Testing::Choice;
+
 namespace {
 
-enum class Choice { Before, Written };
 // What took a copy of a file before the choice: a tear inside the save's rename that set the
 // old file aside or moved the new one in, or a hand that removed its copy under a staging name
 // while every file was aside.
 enum class Loss { TornAside, TornIn, NewRemoved, OldRemoved };
 
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-QStringList customTexts(const QString &which)
-{
-    QStringList texts;
-    for (int i = 0; i < 46; ++i)
-        texts << QStringLiteral("%1 text %2").arg(which).arg(i);
-    return texts;
-}
-
-const char *choiceName(Choice choice)
-{
-    return choice == Choice::Before ? "before" : "written";
-}
-
 } // namespace
 
-Q_DECLARE_METATYPE(Choice)
 Q_DECLARE_METATYPE(Loss)
 
 class TestChoiceCopies
     : public QObject
-    , public Testing::RecoveryFixture
+    , public Testing::ChoiceFixture
 {
     Q_OBJECT
 
 private slots:
     void initTestCase() { startTests(); }
     void init() { startTest(); }
-    void cleanup()
-    {
-        ProcessSettings::setCustomLanguageList({});
-        endTest();
-    }
+    void cleanup() { endChoiceTest(); }
 
     void copyWithoutItsFileStaysNamed_data();
     void copyWithoutItsFileStaysNamed();
@@ -74,145 +47,7 @@ private slots:
     void choiceNotWrittenIsAskedAgain_data();
     void choiceNotWrittenIsAskedAgain();
     void resumedChoiceIsFinishedOnlyWhereItIs();
-
-private:
-    // The plan of the recovery fixture, which also keeps custom texts and a screen-saver
-    // picture; the save changes both.
-    void prepareWithExtras();
-    // The calls of the whole save of the prepared plan; m_newTree holds what it wrote.
-    QList<FileCall> saveCalls();
-    // The save of the prepared plan, ended at its call number `at`: a tear takes the name the
-    // call moves from, as a cut inside a rename on a FAT drive can.
-    void endSaveAt(int at, bool tear);
-    // The projects the question of the next open offers; "Not now" changes nothing.
-    QList<Choice> offered();
-    // Opens "plan" in a program started anew, keeping choice where asked.
-    void openKeeping(Choice choice, bool onlyOneOffered);
-    const Tree &treeOf(Choice choice) const { return choice == Choice::Before ? m_oldTree : m_newTree; }
-    const QStringList &pagesOf(Choice choice) const { return choice == Choice::Before ? oldPages() : newPages(); }
-    // The files of either project with a copy of either under one of their names in held.
-    QSet<QString> withACopy(const Tree &held) const;
-    void checkKept(Choice choice, const QSet<QString> &hadACopy, const QString &where);
-
-    // The text of the last question offered() saw.
-    QString m_asked;
 };
-
-void TestChoiceCopies::prepareWithExtras()
-{
-    ProcessSettings::setCustomLanguageList(customTexts("before"));
-    writeFile(path("screensaver_dir/sun.png"), "the sun before");
-    newLifeCycle();
-    showProject();
-    m_window->shown.general_s.general.language_option = 2;
-    QVERIFY2(savedAs(path("plan.prj")), qPrintable(m_messages->lastText()));
-    m_oldTree = snapshot(planDir());
-    QVERIFY(m_oldTree.contains("images/custom.ini"));
-    QVERIFY(m_oldTree.contains("images/screensaver/sun.png"));
-    m_clock->time = m_clock->time.addDays(1);
-    Page_S &pages = m_window->shown.page_s;
-    std::swap(pages.switch_l[0].node.icon, pages.switch_l[1].node.icon);
-    m_window->addPage("Bath");
-    ProcessSettings::setCustomLanguageList(customTexts("written"));
-    writeFile(path("screensaver_dir/sun.png"), "the sun that save wrote");
-}
-
-QList<FileCall> TestChoiceCopies::saveCalls()
-{
-    prepareWithExtras();
-    return wholeSave();
-}
-
-void TestChoiceCopies::endSaveAt(int at, bool tear)
-{
-    const pid_t child = fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
-        m_files->calls.clear();
-        m_files->fault = [at, tear](const FileCall &call, int number) {
-            if (number != at)
-                return 0;
-            if (tear)
-                QFile::remove(call.path);
-            _exit(0);
-            return 0;
-        };
-        m_db->sSaveProject();
-        _exit(1);
-    }
-    int status = 0;
-    QCOMPARE(waitpid(child, &status, 0), child);
-    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the save ended before the cut");
-}
-
-QList<Choice> TestChoiceCopies::offered()
-{
-    newLifeCycle();
-    m_messages->answers.enqueue(Platform::Answer::Cancel);
-    m_window->trigger(path("plan.prj"), &MyDatabase::sOpenRecentProject);
-    if (m_messages->questions.isEmpty())
-        return {};
-    m_asked = m_messages->questions.last().text;
-    const QStringList buttons = m_messages->questions.last().buttonTexts;
-    if (buttons.size() == 3)
-        return {Choice::Before, Choice::Written};
-    return {buttons.value(0) == "The project before that save" ? Choice::Before : Choice::Written};
-}
-
-void TestChoiceCopies::openKeeping(Choice choice, bool onlyOneOffered)
-{
-    newLifeCycle();
-    m_messages->answers.enqueue(onlyOneOffered || choice == Choice::Before ? Platform::Answer::Yes
-                                                                           : Platform::Answer::No);
-    m_window->trigger(path("plan.prj"), &MyDatabase::sOpenRecentProject);
-}
-
-QSet<QString> TestChoiceCopies::withACopy(const Tree &held) const
-{
-    QSet<QString> files;
-    QStringList names = m_oldTree.keys() + m_newTree.keys();
-    names.removeDuplicates();
-    for (const QString &name : std::as_const(names)) {
-        if (m_oldTree.value(name) == "folder" || m_newTree.value(name) == "folder")
-            continue;
-        const QString target = planDir() + '/' + name;
-        for (const QString &path : {target, SaveStaging::stagedName(target), SaveStaging::replacedName(target)}) {
-            const QByteArray bytes = held.value(QDir(planDir()).relativeFilePath(path));
-            if (!bytes.isEmpty() && (bytes == m_oldTree.value(name) || bytes == m_newTree.value(name)))
-                files.insert(name);
-        }
-    }
-    return files;
-}
-
-void TestChoiceCopies::checkKept(Choice choice, const QSet<QString> &hadACopy, const QString &where)
-{
-    const QString text = toldBesideQuestions();
-    QVERIFY2(m_window->pageNames() == pagesOf(choice) && !text.contains("was not opened"),
-             qPrintable(where + "\n" + describe(snapshot(planDir())) + "\n" + text));
-    // No file lost its last copy.
-    const Tree held = snapshot(planDir());
-    const QSet<QString> left = withACopy(held);
-    for (const QString &name : hadACopy)
-        QVERIFY2(left.contains(name), qPrintable(where + ": no copy of " + name + " is left\n" + text));
-    // Every file of the chosen project at its name, or named.
-    const Tree &wanted = treeOf(choice);
-    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
-        if (held.value(it.key()) != it.value())
-            QVERIFY2(text.contains(native(it.key())) && text.contains("is without them"),
-                     qPrintable(where + ": " + it.key() + " not named\n" + text));
-    }
-    // And every copy left beside them.
-    for (auto it = held.cbegin(); it != held.cend(); ++it) {
-        if (!wanted.contains(it.key()))
-            QVERIFY2(text.contains(native(it.key())), qPrintable(where + ": " + it.key() + " left unnamed\n" + text));
-    }
-    // Settled: the next open asks nothing, says nothing and changes nothing.
-    open();
-    QVERIFY2(m_messages->shown.isEmpty(), qPrintable(where + ": " + m_messages->lastText()));
-    QCOMPARE(snapshot(planDir()), held);
-    QCOMPARE(m_window->pageNames(), pagesOf(choice));
-}
 
 void TestChoiceCopies::copyWithoutItsFileStaysNamed_data()
 {
@@ -240,27 +75,16 @@ void TestChoiceCopies::copyWithoutItsFileStaysNamed()
     const QString dir = planDir();
     const QString target = dir + '/' + file;
     QVERIFY2(m_oldTree.contains(file) && m_newTree.value(file) != m_oldTree.value(file), qPrintable(file));
-    int at = -1;
-    int firstMoveIn = -1;
-    for (int i = 0; i < calls.size(); ++i) {
-        const FileCall &call = calls.at(i);
-        if (call.kind != FileCall::Rename)
-            continue;
-        if ((loss == Loss::TornAside && call.path == target && call.to == SaveStaging::replacedName(target))
-            || (loss == Loss::TornIn && call.path == SaveStaging::stagedName(target) && call.to == target))
-            at = i;
-        if (firstMoveIn < 0 && call.path.startsWith(dir + "/") && call.to != SaveStaging::journalPath(dir)
-            && call.path == SaveStaging::stagedName(call.to))
-            firstMoveIn = i;
-    }
-    QVERIFY(firstMoveIn >= 0);
+    const int at = loss == Loss::TornAside ? renameCall(calls, target, SaveStaging::replacedName(target))
+        : loss == Loss::TornIn             ? renameCall(calls, SaveStaging::stagedName(target), target)
+                                           : firstMoveIn(calls);
+    QVERIFY(at >= 0);
     prepareWithExtras();
     if (loss == Loss::TornAside || loss == Loss::TornIn) {
-        QVERIFY(at >= 0);
         endSaveAt(at, true);
     } else {
         // Every old file aside, no new one in: each file has both copies.
-        endSaveAt(firstMoveIn, false);
+        endSaveAt(at, false);
         const QString copy =
             loss == Loss::NewRemoved ? SaveStaging::stagedName(target) : SaveStaging::replacedName(target);
         QVERIFY(QFile::remove(copy));

@@ -153,9 +153,11 @@ void TestRecoveryRules::newDatabaseNotWholeKeepsItsOldCopy()
         QVERIFY(QFileInfo::exists(database + ".replaced"));
         if (!unreadable)
             writeFile(database, readFile(database).left(1024));
-        // A card whose reads of the database stop half-way.
+        // A card whose reads of the new database stop half-way; the old one, put back, reads
+        // whole.
+        const QByteArray worn = readFile(database);
         m_files->readable = [&](const QString &file) {
-            return unreadable && file == database ? QFileInfo(file).size() / 2 : -1;
+            return unreadable && file == database && readFile(file) == worn ? QFileInfo(file).size() / 2 : -1;
         };
         open();
         m_files->readable = nullptr;

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "export/savejournal.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Every copy of the files of a project folder that an interrupted save, or the user's choice
+// after one, left: at a file's own name, under its staging name and under its set-aside name
+// (either shortened where the drive takes no longer names), each judged once by what it
+// holds. Recovery's offers, the choice, the question asked again, the settle and the removal
+// of copies all read one inventory, so none of them takes a file for a copy of a project by
+// where it stands.
+//
+// Where the journal at hand keeps a record of a file (a save's journal, the whole lines of
+// one that cannot be read whole, or the journal of a choice), a copy is read against it:
+// reading back as the record, it is a copy of the project the record is of; otherwise it is
+// none of that project's. Where no record is left, the names tell, as the commit gives them:
+// only the rename that sets an old file aside gives the set-aside name, and only a save's
+// staged file the staging name.
+class CopyInventory
+{
+public:
+    enum class Project { Before, Written };
+
+    static Project other(Project project) { return project == Project::Before ? Project::Written : Project::Before; }
+
+    // One name of a file, and what stands there as judged.
+    struct Copy
+    {
+        QString path;
+        bool there = false;
+        bool before = false;
+        bool written = false;
+
+        bool of(Project project) const { return project == Project::Before ? before : written; }
+        // There, but a copy of neither project: cut short, unreadable, or none of these saves'.
+        bool unknown() const { return there && !before && !written; }
+    };
+
+    struct File
+    {
+        // Relative to the project folder, '/' between folders.
+        QString name;
+        // Whether the journal keeps a record of it; entry holds what it says (its kind at
+        // least, and the size and checksum of the copy of the project the records are of).
+        bool recorded = false;
+        SaveJournal::Entry entry;
+        Copy atName;
+        // Under its staging name, where a save writes the copy of the project it writes.
+        Copy staged;
+        // Under its set-aside name, where the copy of the project before that save waits.
+        Copy aside;
+        // SQLite's journal of its staged database.
+        Copy stagedJournal;
+
+        // Where a copy of project waits for its place.
+        const Copy &waiting(Project project) const { return project == Project::Written ? staged : aside; }
+        // The copy of project, waiting or in place; nullptr where it has none.
+        const Copy *copyOf(Project project) const;
+        // Whether project has the file at all: one the save added is none of the project
+        // before it, one it removed none of the one it wrote. Only a record tells.
+        bool belongsTo(Project project) const;
+        bool lacks(Project project) const { return belongsTo(project) && copyOf(project) == nullptr; }
+        // Where project lacks it: whether at its own name stands the other project's copy,
+        // which the project then reads.
+        bool otherAtName(Project project) const { return atName.of(other(project)) && !atName.of(project); }
+        // Its copies under a staging or set-aside name that are there, relative.
+        QStringList copiesThere(const QString &projectDir) const;
+    };
+
+    // The files the entries of a whole journal name, judged against their records. keeps: the
+    // project the records are of (a save's journal is of the one it writes).
+    static CopyInventory ofJournal(const QString &projectDir, const QList<SaveJournal::Entry> &entries,
+                                   SaveJournal::Keeps keeps);
+
+    // Every file with a copy under a staging or set-aside name in the folders a save writes,
+    // and every one records names, the database always: each copy judged against the record
+    // where one is left (of the project keeps names), by its name where none is. names: the
+    // names a journal that cannot be read whole still gives, which tell what file a copy under
+    // a shortened name stands for. False, with *unlisted and *reason, where a folder cannot be
+    // listed: what it holds may be the only copy of a file.
+    static bool listed(const QString &projectDir, const QList<SaveJournal::Entry> &records, SaveJournal::Keeps keeps,
+                       const QStringList &names, CopyInventory *inventory, QString *unlisted, QString *reason);
+
+    QString projectDir() const { return m_projectDir; }
+    const QList<File> &files() const { return m_files; }
+    const File *file(const QString &name) const;
+    // Copies under staging names, relative, that stand for no file recovery knows of: a name
+    // shortened to fit keeps only the beginning of the one it stands for.
+    const QStringList &unmatched() const { return m_unmatched; }
+    // Paths of what is no copy of any file: SQLite's journal of a staged database whose file
+    // is not known, and a journal of a save that was never linked.
+    const QStringList &debris() const { return m_debris; }
+
+    // The folders a save writes files into, none behind a link: the project folder, its
+    // images folder and the folders in that. False where the images folder cannot be listed.
+    static bool saveFolders(const QString &projectDir, QStringList *folders, QString *reason = nullptr);
+    // Whether a and b hold the same bytes, read through the file seam.
+    static bool sameBytes(const QString &a, const QString &b);
+
+private:
+    File &add(const QString &name);
+    void judge(File *file, SaveJournal::Keeps keeps) const;
+    // The database at its name with nothing else of it and no record, judged by how far the
+    // other files show the commit got.
+    void judgeLoneDatabase();
+
+    QString m_projectDir;
+    QList<File> m_files;
+    QHash<QString, qsizetype> m_index;
+    QStringList m_unmatched;
+    QStringList m_debris;
+};
