@@ -166,15 +166,12 @@ QFont NodeUI::captionFont(int pointSize)
 
 void NodeUI::paintCaption(QPainter *painter)
 {
-    const int w = m_pictureSize.width();
-    const int h = m_pictureSize.height();
-    const int captionHeight = PanelParameter::instance()->sizeWithCaption(m_pictureSize).height() - h;
-
+    const QRectF caption = captionBox();
     painter->setPen(QColor(m_textColor));
 
     // The largest pixel size at which the name still fits the box of the icon width plus
     // 35 pixels on either side and the caption strip's height.
-    const QSize box(w + 70, captionHeight);
+    const QSize box = caption.size().toSize();
     if (m_captionFit.size == 0 || m_captionFit.name != m_name || m_captionFit.box != box) {
         const auto fits = [&](int size) {
             QFont probe = captionFont(size);
@@ -203,7 +200,15 @@ void NodeUI::paintCaption(QPainter *painter)
     if (s - 1 > 0)
         font.setPixelSize(s - 1);
     painter->setFont(font);
-    painter->drawText(QRectF(-35, h + 1, w + 70, captionHeight), Qt::AlignCenter, m_name);
+    painter->drawText(caption, Qt::AlignCenter, m_name);
+}
+
+QRectF NodeUI::captionBox() const
+{
+    const int w = m_pictureSize.width();
+    const int h = m_pictureSize.height();
+    const int captionHeight = PanelParameter::instance()->sizeWithCaption(m_pictureSize).height() - h;
+    return QRectF(-35, h + 1, w + 70, captionHeight);
 }
 
 void NodeUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)

@@ -89,6 +89,9 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     QRectF boundingRect() const override;
+    // Where the caption is drawn, in the item's coordinates: the strip under the picture,
+    // reaching 35 pixels past the picture on either side, which a long name fills.
+    QRectF captionBox() const;
     QPainterPath shape() const override;
 
     const Panel_S &panel() const { return m_panel; }

@@ -78,6 +78,55 @@ Ink wholeInk(const Catalog_scene_knx::ClockText &text)
     return ink;
 }
 
+// Every KNX model of the shipped catalogue with each of its styles. drawsClock: the preview
+// draws the panel's clock, weekday and date; scrolls: the style lines its icons up past the
+// screen; clear: where a scrolled icon shows clear of the faded edges, and on the 480 x 800
+// panel of the clock's band at the bottom; covered: where the preview draws the page's own
+// background over icons that scroll, so that none shows under the clock there.
+void everyModelAndStyle()
+{
+    QTest::addColumn<Panel_S>("model");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("drawsClock");
+    QTest::addColumn<bool>("scrolls");
+    QTest::addColumn<QRect>("clear");
+    QTest::addColumn<QRect>("covered");
+    const Panel_S small = panel(0, 320, 240);
+    const Panel_S tall = panel(1, 480, 800);
+    const Panel_S wide = panel(2, 800, 480);
+    const Panel_S large = panel(3, 1024, 600);
+    const Panel_S narrow = panel(4, 480, 272);
+    const QRect smallClear(30, 0, 260, 240);
+    const QRect tallClear(0, 80, 480, 520);
+    const QRect wideClear(50, 0, 700, 480);
+    const QRect largeClear(50, 0, 924, 600);
+    const QRect narrowClear(0, 0, 480, 272);
+    const QRect tallBand(0, 680, 480, 120);
+    // The panel draws no clock where the style's icons take its place, and none on the
+    // catalogue page of the 480 x 272 panel.
+    QTest::newRow("320 x 240 style 0") << small << 0 << true << false << smallClear << QRect();
+    QTest::newRow("320 x 240 style 1") << small << 1 << true << true << smallClear << QRect();
+    QTest::newRow("320 x 240 style 2") << small << 2 << false << true << smallClear << QRect();
+    QTest::newRow("480 x 800 style 0") << tall << 0 << true << false << tallClear << QRect();
+    QTest::newRow("480 x 800 style 1") << tall << 1 << true << true << tallClear << tallBand;
+    // The clock takes the top of the second column: the tiles begin below it.
+    QTest::newRow("480 x 800 style 2") << tall << 2 << true << true << tallClear << tallBand;
+    QTest::newRow("800 x 480 style 0") << wide << 0 << true << false << wideClear << QRect();
+    QTest::newRow("800 x 480 style 1") << wide << 1 << true << true << wideClear << QRect();
+    QTest::newRow("800 x 480 style 2") << wide << 2 << false << true << wideClear << QRect();
+    QTest::newRow("1024 x 600 style 0") << large << 0 << true << false << largeClear << QRect();
+    QTest::newRow("1024 x 600 style 1") << large << 1 << true << true << largeClear << QRect();
+    QTest::newRow("1024 x 600 style 2") << large << 2 << true << false << largeClear << QRect();
+    QTest::newRow("480 x 272 style 0") << narrow << 0 << false << false << narrowClear << QRect();
+    QTest::newRow("480 x 272 style 1") << narrow << 1 << false << true << narrowClear << QRect();
+    QTest::newRow("480 x 272 style 2") << narrow << 2 << false << true << narrowClear << QRect();
+}
+
+QString placeOf(const QRectF &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
 GeneralCommon_S quickNavigation(const Panel_S &model, int pages)
 {
     GeneralCommon_S general = newProjectSettings(model).general;
@@ -104,8 +153,8 @@ private slots:
     void iconsBeyondTheStylesPositionsStandAtTheCorner();
     void unknownStyleUsesNoFolder();
     void editedIconChangesItsPageOnly();
-    void everyIconIsWholeInSightOrDraggedThere_data();
-    void everyIconIsWholeInSightOrDraggedThere();
+    void everyIconIsClearOfTheClockAndWholeInSight_data();
+    void everyIconIsClearOfTheClockAndWholeInSight();
     void clockTicksOnATimerNotFromPainting();
     void clockShowsWholeWithoutScrollBars_data();
     void clockShowsWholeWithoutScrollBars();
@@ -145,7 +194,7 @@ void TestPreviews::iconsFollowTheStyle_data()
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QPointF>("position");
     QTest::addColumn<bool>("scrollable");
-    QTest::newRow("mode0") << 0 << ":/images/7_inch_h/catalog_ui/mode0/2.png" << QPointF(350, 90) << false;
+    QTest::newRow("mode0") << 0 << ":/images/7_inch_h/catalog_ui/mode0/2.png" << QPointF(350, 40) << false;
     QTest::newRow("mode1") << 1 << ":/images/7_inch_h/catalog_ui/mode1/2.png" << QPointF(344, 182) << true;
     // The last column of the style starts on the screen and ends past its edge.
     QTest::newRow("win8") << 2 << ":/images/7_inch_h/catalog_ui/win8/2.png" << QPointF(188, 62) << true;
@@ -217,52 +266,68 @@ void TestPreviews::editedIconChangesItsPageOnly()
     QCOMPARE(page.items().at(3)->imagePath(), QStringLiteral(":/images/7_inch_h/catalog_ui/mode0/9.png"));
 }
 
-void TestPreviews::everyIconIsWholeInSightOrDraggedThere_data()
+void TestPreviews::everyIconIsClearOfTheClockAndWholeInSight_data()
 {
-    QTest::addColumn<Panel_S>("model");
-    QTest::addColumn<int>("style");
-    QTest::addColumn<bool>("scrolls");
-    // Where a scrolled page shows its icons clear: no faded edge, and on the 480 x 800 panel
-    // not under the clock's band at the bottom either.
-    QTest::addColumn<QRect>("clear");
-    const Panel_S small = panel(0, 320, 240);
-    const Panel_S tall = panel(1, 480, 800);
-    const Panel_S wide = panel(2, 800, 480);
-    const Panel_S large = panel(3, 1024, 600);
-    const Panel_S narrow = panel(4, 480, 272);
-    const QRect smallClear(30, 0, 260, 240);
-    const QRect tallClear(0, 80, 480, 520);
-    const QRect wideClear(50, 0, 700, 480);
-    const QRect largeClear(50, 0, 924, 600);
-    const QRect narrowClear(0, 0, 480, 272);
-    QTest::newRow("320 x 240 style 0") << small << 0 << false << smallClear;
-    QTest::newRow("320 x 240 style 1") << small << 1 << true << smallClear;
-    QTest::newRow("320 x 240 style 2") << small << 2 << true << smallClear;
-    QTest::newRow("480 x 800 style 0") << tall << 0 << false << tallClear;
-    QTest::newRow("480 x 800 style 1") << tall << 1 << true << tallClear;
-    QTest::newRow("480 x 800 style 2") << tall << 2 << false << tallClear;
-    QTest::newRow("800 x 480 style 0") << wide << 0 << false << wideClear;
-    QTest::newRow("800 x 480 style 1") << wide << 1 << true << wideClear;
-    QTest::newRow("800 x 480 style 2") << wide << 2 << true << wideClear;
-    QTest::newRow("1024 x 600 style 0") << large << 0 << false << largeClear;
-    QTest::newRow("1024 x 600 style 1") << large << 1 << true << largeClear;
-    QTest::newRow("1024 x 600 style 2") << large << 2 << false << largeClear;
-    QTest::newRow("480 x 272 style 0") << narrow << 0 << false << narrowClear;
-    QTest::newRow("480 x 272 style 1") << narrow << 1 << true << narrowClear;
-    QTest::newRow("480 x 272 style 2") << narrow << 2 << true << narrowClear;
+    everyModelAndStyle();
 }
 
-// Ten pages, the most a project has: a style that does not scroll shows every icon whole on
-// the screen; one that scrolls lets a drag through the preview bring each icon whole into
-// the part of the screen no edge covers.
-void TestPreviews::everyIconIsWholeInSightOrDraggedThere()
+// Ten pages, the most a project has. On the first screen no icon's picture or caption (as
+// long as a name can make it) lies under the clock, the weekday or the date, and no icon on
+// another. A style that does not scroll shows every icon whole on the screen; one that
+// scrolls lets a drag through the preview bring each icon whole into the part of the screen
+// no edge covers.
+void TestPreviews::everyIconIsClearOfTheClockAndWholeInSight()
 {
     QFETCH(Panel_S, model);
     QFETCH(int, style);
+    QFETCH(bool, drawsClock);
     QFETCH(bool, scrolls);
     QFETCH(QRect, clear);
+    QFETCH(QRect, covered);
     const QRectF screen(QPointF(0, 0), QSizeF(model.panel_size));
     const CatalogSetWid_KNX home = homePage(model, 10);
+    const QDateTime now(QDate(2028, 8, 23), QTime(23, 58));
+    Testing::FixedClock clock(now);
+    {
+        CatalogPage_Knx page(nullptr, model);
+        page.importParameter(home);
+        page.styleCombo()->setCurrentIndex(style);
+        const QList<Catalog_scene_knx::ClockText> texts =
+            Catalog_scene_knx::clockTexts(model.panel_size, style, now, QFont());
+        QCOMPARE(texts.size(), drawsClock ? 3 : 0);
+        const QList<NodeUI *> items = page.items();
+        QCOMPARE(items.size(), 10);
+        for (const Catalog_scene_knx::ClockText &text : texts) {
+            const QRegion seen = QRegion(text.box & screen.toRect()).subtracted(covered);
+            for (const NodeUI *item : items) {
+                const QRect picture(item->pos().toPoint(), item->pictureSize());
+                const QRect caption = item->mapRectToScene(item->captionBox()).toRect();
+                QVERIFY2(!seen.intersects(picture) && !seen.intersects(caption),
+                         qPrintable(QStringLiteral("\"%1\" in %2 over %3: picture %4, caption %5")
+                                        .arg(text.text, placeOf(text.box), item->objectName(), placeOf(picture),
+                                             placeOf(caption))));
+            }
+        }
+        for (int i = 0; i < items.size(); ++i) {
+            for (int j = 0; j < i; ++j) {
+                const QRectF one = items.at(i)->sceneBoundingRect();
+                const QRectF other = items.at(j)->sceneBoundingRect();
+                QVERIFY2(!one.intersects(other),
+                         qPrintable(QStringLiteral("%1 at %2 over %3 at %4")
+                                        .arg(items.at(i)->objectName(), placeOf(one), items.at(j)->objectName(),
+                                             placeOf(other))));
+            }
+        }
+        if (!covered.isEmpty()) {
+            // What the preview draws there is the same with the icons as without them.
+            QVERIFY(page.scene()->isScrollable());
+            const QImage withIcons = SceneTesting::render(page.scene());
+            for (NodeUI *item : items)
+                item->hide();
+            QCOMPARE(SceneTesting::render(page.scene()).copy(covered), withIcons.copy(covered));
+        }
+    }
+
     for (int icon = 0; icon < 10; ++icon) {
         CatalogPage_Knx page(nullptr, model);
         page.importParameter(home);
@@ -271,13 +336,7 @@ void TestPreviews::everyIconIsWholeInSightOrDraggedThere()
         const NodeUI *item = page.items().at(icon);
         QVERIFY(!item->pictureSize().isEmpty());
         const auto where = [item] {
-            const QRectF at = item->sceneBoundingRect();
-            return QStringLiteral("icon %1 at %2,%3 %4x%5")
-                .arg(item->objectName())
-                .arg(at.x())
-                .arg(at.y())
-                .arg(at.width())
-                .arg(at.height());
+            return QStringLiteral("icon %1 at %2").arg(item->objectName(), placeOf(item->sceneBoundingRect()));
         };
         if (!scrolls) {
             QVERIFY2(screen.contains(item->sceneBoundingRect()), qPrintable(where()));
@@ -321,31 +380,7 @@ void TestPreviews::clockTicksOnATimerNotFromPainting()
 
 void TestPreviews::clockShowsWholeWithoutScrollBars_data()
 {
-    QTest::addColumn<Panel_S>("model");
-    QTest::addColumn<int>("style");
-    QTest::addColumn<bool>("drawsClock");
-    const Panel_S small = panel(0, 320, 240);
-    const Panel_S tall = panel(1, 480, 800);
-    const Panel_S wide = panel(2, 800, 480);
-    const Panel_S large = panel(3, 1024, 600);
-    const Panel_S narrow = panel(4, 480, 272);
-    // The panel draws no clock where the style's icons take its place, and none on the
-    // catalogue page of the 480 x 272 panel.
-    QTest::newRow("320 x 240 style 0") << small << 0 << true;
-    QTest::newRow("320 x 240 style 1") << small << 1 << true;
-    QTest::newRow("320 x 240 style 2") << small << 2 << false;
-    QTest::newRow("480 x 800 style 0") << tall << 0 << true;
-    QTest::newRow("480 x 800 style 1") << tall << 1 << true;
-    QTest::newRow("480 x 800 style 2") << tall << 2 << true;
-    QTest::newRow("800 x 480 style 0") << wide << 0 << true;
-    QTest::newRow("800 x 480 style 1") << wide << 1 << true;
-    QTest::newRow("800 x 480 style 2") << wide << 2 << false;
-    QTest::newRow("1024 x 600 style 0") << large << 0 << true;
-    QTest::newRow("1024 x 600 style 1") << large << 1 << true;
-    QTest::newRow("1024 x 600 style 2") << large << 2 << true;
-    QTest::newRow("480 x 272 style 0") << narrow << 0 << false;
-    QTest::newRow("480 x 272 style 1") << narrow << 1 << false;
-    QTest::newRow("480 x 272 style 2") << narrow << 2 << false;
+    everyModelAndStyle();
 }
 
 // The preview is the panel's screen: it scrolls its icons by a drag, shows no scroll bar
