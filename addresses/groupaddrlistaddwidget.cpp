@@ -143,6 +143,12 @@ void GroupAddrListAddWidget::on_pushButton_cancel_clicked()
 void GroupAddrListAddWidget::keyPressEvent(QKeyEvent *event)
 {
     qCDebug(lcAddresses) << event->key() << "GroupAddrListAddWidget keyPressEvent";
+    // A plain window, not a dialog, has no Escape of its own: here it cancels, as in every
+    // dialog of the program.
+    if (event->matches(QKeySequence::Cancel)) {
+        ui->pushButton_cancel->click();
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         on_pushButton_ok_clicked();
     QWidget::keyPressEvent(event);

@@ -14,7 +14,7 @@ class GroupAddrListAddWidget;
 // changed version of a row (edit mode). On KNX panels it asks for a group address, a
 // datapoint length and a name, on RS485 panels for a device address and a name. OK checks
 // the address, that no other row holds it, and the name, sends them and closes; Return and
-// Enter act as OK.
+// Enter act as OK, Escape as Cancel.
 class GroupAddrListAddWidget : public QWidget
 {
     Q_OBJECT

@@ -23,6 +23,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -86,10 +87,18 @@ void MySettingWidget::showModal()
 
 void MySettingWidget::showFixedName()
 {
-    // Read-only alone still takes the focus, first of all when the position is locked, and
-    // then swallows every key typed: the field takes neither.
+    // Drawn as text on the box around it, without the white field and its frame, so it
+    // does not invite typing.
     m_nameEdit->setReadOnly(true);
-    m_nameEdit->setFocusPolicy(Qt::NoFocus);
+    m_nameEdit->setFrame(false);
+    QPalette palette = m_nameEdit->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    m_nameEdit->setPalette(palette);
+    // Neither the opening focus nor Tab lands here (read-only, it would swallow the keys
+    // meant for the fields), but a click does: without it the focus stayed on OK, and the
+    // first space typed "into" the name pressed OK and closed the dialog. Keys typed here now
+    // do nothing; Return stays OK, as in every field of the dialog.
+    m_nameEdit->setFocusPolicy(Qt::ClickFocus);
     m_nameEdit->setToolTip(tr("The panel shows a fixed name for this control; it cannot be changed."));
 }
 

@@ -62,8 +62,9 @@ public:
     void showModal();
 
     // For a control whose name the panel database does not keep (it shows a fixed name):
-    // the name is shown read-only, taking neither the focus nor keys, with a tooltip saying
-    // why, instead of taking an edit that a save would drop.
+    // the name is shown read-only, as text on the window rather than a white field, with a
+    // tooltip saying why, instead of taking an edit that a save would drop. It takes the
+    // focus only from a click, so that no key typed after one reaches OK.
     void showFixedName();
 
     // X and Y stay editable only under a layout pattern other than the first two: with

@@ -8,6 +8,7 @@
 #include "timing/timeswitchalterwidget.h"
 #include "ui_timeswitchwidget.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
@@ -354,31 +355,55 @@ void TimeSwitchWidget::sSavePara(int day, const QString &time, const QList<Times
     updateTelegramPreview();
 }
 
+QString TimeSwitchWidget::telegramName(int slot, const QString &time, int index, const QString &name) const
+{
+    // A telegram whose name was cleared is found by its place in the time's list.
+    if (name.isEmpty())
+        return tr("%1, telegram %2").arg(shownName(slot, time)).arg(index + 1);
+    return tr("%1 \"%2\"").arg(shownName(slot, time), name);
+}
+
 bool TimeSwitchWidget::confirmWhatIsNotSaved()
 {
     QStringList silent;
+    QStringList unaddressed;
     for (int slot = firstSlotOf(m_mode); slot <= lastSlotOf(m_mode); ++slot) {
         const QListWidget *list = m_lists[size_t(slot)];
         for (int row = 0; row < list->count(); ++row) {
             const QString text = list->item(row)->text();
-            if (findTime(slot, text)->telegrams.isEmpty())
+            const QList<TimeswitchDataNode> &telegrams = findTime(slot, text)->telegrams;
+            if (telegrams.isEmpty())
                 silent << shownName(slot, text);
+            for (int at = 0; at < telegrams.size(); ++at) {
+                if (!isSendable(telegrams.at(at)))
+                    unaddressed << telegramName(slot, text, at, telegrams.at(at).name);
+            }
         }
     }
     // Only a record that held both plans brings times of the other mode this far.
     const int otherMode = m_mode == 1 ? 0 : 1;
     const int otherTimes = timeCount(otherMode);
-    if (silent.isEmpty() && otherTimes == 0)
+    if (silent.isEmpty() && unaddressed.isEmpty() && otherTimes == 0)
         return true;
 
     QStringList lines;
     if (!silent.isEmpty())
         lines << tr("These times have no telegram and are not saved: %1.").arg(silent.join(QStringLiteral(", ")));
+    if (!unaddressed.isEmpty()) {
+        // The field as the telegram window labels it, in the form's own translation.
+        const QString field = QCoreApplication::translate("TimeswitchAlterWidget", "addr.");
+        lines << tr("These telegrams have no group address (\"%1\" is empty), so the panel cannot send them, "
+                    "and are not saved: %2.")
+                     .arg(field, unaddressed.join(QStringLiteral(", ")));
+        lines << tr("To send them, go back, choose their time and type their addresses under \"%1\".")
+                     .arg(ui->pushButton_time_alter->text());
+    }
     if (otherTimes > 0)
         lines << planNotKeptText(otherMode, otherTimes);
     Platform::Question question;
     question.title = tr("Time switch");
-    question.text = lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + tr("Save the other times?");
+    question.text = lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+        + (unaddressed.isEmpty() ? tr("Save the other times?") : tr("Save without them?"));
     question.buttonTexts = {tr("Save"), tr("Go back")};
     question.warningIcon = true;
     return Platform::messages().ask(this, question) == Platform::Answer::Yes;
@@ -397,6 +422,9 @@ void TimeSwitchWidget::on_pushButton_ok_clicked()
         for (int row = 0; row < list->count(); ++row) {
             const QString text = list->item(row)->text();
             for (const TimeswitchDataNode &node : findTime(slot, text)->telegrams) {
+                // Agreed to above: the panel has nowhere to send it.
+                if (!isSendable(node))
+                    continue;
                 const TimeswitchEntry_S entry {slot, text, node.name, node.addr, node.length, node.value,
                                                node.interval_time};
                 qCDebug(lcTiming) << entry.send_day << entry.send_time << entry.name << entry.addr

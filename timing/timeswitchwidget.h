@@ -22,7 +22,8 @@ class TimeSwitchWidget;
 //
 // The panel keeps the plan of its mode only, and a time only as the telegrams it sends, so
 // nothing is dropped without a question: leaving a mode whose plan holds times asks first,
-// and "ok" names the times that would not be saved and offers to go back.
+// and "ok" names the times and the telegrams without a group address that would not be
+// saved and offers to go back.
 class TimeSwitchWidget : public QWidget
 {
     Q_OBJECT
@@ -111,8 +112,13 @@ private:
     // "update": the time shown becomes the one of the time field; false, with the reason
     // shown, when the field holds no time or the list holds its time already.
     bool storeTypedTime();
-    // Asks before "ok" drops anything; false when the installer goes back to the editor.
+    // Asks before "ok" drops anything (a time without telegrams, a telegram without a
+    // group address, the other mode's plan); false when the installer goes back to the editor.
     bool confirmWhatIsNotSaved();
+    // A telegram goes to a group address; one without is stored by no "ok".
+    static bool isSendable(const TimeswitchDataNode &node) { return !node.addr.isEmpty(); }
+    // A telegram as a message names it: its time and its name, or its place where it has none.
+    QString telegramName(int slot, const QString &time, int index, const QString &name) const;
 
     Ui::TimeSwitchWidget *ui;
     std::array<QListWidget *, SlotCount> m_lists {};

@@ -349,7 +349,7 @@
 <context>
     <name>MySettingWidget</name>
     <message>
-        <location filename="../../dialogs/mysettingwidget.cpp" line="+35"/>
+        <location filename="../../dialogs/mysettingwidget.cpp" line="+36"/>
         <source>System</source>
         <translation>System</translation>
     </message>
@@ -374,7 +374,7 @@
         <translation>Einstellung</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+45"/>
         <source>The panel shows a fixed name for this control; it cannot be changed.</source>
         <translation>Das Panel zeigt für dieses Steuerelement einen festen Namen; er kann nicht geändert werden.</translation>
     </message>

@@ -237,10 +237,10 @@
     <name>TimeSwitchWidget</name>
     <message>
         <location filename="../../timing/forms/timeswitchwidget.ui" line="+14"/>
-        <location filename="../../timing/timeswitchwidget.cpp" line="+188"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="+189"/>
         <location line="+87"/>
         <location line="+29"/>
-        <location line="+76"/>
+        <location line="+99"/>
         <source>Time switch</source>
         <translation>Zeitschaltuhr</translation>
     </message>
@@ -340,7 +340,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../timing/timeswitchwidget.cpp" line="-212"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="-235"/>
         <source>The time of the day plan is not kept in week mode.</source>
         <translation>Die Schaltzeit des Tagesplans wird im Wochenmodus nicht behalten.</translation>
     </message>
@@ -375,14 +375,39 @@
         <translation>%1 steht schon in der Liste; %2 bleibt unverändert.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+56"/>
+        <source>%1, telegram %2</source>
+        <translation>%1, Telegramm %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 &quot;%2&quot;</source>
+        <translation>%1 „%2“</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>These times have no telegram and are not saved: %1.</source>
         <translation>Diese Schaltzeiten haben kein Telegramm und werden nicht gespeichert: %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>These telegrams have no group address (&quot;%1&quot; is empty), so the panel cannot send them, and are not saved: %2.</source>
+        <translation>Diese Telegramme haben keine Gruppenadresse („%1“ ist leer), das Panel kann sie also nicht senden, und sie werden nicht gespeichert: %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>To send them, go back, choose their time and type their addresses under &quot;%1&quot;.</source>
+        <translation>Um sie zu senden, gehen Sie zurück, wählen ihre Schaltzeit und geben unter „%1“ ihre Adressen ein.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Save the other times?</source>
         <translation>Die übrigen Schaltzeiten speichern?</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save without them?</source>
+        <translation>Ohne sie speichern?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -459,6 +484,7 @@
     </message>
     <message>
         <location line="+10"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="-13"/>
         <source>addr.</source>
         <translation>Adr.</translation>
     </message>

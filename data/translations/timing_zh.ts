@@ -237,10 +237,10 @@
     <name>TimeSwitchWidget</name>
     <message>
         <location filename="../../timing/forms/timeswitchwidget.ui" line="+14"/>
-        <location filename="../../timing/timeswitchwidget.cpp" line="+188"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="+189"/>
         <location line="+87"/>
         <location line="+29"/>
-        <location line="+76"/>
+        <location line="+99"/>
         <source>Time switch</source>
         <translation>时间开关</translation>
     </message>
@@ -340,7 +340,7 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../timing/timeswitchwidget.cpp" line="-212"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="-235"/>
         <source>The time of the day plan is not kept in week mode.</source>
         <translation>日计划中的时间在周模式下不会保留。</translation>
     </message>
@@ -375,14 +375,39 @@
         <translation>%1 已在列表中；%2 保持不变。</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+56"/>
+        <source>%1, telegram %2</source>
+        <translation>%1，第 %2 条报文</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 &quot;%2&quot;</source>
+        <translation>%1 “%2”</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>These times have no telegram and are not saved: %1.</source>
         <translation>以下时间没有报文，不会保存：%1。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>These telegrams have no group address (&quot;%1&quot; is empty), so the panel cannot send them, and are not saved: %2.</source>
+        <translation>以下报文没有组地址（“%1”为空），面板无法发送，不会保存：%2。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>To send them, go back, choose their time and type their addresses under &quot;%1&quot;.</source>
+        <translation>如需发送，请返回，选中其时间，在“%1”中填写其地址。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Save the other times?</source>
         <translation>是否保存其余时间？</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save without them?</source>
+        <translation>是否舍弃它们并保存？</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -459,6 +484,7 @@
     </message>
     <message>
         <location line="+10"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="-13"/>
         <source>addr.</source>
         <translation>地址</translation>
     </message>

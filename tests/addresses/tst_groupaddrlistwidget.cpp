@@ -89,6 +89,8 @@ private slots:
     void editKeepsALengthOutsideTheSix();
     void formRefusesAnAddressAnotherRowHolds_data();
     void formRefusesAnAddressAnotherRowHolds();
+    void escapeInTheFormCancelsIt_data();
+    void escapeInTheFormCancelsIt();
     void keysAndDoubleClickOpenTheForms();
     void entryFormsCloseWhenTheListHides();
     void clearAsksFirstSayingHowManyAddressesGo_data();
@@ -404,6 +406,68 @@ void tst_GroupAddrListWidget::formRefusesAnAddressAnotherRowHolds()
              label + QStringLiteral(": the address list already holds \"") + listed
                  + QStringLiteral("\". Type another address, or change the row that holds it."));
     QCOMPARE(form->focusWidget(), static_cast<QWidget *>(address));
+}
+
+void tst_GroupAddrListWidget::escapeInTheFormCancelsIt_data()
+{
+    QTest::addColumn<int>("panelType");
+    QTest::addColumn<QString>("entry"); // the context menu entry that opens the form
+    QTest::addColumn<QString>("focus"); // the widget the key goes to; empty: the window
+
+    QTest::newRow("add, in the address") << 0 << "Add"
+                                         << "lineEdit_addr";
+    QTest::newRow("add, in the name") << 0 << "Add"
+                                      << "lineEdit_name";
+    QTest::newRow("edit, in the address") << 0 << "Edit"
+                                          << "lineEdit_addr";
+    QTest::newRow("edit, on the length") << 0 << "Edit"
+                                         << "comboBox_length";
+    QTest::newRow("edit, on OK") << 0 << "Edit"
+                                 << "pushButton_ok";
+    QTest::newRow("edit, on the window") << 0 << "Edit" << QString();
+    QTest::newRow("rs485 edit, in the name") << 50 << "Edit"
+                                             << "lineEdit_name";
+}
+
+// Escape leaves the form as Cancel does, wherever the focus is: nothing typed reaches the
+// list, which holds what it held.
+void tst_GroupAddrListWidget::escapeInTheFormCancelsIt()
+{
+    QFETCH(int, panelType);
+    QFETCH(QString, entry);
+    QFETCH(QString, focus);
+
+    Testing::ScriptedMessages messages;
+    const bool knxPanel = panelType < 50;
+    GroupAddrListWidget list(nullptr, Panel_S{panelType, QSize(320, 240)});
+    list.sAddGroupAddr(knxPanel ? QStringLiteral("1/2/3") : QStringLiteral("1/3"), QStringLiteral("1 Bit"),
+                       QStringLiteral("a"));
+    const QStringList before = list.rowTexts();
+    list.setCurrentRow(0);
+    std::unique_ptr<QMenu> menu(list.createContextMenu(entry == QLatin1String("Edit")));
+    for (QAction *action : menu->actions()) {
+        if (action->text() == entry)
+            action->trigger();
+    }
+    QPointer<GroupAddrListAddWidget> form = openWindow<GroupAddrListAddWidget>();
+    QVERIFY(form);
+    QSignalSpy added(form.data(), &GroupAddrListAddWidget::eAddGroupAddr);
+    QSignalSpy edited(form.data(), &GroupAddrListAddWidget::eEditGroupAddr);
+    // A whole entry, which OK would take.
+    form->findChild<QLineEdit *>(QStringLiteral("lineEdit_addr"))
+        ->setText(knxPanel ? QStringLiteral("4/5/6") : QStringLiteral("4/6"));
+    form->findChild<QLineEdit *>(QStringLiteral("lineEdit_name"))->setText(QStringLiteral("typed"));
+
+    QWidget *target = focus.isEmpty() ? form.data() : form->findChild<QWidget *>(focus);
+    QVERIFY(target);
+    QTest::keyClick(target, Qt::Key_Escape);
+    flushDeletes();
+
+    QVERIFY(!form);
+    QCOMPARE(added.count(), 0);
+    QCOMPARE(edited.count(), 0);
+    QCOMPARE(list.rowTexts(), before);
+    QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.lastText()));
 }
 
 void tst_GroupAddrListWidget::keysAndDoubleClickOpenTheForms()

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QImage>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -56,6 +57,8 @@ private slots:
 
     void editOpensTheFamilysDialog_data();
     void editOpensTheFamilysDialog();
+    void keysTypedAfterAClickIntoTheFixedNameConfirmNothing_data();
+    void keysTypedAfterAClickIntoTheFixedNameConfirmNothing();
     void okChangesTheControlAndMarksThePage_data();
     void okChangesTheControlAndMarksThePage();
     void canelChangesNothing_data();
@@ -186,6 +189,61 @@ void tst_ItemEdit::editOpensTheFamilysDialog()
     QCOMPARE(messages.shown.size(), 0);
 
     dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!dialog);
+}
+
+void tst_ItemEdit::keysTypedAfterAClickIntoTheFixedNameConfirmNothing_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("air condition") << kind<AirCondictionUI>();
+    QTest::newRow("music") << kind<BgMusicUI>();
+    QTest::newRow("air meter") << kind<AirMeterUi>();
+    QTest::newRow("rgb") << kind<RgbUI>();
+}
+
+// The fixed name of a KNX panel's climate and media controls looks like text on the window,
+// not like a field to type into; a click into it takes the focus from OK, so the keys typed
+// after it (a new name, its space) neither change it nor press OK. Return is still OK.
+void tst_ItemEdit::keysTypedAfterAClickIntoTheFixedNameConfirmNothing()
+{
+    QFETCH(Kind, kind);
+    Testing::ScriptedMessages messages;
+    GraphicsScene scene(nullptr, SceneTesting::panel(1, 480, 800));
+    NodeUI *item = kind.create(scene);
+    const QString fixed = kind.name(item);
+    QSignalSpy changed(&scene, &GraphicsScene::eChange);
+    QPointer<QDialog> dialog = edit(scene, item);
+    QVERIFY(dialog);
+    QApplication::setActiveWindow(dialog);
+    QSignalSpy saved(dialog.data(), saveSignal(dialog));
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_name"));
+    QVERIFY(name->isReadOnly());
+
+    // Drawn as the box around it: no white field, no frame.
+    const QImage shown = dialog->grab().toImage();
+    const QRect field(name->mapTo(dialog.data(), QPoint(0, 0)), name->size());
+    const QPoint inside(field.right() - 2, field.center().y());
+    const QPoint beside(field.right() + 3, field.center().y());
+    QCOMPARE(shown.pixelColor(inside), shown.pixelColor(beside));
+
+    QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(4, name->height() / 2));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(name));
+    // Typed as an installer types: to whatever has the focus. The space was the key that
+    // pressed OK.
+    QTest::keyClicks(static_cast<QWidget *>(nullptr), QStringLiteral("Klima S"));
+    QTest::sendKeyEvent(QTest::Click, static_cast<QWidget *>(nullptr), Qt::Key_Udiaeresis, QStringLiteral("\u00fc"),
+                        Qt::NoModifier);
+    QTest::keyClicks(static_cast<QWidget *>(nullptr), QStringLiteral("d"));
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(name->text(), fixed);
+    QCOMPARE(messages.shown.size(), 0);
+
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Return);
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(kind.name(item), fixed);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!dialog);
 }

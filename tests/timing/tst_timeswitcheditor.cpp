@@ -6,6 +6,7 @@
 #include "timing/timeswitchwidget.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -19,8 +20,9 @@ using namespace TimingTesting;
 
 namespace {
 
-TimeswitchEntry_S entry(int day, const char *time, const char *name, const char *addr = "",
-                        int length = 0, int value = 0, int interval = 1)
+// A telegram the panel can send unless a test gives it another address (or none).
+TimeswitchEntry_S entry(int day, const char *time, const char *name, const char *addr = "1/1/1", int length = 0,
+                        int value = 0, int interval = 1)
 {
     return TimeswitchEntry_S{day, QString::fromLatin1(time), QString::fromLatin1(name),
                              QString::fromLatin1(addr), length, value, interval};
@@ -78,6 +80,9 @@ private slots:
     void leavingAModeWithTimesAsksFirst();
     void okNamesTheTimesItWouldNotSave_data();
     void okNamesTheTimesItWouldNotSave();
+    void okNamesTheTelegramsWithoutAnAddress_data();
+    void okNamesTheTelegramsWithoutAnAddress();
+    void okNamesEmptyTimesAndTelegramsWithoutAnAddressTogether();
     void alterOpensForTheCurrentTimeAndItsResultComesBack();
     void escapeLeavesTheEditorAsCancelDoes_data();
     void escapeLeavesTheEditorAsCancelDoes();
@@ -164,11 +169,12 @@ void tst_TimeswitchEditor::editorShowsTheSavedTimesWhenOpenedAgain()
     child<QTabWidget>(editor, "tabWidget_week_mode")->setCurrentIndex(1);
     child<QTimeEdit>(editor, "timeEdit")->setTime(at("08:00"));
     child<QPushButton>(editor, "pushButton_add")->click();
-    editor->sSavePara(1, QStringLiteral("08:00"), {TimeswitchDataNode{QStringLiteral("Light"), QString(), 0, 1, 1}});
+    editor->sSavePara(1, QStringLiteral("08:00"),
+                      {TimeswitchDataNode{QStringLiteral("Light"), QStringLiteral("1/2/3"), 0, 1, 1}});
     child<QPushButton>(editor, "pushButton_ok")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(openedWindows<TimeSwitchWidget>().isEmpty());
-    QCOMPARE(page.getPara()->entry_list, QList<TimeswitchEntry_S>{entry(1, "08:00", "Light", "", 0, 1, 1)});
+    QCOMPARE(page.getPara()->entry_list, QList<TimeswitchEntry_S>{entry(1, "08:00", "Light", "1/2/3", 0, 1, 1)});
 
     page.sSettingPageShow();
     editor = openedWindow<TimeSwitchWidget>();
@@ -236,7 +242,8 @@ void tst_TimeswitchEditor::entriesFillTheirDaySlotsSorted()
     QCOMPARE(texts(child<QListWidget>(&editor, "listWidget_day_mode")), QStringList{QStringLiteral("05:00")});
     // Week mode shows Sunday first; its one time is current.
     QCOMPARE(child<QTimeEdit>(&editor, "timeEdit")->time(), at("07:30"));
-    QCOMPARE(texts(child<QListWidget>(&editor, "listWidget_telegram_show")), QStringList{QStringLiteral("sun")});
+    QCOMPARE(texts(child<QListWidget>(&editor, "listWidget_telegram_show")),
+             QStringList{QStringLiteral("sun(1/1/1,1 Bit,0)")});
 
     // Grouped by day, within a day by time, within a time in entry order.
     const DataTimeswitchStru result = okResult(editor);
@@ -256,8 +263,9 @@ void tst_TimeswitchEditor::entriesOfAnUnknownDayAreSkipped()
 void tst_TimeswitchEditor::previewListsTheCurrentTimesTelegrams()
 {
     TimeSwitchWidget editor;
-    editor.importData(record(0, {entry(0, "08:00", "Light", "1/2/3", 0, 1), entry(0, "08:00", "Named only"),
-                                 entry(0, "08:00", "Blind", "2/0/7", 4, 200)}));
+    editor.importData(record(0,
+                             {entry(0, "08:00", "Light", "1/2/3", 0, 1), entry(0, "08:00", "Named only", ""),
+                              entry(0, "08:00", "Blind", "2/0/7", 4, 200)}));
     QCOMPARE(texts(child<QListWidget>(&editor, "listWidget_telegram_show")),
              (QStringList{QStringLiteral("Light(1/2/3,1 Bit,1)"), QStringLiteral("Named only"),
                           QStringLiteral("Blind(2/0/7,1 Byte,200)")}));
@@ -493,7 +501,8 @@ void tst_TimeswitchEditor::addTakesTheTypedTimeAsANewOne()
     QCOMPARE(monday->currentItem()->text(), QStringLiteral("08:00"));
     monday->setCurrentRow(0);
     QCOMPARE(child<QTimeEdit>(&editor, "timeEdit")->time(), at("07:30"));
-    QCOMPARE(texts(child<QListWidget>(&editor, "listWidget_telegram_show")), QStringList{QStringLiteral("on")});
+    QCOMPARE(texts(child<QListWidget>(&editor, "listWidget_telegram_show")),
+             QStringList{QStringLiteral("on(1/1/1,1 Bit,0)")});
     QVERIFY(shown.shown.isEmpty());
 }
 
@@ -636,6 +645,127 @@ void tst_TimeswitchEditor::okNamesTheTimesItWouldNotSave()
     QCOMPARE(result.entry_list, saved);
 }
 
+void tst_TimeswitchEditor::okNamesTheTelegramsWithoutAnAddress_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("path"); // how the telegram without an address came in
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QList<TimeswitchEntry_S>>("saved");
+
+    const TimeswitchEntry_S light = entry(1, "07:15", "Light", "1/2/3", 0, 1);
+    const TimeswitchEntry_S blind = entry(1, "07:15", "Blind", "2/0/7", 4, 200);
+    QTest::newRow("added with +, OK") << 0 << "add"
+                                      << "MON 07:15 \"item 2\"" << QList{light, blind};
+    QTest::newRow("added with +, named, update") << 0 << "add and update"
+                                                 << "MON 07:15 \"Hall\"" << QList{light, blind};
+    QTest::newRow("address cleared, another telegram chosen") << 0 << "clear and leave"
+                                                              << "MON 07:15 \"Light\"" << QList{blind};
+    QTest::newRow("address and name cleared, OK") << 0 << "clear both"
+                                                  << "MON 07:15, telegram 1" << QList{blind};
+    // As an older save stored it: no window touched it.
+    QTest::newRow("stored without one") << 0 << "stored"
+                                        << "MON 07:15 \"Stored\"" << QList{light, blind};
+    QTest::newRow("day mode, added with +")
+        << 1 << "add"
+        << "07:15 \"item 2\""
+        << QList{entry(7, "07:15", "Light", "1/2/3", 0, 1), entry(7, "07:15", "Blind", "2/0/7", 4, 200)};
+}
+
+// The panel cannot send a telegram without a group address: "ok" names each one, by its
+// time and name, with the empty field and the way to give it one, as it names a time
+// without telegrams. Go back keeps the editor and every telegram; Save stores the others.
+void tst_TimeswitchEditor::okNamesTheTelegramsWithoutAnAddress()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, path);
+    QFETCH(QString, named);
+    QFETCH(QList<TimeswitchEntry_S>, saved);
+    const int day = mode == 1 ? TimeSwitchWidget::EveryDay : 1;
+    QList<TimeswitchEntry_S> stored{entry(day, "07:15", "Light", "1/2/3", 0, 1),
+                                    entry(day, "07:15", "Blind", "2/0/7", 4, 200)};
+    if (path == QLatin1String("stored"))
+        stored.insert(1, entry(day, "07:15", "Stored", ""));
+    Testing::ScriptedMessages messages;
+    messages.answers << Platform::Answer::No << Platform::Answer::Yes;
+    TimeSwitchWidget editor;
+    editor.importData(record(mode, stored));
+    editor.show();
+    if (mode == 0)
+        child<QTabWidget>(&editor, "tabWidget_week_mode")->setCurrentIndex(1);
+
+    if (path != QLatin1String("stored")) {
+        child<QPushButton>(&editor, "pushButton_time_alter")->click();
+        TimeswitchAlterWidget *alter = openedWindow<TimeswitchAlterWidget>();
+        QVERIFY(alter);
+        auto *nodes = child<QListWidget>(alter, "listWidget_node");
+        if (path.startsWith(QLatin1String("add"))) {
+            child<QPushButton>(alter, "pushButton_add")->click();
+            if (path == QLatin1String("add and update")) {
+                nodes->setCurrentRow(2);
+                child<QLineEdit>(alter, "lineEdit_name")->setText(QStringLiteral("Hall"));
+                child<QPushButton>(alter, "pushButton_update")->click();
+            }
+        } else {
+            nodes->setCurrentRow(0);
+            child<QLineEdit>(alter, "lineEdit_addr")->clear();
+            if (path == QLatin1String("clear both"))
+                child<QLineEdit>(alter, "lineEdit_name")->clear();
+            else
+                nodes->setCurrentRow(1);
+        }
+        child<QPushButton>(alter, "pushButton_ok")->click();
+        QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.lastText()));
+    }
+
+    QSignalSpy emitted(&editor, &TimeSwitchWidget::eSaveData);
+    child<QPushButton>(&editor, "pushButton_ok")->click();
+    QCOMPARE(messages.questions.size(), 1);
+    const Platform::Question &question = messages.questions.first();
+    QCOMPARE(question.title, QStringLiteral("Time switch"));
+    QCOMPARE(question.text,
+             QStringLiteral("These telegrams have no group address (\"addr.\" is empty), so the panel "
+                            "cannot send them, and are not saved: %1.\n"
+                            "To send them, go back, choose their time and type their addresses under "
+                            "\"alter\".\n\nSave without them?")
+                 .arg(named));
+    QCOMPARE(question.buttonTexts, (QStringList{QStringLiteral("Save"), QStringLiteral("Go back")}));
+    QVERIFY(question.warningIcon);
+    // Go back: nothing handed on, the telegram still listed under its time.
+    QCOMPARE(emitted.count(), 0);
+    QVERIFY(editor.isVisible());
+    QCOMPARE(child<QListWidget>(&editor, "listWidget_telegram_show")->count(),
+             int(stored.size()) + (path.startsWith(QLatin1String("add")) ? 1 : 0));
+
+    const DataTimeswitchStru result = okResult(editor);
+    QCOMPARE(messages.questions.size(), 2);
+    QCOMPARE(result.switch_mode, mode);
+    QCOMPARE(result.entry_list, saved);
+}
+
+// A time whose telegrams all lack an address goes with them; a time without telegrams is
+// named beside them in the one question.
+void tst_TimeswitchEditor::okNamesEmptyTimesAndTelegramsWithoutAnAddressTogether()
+{
+    Testing::ScriptedMessages messages;
+    messages.answers << Platform::Answer::Yes;
+    TimeSwitchWidget editor;
+    editor.importData(record(0, {entry(1, "07:15", "Stored", ""), entry(2, "06:00", "Kept")}));
+    editor.show();
+    child<QTabWidget>(&editor, "tabWidget_week_mode")->setCurrentIndex(1);
+    child<QTimeEdit>(&editor, "timeEdit")->setTime(at("08:00"));
+    child<QPushButton>(&editor, "pushButton_add")->click();
+
+    const DataTimeswitchStru result = okResult(editor);
+    QCOMPARE(messages.questions.size(), 1);
+    QCOMPARE(messages.questions.first().text,
+             QStringLiteral("These times have no telegram and are not saved: MON 08:00.\n"
+                            "These telegrams have no group address (\"addr.\" is empty), so the panel cannot send "
+                            "them, and are not saved: MON 07:15 \"Stored\".\n"
+                            "To send them, go back, choose their time and type their addresses under \"alter\".\n\n"
+                            "Save without them?"));
+    QCOMPARE(result.entry_list, QList<TimeswitchEntry_S>{entry(2, "06:00", "Kept")});
+}
+
 void tst_TimeswitchEditor::alterOpensForTheCurrentTimeAndItsResultComesBack()
 {
     TimeSwitchWidget editor;
@@ -650,7 +780,7 @@ void tst_TimeswitchEditor::alterOpensForTheCurrentTimeAndItsResultComesBack()
     child<QPushButton>(alter, "pushButton_add")->click();
     child<QPushButton>(alter, "pushButton_ok")->click();
     QCOMPARE(texts(child<QListWidget>(&editor, "listWidget_telegram_show")),
-             (QStringList{QStringLiteral("first"), QStringLiteral("item 1")}));
+             (QStringList{QStringLiteral("first(1/1/1,1 Bit,0)"), QStringLiteral("item 1")}));
 
     // A tab without times offers nothing to alter.
     child<QTabWidget>(&editor, "tabWidget_week_mode")->setCurrentIndex(2);

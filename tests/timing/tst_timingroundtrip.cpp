@@ -213,7 +213,7 @@ void TestTimingRoundTrip::madeInTheWindowReadsBackAndReopens()
         addTime(editor, -1, "22:15", {{"Night", "1.1.3", 1, 3, 10.0}});
     } else {
         addTime(editor, 1, "07:30", {{"Coffee", "2.0.1", 0, 1, 0.1}, {"Radio", "2/0/2", 5, 65535, 1.0}});
-        addTime(editor, 5, "17:45", {{"Lights", "", 2, 15, 0.7}});
+        addTime(editor, 5, "17:45", {{"Lights", "4/1/9", 2, 15, 0.7}});
         addTime(editor, 6, "09:00", {{"Garden", "3.7.255", 3, 63, 4.2}});
     }
     child<QPushButton>(editor, "pushButton_ok")->click();
