@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -97,9 +98,21 @@ void MySettingWidget::showFixedName()
     // Neither the opening focus nor Tab lands here (read-only, it would swallow the keys
     // meant for the fields), but a click does: without it the focus stayed on OK, and the
     // first space typed "into" the name pressed OK and closed the dialog. Keys typed here now
-    // do nothing; Return stays OK, as in every field of the dialog.
+    // do nothing, Return included: whoever clicked into the name and typed one meant to
+    // rename the control, not to close the dialog with its other edits.
     m_nameEdit->setFocusPolicy(Qt::ClickFocus);
+    m_nameEdit->installEventFilter(this);
     m_nameEdit->setToolTip(tr("The panel shows a fixed name for this control; it cannot be changed."));
+}
+
+bool MySettingWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_nameEdit && m_nameEdit->isReadOnly() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 bool MySettingWidget::isPositionEditable()

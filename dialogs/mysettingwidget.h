@@ -64,7 +64,7 @@ public:
     // For a control whose name the panel database does not keep (it shows a fixed name):
     // the name is shown read-only, as text on the window rather than a white field, with a
     // tooltip saying why, instead of taking an edit that a save would drop. It takes the
-    // focus only from a click, so that no key typed after one reaches OK.
+    // focus only from a click, and no key typed after one reaches OK, Return included.
     void showFixedName();
 
     // X and Y stay editable only under a layout pattern other than the first two: with
@@ -95,6 +95,9 @@ public slots:
     virtual void sIconSave(QString image);
 
 protected:
+    // Keeps Return in the fixed name from OK.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     // One labelled row of a form that a dialog shows or hides as a whole (the editor and an
     // optional button beside it).
     struct Row

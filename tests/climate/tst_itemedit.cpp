@@ -204,7 +204,7 @@ void tst_ItemEdit::keysTypedAfterAClickIntoTheFixedNameConfirmNothing_data()
 
 // The fixed name of a KNX panel's climate and media controls looks like text on the window,
 // not like a field to type into; a click into it takes the focus from OK, so the keys typed
-// after it (a new name, its space) neither change it nor press OK. Return is still OK.
+// after it (a new name, its space, Return) neither change it nor press OK.
 void tst_ItemEdit::keysTypedAfterAClickIntoTheFixedNameConfirmNothing()
 {
     QFETCH(Kind, kind);
@@ -241,7 +241,13 @@ void tst_ItemEdit::keysTypedAfterAClickIntoTheFixedNameConfirmNothing()
     QCOMPARE(name->text(), fixed);
     QCOMPARE(messages.shown.size(), 0);
 
+    // Return too, which an installer types to finish the name.
     QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Return);
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Enter);
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(saved.count(), 0);
+
+    dialog->findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
     QCOMPARE(saved.count(), 1);
     QCOMPARE(kind.name(item), fixed);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
