@@ -130,8 +130,11 @@ int boundBarWidth(const QString &title)
 
 // The width the window keeps for its title. Measuring a title loads the bold faces of the
 // title fonts and of every Chinese font, which cost the main window a tenth of a bare
-// window's start-up. A window as wide as the most any font can need loads none: it keeps
-// that width as its least. A narrower one learns what the fonts need.
+// window's start-up. A window as wide as the most any font can need loads none and keeps
+// no width for its title until it is made narrower than that: the bound is far wider than a
+// Latin title needs, and as a least width it held the main window with a long project path
+// hundreds of pixels wider than its title, wider than a small screen. A window narrower than
+// the bound keeps what the fonts need.
 class TitleRoom
 {
 public:
@@ -144,7 +147,7 @@ public:
             m_exact = 0;
         }
         if (window->width() >= m_bound)
-            return m_bound;
+            return m_exact;
         if (!m_exact)
             m_exact = exactBarWidth(m_title);
         return m_exact;
@@ -188,7 +191,8 @@ int growTo(QWidget *window, int needed)
 }
 
 // Watches one window: its layout gives it a new size (after the layout has, as event filters
-// of a window run after its layout), or its title changes.
+// of a window run after its layout), the installer or a program makes it narrower, which may
+// take it below the bound its title was spared measuring at, or its title changes.
 class TitleWatch : public QObject
 {
 public:
@@ -214,7 +218,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == parent()
-            && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::WindowTitleChange))
+            && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize
+                || event->type() == QEvent::WindowTitleChange))
             makeRoom();
         return false;
     }

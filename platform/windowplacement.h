@@ -25,7 +25,8 @@ int titleBarWidth(const QWidget *window);
 // Makes the window at least as wide as its title bar needs: a window of a fixed width is
 // fixed at the wider width. Returns how much wider it became. centreOverOwner() does it
 // before it places the window. A window as wide as the most any font can need for the title
-// keeps that width as its least, and no font is loaded to measure it.
+// loads no font to measure it and is not held to any width for it; once it is made narrower
+// than that, the watch of keepTitlesWhole() measures the title and keeps what it needs.
 int makeRoomForTitle(QWidget *window);
 
 // Keeps every window of the program with a title bar wide enough for it from its first show

@@ -32,6 +32,7 @@
 #include "model/panelparameter.h"
 #include "model/projectrecords.h"
 #include "model/recorddefaults.h"
+#include "platform/windowplacement.h"
 #include "scene/graphicsscene.h"
 #include "scene/screenwid.h"
 #include "openedwindows.h"
@@ -549,6 +550,8 @@ private slots:
     void menusFollowThePanelType_data();
     void menusFollowThePanelType();
     void canvasTitleMarksUnsavedChanges();
+    void windowWithALongPathNarrowsToWhatItsTitleNeeds_data();
+    void windowWithALongPathNarrowsToWhatItsTitleNeeds();
     void onlyAChangeASaveWritesMarksTheProject_data();
     void onlyAChangeASaveWritesMarksTheProject();
     void everyEditASaveWritesMarksTheProjectAndCloseAsks_data();
@@ -869,6 +872,63 @@ void tst_MainWindow::canvasTitleMarksUnsavedChanges()
     life->close();
     QCOMPARE(window.canvasWindow()->windowTitle(), QStringLiteral(" "));
     QCOMPARE(window.pageDock()->pageEditor()->pageCount(), 0);
+}
+
+void tst_MainWindow::windowWithALongPathNarrowsToWhatItsTitleNeeds_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("qm");
+    QTest::newRow("English") << 0 << QString();
+    QTest::newRow("Chinese") << 1 << QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_SC.qm");
+    QTest::newRow("German") << 2 << QStringLiteral(PANELCONFIG_BIN_DIR "/language_qm/tr_de.qm");
+}
+
+// The project's path stands in the window's title. A window wider than the most any font can
+// need for that title is spared measuring it, but that bound, about 18 px a character, is
+// no width to keep: a window once wider than it must still take the model's size at New
+// Project and narrow to what its title needs in the widest font, never to the bound, or a
+// long path holds it wider than a small screen.
+void tst_MainWindow::windowWithALongPathNarrowsToWhatItsTitleNeeds()
+{
+    QFETCH(int, language);
+    QFETCH(QString, qm);
+    QTranslator translator;
+    if (!qm.isEmpty()) {
+        QVERIFY(translator.load(qm));
+        QCoreApplication::installTranslator(&translator);
+    }
+    languageCode = language;
+    {
+        auto *life = new ScriptedLifeCycle;
+        life->path = QStringLiteral("/home/installer/Projekte/Bürogebäude Nord/Etage 3/panel.prj");
+        MainWindow window(nullptr, life, QStringLiteral(PANELCONFIG_BIN_DIR));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Wider than the bound of the longest title below by far.
+        const int wide = 3000;
+        window.resize(wide, window.height());
+        QCoreApplication::processEvents();
+        QCOMPARE(window.width(), wide);
+
+        // The path comes into the title while the window is that wide.
+        life->announce(Panel_S{0, QSize(320, 240)});
+        QCoreApplication::processEvents();
+        QVERIFY2(window.windowTitle().contains(life->path), qPrintable(window.windowTitle()));
+        QCOMPARE(window.width(),
+                 qMax(PanelParameter::instance()->mainWindowSize().width(), Platform::titleBarWidth(&window)));
+
+        // Made wide again, the title grows by the unsaved mark; then the window is narrowed.
+        window.resize(wide, window.height());
+        window.pageDock()->pageEditor()->sPageAdd();
+        QCoreApplication::processEvents();
+        QVERIFY2(window.windowTitle().contains(life->path + QStringLiteral(" *")), qPrintable(window.windowTitle()));
+        QCOMPARE(window.width(), wide);
+        window.resize(100, window.height());
+        QCoreApplication::processEvents();
+        QCOMPARE(window.width(), qMax(window.minimumSizeHint().width(), Platform::titleBarWidth(&window)));
+    }
+    QCoreApplication::removeTranslator(&translator);
+    languageCode = 0;
 }
 
 void tst_MainWindow::onlyAChangeASaveWritesMarksTheProject_data()

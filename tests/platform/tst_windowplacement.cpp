@@ -27,8 +27,8 @@ private slots:
 
     void windowIsKeptWideEnoughForItsTitle_data();
     void windowIsKeptWideEnoughForItsTitle();
-    void wideWindowMadeNarrowKeepsItsTitle_data();
-    void wideWindowMadeNarrowKeepsItsTitle();
+    void wideWindowNarrowsToWhatItsTitleNeeds_data();
+    void wideWindowNarrowsToWhatItsTitleNeeds();
     void messageBoxIsAsWideAsItsTitle();
 };
 
@@ -65,32 +65,42 @@ void tst_WindowPlacement::windowIsKeptWideEnoughForItsTitle()
              qPrintable(QStringLiteral("%1 < %2").arg(dialog.width()).arg(Platform::titleBarWidth(&dialog))));
 }
 
-void tst_WindowPlacement::wideWindowMadeNarrowKeepsItsTitle_data()
+void tst_WindowPlacement::wideWindowNarrowsToWhatItsTitleNeeds_data()
 {
     QTest::addColumn<QString>("title");
-    QTest::newRow("German") << LongTitle;
-    QTest::newRow("Chinese") << QStringLiteral("项目数据库参数错误，无法打开该项目");
+    QTest::addColumn<bool>("titledWhileWide");
+    const QString chinese = QStringLiteral("项目数据库参数错误，无法打开该项目");
+    QTest::newRow("German") << LongTitle << false;
+    QTest::newRow("German, titled while wide") << LongTitle << true;
+    QTest::newRow("Chinese") << chinese << false;
+    QTest::newRow("Chinese, titled while wide") << chinese << true;
 }
 
 // A window shown wider than its title needs in any font is spared measuring the title in
-// each Chinese font; made narrow afterwards (by the installer's hand or its layout), it still
-// keeps room for the title in every one of them.
-void tst_WindowPlacement::wideWindowMadeNarrowKeepsItsTitle()
+// each Chinese font. Made narrow afterwards (by the installer's hand or its layout), it keeps
+// room for the title in every one of them, and no more: the bound it was spared at runs
+// far wider than the title, most of all a Latin one.
+void tst_WindowPlacement::wideWindowNarrowsToWhatItsTitleNeeds()
 {
     QFETCH(QString, title);
+    QFETCH(bool, titledWhileWide);
     QDialog dialog;
     auto *layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel(QStringLiteral("OK")));
-    dialog.setWindowTitle(title);
+    if (!titledWhileWide)
+        dialog.setWindowTitle(title);
     dialog.resize(1600, 200);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (titledWhileWide) {
+        dialog.setWindowTitle(title);
+        QCoreApplication::processEvents();
+    }
     QCOMPARE(dialog.width(), 1600);
 
     dialog.resize(100, 200);
     QCoreApplication::processEvents();
-    QVERIFY2(dialog.width() >= Platform::titleBarWidth(&dialog),
-             qPrintable(QStringLiteral("%1 < %2").arg(dialog.width()).arg(Platform::titleBarWidth(&dialog))));
+    QCOMPARE(dialog.width(), qMax(Platform::titleBarWidth(&dialog), layout->totalMinimumSize().width()));
 }
 
 // The box sizes itself by its text when it is shown; its title gets its room all the same.
