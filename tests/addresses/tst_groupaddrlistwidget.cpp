@@ -59,6 +59,18 @@ QPoint rowCentre(GroupAddrListWidget &list, int row)
     return list.visualRect(list.model()->index(row, 0)).center();
 }
 
+// The entry form the list's context menu entry opens for its first row ("Add" or "Edit").
+QPointer<GroupAddrListAddWidget> openEntryForm(GroupAddrListWidget &list, const QString &entry)
+{
+    list.setCurrentRow(0);
+    std::unique_ptr<QMenu> menu(list.createContextMenu(entry == QLatin1String("Edit")));
+    for (QAction *action : menu->actions()) {
+        if (action->text() == entry)
+            action->trigger();
+    }
+    return openWindow<GroupAddrListAddWidget>();
+}
+
 // The form just opened by the list, filled in and confirmed.
 void confirmForm(const QString &addr, const QString &name)
 {
@@ -370,13 +382,7 @@ void tst_GroupAddrListWidget::formRefusesAnAddressAnotherRowHolds()
     list.sAddGroupAddr(knxPanel ? QStringLiteral("1/2/4") : QStringLiteral("1/4"), QStringLiteral("1 Bit"),
                        QStringLiteral("b"));
     const QStringList before = list.rowTexts();
-    list.setCurrentRow(0);
-    std::unique_ptr<QMenu> menu(list.createContextMenu(entry == QLatin1String("Edit")));
-    for (QAction *action : menu->actions()) {
-        if (action->text() == entry)
-            action->trigger();
-    }
-    QPointer<GroupAddrListAddWidget> form = openWindow<GroupAddrListAddWidget>();
+    QPointer<GroupAddrListAddWidget> form = openEntryForm(list, entry);
     QVERIFY(form);
     auto *address = form->findChild<QLineEdit *>(QStringLiteral("lineEdit_addr"));
     auto *name = form->findChild<QLineEdit *>(QStringLiteral("lineEdit_name"));
@@ -443,13 +449,7 @@ void tst_GroupAddrListWidget::escapeInTheFormCancelsIt()
     list.sAddGroupAddr(knxPanel ? QStringLiteral("1/2/3") : QStringLiteral("1/3"), QStringLiteral("1 Bit"),
                        QStringLiteral("a"));
     const QStringList before = list.rowTexts();
-    list.setCurrentRow(0);
-    std::unique_ptr<QMenu> menu(list.createContextMenu(entry == QLatin1String("Edit")));
-    for (QAction *action : menu->actions()) {
-        if (action->text() == entry)
-            action->trigger();
-    }
-    QPointer<GroupAddrListAddWidget> form = openWindow<GroupAddrListAddWidget>();
+    QPointer<GroupAddrListAddWidget> form = openEntryForm(list, entry);
     QVERIFY(form);
     QSignalSpy added(form.data(), &GroupAddrListAddWidget::eAddGroupAddr);
     QSignalSpy edited(form.data(), &GroupAddrListAddWidget::eEditGroupAddr);

@@ -39,6 +39,7 @@
 #include "named.h"
 #include "scriptedseams.h"
 #include "tree/controltree.h"
+#include "translation.h"
 #include "tree/viewtree.h"
 
 #include <QAction>
@@ -63,6 +64,7 @@
 #include <QToolBar>
 #include <QTreeWidgetItemIterator>
 #include <QTranslator>
+
 #include <QtTest>
 
 #include <memory>
@@ -892,11 +894,8 @@ void tst_MainWindow::windowWithALongPathNarrowsToWhatItsTitleNeeds()
 {
     QFETCH(int, language);
     QFETCH(QString, qm);
-    QTranslator translator;
-    if (!qm.isEmpty()) {
-        QVERIFY(translator.load(qm));
-        QCoreApplication::installTranslator(&translator);
-    }
+    const Testing::Translation translation(qm);
+    QVERIFY(translation.loaded());
     languageCode = language;
     {
         auto *life = new ScriptedLifeCycle;
@@ -927,7 +926,6 @@ void tst_MainWindow::windowWithALongPathNarrowsToWhatItsTitleNeeds()
         QCoreApplication::processEvents();
         QCOMPARE(window.width(), qMax(window.minimumSizeHint().width(), Platform::titleBarWidth(&window)));
     }
-    QCoreApplication::removeTranslator(&translator);
     languageCode = 0;
 }
 

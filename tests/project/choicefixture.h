@@ -13,6 +13,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 namespace Testing {
 
 enum class Choice { Before, Written };
@@ -139,6 +141,27 @@ protected:
         m_messages->answers.enqueue(onlyOneOffered || choice == Choice::Before ? Platform::Answer::Yes
                                                                                : Platform::Answer::No);
         m_window->trigger(path("plan.prj"), &MyDatabase::sOpenRecentProject);
+    }
+
+    // Opens "plan" keeping choice, the first project the question offers, in a process of its
+    // own that ends at the first call cutAt says ends it (after what cutAt did to the disk, as
+    // a cut inside a rename on a FAT drive does).
+    void openKeepingCut(Choice choice, const std::function<bool(const FileCall &call)> &cutAt)
+    {
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            m_files->fault = [cutAt](const FileCall &call, int) {
+                if (cutAt(call))
+                    _exit(0);
+                return 0;
+            };
+            openKeeping(choice, false);
+            _exit(1);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the open ended before the cut");
     }
 
     const Tree &treeOf(Choice choice) const { return choice == Choice::Before ? m_oldTree : m_newTree; }

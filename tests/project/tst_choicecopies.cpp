@@ -205,20 +205,7 @@ void TestChoiceCopies::resumedChoiceIsFinishedOnlyWhereItIs()
     writeFile(journal, Testing::damagedJournal(readFile(journal), "torn"));
 
     // The choice written down and begun, then cut at its first rename.
-    const pid_t child = fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
-        m_files->fault = [](const FileCall &call, int) {
-            if (call.kind == FileCall::Rename)
-                _exit(0);
-            return 0;
-        };
-        openKeeping(Choice::Written, false);
-        _exit(1);
-    }
-    int status = 0;
-    QCOMPARE(waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    openKeepingCut(Choice::Written, [](const FileCall &call) { return call.kind == FileCall::Rename; });
     QCOMPARE(SaveJournal::read(journal).keeps, SaveJournal::Keeps::Written);
     const Tree cut = planWithHeaders();
 

@@ -216,23 +216,13 @@ void TestChoiceJudged::chosenCopyThatDoesNotReadBackKeepsTheOther()
     } else {
         // The rename that puts it in place, torn on a FAT drive: the name is there, the copy
         // cut short.
-        const pid_t child = fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            m_files->fault = [waiting, target](const FileCall &call, int) {
-                if (call.kind == FileCall::Rename && call.path == waiting && call.to == target) {
-                    QFile::rename(waiting, target);
-                    writeFile(target, readFile(target).left(5));
-                    _exit(0);
-                }
-                return 0;
-            };
-            openKeeping(choice, false);
-            _exit(1);
-        }
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
-        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the choice ended before the cut");
+        openKeepingCut(choice, [waiting, target](const FileCall &call) {
+            if (call.kind != FileCall::Rename || call.path != waiting || call.to != target)
+                return false;
+            QFile::rename(waiting, target);
+            writeFile(target, readFile(target).left(5));
+            return true;
+        });
     }
     if (file != Database) {
         // The next open settles the choice without that file: its chosen copy goes back to the
@@ -272,22 +262,12 @@ void TestChoiceJudged::fileTheSaveAddedIsNamedWhenAskedAgain()
     // The project that save wrote chosen, the database's move in torn after the added picture
     // came in.
     const QString database = dir + '/' + Database;
-    const pid_t child = fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
-        m_files->fault = [database](const FileCall &call, int) {
-            if (call.kind == FileCall::Rename && call.to == database) {
-                QFile::remove(call.path);
-                _exit(0);
-            }
-            return 0;
-        };
-        openKeeping(Choice::Written, false);
-        _exit(1);
-    }
-    int status = 0;
-    QCOMPARE(waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    openKeepingCut(Choice::Written, [database](const FileCall &call) {
+        if (call.kind != FileCall::Rename || call.to != database)
+            return false;
+        QFile::remove(call.path);
+        return true;
+    });
     QCOMPARE(readFile(dir + '/' + added), m_newTree.value(added));
 
     // Asked again, only the project before that save is whole; kept, it reads the added
