@@ -614,61 +614,40 @@ void SaveRecovery::judgeOffers(Verdict *verdict, bool caution)
                         "be kept."))
                   .arg(database);
     }
+    // Each offered project's files without a copy of it, a line for each kind of what stands
+    // at their names.
+    const auto tell = [verdict](const QStringList &files, const QString &text) {
+        if (!files.isEmpty())
+            verdict->told += QLatin1Char('\n') + text.arg(shownNames(files));
+    };
     if (verdict->beforeOffered) {
-        if (!before.nothing.isEmpty()) {
-            verdict->told += QLatin1Char('\n')
-                + tr("These files have no copy from before that save and nothing at their own names. Kept, the "
-                     "project before that save is without them, and these copies that save wrote stay where they "
-                     "are:\n%1")
-                      .arg(shownNames(before.nothing));
-        }
-        if (!before.other.isEmpty()) {
-            verdict->told += QLatin1Char('\n')
-                + tr("These files have no copy from before that save, and at their own names stand the copies that "
-                     "save wrote. Kept, the project before that save reads those:\n%1")
-                      .arg(shownNames(before.other));
-        }
-        if (!before.neither.isEmpty()) {
-            verdict->told += QLatin1Char('\n')
-                + tr("These files have no copy from before that save, and what stands at their own names is a copy "
-                     "of neither project (cut short, or unreadable). Kept, the project before that save reads "
-                     "those:\n%1")
-                      .arg(shownNames(before.neither));
-        }
+        tell(before.nothing,
+             tr("These files have no copy from before that save and nothing at their own names. Kept, the project "
+                "before that save is without them, and these copies that save wrote stay where they are:\n%1"));
+        tell(before.other,
+             tr("These files have no copy from before that save, and at their own names stand the "
+                "copies that save wrote. Kept, the project before that save reads those:\n%1"));
+        tell(before.neither,
+             tr("These files have no copy from before that save, and what stands at their own names is a copy of "
+                "neither project (cut short, or unreadable). Kept, the project before that save reads those:\n%1"));
     }
     if (verdict->writtenOffered) {
-        if (!written.nothing.isEmpty()) {
-            verdict->told += QLatin1Char('\n')
-                + tr("These files have no copy that save wrote and nothing at their own names. Kept, the project "
-                     "that save wrote is without them, and these copies from before it stay where they are:\n%1")
-                      .arg(shownNames(written.nothing));
-        }
-        if (!written.other.isEmpty()) {
-            verdict->told += QLatin1Char('\n')
-                + tr("These files have no copy that save wrote, and at their own names stand their copies from "
-                     "before it. Kept, the project that save wrote reads those:\n%1")
-                      .arg(shownNames(written.other));
-        }
-        if (!written.neither.isEmpty()) {
-            verdict->told += QLatin1Char('\n')
-                + tr("These files have no copy that save wrote, and what stands at their own names is a copy of "
-                     "neither project (cut short, or unreadable). Kept, the project that save wrote reads "
-                     "those:\n%1")
-                      .arg(shownNames(written.neither));
-        }
+        tell(written.nothing,
+             tr("These files have no copy that save wrote and nothing at their own names. Kept, the project that "
+                "save wrote is without them, and these copies from before it stay where they are:\n%1"));
+        tell(written.other,
+             tr("These files have no copy that save wrote, and at their own names stand their copies "
+                "from before it. Kept, the project that save wrote reads those:\n%1"));
+        tell(written.neither,
+             tr("These files have no copy that save wrote, and what stands at their own names is a copy of neither "
+                "project (cut short, or unreadable). Kept, the project that save wrote reads those:\n%1"));
     }
-    if (!gone.isEmpty()) {
-        verdict->told += QLatin1Char('\n')
-            + tr("These files have no copy left under any of their names: whichever project you keep is without "
-                 "them:\n%1")
-                  .arg(shownNames(gone));
-    }
-    if (!verdict->unmatched.isEmpty()) {
-        verdict->told += QLatin1Char('\n')
-            + tr("These copies stand under names shortened to fit the drive, and nothing tells which file each "
-                 "stands for: whichever project you choose, they are neither moved nor removed:\n%1")
-                  .arg(shownNames(verdict->unmatched));
-    }
+    tell(gone,
+         tr("These files have no copy left under any of their names: whichever project you keep is without "
+            "them:\n%1"));
+    tell(verdict->unmatched,
+         tr("These copies stand under names shortened to fit the drive, and nothing tells which file each stands "
+            "for: whichever project you choose, they are neither moved nor removed:\n%1"));
 }
 
 bool SaveRecovery::offerCopies(const QString &projectDir, const QList<SaveJournal::Entry> &records,
