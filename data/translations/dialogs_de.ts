@@ -349,7 +349,7 @@
 <context>
     <name>MySettingWidget</name>
     <message>
-        <location filename="../../dialogs/mysettingwidget.cpp" line="+36"/>
+        <location filename="../../dialogs/mysettingwidget.cpp" line="+37"/>
         <source>System</source>
         <translation>System</translation>
     </message>
@@ -374,12 +374,12 @@
         <translation>Einstellung</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>The panel shows a fixed name for this control; it cannot be changed.</source>
         <translation>Das Panel zeigt für dieses Steuerelement einen festen Namen; er kann nicht geändert werden.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+46"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>

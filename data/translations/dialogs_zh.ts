@@ -349,7 +349,7 @@
 <context>
     <name>MySettingWidget</name>
     <message>
-        <location filename="../../dialogs/mysettingwidget.cpp" line="+36"/>
+        <location filename="../../dialogs/mysettingwidget.cpp" line="+37"/>
         <source>System</source>
         <translation>系统</translation>
     </message>
@@ -374,12 +374,12 @@
         <translation>设置</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>The panel shows a fixed name for this control; it cannot be changed.</source>
         <translation>面板为此控件显示固定名称，无法更改。</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+46"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>

@@ -279,7 +279,7 @@
 %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>These files have no copy from before that save, and at their own names stand the copies that save wrote. Kept, the project before that save reads those:
 %1</source>
         <translation>Diese Dateien haben keine Kopie von vor diesem Speichervorgang, und unter ihren eigenen Namen stehen die von ihm geschriebenen Kopien. Behalten Sie das Projekt vor diesem Speichervorgang, liest es diese:
@@ -300,7 +300,7 @@
 %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>These files have no copy that save wrote, and at their own names stand their copies from before it. Kept, the project that save wrote reads those:
 %1</source>
         <translation>Diese Dateien haben keine von diesem Speichervorgang geschriebene Kopie, und unter ihren eigenen Namen stehen ihre Kopien von davor. Behalten Sie das von diesem Speichervorgang geschriebene Projekt, liest es diese:
@@ -314,7 +314,7 @@
 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>These files have no copy left under any of their names: whichever project you keep is without them:
 %1</source>
         <translation>Von diesen Dateien ist unter keinem ihrer Namen eine Kopie übrig: Welches Projekt Sie auch behalten, es ist ohne sie:
@@ -333,7 +333,7 @@
         <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden: Es ist abgeschnitten oder wurde von einem anderen Programm oder einer früheren Version dieses Programms geschrieben. Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
     </message>
     <message>
-        <location line="-397"/>
+        <location line="-400"/>
         <source>Once the drive can be read whole (checked with the system&apos;s disk check), copy to it again.</source>
         <translation>Sobald sich das Laufwerk vollständig lesen lässt (mit der Datenträgerprüfung des Systems geprüft), kopieren Sie erneut darauf.</translation>
     </message>
@@ -343,7 +343,7 @@
         <translation>Sobald sich das Laufwerk vollständig lesen lässt (mit der Datenträgerprüfung des Systems geprüft), öffnen Sie das Projekt erneut.</translation>
     </message>
     <message>
-        <location line="+415"/>
+        <location line="+418"/>
         <source>No copy of a file is left beside it, but it cannot be removed: %1. The journal stays until the drive takes writes.</source>
         <translation>Neben ihm ist keine Kopie einer Datei mehr übrig, aber es kann nicht entfernt werden: %1. Das Protokoll bleibt, bis das Laufwerk wieder beschreibbar ist.</translation>
     </message>
@@ -358,12 +358,12 @@
         <translation>(keine)</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-101"/>
         <source>Every file that save wrote is in its place, and the copies from before it may already be partly removed: only the project that save wrote is whole.</source>
         <translation>Jede Datei, die dieser Speichervorgang geschrieben hat, ist an ihrem Platz, und die Kopien von davor können schon teilweise entfernt sein: Nur das von diesem Speichervorgang geschriebene Projekt ist vollständig.</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+172"/>
         <source>Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself cut off, and its database %3, once in place, does not read back as the copy you chose (cut short, or unreadable).</source>
         <translation>Das Einsetzen von %1, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %2 gewählt hatten, wurde selbst abgebrochen, und seine Datenbank %3 liest sich an ihrem Platz nicht als die gewählte Kopie zurück (gekürzt oder unlesbar).</translation>
     </message>
@@ -465,13 +465,13 @@
         <translation>Der Ordner auf dem Laufwerk ist eine Kopie des Projekts auf diesem Computer: Entfernen Sie %1 vom Laufwerk, sobald Sie behalten haben, was Sie davon brauchen, und kopieren Sie erneut.</translation>
     </message>
     <message>
-        <location line="-341"/>
-        <location line="+540"/>
+        <location line="-344"/>
+        <location line="+543"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>Ein Abbruch auf einer Karte oder einem Stick kann Dateien aus dem Verzeichnis verschwinden lassen: Prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die sie zurückbringen kann, und öffnen Sie das Projekt erneut. Andernfalls öffnen Sie eine Kopie des Projekts.</translation>
     </message>
     <message>
-        <location line="-477"/>
+        <location line="-480"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -509,7 +509,7 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>Dieser Speichervorgang wurde gerade abgeschlossen, aber an ihrem Platz lesen sich diese Dateien nicht so zurück, wie er sie geschrieben hat: %1. Es wurde nichts weiter geändert, und die Kopien von vor diesem Speichervorgang wurden behalten.</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+233"/>
         <source>%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be read). Nothing was undone or completed.</source>
         <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden (%2 seiner %3 Bytes waren lesbar). Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
     </message>

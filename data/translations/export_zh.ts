@@ -278,7 +278,7 @@
 %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>These files have no copy from before that save, and at their own names stand the copies that save wrote. Kept, the project before that save reads those:
 %1</source>
         <translation>这些文件没有该次保存之前的副本，以其自身名称存放的是该次保存写入的副本。如保留该次保存之前的工程，它将读取这些副本：
@@ -299,7 +299,7 @@
 %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>These files have no copy that save wrote, and at their own names stand their copies from before it. Kept, the project that save wrote reads those:
 %1</source>
         <translation>这些文件没有该次保存写入的副本，以其自身名称存放的是该次保存之前的副本。如保留该次保存写入的工程，它将读取这些副本：
@@ -313,7 +313,7 @@
 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>These files have no copy left under any of their names: whichever project you keep is without them:
 %1</source>
         <translation>这些文件的各个名称下都已没有任何副本：无论保留哪个工程，工程中都将没有它们：
@@ -332,7 +332,7 @@
         <translation>%1 是一次保存的日志，但无法完整读取：它被截断了，或是由其他程序或本程序的早期版本写入的。未撤销也未完成任何内容。</translation>
     </message>
     <message>
-        <location line="-397"/>
+        <location line="-400"/>
         <source>Once the drive can be read whole (checked with the system&apos;s disk check), copy to it again.</source>
         <translation>一旦驱动器可以完整读取（用系统的磁盘检查检查过），请重新复制到该驱动器。</translation>
     </message>
@@ -342,7 +342,7 @@
         <translation>一旦驱动器可以完整读取（用系统的磁盘检查检查过），请重新打开该项目。</translation>
     </message>
     <message>
-        <location line="+415"/>
+        <location line="+418"/>
         <source>No copy of a file is left beside it, but it cannot be removed: %1. The journal stays until the drive takes writes.</source>
         <translation>其旁边已没有任何文件的副本，但无法将其删除：%1。在驱动器可写之前，该日志将保留。</translation>
     </message>
@@ -357,12 +357,12 @@
         <translation>（无）</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-101"/>
         <source>Every file that save wrote is in its place, and the copies from before it may already be partly removed: only the project that save wrote is whole.</source>
         <translation>该次保存写入的每个文件都已就位，而该次保存之前的副本可能已被部分删除：只有该次保存写入的工程是完整的。</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+172"/>
         <source>Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself cut off, and its database %3, once in place, does not read back as the copy you chose (cut short, or unreadable).</source>
         <translation>%2 中工程的一次保存被中断后，您选择了%1；将其放到位的过程本身也被中断，且其数据库 %3 放到位后读回的内容与您选择的副本不符（被截短或无法读取）。</translation>
     </message>
@@ -464,13 +464,13 @@
         <translation>驱动器上的文件夹是本计算机上项目的副本：请在保留所需内容后从驱动器上删除 %1，然后重新复制。</translation>
     </message>
     <message>
-        <location line="-341"/>
-        <location line="+540"/>
+        <location line="-344"/>
+        <location line="+543"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>存储卡或U盘上的中断可能使文件从其目录中隐藏：请用系统的磁盘检查检查该驱动器，它可能找回这些文件，然后重新打开项目。否则请打开该项目的副本。</translation>
     </message>
     <message>
-        <location line="-477"/>
+        <location line="-480"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -508,7 +508,7 @@ Completing it failed: %2: %3.</source>
         <translation>正在完成该次保存，但这些文件放到位后读回的内容与写入的不符：%1。未再更改任何内容，该次保存之前的副本已保留。</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+233"/>
         <source>%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be read). Nothing was undone or completed.</source>
         <translation>%1 是一次保存的日志，但无法完整读取（其 %3 字节中只能读取 %2 字节）。未撤销也未完成任何内容。</translation>
     </message>
