@@ -41,6 +41,46 @@ void mark(CopyInventory::Copy *copy, CopyInventory::Project project)
     (project == CopyInventory::Project::Before ? copy->before : copy->written) = true;
 }
 
+// The folders a save writes files into, none behind a link: the project folder, its images
+// folder and the folders in that. False where the images folder cannot be listed.
+bool saveFolders(const QString &projectDir, QStringList *folders, QString *reason)
+{
+    *folders = QStringList{projectDir};
+    const QString images = projectDir + QStringLiteral("/images");
+    const QFileInfo info(images);
+    if (info.isSymLink() || !info.isDir())
+        return true;
+    folders->append(images);
+    QFileInfoList subFolders;
+    if (!entriesOf(images, &subFolders, reason))
+        return false;
+    for (const QFileInfo &sub : std::as_const(subFolders)) {
+        if (sub.isDir() && !sub.isSymLink())
+            folders->append(sub.filePath());
+    }
+    return true;
+}
+
+// Whether a and b hold the same bytes, read through the file seam: a record of size and
+// CRC-32 that both match can still be shared by two files. A piece of a at a time against
+// the same piece of b.
+bool sameBytes(const QString &a, const QString &b)
+{
+    const qint64 size = QFileInfo(a).size();
+    if (QFileInfo(b).size() != size)
+        return false;
+    Platform::SaveFiles &files = Platform::saveFiles();
+    qint64 at = 0;
+    bool same = true;
+    const qint64 read = files.readPieces(a, 0, size + 1, [&](const char *data, qint64 length) {
+        const QByteArray other = files.read(b, length, at);
+        same = other.size() == length && std::memcmp(other.constData(), data, size_t(length)) == 0;
+        at += length;
+        return same;
+    });
+    return same && read == size;
+}
+
 } // namespace
 
 const CopyInventory::Copy *CopyInventory::File::copyOf(Project project) const
@@ -71,43 +111,6 @@ QStringList CopyInventory::File::copiesThere(const QString &projectDir) const
             copies << QDir(projectDir).relativeFilePath(copy->path);
     }
     return copies;
-}
-
-bool CopyInventory::saveFolders(const QString &projectDir, QStringList *folders, QString *reason)
-{
-    *folders = QStringList{projectDir};
-    const QString images = projectDir + QStringLiteral("/images");
-    const QFileInfo info(images);
-    if (info.isSymLink() || !info.isDir())
-        return true;
-    folders->append(images);
-    QFileInfoList subFolders;
-    if (!entriesOf(images, &subFolders, reason))
-        return false;
-    for (const QFileInfo &sub : std::as_const(subFolders)) {
-        if (sub.isDir() && !sub.isSymLink())
-            folders->append(sub.filePath());
-    }
-    return true;
-}
-
-bool CopyInventory::sameBytes(const QString &a, const QString &b)
-{
-    // A record of size and CRC-32 that both match can still be shared by two files: a piece
-    // of a at a time against the same piece of b.
-    const qint64 size = QFileInfo(a).size();
-    if (QFileInfo(b).size() != size)
-        return false;
-    Platform::SaveFiles &files = Platform::saveFiles();
-    qint64 at = 0;
-    bool same = true;
-    const qint64 read = files.readPieces(a, 0, size + 1, [&](const char *data, qint64 length) {
-        const QByteArray other = files.read(b, length, at);
-        same = other.size() == length && std::memcmp(other.constData(), data, size_t(length)) == 0;
-        at += length;
-        return same;
-    });
-    return same && read == size;
 }
 
 const CopyInventory::File *CopyInventory::file(const QString &name) const
@@ -260,7 +263,7 @@ bool CopyInventory::listed(const QString &projectDir, const QList<SaveJournal::E
             if (!SaveStaging::isStagingName(name))
                 candidates << entry.filePath();
             else if (entry.filePath() == journalStaged)
-                found.m_debris << entry.filePath();
+                found.m_unlinkedJournals << entry.filePath();
             else if (name.endsWith(QLatin1String(".saving-journal")))
                 sqliteJournals << entry.filePath();
             else
@@ -273,11 +276,10 @@ bool CopyInventory::listed(const QString &projectDir, const QList<SaveJournal::E
             else
                 found.add(dir.relativeFilePath(file));
         }
+        // One whose file is not known stays with the staged database it belongs to.
         for (const QString &sqlite : std::as_const(sqliteJournals)) {
             const QString file = SaveStaging::fileOfCopy(sqlite.chopped(int(qstrlen("-journal"))), candidates);
-            if (file.isEmpty())
-                found.m_debris << sqlite;
-            else
+            if (!file.isEmpty())
                 found.add(dir.relativeFilePath(file));
         }
     }

@@ -63,7 +63,6 @@ public:
         // Whether project has the file at all: one the save added is none of the project
         // before it, one it removed none of the one it wrote. Only a record tells.
         bool belongsTo(Project project) const;
-        bool lacks(Project project) const { return belongsTo(project) && copyOf(project) == nullptr; }
         // Where project lacks it: whether at its own name stands the other project's copy,
         // which the project then reads.
         bool otherAtName(Project project) const { return atName.of(other(project)) && !atName.of(project); }
@@ -91,15 +90,9 @@ public:
     // Copies under staging names, relative, that stand for no file recovery knows of: a name
     // shortened to fit keeps only the beginning of the one it stands for.
     const QStringList &unmatched() const { return m_unmatched; }
-    // Paths of what is no copy of any file: SQLite's journal of a staged database whose file
-    // is not known, and a journal of a save that was never linked.
-    const QStringList &debris() const { return m_debris; }
-
-    // The folders a save writes files into, none behind a link: the project folder, its
-    // images folder and the folders in that. False where the images folder cannot be listed.
-    static bool saveFolders(const QString &projectDir, QStringList *folders, QString *reason = nullptr);
-    // Whether a and b hold the same bytes, read through the file seam.
-    static bool sameBytes(const QString &a, const QString &b);
+    // The path of a save's journal that was never linked, where one stands: no copy of any
+    // file, it protects nothing.
+    const QStringList &unlinkedJournals() const { return m_unlinkedJournals; }
 
 private:
     File &add(const QString &name);
@@ -112,5 +105,5 @@ private:
     QList<File> m_files;
     QHash<QString, qsizetype> m_index;
     QStringList m_unmatched;
-    QStringList m_debris;
+    QStringList m_unlinkedJournals;
 };

@@ -10,7 +10,6 @@
 #include <QSet>
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -146,18 +145,58 @@ void SaveRecovery::look()
     }
 }
 
-bool SaveRecovery::proven(const File &file, bool keepNew)
+SaveRecovery::Needless SaveRecovery::needless(const File &file, bool keepNew)
 {
+    Needless gone;
+    gone.name = file.entry.name;
+    gone.target = file.target;
+    gone.record = file.entry;
+    gone.copies = QStringList{file.staged, file.stagedJournal};
     if (keepNew) {
-        return file.entry.kind == SaveJournal::Kind::Remove ? !exists(file.target)
-                                                            : SaveJournal::holdsNewFile(file.target, file.entry);
+        gone.proof = file.entry.kind == SaveJournal::Kind::Remove ? Proof::Absent : Proof::Record;
+        gone.copies << file.aside;
+    } else {
+        // Undone, a file the save added is none of the project kept.
+        gone.proof = file.entry.kind == SaveJournal::Kind::Add ? Proof::Nothing : Proof::ReadsWhole;
     }
-    // Undone, a file the save added is none of the project kept: its copy goes with the save.
-    if (file.entry.kind == SaveJournal::Kind::Add)
-        return true;
-    qint64 size = 0;
-    QByteArray checksum;
-    return isPlainFile(file.target) && SaveJournal::record(file.target, &size, &checksum);
+    return gone;
+}
+
+bool SaveRecovery::isProven(const Needless &file)
+{
+    switch (file.proof) {
+    case Proof::Record: return SaveJournal::holdsNewFile(file.target, file.record);
+    case Proof::Absent: return !exists(file.target);
+    case Proof::ReadsWhole: {
+        qint64 size = 0;
+        QByteArray checksum;
+        return isPlainFile(file.target) && SaveJournal::record(file.target, &size, &checksum);
+    }
+    case Proof::Nothing: return true;
+    }
+    return false;
+}
+
+bool SaveRecovery::removeNeedless(const QList<Needless> &files, QStringList *unproven, QString *failed, QString *reason)
+{
+    // No copy goes before every file at its name is shown to be a whole copy of the project
+    // kept: a file put in place cut short (a tear on a FAT drive) or unreadable (a worn card)
+    // would otherwise lose the copy that is still whole.
+    for (const Needless &file : files) {
+        if (!isProven(file))
+            *unproven << native(file.name);
+    }
+    if (!unproven->isEmpty())
+        return false;
+    for (const Needless &file : files) {
+        for (const QString &path : file.copies) {
+            if (exists(path) && !Platform::saveFiles().remove(path, reason)) {
+                *failed = path;
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool SaveRecovery::syncFolders(QString *failed, QString *reason) const
@@ -269,29 +308,12 @@ bool SaveRecovery::completeMoves(QString *failed, QString *reason)
 bool SaveRecovery::removeCopies(bool keepNew, QStringList *unproven, QString *failed, QString *reason,
                                 bool *journalGone)
 {
-    Platform::SaveFiles &files = Platform::saveFiles();
     *journalGone = false;
-    // No copy goes before every file at its name is shown to be a whole copy of the project
-    // kept: a file put in place cut short (a tear on a FAT drive) or unreadable (a worn card)
-    // would otherwise lose the copy that is still whole.
-    for (const File &file : std::as_const(m_files)) {
-        if (!proven(file, keepNew))
-            *unproven << native(file.entry.name);
-    }
-    if (!unproven->isEmpty())
-        return false;
-    for (const File &file : std::as_const(m_files)) {
-        QStringList gone{file.staged, file.stagedJournal};
-        if (keepNew)
-            gone << file.aside;
-        for (const QString &path : std::as_const(gone)) {
-            if (exists(path) && !files.remove(path, reason)) {
-                *failed = path;
-                return false;
-            }
-        }
-    }
-    return removeJournal(failed, reason, journalGone);
+    QList<Needless> files;
+    files.reserve(m_files.size());
+    for (const File &file : std::as_const(m_files))
+        files << needless(file, keepNew);
+    return removeNeedless(files, unproven, failed, reason) && removeJournal(failed, reason, journalGone);
 }
 
 bool SaveRecovery::removeJournal(QString *failed, QString *reason, bool *gone) const
@@ -511,17 +533,25 @@ void SaveRecovery::removeLeftovers(const QString &projectDir)
     // stands at its own name. A set-aside copy is no such leftover (a commit removes those
     // before its journal), nor is a staged copy beside one: a settle or a choice left them as
     // the last whole copies of their files, and named them.
-    Platform::SaveFiles &files = Platform::saveFiles();
+    // Each file on its own: one that does not read whole (a worn card) keeps its staged copy,
+    // and keeps no other file's from going.
     for (const CopyInventory::File &file : copies.files()) {
-        if (!file.atName.there || file.aside.there)
+        if (!file.atName.there || file.aside.there || !(file.staged.there || file.stagedJournal.there))
             continue;
-        for (const CopyInventory::Copy *copy : {&file.staged, &file.stagedJournal}) {
-            if (copy->there)
-                files.remove(copy->path, nullptr);
-        }
+        Needless gone;
+        gone.name = file.name;
+        gone.target = file.atName.path;
+        gone.proof = Proof::ReadsWhole;
+        gone.copies = QStringList{file.staged.path, file.stagedJournal.path};
+        QStringList unproven;
+        QString failed;
+        QString reason;
+        if (!removeNeedless({gone}, &unproven, &failed, &reason))
+            qCDebug(lcExport) << "a save's staged copy stays:" << file.name << unproven << failed << reason;
     }
-    for (const QString &path : copies.debris())
-        files.remove(path, nullptr);
+    // A journal never linked is no copy of any file, and protects nothing.
+    for (const QString &path : copies.unlinkedJournals())
+        Platform::saveFiles().remove(path, nullptr);
 }
 
 void SaveRecovery::judgeOffers(Verdict *verdict, bool caution)
@@ -671,13 +701,9 @@ bool SaveRecovery::offerCopies(const QString &projectDir, const QList<SaveJourna
             + QLatin1Char(' ') + remedy(reason, unlisted, retry, Need::Read);
         return false;
     }
-    // Neither is a copy of a project file: SQLite's journal of a staged database is of no use
-    // without a whole journal of the save, nor is a journal never linked.
-    for (const CopyInventory::File &file : copies.files()) {
-        if (file.stagedJournal.there)
-            Platform::saveFiles().remove(file.stagedJournal.path, nullptr);
-    }
-    for (const QString &path : copies.debris())
+    // A journal never linked is no copy of any file, and protects nothing. SQLite's journal
+    // of a staged database stays with that copy, and goes with it once the choice is settled.
+    for (const QString &path : copies.unlinkedJournals())
         Platform::saveFiles().remove(path, nullptr);
     for (const CopyInventory::File &file : copies.files()) {
         for (const CopyInventory::Copy *copy : {&file.aside, &file.staged}) {

@@ -41,10 +41,11 @@
 // project goes on without it; where that file is the database, the user is asked again, from
 // what the choice's records prove.
 //
-// One step removes copies (removeCopies): it first proves that every file at its name is a
-// whole copy of the project kept, and removes nothing where one is not. No sweep removes more
-// than it proved: the leftovers of a save that never began its commit are its staged copies
-// beside files at their names, and no set-aside copy is ever one.
+// One step removes copies (removeNeedless): it first proves that every file at its name is a
+// whole copy of the project kept, and removes nothing where one is not. The settle and the
+// sweep both go through it, and neither removes more than it proved: the leftovers of a save
+// that never began its commit are its staged copies beside files at their names, and no
+// set-aside copy is ever one.
 class SaveRecovery
 {
     // Its texts are the staging's.
@@ -187,9 +188,40 @@ private:
     static QString askedAgain(const QString &reason, const QString &folder);
 
     void look();
-    // Whether the file at file's name is a whole copy of the project kept: completed (keepNew),
-    // it reads back as the journal records it; undone, the one put back reads whole.
-    static bool proven(const File &file, bool keepNew);
+    // What proves the file at a name a whole copy of the project kept, before its other
+    // copies go.
+    enum class Proof {
+        // It reads back as the journal's record of it.
+        Record,
+        // Nothing stands there: the project kept has no such file.
+        Absent,
+        // It reads to its end: no record of it is kept (the old file put back, or one that no
+        // save had begun to replace).
+        ReadsWhole,
+        // None is needed: the project kept has no such file, and its copies are of a save
+        // given up.
+        Nothing,
+    };
+    // A file whose copies recovery no longer needs once what stands at its name is proven.
+    struct Needless
+    {
+        // Relative to the project folder, '/' between folders.
+        QString name;
+        QString target;
+        Proof proof = Proof::ReadsWhole;
+        SaveJournal::Entry record;
+        // The copies that go, there or not.
+        QStringList copies;
+    };
+    // The copies of file that go once the project kept is in place: completed (keepNew), the
+    // file reads back as recorded; undone, the old one put back reads whole.
+    static Needless needless(const File &file, bool keepNew);
+    static bool isProven(const Needless &file);
+    // The one step of recovery that removes copies of a project's files: it first proves what
+    // stands at the name of each of files, and removes nothing where one is not (*unproven
+    // names those, as the user is shown them); then it removes their copies, stopping at the
+    // first removal that fails (*failed, *reason).
+    static bool removeNeedless(const QList<Needless> &files, QStringList *unproven, QString *failed, QString *reason);
     // done, naming file in *failed where it is not.
     static bool stepDone(bool done, const File &file, QString *failed);
     // The renames of either way, from what look() found, each stopping at the first that
@@ -213,7 +245,8 @@ private:
     // What the user is told of a journal whose removal the disk did not confirm.
     static QString removalUnconfirmed(const QString &journal, const QString &reason);
     // Removes what a save that never began its commit left beside the files it was writing:
-    // a file's staged copy where the file stands at its own name, and nothing else.
+    // a file's staged copy where the file stands at its own name and reads whole, and nothing
+    // else.
     static void removeLeftovers(const QString &projectDir);
     // For a Kept verdict: which project the copies let the user keep, and what each lacks.
     // caution: the journal is a save's, whose commit may have begun to remove the copies from

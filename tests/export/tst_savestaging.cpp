@@ -1131,6 +1131,24 @@ void tst_SaveStaging::leftoversOfAnAbandonedSaveAreRemoved()
 
     recovered(project.dir);
     QCOMPARE(snapshot(project.dir), before);
+
+    // Beside a file that does not read whole (a worn card), or beside a set-aside copy, a
+    // staged copy may be the last whole one of its file: it stays, and the others go.
+    writeFile(project.dir + "/panel.db.saving", "half a database");
+    writeFile(project.dir + "/images/switch/100.png.saving", "the last whole picture");
+    writeFile(project.dir + "/images/switch/101.png.saving", "a picture");
+    writeFile(project.dir + "/images/switch/101.png.replaced", "its other copy");
+    const QString worn = project.dir + "/images/switch/100.png";
+    {
+        Testing::ScriptedSaveFiles card;
+        card.readable = [&](const QString &path) { return path == worn ? qint64(1) : qint64(-1); };
+        recovered(project.dir);
+    }
+    QMap<QString, QByteArray> left = before;
+    left.insert("images/switch/100.png.saving", "the last whole picture");
+    left.insert("images/switch/101.png.saving", "a picture");
+    left.insert("images/switch/101.png.replaced", "its other copy");
+    QCOMPARE(snapshot(project.dir), left);
 }
 
 void tst_SaveStaging::journalNeverLeadsOutsideTheFolder_data()
