@@ -1,5 +1,6 @@
 #include "export/copyinventory.h"
 
+#include "export/filekind.h"
 #include "export/savestaging.h"
 #include "platform/savefiles.h"
 
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -36,9 +36,10 @@ bool entriesOf(const QString &folder, QFileInfoList *entries, QString *reason)
     return true;
 }
 
-void mark(CopyInventory::Copy *copy, CopyInventory::Project project)
+void mark(CopyInventory::Copy *copy, CopyInventory::Project project, CopyInventory::Proof proof)
 {
     (project == CopyInventory::Project::Before ? copy->before : copy->written) = true;
+    copy->proof = proof;
 }
 
 // The folders a save writes files into, none behind a link: the project folder, its images
@@ -61,33 +62,13 @@ bool saveFolders(const QString &projectDir, QStringList *folders, QString *reaso
     return true;
 }
 
-// Whether a and b hold the same bytes, read through the file seam: a record of size and
-// CRC-32 that both match can still be shared by two files. A piece of a at a time against
-// the same piece of b.
-bool sameBytes(const QString &a, const QString &b)
-{
-    const qint64 size = QFileInfo(a).size();
-    if (QFileInfo(b).size() != size)
-        return false;
-    Platform::SaveFiles &files = Platform::saveFiles();
-    qint64 at = 0;
-    bool same = true;
-    const qint64 read = files.readPieces(a, 0, size + 1, [&](const char *data, qint64 length) {
-        const QByteArray other = files.read(b, length, at);
-        same = other.size() == length && std::memcmp(other.constData(), data, size_t(length)) == 0;
-        at += length;
-        return same;
-    });
-    return same && read == size;
-}
-
 } // namespace
 
 const CopyInventory::Copy *CopyInventory::File::copyOf(Project project) const
 {
-    if (waiting(project).of(project))
+    if (waiting(project).provenOf(project))
         return &waiting(project);
-    if (atName.of(project))
+    if (atName.provenOf(project))
         return &atName;
     return nullptr;
 }
@@ -138,28 +119,40 @@ CopyInventory::File &CopyInventory::add(const QString &name)
     return m_files.last();
 }
 
+void CopyInventory::byName(const File &file, Copy *copy, Project project)
+{
+    switch (FileKind::check(copy->path, file.name)) {
+    case FileKind::Check::Whole: mark(copy, project, Proof::Kind); break;
+    case FileKind::Check::Unknown: mark(copy, project, Proof::Name); break;
+    case FileKind::Check::NotWhole: mark(copy, project, Proof::Damaged); break;
+    }
+}
+
 void CopyInventory::judge(File *file, SaveJournal::Keeps keeps) const
 {
     for (Copy *copy : {&file->atName, &file->staged, &file->aside, &file->stagedJournal}) {
         copy->there = isPlainFile(copy->path);
         copy->before = false;
         copy->written = false;
+        copy->proof = Proof::None;
+        copy->undetermined = false;
     }
     if (!file->recorded) {
         // The names tell: the commit sets every old file aside before the first new one comes
         // in, so a file at its name beside its old copy only is the new one moved in, and
         // beside its new copy only the old one not yet set aside. Beside neither, the database
-        // is the new one, whose old copy the commit removed.
+        // is the new one, whose old copy the commit removed. Whether each is whole, only the
+        // check of its kind shows.
         const bool aside = file->aside.there;
         const bool staged = file->staged.there;
         if (staged)
-            mark(&file->staged, Project::Written);
+            byName(*file, &file->staged, Project::Written);
         if (aside)
-            mark(&file->aside, Project::Before);
+            byName(*file, &file->aside, Project::Before);
         if (file->atName.there && aside != staged)
-            mark(&file->atName, aside ? Project::Written : Project::Before);
+            byName(*file, &file->atName, aside ? Project::Written : Project::Before);
         else if (file->atName.there && !aside)
-            mark(&file->atName, Project::Written);
+            byName(*file, &file->atName, Project::Written);
         return;
     }
     const Project recordOf = keeps == SaveJournal::Keeps::Before ? Project::Before : Project::Written;
@@ -169,28 +162,28 @@ void CopyInventory::judge(File *file, SaveJournal::Keeps keeps) const
     const SaveJournal::Entry &entry = file->entry;
     // Only the rename that sets what stands in the way aside gives that name.
     if (setAside->there)
-        mark(setAside, otherOne);
+        byName(*file, setAside, otherOne);
     if (entry.kind == SaveJournal::Kind::Remove) {
         // Nothing is staged for a file the save removes: what is there is no copy of it.
         if (file->atName.there && !setAside->there)
-            mark(&file->atName, otherOne);
+            byName(*file, &file->atName, otherOne);
         return;
     }
     if (waits->there && SaveJournal::holdsNewFile(waits->path, entry))
-        mark(waits, recordOf);
+        mark(waits, recordOf, Proof::Record);
     if (!file->atName.there)
         return;
     const bool add = entry.kind == SaveJournal::Kind::Add;
     // Both matching the record: the same file only where they hold the same bytes. The waiting
     // copy is the one recorded, so where they differ, the one at its name is not.
     const bool matches = SaveJournal::holdsNewFile(file->atName.path, entry)
-        && (!waits->of(recordOf) || sameBytes(file->atName.path, waits->path));
+        && (!waits->of(recordOf) || SaveJournal::sameBytes(file->atName.path, waits->path));
     if (matches) {
-        mark(&file->atName, recordOf);
+        mark(&file->atName, recordOf, Proof::Record);
         // Rewritten byte for byte, and its copy still waiting: never moved in, it is the one
         // from before as well.
         if (waits->of(recordOf) && !setAside->there && !add)
-            mark(&file->atName, otherOne);
+            mark(&file->atName, otherOne, Proof::Record);
         return;
     }
     // Not the recorded copy: the other project's while nothing is set aside and it is not yet
@@ -198,7 +191,7 @@ void CopyInventory::judge(File *file, SaveJournal::Keeps keeps) const
     // its own copy still waits). Otherwise it is cut short, unreadable, or in the place of a
     // file that save added: a copy of neither.
     if (!add && !setAside->there && (keeps == SaveJournal::Keeps::Judged || waits->of(recordOf)))
-        mark(&file->atName, otherOne);
+        byName(*file, &file->atName, otherOne);
 }
 
 CopyInventory CopyInventory::ofJournal(const QString &projectDir, const QList<SaveJournal::Entry> &entries,
@@ -218,6 +211,19 @@ CopyInventory CopyInventory::ofJournal(const QString &projectDir, const QList<Sa
 bool CopyInventory::listed(const QString &projectDir, const QList<SaveJournal::Entry> &records,
                            SaveJournal::Keeps keeps, const QStringList &names, CopyInventory *inventory,
                            QString *unlisted, QString *reason)
+{
+    return list(projectDir, records, keeps, names, true, inventory, unlisted, reason);
+}
+
+bool CopyInventory::listedUnjudged(const QString &projectDir, const QStringList &names, CopyInventory *inventory,
+                                   QString *unlisted, QString *reason)
+{
+    return list(projectDir, {}, SaveJournal::Keeps::Judged, names, false, inventory, unlisted, reason);
+}
+
+bool CopyInventory::list(const QString &projectDir, const QList<SaveJournal::Entry> &records, SaveJournal::Keeps keeps,
+                         const QStringList &names, bool judging, CopyInventory *inventory, QString *unlisted,
+                         QString *reason)
 {
     CopyInventory found;
     found.m_projectDir = projectDir;
@@ -295,20 +301,30 @@ bool CopyInventory::listed(const QString &projectDir, const QList<SaveJournal::E
     found.m_index.clear();
     for (qsizetype i = 0; i < found.m_files.size(); ++i) {
         found.m_index.insert(found.m_files.at(i).name, i);
-        found.judge(&found.m_files[i], keeps);
+        if (judging) {
+            found.judge(&found.m_files[i], keeps);
+        } else {
+            File &file = found.m_files[i];
+            for (Copy *copy : {&file.atName, &file.staged, &file.aside, &file.stagedJournal})
+                copy->there = isPlainFile(copy->path);
+        }
     }
-    found.judgeLoneDatabase();
+    if (judging)
+        found.judgeLoneDatabase();
     *inventory = found;
     return true;
 }
 
 void CopyInventory::judgeLoneDatabase()
 {
-    // A database at its name with no other copy and no record is the one that save wrote once
-    // the commit has begun to remove the old copies. While a copy that save wrote still waits
-    // the commit has not got that far, and the other files tell how far it got: it sets every
-    // old file aside before it moves the first new one in, so while an old file stands at its
-    // name beside its waiting copy, no new one has come in, and the database is the old one.
+    // A database at its name with no other copy and no record: the other files tell how far
+    // the commit got. It sets every old file aside before it moves the first new one in, so
+    // while an old file stands at its name beside its waiting copy no new one has come in,
+    // and the database is the old one; once a new file has come in beside its old copy, or
+    // nothing waits any more, it is the new one. Where every waiting file has its old copy
+    // aside and none has come in, the order does not tell: the commit may have been setting
+    // the database aside when a hand removed its new copy, or have moved it in first and lost
+    // its old copy. Then it may be either project's.
     const auto at = m_index.constFind(QString::fromLatin1(DatabaseName));
     if (at == m_index.cend())
         return;
@@ -325,8 +341,12 @@ void CopyInventory::judgeLoneDatabase()
             settingAside || (file.atName.before && !file.atName.written && file.staged.there && !file.aside.there);
         movedIn = movedIn || (file.atName.written && !file.atName.before && file.aside.there && !file.staged.there);
     }
-    if (waiting && settingAside && !movedIn) {
+    // Judged by its name the new one, and whole or not by its kind, which stays so.
+    if (!waiting || (movedIn && !settingAside))
+        return;
+    data.atName.before = true;
+    if (settingAside && !movedIn)
         data.atName.written = false;
-        data.atName.before = true;
-    }
+    else
+        data.atName.undetermined = true;
 }

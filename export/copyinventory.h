@@ -17,9 +17,12 @@
 // Where the journal at hand keeps a record of a file (a save's journal, the whole lines of
 // one that cannot be read whole, or the journal of a choice), a copy is read against it:
 // reading back as the record, it is a copy of the project the record is of; otherwise it is
-// none of that project's. Where no record is left, the names tell, as the commit gives them:
-// only the rename that sets an old file aside gives the set-aside name, and only a save's
-// staged file the staging name.
+// none of that project's. Where no record is left, the names tell which project a copy would
+// be of, as the commit gives them (only the rename that sets an old file aside gives the
+// set-aside name, and only a save's staged file the staging name), and the check of its kind
+// tells whether it is whole. Each judgement says where it comes from: a copy that neither a
+// record nor its kind proves may still be moved where a whole journal says so, but it is no
+// copy of a project that the user can choose, and no other copy goes because of it.
 class CopyInventory
 {
 public:
@@ -27,17 +30,41 @@ public:
 
     static Project other(Project project) { return project == Project::Before ? Project::Written : Project::Before; }
 
+    // Where the judgement of a copy comes from.
+    enum class Proof {
+        // Nothing stands there, or it reads back as no record and its name makes it nobody's.
+        None,
+        // It reads back as a record a journal held before the fault.
+        Record,
+        // No record is left: its name tells whose it is, and it passes the check of its kind.
+        Kind,
+        // No record is left and no check knows its form: its name alone tells whose it is.
+        Name,
+        // No record is left, and it fails the check of its kind (cut short, or unreadable).
+        Damaged,
+    };
+
     // One name of a file, and what stands there as judged.
     struct Copy
     {
         QString path;
         bool there = false;
+        // The projects its name, or its record, makes it a copy of; proof says how far that is
+        // shown.
         bool before = false;
         bool written = false;
+        Proof proof = Proof::None;
+        // Its names could make it either project's copy, and neither a record nor the
+        // commit's order tells which.
+        bool undetermined = false;
 
         bool of(Project project) const { return project == Project::Before ? before : written; }
+        // A copy of project that a record or its kind proves whole.
+        bool provenOf(Project project) const { return of(project) && (proof == Proof::Record || proof == Proof::Kind); }
         // There, but a copy of neither project: cut short, unreadable, or none of these saves'.
         bool unknown() const { return there && !before && !written; }
+        // There, and proven a copy of neither project.
+        bool unproven() const { return there && !provenOf(Project::Before) && !provenOf(Project::Written); }
     };
 
     struct File
@@ -58,14 +85,14 @@ public:
 
         // Where a copy of project waits for its place.
         const Copy &waiting(Project project) const { return project == Project::Written ? staged : aside; }
-        // The copy of project, waiting or in place; nullptr where it has none.
+        // The proven copy of project, waiting or in place; nullptr where it has none.
         const Copy *copyOf(Project project) const;
         // Whether project has the file at all: one the save added is none of the project
         // before it, one it removed none of the one it wrote. Only a record tells.
         bool belongsTo(Project project) const;
-        // Where project lacks it: whether at its own name stands the other project's copy,
-        // which the project then reads.
-        bool otherAtName(Project project) const { return atName.of(other(project)) && !atName.of(project); }
+        // Where project lacks it: whether at its own name stands the other project's proven
+        // copy, which the project then reads.
+        bool otherAtName(Project project) const { return atName.provenOf(other(project)) && !atName.provenOf(project); }
         // Its copies under a staging or set-aside name that are there, relative.
         QStringList copiesThere(const QString &projectDir) const;
     };
@@ -84,6 +111,11 @@ public:
     static bool listed(const QString &projectDir, const QList<SaveJournal::Entry> &records, SaveJournal::Keeps keeps,
                        const QStringList &names, CopyInventory *inventory, QString *unlisted, QString *reason);
 
+    // The same files with what stands under each name, none of it judged: what a step that
+    // proves every file itself, or only needs the names, lists.
+    static bool listedUnjudged(const QString &projectDir, const QStringList &names, CopyInventory *inventory,
+                               QString *unlisted, QString *reason);
+
     QString projectDir() const { return m_projectDir; }
     const QList<File> &files() const { return m_files; }
     const File *file(const QString &name) const;
@@ -95,8 +127,13 @@ public:
     const QStringList &unlinkedJournals() const { return m_unlinkedJournals; }
 
 private:
+    static bool list(const QString &projectDir, const QList<SaveJournal::Entry> &records, SaveJournal::Keeps keeps,
+                     const QStringList &names, bool judging, CopyInventory *inventory, QString *unlisted,
+                     QString *reason);
     File &add(const QString &name);
     void judge(File *file, SaveJournal::Keeps keeps) const;
+    // Marks copy one of project's by its name, as the check of its kind shows it.
+    static void byName(const File &file, Copy *copy, Project project);
     // The database at its name with nothing else of it and no record, judged by how far the
     // other files show the commit got.
     void judgeLoneDatabase();

@@ -1,5 +1,6 @@
 #include "export/savejournal.h"
 
+#include "export/savestaging.h"
 #include "platform/savefiles.h"
 
 #include <QFile>
@@ -19,6 +20,7 @@ const QByteArray EndKey = QByteArrayLiteral("end");
 const QByteArray KeepsKey = QByteArrayLiteral("keeps");
 const QByteArray BeforeKey = QByteArrayLiteral("before");
 const QByteArray WrittenKey = QByteArrayLiteral("written");
+const QByteArray CautiousKey = QByteArrayLiteral("cautious");
 // CRC-32 (the one of zip and PNG), eight bytes a step. With the size it tells a whole new
 // file from one cut short or from another save's; a save reads every file it writes through
 // it, so it must cost little beside the writing.
@@ -101,17 +103,12 @@ QByteArray seal(const QByteArray &body)
     return SaveJournal::checksum(body).toHex();
 }
 
-// A name a journal may lead recovery to: below the project folder, by a path of its own.
+// A name a journal may lead recovery to: one of the files a save writes, below the project
+// folder by a path of its own. A journal could have been written by anyone: a line naming a
+// journal, a copy's staging or set-aside name or any other file is no record of a save.
 bool isInsideName(const QString &name)
 {
-    if (name.isEmpty() || name.startsWith(QLatin1Char('/')))
-        return false;
-    const QStringList parts = name.split(QLatin1Char('/'));
-    for (const QString &part : parts) {
-        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
-            return false;
-    }
-    return true;
+    return SaveJournal::isProjectFile(name);
 }
 
 // The names of every whole line of bytes that ends in one, whatever else the line holds.
@@ -153,6 +150,20 @@ bool parseEntry(const QByteArray &line, SaveJournal::Entry *entry)
     return isInsideName(entry->name);
 }
 
+// The line that names the project a choice keeps, and whether the look it was made at found
+// the copies from before that save may be partly removed; false for a line of no such form.
+bool parseKeeps(const QByteArray &line, SaveJournal::Keeps *keeps, bool *cautious)
+{
+    const QList<QByteArray> fields = line.split('\t');
+    if (fields.size() < 2 || fields.size() > 3 || (fields.size() == 3 && fields.at(2) != CautiousKey))
+        return false;
+    if (fields.at(1) != BeforeKey && fields.at(1) != WrittenKey)
+        return false;
+    *keeps = fields.at(1) == BeforeKey ? SaveJournal::Keeps::Before : SaveJournal::Keeps::Written;
+    *cautious = fields.size() == 3;
+    return true;
+}
+
 bool sameRecord(const SaveJournal::Entry &a, const SaveJournal::Entry &b)
 {
     return a.kind == b.kind && a.size == b.size && a.checksum == b.checksum;
@@ -161,17 +172,15 @@ bool sameRecord(const SaveJournal::Entry &a, const SaveJournal::Entry &b)
 // The project and the entries of the whole lines of bytes, a journal of this program's that
 // cannot be read whole. Its seal cannot vouch for them, but each line holds a file's record
 // whole, and a copy read against it is one of the project the journal names, or none.
-void recordsIn(const QByteArray &bytes, SaveJournal::Keeps *keeps, QList<SaveJournal::Entry> *records)
+void recordsIn(const QByteArray &bytes, SaveJournal::Keeps *keeps, bool *cautious, QList<SaveJournal::Entry> *records)
 {
     QList<QByteArray> lines = bytes.split('\n');
     lines.removeLast();
     if (lines.isEmpty() || lines.takeFirst() != Heading)
         return;
     if (!lines.isEmpty() && lines.first().startsWith(KeepsKey + '\t')) {
-        const QByteArray kept = lines.takeFirst().mid(KeepsKey.size() + 1);
-        if (kept != BeforeKey && kept != WrittenKey)
+        if (!parseKeeps(lines.takeFirst(), keeps, cautious))
             return;
-        *keeps = kept == BeforeKey ? SaveJournal::Keeps::Before : SaveJournal::Keeps::Written;
     }
     // A journal from a drive can name thousands of files: each is looked up once.
     QHash<QString, qsizetype> at;
@@ -193,12 +202,16 @@ void recordsIn(const QByteArray &bytes, SaveJournal::Keeps *keeps, QList<SaveJou
 
 } // namespace
 
-QByteArray SaveJournal::format(const QList<Entry> &entries, Keeps keeps)
+QByteArray SaveJournal::format(const QList<Entry> &entries, Keeps keeps, bool cautious)
 {
     QByteArray body = Heading + '\n';
     // A program that knows no choice takes the line for no journal of its own, and asks.
-    if (keeps != Keeps::Judged)
-        body += KeepsKey + '\t' + (keeps == Keeps::Before ? BeforeKey : WrittenKey) + '\n';
+    if (keeps != Keeps::Judged) {
+        body += KeepsKey + '\t' + (keeps == Keeps::Before ? BeforeKey : WrittenKey);
+        if (cautious)
+            body += '\t' + CautiousKey;
+        body += '\n';
+    }
     for (const Entry &entry : entries) {
         body += keyOf(entry.kind);
         if (entry.kind != Kind::Remove)
@@ -220,9 +233,10 @@ SaveJournal::Read SaveJournal::read(const QString &path)
     result.bytesRead = bytes.size();
     const auto notWhole = [&result, &bytes] {
         result.keeps = Keeps::Judged;
+        result.cautious = false;
         result.names = namesIn(bytes);
         result.records.clear();
-        recordsIn(bytes, &result.keeps, &result.records);
+        recordsIn(bytes, &result.keeps, &result.cautious, &result.records);
         return result;
     };
     if (bytes.size() > LongestJournal || bytes.size() < result.statedSize || !bytes.endsWith('\n'))
@@ -233,10 +247,8 @@ SaveJournal::Read SaveJournal::read(const QString &path)
         return notWhole();
     QList<QByteArray> lines = body.mid(Heading.size() + 1).split('\n');
     if (!lines.isEmpty() && lines.first().startsWith(KeepsKey + '\t')) {
-        const QByteArray kept = lines.takeFirst().mid(KeepsKey.size() + 1);
-        if (kept != BeforeKey && kept != WrittenKey)
+        if (!parseKeeps(lines.takeFirst(), &result.keeps, &result.cautious))
             return notWhole();
-        result.keeps = kept == BeforeKey ? Keeps::Before : Keeps::Written;
     }
     // The body ends with a line break, so the last of the split is empty.
     // A commit names each file once. Obeyed, a journal naming one twice (in two spellings of
@@ -289,6 +301,42 @@ bool SaveJournal::holdsNewFile(const QString &path, const Entry &entry)
     qint64 size = 0;
     QByteArray checksum;
     return record(path, &size, &checksum) && size == entry.size && checksum == entry.checksum;
+}
+
+bool SaveJournal::isProjectFile(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')))
+        return false;
+    const QStringList parts = name.split(QLatin1Char('/'));
+    for (const QString &part : parts) {
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            return false;
+    }
+    if (SaveStaging::isStagingName(parts.last()))
+        return false;
+    // The database and the version file at the top, the pictures and custom texts in
+    // "images" and its folders.
+    if (parts.size() == 1)
+        return name == QLatin1String("panel.db") || name == QLatin1String("version");
+    return parts.first() == QLatin1String("images") && parts.size() <= 3;
+}
+
+bool SaveJournal::sameBytes(const QString &a, const QString &b)
+{
+    // A piece of a at a time against the same piece of b, through the file seam.
+    const qint64 size = QFileInfo(a).size();
+    if (!QFileInfo(a).isFile() || !QFileInfo(b).isFile() || QFileInfo(b).size() != size)
+        return false;
+    Platform::SaveFiles &files = Platform::saveFiles();
+    qint64 at = 0;
+    bool same = true;
+    const qint64 read = files.readPieces(a, 0, size + 1, [&](const char *data, qint64 length) {
+        const QByteArray other = files.read(b, length, at);
+        same = other.size() == length && std::memcmp(other.constData(), data, size_t(length)) == 0;
+        at += length;
+        return same;
+    });
+    return same && read == size;
 }
 
 QString SaveJournal::describe(const Entry &entry)

@@ -14,7 +14,10 @@
 // The journal of the user's choice after a save whose own journal could not be read whole has
 // the same form: it names the project the user keeps ("keeps" under the heading), and for
 // each file the record of the copy of that project, so that recovery puts that project in
-// place whatever the records of the other would say, at every open until it is done.
+// place whatever the records of the other would say, at every open until it is done. It also
+// keeps the caution of the question it answers ("cautious" on that line): where the commit of
+// that save may have begun to remove the copies from before it, every later look at the same
+// folder knows it, though nothing left in the folder would show it any more.
 //
 // The names are stored percent-encoded, so a name reads back exactly as it was written,
 // whatever it holds (blanks at the end, tabs, line breaks). The last line seals the
@@ -54,6 +57,9 @@ public:
         // For NotWhole: the project its whole records are of, where the line that names it is
         // there whole.
         Keeps keeps = Keeps::Judged;
+        // For a choice: the question it answers found that the copies from before that save may
+        // be partly removed.
+        bool cautious = false;
         QList<Entry> entries;
         // For NotWhole: the names of the lines that are there whole, for telling which file a
         // copy under a shortened staging name stands for; none is obeyed.
@@ -67,7 +73,7 @@ public:
         qint64 statedSize = 0;
     };
 
-    static QByteArray format(const QList<Entry> &entries, Keeps keeps = Keeps::Judged);
+    static QByteArray format(const QList<Entry> &entries, Keeps keeps = Keeps::Judged, bool cautious = false);
     static Read read(const QString &path);
 
     static QByteArray checksum(const QByteArray &bytes);
@@ -75,6 +81,13 @@ public:
     static bool record(const QString &path, qint64 *size, QByteArray *checksum);
     // Whether path is a file (not a link) that holds exactly the new file entry records.
     static bool holdsNewFile(const QString &path, const Entry &entry);
+    // Whether files a and b hold the same bytes, read through the file seam: a record of size
+    // and CRC-32 that both match can still be shared by two files.
+    static bool sameBytes(const QString &a, const QString &b);
+    // Whether name (relative, '/' between folders) is one a save writes: the database, the
+    // version file, or a file in "images" or one of its folders, and no staging, set-aside or
+    // journal name.
+    static bool isProjectFile(const QString &name);
     // One line for the user: what the entry does, to which file.
     static QString describe(const Entry &entry);
 };

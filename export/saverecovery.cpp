@@ -1,5 +1,7 @@
 #include "export/saverecovery.h"
 
+#include "export/filekind.h"
+#include "export/keptcopies.h"
 #include "export/namelist.h"
 #include "export/savestaging.h"
 #include "platform/logging.h"
@@ -156,8 +158,9 @@ SaveRecovery::Needless SaveRecovery::needless(const File &file, bool keepNew)
         gone.proof = file.entry.kind == SaveJournal::Kind::Remove ? Proof::Absent : Proof::Record;
         gone.copies << file.aside;
     } else {
-        // Undone, a file the save added is none of the project kept.
-        gone.proof = file.entry.kind == SaveJournal::Kind::Add ? Proof::Nothing : Proof::ReadsWhole;
+        // Undone, a file the save added is none of the project kept; the old one put back has
+        // no record, and only the check of its kind shows it whole.
+        gone.proof = file.entry.kind == SaveJournal::Kind::Add ? Proof::Nothing : Proof::Kind;
     }
     return gone;
 }
@@ -167,11 +170,10 @@ bool SaveRecovery::isProven(const Needless &file)
     switch (file.proof) {
     case Proof::Record: return SaveJournal::holdsNewFile(file.target, file.record);
     case Proof::Absent: return !exists(file.target);
-    case Proof::ReadsWhole: {
-        qint64 size = 0;
-        QByteArray checksum;
-        return isPlainFile(file.target) && SaveJournal::record(file.target, &size, &checksum);
-    }
+    case Proof::Kind:
+        return FileKind::isWhole(file.target, file.name)
+            || (!file.twin.isEmpty() && SaveJournal::sameBytes(file.target, file.twin));
+    case Proof::Same: return SaveJournal::sameBytes(file.target, file.twin);
     case Proof::Nothing: return true;
     }
     return false;
@@ -269,10 +271,13 @@ bool SaveRecovery::completeMoves(QString *failed, QString *reason)
     const auto step = [failed](bool done, const File &file) { return stepDone(done, file, failed); };
     bool moved = false;
     // A chosen copy that does not read back in its place goes back to the name it waited
-    // under: nothing then passes for the chosen copy, and the other copy beside it, which may
-    // be the last whole one, is no leftover of a file at its name to any later open.
+    // under: nothing then passes for the chosen copy. Only where the order shows that it came
+    // in by the choice's own rename (the other project's copy set aside, the name it waited
+    // under free) and its kind shows it is no whole file: a file standing there otherwise is
+    // the other project's, or someone's, and stays where it is.
     for (const File &file : std::as_const(m_lacking)) {
-        if (file.entry.kind != SaveJournal::Kind::Replace || !file.targetThere || file.stagedThere)
+        if (file.entry.kind != SaveJournal::Kind::Replace || !file.targetThere || file.stagedThere
+            || !isPlainFile(file.aside) || FileKind::check(file.target, file.entry.name) != FileKind::Check::NotWhole)
             continue;
         moved = true;
         if (!step(files.rename(file.target, file.staged, reason), file))
@@ -311,8 +316,51 @@ bool SaveRecovery::removeCopies(bool keepNew, QStringList *unproven, QString *fa
     *journalGone = false;
     QList<Needless> files;
     files.reserve(m_files.size());
-    for (const File &file : std::as_const(m_files))
-        files << needless(file, keepNew);
+    QStringList keepAside;
+    for (const File &file : std::as_const(m_files)) {
+        const Needless gone = needless(file, keepNew);
+        // Of a form no check knows, the old file put back has nothing that shows it whole: the
+        // copies that save wrote do not go because of it, and are kept under names of their own.
+        if (gone.proof == Proof::Kind && isPlainFile(file.target)
+            && FileKind::check(file.target, file.entry.name) == FileKind::Check::Unknown) {
+            for (const QString &copy : gone.copies) {
+                if (isPlainFile(copy))
+                    keepAside << copy;
+            }
+            continue;
+        }
+        files << gone;
+    }
+    // Nothing is set aside while a file at its name is not proven: the settle stops there.
+    for (const Needless &file : std::as_const(files)) {
+        if (!isProven(file))
+            *unproven << native(file.name);
+    }
+    if (!unproven->isEmpty())
+        return false;
+    for (const QString &copy : std::as_const(m_keepAside)) {
+        if (isPlainFile(copy) && !keepAside.contains(copy))
+            keepAside << copy;
+    }
+    for (const QString &copy : std::as_const(keepAside)) {
+        QString kept;
+        switch (KeptCopies::keep(copy, &kept, reason)) {
+        case KeptCopies::Result::Unreadable:
+            // What cannot be read cannot be copied: it stays where it is, named.
+            m_unkept << relativeName(m_projectDir, copy);
+            continue;
+        case KeptCopies::Result::Failed: *failed = kept; return false;
+        case KeptCopies::Result::Kept: break;
+        }
+        m_keptAs << KeptAs{relativeName(m_projectDir, copy), relativeName(m_projectDir, kept)};
+        Needless twin;
+        twin.name = relativeName(m_projectDir, kept);
+        twin.target = kept;
+        twin.proof = Proof::Same;
+        twin.twin = copy;
+        twin.copies = QStringList{copy};
+        files << twin;
+    }
     return removeNeedless(files, unproven, failed, reason) && removeJournal(failed, reason, journalGone);
 }
 
@@ -409,10 +457,12 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
         allInPlace = allInPlace && file.inPlace();
     }
     const bool chosen = m_keeps != SaveJournal::Keeps::Judged;
-    const QString cutOff = chosen
-        ? tr("A save of the project in %1 was cut off, and you chose %2.")
-              .arg(native(m_projectDir), chosenProject(m_keeps))
-        : tr("A save of the project in %1 was cut off while it put its files in place.").arg(native(m_projectDir));
+    const QString cutOff =
+        (!chosen ? tr("A save of the project in %1 was cut off while it put its files in place.")
+             : m_keeps == SaveJournal::Keeps::Before
+             ? tr("A save of the project in %1 was cut off, and you chose the project before that save.")
+             : tr("A save of the project in %1 was cut off, and you chose the project that save wrote."))
+            .arg(native(m_projectDir));
     // A choice comes here with the files that have a copy of the chosen project only (obey).
     if (!chosen && !oldMissing.isEmpty() && !newMissing.isEmpty()) {
         qCWarning(lcExport) << "neither save is whole in" << m_projectDir
@@ -438,7 +488,8 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
     QString failed;
     QString reason;
     if (chosen) {
-        qCWarning(lcExport) << "putting" << chosenProject(m_keeps) << "in place in" << m_projectDir;
+        qCWarning(lcExport) << "putting" << (m_keeps == SaveJournal::Keeps::Before ? "before" : "written")
+                            << "in place in" << m_projectDir;
     } else if (undoing) {
         qCWarning(lcExport) << "undoing an interrupted save in" << m_projectDir
                             << "not whole:" << NameList::logged(neither);
@@ -527,21 +578,23 @@ void SaveRecovery::removeLeftovers(const QString &projectDir)
     // A folder that cannot be listed keeps whatever it holds.
     CopyInventory copies;
     QString unlisted;
-    if (!CopyInventory::listed(projectDir, {}, SaveJournal::Keeps::Judged, {}, &copies, &unlisted, nullptr))
+    if (!CopyInventory::listedUnjudged(projectDir, {}, &copies, &unlisted, nullptr))
         return;
     // Without a journal, a save had not begun its commit: what it staged goes where its file
-    // stands at its own name. A set-aside copy is no such leftover (a commit removes those
-    // before its journal), nor is a staged copy beside one: a settle or a choice left them as
-    // the last whole copies of their files, and named them.
-    // Each file on its own: one that does not read whole (a worn card) keeps its staged copy,
-    // and keeps no other file's from going.
+    // stands at its own name and passes the check of its kind, or holds the same bytes. A
+    // set-aside copy is no such leftover (a commit removes those before its journal), nor is a
+    // staged copy beside one. A file that merely reads to its end proves nothing: a copy cut
+    // short does, and the staged copy beside it may be the last whole one.
+    // Each file on its own: one that is not proven keeps its staged copy, and keeps no other
+    // file's from going.
     for (const CopyInventory::File &file : copies.files()) {
         if (!file.atName.there || file.aside.there || !(file.staged.there || file.stagedJournal.there))
             continue;
         Needless gone;
         gone.name = file.name;
         gone.target = file.atName.path;
-        gone.proof = Proof::ReadsWhole;
+        gone.proof = Proof::Kind;
+        gone.twin = file.staged.path;
         gone.copies = QStringList{file.staged.path, file.stagedJournal.path};
         QStringList unproven;
         QString failed;
@@ -554,7 +607,7 @@ void SaveRecovery::removeLeftovers(const QString &projectDir)
         Platform::saveFiles().remove(path, nullptr);
 }
 
-void SaveRecovery::judgeOffers(Verdict *verdict, bool caution)
+void SaveRecovery::judgeOffers(Verdict *verdict, bool later)
 {
     using Project = CopyInventory::Project;
     const CopyInventory &copies = verdict->copies;
@@ -570,37 +623,55 @@ void SaveRecovery::judgeOffers(Verdict *verdict, bool caution)
     // place, and the commit may have begun to remove the old copies, which a file no record
     // is left of does not show. A database whose new copy has no name (a cut inside its move
     // on a FAT drive) shows the commit never got that far. Where that save's database has no
-    // copy, the project before it is still offered: there is no other way on.
-    const bool mayBeRemoved = caution && verdict->written.isEmpty() && dataAtName;
-    verdict->beforeOffered = beforeHasData && (!mayBeRemoved || !writtenHasData);
+    // copy, the project before it is still offered, for there is no other way on.
+    //
+    // A later look at the same cut-off save (the journal of a choice, cut short or asked
+    // again) keeps what the first look found: a choice moves copies in, and then nothing of
+    // that save waits whatever the commit had done, so the folder no longer tells. It never
+    // offers the project before that save where the first look kept it out.
+    const bool mayBeRemoved = later ? verdict->cautious : verdict->written.isEmpty() && dataAtName;
+    verdict->cautious = mayBeRemoved;
+    const bool lastResort = !later || verdict->keptBefore;
+    verdict->beforeOffered = beforeHasData && (!mayBeRemoved || (!writtenHasData && lastResort));
     verdict->writtenOffered = writtenHasData;
     if (!verdict->beforeOffered && !verdict->writtenOffered) {
         verdict->outcome = Outcome::Refused;
         const bool something = data && (data->atName.there || data->staged.there || data->aside.there);
         verdict->told += QLatin1Char('\n')
-            + (something ? tr("Neither the project before that save nor the one it wrote is whole: what stands under "
-                              "the names of the project database %1 is a copy of neither (cut short, or "
-                              "unreadable). Nothing was changed.")
-                         : tr("Neither the project before that save nor the one it wrote is whole: the project "
-                              "database %1 has no copy left. Nothing was changed."))
+            + (beforeHasData   ? tr("Neither the project before that save nor the one it wrote is whole: the project "
+                                      "database %1 has no copy that save wrote that can be shown whole, and nothing that "
+                                      "save wrote waits to be put in place, so the copies from before it may already be "
+                                      "partly removed. Nothing was changed.")
+                   : something ? tr("Neither the project before that save nor the one it wrote is whole: what stands "
+                                    "under the names of the project database %1 is a copy of neither (cut short, or "
+                                    "unreadable). Nothing was changed.")
+                               : tr("Neither the project before that save nor the one it wrote is whole: the project "
+                                    "database %1 has no copy left. Nothing was changed."))
                   .arg(database);
         return;
     }
-    // The files each project has no copy of, by what stands at their own names: nothing, the
-    // other project's copy (which that project, kept, reads), or a copy of neither.
+    // The files each project has no proven copy of, by what stands at their own names:
+    // nothing, the other project's copy (which that project, kept, reads), or a copy of
+    // neither; and those whose copy could be either project's.
     struct Lacking
     {
-        QStringList nothing; // their copies that stay
+        QStringList nothing; // their copies, which are kept
         QStringList other;
         QStringList neither;
+        QStringList undetermined;
         bool whole = true;
     };
     QStringList gone;
     const auto lackingOf = [&copies, &projectDir, &gone](Project project) {
         Lacking lacking;
         for (const CopyInventory::File &file : copies.files()) {
-            if (file.copyOf(project))
+            if (const CopyInventory::Copy *copy = file.copyOf(project)) {
+                if (copy->undetermined) {
+                    lacking.undetermined << file.name;
+                    lacking.whole = false;
+                }
                 continue;
+            }
             if (!file.atName.there && file.copiesThere(projectDir).isEmpty()) {
                 // Named once, for both.
                 if (project == Project::Before)
@@ -622,26 +693,30 @@ void SaveRecovery::judgeOffers(Verdict *verdict, bool caution)
     if (!verdict->beforeOffered) {
         bool inPlace = true;
         for (const CopyInventory::File &file : copies.files())
-            inPlace = inPlace && (!file.belongsTo(Project::Written) || file.atName.of(Project::Written));
+            inPlace = inPlace && (!file.belongsTo(Project::Written) || file.atName.provenOf(Project::Written));
         verdict->told += QLatin1Char('\n')
-            + (!beforeHasData
-                   ? (written.whole ? tr("The project database %1 has no copy from before that save: only the "
-                                         "project that save wrote is whole.")
-                                    : tr("The project database %1 has no copy from before that save: only the "
-                                         "project that save wrote can be kept."))
-                         .arg(database)
-                   : inPlace && written.whole
+            + (!beforeHasData ? (written.whole ? tr("The project database %1 has no copy from before that save: only "
+                                                    "the project that save wrote is whole.")
+                                               : tr("The project database %1 has no copy from before that save: only "
+                                                    "the project that save wrote can be kept."))
+                                    .arg(database)
+                   : inPlace
                    ? tr("Every file that save wrote is in its place, and the copies from before it may already be "
-                        "partly removed: only the project that save wrote is whole.")
-                   : tr("Nothing that save wrote waits to be put in place, so the copies from before it may "
-                        "already be partly removed: only the project that save wrote can be kept."));
+                        "partly removed, so the project before that save cannot be shown to be whole: only the "
+                        "project that save wrote can be kept.")
+                   : tr("Nothing that save wrote waits to be put in place, so the copies from before it may already "
+                        "be partly removed and the project before that save cannot be shown to be whole: only the "
+                        "project that save wrote can be kept."));
     } else if (!verdict->writtenOffered) {
         verdict->told += QLatin1Char('\n')
-            + (before.whole && !mayBeRemoved
-                   ? tr("The project database %1 has no copy that save wrote: only the project before that save is "
-                        "whole.")
-                   : tr("The project database %1 has no copy that save wrote: only the project before that save can "
-                        "be kept."))
+            + (mayBeRemoved ? tr("The project database %1 has no copy that save wrote that can be shown whole, and "
+                                 "nothing that save wrote waits to be put in place, so the copies from before it may "
+                                 "already be partly removed: the project before that save can be kept, but where a "
+                                 "copy from before it was removed, it reads the one that save wrote.")
+                   : before.whole ? tr("The project database %1 has no copy that save wrote: only the project before "
+                                       "that save is whole.")
+                                  : tr("The project database %1 has no copy that save wrote: only the project before "
+                                       "that save can be kept."))
                   .arg(database);
     }
     // Each offered project's files without a copy of it, a line for each kind of what stands
@@ -650,38 +725,45 @@ void SaveRecovery::judgeOffers(Verdict *verdict, bool caution)
         if (!files.isEmpty())
             verdict->told += QLatin1Char('\n') + text.arg(shownNames(files));
     };
+    QStringList undetermined = before.undetermined + written.undetermined;
+    undetermined.removeDuplicates();
+    tell(undetermined,
+         tr("Nothing tells which project's copy stands at the names of these files, so neither project can be shown "
+            "to be whole; whichever you keep reads them:\n%1"));
     if (verdict->beforeOffered) {
         tell(before.nothing,
              tr("These files have no copy from before that save and nothing at their own names. Kept, the project "
-                "before that save is without them, and these copies that save wrote stay where they are:\n%1"));
+                "before that save is without them, and these copies of them are kept under names of their own:\n%1"));
         tell(before.other,
              tr("These files have no copy from before that save, and at their own names stand the "
                 "copies that save wrote. Kept, the project before that save reads those:\n%1"));
         tell(before.neither,
-             tr("These files have no copy from before that save, and what stands at their own names is a copy of "
-                "neither project (cut short, or unreadable). Kept, the project before that save reads those:\n%1"));
+             tr("These files have no copy from before that save, and what stands at their own names is no copy of "
+                "either project that can be shown whole (cut short, unreadable, or of a form that cannot be "
+                "checked). Kept, the project before that save reads those:\n%1"));
     }
     if (verdict->writtenOffered) {
         tell(written.nothing,
              tr("These files have no copy that save wrote and nothing at their own names. Kept, the project that "
-                "save wrote is without them, and these copies from before it stay where they are:\n%1"));
+                "save wrote is without them, and these copies of them are kept under names of their own:\n%1"));
         tell(written.other,
              tr("These files have no copy that save wrote, and at their own names stand their copies "
                 "from before it. Kept, the project that save wrote reads those:\n%1"));
         tell(written.neither,
-             tr("These files have no copy that save wrote, and what stands at their own names is a copy of neither "
-                "project (cut short, or unreadable). Kept, the project that save wrote reads those:\n%1"));
+             tr("These files have no copy that save wrote, and what stands at their own names is no copy of either "
+                "project that can be shown whole (cut short, unreadable, or of a form that cannot be checked). "
+                "Kept, the project that save wrote reads those:\n%1"));
     }
     tell(gone,
          tr("These files have no copy left under any of their names: whichever project you keep is without "
             "them:\n%1"));
     tell(verdict->unmatched,
          tr("These copies stand under names shortened to fit the drive, and nothing tells which file each stands "
-            "for: whichever project you choose, they are neither moved nor removed:\n%1"));
+            "for: whichever project you choose, they are kept under names of their own:\n%1"));
 }
 
 bool SaveRecovery::offerCopies(const QString &projectDir, const QList<SaveJournal::Entry> &records,
-                               SaveJournal::Keeps keeps, const QStringList &names, Retry retry, bool caution,
+                               SaveJournal::Keeps keeps, const QStringList &names, Retry retry, bool later,
                                Verdict *verdict, bool *none)
 {
     *none = false;
@@ -734,7 +816,11 @@ bool SaveRecovery::offerCopies(const QString &projectDir, const QList<SaveJourna
              "save wrote:\n%2")
               .arg(verdict->older.isEmpty() ? nothing : shownNames(verdict->older),
                    verdict->written.isEmpty() ? nothing : shownNames(verdict->written));
-    judgeOffers(verdict, caution);
+    judgeOffers(verdict, later);
+    if (verdict->outcome == Outcome::Refused) {
+        verdict->told += QLatin1Char(' ') + diskCheck(projectDir, retry);
+        return true;
+    }
     if (retry == Retry::Copy) {
         verdict->told += QLatin1Char('\n')
             + tr("The folder on the drive is a copy of the project on this computer: remove %1 from the drive, "
@@ -764,9 +850,11 @@ SaveRecovery::Verdict SaveRecovery::recoverWithoutJournal(const QString &project
     // Without the journal's seal its lines cannot be obeyed: the user chooses (keep), and the
     // journal stays with the copies until then, so no later open takes them for the leftovers
     // of a save that finished. Each copy is judged against the records its whole lines keep.
-    // The journal of a choice, cut short, leaves no caution: a choice removes no copy before
-    // every file reads back.
-    if (!offerCopies(projectDir, read.records, read.keeps, read.names, retry, read.keeps == SaveJournal::Keeps::Judged,
+    // The journal of a choice, cut short, is a later look at the save it answers: it keeps
+    // that save's caution and offers nothing the first look kept out.
+    verdict.cautious = read.cautious;
+    verdict.keptBefore = read.keeps == SaveJournal::Keeps::Before;
+    if (!offerCopies(projectDir, read.records, read.keeps, read.names, retry, read.keeps != SaveJournal::Keeps::Judged,
                      &verdict, &none)
         || !none)
         return verdict;
@@ -799,17 +887,29 @@ SaveRecovery::Verdict SaveRecovery::askAgain(const QString &projectDir, const Sa
     qCWarning(lcExport) << "the chosen database is" << (there ? "not whole" : "gone") << "in" << projectDir
                         << "asking again";
     Verdict verdict;
-    verdict.told = (there ? tr("Putting %1 in place, as you chose after a save of the project in %2 was cut off, was "
-                               "itself cut off, and its database %3, once in place, does not read back as the copy "
-                               "you chose (cut short, or unreadable).")
-                          : tr("Putting %1 in place, as you chose after a save of the project in %2 was cut off, was "
-                               "itself cut off, and the copy of its database %3 is gone."))
-                       .arg(chosenProject(read.keeps), native(projectDir), database);
+    const bool before = read.keeps == SaveJournal::Keeps::Before;
+    verdict.told = (there ? (before ? tr("Putting the project before that save in place, as you chose after a save of "
+                                         "the project in %1 was cut off, was itself cut off, and its database %2, once "
+                                         "in place, does not read back as the copy you chose (cut short, or "
+                                         "unreadable).")
+                                    : tr("Putting the project that save wrote in place, as you chose after a save of "
+                                         "the project in %1 was cut off, was itself cut off, and its database %2, once "
+                                         "in place, does not read back as the copy you chose (cut short, or "
+                                         "unreadable)."))
+                          : (before ? tr("Putting the project before that save in place, as you chose after a save of "
+                                         "the project in %1 was cut off, was itself cut off, and the copy of its "
+                                         "database %2 is gone.")
+                                    : tr("Putting the project that save wrote in place, as you chose after a save of "
+                                         "the project in %1 was cut off, was itself cut off, and the copy of its "
+                                         "database %2 is gone.")))
+                       .arg(native(projectDir), database);
     QStringList names;
     for (const SaveJournal::Entry &entry : read.entries)
         names << entry.name;
     bool none = false;
-    if (offerCopies(projectDir, read.entries, read.keeps, names, retry, false, &verdict, &none) && none) {
+    verdict.cautious = read.cautious;
+    verdict.keptBefore = read.keeps == SaveJournal::Keeps::Before;
+    if (offerCopies(projectDir, read.entries, read.keeps, names, retry, true, &verdict, &none) && none) {
         // Obey asks again only where a copy waits under a staging name: with none left by now,
         // nothing is there to offer.
         verdict.outcome = Outcome::Refused;
@@ -818,22 +918,14 @@ SaveRecovery::Verdict SaveRecovery::askAgain(const QString &projectDir, const Sa
     return verdict;
 }
 
-QString SaveRecovery::chosenProject(SaveJournal::Keeps keeps)
+QString SaveRecovery::withoutThem(SaveJournal::Keeps keeps, const QList<CopyInventory::File> &files,
+                                  const QStringList &movedBack)
 {
-    return keeps == SaveJournal::Keeps::Before ? tr("the project before that save") : tr("the project that save wrote");
-}
-
-QString SaveRecovery::withoutThem(const QString &projectDir, SaveJournal::Keeps keeps,
-                                  const QList<CopyInventory::File> &files, const QStringList &movedBack)
-{
-    const CopyInventory::Project kept =
-        keeps == SaveJournal::Keeps::Before ? CopyInventory::Project::Before : CopyInventory::Project::Written;
-    const SaveJournal::Keeps otherOne =
-        keeps == SaveJournal::Keeps::Before ? SaveJournal::Keeps::Written : SaveJournal::Keeps::Before;
+    const bool before = keeps == SaveJournal::Keeps::Before;
+    const CopyInventory::Project kept = before ? CopyInventory::Project::Before : CopyInventory::Project::Written;
     QStringList without;
     QStringList other;
     QStringList neither;
-    QStringList left;
     for (const CopyInventory::File &file : files) {
         // Told as the folder is now: a chosen copy that went back to the name it waited under
         // no longer stands at its file's.
@@ -843,19 +935,19 @@ QString SaveRecovery::withoutThem(const QString &projectDir, SaveJournal::Keeps 
             other << file.name;
         else
             neither << file.name;
-        for (const QString &path : {file.aside.path, file.staged.path}) {
-            if (isPlainFile(path))
-                left << relativeName(projectDir, path);
-        }
     }
     qCWarning(lcExport) << "kept without" << NameList::logged(without) << "reading the other's"
-                        << NameList::logged(other) << "reading neither's" << NameList::logged(neither)
-                        << "left:" << NameList::logged(left);
+                        << NameList::logged(other) << "reading neither's" << NameList::logged(neither);
     const QString separator = QStringLiteral(", ");
     QStringList told;
+    // A sentence for each project, so that each language can put its name in the case the
+    // sentence needs.
     if (!without.isEmpty()) {
-        told << tr("These files have no copy of %1, and the project is without them: %2.")
-                    .arg(chosenProject(keeps), shownNames(without, separator));
+        told << (before ? tr("These files have no copy of the project before that save, and the project is without "
+                             "them: %1.")
+                        : tr("These files have no copy of the project that save wrote, and the project is without "
+                             "them: %1."))
+                    .arg(shownNames(without, separator));
     }
     if (!movedBack.isEmpty()) {
         told << tr("Once in place, these copies did not read back as the ones you chose (cut short, or "
@@ -863,19 +955,41 @@ QString SaveRecovery::withoutThem(const QString &projectDir, SaveJournal::Keeps 
                     .arg(shownNames(movedBack, separator));
     }
     if (!other.isEmpty()) {
-        told << tr("These files have no copy of %1, and at their own names stand their copies of %2, which the "
-                   "project reads: %3.")
-                    .arg(chosenProject(keeps), chosenProject(otherOne), shownNames(other, separator));
+        told << (before ? tr("These files have no copy of the project before that save, and at their own names stand "
+                             "the copies that save wrote, which the project reads: %1.")
+                        : tr("These files have no copy of the project that save wrote, and at their own names stand "
+                             "their copies from before it, which the project reads: %1."))
+                    .arg(shownNames(other, separator));
     }
     if (!neither.isEmpty()) {
-        told << tr("These files have no copy of %1, and what stands at their own names is a copy of neither project "
-                   "(cut short, or unreadable), which the project reads: %2.")
-                    .arg(chosenProject(keeps), shownNames(neither, separator));
+        told << (before ? tr("These files have no copy of the project before that save, and what stands at their own "
+                             "names is no copy of either project that can be shown whole (cut short, unreadable, or "
+                             "of a form that cannot be checked), which the project reads: %1.")
+                        : tr("These files have no copy of the project that save wrote, and what stands at their own "
+                             "names is no copy of either project that can be shown whole (cut short, unreadable, or "
+                             "of a form that cannot be checked), which the project reads: %1."))
+                    .arg(shownNames(neither, separator));
     }
-    if (!left.isEmpty()) {
-        told << tr("What is left of them stays where it is: %1. To use such a copy, close the project, give the copy "
-                   "the name of its file and open the project again.")
-                    .arg(shownNames(left, separator));
+    return told.join(QLatin1Char(' '));
+}
+
+QString SaveRecovery::keptText(const QList<KeptAs> &kept, const QStringList &unkept)
+{
+    QStringList told;
+    if (!kept.isEmpty()) {
+        QStringList names;
+        for (const KeptAs &copy : kept)
+            names << copy.kept;
+        qCWarning(lcExport) << "copies kept under names of their own:" << NameList::logged(names);
+        told << tr("These copies were set aside under names of their own, which no later open or save changes: %1. "
+                   "To use such a copy, close the project, give it the name of its file and open the project "
+                   "again.")
+                    .arg(shownNames(names, QStringLiteral(", ")));
+    }
+    if (!unkept.isEmpty()) {
+        qCWarning(lcExport) << "copies that cannot be read, left where they are:" << NameList::logged(unkept);
+        told << tr("These copies cannot be read whole, so they could not be set aside, and stay where they are: %1.")
+                    .arg(shownNames(unkept, QStringLiteral(", ")));
     }
     return told.join(QLatin1Char(' '));
 }
@@ -902,15 +1016,22 @@ SaveRecovery::Verdict SaveRecovery::keep(const QString &projectDir, const Verdic
     Verdict verdict;
     verdict.outcome = Outcome::Refused;
     if (kept.outcome != Outcome::Kept || !(before ? kept.beforeOffered : kept.writtenOffered)) {
-        verdict.told = tr("The copies in %1 do not make %2 whole. Nothing was changed.")
-                           .arg(native(projectDir), chosenProject(keeps));
+        verdict.told = (before ? tr("The copies in %1 do not make the project before that save whole. Nothing was "
+                                    "changed.")
+                               : tr("The copies in %1 do not make the project that save wrote whole. Nothing was "
+                                    "changed."))
+                           .arg(native(projectDir));
         return verdict;
     }
     // Each file with its copies, as judged when the question was asked. A file stands in its
-    // own place for the chosen project where what stands there is a copy of it. With none,
-    // the chosen project is without it, and whatever it has stays: nothing tells a file that
-    // save added or removed from one whose other copy a cut took, and that copy may be the
-    // last of the file.
+    // own place for the chosen project where what stands there is a proven copy of it. With
+    // none, the chosen project is without it, and whatever it has stays: nothing tells a file
+    // that save added or removed from one whose other copy a cut took, and that copy may be
+    // the last of the file.
+    //
+    // A copy is never its own proof: the record the choice writes of it is the one a journal
+    // held before the fault, or, where none was left, that of a copy the check of its kind
+    // shows whole, checked again now.
     const CopyInventory::Project project = before ? CopyInventory::Project::Before : CopyInventory::Project::Written;
     QList<SaveJournal::Entry> entries;
     QStringList unreadable;
@@ -924,17 +1045,28 @@ SaveRecovery::Verdict SaveRecovery::keep(const QString &projectDir, const Verdic
         SaveJournal::Entry entry;
         entry.kind = SaveJournal::Kind::Replace;
         entry.name = file.name;
-        if (!SaveJournal::record(holder->path, &entry.size, &entry.checksum)) {
+        bool whole = false;
+        if (holder->proof == CopyInventory::Proof::Record) {
+            entry.size = file.entry.size;
+            entry.checksum = file.entry.checksum;
+            whole = SaveJournal::holdsNewFile(holder->path, entry);
+        } else {
+            whole = FileKind::isWhole(holder->path, file.name)
+                && SaveJournal::record(holder->path, &entry.size, &entry.checksum);
+        }
+        if (!whole) {
             unreadable << relativeName(projectDir, holder->path);
             continue;
         }
         entries.append(entry);
     }
-    qCWarning(lcExport) << "keeping" << chosenProject(keeps) << "in" << projectDir << "files:" << entries.size()
-                        << "without:" << without.size() << "unreadable:" << NameList::logged(unreadable);
+    qCWarning(lcExport) << "keeping" << (before ? "before" : "written") << "in" << projectDir
+                        << "files:" << entries.size() << "without:" << without.size()
+                        << "unreadable:" << NameList::logged(unreadable);
     if (!unreadable.isEmpty()) {
-        verdict.told = tr("These copies of %1 cannot be read whole: %2. Nothing was changed.")
-                           .arg(chosenProject(keeps), shownNames(unreadable, QStringLiteral(", ")))
+        verdict.told = (before ? tr("These copies from before that save cannot be read whole: %1. Nothing was changed.")
+                               : tr("These copies that save wrote cannot be read whole: %1. Nothing was changed."))
+                           .arg(shownNames(unreadable, QStringLiteral(", ")))
             + QLatin1Char(' ')
             + tr("A cut on a card or stick can hide files from its listing: check the drive with the system's disk "
                  "check, which may bring them back, and open the project again. Otherwise open a copy of the "
@@ -949,8 +1081,8 @@ SaveRecovery::Verdict SaveRecovery::keep(const QString &projectDir, const Verdic
     const QString journal = SaveStaging::journalPath(projectDir);
     Platform::SaveFiles &files = Platform::saveFiles();
     QString reason;
-    if (!files.write(journal, SaveJournal::format(entries, keeps), &reason) || !files.sync(journal, &reason)
-        || !files.sync(projectDir, &reason)) {
+    if (!files.write(journal, SaveJournal::format(entries, keeps, kept.cautious), &reason)
+        || !files.sync(journal, &reason) || !files.sync(projectDir, &reason)) {
         qCWarning(lcExport) << "cannot write the choice to" << journal << reason;
         // A choice that reads back whole may be on the disk or not: the next open carries it
         // out where the drive kept it, and asks again where it did not. Told either way, so
@@ -979,14 +1111,9 @@ SaveRecovery::Verdict SaveRecovery::keep(const QString &projectDir, const Verdic
             + QLatin1Char(' ') + askedAgain(QString(), projectDir);
         return verdict;
     }
-    verdict = obey(projectDir, read, Retry::Open, false, without);
-    if (verdict.outcome != Outcome::Refused && verdict.outcome != Outcome::Kept && !kept.unmatched.isEmpty()) {
-        const QString said = tr("These copies stand under names shortened to fit the drive, and nothing tells which "
-                                "file each stands for: they were neither moved nor removed:\n%1")
-                                 .arg(shownNames(kept.unmatched));
-        verdict.told = verdict.told.isEmpty() ? said : verdict.told + QLatin1Char('\n') + said;
-    }
-    return verdict;
+    // The copies under shortened names nothing tells the file of are found again by the
+    // listing of the choice, and kept under names of their own with the rest.
+    return obey(projectDir, read, Retry::Open, false, without);
 }
 
 SaveRecovery::Verdict SaveRecovery::recover(const QString &projectDir, Retry retry)
@@ -1004,6 +1131,36 @@ SaveRecovery::Verdict SaveRecovery::recover(const QString &projectDir, Retry ret
         return recoverWithoutJournal(projectDir, read, retry);
     // A journal of a choice found here is one an earlier open wrote and did not finish.
     return obey(projectDir, read, retry, read.keeps != SaveJournal::Keeps::Judged);
+}
+
+void SaveRecovery::findLeft(QList<CopyInventory::File> *lacking)
+{
+    QSet<QString> known;
+    for (const File &file : std::as_const(m_files))
+        known.insert(file.entry.name);
+    for (const CopyInventory::File &file : std::as_const(*lacking)) {
+        known.insert(file.name);
+        m_keepAside << file.staged.path << file.aside.path << file.stagedJournal.path;
+    }
+    // The files the journal does not name whose copies wait beside them: those the chosen
+    // project was known to lack when the choice was written down, and those a choice cut off
+    // before knows only from the folder.
+    QStringList names(known.cbegin(), known.cend());
+    CopyInventory listing;
+    QString unlisted;
+    QString reason;
+    if (!CopyInventory::listedUnjudged(m_projectDir, names, &listing, &unlisted, &reason)) {
+        qCWarning(lcExport) << "a folder of" << m_projectDir << "cannot be listed:" << unlisted << reason;
+        return;
+    }
+    for (const CopyInventory::File &file : listing.files()) {
+        if (known.contains(file.name) || file.copiesThere(m_projectDir).isEmpty())
+            continue;
+        *lacking << file;
+        m_keepAside << file.staged.path << file.aside.path << file.stagedJournal.path;
+    }
+    for (const QString &copy : listing.unmatched())
+        m_keepAside << m_projectDir + QLatin1Char('/') + copy;
 }
 
 SaveRecovery::Verdict SaveRecovery::obey(const QString &projectDir, const SaveJournal::Read &read, Retry retry,
@@ -1030,11 +1187,22 @@ SaveRecovery::Verdict SaveRecovery::obey(const QString &projectDir, const SaveJo
     const auto waits = [choice](const File &file) {
         return (!choice || file.entry.kind == SaveJournal::Kind::Replace) && (file.newStaged || file.oldAside);
     };
-    const bool cutOff = std::any_of(recovery.m_files.cbegin(), recovery.m_files.cend(), waits);
-    const QString chosenCutOff = choice
-        ? tr("Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself cut off.")
-              .arg(chosenProject(read.keeps), native(projectDir))
-        : QString();
+    // A choice leaves no copy under a staging or set-aside name: those of the files the chosen
+    // project has no copy of, and those whose file nothing tells, are kept under names of
+    // their own, so no later open or save takes them for leftovers.
+    QList<CopyInventory::File> lacking = without;
+    if (choice)
+        recovery.findLeft(&lacking);
+    const bool cutOff = std::any_of(recovery.m_files.cbegin(), recovery.m_files.cend(), waits)
+        || std::any_of(recovery.m_keepAside.cbegin(), recovery.m_keepAside.cend(), isPlainFile);
+    const QString chosenCutOff = !choice ? QString()
+        : read.keeps == SaveJournal::Keeps::Before
+        ? tr("Putting the project before that save in place, as you chose after a save of the project in %1 was cut "
+             "off, was itself cut off.")
+              .arg(native(projectDir))
+        : tr("Putting the project that save wrote in place, as you chose after a save of the project in %1 was cut "
+             "off, was itself cut off.")
+              .arg(native(projectDir));
     if (!cutOff) {
         // Nothing of the project is touched. Where every file it names reads back as the save
         // (or the choice) wrote it, it was done but for the journal's own removal (a kill right
@@ -1052,7 +1220,7 @@ SaveRecovery::Verdict SaveRecovery::obey(const QString &projectDir, const SaveJo
                                .arg(native(journal), NameList::shown(named));
         }
         if (!without.isEmpty()) {
-            const QString said = withoutThem(projectDir, read.keeps, without, {});
+            const QString said = withoutThem(read.keeps, without, {});
             verdict.told = verdict.told.isEmpty() ? said : verdict.told + QLatin1Char('\n') + said;
         }
         QString failed;
@@ -1078,7 +1246,6 @@ SaveRecovery::Verdict SaveRecovery::obey(const QString &projectDir, const SaveJo
         removeLeftovers(projectDir);
         return verdict;
     }
-    QList<CopyInventory::File> lacking = without;
     if (choice) {
         // A file with no copy of the chosen project (a cut inside the rename that was to put it
         // in place can take its name on a FAT drive, or leave it there cut short; a worn card;
@@ -1094,6 +1261,7 @@ SaveRecovery::Verdict SaveRecovery::obey(const QString &projectDir, const SaveJo
                 return askAgain(projectDir, read, retry);
             lacking << *recovery.m_copies.file(file.entry.name);
             recovery.m_lacking << file;
+            recovery.m_keepAside << file.staged << file.aside << file.stagedJournal;
         }
         recovery.m_files.removeIf(chosenGone);
     }
@@ -1101,9 +1269,12 @@ SaveRecovery::Verdict SaveRecovery::obey(const QString &projectDir, const SaveJo
     if (verdict.outcome == Outcome::Refused)
         return verdict;
     if (!lacking.isEmpty()) {
-        const QString said = withoutThem(projectDir, read.keeps, lacking, recovery.m_movedBack);
+        const QString said = withoutThem(read.keeps, lacking, recovery.m_movedBack);
         verdict.told = verdict.told.isEmpty() ? said : verdict.told + QLatin1Char('\n') + said;
     }
+    const QString kept = keptText(recovery.m_keptAs, recovery.m_unkept);
+    if (!kept.isEmpty())
+        verdict.told = verdict.told.isEmpty() ? kept : verdict.told + QLatin1Char('\n') + kept;
     // Whoever chose knows what comes; a later open that finishes the choice says so, and says
     // it is finished only where it is.
     if (resumed) {

@@ -87,6 +87,12 @@ public:
         // For Kept: whether the project that save wrote can be chosen: not where its database
         // has no copy.
         bool writtenOffered = true;
+        // For Kept: the first look at that save found that its commit may have begun to remove
+        // the copies from before it. The choice keeps it in its journal, so that every later
+        // look at the same save knows it when nothing in the folder shows it any more.
+        bool cautious = false;
+        // For a later look: the choice it answers kept the project before that save.
+        bool keptBefore = false;
         // For Kept: the file each copy stands for, relative as the copies are. A copy whose
         // name was shortened to fit and matches no file that recovery knows of is none's: it
         // is named in unmatched, and neither moved nor removed.
@@ -177,13 +183,24 @@ private:
     // back: the question again, judged from the choice's records, with what the copies still
     // make whole.
     static Verdict askAgain(const QString &projectDir, const SaveJournal::Read &read, Retry retry);
-    // How a message names the project a choice keeps.
-    static QString chosenProject(SaveJournal::Keeps keeps);
     // What the user is told of files that have no copy of the project kept: what stands at
-    // their names, and whatever else is left of them, which stays. movedBack: the names chosen
-    // copies that did not read back in place went back to.
-    static QString withoutThem(const QString &projectDir, SaveJournal::Keeps keeps,
-                               const QList<CopyInventory::File> &files, const QStringList &movedBack);
+    // their names. movedBack: the names chosen copies that did not read back in place went
+    // back to.
+    static QString withoutThem(SaveJournal::Keeps keeps, const QList<CopyInventory::File> &files,
+                               const QStringList &movedBack);
+    // A copy set aside under a name of its own, both relative to the project folder.
+    struct KeptAs
+    {
+        QString copy;
+        QString kept;
+    };
+    // What the user is told of the copies a settle kept under names of their own, and of
+    // those it could not read to keep.
+    static QString keptText(const QList<KeptAs> &kept, const QStringList &unkept);
+    // For a choice: the files the journal does not name whose copies wait beside them (without,
+    // and those the listing finds), added to *lacking, and every copy of a file the chosen
+    // project lacks, or of no file known, to be kept under a name of its own.
+    void findLeft(QList<CopyInventory::File> *lacking);
     // What the user can do where the choice could not be written down: the next open asks again.
     static QString askedAgain(const QString &reason, const QString &folder);
 
@@ -195,9 +212,11 @@ private:
         Record,
         // Nothing stands there: the project kept has no such file.
         Absent,
-        // It reads to its end: no record of it is kept (the old file put back, or one that no
-        // save had begun to replace).
-        ReadsWhole,
+        // It passes the check of its kind, or holds the bytes of twin: no record of it is kept
+        // (the old file put back, or one that no save had begun to replace).
+        Kind,
+        // It holds the bytes of twin: a copy kept under a name of its own before twin goes.
+        Same,
         // None is needed: the project kept has no such file, and its copies are of a save
         // given up.
         Nothing,
@@ -208,8 +227,9 @@ private:
         // Relative to the project folder, '/' between folders.
         QString name;
         QString target;
-        Proof proof = Proof::ReadsWhole;
+        Proof proof = Proof::Kind;
         SaveJournal::Entry record;
+        QString twin;
         // The copies that go, there or not.
         QStringList copies;
     };
@@ -231,8 +251,10 @@ private:
     bool syncFolders(QString *failed, QString *reason) const;
     // The last steps of either way, once the names are synced, and the one step of recovery
     // that removes copies: it first proves every file at its name (*unproven names those that
-    // are not, and then nothing goes), then removes what is no longer needed, then the journal
-    // (*journalGone once it is, whatever failed after).
+    // are not, and then nothing goes), then sets aside under names of their own the copies
+    // that stay (of files nothing can show whole, or that a choice's project lacks), then
+    // removes what is no longer needed, then the journal (*journalGone once it is, whatever
+    // failed after).
     bool removeCopies(bool keepNew, QStringList *unproven, QString *failed, QString *reason, bool *journalGone);
     Outcome settle(QString *told);
     // What the user can do where a file has no whole copy the listing shows.
@@ -245,20 +267,20 @@ private:
     // What the user is told of a journal whose removal the disk did not confirm.
     static QString removalUnconfirmed(const QString &journal, const QString &reason);
     // Removes what a save that never began its commit left beside the files it was writing:
-    // a file's staged copy where the file stands at its own name and reads whole, and nothing
-    // else.
+    // a file's staged copy where the file stands at its own name and passes the check of its
+    // kind (or holds the same bytes), and nothing else.
     static void removeLeftovers(const QString &projectDir);
     // For a Kept verdict: which project the copies let the user keep, and what each lacks.
-    // caution: the journal is a save's, whose commit may have begun to remove the copies from
-    // before it.
-    static void judgeOffers(Verdict *verdict, bool caution);
+    // later: a look at the journal of a choice, which keeps the caution verdict holds from the
+    // first look at that save rather than judging it from the folder.
+    static void judgeOffers(Verdict *verdict, bool later);
     // Makes verdict, which holds what the user is told so far, the one the user chooses on:
     // every copy listed and judged against records (of the project keeps names), and the
     // projects they let the user keep. names: those a journal that cannot be read whole still
     // gives. False, with verdict refused, where a folder cannot be listed; *none where no copy
     // is left.
     static bool offerCopies(const QString &projectDir, const QList<SaveJournal::Entry> &records,
-                            SaveJournal::Keeps keeps, const QStringList &names, Retry retry, bool caution,
+                            SaveJournal::Keeps keeps, const QStringList &names, Retry retry, bool later,
                             Verdict *verdict, bool *none);
     static Verdict recoverWithoutJournal(const QString &projectDir, const SaveJournal::Read &read, Retry retry);
 
@@ -273,4 +295,9 @@ private:
     // and where those whose chosen copy did not read back in place went back to.
     QList<File> m_lacking;
     QStringList m_movedBack;
+    // Copies, there or not, that the settle keeps under names of their own; what it kept, and
+    // those it could not read to keep.
+    QStringList m_keepAside;
+    QList<KeptAs> m_keptAs;
+    QStringList m_unkept;
 };

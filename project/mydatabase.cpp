@@ -255,7 +255,8 @@ bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel, bool te
         if (verdict.beforeOffered && verdict.writtenOffered) {
             question.text = verdict.told + QStringLiteral("\n\n")
                 + tr("Which project do you want to keep? Its copies are put in the places of their files, and the "
-                     "copies of the other are removed.")
+                     "other project's copies of those files are removed; every other copy is kept under a name of "
+                     "its own.")
                 + QLatin1Char(' ') + untilChosen;
             question.choices = Platform::Choices::YesNoCancel;
             question.buttonTexts = {tr("The project before that save"), tr("The project that save wrote"),
@@ -269,10 +270,12 @@ bool MyDatabase::checkProject(const QString &headerPath, Panel_S *panel, bool te
             // Recovery offers at least one: where neither is whole, it refuses.
             const bool before = verdict.beforeOffered;
             question.text = verdict.told + QStringLiteral("\n\n")
-                + (before ? tr("Do you want to keep the project before that save? The copies that save wrote are "
-                               "removed.")
-                          : tr("Do you want to keep the project that save wrote? The copies from before it are "
-                               "removed."))
+                + (before ? tr("Do you want to keep the project before that save? Its copies are put in the places "
+                               "of their files, and the copies that save wrote of those files are removed; every "
+                               "other copy is kept under a name of its own.")
+                          : tr("Do you want to keep the project that save wrote? Its copies are put in the places of "
+                               "their files, and the copies from before it of those files are removed; every other "
+                               "copy is kept under a name of its own."))
                 + QLatin1Char(' ') + untilChosen;
             question.buttonTexts = {before ? tr("The project before that save") : tr("The project that save wrote"),
                                     tr("Not now")};

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>KeptCopies</name>
+    <message>
+        <location filename="../../export/keptcopies.cpp" line="+45"/>
+        <source>every name of its own is taken</source>
+        <translation>jeder eigene Name ist bereits vergeben</translation>
+    </message>
+</context>
+<context>
     <name>NameList</name>
     <message numerus="yes">
         <location filename="../../export/namelist.cpp" line="+7"/>
@@ -142,12 +150,12 @@
         <translation>Die neuen Dateien sind in %1 an ihrem Platz, aber das Entfernen von %2 konnte nicht auf den Datenträger geschrieben werden: %3. Bringt ein Stromausfall oder ein abgezogenes Laufwerk es zurück, entfernt das nächste Öffnen des Projekts es wieder und ändert nichts.</translation>
     </message>
     <message>
-        <location filename="../../export/saverecovery.cpp" line="+415"/>
+        <location filename="../../export/saverecovery.cpp" line="+461"/>
         <source>A save of the project in %1 was cut off while it put its files in place.</source>
         <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, während er seine Dateien an ihren Platz setzte.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+49"/>
         <source>Nothing more was changed, and the folder holds files of that save and of the one before.</source>
         <translation>Es wurde nichts weiter geändert; der Ordner enthält Dateien jenes und des vorigen Speichervorgangs.</translation>
     </message>
@@ -157,7 +165,7 @@
         <translation>Das Zurücksetzen der alten Dateien ist fehlgeschlagen: %1: %2.</translation>
     </message>
     <message>
-        <location line="-114"/>
+        <location line="-117"/>
         <source>%1 was removed, but the disk did not confirm its removal: %2. Should it come back, it changes nothing.</source>
         <translation>%1 wurde entfernt, aber der Datenträger hat das Entfernen nicht bestätigt: %2. Taucht es wieder auf, ändert das nichts.</translation>
     </message>
@@ -207,17 +215,12 @@
         <translation>Ein Abbruch auf einer Karte oder einem Stick kann Dateien aus dem Verzeichnis verschwinden lassen: Prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die sie zurückbringen kann, und kopieren Sie dann erneut. Andernfalls entfernen Sie den Ordner %1 vom Laufwerk, sobald Sie behalten haben, was Sie davon brauchen, und kopieren Sie erneut.</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>A save of the project in %1 was cut off, and you chose %2.</source>
-        <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, und Sie haben %2 gewählt.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+37"/>
         <source>Neither the project as it was before that save nor the one it wrote is whole: the old copies of %1 and the new copies of %2 are missing or not whole. Nothing was changed.</source>
         <translation>Weder das Projekt, wie es vor jenem Speichern war, noch das von ihm geschriebene ist vollständig: Die alten Fassungen von %1 und die neuen Fassungen von %2 fehlen oder sind unvollständig. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Putting it in place failed: %1: %2.</source>
         <translation>Es an seinen Platz zu setzen ist fehlgeschlagen: %1: %2.</translation>
     </message>
@@ -237,7 +240,7 @@
         <translation>An ihrem Platz lesen sich diese Dateien nicht so zurück, wie sie bei Ihrer Wahl waren: %1. Es wurde nichts weiter geändert, und ihre anderen Kopien wurden behalten.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+79"/>
         <source>Neither the project before that save nor the one it wrote is whole: what stands under the names of the project database %1 is a copy of neither (cut short, or unreadable). Nothing was changed.</source>
         <translation>Weder das Projekt vor diesem Speichervorgang noch das von ihm geschriebene ist vollständig: Was unter den Namen der Projektdatenbank %1 steht, ist eine Kopie keines der beiden (gekürzt oder unlesbar). Es wurde nichts geändert.</translation>
     </message>
@@ -247,7 +250,7 @@
         <translation>Weder das Projekt vor diesem Speichervorgang noch das von ihm geschriebene ist vollständig: Von der Projektdatenbank %1 ist keine Kopie übrig. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+50"/>
         <source>The project database %1 has no copy from before that save: only the project that save wrote is whole.</source>
         <translation>Von der Projektdatenbank %1 gibt es keine Kopie von vor diesem Speichervorgang: Nur das von diesem Speichervorgang geschriebene Projekt ist vollständig.</translation>
     </message>
@@ -257,12 +260,7 @@
         <translation>Von der Projektdatenbank %1 gibt es keine Kopie von vor diesem Speichervorgang: Nur das von diesem Speichervorgang geschriebene Projekt kann behalten werden.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Nothing that save wrote waits to be put in place, so the copies from before it may already be partly removed: only the project that save wrote can be kept.</source>
-        <translation>Nichts, was dieser Speichervorgang geschrieben hat, wartet noch darauf, an seinen Platz gesetzt zu werden; die Kopien von davor können daher schon teilweise entfernt sein: Nur das von diesem Speichervorgang geschriebene Projekt kann behalten werden.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+16"/>
         <source>The project database %1 has no copy that save wrote: only the project before that save is whole.</source>
         <translation>Von der Projektdatenbank %1 gibt es keine Kopie, die dieser Speichervorgang geschrieben hat: Nur das Projekt vor diesem Speichervorgang ist vollständig.</translation>
     </message>
@@ -272,68 +270,33 @@
         <translation>Von der Projektdatenbank %1 gibt es keine von diesem Speichervorgang geschriebene Kopie: Nur das Projekt vor diesem Speichervorgang kann behalten werden.</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>These files have no copy from before that save and nothing at their own names. Kept, the project before that save is without them, and these copies that save wrote stay where they are:
-%1</source>
-        <translation>Diese Dateien haben keine Kopie von vor diesem Speichervorgang, und unter ihrem eigenen Namen steht nichts. Behalten Sie das Projekt vor diesem Speichervorgang, ist es ohne sie, und diese Kopien, die der Speichervorgang geschrieben hat, bleiben, wo sie sind:
-%1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+20"/>
         <source>These files have no copy from before that save, and at their own names stand the copies that save wrote. Kept, the project before that save reads those:
 %1</source>
         <translation>Diese Dateien haben keine Kopie von vor diesem Speichervorgang, und unter ihren eigenen Namen stehen die von ihm geschriebenen Kopien. Behalten Sie das Projekt vor diesem Speichervorgang, liest es diese:
 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>These files have no copy from before that save, and what stands at their own names is a copy of neither project (cut short, or unreadable). Kept, the project before that save reads those:
-%1</source>
-        <translation>Diese Dateien haben keine Kopie von vor diesem Speichervorgang, und was unter ihren eigenen Namen steht, ist eine Kopie keines der beiden Projekte (gekürzt oder unlesbar). Behalten Sie das Projekt vor diesem Speichervorgang, liest es diese:
-%1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>These files have no copy that save wrote and nothing at their own names. Kept, the project that save wrote is without them, and these copies from before it stay where they are:
-%1</source>
-        <translation>Diese Dateien haben keine Kopie, die dieser Speichervorgang geschrieben hat, und unter ihrem eigenen Namen steht nichts. Behalten Sie das von diesem Speichervorgang geschriebene Projekt, ist es ohne sie, und diese Kopien von davor bleiben, wo sie sind:
-%1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+12"/>
         <source>These files have no copy that save wrote, and at their own names stand their copies from before it. Kept, the project that save wrote reads those:
 %1</source>
         <translation>Diese Dateien haben keine von diesem Speichervorgang geschriebene Kopie, und unter ihren eigenen Namen stehen ihre Kopien von davor. Behalten Sie das von diesem Speichervorgang geschriebene Projekt, liest es diese:
 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>These files have no copy that save wrote, and what stands at their own names is a copy of neither project (cut short, or unreadable). Kept, the project that save wrote reads those:
-%1</source>
-        <translation>Diese Dateien haben keine von diesem Speichervorgang geschriebene Kopie, und was unter ihren eigenen Namen steht, ist eine Kopie keines der beiden Projekte (gekürzt oder unlesbar). Behalten Sie das von diesem Speichervorgang geschriebene Projekt, liest es diese:
-%1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>These files have no copy left under any of their names: whichever project you keep is without them:
 %1</source>
         <translation>Von diesen Dateien ist unter keinem ihrer Namen eine Kopie übrig: Welches Projekt Sie auch behalten, es ist ohne sie:
 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>These copies stand under names shortened to fit the drive, and nothing tells which file each stands for: whichever project you choose, they are neither moved nor removed:
-%1</source>
-        <translation>Diese Kopien stehen unter Namen, die für das Laufwerk gekürzt wurden, und nichts zeigt, für welche Datei jede steht: Welches Projekt Sie auch wählen, sie werden weder verschoben noch entfernt:
-%1</translation>
-    </message>
-    <message>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>%1 is the journal of a save, but it cannot be read whole: it is cut short, or was written by another program or by an earlier version of this one. Nothing was undone or completed.</source>
         <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden: Es ist abgeschnitten oder wurde von einem anderen Programm oder einer früheren Version dieses Programms geschrieben. Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
     </message>
     <message>
-        <location line="-404"/>
+        <location line="-442"/>
         <source>Once the drive can be read whole (checked with the system&apos;s disk check), copy to it again.</source>
         <translation>Sobald sich das Laufwerk vollständig lesen lässt (mit der Datenträgerprüfung des Systems geprüft), kopieren Sie erneut darauf.</translation>
     </message>
@@ -343,7 +306,7 @@
         <translation>Sobald sich das Laufwerk vollständig lesen lässt (mit der Datenträgerprüfung des Systems geprüft), öffnen Sie das Projekt erneut.</translation>
     </message>
     <message>
-        <location line="+422"/>
+        <location line="+462"/>
         <source>No copy of a file is left beside it, but it cannot be removed: %1. The journal stays until the drive takes writes.</source>
         <translation>Neben ihm ist keine Kopie einer Datei mehr übrig, aber es kann nicht entfernt werden: %1. Das Protokoll bleibt, bis das Laufwerk wieder beschreibbar ist.</translation>
     </message>
@@ -353,57 +316,17 @@
         <translation>Neben ihm war keine Kopie einer Datei mehr übrig, daher wurde es entfernt.</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-60"/>
         <source>(none)</source>
         <translation>(keine)</translation>
     </message>
     <message>
-        <location line="-97"/>
-        <source>Every file that save wrote is in its place, and the copies from before it may already be partly removed: only the project that save wrote is whole.</source>
-        <translation>Jede Datei, die dieser Speichervorgang geschrieben hat, ist an ihrem Platz, und die Kopien von davor können schon teilweise entfernt sein: Nur das von diesem Speichervorgang geschriebene Projekt ist vollständig.</translation>
-    </message>
-    <message>
-        <location line="+168"/>
-        <source>Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself cut off, and its database %3, once in place, does not read back as the copy you chose (cut short, or unreadable).</source>
-        <translation>Das Einsetzen von %1, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %2 gewählt hatten, wurde selbst abgebrochen, und seine Datenbank %3 liest sich an ihrem Platz nicht als die gewählte Kopie zurück (gekürzt oder unlesbar).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself cut off, and the copy of its database %3 is gone.</source>
-        <translation>Das Einsetzen von %1, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %2 gewählt hatten, wurde selbst abgebrochen, und die Kopie seiner Datenbank %3 ist verloren.</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>the project before that save</source>
-        <translation>das Projekt vor diesem Speichervorgang</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>the project that save wrote</source>
-        <translation>das von diesem Speichervorgang geschriebene Projekt</translation>
-    </message>
-    <message>
-        <location line="+34"/>
-        <source>These files have no copy of %1, and the project is without them: %2.</source>
-        <translation>Diese Dateien haben keine Kopie von %1, und das Projekt ist ohne sie: %2.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+139"/>
         <source>Once in place, these copies did not read back as the ones you chose (cut short, or unreadable), and went back to the names they waited under: %1.</source>
         <translation>An ihrem Platz lasen sich diese Kopien nicht als die gewählten zurück (gekürzt oder unlesbar) und kamen zurück unter die Namen, unter denen sie gewartet hatten: %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>These files have no copy of %1, and at their own names stand their copies of %2, which the project reads: %3.</source>
-        <translation>Diese Dateien haben keine Kopie von %1, und unter ihren eigenen Namen stehen ihre Kopien von %2, die das Projekt liest: %3.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>These files have no copy of %1, and what stands at their own names is a copy of neither project (cut short, or unreadable), which the project reads: %2.</source>
-        <translation>Diese Dateien haben keine Kopie von %1, und was unter ihren eigenen Namen steht, ist eine Kopie keines der beiden Projekte (gekürzt oder unlesbar); das Projekt liest es: %2.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+47"/>
         <source>Once you may write in %1 (ask whoever manages the computer for write permission on that folder), open the project again: it asks again which project to keep.</source>
         <translation>Sobald Sie in %1 schreiben dürfen (bitten Sie die Person, die den Computer verwaltet, um Schreibrechte für diesen Ordner), öffnen Sie das Projekt erneut: Es fragt noch einmal, welches Projekt behalten werden soll.</translation>
     </message>
@@ -418,12 +341,7 @@
         <translation>Sobald das Laufwerk wieder beschreibbar ist (nach einem Fehler mit der Datenträgerprüfung des Systems geprüft), öffnen Sie das Projekt erneut: Es fragt noch einmal, welches Projekt behalten werden soll.</translation>
     </message>
     <message>
-        <location line="+42"/>
-        <source>These copies of %1 cannot be read whole: %2. Nothing was changed.</source>
-        <translation>Diese Kopien für %1 lassen sich nicht vollständig lesen: %2. Es wurde nichts geändert.</translation>
-    </message>
-    <message>
-        <location line="+24"/>
+        <location line="+84"/>
         <source>Your choice was written to %1, but the drive did not confirm that it is on the disk: %2. No copy was moved or removed yet.</source>
         <translation>Ihre Wahl wurde in %1 geschrieben, aber das Laufwerk hat nicht bestätigt, dass sie auf dem Datenträger ist: %2. Noch wurde keine Kopie verschoben oder entfernt.</translation>
     </message>
@@ -443,35 +361,38 @@
         <translation>Ihre Wahl wurde in %1 geschrieben, lässt sich aber nicht vollständig zurücklesen. Keine Kopie wurde verschoben oder entfernt.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>These copies stand under names shortened to fit the drive, and nothing tells which file each stands for: they were neither moved nor removed:
-%1</source>
-        <translation>Diese Kopien stehen unter Namen, die für das Laufwerk gekürzt wurden, und nichts zeigt, für welche Datei jede steht: Sie wurden weder verschoben noch entfernt:
-%1</translation>
-    </message>
-    <message>
-        <location line="+127"/>
+        <location line="+174"/>
         <source>It is finished now.</source>
         <translation>Das ist nun abgeschlossen.</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-48"/>
         <source>The journal %1 stays until the drive takes writes: %2: %3.</source>
         <translation>Das Protokoll %1 bleibt, bis das Laufwerk wieder beschreibbar ist: %2: %3.</translation>
     </message>
     <message>
-        <location line="-326"/>
+        <location line="-407"/>
         <source>The folder on the drive is a copy of the project on this computer: remove %1 from the drive, once you have kept what you need of it, and copy again.</source>
         <translation>Der Ordner auf dem Laufwerk ist eine Kopie des Projekts auf diesem Computer: Entfernen Sie %1 vom Laufwerk, sobald Sie behalten haben, was Sie davon brauchen, und kopieren Sie erneut.</translation>
     </message>
     <message>
-        <location line="-348"/>
-        <location line="+547"/>
+        <location line="-386"/>
+        <location line="+629"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>Ein Abbruch auf einer Karte oder einem Stick kann Dateien aus dem Verzeichnis verschwinden lassen: Prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die sie zurückbringen kann, und öffnen Sie das Projekt erneut. Andernfalls öffnen Sie eine Kopie des Projekts.</translation>
     </message>
     <message>
-        <location line="-484"/>
+        <location line="-606"/>
+        <source>A save of the project in %1 was cut off, and you chose the project before that save.</source>
+        <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, und Sie haben das Projekt vor diesem Speichervorgang gewählt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A save of the project in %1 was cut off, and you chose the project that save wrote.</source>
+        <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, und Sie haben das von diesem Speichervorgang geschriebene Projekt gewählt.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -509,12 +430,164 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>Dieser Speichervorgang wurde gerade abgeschlossen, aber an ihrem Platz lesen sich diese Dateien nicht so zurück, wie er sie geschrieben hat: %1. Es wurde nichts weiter geändert, und die Kopien von vor diesem Speichervorgang wurden behalten.</translation>
     </message>
     <message>
-        <location line="+237"/>
+        <location line="+72"/>
+        <source>Neither the project before that save nor the one it wrote is whole: the project database %1 has no copy that save wrote that can be shown whole, and nothing that save wrote waits to be put in place, so the copies from before it may already be partly removed. Nothing was changed.</source>
+        <translation>Weder das Projekt vor diesem Speichervorgang noch das von ihm geschriebene ist vollständig: Von der Projektdatenbank %1 gibt es keine von diesem Speichervorgang geschriebene Kopie, die sich als vollständig zeigen lässt, und nichts, was er geschrieben hat, wartet noch darauf, an seinen Platz gesetzt zu werden; die Kopien von davor können daher schon teilweise entfernt sein. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Every file that save wrote is in its place, and the copies from before it may already be partly removed, so the project before that save cannot be shown to be whole: only the project that save wrote can be kept.</source>
+        <translation>Jede Datei, die dieser Speichervorgang geschrieben hat, ist an ihrem Platz, und die Kopien von davor können schon teilweise entfernt sein; daher lässt sich nicht zeigen, dass das Projekt vor diesem Speichervorgang vollständig ist: Nur das von diesem Speichervorgang geschriebene Projekt kann behalten werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing that save wrote waits to be put in place, so the copies from before it may already be partly removed and the project before that save cannot be shown to be whole: only the project that save wrote can be kept.</source>
+        <translation>Nichts, was dieser Speichervorgang geschrieben hat, wartet noch darauf, an seinen Platz gesetzt zu werden; die Kopien von davor können daher schon teilweise entfernt sein, und es lässt sich nicht zeigen, dass das Projekt vor diesem Speichervorgang vollständig ist: Nur das von diesem Speichervorgang geschriebene Projekt kann behalten werden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The project database %1 has no copy that save wrote that can be shown whole, and nothing that save wrote waits to be put in place, so the copies from before it may already be partly removed: the project before that save can be kept, but where a copy from before it was removed, it reads the one that save wrote.</source>
+        <translation>Von der Projektdatenbank %1 gibt es keine von diesem Speichervorgang geschriebene Kopie, die sich als vollständig zeigen lässt, und nichts, was er geschrieben hat, wartet noch darauf, an seinen Platz gesetzt zu werden; die Kopien von davor können daher schon teilweise entfernt sein: Das Projekt vor diesem Speichervorgang kann behalten werden, doch wo eine Kopie von davor entfernt wurde, liest es die von diesem Speichervorgang geschriebene.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Nothing tells which project&apos;s copy stands at the names of these files, so neither project can be shown to be whole; whichever you keep reads them:
+%1</source>
+        <translation>Nichts zeigt, welchem Projekt die Kopien unter den Namen dieser Dateien gehören; daher lässt sich von keinem der beiden Projekte zeigen, dass es vollständig ist, und welches Sie auch behalten, es liest sie:
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>These files have no copy from before that save and nothing at their own names. Kept, the project before that save is without them, and these copies of them are kept under names of their own:
+%1</source>
+        <translation>Diese Dateien haben keine Kopie von vor diesem Speichervorgang und nichts unter ihren eigenen Namen. Behalten Sie das Projekt vor diesem Speichervorgang, ist es ohne sie, und diese Kopien von ihnen werden unter eigenen Namen aufbewahrt:
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>These files have no copy from before that save, and what stands at their own names is no copy of either project that can be shown whole (cut short, unreadable, or of a form that cannot be checked). Kept, the project before that save reads those:
+%1</source>
+        <translation>Diese Dateien haben keine Kopie von vor diesem Speichervorgang, und was unter ihren eigenen Namen steht, ist keine Kopie eines der beiden Projekte, die sich als vollständig zeigen lässt (gekürzt, unlesbar oder in einer Form, die sich nicht prüfen lässt). Behalten Sie das Projekt vor diesem Speichervorgang, liest es diese:
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>These files have no copy that save wrote and nothing at their own names. Kept, the project that save wrote is without them, and these copies of them are kept under names of their own:
+%1</source>
+        <translation>Diese Dateien haben keine von diesem Speichervorgang geschriebene Kopie und nichts unter ihren eigenen Namen. Behalten Sie das von diesem Speichervorgang geschriebene Projekt, ist es ohne sie, und diese Kopien von ihnen werden unter eigenen Namen aufbewahrt:
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>These files have no copy that save wrote, and what stands at their own names is no copy of either project that can be shown whole (cut short, unreadable, or of a form that cannot be checked). Kept, the project that save wrote reads those:
+%1</source>
+        <translation>Diese Dateien haben keine von diesem Speichervorgang geschriebene Kopie, und was unter ihren eigenen Namen steht, ist keine Kopie eines der beiden Projekte, die sich als vollständig zeigen lässt (gekürzt, unlesbar oder in einer Form, die sich nicht prüfen lässt). Behalten Sie das von diesem Speichervorgang geschriebene Projekt, liest es diese:
+%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>These copies stand under names shortened to fit the drive, and nothing tells which file each stands for: whichever project you choose, they are kept under names of their own:
+%1</source>
+        <translation>Diese Kopien stehen unter Namen, die für das Laufwerk gekürzt wurden, und nichts zeigt, für welche Datei jede steht: Welches Projekt Sie auch wählen, sie werden unter eigenen Namen aufbewahrt:
+%1</translation>
+    </message>
+    <message>
+        <location line="+80"/>
         <source>%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be read). Nothing was undone or completed.</source>
         <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden (%2 seiner %3 Bytes waren lesbar). Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="+50"/>
+        <source>Putting the project before that save in place, as you chose after a save of the project in %1 was cut off, was itself cut off, and its database %2, once in place, does not read back as the copy you chose (cut short, or unreadable).</source>
+        <translation>Das Einsetzen des Projekts vor diesem Speichervorgang, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %1 gewählt hatten, wurde selbst abgebrochen, und seine Datenbank %2 liest sich an ihrem Platz nicht als die gewählte Kopie zurück (gekürzt oder unlesbar).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Putting the project that save wrote in place, as you chose after a save of the project in %1 was cut off, was itself cut off, and its database %2, once in place, does not read back as the copy you chose (cut short, or unreadable).</source>
+        <translation>Das Einsetzen des von diesem Speichervorgang geschriebenen Projekts, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %1 gewählt hatten, wurde selbst abgebrochen, und seine Datenbank %2 liest sich an ihrem Platz nicht als die gewählte Kopie zurück (gekürzt oder unlesbar).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Putting the project before that save in place, as you chose after a save of the project in %1 was cut off, was itself cut off, and the copy of its database %2 is gone.</source>
+        <translation>Das Einsetzen des Projekts vor diesem Speichervorgang, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %1 gewählt hatten, wurde selbst abgebrochen, und die Kopie seiner Datenbank %2 ist verloren.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Putting the project that save wrote in place, as you chose after a save of the project in %1 was cut off, was itself cut off, and the copy of its database %2 is gone.</source>
+        <translation>Das Einsetzen des von diesem Speichervorgang geschriebenen Projekts, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %1 gewählt hatten, wurde selbst abgebrochen, und die Kopie seiner Datenbank %2 ist verloren.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>These files have no copy of the project before that save, and the project is without them: %1.</source>
+        <translation>Diese Dateien haben keine Kopie des Projekts vor diesem Speichervorgang, und das Projekt ist ohne sie: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These files have no copy of the project that save wrote, and the project is without them: %1.</source>
+        <translation>Diese Dateien haben keine Kopie des von diesem Speichervorgang geschriebenen Projekts, und das Projekt ist ohne sie: %1.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>These files have no copy of the project before that save, and at their own names stand the copies that save wrote, which the project reads: %1.</source>
+        <translation>Diese Dateien haben keine Kopie des Projekts vor diesem Speichervorgang, und unter ihren eigenen Namen stehen die von diesem Speichervorgang geschriebenen Kopien, die das Projekt liest: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These files have no copy of the project that save wrote, and at their own names stand their copies from before it, which the project reads: %1.</source>
+        <translation>Diese Dateien haben keine Kopie des von diesem Speichervorgang geschriebenen Projekts, und unter ihren eigenen Namen stehen ihre Kopien von davor, die das Projekt liest: %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>These files have no copy of the project before that save, and what stands at their own names is no copy of either project that can be shown whole (cut short, unreadable, or of a form that cannot be checked), which the project reads: %1.</source>
+        <translation>Diese Dateien haben keine Kopie des Projekts vor diesem Speichervorgang, und was unter ihren eigenen Namen steht, ist keine Kopie eines der beiden Projekte, die sich als vollständig zeigen lässt (gekürzt, unlesbar oder in einer Form, die sich nicht prüfen lässt); das Projekt liest es: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>These files have no copy of the project that save wrote, and what stands at their own names is no copy of either project that can be shown whole (cut short, unreadable, or of a form that cannot be checked), which the project reads: %1.</source>
+        <translation>Diese Dateien haben keine Kopie des von diesem Speichervorgang geschriebenen Projekts, und was unter ihren eigenen Namen steht, ist keine Kopie eines der beiden Projekte, die sich als vollständig zeigen lässt (gekürzt, unlesbar oder in einer Form, die sich nicht prüfen lässt); das Projekt liest es: %1.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>These copies were set aside under names of their own, which no later open or save changes: %1. To use such a copy, close the project, give it the name of its file and open the project again.</source>
+        <translation>Diese Kopien wurden unter eigenen Namen beiseitegelegt, die kein späteres Öffnen oder Speichern ändert: %1. Um eine solche Kopie zu verwenden, schließen Sie das Projekt, geben Sie ihr den Namen ihrer Datei und öffnen Sie das Projekt erneut.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>These copies cannot be read whole, so they could not be set aside, and stay where they are: %1.</source>
+        <translation>Diese Kopien lassen sich nicht vollständig lesen; sie konnten daher nicht beiseitegelegt werden und bleiben, wo sie sind: %1.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The copies in %1 do not make the project before that save whole. Nothing was changed.</source>
+        <translation>Die Kopien in %1 ergeben das Projekt vor diesem Speichervorgang nicht vollständig. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The copies in %1 do not make the project that save wrote whole. Nothing was changed.</source>
+        <translation>Die Kopien in %1 ergeben das von diesem Speichervorgang geschriebene Projekt nicht vollständig. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>These copies from before that save cannot be read whole: %1. Nothing was changed.</source>
+        <translation>Diese Kopien von vor diesem Speichervorgang lassen sich nicht vollständig lesen: %1. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These copies that save wrote cannot be read whole: %1. Nothing was changed.</source>
+        <translation>Diese von diesem Speichervorgang geschriebenen Kopien lassen sich nicht vollständig lesen: %1. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>Putting the project before that save in place, as you chose after a save of the project in %1 was cut off, was itself cut off.</source>
+        <translation>Das Einsetzen des Projekts vor diesem Speichervorgang, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %1 gewählt hatten, wurde selbst abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Putting the project that save wrote in place, as you chose after a save of the project in %1 was cut off, was itself cut off.</source>
+        <translation>Das Einsetzen des von diesem Speichervorgang geschriebenen Projekts, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %1 gewählt hatten, wurde selbst abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="-422"/>
         <source>The folder %1 cannot be listed: %2. The copies that save left in it cannot be known, so no file was removed, and the journal stays.</source>
         <translation>Der Ordner %1 lässt sich nicht auflisten: %2. Die Kopien, die dieser Speichervorgang darin hinterlassen hat, lassen sich nicht feststellen, daher wurde keine Datei entfernt, und das Journal bleibt.</translation>
     </message>
@@ -530,22 +603,7 @@ Dies sind die Kopien, die dieser Speichervorgang geschrieben hat:
 %2</translation>
     </message>
     <message>
-        <location line="+143"/>
-        <source>What is left of them stays where it is: %1. To use such a copy, close the project, give the copy the name of its file and open the project again.</source>
-        <translation>Was von ihnen übrig ist, bleibt, wo es ist: %1. Um eine solche Kopie zu verwenden, schließen Sie das Projekt, geben Sie der Kopie den Namen ihrer Datei und öffnen Sie das Projekt erneut.</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>The copies in %1 do not make %2 whole. Nothing was changed.</source>
-        <translation>Die Kopien in %1 ergeben %2 nicht vollständig. Es wurde nichts geändert.</translation>
-    </message>
-    <message>
-        <location line="+130"/>
-        <source>Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself cut off.</source>
-        <translation>Das Einsetzen von %1, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %2 gewählt hatten, wurde selbst abgebrochen.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+402"/>
         <source>%1 is the journal of an interrupted save, but none of the files it names waits to be put in place or back:
 %2
 Nothing was undone; the project was left as it is.</source>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>KeptCopies</name>
+    <message>
+        <location filename="../../export/keptcopies.cpp" line="+45"/>
+        <source>every name of its own is taken</source>
+        <translation>所有可用的新名称都已被占用</translation>
+    </message>
+</context>
+<context>
     <name>NameList</name>
     <message numerus="yes">
         <location filename="../../export/namelist.cpp" line="+7"/>
@@ -141,12 +149,12 @@
         <translation>新文件已在 %1 中就位，但删除 %2 未能写入磁盘：%3。即使断电或拔出驱动器使它重新出现，下一次打开该项目时也会再次将其删除，且不改变任何内容。</translation>
     </message>
     <message>
-        <location filename="../../export/saverecovery.cpp" line="+415"/>
+        <location filename="../../export/saverecovery.cpp" line="+461"/>
         <source>A save of the project in %1 was cut off while it put its files in place.</source>
         <translation>%1 中项目的一次保存在将其文件放到位的过程中被中断。</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+49"/>
         <source>Nothing more was changed, and the folder holds files of that save and of the one before.</source>
         <translation>未再做任何更改，该文件夹同时包含那次保存和上一次保存的文件。</translation>
     </message>
@@ -156,7 +164,7 @@
         <translation>放回旧文件失败：%1：%2。</translation>
     </message>
     <message>
-        <location line="-114"/>
+        <location line="-117"/>
         <source>%1 was removed, but the disk did not confirm its removal: %2. Should it come back, it changes nothing.</source>
         <translation>%1 已删除，但磁盘未确认此次删除：%2。即使它重新出现，也不会改变任何内容。</translation>
     </message>
@@ -206,17 +214,12 @@
         <translation>存储卡或U盘上的中断可能使文件从其目录中隐藏：请用系统的磁盘检查检查该驱动器，它可能找回这些文件，然后重新复制。否则请在保留所需内容后从驱动器上删除文件夹 %1，然后重新复制。</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>A save of the project in %1 was cut off, and you chose %2.</source>
-        <translation>%1 中工程的一次保存被中断，您选择了%2。</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+37"/>
         <source>Neither the project as it was before that save nor the one it wrote is whole: the old copies of %1 and the new copies of %2 are missing or not whole. Nothing was changed.</source>
         <translation>那次保存之前的项目和那次保存写入的项目都不完整：%1 的旧副本和 %2 的新副本丢失或不完整。未做任何更改。</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Putting it in place failed: %1: %2.</source>
         <translation>将其放到位失败：%1：%2。</translation>
     </message>
@@ -236,7 +239,7 @@
         <translation>这些文件放到位后读回的内容与您选择时不符：%1。未再更改任何内容，其另一份副本已保留。</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+79"/>
         <source>Neither the project before that save nor the one it wrote is whole: what stands under the names of the project database %1 is a copy of neither (cut short, or unreadable). Nothing was changed.</source>
         <translation>该次保存之前的工程和该次保存写入的工程都不完整：以工程数据库 %1 的各个名称存放的内容都不是任何一个工程的副本（被截短或无法读取）。未更改任何内容。</translation>
     </message>
@@ -246,7 +249,7 @@
         <translation>该次保存之前的工程和该次保存写入的工程都不完整：工程数据库 %1 已没有任何副本。未更改任何内容。</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+50"/>
         <source>The project database %1 has no copy from before that save: only the project that save wrote is whole.</source>
         <translation>工程数据库 %1 没有该次保存之前的副本：只有该次保存写入的工程是完整的。</translation>
     </message>
@@ -256,12 +259,7 @@
         <translation>工程数据库 %1 没有该次保存之前的副本：只能保留该次保存写入的工程。</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Nothing that save wrote waits to be put in place, so the copies from before it may already be partly removed: only the project that save wrote can be kept.</source>
-        <translation>该次保存写入的文件已没有等待就位的，因此该次保存之前的副本可能已被部分删除：只能保留该次保存写入的工程。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+16"/>
         <source>The project database %1 has no copy that save wrote: only the project before that save is whole.</source>
         <translation>工程数据库 %1 没有该次保存写入的副本：只有该次保存之前的工程是完整的。</translation>
     </message>
@@ -271,68 +269,33 @@
         <translation>工程数据库 %1 没有该次保存写入的副本：只能保留该次保存之前的工程。</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>These files have no copy from before that save and nothing at their own names. Kept, the project before that save is without them, and these copies that save wrote stay where they are:
-%1</source>
-        <translation>这些文件没有该次保存之前的副本，其自身名称下也没有文件。若保留该次保存之前的工程，工程中将没有这些文件，而该次保存写入的以下副本保留在原处：
-%1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+20"/>
         <source>These files have no copy from before that save, and at their own names stand the copies that save wrote. Kept, the project before that save reads those:
 %1</source>
         <translation>这些文件没有该次保存之前的副本，以其自身名称存放的是该次保存写入的副本。如保留该次保存之前的工程，它将读取这些副本：
 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>These files have no copy from before that save, and what stands at their own names is a copy of neither project (cut short, or unreadable). Kept, the project before that save reads those:
-%1</source>
-        <translation>这些文件没有该次保存之前的副本，以其自身名称存放的内容不是任何一个工程的副本（被截短或无法读取）。如保留该次保存之前的工程，它将读取这些内容：
-%1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>These files have no copy that save wrote and nothing at their own names. Kept, the project that save wrote is without them, and these copies from before it stay where they are:
-%1</source>
-        <translation>这些文件没有该次保存写入的副本，其自身名称下也没有文件。若保留该次保存写入的工程，工程中将没有这些文件，而该次保存之前的以下副本保留在原处：
-%1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+12"/>
         <source>These files have no copy that save wrote, and at their own names stand their copies from before it. Kept, the project that save wrote reads those:
 %1</source>
         <translation>这些文件没有该次保存写入的副本，以其自身名称存放的是该次保存之前的副本。如保留该次保存写入的工程，它将读取这些副本：
 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>These files have no copy that save wrote, and what stands at their own names is a copy of neither project (cut short, or unreadable). Kept, the project that save wrote reads those:
-%1</source>
-        <translation>这些文件没有该次保存写入的副本，以其自身名称存放的内容不是任何一个工程的副本（被截短或无法读取）。如保留该次保存写入的工程，它将读取这些内容：
-%1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>These files have no copy left under any of their names: whichever project you keep is without them:
 %1</source>
         <translation>这些文件的各个名称下都已没有任何副本：无论保留哪个工程，工程中都将没有它们：
 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>These copies stand under names shortened to fit the drive, and nothing tells which file each stands for: whichever project you choose, they are neither moved nor removed:
-%1</source>
-        <translation>这些副本的名称为适应驱动器而被缩短，无法得知各自对应哪个文件：无论您选择哪个工程，它们都不会被移动或删除：
-%1</translation>
-    </message>
-    <message>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>%1 is the journal of a save, but it cannot be read whole: it is cut short, or was written by another program or by an earlier version of this one. Nothing was undone or completed.</source>
         <translation>%1 是一次保存的日志，但无法完整读取：它被截断了，或是由其他程序或本程序的早期版本写入的。未撤销也未完成任何内容。</translation>
     </message>
     <message>
-        <location line="-404"/>
+        <location line="-442"/>
         <source>Once the drive can be read whole (checked with the system&apos;s disk check), copy to it again.</source>
         <translation>一旦驱动器可以完整读取（用系统的磁盘检查检查过），请重新复制到该驱动器。</translation>
     </message>
@@ -342,7 +305,7 @@
         <translation>一旦驱动器可以完整读取（用系统的磁盘检查检查过），请重新打开该项目。</translation>
     </message>
     <message>
-        <location line="+422"/>
+        <location line="+462"/>
         <source>No copy of a file is left beside it, but it cannot be removed: %1. The journal stays until the drive takes writes.</source>
         <translation>其旁边已没有任何文件的副本，但无法将其删除：%1。在驱动器可写之前，该日志将保留。</translation>
     </message>
@@ -352,57 +315,17 @@
         <translation>其旁边已没有任何文件的副本，因此已将其删除。</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-60"/>
         <source>(none)</source>
         <translation>（无）</translation>
     </message>
     <message>
-        <location line="-97"/>
-        <source>Every file that save wrote is in its place, and the copies from before it may already be partly removed: only the project that save wrote is whole.</source>
-        <translation>该次保存写入的每个文件都已就位，而该次保存之前的副本可能已被部分删除：只有该次保存写入的工程是完整的。</translation>
-    </message>
-    <message>
-        <location line="+168"/>
-        <source>Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself cut off, and its database %3, once in place, does not read back as the copy you chose (cut short, or unreadable).</source>
-        <translation>%2 中工程的一次保存被中断后，您选择了%1；将其放到位的过程本身也被中断，且其数据库 %3 放到位后读回的内容与您选择的副本不符（被截短或无法读取）。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself cut off, and the copy of its database %3 is gone.</source>
-        <translation>%2 中工程的一次保存被中断后，您选择了%1；将其放到位的过程本身也被中断，且其数据库 %3 的副本已丢失。</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>the project before that save</source>
-        <translation>该次保存之前的工程</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>the project that save wrote</source>
-        <translation>该次保存写入的工程</translation>
-    </message>
-    <message>
-        <location line="+34"/>
-        <source>These files have no copy of %1, and the project is without them: %2.</source>
-        <translation>这些文件没有%1的副本，工程中将没有它们：%2。</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+139"/>
         <source>Once in place, these copies did not read back as the ones you chose (cut short, or unreadable), and went back to the names they waited under: %1.</source>
         <translation>这些副本放到位后读回的内容与您选择的不符（被截短或无法读取），已放回它们原先等待时的名称下：%1。</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>These files have no copy of %1, and at their own names stand their copies of %2, which the project reads: %3.</source>
-        <translation>这些文件没有%1的副本，以其自身名称存放的是%2的副本，工程将读取它们：%3。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>These files have no copy of %1, and what stands at their own names is a copy of neither project (cut short, or unreadable), which the project reads: %2.</source>
-        <translation>这些文件没有%1的副本，以其自身名称存放的内容不是任何一个工程的副本（被截短或无法读取），工程将读取它们：%2。</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+47"/>
         <source>Once you may write in %1 (ask whoever manages the computer for write permission on that folder), open the project again: it asks again which project to keep.</source>
         <translation>当您可以在 %1 中写入时（请向计算机管理员申请该文件夹的写入权限），请再次打开工程：程序会再次询问要保留哪个工程。</translation>
     </message>
@@ -417,12 +340,7 @@
         <translation>当驱动器重新可写时（出错后已用系统的磁盘检查工具检查），请再次打开工程：程序会再次询问要保留哪个工程。</translation>
     </message>
     <message>
-        <location line="+42"/>
-        <source>These copies of %1 cannot be read whole: %2. Nothing was changed.</source>
-        <translation>%1的这些副本无法完整读取：%2。未更改任何内容。</translation>
-    </message>
-    <message>
-        <location line="+24"/>
+        <location line="+84"/>
         <source>Your choice was written to %1, but the drive did not confirm that it is on the disk: %2. No copy was moved or removed yet.</source>
         <translation>您的选择已写入 %1，但驱动器未确认它已存到磁盘上：%2。尚未移动或删除任何副本。</translation>
     </message>
@@ -442,35 +360,38 @@
         <translation>您的选择已写入 %1，但无法完整读回。未移动或删除任何副本。</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>These copies stand under names shortened to fit the drive, and nothing tells which file each stands for: they were neither moved nor removed:
-%1</source>
-        <translation>这些副本的名称为适应驱动器而被缩短，无法得知各自对应哪个文件：它们未被移动或删除：
-%1</translation>
-    </message>
-    <message>
-        <location line="+127"/>
+        <location line="+174"/>
         <source>It is finished now.</source>
         <translation>现在已完成。</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-48"/>
         <source>The journal %1 stays until the drive takes writes: %2: %3.</source>
         <translation>在驱动器可写之前，日志 %1 将保留：%2：%3。</translation>
     </message>
     <message>
-        <location line="-326"/>
+        <location line="-407"/>
         <source>The folder on the drive is a copy of the project on this computer: remove %1 from the drive, once you have kept what you need of it, and copy again.</source>
         <translation>驱动器上的文件夹是本计算机上项目的副本：请在保留所需内容后从驱动器上删除 %1，然后重新复制。</translation>
     </message>
     <message>
-        <location line="-348"/>
-        <location line="+547"/>
+        <location line="-386"/>
+        <location line="+629"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>存储卡或U盘上的中断可能使文件从其目录中隐藏：请用系统的磁盘检查检查该驱动器，它可能找回这些文件，然后重新打开项目。否则请打开该项目的副本。</translation>
     </message>
     <message>
-        <location line="-484"/>
+        <location line="-606"/>
+        <source>A save of the project in %1 was cut off, and you chose the project before that save.</source>
+        <translation>%1 中工程的一次保存被中断，您选择了该次保存之前的工程。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A save of the project in %1 was cut off, and you chose the project that save wrote.</source>
+        <translation>%1 中工程的一次保存被中断，您选择了该次保存写入的工程。</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -508,12 +429,164 @@ Completing it failed: %2: %3.</source>
         <translation>正在完成该次保存，但这些文件放到位后读回的内容与写入的不符：%1。未再更改任何内容，该次保存之前的副本已保留。</translation>
     </message>
     <message>
-        <location line="+237"/>
+        <location line="+72"/>
+        <source>Neither the project before that save nor the one it wrote is whole: the project database %1 has no copy that save wrote that can be shown whole, and nothing that save wrote waits to be put in place, so the copies from before it may already be partly removed. Nothing was changed.</source>
+        <translation>该次保存之前的工程和该次保存写入的工程都不完整：工程数据库 %1 没有可证明完整的、该次保存写入的副本，而该次保存写入的文件已没有等待就位的，因此该次保存之前的副本可能已被部分删除。未更改任何内容。</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Every file that save wrote is in its place, and the copies from before it may already be partly removed, so the project before that save cannot be shown to be whole: only the project that save wrote can be kept.</source>
+        <translation>该次保存写入的每个文件都已就位，而该次保存之前的副本可能已被部分删除，因此无法证明该次保存之前的工程是完整的：只能保留该次保存写入的工程。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing that save wrote waits to be put in place, so the copies from before it may already be partly removed and the project before that save cannot be shown to be whole: only the project that save wrote can be kept.</source>
+        <translation>该次保存写入的文件已没有等待就位的，因此该次保存之前的副本可能已被部分删除，无法证明该次保存之前的工程是完整的：只能保留该次保存写入的工程。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The project database %1 has no copy that save wrote that can be shown whole, and nothing that save wrote waits to be put in place, so the copies from before it may already be partly removed: the project before that save can be kept, but where a copy from before it was removed, it reads the one that save wrote.</source>
+        <translation>工程数据库 %1 没有可证明完整的、该次保存写入的副本，而该次保存写入的文件已没有等待就位的，因此该次保存之前的副本可能已被部分删除：可以保留该次保存之前的工程，但凡是该次保存之前的副本已被删除之处，它将读取该次保存写入的副本。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Nothing tells which project&apos;s copy stands at the names of these files, so neither project can be shown to be whole; whichever you keep reads them:
+%1</source>
+        <translation>无法得知以这些文件的名称存放的是哪个工程的副本，因此无法证明任何一个工程是完整的；无论保留哪个工程，它都将读取这些文件：
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>These files have no copy from before that save and nothing at their own names. Kept, the project before that save is without them, and these copies of them are kept under names of their own:
+%1</source>
+        <translation>这些文件没有该次保存之前的副本，其自身名称下也没有文件。若保留该次保存之前的工程，工程中将没有这些文件，而它们的以下副本将以各自的新名称保留：
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>These files have no copy from before that save, and what stands at their own names is no copy of either project that can be shown whole (cut short, unreadable, or of a form that cannot be checked). Kept, the project before that save reads those:
+%1</source>
+        <translation>这些文件没有该次保存之前的副本，以其自身名称存放的内容不是任何一个工程的可证明完整的副本（被截短、无法读取或格式无法检查）。如保留该次保存之前的工程，它将读取这些内容：
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>These files have no copy that save wrote and nothing at their own names. Kept, the project that save wrote is without them, and these copies of them are kept under names of their own:
+%1</source>
+        <translation>这些文件没有该次保存写入的副本，其自身名称下也没有文件。若保留该次保存写入的工程，工程中将没有这些文件，而它们的以下副本将以各自的新名称保留：
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>These files have no copy that save wrote, and what stands at their own names is no copy of either project that can be shown whole (cut short, unreadable, or of a form that cannot be checked). Kept, the project that save wrote reads those:
+%1</source>
+        <translation>这些文件没有该次保存写入的副本，以其自身名称存放的内容不是任何一个工程的可证明完整的副本（被截短、无法读取或格式无法检查）。如保留该次保存写入的工程，它将读取这些内容：
+%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>These copies stand under names shortened to fit the drive, and nothing tells which file each stands for: whichever project you choose, they are kept under names of their own:
+%1</source>
+        <translation>这些副本的名称为适应驱动器而被缩短，无法得知各自对应哪个文件：无论您选择哪个工程，它们都将以各自的新名称保留：
+%1</translation>
+    </message>
+    <message>
+        <location line="+80"/>
         <source>%1 is the journal of a save, but it cannot be read whole (%2 of its %3 bytes could be read). Nothing was undone or completed.</source>
         <translation>%1 是一次保存的日志，但无法完整读取（其 %3 字节中只能读取 %2 字节）。未撤销也未完成任何内容。</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="+50"/>
+        <source>Putting the project before that save in place, as you chose after a save of the project in %1 was cut off, was itself cut off, and its database %2, once in place, does not read back as the copy you chose (cut short, or unreadable).</source>
+        <translation>%1 中工程的一次保存被中断后，您选择了该次保存之前的工程；将其放到位的过程本身也被中断，且其数据库 %2 放到位后读回的内容与您选择的副本不符（被截短或无法读取）。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Putting the project that save wrote in place, as you chose after a save of the project in %1 was cut off, was itself cut off, and its database %2, once in place, does not read back as the copy you chose (cut short, or unreadable).</source>
+        <translation>%1 中工程的一次保存被中断后，您选择了该次保存写入的工程；将其放到位的过程本身也被中断，且其数据库 %2 放到位后读回的内容与您选择的副本不符（被截短或无法读取）。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Putting the project before that save in place, as you chose after a save of the project in %1 was cut off, was itself cut off, and the copy of its database %2 is gone.</source>
+        <translation>%1 中工程的一次保存被中断后，您选择了该次保存之前的工程；将其放到位的过程本身也被中断，且其数据库 %2 的副本已丢失。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Putting the project that save wrote in place, as you chose after a save of the project in %1 was cut off, was itself cut off, and the copy of its database %2 is gone.</source>
+        <translation>%1 中工程的一次保存被中断后，您选择了该次保存写入的工程；将其放到位的过程本身也被中断，且其数据库 %2 的副本已丢失。</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>These files have no copy of the project before that save, and the project is without them: %1.</source>
+        <translation>这些文件没有该次保存之前的工程的副本，工程中将没有它们：%1。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These files have no copy of the project that save wrote, and the project is without them: %1.</source>
+        <translation>这些文件没有该次保存写入的工程的副本，工程中将没有它们：%1。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>These files have no copy of the project before that save, and at their own names stand the copies that save wrote, which the project reads: %1.</source>
+        <translation>这些文件没有该次保存之前的工程的副本，以其自身名称存放的是该次保存写入的副本，工程将读取它们：%1。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These files have no copy of the project that save wrote, and at their own names stand their copies from before it, which the project reads: %1.</source>
+        <translation>这些文件没有该次保存写入的工程的副本，以其自身名称存放的是它们在该次保存之前的副本，工程将读取它们：%1。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>These files have no copy of the project before that save, and what stands at their own names is no copy of either project that can be shown whole (cut short, unreadable, or of a form that cannot be checked), which the project reads: %1.</source>
+        <translation>这些文件没有该次保存之前的工程的副本，以其自身名称存放的内容不是任何一个工程的可证明完整的副本（被截短、无法读取或格式无法检查），工程将读取它们：%1。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>These files have no copy of the project that save wrote, and what stands at their own names is no copy of either project that can be shown whole (cut short, unreadable, or of a form that cannot be checked), which the project reads: %1.</source>
+        <translation>这些文件没有该次保存写入的工程的副本，以其自身名称存放的内容不是任何一个工程的可证明完整的副本（被截短、无法读取或格式无法检查），工程将读取它们：%1。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>These copies were set aside under names of their own, which no later open or save changes: %1. To use such a copy, close the project, give it the name of its file and open the project again.</source>
+        <translation>这些副本已以各自的新名称另行保存，之后的打开或保存都不会改动它们：%1。如需使用这样的副本，请关闭工程，将其改为其文件的名称，然后再次打开工程。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>These copies cannot be read whole, so they could not be set aside, and stay where they are: %1.</source>
+        <translation>这些副本无法完整读取，因此无法另行保存，仍保留在原处：%1。</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The copies in %1 do not make the project before that save whole. Nothing was changed.</source>
+        <translation>%1 中的副本无法构成完整的该次保存之前的工程。未更改任何内容。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The copies in %1 do not make the project that save wrote whole. Nothing was changed.</source>
+        <translation>%1 中的副本无法构成完整的该次保存写入的工程。未更改任何内容。</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>These copies from before that save cannot be read whole: %1. Nothing was changed.</source>
+        <translation>该次保存之前的这些副本无法完整读取：%1。未更改任何内容。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These copies that save wrote cannot be read whole: %1. Nothing was changed.</source>
+        <translation>该次保存写入的这些副本无法完整读取：%1。未更改任何内容。</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>Putting the project before that save in place, as you chose after a save of the project in %1 was cut off, was itself cut off.</source>
+        <translation>%1 中工程的一次保存被中断后，您选择了该次保存之前的工程；将其放到位的过程本身也被中断。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Putting the project that save wrote in place, as you chose after a save of the project in %1 was cut off, was itself cut off.</source>
+        <translation>%1 中工程的一次保存被中断后，您选择了该次保存写入的工程；将其放到位的过程本身也被中断。</translation>
+    </message>
+    <message>
+        <location line="-422"/>
         <source>The folder %1 cannot be listed: %2. The copies that save left in it cannot be known, so no file was removed, and the journal stays.</source>
         <translation>无法列出文件夹 %1 的内容：%2。无法得知该次保存在其中留下的副本，因此未删除任何文件，日志保留。</translation>
     </message>
@@ -529,22 +602,7 @@ These are the copies that save wrote:
 %2</translation>
     </message>
     <message>
-        <location line="+143"/>
-        <source>What is left of them stays where it is: %1. To use such a copy, close the project, give the copy the name of its file and open the project again.</source>
-        <translation>它们剩下的部分保留在原处：%1。如需使用这样的副本，请关闭工程，将该副本改为其文件的名称，然后再次打开工程。</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>The copies in %1 do not make %2 whole. Nothing was changed.</source>
-        <translation>%1 中的副本无法构成完整的%2。未更改任何内容。</translation>
-    </message>
-    <message>
-        <location line="+130"/>
-        <source>Putting %1 in place, as you chose after a save of the project in %2 was cut off, was itself cut off.</source>
-        <translation>%2 中工程的一次保存被中断后，您选择了%1；将其放到位的过程本身也被中断。</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+402"/>
         <source>%1 is the journal of an interrupted save, but none of the files it names waits to be put in place or back:
 %2
 Nothing was undone; the project was left as it is.</source>

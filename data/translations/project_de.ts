@@ -39,24 +39,19 @@
     <message>
         <location line="+17"/>
         <location line="+33"/>
-        <location line="+36"/>
+        <location line="+39"/>
         <location line="+5"/>
         <location line="+138"/>
         <source>Open project</source>
         <translation>Projekt öffnen</translation>
     </message>
     <message>
-        <location line="-177"/>
+        <location line="-180"/>
         <source>Until you have chosen, the project is not opened and nothing is changed.</source>
         <translation>Bis Sie gewählt haben, wird das Projekt nicht geöffnet und nichts geändert.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Which project do you want to keep? Its copies are put in the places of their files, and the copies of the other are removed.</source>
-        <translation>Welches Projekt möchten Sie behalten? Seine Kopien werden an die Stelle ihrer Dateien gesetzt, und die Kopien des anderen werden entfernt.</translation>
-    </message>
-    <message>
-        <location line="+31"/>
+        <location line="+38"/>
         <source>The project was not opened.</source>
         <translation>Das Projekt wurde nicht geöffnet.</translation>
     </message>
@@ -94,46 +89,36 @@
         <translation>Projekt %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-219"/>
+        <location line="-222"/>
         <source>Project not found</source>
         <translation>Projekt nicht gefunden</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+464"/>
+        <location line="+467"/>
         <source>Projects (*.prj)</source>
         <translation>Projekte (*.prj)</translation>
     </message>
     <message>
-        <location line="-422"/>
-        <location line="+16"/>
+        <location line="-424"/>
+        <location line="+18"/>
         <source>The project before that save</source>
         <translation>Das Projekt vor diesem Speichervorgang</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+16"/>
+        <location line="-18"/>
+        <location line="+18"/>
         <source>The project that save wrote</source>
         <translation>Das von diesem Speichervorgang geschriebene Projekt</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location line="+16"/>
+        <location line="-17"/>
+        <location line="+18"/>
         <source>Not now</source>
         <translation>Jetzt nicht</translation>
     </message>
     <message>
-        <location line="-6"/>
-        <source>Do you want to keep the project before that save? The copies that save wrote are removed.</source>
-        <translation>Möchten Sie das Projekt vor diesem Speichervorgang behalten? Die von diesem Speichervorgang geschriebenen Kopien werden entfernt.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Do you want to keep the project that save wrote? The copies from before it are removed.</source>
-        <translation>Möchten Sie das von diesem Speichervorgang geschriebene Projekt behalten? Die Kopien von davor werden entfernt.</translation>
-    </message>
-    <message>
-        <location line="+24"/>
+        <location line="+20"/>
         <source>Cannot open the folder %1: it does not exist.</source>
         <translation>Der Ordner %1 kann nicht geöffnet werden: Er existiert nicht.</translation>
     </message>
@@ -279,7 +264,22 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-516"/>
+        <source>Which project do you want to keep? Its copies are put in the places of their files, and the other project&apos;s copies of those files are removed; every other copy is kept under a name of its own.</source>
+        <translation>Welches Projekt möchten Sie behalten? Seine Kopien werden an die Plätze ihrer Dateien gesetzt, und die Kopien dieser Dateien aus dem anderen Projekt werden entfernt; jede andere Kopie wird unter einem eigenen Namen aufbewahrt.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Do you want to keep the project before that save? Its copies are put in the places of their files, and the copies that save wrote of those files are removed; every other copy is kept under a name of its own.</source>
+        <translation>Möchten Sie das Projekt vor diesem Speichervorgang behalten? Seine Kopien werden an die Plätze ihrer Dateien gesetzt, und die von diesem Speichervorgang geschriebenen Kopien dieser Dateien werden entfernt; jede andere Kopie wird unter einem eigenen Namen aufbewahrt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Do you want to keep the project that save wrote? Its copies are put in the places of their files, and the copies from before it of those files are removed; every other copy is kept under a name of its own.</source>
+        <translation>Möchten Sie das von diesem Speichervorgang geschriebene Projekt behalten? Seine Kopien werden an die Plätze ihrer Dateien gesetzt, und die Kopien dieser Dateien von vor diesem Speichervorgang werden entfernt; jede andere Kopie wird unter einem eigenen Namen aufbewahrt.</translation>
+    </message>
+    <message>
+        <location line="+505"/>
         <source>It has no %1.</source>
         <translation>Ihm fehlt %1.</translation>
     </message>

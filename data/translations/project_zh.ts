@@ -39,24 +39,19 @@
     <message>
         <location line="+17"/>
         <location line="+33"/>
-        <location line="+36"/>
+        <location line="+39"/>
         <location line="+5"/>
         <location line="+138"/>
         <source>Open project</source>
         <translation>打开工程</translation>
     </message>
     <message>
-        <location line="-177"/>
+        <location line="-180"/>
         <source>Until you have chosen, the project is not opened and nothing is changed.</source>
         <translation>在您做出选择之前，不会打开该工程，也不会更改任何内容。</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Which project do you want to keep? Its copies are put in the places of their files, and the copies of the other are removed.</source>
-        <translation>要保留哪一个工程？其副本将放到各自文件的位置，另一个工程的副本将被删除。</translation>
-    </message>
-    <message>
-        <location line="+31"/>
+        <location line="+38"/>
         <source>The project was not opened.</source>
         <translation>工程未打开。</translation>
     </message>
@@ -94,46 +89,36 @@
         <translation>无法读取工程 %1：%2</translation>
     </message>
     <message>
-        <location line="-219"/>
+        <location line="-222"/>
         <source>Project not found</source>
         <translation>未找到工程</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+464"/>
+        <location line="+467"/>
         <source>Projects (*.prj)</source>
         <translation>工程 (*.prj)</translation>
     </message>
     <message>
-        <location line="-422"/>
-        <location line="+16"/>
+        <location line="-424"/>
+        <location line="+18"/>
         <source>The project before that save</source>
         <translation>该次保存之前的工程</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+16"/>
+        <location line="-18"/>
+        <location line="+18"/>
         <source>The project that save wrote</source>
         <translation>该次保存写入的工程</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location line="+16"/>
+        <location line="-17"/>
+        <location line="+18"/>
         <source>Not now</source>
         <translation>暂不</translation>
     </message>
     <message>
-        <location line="-6"/>
-        <source>Do you want to keep the project before that save? The copies that save wrote are removed.</source>
-        <translation>要保留该次保存之前的工程吗？该次保存写入的副本将被删除。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Do you want to keep the project that save wrote? The copies from before it are removed.</source>
-        <translation>要保留该次保存写入的工程吗？该次保存之前的副本将被删除。</translation>
-    </message>
-    <message>
-        <location line="+24"/>
+        <location line="+20"/>
         <source>Cannot open the folder %1: it does not exist.</source>
         <translation>无法打开文件夹 %1：文件夹不存在。</translation>
     </message>
@@ -279,7 +264,22 @@ Nothing else on the drive was removed.</source>
 %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-516"/>
+        <source>Which project do you want to keep? Its copies are put in the places of their files, and the other project&apos;s copies of those files are removed; every other copy is kept under a name of its own.</source>
+        <translation>您要保留哪个工程？它的副本将放到各自文件的位置，另一个工程中这些文件的副本将被删除；其他每个副本都将以各自的新名称保留。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Do you want to keep the project before that save? Its copies are put in the places of their files, and the copies that save wrote of those files are removed; every other copy is kept under a name of its own.</source>
+        <translation>您要保留该次保存之前的工程吗？它的副本将放到各自文件的位置，该次保存写入的这些文件的副本将被删除；其他每个副本都将以各自的新名称保留。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Do you want to keep the project that save wrote? Its copies are put in the places of their files, and the copies from before it of those files are removed; every other copy is kept under a name of its own.</source>
+        <translation>您要保留该次保存写入的工程吗？它的副本将放到各自文件的位置，这些文件在该次保存之前的副本将被删除；其他每个副本都将以各自的新名称保留。</translation>
+    </message>
+    <message>
+        <location line="+505"/>
         <source>It has no %1.</source>
         <translation>其中没有 %1。</translation>
     </message>

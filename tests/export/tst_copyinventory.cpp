@@ -29,6 +29,8 @@ QString judged(const CopyInventory::Copy &copy)
 {
     if (!copy.there)
         return QStringLiteral("-");
+    if (copy.undetermined)
+        return QStringLiteral("either");
     if (copy.before && copy.written)
         return QStringLiteral("both");
     if (copy.before)
@@ -174,7 +176,10 @@ void tst_CopyInventory::loneDatabaseIsJudgedByHowFarTheCommitGot_data()
     QTest::newRow("an old file not yet aside: no new one came in") << "old" << "new" << "" << "before";
     QTest::newRow("a new file moved in") << "new" << "" << "old" << "written";
     QTest::newRow("nothing waits: the old copies may be removed") << "new" << "" << "" << "written";
-    QTest::newRow("every file aside: nothing tells") << "" << "new" << "old" << "written";
+    QTest::newRow("every file aside: nothing tells") << ""
+                                                     << "new"
+                                                     << "old"
+                                                     << "either";
 }
 
 void tst_CopyInventory::loneDatabaseIsJudgedByHowFarTheCommitGot()

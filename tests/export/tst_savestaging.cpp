@@ -42,17 +42,18 @@ struct StagedProject
         , picture("images/switch/" + pictureName)
     {
         QDir().mkpath(dir + "/images/switch");
-        writeFile(dir + "/panel.db", "old database");
-        writeFile(dir + "/" + picture, "old picture");
-        writeFile(dir + "/images/switch/101.png", "stale picture");
+        writeFile(dir + "/panel.db", Testing::databaseBytes("old database"));
+        writeFile(dir + "/" + picture, Testing::pictureBytes("old picture"));
+        writeFile(dir + "/images/switch/101.png", Testing::pictureBytes("stale picture"));
     }
 
     bool stageAll(SaveStaging &staging)
     {
         QString error;
-        for (const auto &[target, bytes] : {std::pair<QString, QByteArray>{dir + "/panel.db", "new database"},
-                                            {dir + "/" + picture, "new picture"},
-                                            {dir + "/images/switch/102.png", "added picture"}}) {
+        for (const auto &[target, bytes] :
+             {std::pair<QString, QByteArray>{dir + "/panel.db", Testing::databaseBytes("new database")},
+              {dir + "/" + picture, Testing::pictureBytes("new picture")},
+              {dir + "/images/switch/102.png", Testing::pictureBytes("added picture")}}) {
             const QString staged = staging.stage(target, &error);
             if (staged.isEmpty())
                 return false;
@@ -82,9 +83,9 @@ struct StagedProject
     {
         return {{"images", "folder"},
                 {"images/switch", "folder"},
-                {picture, "new picture"},
-                {"images/switch/102.png", "added picture"},
-                {"panel.db", "new database"}};
+                {picture, Testing::pictureBytes("new picture")},
+                {"images/switch/102.png", Testing::pictureBytes("added picture")},
+                {"panel.db", Testing::databaseBytes("new database")}};
     }
 
     // Whether neither the project before the save nor the one it wrote can be had from
@@ -96,8 +97,10 @@ struct StagedProject
             return std::any_of(files.cbegin(), files.cend(),
                                [&held](const QByteArray &file) { return !held.contains(file); });
         };
-        return lacksOne({"old database", "old picture", "stale picture"})
-            && lacksOne({"new database", "new picture", "added picture"});
+        return lacksOne({Testing::databaseBytes("old database"), Testing::pictureBytes("old picture"),
+                         Testing::pictureBytes("stale picture")})
+            && lacksOne({Testing::databaseBytes("new database"), Testing::pictureBytes("new picture"),
+                         Testing::pictureBytes("added picture")});
     }
 
     QString dir;
@@ -528,7 +531,7 @@ void tst_SaveStaging::saveStagedBesideAnUnsettledJournalIsNeverPutInPlace()
     }
     QVERIFY2(whole && found.contains(qt_error_string(EIO)), qPrintable(found));
     QVERIFY(QFileInfo::exists(SaveStaging::journalPath(project.dir)));
-    QCOMPARE(readFile(project.dir + "/panel.db"), QByteArray("new database"));
+    QCOMPARE(readFile(project.dir + "/panel.db"), Testing::databaseBytes("new database"));
 
     // A later save cut off while it wrote its database beside that journal.
     writeFile(project.dir + "/panel.db.saving", "half a database");
@@ -587,7 +590,7 @@ void tst_SaveStaging::fileRewrittenUnchangedIsOldAndNew()
     QTemporaryDir temp;
     StagedProject project(temp.filePath("plan"));
     // A save that changes no page data writes the database byte for byte as it was.
-    writeFile(project.dir + "/panel.db", "new database");
+    writeFile(project.dir + "/panel.db", Testing::databaseBytes("new database"));
     const QMap<QString, QByteArray> before = snapshot(project.dir);
     project.killedAt(killAt);
     if (stagedPictureCut)
@@ -625,7 +628,7 @@ void tst_SaveStaging::newFileNotWholeKeepsItsOldCopy()
     const QMap<QString, QByteArray> before = snapshot(project.dir);
     project.killedAt(killAt);
     const QString database = project.dir + "/panel.db";
-    QCOMPARE(readFile(database), QByteArray("new database"));
+    QCOMPARE(readFile(database), Testing::databaseBytes("new database"));
     if (!unreadable)
         writeFile(database, "new data");
 
@@ -635,7 +638,9 @@ void tst_SaveStaging::newFileNotWholeKeepsItsOldCopy()
         // A card whose reads of the new database stop half-way; the old one, put back, reads whole.
         Testing::ScriptedSaveFiles card;
         card.readable = [&](const QString &path) {
-            return unreadable && path == database && readFile(path) == "new database" ? QFileInfo(path).size() / 2 : -1;
+            return unreadable && path == database && readFile(path) == Testing::databaseBytes("new database")
+                ? QFileInfo(path).size() / 2
+                : -1;
         };
         found = recovered(project.dir, &whole);
     }
@@ -758,13 +763,17 @@ void tst_SaveStaging::keptCopiesGoWhereTheUserChose()
     // save wrote has no copy of, and named as what the project reads.
     const bool staleNamed = !before && killAt < 3 && linesLeft;
     if (!before && killAt < 3)
-        chosen.insert("images/switch/101.png", "stale picture");
+        chosen.insert("images/switch/101.png", Testing::pictureBytes("stale picture"));
     if (staleNamed)
         QVERIFY2(verdict.told.contains("images/switch/101.png") && verdict.told.contains("which the project reads"),
                  qPrintable(verdict.told));
     // A file with a copy of the other project only and nothing at its name (one the save
-    // added, or set aside to remove) keeps that copy, named: nothing tells it from a file
-    // whose copy of the chosen project a cut took, and the copy may be the last of the file.
+    // added, or set aside to remove) keeps that copy, set aside under a name of its own and
+    // named: nothing tells it from a file whose copy of the chosen project a cut took, and the
+    // copy may be the last of the file.
+    const auto keptName = [&project](const QString &copy) {
+        return QDir(project.dir).relativeFilePath(SaveStaging::besideName(project.dir + "/" + copy, ".kept"));
+    };
     const QStringList &chosenCopies = before ? kept.older : kept.written;
     const QStringList &otherCopies = before ? kept.written : kept.older;
     QSet<QString> withChosenCopy;
@@ -775,15 +784,17 @@ void tst_SaveStaging::keptCopiesGoWhereTheUserChose()
         const QString file = kept.fileOf.value(copy);
         if (file.isEmpty() || killed.contains(file) || withChosenCopy.contains(file))
             continue;
-        chosen.insert(copy, killed.value(copy));
-        keptAside << copy;
+        chosen.insert(keptName(copy), killed.value(copy));
+        keptAside << keptName(copy);
     }
     if (unmatched) {
-        // Neither moved nor removed, and named.
+        // Neither moved nor removed under their names, but kept under names of their own, and
+        // named.
         chosen.remove(project.picture);
-        chosen.insert(copies);
-        for (auto it = copies.cbegin(); it != copies.cend(); ++it)
-            QVERIFY2(verdict.told.contains(it.key()), qPrintable(verdict.told));
+        for (auto it = copies.cbegin(); it != copies.cend(); ++it) {
+            chosen.insert(keptName(it.key()), it.value());
+            QVERIFY2(verdict.told.contains(keptName(it.key())), qPrintable(verdict.told));
+        }
     }
     for (const QString &copy : std::as_const(keptAside))
         QVERIFY2(verdict.told.contains(copy), qPrintable(verdict.told));
@@ -875,10 +886,10 @@ void tst_SaveStaging::fileSharingTheRecordButNotItsBytesIsNotTheNewOne()
     QTemporaryDir temp;
     StagedProject project(temp.filePath("plan"));
     // The old picture shares the new one's size and CRC-32, though not its bytes.
-    const QByteArray forged = Testing::sameRecordOtherBytes("new picture");
-    QCOMPARE(forged.size(), QByteArray("new picture").size());
-    QCOMPARE(SaveJournal::checksum(forged), SaveJournal::checksum("new picture"));
-    QVERIFY(forged != "new picture");
+    const QByteArray forged = Testing::sameRecordOtherBytes(Testing::pictureBytes("new picture"));
+    QCOMPARE(forged.size(), Testing::pictureBytes("new picture").size());
+    QCOMPARE(SaveJournal::checksum(forged), SaveJournal::checksum(Testing::pictureBytes("new picture")));
+    QVERIFY(forged != Testing::pictureBytes("new picture"));
     const QString picture = project.dir + "/" + project.picture;
     writeFile(picture, forged);
     // Killed with the database aside, the picture not yet; then a cut took the database's
@@ -913,7 +924,7 @@ void tst_SaveStaging::folderThatCannotBeListedIsNotEmpty()
     // picture's folder cannot be listed.
     const QString folder = project.dir + "/images/switch";
     QVERIFY(QFile::rename(project.dir + "/" + project.picture, project.dir + "/" + project.picture + ".replaced"));
-    writeFile(project.dir + "/" + project.picture + ".saving", "new picture");
+    writeFile(project.dir + "/" + project.picture + ".saving", Testing::pictureBytes("new picture"));
     writeFile(SaveStaging::journalPath(project.dir), "panelconfig save journal 1\nrepl");
     const QMap<QString, QByteArray> cut = snapshot(project.dir);
 
@@ -949,7 +960,7 @@ void tst_SaveStaging::journalOfManyFoldersIsObeyedInLinearTime()
     const auto recoveryTime = [&](int count) {
         const QString dir = temp.filePath(QString::number(count));
         QDir().mkpath(dir);
-        writeFile(dir + "/panel.db", "a database");
+        writeFile(dir + "/panel.db", Testing::databaseBytes("a database"));
         QList<SaveJournal::Entry> entries;
         for (int i = 0; i < count; ++i) {
             SaveJournal::Entry entry;
@@ -994,7 +1005,8 @@ void tst_SaveStaging::journalIsSaidToStayOnlyWhereItDoes()
     QTemporaryDir temp;
     StagedProject project(temp.filePath("plan"));
     const QString journal = SaveStaging::journalPath(project.dir);
-    writeFile(journal, Testing::journalOf({{SaveJournal::Kind::Replace, "panel.db", "new database"}}));
+    writeFile(journal,
+              Testing::journalOf({{SaveJournal::Kind::Replace, "panel.db", Testing::databaseBytes("new database")}}));
 
     SaveRecovery::Verdict verdict;
     {
@@ -1108,7 +1120,7 @@ void tst_SaveStaging::failedSyncLeavesTheOldFiles()
                      qPrintable(warning));
             QVERIFY2(!warning.contains("copies from before this save") || warning.contains("the one this save wrote"),
                      qPrintable(warning));
-            QCOMPARE(snapshot(project.dir).value("panel.db"), QByteArray("new database"));
+            QCOMPARE(snapshot(project.dir).value("panel.db"), Testing::databaseBytes("new database"));
             continue;
         }
         QVERIFY2(error.contains(qt_error_string(EIO)) && error.contains(QFileInfo(failed).fileName().remove(".saving")),
@@ -1135,8 +1147,8 @@ void tst_SaveStaging::leftoversOfAnAbandonedSaveAreRemoved()
     // Beside a file that does not read whole (a worn card), or beside a set-aside copy, a
     // staged copy may be the last whole one of its file: it stays, and the others go.
     writeFile(project.dir + "/panel.db.saving", "half a database");
-    writeFile(project.dir + "/images/switch/100.png.saving", "the last whole picture");
-    writeFile(project.dir + "/images/switch/101.png.saving", "a picture");
+    writeFile(project.dir + "/images/switch/100.png.saving", Testing::pictureBytes("the last whole picture"));
+    writeFile(project.dir + "/images/switch/101.png.saving", Testing::pictureBytes("a picture"));
     writeFile(project.dir + "/images/switch/101.png.replaced", "its other copy");
     const QString worn = project.dir + "/images/switch/100.png";
     {
@@ -1145,8 +1157,8 @@ void tst_SaveStaging::leftoversOfAnAbandonedSaveAreRemoved()
         recovered(project.dir);
     }
     QMap<QString, QByteArray> left = before;
-    left.insert("images/switch/100.png.saving", "the last whole picture");
-    left.insert("images/switch/101.png.saving", "a picture");
+    left.insert("images/switch/100.png.saving", Testing::pictureBytes("the last whole picture"));
+    left.insert("images/switch/101.png.saving", Testing::pictureBytes("a picture"));
     left.insert("images/switch/101.png.replaced", "its other copy");
     QCOMPARE(snapshot(project.dir), left);
 }
@@ -1158,11 +1170,11 @@ void tst_SaveStaging::journalNeverLeadsOutsideTheFolder_data()
     QTest::addColumn<QByteArray>("database");
     // A name outside the folder makes the journal one no save of this program writes: it is
     // obeyed in nothing, and every copy stays.
-    QTest::newRow("above the folder") << "../letter.txt" << QByteArray("old database");
-    QTest::newRow("an absolute path") << "/etc/hostname" << QByteArray("old database");
+    QTest::newRow("above the folder") << "../letter.txt" << Testing::databaseBytes("old database");
+    QTest::newRow("an absolute path") << "/etc/hostname" << Testing::databaseBytes("old database");
     // Obeyed in the rest: the database beside its set-aside copy is not the new one, so the
     // save is undone and the copy comes back.
-    QTest::newRow("through a link") << "images/linked/notes.txt" << QByteArray("older database");
+    QTest::newRow("through a link") << "images/linked/notes.txt" << Testing::databaseBytes("older database");
 }
 
 void tst_SaveStaging::journalNeverLeadsOutsideTheFolder()
@@ -1179,8 +1191,8 @@ void tst_SaveStaging::journalNeverLeadsOutsideTheFolder()
     QVERIFY(QFile::link(temp.filePath("elsewhere"), project.dir + "/images/linked"));
     writeFile(project.dir + "/save.journal",
               Testing::journalOf({{SaveJournal::Kind::Replace, name, "new"},
-                                  {SaveJournal::Kind::Replace, "panel.db", "new database"}}));
-    writeFile(project.dir + "/panel.db.replaced", "older database");
+                                  {SaveJournal::Kind::Replace, "panel.db", Testing::databaseBytes("new database")}}));
+    writeFile(project.dir + "/panel.db.replaced", Testing::databaseBytes("older database"));
     const QMap<QString, QByteArray> outside = snapshot(temp.filePath("elsewhere"));
 
     recovered(project.dir);
@@ -1195,19 +1207,21 @@ void tst_SaveStaging::journalWithoutItsStagedFilesChangesNothing_data()
     using Kind = SaveJournal::Kind;
     QTest::addColumn<QByteArray>("journal");
     QTest::addColumn<QString>("named"); // what the message shows of it
-    QTest::newRow("an added database") << Testing::journalOf({{Kind::Add, "panel.db", "new database"}})
+    QTest::newRow("an added database") << Testing::journalOf(
+        {{Kind::Add, "panel.db", Testing::databaseBytes("new database")}})
                                        << "add panel.db";
-    QTest::newRow("a replaced database") << Testing::journalOf({{Kind::Replace, "panel.db", "new database"}})
+    QTest::newRow("a replaced database") << Testing::journalOf(
+        {{Kind::Replace, "panel.db", Testing::databaseBytes("new database")}})
                                          << "replace panel.db";
     QTest::newRow("a removed picture") << Testing::journalOf({{Kind::Remove, "images/switch/101.png", {}}})
                                        << "remove images/switch/101.png";
     QTest::newRow("every file of a save")
-        << Testing::journalOf({{Kind::Replace, "panel.db", "new database"},
-                               {Kind::Replace, "images/switch/100.png", "new picture"},
-                               {Kind::Add, "images/switch/102.png", "added picture"},
+        << Testing::journalOf({{Kind::Replace, "panel.db", Testing::databaseBytes("new database")},
+                               {Kind::Replace, "images/switch/100.png", Testing::pictureBytes("new picture")},
+                               {Kind::Add, "images/switch/102.png", Testing::pictureBytes("added picture")},
                                {Kind::Remove, "images/switch/101.png", {}}})
         << "add images/switch/102.png";
-    const QByteArray whole = Testing::journalOf({{Kind::Add, "panel.db", "new database"}});
+    const QByteArray whole = Testing::journalOf({{Kind::Add, "panel.db", Testing::databaseBytes("new database")}});
     QTest::newRow("a journal cut short") << whole.left(whole.lastIndexOf("end")) << "cannot be read whole";
     QTest::newRow("a journal of another program") << QByteArray("version 2\nend\n") << "cannot be read whole";
     QTest::newRow("an empty journal") << QByteArray() << "cannot be read whole";
@@ -1246,7 +1260,7 @@ void tst_SaveStaging::stagingNamesFitTheFileSystem_data()
     QTest::newRow("255 bytes of three-byte letters") << QString(85, QChar(0x4e2d));
     const char32_t face = U'\U0001F600';
     QTest::newRow("252 bytes of four-byte letters") << QString::fromUcs4(&face, 1).repeated(63);
-    QTest::newRow("short") << QString("panel.db");
+    QTest::newRow("short") << QString("short.png");
 }
 
 void tst_SaveStaging::stagingNamesFitTheFileSystem()
@@ -1254,15 +1268,17 @@ void tst_SaveStaging::stagingNamesFitTheFileSystem()
     QFETCH(QString, name);
     QTemporaryDir temp;
     StagedProject project(temp.filePath("plan"));
-    const QString target = project.dir + "/" + name;
-    writeFile(target, "old");
+    // A picture's name is the user's, of any length; the folder is one a save writes.
+    const QString folder = project.dir + "/images/switch";
+    const QString target = folder + "/" + name;
+    writeFile(target, Testing::pictureBytes("old"));
     const QMap<QString, QByteArray> before = snapshot(project.dir);
 
     const QString staged = SaveStaging::stagedName(target);
     const QString stagedName = QFileInfo(staged).fileName();
     QVERIFY2(QFile::encodeName(stagedName).size() <= 255, qPrintable(stagedName));
     QVERIFY(SaveStaging::isStagingName(stagedName));
-    QCOMPARE(QFileInfo(staged).path(), project.dir);
+    QCOMPARE(QFileInfo(staged).path(), folder);
     QCOMPARE(SaveStaging::stagedName(target), staged);
     // Valid text: no letter is cut in half.
     QCOMPARE(QString::fromUtf8(QFile::encodeName(stagedName)), stagedName);
@@ -1270,7 +1286,7 @@ void tst_SaveStaging::stagingNamesFitTheFileSystem()
         // Another long name of the same beginning keeps a staging name of its own.
         QString other = name;
         other[other.size() - 1] = QLatin1Char('z');
-        QVERIFY(SaveStaging::stagedName(project.dir + "/" + other) != staged);
+        QVERIFY(SaveStaging::stagedName(folder + "/" + other) != staged);
     } else {
         QCOMPARE(staged, target + ".saving");
     }
@@ -1289,16 +1305,16 @@ void tst_SaveStaging::stagingNamesFitTheFileSystem()
         QString error;
         const QString file = staging.stage(target, &error);
         QVERIFY2(!file.isEmpty(), qPrintable(error));
-        writeFile(file, "new");
+        writeFile(file, Testing::pictureBytes("new"));
         QVERIFY2(staging.commit(&error), qPrintable(error));
     }
-    QCOMPARE(readFile(target), QByteArray("new"));
+    QCOMPARE(readFile(target), Testing::pictureBytes("new"));
     const pid_t child = fork();
     QVERIFY(child >= 0);
     if (child == 0) {
         SaveStaging staging(project.dir, killingRename(1));
         QString error;
-        writeFile(staging.stage(target, &error), "newer");
+        writeFile(staging.stage(target, &error), Testing::pictureBytes("newer"));
         staging.commit(nullptr);
         _exit(1);
     }
@@ -1307,7 +1323,7 @@ void tst_SaveStaging::stagingNamesFitTheFileSystem()
     QCOMPARE(WEXITSTATUS(status), 0);
     QCOMPARE(recovered(project.dir), QString());
     QMap<QString, QByteArray> expected = before;
-    expected[name] = "new";
+    expected["images/switch/" + name] = Testing::pictureBytes("new");
     QCOMPARE(snapshot(project.dir), expected);
 }
 

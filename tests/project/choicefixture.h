@@ -44,7 +44,7 @@ protected:
     void prepareWithExtras(const QStringList &added = {})
     {
         ProcessSettings::setCustomLanguageList(customTexts("before"));
-        writeFile(path("screensaver_dir/sun.png"), "the sun before");
+        writeFile(path("screensaver_dir/sun.png"), Testing::pictureBytes("the sun before"));
         for (const QString &name : added)
             QFile::remove(path("screensaver_dir/" + name));
         newLifeCycle();
@@ -59,9 +59,10 @@ protected:
         std::swap(pages.switch_l[0].node.icon, pages.switch_l[1].node.icon);
         m_window->addPage("Bath");
         ProcessSettings::setCustomLanguageList(customTexts("written"));
-        writeFile(path("screensaver_dir/sun.png"), "the sun that save wrote");
+        writeFile(path("screensaver_dir/sun.png"), Testing::pictureBytes("the sun that save wrote"));
         for (const QString &name : added)
-            writeFile(path("screensaver_dir/" + name), "a picture that save added: " + name.toUtf8());
+            writeFile(path("screensaver_dir/" + name),
+                      Testing::pictureBytes("a picture that save added: " + name.toUtf8()));
     }
 
     // The calls of the whole save of the prepared plan; m_newTree holds what it wrote.
@@ -118,6 +119,21 @@ protected:
         QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the save ended before the cut");
     }
 
+    // The folder as the save ended before the choice left it, every file aside and none moved
+    // in, its journal torn; the calls of the whole save.
+    QList<FileCall> everyFileAside(const QStringList &added = {})
+    {
+        const QList<FileCall> calls = saveCalls(added);
+        const int at = firstMoveIn(calls);
+        if (at < 0)
+            return {};
+        prepareWithExtras(added);
+        endSaveAt(at, false);
+        const QString journal = SaveStaging::journalPath(planDir());
+        writeFile(journal, damagedJournal(readFile(journal), "torn"));
+        return calls;
+    }
+
     // The projects the question of the next open offers; "Not now" changes nothing.
     QList<Choice> offered()
     {
@@ -146,7 +162,8 @@ protected:
     // Opens "plan" keeping choice, the first project the question offers, in a process of its
     // own that ends at the first call cutAt says ends it (after what cutAt did to the disk, as
     // a cut inside a rename on a FAT drive does).
-    void openKeepingCut(Choice choice, const std::function<bool(const FileCall &call)> &cutAt)
+    void openKeepingCut(Choice choice, const std::function<bool(const FileCall &call)> &cutAt,
+                        bool onlyOneOffered = false)
     {
         const pid_t child = fork();
         QVERIFY(child >= 0);
@@ -156,7 +173,7 @@ protected:
                     _exit(0);
                 return 0;
             };
-            openKeeping(choice, false);
+            openKeeping(choice, onlyOneOffered);
             _exit(1);
         }
         int status = 0;
@@ -176,9 +193,9 @@ protected:
         for (const QString &name : std::as_const(names)) {
             if (m_oldTree.value(name) == "folder" || m_newTree.value(name) == "folder")
                 continue;
-            const QString target = planDir() + '/' + name;
-            for (const QString &path : {target, SaveStaging::stagedName(target), SaveStaging::replacedName(target)}) {
-                const QByteArray bytes = held.value(QDir(planDir()).relativeFilePath(path));
+            const QStringList copies = copyNames(name, held);
+            for (const QString &copy : std::as_const(copies)) {
+                const QByteArray bytes = held.value(copy);
                 if (!bytes.isEmpty() && (bytes == m_oldTree.value(name) || bytes == m_newTree.value(name)))
                     files.insert(name);
             }
@@ -215,6 +232,37 @@ protected:
         QVERIFY2(m_messages->shown.isEmpty(), qPrintable(where + ": " + m_messages->lastText()));
         QCOMPARE(snapshot(planDir()), held);
         QCOMPARE(m_window->pageNames(), pagesOf(choice));
+    }
+
+    // Keeps each project offered in turn, from the folder as kept, and checks what it left: a
+    // project called whole is the one it was, and a file at its name that is not of the
+    // project kept was named in the question. untold: as for checkKept.
+    void keepEachOffered(const Tree &kept, const QSet<QString> &hadACopy, const QString &where,
+                         const QString &untold = {})
+    {
+        restorePlan(kept);
+        const QList<Choice> choices = offered();
+        QVERIFY2(!choices.isEmpty(), qPrintable(where + ": nothing offered\n" + m_messages->lastText()));
+        const QString asked = m_asked;
+        for (const Choice choice : choices) {
+            restorePlan(kept);
+            openKeeping(choice, choices.size() == 1);
+            const QString kind =
+                choice == Choice::Before ? "the project before that save" : "the project that save wrote";
+            const QString here = QStringLiteral("%1, %2 kept").arg(where, choiceName(choice));
+            const Tree held = snapshot(planDir());
+            // A project called whole is the one it was; a file at its name that is not of the
+            // project kept was named in the question.
+            if (asked.contains("only " + kind + " is whole"))
+                QVERIFY2(held == treeOf(choice), qPrintable(here + ": called whole\n" + asked));
+            const Tree &wanted = treeOf(choice);
+            for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+                if (held.contains(it.key()) && held.value(it.key()) != it.value() && it.key() != untold)
+                    QVERIFY2(asked.contains(native(it.key())),
+                             qPrintable(here + ": " + it.key() + " not asked\n" + asked));
+            }
+            checkKept(choice, hadACopy, here, untold);
+        }
     }
 
     // The text of the last question offered() saw.

@@ -118,6 +118,25 @@ protected:
         }
     }
 
+    // Where held keeps a copy of the file name of "plan": at its name, under its staging or
+    // set-aside name, or set aside by recovery under a name of its own.
+    QStringList copyNames(const QString &name, const Tree &held) const
+    {
+        const QString target = planDir() + '/' + name;
+        QStringList copies;
+        for (const QString &path : {target, SaveStaging::stagedName(target), SaveStaging::replacedName(target)}) {
+            const QString relative = QDir(planDir()).relativeFilePath(path);
+            copies << relative;
+            if (path == target)
+                continue;
+            for (auto it = held.cbegin(); it != held.cend(); ++it) {
+                if (it.key().startsWith(relative + ".kept"))
+                    copies << it.key();
+            }
+        }
+        return copies;
+    }
+
     // What the program said besides its questions, message by message.
     QString toldBesideQuestions() const
     {

@@ -101,10 +101,8 @@ bool TestChoiceCuts::everyFileHasACopy(QString *lacking) const
     for (const QString &name : std::as_const(names)) {
         if (m_oldTree.value(name) == "folder" || m_newTree.value(name) == "folder")
             continue;
-        const QString target = planDir() + '/' + name;
         bool copy = false;
-        for (const QString &path : {target, SaveStaging::stagedName(target), SaveStaging::replacedName(target)}) {
-            const QString key = QDir(planDir()).relativeFilePath(path);
+        for (const QString &key : copyNames(name, held)) {
             copy = copy
                 || (held.contains(key)
                     && (held.value(key) == m_oldTree.value(name) || held.value(key) == m_newTree.value(name)));

@@ -63,55 +63,7 @@ private slots:
     void fileTheSaveAddedIsNamedWhenAskedAgain();
     void choiceWrittenButNotConfirmedIsToldSo_data();
     void choiceWrittenButNotConfirmedIsToldSo();
-
-private:
-    // The folder as the save ended before the choice left it, every file aside and none moved
-    // in, its journal torn; the calls of the whole save.
-    QList<FileCall> everyFileAside(const QStringList &added = {});
-    // Keeps each project offered in turn, from the folder as kept, and checks what it left.
-    // untold: as for checkKept.
-    void keepEachOffered(const Tree &kept, const QSet<QString> &hadACopy, const QString &where,
-                         const QString &untold = {});
 };
-
-QList<FileCall> TestChoiceJudged::everyFileAside(const QStringList &added)
-{
-    const QList<FileCall> calls = saveCalls(added);
-    const int at = firstMoveIn(calls);
-    if (at < 0)
-        return {};
-    prepareWithExtras(added);
-    endSaveAt(at, false);
-    const QString journal = SaveStaging::journalPath(planDir());
-    writeFile(journal, Testing::damagedJournal(readFile(journal), "torn"));
-    return calls;
-}
-
-void TestChoiceJudged::keepEachOffered(const Tree &kept, const QSet<QString> &hadACopy, const QString &where,
-                                       const QString &untold)
-{
-    restorePlan(kept);
-    const QList<Choice> choices = offered();
-    QVERIFY2(!choices.isEmpty(), qPrintable(where + ": nothing offered\n" + m_messages->lastText()));
-    const QString asked = m_asked;
-    for (const Choice choice : choices) {
-        restorePlan(kept);
-        openKeeping(choice, choices.size() == 1);
-        const QString kind = choice == Choice::Before ? "the project before that save" : "the project that save wrote";
-        const QString here = QStringLiteral("%1, %2 kept").arg(where, choiceName(choice));
-        const Tree held = snapshot(planDir());
-        // A project called whole is the one it was; a file at its name that is not of the
-        // project kept was named in the question.
-        if (asked.contains("only " + kind + " is whole"))
-            QVERIFY2(held == treeOf(choice), qPrintable(here + ": called whole\n" + asked));
-        const Tree &wanted = treeOf(choice);
-        for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
-            if (held.contains(it.key()) && held.value(it.key()) != it.value() && it.key() != untold)
-                QVERIFY2(asked.contains(native(it.key())), qPrintable(here + ": " + it.key() + " not asked\n" + asked));
-        }
-        checkKept(choice, hadACopy, here, untold);
-    }
-}
 
 void TestChoiceJudged::copyRemovedBesideTheOtherAtItsName_data()
 {

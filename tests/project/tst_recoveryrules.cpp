@@ -60,12 +60,12 @@ private:
 
 void TestRecoveryRules::prepareNewScreenSaver()
 {
-    writeFile(path("screensaver_dir/sun.png"), "the old sun");
+    writeFile(path("screensaver_dir/sun.png"), Testing::pictureBytes("the old sun"));
     newLifeCycle();
     showProject();
     QVERIFY2(savedAs(path("plan.prj")), qPrintable(m_messages->lastText()));
     m_oldTree = snapshot(planDir());
-    writeFile(path("screensaver_dir/sun.png"), "the new sun");
+    writeFile(path("screensaver_dir/sun.png"), Testing::pictureBytes("the new sun"));
 }
 
 void TestRecoveryRules::openNotNow()

@@ -112,21 +112,22 @@ void TestSaveRecovery::oddNamesComeBackThroughACutSave()
 {
     // Screen-saver pictures keep the user's names, and the save replaces them all.
     for (const QString &name : OddNames)
-        writeFile(path("screensaver_dir/" + name), "old " + name.toUtf8());
+        writeFile(path("screensaver_dir/" + name), Testing::pictureBytes("old " + name.toUtf8()));
     const QList<int> moves = planMoves();
     for (int move = 0; move < moves.size(); ++move) {
         for (const QString &name : OddNames)
-            writeFile(path("screensaver_dir/" + name), "old " + name.toUtf8());
+            writeFile(path("screensaver_dir/" + name), Testing::pictureBytes("old " + name.toUtf8()));
         prepareChangedPlan();
         for (const QString &name : OddNames)
-            writeFile(path("screensaver_dir/" + name), "new " + name.toUtf8());
+            writeFile(path("screensaver_dir/" + name), Testing::pictureBytes("new " + name.toUtf8()));
         killSaveAt(moves.at(move));
         open();
         const QString where = QStringLiteral("killed at move %1: %2").arg(move).arg(m_messages->lastText());
         const bool old = m_window->pageNames() == oldPages();
         QVERIFY2(old || m_window->pageNames() == newPages(), qPrintable(where));
         for (const QString &name : OddNames) {
-            QCOMPARE(readFile(path("plan/images/screensaver/" + name)), (old ? "old " : "new ") + name.toUtf8());
+            QCOMPARE(readFile(path("plan/images/screensaver/" + name)),
+                     Testing::pictureBytes((old ? "old " : "new ") + name.toUtf8()));
         }
         QCOMPARE(QDir(path("plan/images/screensaver")).entryList(QDir::Files).size(), OddNames.size());
         DatabaseHandler::removeFolderRecursive(path("plan"));
