@@ -410,6 +410,20 @@ SwitchSetWid *openSwitchDialog(GraphicsScene *page, NodeUI *item)
     return Testing::openedWindow<SwitchSetWid>();
 }
 
+// Deletes or cuts a control through its context menu, as the installer does.
+void removeThroughMenu(GraphicsScene *page, NodeUI *item, const char *entry)
+{
+    std::unique_ptr<QMenu> menu(page->itemMenu(item));
+    QVERIFY(menu);
+    for (QAction *action : menu->actions()) {
+        if (action->text() == QCoreApplication::translate("GraphicsScene", entry)) {
+            action->trigger();
+            return;
+        }
+    }
+    QFAIL(entry);
+}
+
 int saveQuestions(const Testing::ScriptedMessages &messages)
 {
     int count = 0;
@@ -558,6 +572,8 @@ private slots:
     void onlyAChangeASaveWritesMarksTheProject();
     void everyEditASaveWritesMarksTheProjectAndCloseAsks_data();
     void everyEditASaveWritesMarksTheProjectAndCloseAsks();
+    void removedControlIsLeftOutOfTheSaveTheQuestionMakes_data();
+    void removedControlIsLeftOutOfTheSaveTheQuestionMakes();
     void saveAssemblesTheProjectAndCtrlSWorksOnlyWhenEnabled();
     void recentProjectsKeepFiveNewestFirst();
     void languageSwitchWritesConfigureAndAsksForRestart_data();
@@ -1011,6 +1027,8 @@ void tst_MainWindow::everyEditASaveWritesMarksTheProjectAndCloseAsks_data()
     QTest::newRow("general settings OK with an edit") << "general" << true;
     QTest::newRow("general settings OK without an edit") << "general unchanged" << false;
     QTest::newRow("address dropped on a control") << "drop" << true;
+    QTest::newRow("control deleted from its context menu") << "delete control" << true;
+    QTest::newRow("control cut from its context menu") << "cut control" << true;
 }
 
 // On the program's own project life cycle: a saved project, one edit through the window as
@@ -1082,6 +1100,10 @@ void tst_MainWindow::everyEditASaveWritesMarksTheProjectAndCloseAsks()
             general->generalWidget()->m_longPressSpin->setValue(27);
         general->okButton()->click();
         QVERIFY(m_messages->shown.isEmpty() || m_messages->shown.last().kind == Testing::ShownMessage::Information);
+    } else if (step == "delete control" || step == "cut control") {
+        // Marked at once, while the control still waits to be deleted.
+        removeThroughMenu(first, item, step == "delete control" ? "Delete" : "Cut");
+        QCOMPARE(window.canvasWindow()->windowTitle(), saved + QStringLiteral(" *"));
     } else if (step == "drop") {
         const QPointF at = item->mapToScene(item->boundingRect().center());
         QVERIFY(SceneTesting::drop(first, GroupAddrListWidget::dragData(QStringLiteral("1/2/3;1 Bit;Hall light")), at));
@@ -1099,6 +1121,43 @@ void tst_MainWindow::everyEditASaveWritesMarksTheProjectAndCloseAsks()
     named<QAction>(window, "action_close")->trigger();
     QCOMPARE(saveQuestions(*m_messages), marked ? 1 : 0);
     QCOMPARE(window.canvasWindow()->isVisible(), marked);
+    Testing::closeAllWindows();
+}
+
+void tst_MainWindow::removedControlIsLeftOutOfTheSaveTheQuestionMakes_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("command");
+    for (const char *entry : {"Delete", "Cut"}) {
+        for (const char *command : {"action_close", "action_quit"})
+            QTest::addRow("%s, then %s", entry, command) << QString::fromLatin1(entry) << QString::fromLatin1(command);
+    }
+}
+
+// A control deleted or cut from a saved project leaves it unsaved: Close Project and Quit ask,
+// and the save that Yes makes writes the page without it, so the panel stops showing it.
+void tst_MainWindow::removedControlIsLeftOutOfTheSaveTheQuestionMakes()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, command);
+    SavedProject project(*m_dir);
+    MainWindow &window = project.window;
+    QVERIFY(project.item);
+    QCOMPARE(project.read(*m_dir).page_s.switch_l.size(), 1);
+    const QString saved = window.canvasWindow()->windowTitle();
+    m_messages->shown.clear();
+
+    removeThroughMenu(window.pageDock()->pageEditor()->sceneAtRow(0), project.item, entry.toLatin1().constData());
+    QCOMPARE(window.canvasWindow()->windowTitle(), saved + QStringLiteral(" *"));
+    QSignalSpy quits(project.life, &ProjectLifeCycle::eQuitProgram);
+    m_messages->answers << Platform::Answer::Yes;
+    named<QAction>(window, command.toLatin1().constData())->trigger();
+
+    QCOMPARE(saveQuestions(*m_messages), 1);
+    QCOMPARE(quits.size(), command == "action_quit" ? 1 : 0);
+    const Parameter_S written = project.read(*m_dir);
+    QCOMPARE(written.page_s.switch_l.size(), 0);
+    QCOMPARE(written.page_s.scene_l.size(), 1);
     Testing::closeAllWindows();
 }
 
