@@ -32,7 +32,7 @@
 <context>
     <name>MyDatabase</name>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+201"/>
+        <location filename="../../project/mydatabase.cpp" line="+228"/>
         <source>Cannot find and open project %1.</source>
         <translation>Projekt %1 wurde nicht gefunden und kann nicht geöffnet werden.</translation>
     </message>
@@ -207,13 +207,13 @@
     <message>
         <location line="+6"/>
         <location line="+9"/>
-        <location line="+21"/>
-        <location line="+42"/>
+        <location line="+24"/>
+        <location line="+55"/>
         <source>Save project</source>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-53"/>
         <source>Delete the folder %1 with these copies and save this project in its place?</source>
         <translation>Den Ordner %1 mit diesen Kopien löschen und dieses Projekt an seiner Stelle speichern?</translation>
     </message>
@@ -223,12 +223,17 @@
         <translation>Es wurde nichts kopiert. Verschieben Sie es vom Laufwerk und kopieren Sie dann erneut.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+25"/>
+        <source>The folder %1 on the drive holds another project, or an older copy of this one. Delete it and copy this project in its place?</source>
+        <translation>Der Ordner %1 auf dem Laufwerk enthält ein anderes Projekt oder eine ältere Kopie dieses Projekts. Soll er gelöscht und dieses Projekt an seiner Stelle kopiert werden?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The folder %1 holds another project. Delete it and save this project in its place?</source>
         <translation>Der Ordner %1 enthält ein anderes Projekt. Soll es gelöscht und dieses Projekt an seiner Stelle gespeichert werden?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>The folder %1 already exists and is not a project folder.</source>
         <translation>Der Ordner %1 existiert bereits und ist kein Projektordner.</translation>
     </message>
@@ -304,7 +309,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Telegramme exportieren</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-149"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 existiert und ist kein Ordner.</translation>
     </message>
@@ -412,7 +417,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Das Projekt konnte zum Speichern nicht zusammengestellt werden.</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+92"/>
+        <location filename="../../project/mydatabase.cpp" line="+101"/>
         <source>Save error</source>
         <translation>Fehler beim Speichern</translation>
     </message>

@@ -32,7 +32,7 @@
 <context>
     <name>MyDatabase</name>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+201"/>
+        <location filename="../../project/mydatabase.cpp" line="+228"/>
         <source>Cannot find and open project %1.</source>
         <translation>找不到并无法打开工程 %1。</translation>
     </message>
@@ -207,13 +207,13 @@
     <message>
         <location line="+6"/>
         <location line="+9"/>
-        <location line="+21"/>
-        <location line="+42"/>
+        <location line="+24"/>
+        <location line="+55"/>
         <source>Save project</source>
         <translation>保存工程</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-53"/>
         <source>Delete the folder %1 with these copies and save this project in its place?</source>
         <translation>是否删除包含这些副本的文件夹 %1，并在该位置保存此工程？</translation>
     </message>
@@ -223,12 +223,17 @@
         <translation>未复制任何内容。请将它从驱动器上移走，然后重新复制。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+25"/>
+        <source>The folder %1 on the drive holds another project, or an older copy of this one. Delete it and copy this project in its place?</source>
+        <translation>驱动器上的文件夹 %1 中有另一个工程，或此工程的旧副本。是否删除它并在该位置复制此工程？</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The folder %1 holds another project. Delete it and save this project in its place?</source>
         <translation>文件夹 %1 中有另一个工程。是否删除它并在该位置保存此工程？</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>The folder %1 already exists and is not a project folder.</source>
         <translation>文件夹 %1 已存在，且不是项目文件夹。</translation>
     </message>
@@ -304,7 +309,7 @@ Nothing else on the drive was removed.</source>
         <translation>导出报文</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-149"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 已存在且不是文件夹。</translation>
     </message>
@@ -412,7 +417,7 @@ Nothing else on the drive was removed.</source>
         <translation>无法收集工程数据以进行保存。</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+92"/>
+        <location filename="../../project/mydatabase.cpp" line="+101"/>
         <source>Save error</source>
         <translation>保存错误</translation>
     </message>
