@@ -737,11 +737,25 @@ QString MyDatabase::saveTarget(bool *replaceFolder, SaveResult *ended)
         // A command with a name to choose may replace it whole, as it replaces another
         // project, once the user agrees.
         if (verdict.outcome == SaveRecovery::Outcome::Kept && !m_save_in_place && !m_save_to_disk) {
+            // Open's words would promise that these copies stay; Save As deletes them all, the
+            // only copy of a file among them.
+            const auto shownCopies = [](const QStringList &copies) {
+                QStringList shown;
+                for (const QString &copy : copies)
+                    shown << QDir::toNativeSeparators(copy);
+                return shown.isEmpty() ? tr("(none)") : NameList::shown(shown);
+            };
+            const QString shownDir = QDir::toNativeSeparators(dir);
             if (Platform::messages().question(
                     nullptr, tr("Save project"),
-                    verdict.told + QStringLiteral("\n\n")
+                    tr("A save into the folder %1 was cut off, and the folder waits for your choice of the project "
+                       "to keep, which Open asks for. Save As deletes the folder with every file in it, with these "
+                       "copies from before that save:\n%2\nand with these copies that save wrote:\n%3\nThis "
+                       "project is saved in its place, and neither project of the folder can be kept any more.")
+                            .arg(shownDir, shownCopies(verdict.older), shownCopies(verdict.written))
+                        + QStringLiteral("\n\n")
                         + tr("Delete the folder %1 with these copies and save this project in its place?")
-                              .arg(QDir::toNativeSeparators(dir)))
+                              .arg(shownDir))
                 != Platform::Answer::Yes) {
                 *ended = SaveResult::cancelled();
                 return QString();

@@ -207,13 +207,31 @@
     <message>
         <location line="+6"/>
         <location line="+9"/>
-        <location line="+24"/>
-        <location line="+55"/>
+        <location line="+33"/>
+        <location line="+60"/>
         <source>Save project</source>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-64"/>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A save into the folder %1 was cut off, and the folder waits for your choice of the project to keep, which Open asks for. Save As deletes the folder with every file in it, with these copies from before that save:
+%2
+and with these copies that save wrote:
+%3
+This project is saved in its place, and neither project of the folder can be kept any more.</source>
+        <translation>Ein Speichervorgang in den Ordner %1 wurde abgebrochen, und der Ordner wartet auf Ihre Wahl des Projekts, das behalten werden soll; „Projekt öffnen“ fragt danach. „Speichern unter“ löscht den Ordner mit jeder Datei darin, mit diesen Kopien von vor diesem Speichervorgang:
+%2
+und mit diesen Kopien, die dieser Speichervorgang geschrieben hat:
+%3
+Dieses Projekt wird an seiner Stelle gespeichert, und keines der beiden Projekte des Ordners kann danach noch behalten werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Delete the folder %1 with these copies and save this project in its place?</source>
         <translation>Den Ordner %1 mit diesen Kopien löschen und dieses Projekt an seiner Stelle speichern?</translation>
     </message>

@@ -207,13 +207,31 @@
     <message>
         <location line="+6"/>
         <location line="+9"/>
-        <location line="+24"/>
-        <location line="+55"/>
+        <location line="+33"/>
+        <location line="+60"/>
         <source>Save project</source>
         <translation>保存工程</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-64"/>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A save into the folder %1 was cut off, and the folder waits for your choice of the project to keep, which Open asks for. Save As deletes the folder with every file in it, with these copies from before that save:
+%2
+and with these copies that save wrote:
+%3
+This project is saved in its place, and neither project of the folder can be kept any more.</source>
+        <translation>保存到文件夹 %1 时被中断，该文件夹正在等待您选择要保留的工程（打开工程时会询问）。另存为将删除该文件夹及其中的所有文件，包括该次保存之前的这些副本：
+%2
+以及该次保存写入的这些副本：
+%3
+此工程将保存在该位置，此后该文件夹中的两个工程都无法再保留。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Delete the folder %1 with these copies and save this project in its place?</source>
         <translation>是否删除包含这些副本的文件夹 %1，并在该位置保存此工程？</translation>
     </message>
