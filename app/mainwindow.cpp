@@ -40,7 +40,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -212,6 +212,10 @@ void MainWindow::createMenus()
     m_import_action = new QAction(tr("&Import Group Addresses"), this);
     m_export_action = new QAction(tr("&Export Group Addresses"), this);
     m_save_action = new QAction(tr("&Save"), this);
+    // The action's own shortcut reaches it wherever the focus is in the window: a focused
+    // combo box (the layout box, a choice of the property tree) takes every key it is given
+    // and never passes Ctrl+S on to the window.
+    m_save_action->setShortcut(QKeySequence::Save);
     m_save_as_action = new QAction(tr("Save &As"), this);
     m_udisk_menu = new DriveMenu(tr("Copy to &USB Drive"), this);
     m_close_action = new QAction(tr("&Close Project"), this);
@@ -931,15 +935,7 @@ void MainWindow::WindowsHidden(QString name)
         m_edit_window_action->setText(tr("  &Edit window"));
 }
 
-// ---- keys and closing ----
-
-void MainWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->modifiers() == Qt::ControlModifier && m_save_action->isEnabled()
-        && m_save_action->isVisible() && event->key() == Qt::Key_S)
-        m_save_action->trigger();
-    QMainWindow::keyPressEvent(event);
-}
+// ---- closing ----
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {

@@ -106,7 +106,6 @@ public slots:
     void sGetAllPagesSetting();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private slots:

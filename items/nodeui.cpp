@@ -336,12 +336,16 @@ void NodeUI::sCut()
 {
     // Copied first, while the item still exists.
     emit eCopyUI();
-    deleteLater();
-    emit eUpdate();
+    sDelete();
 }
 
 void NodeUI::sDelete()
 {
+    // Off the page at once, deleted once the menu that asked for it is done: a save gathers
+    // the controls from the page, and the change the page reports for this command must
+    // already find the control gone, or the project would still count as saved.
+    if (QGraphicsScene *page = scene())
+        page->removeItem(this);
     deleteLater();
     emit eUpdate();
 }

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -24,6 +25,32 @@ namespace {
 const char *flagText(bool flag)
 {
     return flag ? "true" : "false";
+}
+
+// Whether the user agreed in the file dialog to replace the project of dir: the header chosen
+// is the one a save of that folder writes (its name without a further dot), and it was there,
+// so the dialog asked whether to replace it. A header the dialog made anew, or one such as
+// "plan.v2.prj" that only leads to the folder "plan", was asked about by no one.
+bool replacingConfirmed(const QString &header, const QString &dir)
+{
+    const QFileInfo chosen(header);
+    return chosen.isFile() && chosen.completeBaseName() == QFileInfo(dir).fileName();
+}
+
+// Whether the two files hold the same bytes; false where either cannot be read.
+bool sameContent(const QString &first, const QString &second)
+{
+    QFile a(first);
+    QFile b(second);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
+        return false;
+    constexpr qint64 Chunk = 1 << 16;
+    while (!a.atEnd()) {
+        const QByteArray read = a.read(Chunk);
+        if (read.isEmpty() || read != b.read(Chunk))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -698,6 +725,9 @@ QString MyDatabase::saveTarget(bool *replaceFolder, SaveResult *ended)
     }
 
     const QString dir = DatabaseHandler::projectDirOf(header);
+    // Judged before anything is settled: the settling may put a header in place that no one
+    // asked about.
+    const bool confirmed = !m_save_in_place && !m_save_to_disk && replacingConfirmed(header, dir);
     // What an interrupted save of this program left there is settled first, known by its
     // staged header, replace mark or journal: a folder it made and left without a project
     // goes, so the same save runs again (on a drive there is no other name to choose).
@@ -710,11 +740,25 @@ QString MyDatabase::saveTarget(bool *replaceFolder, SaveResult *ended)
         // A command with a name to choose may replace it whole, as it replaces another
         // project, once the user agrees.
         if (verdict.outcome == SaveRecovery::Outcome::Kept && !m_save_in_place && !m_save_to_disk) {
+            // Open's words would promise that these copies stay; Save As deletes them all, the
+            // only copy of a file among them.
+            const auto shownCopies = [](const QStringList &copies) {
+                QStringList shown;
+                for (const QString &copy : copies)
+                    shown << QDir::toNativeSeparators(copy);
+                return shown.isEmpty() ? tr("(none)") : NameList::shown(shown);
+            };
+            const QString shownDir = QDir::toNativeSeparators(dir);
             if (Platform::messages().question(
                     nullptr, tr("Save project"),
-                    verdict.told + QStringLiteral("\n\n")
+                    tr("A save into the folder %1 was cut off, and the folder waits for your choice of the project "
+                       "to keep, which Open asks for. Save As deletes the folder with every file in it, with these "
+                       "copies from before that save:\n%2\nand with these copies that save wrote:\n%3\nThis "
+                       "project is saved in its place, and neither project of the folder can be kept any more.")
+                            .arg(shownDir, shownCopies(verdict.older), shownCopies(verdict.written))
+                        + QStringLiteral("\n\n")
                         + tr("Delete the folder %1 with these copies and save this project in its place?")
-                              .arg(QDir::toNativeSeparators(dir)))
+                              .arg(shownDir))
                 != Platform::Answer::Yes) {
                 *ended = SaveResult::cancelled();
                 return QString();
@@ -743,21 +787,27 @@ QString MyDatabase::saveTarget(bool *replaceFolder, SaveResult *ended)
     }
     if (ownFolder)
         return header;
-    // Any other folder is written into only when it is a project of this tool: an opened
-    // project then writes over that project, a new one replaces it when the user agrees.
-    // Anything else stays untouched.
+    // Any other folder is written into only when it is a project of this tool, and only
+    // where the user has agreed to replace that very project. Anything else stays untouched.
     if (!DatabaseHandler::isProjectFolder(dir)) {
         *ended = SaveResult::failed(notAProjectFolder(dir, removed));
         return QString();
     }
-    if (!m_new_project)
+    // An opened project writes over the project whose own header the file dialog asked about
+    // replacing, and over a drive's folder that holds what its last save wrote: a copy of
+    // itself. An older copy cannot be told from another project, and is asked about; so is
+    // every folder a new project would replace whole.
+    const bool copyOfThisProject = m_save_to_disk && !m_db_handler->isDefaultProjectName()
+        && sameContent(dir + QStringLiteral("/panel.db"), m_db_handler->databasePath());
+    if (!m_new_project && (confirmed || copyOfThisProject))
         return header;
-    if (Platform::messages().question(
-            nullptr, tr("Save project"),
-            tr("The folder %1 holds another project. Delete it and save this project "
-               "in its place?")
-                .arg(dir))
-        != Platform::Answer::Yes) {
+    const QString shownDir = QDir::toNativeSeparators(dir);
+    const QString question = m_save_to_disk && !m_new_project
+        ? tr("The folder %1 on the drive holds another project, or an older copy of this one. Delete it and copy "
+             "this project in its place?")
+              .arg(shownDir)
+        : tr("The folder %1 holds another project. Delete it and save this project in its place?").arg(shownDir);
+    if (Platform::messages().question(nullptr, tr("Save project"), question) != Platform::Answer::Yes) {
         *ended = SaveResult::cancelled();
         return QString();
     }

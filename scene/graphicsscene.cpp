@@ -554,6 +554,10 @@ QMenu *GraphicsScene::itemMenu(QGraphicsItem *item)
     if (!simple)
         connect(remove, &QAction::triggered, this, &GraphicsScene::sClearLargeIconFlag);
     connect(remove, &QAction::triggered, this, &GraphicsScene::ShiftOut_ItemList);
+    // A control that goes is a change a save writes, as one dropped or pasted is; told last,
+    // once the page no longer holds it.
+    for (QAction *removing : {cut, remove})
+        connect(removing, &QAction::triggered, this, &GraphicsScene::eChange);
     return menu;
 }
 

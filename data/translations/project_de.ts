@@ -32,7 +32,7 @@
 <context>
     <name>MyDatabase</name>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+201"/>
+        <location filename="../../project/mydatabase.cpp" line="+228"/>
         <source>Cannot find and open project %1.</source>
         <translation>Projekt %1 wurde nicht gefunden und kann nicht geöffnet werden.</translation>
     </message>
@@ -192,13 +192,31 @@
     <message>
         <location line="+6"/>
         <location line="+9"/>
-        <location line="+21"/>
-        <location line="+42"/>
+        <location line="+33"/>
+        <location line="+60"/>
         <source>Save project</source>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-64"/>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A save into the folder %1 was cut off, and the folder waits for your choice of the project to keep, which Open asks for. Save As deletes the folder with every file in it, with these copies from before that save:
+%2
+and with these copies that save wrote:
+%3
+This project is saved in its place, and neither project of the folder can be kept any more.</source>
+        <translation>Ein Speichervorgang in den Ordner %1 wurde abgebrochen, und der Ordner wartet auf Ihre Wahl des Projekts, das behalten werden soll; „Projekt öffnen“ fragt danach. „Speichern unter“ löscht den Ordner mit jeder Datei darin, mit diesen Kopien von vor diesem Speichervorgang:
+%2
+und mit diesen Kopien, die dieser Speichervorgang geschrieben hat:
+%3
+Dieses Projekt wird an seiner Stelle gespeichert, und keines der beiden Projekte des Ordners kann danach noch behalten werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Delete the folder %1 with these copies and save this project in its place?</source>
         <translation>Den Ordner %1 mit diesen Kopien löschen und dieses Projekt an seiner Stelle speichern?</translation>
     </message>
@@ -208,12 +226,17 @@
         <translation>Es wurde nichts kopiert. Verschieben Sie es vom Laufwerk und kopieren Sie dann erneut.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+25"/>
+        <source>The folder %1 on the drive holds another project, or an older copy of this one. Delete it and copy this project in its place?</source>
+        <translation>Der Ordner %1 auf dem Laufwerk enthält ein anderes Projekt oder eine ältere Kopie dieses Projekts. Soll er gelöscht und dieses Projekt an seiner Stelle kopiert werden?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The folder %1 holds another project. Delete it and save this project in its place?</source>
         <translation>Der Ordner %1 enthält ein anderes Projekt. Soll es gelöscht und dieses Projekt an seiner Stelle gespeichert werden?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>The folder %1 already exists and is not a project folder.</source>
         <translation>Der Ordner %1 existiert bereits und ist kein Projektordner.</translation>
     </message>
@@ -304,7 +327,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Telegramme exportieren</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-149"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 existiert und ist kein Ordner.</translation>
     </message>
@@ -412,7 +435,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Das Projekt konnte zum Speichern nicht zusammengestellt werden.</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+92"/>
+        <location filename="../../project/mydatabase.cpp" line="+101"/>
         <source>Save error</source>
         <translation>Fehler beim Speichern</translation>
     </message>

@@ -32,7 +32,7 @@
 <context>
     <name>MyDatabase</name>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+201"/>
+        <location filename="../../project/mydatabase.cpp" line="+228"/>
         <source>Cannot find and open project %1.</source>
         <translation>找不到并无法打开工程 %1。</translation>
     </message>
@@ -192,13 +192,31 @@
     <message>
         <location line="+6"/>
         <location line="+9"/>
-        <location line="+21"/>
-        <location line="+42"/>
+        <location line="+33"/>
+        <location line="+60"/>
         <source>Save project</source>
         <translation>保存工程</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-64"/>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A save into the folder %1 was cut off, and the folder waits for your choice of the project to keep, which Open asks for. Save As deletes the folder with every file in it, with these copies from before that save:
+%2
+and with these copies that save wrote:
+%3
+This project is saved in its place, and neither project of the folder can be kept any more.</source>
+        <translation>保存到文件夹 %1 时被中断，该文件夹正在等待您选择要保留的工程（打开工程时会询问）。另存为将删除该文件夹及其中的所有文件，包括该次保存之前的这些副本：
+%2
+以及该次保存写入的这些副本：
+%3
+此工程将保存在该位置，此后该文件夹中的两个工程都无法再保留。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Delete the folder %1 with these copies and save this project in its place?</source>
         <translation>是否删除包含这些副本的文件夹 %1，并在该位置保存此工程？</translation>
     </message>
@@ -208,12 +226,17 @@
         <translation>未复制任何内容。请将它从驱动器上移走，然后重新复制。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+25"/>
+        <source>The folder %1 on the drive holds another project, or an older copy of this one. Delete it and copy this project in its place?</source>
+        <translation>驱动器上的文件夹 %1 中有另一个工程，或此工程的旧副本。是否删除它并在该位置复制此工程？</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The folder %1 holds another project. Delete it and save this project in its place?</source>
         <translation>文件夹 %1 中有另一个工程。是否删除它并在该位置保存此工程？</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>The folder %1 already exists and is not a project folder.</source>
         <translation>文件夹 %1 已存在，且不是项目文件夹。</translation>
     </message>
@@ -304,7 +327,7 @@ Nothing else on the drive was removed.</source>
         <translation>导出报文</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-149"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 已存在且不是文件夹。</translation>
     </message>
@@ -412,7 +435,7 @@ Nothing else on the drive was removed.</source>
         <translation>无法收集工程数据以进行保存。</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+92"/>
+        <location filename="../../project/mydatabase.cpp" line="+101"/>
         <source>Save error</source>
         <translation>保存错误</translation>
     </message>

@@ -410,6 +410,20 @@ SwitchSetWid *openSwitchDialog(GraphicsScene *page, NodeUI *item)
     return Testing::openedWindow<SwitchSetWid>();
 }
 
+// Deletes or cuts a control through its context menu, as the installer does.
+void removeThroughMenu(GraphicsScene *page, NodeUI *item, const char *entry)
+{
+    std::unique_ptr<QMenu> menu(page->itemMenu(item));
+    QVERIFY(menu);
+    for (QAction *action : menu->actions()) {
+        if (action->text() == QCoreApplication::translate("GraphicsScene", entry)) {
+            action->trigger();
+            return;
+        }
+    }
+    QFAIL(entry);
+}
+
 int saveQuestions(const Testing::ScriptedMessages &messages)
 {
     int count = 0;
@@ -558,7 +572,11 @@ private slots:
     void onlyAChangeASaveWritesMarksTheProject();
     void everyEditASaveWritesMarksTheProjectAndCloseAsks_data();
     void everyEditASaveWritesMarksTheProjectAndCloseAsks();
+    void removedControlIsLeftOutOfTheSaveTheQuestionMakes_data();
+    void removedControlIsLeftOutOfTheSaveTheQuestionMakes();
     void saveAssemblesTheProjectAndCtrlSWorksOnlyWhenEnabled();
+    void ctrlSSavesWhereverTheFocusIs_data();
+    void ctrlSSavesWhereverTheFocusIs();
     void recentProjectsKeepFiveNewestFirst();
     void languageSwitchWritesConfigureAndAsksForRestart_data();
     void languageSwitchWritesConfigureAndAsksForRestart();
@@ -760,11 +778,14 @@ void tst_MainWindow::menuAndToolBarTablesKeepTheirOrder()
     QCOMPARE(named<QMenu>(window, "menu_help")->actions(),
              QList<QAction *>({named<QAction>(window, "action_manual")}));
 
-    // Ctrl+S is the window's own key handling; no entry carries a shortcut or separator.
+    // Save alone carries a shortcut, Ctrl+S, which reaches it wherever the focus is in the
+    // window; no entry carries a separator.
     QList<QAction *> entries = window.menuBar()->actions();
     for (int i = 0; i < entries.size(); ++i) {
         QAction *action = entries.at(i);
-        QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
+        QCOMPARE(action->shortcut(), action == named<QAction>(window, "action_save")
+                                         ? QKeySequence(QKeySequence::Save)
+                                         : QKeySequence());
         QVERIFY2(!action->isSeparator(), qPrintable(action->text()));
         if (action->menu())
             entries << action->menu()->actions();
@@ -1011,6 +1032,8 @@ void tst_MainWindow::everyEditASaveWritesMarksTheProjectAndCloseAsks_data()
     QTest::newRow("general settings OK with an edit") << "general" << true;
     QTest::newRow("general settings OK without an edit") << "general unchanged" << false;
     QTest::newRow("address dropped on a control") << "drop" << true;
+    QTest::newRow("control deleted from its context menu") << "delete control" << true;
+    QTest::newRow("control cut from its context menu") << "cut control" << true;
 }
 
 // On the program's own project life cycle: a saved project, one edit through the window as
@@ -1082,6 +1105,10 @@ void tst_MainWindow::everyEditASaveWritesMarksTheProjectAndCloseAsks()
             general->generalWidget()->m_longPressSpin->setValue(27);
         general->okButton()->click();
         QVERIFY(m_messages->shown.isEmpty() || m_messages->shown.last().kind == Testing::ShownMessage::Information);
+    } else if (step == "delete control" || step == "cut control") {
+        // Marked at once, while the control still waits to be deleted.
+        removeThroughMenu(first, item, step == "delete control" ? "Delete" : "Cut");
+        QCOMPARE(window.canvasWindow()->windowTitle(), saved + QStringLiteral(" *"));
     } else if (step == "drop") {
         const QPointF at = item->mapToScene(item->boundingRect().center());
         QVERIFY(SceneTesting::drop(first, GroupAddrListWidget::dragData(QStringLiteral("1/2/3;1 Bit;Hall light")), at));
@@ -1102,11 +1129,52 @@ void tst_MainWindow::everyEditASaveWritesMarksTheProjectAndCloseAsks()
     Testing::closeAllWindows();
 }
 
+void tst_MainWindow::removedControlIsLeftOutOfTheSaveTheQuestionMakes_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("command");
+    for (const char *entry : {"Delete", "Cut"}) {
+        for (const char *command : {"action_close", "action_quit"})
+            QTest::addRow("%s, then %s", entry, command) << QString::fromLatin1(entry) << QString::fromLatin1(command);
+    }
+}
+
+// A control deleted or cut from a saved project leaves it unsaved: Close Project and Quit ask,
+// and the save that Yes makes writes the page without it, so the panel stops showing it.
+void tst_MainWindow::removedControlIsLeftOutOfTheSaveTheQuestionMakes()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, command);
+    SavedProject project(*m_dir);
+    MainWindow &window = project.window;
+    QVERIFY(project.item);
+    QCOMPARE(project.read(*m_dir).page_s.switch_l.size(), 1);
+    const QString saved = window.canvasWindow()->windowTitle();
+    m_messages->shown.clear();
+
+    removeThroughMenu(window.pageDock()->pageEditor()->sceneAtRow(0), project.item, entry.toLatin1().constData());
+    QCOMPARE(window.canvasWindow()->windowTitle(), saved + QStringLiteral(" *"));
+    QSignalSpy quits(project.life, &ProjectLifeCycle::eQuitProgram);
+    m_messages->answers << Platform::Answer::Yes;
+    named<QAction>(window, command.toLatin1().constData())->trigger();
+
+    QCOMPARE(saveQuestions(*m_messages), 1);
+    QCOMPARE(quits.size(), command == "action_quit" ? 1 : 0);
+    const Parameter_S written = project.read(*m_dir);
+    QCOMPARE(written.page_s.switch_l.size(), 0);
+    QCOMPARE(written.page_s.scene_l.size(), 1);
+    Testing::closeAllWindows();
+}
+
 void tst_MainWindow::saveAssemblesTheProjectAndCtrlSWorksOnlyWhenEnabled()
 {
     auto *life = new ScriptedLifeCycle;
     MainWindow window(nullptr, life);
     life->announce(Panel_S{0, QSize(320, 240)});
+    // The shortcut is the window's: it works while the window is the active one.
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
 
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!life->calls.contains(QStringLiteral("sSaveProject")));
@@ -1128,6 +1196,61 @@ void tst_MainWindow::saveAssemblesTheProjectAndCtrlSWorksOnlyWhenEnabled()
     QCOMPARE(saved.page_s.page_l.at(1).page_name, QStringLiteral("page 1"));
     QVERIFY(saved.page_s.enableDivide);
     QCOMPARE(saved.general_s.home_page.page_name, QStringList({"page 0", "page 1"}));
+}
+
+void tst_MainWindow::ctrlSSavesWhereverTheFocusIs_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("the tool bar's layout box") << "layout box";
+    QTest::newRow("a choice of the property tree, open with a new value") << "tree choice";
+}
+
+// A combo box with the focus takes every key it is given: Ctrl+S still saves, and a choice
+// still open in the property tree is taken first, as Save from the menu takes it.
+void tst_MainWindow::ctrlSSavesWhereverTheFocusIs()
+{
+    QFETCH(QString, focus);
+    SavedProject project(*m_dir);
+    MainWindow &window = project.window;
+    QVERIFY(project.item);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QString saved = window.canvasWindow()->windowTitle();
+    m_messages->shown.clear();
+
+    QComboBox *box = nullptr;
+    const int lengthBefore = project.item->m_parameter.knx.length;
+    if (focus == "layout box") {
+        // A second page, which only a save writes.
+        window.pageDock()->pageEditor()->addButton()->click();
+        QCOMPARE(window.canvasWindow()->windowTitle(), saved + QStringLiteral(" *"));
+        box = named<QComboBox>(window, "comboBox_layout");
+    } else {
+        ViewTree *tree = window.viewDock()->viewTree();
+        clickControl(window, project.item);
+        QTreeWidgetItem *row = TreeFixture::row(*tree, {"telegram setting", "length"});
+        QVERIFY(row);
+        tree->setCurrentItem(row, 1);
+        tree->editItem(row, 1);
+        box = qobject_cast<QComboBox *>(tree->itemWidget(row, 1));
+        QVERIFY(box);
+        box->setCurrentIndex(box->currentIndex() == 0 ? 1 : 0);
+    }
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+
+    QCOMPARE(m_messages->shown.size(), 1);
+    QCOMPARE(m_messages->shown.first().title, QStringLiteral("Saved"));
+    QCOMPARE(window.canvasWindow()->windowTitle(), saved);
+    const Parameter_S written = project.read(*m_dir);
+    QCOMPARE(written.page_s.page_l.size(), focus == "layout box" ? 2 : 1);
+    const int length = project.item->m_parameter.knx.length;
+    QCOMPARE(length != lengthBefore, focus == "tree choice");
+    QCOMPARE(written.page_s.switch_l.value(0).node.knx.length, length);
+    Testing::closeAllWindows();
 }
 
 void tst_MainWindow::recentProjectsKeepFiveNewestFirst()
@@ -1788,7 +1911,7 @@ void tst_MainWindow::textTypedWithoutReturnIsSavedOrAskedFor_data()
                 << QString::fromLatin1(view) << QString::fromLatin1(command) << false;
         }
         // A dock torn off is a window of its own, and still the main window's.
-        for (const char *command : {"Save", "Quit"}) {
+        for (const char *command : {"Save", "Ctrl+S", "Quit"}) {
             QTest::addRow("%s in a floating dock, %s", view, command)
                 << QString::fromLatin1(view) << QString::fromLatin1(command) << true;
         }

@@ -63,6 +63,8 @@ private slots:
     void fileTheSaveAddedIsNamedWhenAskedAgain();
     void choiceWrittenButNotConfirmedIsToldSo_data();
     void choiceWrittenButNotConfirmedIsToldSo();
+    void saveAsOverTheWaitingFolderNamesEveryCopyItDeletes_data();
+    void saveAsOverTheWaitingFolderNamesEveryCopyItDeletes();
 };
 
 void TestChoiceJudged::copyRemovedBesideTheOtherAtItsName_data()
@@ -228,6 +230,51 @@ void TestChoiceJudged::fileTheSaveAddedIsNamedWhenAskedAgain()
     QVERIFY2(m_asked.contains(native(added)), qPrintable(m_asked));
     openKeeping(Choice::Before, true);
     checkKept(Choice::Before, hadACopy, "before kept");
+}
+
+void TestChoiceJudged::saveAsOverTheWaitingFolderNamesEveryCopyItDeletes_data()
+{
+    QTest::addColumn<bool>("agreed");
+    QTest::newRow("no: the folder waits as it did") << false;
+    QTest::newRow("yes: the folder goes with every copy") << true;
+}
+
+// Save As onto the folder that waits for the choice deletes it whole, with every copy in it,
+// the only copy of a picture that save added among them. The question says so and names
+// them; it never repeats Open's word that copies stay where they are.
+void TestChoiceJudged::saveAsOverTheWaitingFolderNamesEveryCopyItDeletes()
+{
+    QFETCH(bool, agreed);
+    const QString added = QStringLiteral("images/screensaver/moon.png");
+    QVERIFY(!everyFileAside({"moon.png"}).isEmpty());
+    const QString dir = planDir();
+    const Tree kept = snapshot(dir);
+    QVERIFY(kept.contains(added + ".saving") && !kept.contains(added) && !kept.contains(added + ".replaced"));
+    QStringList copies;
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+        if (it.key().endsWith(".saving") || it.key().endsWith(".replaced"))
+            copies << it.key();
+    }
+    QVERIFY(copies.size() > 2);
+
+    m_messages->answers.enqueue(agreed ? Platform::Answer::Yes : Platform::Answer::No);
+    saveAs(path("plan.prj"));
+
+    QCOMPARE(m_messages->questions.size(), 1);
+    const QString asked = m_messages->questions.first().text;
+    QVERIFY2(asked.contains(native(dir)) && asked.contains("Save As deletes the folder with every file in it")
+                 && asked.contains("neither project of the folder can be kept")
+                 && !asked.contains("stay where they are") && !asked.contains("No file was removed"),
+             qPrintable(asked));
+    for (const QString &copy : std::as_const(copies))
+        QVERIFY2(asked.contains(native(copy)), qPrintable(copy + " not named in:\n" + asked));
+    if (!agreed) {
+        QCOMPARE(messageTitles(), QStringList{"Save project"});
+        QVERIFY2(snapshot(dir) == kept, qPrintable(describe(snapshot(dir))));
+        return;
+    }
+    QCOMPARE(messageTitles(), (QStringList{"Save project", "Saved"}));
+    QVERIFY2(snapshot(dir) == m_newTree, qPrintable(describe(snapshot(dir))));
 }
 
 void TestChoiceJudged::choiceWrittenButNotConfirmedIsToldSo_data()

@@ -9,6 +9,7 @@
 #include "project/mydatabase.h"
 #include "named.h"
 #include "programdesk.h"
+#include "filetree.h"
 #include "readerprobe.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using Platform::Answer;
@@ -39,12 +41,16 @@ private slots:
     void commandGivenUpAfterNoKeepsTheQuestion_data();
     void commandGivenUpAfterNoKeepsTheQuestion();
     void openedProjectSavedTwiceWritesTheSame();
+    void saveIntoAnotherProjectsFolderAsksFirst_data();
+    void saveIntoAnotherProjectsFolderAsksFirst();
 
 private:
     QString path(const QString &name) const { return m_desk->path(name); }
     QStringList titles() const;
     // A KNX project of the first model with two pages, shown and not yet saved.
     void startProject(MainWindow &window);
+    // A KNX project of the second model with one page, saved by the command and closed.
+    void saveAnotherModel(MainWindow &window, const std::function<void()> &command);
 
     std::unique_ptr<Testing::ProgramDesk> m_desk;
 };
@@ -85,6 +91,44 @@ void TestFileMenu::startProject(MainWindow &window)
     QVERIFY(named<QAction>(window, "action_save")->isEnabled());
     QVERIFY(!db->isSaved());
 }
+
+void TestFileMenu::saveAnotherModel(MainWindow &window, const std::function<void()> &command)
+{
+    const QList<QAction *> entries = named<QMenu>(window, "menu_new_project")->actions();
+    QVERIFY(entries.size() > 1);
+    entries.at(1)->trigger();
+    window.pageDock()->pageEditor()->sPageAdd();
+    command();
+    QCOMPARE(titles(), QStringList{"Saved"});
+    named<QAction>(window, "action_close")->trigger();
+    QVERIFY(!static_cast<MyDatabase *>(window.database())->isProjectOpen());
+    m_desk->messages.shown.clear();
+}
+
+namespace {
+
+// The panel type and the page names the database of a project folder holds.
+QStringList storedProject(const QString &dir)
+{
+    QStringList stored;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("stored"));
+        db.setDatabaseName(dir + QStringLiteral("/panel.db"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery type(QStringLiteral("select type from panel_type"), db);
+            while (type.next())
+                stored << QStringLiteral("type ") + type.value(0).toString();
+            QSqlQuery pages(QStringLiteral("select page_name from page_name order by page_number"), db);
+            while (pages.next())
+                stored << pages.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("stored"));
+    return stored;
+}
+
+} // namespace
 
 void TestFileMenu::projectGoesThroughEveryFileCommand()
 {
@@ -307,6 +351,123 @@ void TestFileMenu::openedProjectSavedTwiceWritesTheSame()
         named<QAction>(window, "action_close")->trigger();
     }
     QVERIFY2(saves.first() == saves.last(), qPrintable(Testing::firstDifference(saves.first(), saves.last())));
+}
+
+void TestFileMenu::saveIntoAnotherProjectsFolderAsksFirst_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("header"); // the file dialog's answer
+    QTest::addColumn<bool>("asked");     // about the folder the header leads to
+    QTest::addColumn<int>("answer");
+
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        const char *said = answer == Answer::Yes ? "yes" : "no";
+        // A name with a further dot leads to the folder "victim"; no one asked about it.
+        QTest::addRow("save as of a saved project: %s", said) << "save as"
+                                                              << "victim.v2.prj" << true << int(answer);
+        QTest::addRow("first save of a new project: %s", said) << "save"
+                                                               << "victim.v2.prj" << true << int(answer);
+        for (const char *command : {"close", "open", "quit"}) {
+            QTest::addRow("the save question of %s answered yes: %s", command, said)
+                << command << "victim.v2.prj" << true << int(answer);
+        }
+        QTest::addRow("copy to a drive holding another project: %s", said) << "copy"
+                                                                           << "" << true << int(answer);
+    }
+    // The file dialog asked whether to replace the very header of that folder.
+    QTest::newRow("save as onto the header the dialog confirmed") << "save as"
+                                                                  << "victim.prj" << false << int(Answer::Yes);
+    QTest::newRow("copy to a drive holding a copy of this project") << "copy again"
+                                                                    << "" << false << int(Answer::Yes);
+}
+
+// A save never writes into the folder of another project without asking, the folder named:
+// "No" leaves that project as it was, byte for byte, and writes nothing; "Yes" replaces it.
+// A saved project writes over another without the question only where the file dialog
+// itself asked about replacing that folder's own header, or over a copy of itself on a drive.
+void TestFileMenu::saveIntoAnotherProjectsFolderAsksFirst()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, header);
+    QFETCH(bool, asked);
+    QFETCH(int, answer);
+
+    auto *db = new MyDatabase;
+    MainWindow window(nullptr, db, QStringLiteral(PANELCONFIG_BIN_DIR));
+    const bool drive = command.startsWith("copy");
+    QVERIFY(QDir(m_desk->dir.path()).mkdir("stick"));
+    m_desk->drives.plugIn(path("stick") + "/", QStringLiteral("STICK"));
+    QAction *copy = named<QMenu>(window, "menu_udisk")->actions().value(0);
+    QVERIFY(copy);
+    const QString target = drive ? path("stick/project") : path("victim");
+    // The other project, of another panel model; for "copy again" the drive holds nothing yet.
+    if (command != "copy again") {
+        saveAnotherModel(window, [&] {
+            if (drive) {
+                copy->trigger();
+            } else {
+                m_desk->dialogs.results.enqueue(path("victim.prj"));
+                named<QAction>(window, "action_save")->trigger();
+            }
+        });
+    }
+    const QStringList victim = storedProject(target);
+
+    startProject(window);
+    const QStringList shown = QStringList{"type 0", "page 0", "page 1"};
+    if (command == "save as" || drive) {
+        m_desk->dialogs.results.enqueue(path("k7.prj"));
+        named<QAction>(window, "action_save")->trigger();
+        QCOMPARE(storedProject(path("k7")), shown);
+    }
+    if (command == "copy again") {
+        // Copied to the drive, then opened again from this computer.
+        copy->trigger();
+        named<QAction>(window, "action_close")->trigger();
+        m_desk->dialogs.results.enqueue(path("k7.prj"));
+        named<QAction>(window, "action_open")->trigger();
+        QVERIFY(db->isProjectOpen());
+        QCOMPARE(db->projectFilePath(), path("k7.prj"));
+    } else {
+        QVERIFY(!victim.isEmpty() && victim.value(0) != shown.value(0));
+    }
+    const QString shownPath = db->projectFilePath();
+    const auto before = Testing::snapshot(m_desk->dir.path());
+    m_desk->messages.shown.clear();
+    m_desk->messages.questions.clear();
+
+    if (command == "close" || command == "open" || command == "quit")
+        m_desk->messages.answers.enqueue(Answer::Yes);
+    m_desk->messages.answers.enqueue(Answer(answer));
+    if (!header.isEmpty())
+        m_desk->dialogs.results.enqueue(path(header));
+    if (drive) {
+        copy->trigger();
+    } else {
+        const QByteArray entry = "action_" + (command == "save as" ? QByteArray("save_as") : command.toLatin1());
+        named<QAction>(window, entry.constData())->trigger();
+    }
+
+    QStringList folderQuestions;
+    for (const Platform::Question &question : std::as_const(m_desk->messages.questions)) {
+        if (question.title == QLatin1String("Save project"))
+            folderQuestions << question.text;
+    }
+    QCOMPARE(folderQuestions.size(), asked ? 1 : 0);
+    if (asked) {
+        QVERIFY2(folderQuestions.first().contains(QDir::toNativeSeparators(target) + QLatin1Char(' ')),
+                 qPrintable(folderQuestions.first()));
+    }
+    if (asked && Answer(answer) == Answer::No) {
+        QCOMPARE(Testing::snapshot(m_desk->dir.path()), before);
+        QCOMPARE(db->projectFilePath(), shownPath);
+        QVERIFY(!titles().contains("Saved"));
+        QVERIFY(db->isProjectOpen());
+        return;
+    }
+    QCOMPARE(m_desk->messages.count(Testing::ShownMessage::Warning), 0);
+    QCOMPARE(storedProject(target), shown);
+    QCOMPARE(window.recentFiles().value(0), target + QStringLiteral(".prj"));
 }
 
 QTEST_MAIN(TestFileMenu)

@@ -557,7 +557,9 @@ void TestMyDatabase::saveFailureIsReportedAndKeepsTheProject()
         QVERIFY(QDir(m_dir->path()).mkdir("other.prj"));
     if (failure == "screensaver") {
         // A folder where the picture should go, in another project, cannot be replaced by it.
+        // Its header is the one the dialog asked about replacing, so the save writes into it.
         QVERIFY(QDir(m_dir->path()).mkpath("other"));
+        writeFile(path("other.prj"), "header");
         writeFile(path("other/version"), "version 2.0.4");
         writeFile(path("other/panel.db"), "another project");
         QVERIFY(QDir(m_dir->path()).mkpath("screensaver_dir"));

@@ -285,13 +285,13 @@ void TestRecoveryRules::newFolderSaveCutOffIsSavedAgain()
 
     // The same save again: the folder holds the copies the cut-off save wrote, which may be
     // the only ones of the project; it is no new folder's leftovers. The save asks as for
-    // another project, with recovery's message, and once agreed replaces it.
+    // another project, naming the copies it deletes, and once agreed replaces it.
     m_messages->shown.clear();
     m_messages->answers.enqueue(Platform::Answer::Yes);
     save(Kind::FirstSave, root);
     QCOMPARE(messageTitles(), (QStringList{"Save project", "Saved"}));
     const QString asked = m_messages->shown.first().text;
-    QVERIFY2(asked.contains("No file was removed") && asked.contains("panel.db.saving")
+    QVERIFY2(asked.contains("Save As deletes the folder") && asked.contains("panel.db.saving")
                  && asked.contains("Delete the folder"),
              qPrintable(asked));
     QVERIFY(!QFileInfo::exists(journal));

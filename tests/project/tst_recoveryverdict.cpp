@@ -208,6 +208,8 @@ void TestRecoveryVerdict::everyStepObeysTheVerdict_data()
     QTest::addColumn<QStringList>("notSaid");
     const QStringList none;
     const QStringList copies{"panel.db.replaced", "panel.db.saving", "cannot be read whole", "No file was removed"};
+    const QStringList deleted{"panel.db.replaced", "panel.db.saving", "Save As deletes the folder",
+                              "Delete the folder"};
     // A second message that contradicts recovery's, or a folder taken for a new one's leftovers.
     const QStringList untrue{"unfinished", "does not exist", "journal stays"};
 
@@ -217,10 +219,11 @@ void TestRecoveryVerdict::everyStepObeysTheVerdict_data()
         QTest::addRow("every file aside, journal %s: open, not now", journal)
             << false << "all aside" << journal << QList<Step>{Step::OpenNotNow} << "cut" << none
             << QStringList{"Open project"} << copies + QStringList{"version.replaced", "not opened"} << untrue;
-        // Save As onto it asks as for another project, with recovery's message.
+        // Save As onto it asks as for another project, saying that the folder goes with every
+        // copy in it.
         QTest::addRow("every file aside, journal %s: save as, no", journal)
             << false << "all aside" << journal << QList<Step>{Step::SaveAsNo} << "cut" << newPages()
-            << QStringList{"Save project"} << copies + QStringList{"Delete the folder"} << untrue;
+            << QStringList{"Save project"} << deleted << untrue + QStringList{"No file was removed"};
         // Copy to USB Drive is refused with it; its remedy followed, the next copy works.
         QTest::addRow("every file aside on a drive, journal %s: copy, remove the folder, copy", journal)
             << true << "all aside" << journal << QList<Step>{Step::Copy, Step::RemoveFolder, Step::Copy} << "cut"
@@ -237,7 +240,7 @@ void TestRecoveryVerdict::everyStepObeysTheVerdict_data()
         << untrue;
     QTest::newRow("every file aside: save as, yes") << false << "all aside"
                                                     << "torn" << QList<Step>{Step::SaveAsYes} << "new" << newPages()
-                                                    << QStringList{"Save project", "Saved"} << copies << untrue;
+                                                    << QStringList{"Save project", "Saved"} << deleted << untrue;
     // The database aside, its new copy not yet in, the version file at its own name: one
     // message, recovery's.
     QTest::newRow("database aside, journal torn: open, not now")
