@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -58,6 +59,17 @@ void ImportAddrLeader::on_pushButton_import_clicked()
 void ImportAddrLeader::on_pushButton_cancel_clicked()
 {
     close();
+}
+
+void ImportAddrLeader::keyPressEvent(QKeyEvent *event)
+{
+    // A plain window, not a dialog, has no Escape of its own: here it cancels, as in every
+    // dialog of the program.
+    if (event->matches(QKeySequence::Cancel)) {
+        ui->pushButton_cancel->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ImportAddrLeader::importFile(AddressListFile::Format format, const QString &caption, const QString &filter)

@@ -15,7 +15,7 @@ class ImportAddrLeader;
 // read in the chosen one, those with names beyond ASCII first, so a wrong choice is seen
 // before anything lands in the list. A file read without fault replaces the whole list, after a question when the
 // list shows rows; any fault is one message and leaves the list as it was. The window
-// closes once a file is imported or refused, on Cancel, and deletes itself.
+// closes once a file is imported or refused, on Cancel or Escape, and deletes itself.
 class ImportAddrLeader : public QWidget
 {
     Q_OBJECT
@@ -36,6 +36,9 @@ public:
 
 signals:
     void eSetGroupAddrData(QList<GroupAddrData> list);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void on_pushButton_import_esf_clicked();

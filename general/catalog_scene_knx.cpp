@@ -56,6 +56,27 @@ const ClockLayout ClockLayouts[] = {
 };
 // clang-format on
 
+const ClockLayout *clockLayoutOf(const QSize &panel, int style)
+{
+    for (const ClockLayout &layout : ClockLayouts) {
+        if (layout.panel == panel && (layout.style == -1 || layout.style == style))
+            return &layout;
+    }
+    return nullptr;
+}
+
+// The band the clock, weekday and date stand in: the panel's whole width, from the texts to
+// the nearer of its top and bottom edges. The panel shows no icon there, so one scrolled
+// under the texts shows neither between them nor beyond them.
+QRect clockBand(const ClockLayout &layout)
+{
+    const QRect texts = layout.time.rect | layout.weekday.rect | layout.date.rect;
+    const QSize panel = layout.panel;
+    if (texts.center().y() < panel.height() / 2)
+        return QRect(0, 0, panel.width(), texts.bottom() + 1);
+    return QRect(0, texts.top(), panel.width(), panel.height() - texts.top());
+}
+
 // The background strips that fade the icons out at the scrolling edges: the part of the
 // background cut, where it is drawn, and the fade's direction in the strip's own pixels.
 struct EdgeStrip
@@ -71,14 +92,19 @@ struct EdgeLayout
     QSize panel;
     EdgeStrip first;
     EdgeStrip second;
+    // Where the second strip's fade ends in the page's own background, to the panel's edge.
+    QRect beyondSecond;
 };
 
+// clang-format off
 const EdgeLayout EdgeLayouts[] = {
-    {{320, 240}, {{0, 0, 30, 160}, {0, 0, 35, 160}, {0, 0}, {30, 0}}, {{290, 0, 30, 160}, {290, 0, 35, 160}, {30, 0}, {0, 0}}},
-    {{480, 800}, {{0, 0, 480, 80}, {0, 0, 480, 80}, {0, 0}, {0, 80}}, {{0, 600, 480, 80}, {0, 600, 480, 80}, {0, 80}, {0, 0}}},
-    {{800, 480}, {{0, 0, 50, 480}, {0, 0, 50, 480}, {0, 0}, {50, 0}}, {{750, 0, 50, 480}, {750, 0, 50, 480}, {50, 0}, {0, 0}}},
-    {{1024, 600}, {{0, 0, 50, 600}, {0, 0, 50, 600}, {0, 0}, {50, 0}}, {{974, 0, 50, 600}, {974, 0, 50, 600}, {50, 0}, {0, 0}}},
+    {{320, 240}, {{0, 0, 30, 160}, {0, 0, 35, 160}, {0, 0}, {30, 0}}, {{290, 0, 30, 160}, {290, 0, 35, 160}, {30, 0}, {0, 0}}, {}},
+    {{480, 800}, {{0, 0, 480, 80}, {0, 0, 480, 80}, {0, 0}, {0, 80}}, {{0, 600, 480, 80}, {0, 600, 480, 80}, {0, 80}, {0, 0}},
+     {0, 680, 480, 120}},
+    {{800, 480}, {{0, 0, 50, 480}, {0, 0, 50, 480}, {0, 0}, {50, 0}}, {{750, 0, 50, 480}, {750, 0, 50, 480}, {50, 0}, {0, 0}}, {}},
+    {{1024, 600}, {{0, 0, 50, 600}, {0, 0, 50, 600}, {0, 0}, {50, 0}}, {{974, 0, 50, 600}, {974, 0, 50, 600}, {50, 0}, {0, 0}}, {}},
 };
+// clang-format on
 
 const EdgeLayout *edgeLayoutOf(const QSize &panel)
 {
@@ -290,11 +316,26 @@ void Catalog_scene_knx::sEditSave(CatalogPageButton_KNX p)
 
 void Catalog_scene_knx::drawBackground(QPainter *painter, const QRectF &)
 {
+    drawBackdrop(painter);
+}
+
+void Catalog_scene_knx::drawBackdrop(QPainter *painter)
+{
     const QPixmap &backdrop = m_backdropImage.get(m_backdrop);
     if (!backdrop.isNull()) {
         const QRectF page(0, 0, m_panel.panel_size.width(), m_panel.panel_size.height());
         painter->drawPixmap(page, backdrop, QRectF(backdrop.rect()));
     }
+}
+
+void Catalog_scene_knx::drawPageBeneathIcons(QPainter *painter, const QRect &part)
+{
+    painter->save();
+    painter->setClipRect(part, Qt::IntersectClip);
+    if (!m_backgroundImage.isNull())
+        painter->drawImage(part, m_backgroundImage, part);
+    drawBackdrop(painter);
+    painter->restore();
 }
 
 void Catalog_scene_knx::drawForeground(QPainter *painter, const QRectF &)
@@ -306,9 +347,13 @@ void Catalog_scene_knx::drawForeground(QPainter *painter, const QRectF &)
     painter->setFont(font);
 
     if (m_scrollable) {
+        // Icons scroll under the clock, weekday and date, as on the panel, and do not show
+        // through them.
+        if (const ClockLayout *clock = clockLayoutOf(panel, m_styleIndex))
+            drawPageBeneathIcons(painter, clockBand(*clock));
         if (const EdgeLayout *edges = edgeLayoutOf(panel)) {
-            if (panel == QSize(480, 800) && !m_backgroundImage.isNull())
-                painter->drawImage(QRect(0, 680, 480, 120), m_backgroundImage, QRect(0, 680, 480, 120));
+            if (!m_backgroundImage.isNull() && !edges->beyondSecond.isEmpty())
+                painter->drawImage(edges->beyondSecond, m_backgroundImage, edges->beyondSecond);
             painter->drawImage(edges->first.drawn, m_firstStrip);
             painter->drawImage(edges->second.drawn, m_secondStrip);
         }
@@ -323,12 +368,10 @@ void Catalog_scene_knx::drawForeground(QPainter *painter, const QRectF &)
 QList<Catalog_scene_knx::ClockText> Catalog_scene_knx::clockTexts(const QSize &panel, int style, const QDateTime &now,
                                                                   const QFont &font)
 {
-    for (const ClockLayout &layout : ClockLayouts) {
-        if (layout.panel != panel || (layout.style != -1 && layout.style != style))
-            continue;
-        return {fitted(layout.time, now.toString(QStringLiteral("hh:mm")), font),
-                fitted(layout.weekday, weekdayName(now.date().dayOfWeek()), font),
-                fitted(layout.date, now.toString(QStringLiteral("yyyy.MM.dd")), font)};
-    }
-    return {};
+    const ClockLayout *layout = clockLayoutOf(panel, style);
+    if (!layout)
+        return {};
+    return {fitted(layout->time, now.toString(QStringLiteral("hh:mm")), font),
+            fitted(layout->weekday, weekdayName(now.date().dayOfWeek()), font),
+            fitted(layout->date, now.toString(QStringLiteral("yyyy.MM.dd")), font)};
 }

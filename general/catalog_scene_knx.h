@@ -78,6 +78,11 @@ private:
     // The two faded strips of the page background that cover the scrolling edges, made
     // again only when the background changes.
     void makeEdgeStrips();
+    // The style's backdrop over the page.
+    void drawBackdrop(QPainter *painter);
+    // What the page shows beneath its icons (the background and the backdrop), again over
+    // them within the part given.
+    void drawPageBeneathIcons(QPainter *painter, const QRect &part);
 
     QString m_backdrop;
     Panel_S m_panel;

@@ -14,8 +14,13 @@ namespace {
 // Set once the installer changed the editor; an untouched editor writes nothing (a spin box
 // would write 63 for a stored 70).
 const char TouchedProperty[] = "sceneTimeTouched";
+// The cell an editor edits, and its value and refused text when the editor opened: edits
+// reach the plan as they are typed, so Escape puts these back.
+const char CellProperty[] = "sceneTimeCell";
+const char OpenedValueProperty[] = "sceneTimeOpenedValue";
+const char OpenedTextProperty[] = "sceneTimeOpenedText";
 
-bool touched(const QWidget *editor)
+bool touched(const QObject *editor)
 {
     return editor->property(TouchedProperty).toBool();
 }
@@ -43,8 +48,20 @@ SceneTimeDelegate::SceneTimeDelegate(QObject *parent)
 {
 }
 
-QWidget *SceneTimeDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+QWidget *SceneTimeDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                          const QModelIndex &index) const
+{
+    QWidget *editor = createCellEditor(parent, option, index);
+    if (editor) {
+        editor->setProperty(CellProperty, QVariant::fromValue(QPersistentModelIndex(index)));
+        editor->setProperty(OpenedValueProperty, index.data(Qt::EditRole));
+        editor->setProperty(OpenedTextProperty, index.data(SceneTimeModel::TypedTextRole));
+    }
+    return editor;
+}
+
+QWidget *SceneTimeDelegate::createCellEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                             const QModelIndex &index) const
 {
     switch (index.column()) {
     case SceneTimeModel::StartColumn: {
@@ -72,6 +89,15 @@ QWidget *SceneTimeDelegate::createEditor(QWidget *parent, const QStyleOptionView
     default:
         return nullptr;
     }
+}
+
+void SceneTimeDelegate::restoreOpened(QObject *editor) const
+{
+    const auto cell = editor->property(CellProperty).value<QPersistentModelIndex>();
+    auto *model = qobject_cast<SceneTimeModel *>(const_cast<QAbstractItemModel *>(cell.model()));
+    if (!model || !touched(editor))
+        return;
+    model->restoreCell(cell, editor->property(OpenedValueProperty), editor->property(OpenedTextProperty).toString());
 }
 
 void SceneTimeDelegate::commitTouched(QWidget *editor) const
@@ -147,6 +173,10 @@ void SceneTimeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
 
 bool SceneTimeDelegate::eventFilter(QObject *object, QEvent *event)
 {
+    // Escape gives the edit up, as in any table: Qt's own handling closes the editor without
+    // a commit, but what was typed has reached the plan already.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel))
+        restoreOpened(object);
     // Leaving a refused number keeps its editor: the text stays on show, framed, for Ok to
     // name; a message box taking the focus does not end it either. Qt's own handling of
     // Return and Tab would first put the box's last value back into the text.

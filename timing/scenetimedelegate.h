@@ -6,7 +6,7 @@
 // offering the starts the row takes; the program's spin box for a scene number; a line edit
 // for a scene name. Each edit reaches the plan at once, as the installer types, so the time diagram
 // follows it and Ok needs no editor to be left first. Opening an editor and leaving it
-// writes nothing.
+// writes nothing; Escape closes it and puts the cell back as it was when it opened.
 //
 // A start or scene number its field refuses is kept in its cell as typed, framed red, and
 // its editor stays open while the installer goes elsewhere in the window: Ok's field check
@@ -28,6 +28,9 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
+    QWidget *createCellEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const;
     // Hands an editor's value to the plan once the installer changed it.
     void commitTouched(QWidget *editor) const;
+    // Puts back what the editor's cell held when it opened, where the editor changed it.
+    void restoreOpened(QObject *editor) const;
 };

@@ -173,6 +173,24 @@ bool SceneTimeModel::setData(const QModelIndex &index, const QVariant &value, in
     }
 }
 
+void SceneTimeModel::restoreCell(const QModelIndex &index, const QVariant &value, const QString &typed)
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || !(flags(index) & Qt::ItemIsEditable))
+        return;
+    if (index.column() == SceneNumberColumn) {
+        TimeInfo &period = m_plan[index.row()];
+        if (value.toInt() != period.sceneNumber) {
+            period.sceneNumber = value.toInt();
+            emit dataChanged(index, index);
+            emit ePlanEdited();
+        }
+    } else {
+        setData(index, value);
+    }
+    if (index.column() != SceneNameColumn)
+        setTypedText(index, typed);
+}
+
 bool SceneTimeModel::setTypedText(const QModelIndex &index, const QString &typed)
 {
     const Cell cell{index.row(), index.column()};

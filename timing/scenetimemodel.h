@@ -45,6 +45,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    // Puts a cell back as it was (its value and refused text), an edit given up: a stored
+    // scene number above 63 too, which no edit could set.
+    void restoreCell(const QModelIndex &index, const QVariant &value, const QString &typed);
 
 signals:
     // A value of the plan changed by an edit (a refused text changes none).

@@ -10,6 +10,7 @@
 #include "platform/logging.h"
 #include "ui_timeswitchalterwidget.h"
 
+#include <QKeyEvent>
 
 namespace {
 
@@ -191,4 +192,15 @@ void TimeswitchAlterWidget::on_pushButton_ok_clicked()
 void TimeswitchAlterWidget::on_pushButton_cancel_clicked()
 {
     close();
+}
+
+void TimeswitchAlterWidget::keyPressEvent(QKeyEvent *event)
+{
+    // A plain window, not a dialog, has no Escape of its own: here it cancels, as the time
+    // switch window it belongs to does.
+    if (event->matches(QKeySequence::Cancel)) {
+        ui->pushButton_cancel->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

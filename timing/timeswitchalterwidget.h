@@ -13,7 +13,8 @@ class TimeswitchAlterWidget;
 }
 
 // The time point editor: the ordered telegrams that one switching time of one day slot
-// sends. Day and time are shown read-only; "ok" hands the whole list back through eSavePara.
+// sends. Day and time are shown read-only; "ok" hands the whole list back through eSavePara;
+// Cancel and Escape leave it, handing nothing back.
 class TimeswitchAlterWidget : public QWidget
 {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
 
 signals:
     void eSavePara(int day, const QString &time, const QList<TimeswitchDataNode> &list);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     // Connected by object name when the form is set up.

@@ -367,6 +367,9 @@ bool TimeSwitchWidget::confirmWhatIsNotSaved()
 {
     QStringList silent;
     QStringList unaddressed;
+    // The panel keeps a time only as the telegrams it sends: one whose every telegram lacks
+    // an address goes with them.
+    QStringList emptied;
     for (int slot = firstSlotOf(m_mode); slot <= lastSlotOf(m_mode); ++slot) {
         const QListWidget *list = m_lists[size_t(slot)];
         for (int row = 0; row < list->count(); ++row) {
@@ -374,10 +377,15 @@ bool TimeSwitchWidget::confirmWhatIsNotSaved()
             const QList<TimeswitchDataNode> &telegrams = findTime(slot, text)->telegrams;
             if (telegrams.isEmpty())
                 silent << shownName(slot, text);
+            qsizetype dropped = 0;
             for (int at = 0; at < telegrams.size(); ++at) {
-                if (!isSendable(telegrams.at(at)))
+                if (!isSendable(telegrams.at(at))) {
                     unaddressed << telegramName(slot, text, at, telegrams.at(at).name);
+                    ++dropped;
+                }
             }
+            if (dropped > 0 && dropped == telegrams.size())
+                emptied << shownName(slot, text);
         }
     }
     // Only a record that held both plans brings times of the other mode this far.
@@ -386,24 +394,41 @@ bool TimeSwitchWidget::confirmWhatIsNotSaved()
     if (silent.isEmpty() && unaddressed.isEmpty() && otherTimes == 0)
         return true;
 
+    const QString comma = QStringLiteral(", ");
     QStringList lines;
-    if (!silent.isEmpty())
-        lines << tr("These times have no telegram and are not saved: %1.").arg(silent.join(QStringLiteral(", ")));
+    if (!silent.isEmpty()) {
+        lines << (silent.size() == 1 ? tr("This time has no telegram and is not saved: %1.")
+                                     : tr("These times have no telegram and are not saved: %1."))
+                     .arg(silent.join(comma));
+    }
     if (!unaddressed.isEmpty()) {
+        const bool one = unaddressed.size() == 1;
         // The field as the telegram window labels it, in the form's own translation.
         const QString field = QCoreApplication::translate("TimeswitchAlterWidget", "addr.");
-        lines << tr("These telegrams have no group address (\"%1\" is empty), so the panel cannot send them, "
-                    "and are not saved: %2.")
-                     .arg(field, unaddressed.join(QStringLiteral(", ")));
-        lines << tr("To send them, go back, choose their time and type their addresses under \"%1\".")
+        lines << (one ? tr("This telegram has no group address (\"%1\" is empty), so the panel cannot send it, "
+                           "and it is not saved: %2.")
+                      : tr("These telegrams have no group address (\"%1\" is empty), so the panel cannot send them, "
+                           "and are not saved: %2."))
+                     .arg(field, unaddressed.join(comma));
+        if (!emptied.isEmpty()) {
+            lines << (emptied.size() == 1 ? tr("This time then has no telegram left and is not saved either: %1.")
+                                          : tr("These times then have no telegram left and are not saved either: %1."))
+                         .arg(emptied.join(comma));
+        }
+        lines << (one ? tr("To send it, go back, choose its time and type its address under \"%1\".")
+                      : tr("To send them, go back, choose their time and type their addresses under \"%1\"."))
                      .arg(ui->pushButton_time_alter->text());
     }
     if (otherTimes > 0)
         lines << planNotKeptText(otherMode, otherTimes);
+    QString ask = tr("Save the other times?");
+    if (unaddressed.size() == 1)
+        ask = tr("Save without it?");
+    else if (!unaddressed.isEmpty())
+        ask = tr("Save without them?");
     Platform::Question question;
     question.title = tr("Time switch");
-    question.text = lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
-        + (unaddressed.isEmpty() ? tr("Save the other times?") : tr("Save without them?"));
+    question.text = lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + ask;
     question.buttonTexts = {tr("Save"), tr("Go back")};
     question.warningIcon = true;
     return Platform::messages().ask(this, question) == Platform::Answer::Yes;

@@ -12,7 +12,7 @@
 <context>
     <name>Catalog_scene_knx</name>
     <message>
-        <location filename="../../general/catalog_scene_knx.cpp" line="+250"/>
+        <location filename="../../general/catalog_scene_knx.cpp" line="+276"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>

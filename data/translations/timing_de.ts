@@ -240,7 +240,7 @@
         <location filename="../../timing/timeswitchwidget.cpp" line="+189"/>
         <location line="+87"/>
         <location line="+29"/>
-        <location line="+99"/>
+        <location line="+125"/>
         <source>Time switch</source>
         <translation>Zeitschaltuhr</translation>
     </message>
@@ -340,7 +340,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../timing/timeswitchwidget.cpp" line="-235"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="-261"/>
         <source>The time of the day plan is not kept in week mode.</source>
         <translation>Die Schaltzeit des Tagesplans wird im Wochenmodus nicht behalten.</translation>
     </message>
@@ -385,32 +385,62 @@
         <translation>%1 „%2“</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+37"/>
+        <source>This time has no telegram and is not saved: %1.</source>
+        <translation>Diese Schaltzeit hat kein Telegramm und wird nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>These times have no telegram and are not saved: %1.</source>
         <translation>Diese Schaltzeiten haben kein Telegramm und werden nicht gespeichert: %1.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <source>This telegram has no group address (&quot;%1&quot; is empty), so the panel cannot send it, and it is not saved: %2.</source>
+        <translation>Dieses Telegramm hat keine Gruppenadresse („%1“ ist leer), das Panel kann es also nicht senden, und es wird nicht gespeichert: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>These telegrams have no group address (&quot;%1&quot; is empty), so the panel cannot send them, and are not saved: %2.</source>
         <translation>Diese Telegramme haben keine Gruppenadresse („%1“ ist leer), das Panel kann sie also nicht senden, und sie werden nicht gespeichert: %2.</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>This time then has no telegram left and is not saved either: %1.</source>
+        <translation>Dieser Schaltzeit bleibt damit kein Telegramm, und sie wird ebenfalls nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These times then have no telegram left and are not saved either: %1.</source>
+        <translation>Diesen Schaltzeiten bleibt damit kein Telegramm, und sie werden ebenfalls nicht gespeichert: %1.</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>To send it, go back, choose its time and type its address under &quot;%1&quot;.</source>
+        <translation>Um es zu senden, gehen Sie zurück, wählen seine Schaltzeit und geben unter „%1“ seine Adresse ein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>To send them, go back, choose their time and type their addresses under &quot;%1&quot;.</source>
         <translation>Um sie zu senden, gehen Sie zurück, wählen ihre Schaltzeit und geben unter „%1“ ihre Adressen ein.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>Save the other times?</source>
         <translation>Die übrigen Schaltzeiten speichern?</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
+        <source>Save without it?</source>
+        <translation>Ohne dieses Telegramm speichern?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Save without them?</source>
         <translation>Ohne sie speichern?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
@@ -484,7 +514,7 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../timing/timeswitchwidget.cpp" line="-13"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="-25"/>
         <source>addr.</source>
         <translation>Adr.</translation>
     </message>
@@ -519,7 +549,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../timing/timeswitchalterwidget.cpp" line="+89"/>
+        <location filename="../../timing/timeswitchalterwidget.cpp" line="+90"/>
         <source>item %1</source>
         <translation>Eintrag %1</translation>
     </message>

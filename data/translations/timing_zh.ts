@@ -240,7 +240,7 @@
         <location filename="../../timing/timeswitchwidget.cpp" line="+189"/>
         <location line="+87"/>
         <location line="+29"/>
-        <location line="+99"/>
+        <location line="+125"/>
         <source>Time switch</source>
         <translation>时间开关</translation>
     </message>
@@ -340,7 +340,7 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../timing/timeswitchwidget.cpp" line="-235"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="-261"/>
         <source>The time of the day plan is not kept in week mode.</source>
         <translation>日计划中的时间在周模式下不会保留。</translation>
     </message>
@@ -385,32 +385,62 @@
         <translation>%1 “%2”</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+37"/>
+        <source>This time has no telegram and is not saved: %1.</source>
+        <translation>此时间没有报文，不会保存：%1。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>These times have no telegram and are not saved: %1.</source>
         <translation>以下时间没有报文，不会保存：%1。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <source>This telegram has no group address (&quot;%1&quot; is empty), so the panel cannot send it, and it is not saved: %2.</source>
+        <translation>此报文没有组地址（“%1”为空），面板无法发送，不会保存：%2。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>These telegrams have no group address (&quot;%1&quot; is empty), so the panel cannot send them, and are not saved: %2.</source>
         <translation>以下报文没有组地址（“%1”为空），面板无法发送，不会保存：%2。</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>This time then has no telegram left and is not saved either: %1.</source>
+        <translation>该时间因此不再有报文，同样不会保存：%1。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These times then have no telegram left and are not saved either: %1.</source>
+        <translation>以下时间因此不再有报文，同样不会保存：%1。</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>To send it, go back, choose its time and type its address under &quot;%1&quot;.</source>
+        <translation>如需发送，请返回，选中其时间，在“%1”中填写其地址。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>To send them, go back, choose their time and type their addresses under &quot;%1&quot;.</source>
         <translation>如需发送，请返回，选中其时间，在“%1”中填写其地址。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>Save the other times?</source>
         <translation>是否保存其余时间？</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
+        <source>Save without it?</source>
+        <translation>是否舍弃它并保存？</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Save without them?</source>
         <translation>是否舍弃它们并保存？</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
@@ -484,7 +514,7 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../timing/timeswitchwidget.cpp" line="-13"/>
+        <location filename="../../timing/timeswitchwidget.cpp" line="-25"/>
         <source>addr.</source>
         <translation>地址</translation>
     </message>
@@ -519,7 +549,7 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../timing/timeswitchalterwidget.cpp" line="+89"/>
+        <location filename="../../timing/timeswitchalterwidget.cpp" line="+90"/>
         <source>item %1</source>
         <translation>条目 %1</translation>
     </message>

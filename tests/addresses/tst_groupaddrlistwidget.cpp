@@ -112,6 +112,8 @@ private slots:
     void refusedFileLeavesTheListAsItWas();
     void fileNotInUtf8IsShownInTheChosenEncodingFirst_data();
     void fileNotInUtf8IsShownInTheChosenEncodingFirst();
+    void escapeInTheImportWindowCancelsIt_data();
+    void escapeInTheImportWindowCancelsIt();
     void exportWritesTheRowsOrNamesTheFailure();
 
 private:
@@ -818,6 +820,57 @@ void tst_GroupAddrListWidget::fileNotInUtf8IsShownInTheChosenEncodingFirst()
     QVERIFY(openWindows<ImportAddrLeader>().isEmpty());
     QCOMPARE(messages.questions.size(), 1);
     QCOMPARE(list.rowTexts(), rows);
+}
+
+void tst_GroupAddrListWidget::escapeInTheImportWindowCancelsIt_data()
+{
+    QTest::addColumn<bool>("offered");  // a file not in UTF-8 chosen: the encodings are offered
+    QTest::addColumn<QString>("focus"); // the widget the key goes to; empty: the window
+
+    QTest::newRow("before a file, on the window") << false << QString();
+    QTest::newRow("before a file, on the .esf button") << false << "pushButton_import_esf";
+    QTest::newRow("before a file, on the .addr button") << false << "pushButton_import_addr";
+    QTest::newRow("encodings offered, on the encoding") << true << "comboBox_encoding";
+    QTest::newRow("encodings offered, in the preview") << true << "tableWidget_preview";
+    QTest::newRow("encodings offered, on Import") << true << "pushButton_import";
+}
+
+// Escape leaves the import window as Cancel does, wherever the focus is: nothing is read
+// into the list, which keeps its rows, and nothing is asked.
+void tst_GroupAddrListWidget::escapeInTheImportWindowCancelsIt()
+{
+    QFETCH(bool, offered);
+    QFETCH(QString, focus);
+    Testing::ScriptedFileDialogs dialogs;
+    Testing::ScriptedMessages messages;
+    GroupAddrListWidget list(nullptr, knx());
+    list.sAddGroupAddr(QStringLiteral("9/9/9"), QStringLiteral("1 Bit"), QStringLiteral("old"));
+    list.sImportFromFile();
+    QPointer<ImportAddrLeader> leader = openWindow<ImportAddrLeader>();
+    QVERIFY(leader);
+    if (offered) {
+        const QString path = m_dir.filePath(QStringLiteral("western.esf"));
+        QVERIFY(writeBytes(path,
+                           "header\r\nLicht.EG.1/1/1\tK\xFC"
+                           "che\t(1 Bit)\tLow\t\r\n"));
+        dialogs.results << path;
+        leader->findChild<QPushButton *>(QStringLiteral("pushButton_import_esf"))->click();
+        flushDeletes();
+        QVERIFY(leader);
+        QVERIFY(leader->findChild<QPushButton *>(QStringLiteral("pushButton_import"))->isEnabled());
+    }
+
+    QWidget *target = focus.isEmpty() ? leader.data() : leader->findChild<QWidget *>(focus);
+    QVERIFY(target);
+    QTest::keyClick(target, Qt::Key_Escape);
+    flushDeletes();
+
+    QVERIFY(!leader);
+    QCOMPARE(list.rowTexts(), QStringList{"9/9/9;1 Bit;old"});
+    QCOMPARE(recorded(list), QStringList{"9/9/9|1 Bit|old"});
+    QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.lastText()));
+    QVERIFY(messages.questions.isEmpty());
+    QCOMPARE(dialogs.captions.size(), offered ? 1 : 0);
 }
 
 void tst_GroupAddrListWidget::exportWritesTheRowsOrNamesTheFailure()

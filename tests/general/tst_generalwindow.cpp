@@ -56,6 +56,18 @@ QString firstLine(const Testing::ScriptedMessages &messages)
     return messages.shown.isEmpty() ? QString() : messages.shown.last().text.section(QLatin1Char('\n'), 0, 0);
 }
 
+// The window shown active on its "Scene time" page, and the page's time table; nullptr
+// where the window did not become active.
+OneKeyTableWidget *showSceneTime(GeneralSettingWid_knx &window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window))
+        return nullptr;
+    window.pageList()->setCurrentItem(window.m_sceneTimeItem);
+    return window.findChild<OneKeyTableWidget *>();
+}
+
 General_S okResult(GeneralConfig &window)
 {
     QSignalSpy saved(&window, &GeneralConfig::eSaveParameter);
@@ -114,6 +126,7 @@ private slots:
     void refusedSceneNumberOnAHiddenPageIsNamedWithItsRow_data();
     void refusedSceneNumberOnAHiddenPageIsNamedWithItsRow();
     void cellEditedInTheTimeTableRoundTrips();
+    void escapeInATimeTableCellGivesUpTheCellOnly();
 };
 
 void TestGeneralWindow::checkGroupAddress_data()
@@ -593,11 +606,8 @@ void TestGeneralWindow::refusedSceneNumberOnAHiddenPageIsNamedWithItsRow()
                                TimeInfo{QTime(12, 0), QTime(23, 59), 2, QStringLiteral("b")}};
     GeneralSettingWid_knx window(nullptr, knx);
     window.importParameter(setting);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.pageList()->setCurrentItem(window.m_sceneTimeItem);
-    OneKeyTableWidget *table = window.findChild<OneKeyTableWidget *>();
+    OneKeyTableWidget *table = showSceneTime(window);
+    QVERIFY(table);
     auto *number = TimingTesting::cellEditor<QSpinBox>(table, 1, SceneTimeModel::SceneNumberColumn);
     QVERIFY(number);
     number->setFocus();
@@ -655,6 +665,39 @@ void TestGeneralWindow::cellEditedInTheTimeTableRoundTrips()
     QCOMPARE(shown->index(1, SceneTimeModel::StartColumn).data().toString(), QStringLiteral("09:30"));
     QCOMPARE(shown->index(1, SceneTimeModel::SceneNumberColumn).data().toString(), QStringLiteral("12"));
     QCOMPARE(shown->index(1, SceneTimeModel::SceneNameColumn).data().toString(), QStringLiteral("evening"));
+}
+
+// Escape in a cell of the time table gives up the cell's edit and leaves the window open; the
+// next Escape leaves the window as Cancel does.
+void TestGeneralWindow::escapeInATimeTableCellGivesUpTheCellOnly()
+{
+    General_S setting = newProjectSettings(knx);
+    setting.onekey.enable = 1;
+    setting.scene_time_list = {TimeInfo{QTime(0, 0), QTime(23, 59), 1, QStringLiteral("all day")}};
+    GeneralSettingWid_knx window(nullptr, knx);
+    window.importParameter(setting);
+    OneKeyTableWidget *table = showSceneTime(window);
+    QVERIFY(table);
+    auto *name = TimingTesting::cellEditor<QLineEdit>(table, 0, SceneTimeModel::SceneNameColumn);
+    QVERIFY(name);
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("evening"));
+    QSignalSpy saved(&window, &GeneralConfig::eSaveParameter);
+
+    QTest::keyClick(name, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window.isVisible());
+    const QModelIndex cell = table->model()->index(0, SceneTimeModel::SceneNameColumn);
+    QVERIFY(!table->indexWidget(cell));
+    QCOMPARE(cell.data().toString(), QStringLiteral("all day"));
+    QCOMPARE(window.oneKeyWidget()->getPara(), setting.scene_time_list);
+
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QTest::keyClick(focused, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(saved.count(), 0);
 }
 
 QTEST_MAIN(TestGeneralWindow)

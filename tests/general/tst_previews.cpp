@@ -127,6 +127,16 @@ QString placeOf(const QRectF &rect)
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
+// The part of the scene given, as the preview draws it.
+QImage renderPart(QGraphicsScene *scene, const QRect &part)
+{
+    QImage image(part.size(), QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    scene->render(&painter, QRectF(image.rect()), part);
+    return image;
+}
+
 GeneralCommon_S quickNavigation(const Panel_S &model, int pages)
 {
     GeneralCommon_S general = newProjectSettings(model).general;
@@ -155,6 +165,8 @@ private slots:
     void editedIconChangesItsPageOnly();
     void everyIconIsClearOfTheClockAndWholeInSight_data();
     void everyIconIsClearOfTheClockAndWholeInSight();
+    void iconsDraggedUnderTheClockAreCovered_data();
+    void iconsDraggedUnderTheClockAreCovered();
     void clockTicksOnATimerNotFromPainting();
     void clockShowsWholeWithoutScrollBars_data();
     void clockShowsWholeWithoutScrollBars();
@@ -359,6 +371,75 @@ void TestPreviews::everyIconIsClearOfTheClockAndWholeInSight()
         SceneTesting::mouse(scene, QEvent::GraphicsSceneMouseRelease, pointer, pressed);
         QVERIFY2(target.contains(item->sceneBoundingRect()), qPrintable(where()));
     }
+}
+
+void TestPreviews::iconsDraggedUnderTheClockAreCovered_data()
+{
+    everyModelAndStyle();
+}
+
+// Wherever a drag through the preview takes the icons, the clock, the weekday and the date
+// show as they do with no icon on the page: an icon passes under them, as on the panel,
+// whether the style shows them at the top or at the bottom.
+void TestPreviews::iconsDraggedUnderTheClockAreCovered()
+{
+    QFETCH(Panel_S, model);
+    QFETCH(int, style);
+    QFETCH(bool, drawsClock);
+    QFETCH(bool, scrolls);
+    if (!drawsClock || !scrolls)
+        QSKIP("The style shows no clock, or its icons do not scroll.");
+    const QDateTime now(QDate(2028, 8, 23), QTime(23, 58));
+    Testing::FixedClock clock(now);
+    CatalogPage_Knx page(nullptr, model);
+    page.importParameter(homePage(model, 10));
+    page.styleCombo()->setCurrentIndex(style);
+    Catalog_scene_knx *scene = page.scene();
+    const QList<NodeUI *> items = page.items();
+    const QRect screen(QPoint(0, 0), model.panel_size);
+    QList<QRect> boxes;
+    QRect drawn;
+    for (const Catalog_scene_knx::ClockText &text :
+         Catalog_scene_knx::clockTexts(model.panel_size, style, now, QFont())) {
+        boxes << (text.box & screen);
+        drawn |= boxes.last();
+    }
+    for (NodeUI *item : items)
+        item->hide();
+    const QImage bare = renderPart(scene, drawn);
+    for (NodeUI *item : items)
+        item->show();
+
+    // To one end and back to the other, in small steps, as a finger drags.
+    const bool across = model.panel_size.width() > model.panel_size.height();
+    const QPointF pressed(screen.center());
+    QPointF pointer = pressed;
+    SceneTesting::mouse(scene, QEvent::GraphicsSceneMousePress, pointer, pressed);
+    int stepsUnder = 0;
+    for (const int way : {-1, 1}) {
+        for (int step = 0; step < 400; ++step) {
+            const QPointF before = items.first()->pos();
+            pointer += across ? QPointF(way * 8, 0) : QPointF(0, way * 8);
+            SceneTesting::mouse(scene, QEvent::GraphicsSceneMouseMove, pointer, pressed);
+            if (items.first()->pos() == before)
+                break;
+            const QImage seen = renderPart(scene, drawn);
+            for (const QRect &box : boxes) {
+                for (const NodeUI *item : items) {
+                    if (item->sceneBoundingRect().intersects(box))
+                        ++stepsUnder;
+                }
+                const QRect part = box.translated(-drawn.topLeft());
+                QVERIFY2(seen.copy(part) == bare.copy(part),
+                         qPrintable(QStringLiteral("under %1 with the first icon at %2")
+                                        .arg(placeOf(box), placeOf(items.first()->sceneBoundingRect()))));
+            }
+        }
+    }
+    SceneTesting::mouse(scene, QEvent::GraphicsSceneMouseRelease, pointer, pressed);
+    // The styles that scroll lengthwise take their icons under the clock; those that scroll
+    // sideways keep them in a row below it.
+    QCOMPARE(stepsUnder > 0, !across);
 }
 
 void TestPreviews::clockTicksOnATimerNotFromPainting()

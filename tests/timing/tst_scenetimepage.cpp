@@ -34,6 +34,8 @@ private slots:
     void refusedSceneNumberIsKeptAsTypedAndFramed();
     void wheelOverTheTableChangesNoSceneNumber();
     void refusedSceneNumberOutlivesASplitElsewhere();
+    void escapeGivesUpACellsEditTheOtherWaysOutKeepIt_data();
+    void escapeGivesUpACellsEditTheOtherWaysOutKeepIt();
     void splitAndCombineInTheDiagramRebuildTheTable();
     void emptyPlanOffersNothing();
 
@@ -224,6 +226,108 @@ void tst_SceneTimePage::refusedSceneNumberOutlivesASplitElsewhere()
                 .toString()
                 .isEmpty());
     QCOMPARE(page->getPara().at(2).sceneNumber, 2);
+}
+
+void tst_SceneTimePage::escapeGivesUpACellsEditTheOtherWaysOutKeepIt_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed"); // typed over the cell's text
+    QTest::addColumn<int>("steps");     // arrow key presses up (or down, below 0)
+    QTest::addColumn<int>("leave");     // the key that leaves the cell; 0: a click elsewhere
+    QTest::addColumn<QList<TimeInfo>>("plan");
+    QTest::addColumn<QString>("shown");
+
+    const QList<TimeInfo> stored{period("00:00", "07:59", 70, "A"), period("08:00", "23:59", 2, "B")};
+    struct Edit
+    {
+        const char *what;
+        int row;
+        int column;
+        const char *typed;
+        int steps;
+        QList<TimeInfo> plan;
+        const char *shown;
+        const char *shownBefore;
+    };
+    // Each reaches the plan while it is typed, before the editor is left.
+    // clang-format off
+    const Edit edits[] = {
+        {"scene name", 1, SceneTimeModel::SceneNameColumn, "Evening", 0,
+         {period("00:00", "07:59", 70, "A"), period("08:00", "23:59", 2, "Evening")}, "Evening", "B"},
+        {"start", 1, SceneTimeModel::StartColumn, "06:30", 0,
+         {period("00:00", "06:29", 70, "A"), period("06:30", "23:59", 2, "B")}, "06:30", "08:00"},
+        {"scene number stepped", 1, SceneTimeModel::SceneNumberColumn, "", 2,
+         {period("00:00", "07:59", 70, "A"), period("08:00", "23:59", 4, "B")}, "4", "2"},
+        // The stored 70, shown as 63, comes back whole.
+        {"scene number above 63 stepped", 0, SceneTimeModel::SceneNumberColumn, "", -1,
+         {period("00:00", "07:59", 62, "A"), period("08:00", "23:59", 2, "B")}, "62", "63"},
+    };
+    // clang-format on
+    const std::pair<const char *, int> leaves[] = {
+        {"Escape", Qt::Key_Escape}, {"Return", Qt::Key_Return}, {"Tab", Qt::Key_Tab}, {"a click elsewhere", 0}};
+    for (const Edit &edit : edits) {
+        for (const auto &[how, leave] : leaves) {
+            const bool given = leave == Qt::Key_Escape;
+            QTest::addRow("%s, %s", edit.what, how)
+                << edit.row << edit.column << edit.typed << edit.steps << leave << (given ? stored : edit.plan)
+                << (given ? edit.shownBefore : edit.shown);
+        }
+    }
+    // A number the field refuses never reached the plan; Escape takes it from the cell too.
+    QTest::newRow("refused scene number, Escape")
+        << 1 << int(SceneTimeModel::SceneNumberColumn) << "70" << 0 << int(Qt::Key_Escape) << stored << "2";
+}
+
+// Escape in a cell gives its edit up, as in any table: the cell and the plan are as they
+// were when the cell was opened, though the edit had reached the plan as it was typed.
+// Return, Tab and a click elsewhere keep it.
+void tst_SceneTimePage::escapeGivesUpACellsEditTheOtherWaysOutKeepIt()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(int, steps);
+    QFETCH(int, leave);
+    QFETCH(QList<TimeInfo>, plan);
+    QFETCH(QString, shown);
+    QWidget window;
+    auto *page = new OneKeyWidget(&window);
+    auto *elsewhere = new QPushButton(&window);
+    QList<TimeInfo> stored{period("00:00", "07:59", 70, "A"), period("08:00", "23:59", 2, "B")};
+    page->importParameter(&stored);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    OneKeyTableWidget *table = page->table();
+    auto *editor = cellEditor<QWidget>(table, row, column);
+    QVERIFY(editor);
+    editor->setFocus();
+    if (!typed.isEmpty()) {
+        if (auto *text = qobject_cast<QLineEdit *>(editor))
+            text->selectAll();
+        else
+            qobject_cast<QAbstractSpinBox *>(editor)->selectAll();
+        QTest::keyClicks(editor, typed);
+    }
+    for (int step = 0; step < qAbs(steps); ++step)
+        QTest::keyClick(editor, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
+
+    if (leave == 0)
+        elsewhere->setFocus();
+    else
+        QTest::keyClick(editor, Qt::Key(leave));
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const QModelIndex cell = table->model()->index(row, column);
+    QVERIFY(!table->indexWidget(cell));
+    QCOMPARE(page->getPara(), plan);
+    QCOMPARE(cell.data().toString(), shown);
+    QVERIFY(cell.data(SceneTimeModel::TypedTextRole).toString().isEmpty());
+    // The diagram follows the plan as it now is.
+    OneKeyWidget planned;
+    planned.importParameter(&plan);
+    QCOMPARE(barPositions(*page), barPositions(planned));
 }
 
 void tst_SceneTimePage::splitAndCombineInTheDiagramRebuildTheTable()

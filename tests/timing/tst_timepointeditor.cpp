@@ -51,6 +51,8 @@ private slots:
     void okEmitsTheRowsInTheirShownOrder();
     void okWithoutNodesEmitsAnEmptyList();
     void cancelEmitsNothing();
+    void escapeLeavesAsCancelDoes_data();
+    void escapeLeavesAsCancelDoes();
 
 private:
     void open(const QList<TimeswitchDataNode> &nodes);
@@ -332,6 +334,44 @@ void tst_TimePointEditor::cancelEmitsNothing()
     press("pushButton_cancel");
     QVERIFY(!m_emitted);
     QVERIFY(!m_editor->isVisible());
+}
+
+void tst_TimePointEditor::escapeLeavesAsCancelDoes_data()
+{
+    QTest::addColumn<QString>("focus"); // object name of the widget the key goes to; empty: the window
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("on the window") << QString() << int(Qt::NoModifier) << true;
+    QTest::newRow("in the name") << "lineEdit_name" << int(Qt::NoModifier) << true;
+    QTest::newRow("in the address") << "lineEdit_addr" << int(Qt::NoModifier) << true;
+    QTest::newRow("on the length") << "comboBox_length" << int(Qt::NoModifier) << true;
+    QTest::newRow("in the value") << "spinBox_value" << int(Qt::NoModifier) << true;
+    QTest::newRow("in the interval") << "doubleSpinBox_time" << int(Qt::NoModifier) << true;
+    QTest::newRow("in the list") << "listWidget_node" << int(Qt::NoModifier) << true;
+    QTest::newRow("on OK") << "pushButton_ok" << int(Qt::NoModifier) << true;
+    QTest::newRow("with Shift") << "lineEdit_name" << int(Qt::ShiftModifier) << false;
+}
+
+// Escape leaves the telegrams of a time as Cancel does, wherever the focus is: nothing
+// typed or added is handed back, and nothing is asked.
+void tst_TimePointEditor::escapeLeavesAsCancelDoes()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, modifiers);
+    QFETCH(bool, closes);
+    open({node("a", "1/2/3")});
+    press("pushButton_add");
+    select(0);
+    child<QLineEdit>("lineEdit_name")->setText(QStringLiteral("typed"));
+
+    QWidget *target = focus.isEmpty() ? m_editor.data() : m_editor->findChild<QWidget *>(focus);
+    QVERIFY(target);
+    QTest::keyClick(target, Qt::Key_Escape, Qt::KeyboardModifiers(modifiers));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(m_editor.isNull(), closes);
+    QVERIFY(!m_emitted);
+    QVERIFY2(m_messages->shown.isEmpty(), qPrintable(m_messages->lastText()));
 }
 
 QTEST_MAIN(tst_TimePointEditor)

@@ -594,23 +594,73 @@ void tst_TimeswitchEditor::okNamesTheTimesItWouldNotSave_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("tab");
     QTest::addColumn<QList<TimeswitchEntry_S>>("entries");
+    QTest::addColumn<QStringList>("added");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QList<TimeswitchEntry_S>>("saved");
 
+    const QStringList eight{QStringLiteral("08:00")};
     QTest::newRow("day mode, added time")
-        << 1 << 0 << QList<TimeswitchEntry_S>{entry(7, "06:00", "every")}
-        << "These times have no telegram and are not saved: 08:00.\n\nSave the other times?"
+        << 1 << 0 << QList<TimeswitchEntry_S>{entry(7, "06:00", "every")} << eight
+        << "This time has no telegram and is not saved: 08:00.\n\nSave the other times?"
         << QList<TimeswitchEntry_S>{entry(7, "06:00", "every")};
     QTest::newRow("week mode, added time named by its day")
-        << 0 << 2 << QList<TimeswitchEntry_S>{}
-        << "These times have no telegram and are not saved: TUE 08:00.\n\nSave the other times?"
+        << 0 << 2 << QList<TimeswitchEntry_S>{} << eight
+        << "This time has no telegram and is not saved: TUE 08:00.\n\nSave the other times?"
         << QList<TimeswitchEntry_S>{};
+    QTest::newRow("week mode, two added times")
+        << 0 << 2 << QList<TimeswitchEntry_S>{entry(2, "06:00", "early")} << QStringList{"08:00", "21:30"}
+        << "These times have no telegram and are not saved: TUE 08:00, TUE 21:30.\n\nSave the other times?"
+        << QList<TimeswitchEntry_S>{entry(2, "06:00", "early")};
     // A record from elsewhere that held both plans loses the other one only on a Save.
     QTest::newRow("both plans stored")
-        << 0 << 1 << QList<TimeswitchEntry_S>{entry(7, "06:00", "every"), entry(7, "07:00", "every")}
-        << "These times have no telegram and are not saved: MON 08:00.\n"
+        << 0 << 1 << QList<TimeswitchEntry_S>{entry(7, "06:00", "every"), entry(7, "07:00", "every")} << eight
+        << "This time has no telegram and is not saved: MON 08:00.\n"
            "The 2 times of the day plan are not kept in week mode.\n\nSave the other times?"
         << QList<TimeswitchEntry_S>{};
+    // A time whose every telegram lacks an address goes with them, as the panel keeps a time
+    // only as what it sends: named beside its telegrams.
+    const TimeswitchEntry_S kept = entry(1, "06:00", "Kept");
+    QTest::newRow("one time, its one telegram")
+        << 0 << 1 << QList{entry(1, "07:15", "Light", ""), kept} << QStringList{}
+        << "This telegram has no group address (\"addr.\" is empty), so the panel cannot send it, and it is not "
+           "saved: MON 07:15 \"Light\".\n"
+           "This time then has no telegram left and is not saved either: MON 07:15.\n"
+           "To send it, go back, choose its time and type its address under \"alter\".\n\nSave without it?"
+        << QList{kept};
+    QTest::newRow("one time, both its telegrams")
+        << 0 << 1 << QList{entry(1, "07:15", "Light", ""), entry(1, "07:15", "Blind", ""), kept} << QStringList{}
+        << "These telegrams have no group address (\"addr.\" is empty), so the panel cannot send them, and are "
+           "not saved: MON 07:15 \"Light\", MON 07:15 \"Blind\".\n"
+           "This time then has no telegram left and is not saved either: MON 07:15.\n"
+           "To send them, go back, choose their time and type their addresses under \"alter\".\n\n"
+           "Save without them?"
+        << QList{kept};
+    QTest::newRow("two times")
+        << 0 << 1 << QList{entry(1, "07:15", "Light", ""), entry(2, "08:00", "Blind", ""), kept} << QStringList{}
+        << "These telegrams have no group address (\"addr.\" is empty), so the panel cannot send them, and are "
+           "not saved: MON 07:15 \"Light\", TUE 08:00 \"Blind\".\n"
+           "These times then have no telegram left and are not saved either: MON 07:15, TUE 08:00.\n"
+           "To send them, go back, choose their time and type their addresses under \"alter\".\n\n"
+           "Save without them?"
+        << QList{kept};
+    // Only the time left with no telegram goes; the other keeps the one it can send.
+    QTest::newRow("one of two times")
+        << 0 << 1
+        << QList{entry(1, "07:15", "Light", ""), entry(1, "07:15", "Blind", "2/0/7"), entry(2, "08:00", "Fan", "")}
+        << QStringList{}
+        << "These telegrams have no group address (\"addr.\" is empty), so the panel cannot send them, and are "
+           "not saved: MON 07:15 \"Light\", TUE 08:00 \"Fan\".\n"
+           "This time then has no telegram left and is not saved either: TUE 08:00.\n"
+           "To send them, go back, choose their time and type their addresses under \"alter\".\n\n"
+           "Save without them?"
+        << QList{entry(1, "07:15", "Blind", "2/0/7")};
+    QTest::newRow("day mode")
+        << 1 << 0 << QList{entry(7, "07:15", "Light", ""), entry(7, "06:00", "Kept")} << QStringList{}
+        << "This telegram has no group address (\"addr.\" is empty), so the panel cannot send it, and it is not "
+           "saved: 07:15 \"Light\".\n"
+           "This time then has no telegram left and is not saved either: 07:15.\n"
+           "To send it, go back, choose its time and type its address under \"alter\".\n\nSave without it?"
+        << QList{entry(7, "06:00", "Kept")};
 }
 
 void tst_TimeswitchEditor::okNamesTheTimesItWouldNotSave()
@@ -618,6 +668,7 @@ void tst_TimeswitchEditor::okNamesTheTimesItWouldNotSave()
     QFETCH(int, mode);
     QFETCH(int, tab);
     QFETCH(QList<TimeswitchEntry_S>, entries);
+    QFETCH(QStringList, added);
     QFETCH(QString, question);
     QFETCH(QList<TimeswitchEntry_S>, saved);
     Testing::ScriptedMessages messages;
@@ -626,8 +677,10 @@ void tst_TimeswitchEditor::okNamesTheTimesItWouldNotSave()
     editor.importData(record(mode, entries));
     editor.show();
     child<QTabWidget>(&editor, "tabWidget_week_mode")->setCurrentIndex(tab);
-    child<QTimeEdit>(&editor, "timeEdit")->setTime(at("08:00"));
-    child<QPushButton>(&editor, "pushButton_add")->click();
+    for (const QString &time : added) {
+        child<QTimeEdit>(&editor, "timeEdit")->setTime(QTime::fromString(time, QStringLiteral("hh:mm")));
+        child<QPushButton>(&editor, "pushButton_add")->click();
+    }
 
     QSignalSpy emitted(&editor, &TimeSwitchWidget::eSaveData);
     // Go back: the editor stays open with every time.
@@ -723,10 +776,10 @@ void tst_TimeswitchEditor::okNamesTheTelegramsWithoutAnAddress()
     const Platform::Question &question = messages.questions.first();
     QCOMPARE(question.title, QStringLiteral("Time switch"));
     QCOMPARE(question.text,
-             QStringLiteral("These telegrams have no group address (\"addr.\" is empty), so the panel "
-                            "cannot send them, and are not saved: %1.\n"
-                            "To send them, go back, choose their time and type their addresses under "
-                            "\"alter\".\n\nSave without them?")
+             QStringLiteral("This telegram has no group address (\"addr.\" is empty), so the panel "
+                            "cannot send it, and it is not saved: %1.\n"
+                            "To send it, go back, choose its time and type its address under "
+                            "\"alter\".\n\nSave without it?")
                  .arg(named));
     QCOMPARE(question.buttonTexts, (QStringList{QStringLiteral("Save"), QStringLiteral("Go back")}));
     QVERIFY(question.warningIcon);
@@ -758,11 +811,12 @@ void tst_TimeswitchEditor::okNamesEmptyTimesAndTelegramsWithoutAnAddressTogether
     const DataTimeswitchStru result = okResult(editor);
     QCOMPARE(messages.questions.size(), 1);
     QCOMPARE(messages.questions.first().text,
-             QStringLiteral("These times have no telegram and are not saved: MON 08:00.\n"
-                            "These telegrams have no group address (\"addr.\" is empty), so the panel cannot send "
-                            "them, and are not saved: MON 07:15 \"Stored\".\n"
-                            "To send them, go back, choose their time and type their addresses under \"alter\".\n\n"
-                            "Save without them?"));
+             QStringLiteral("This time has no telegram and is not saved: MON 08:00.\n"
+                            "This telegram has no group address (\"addr.\" is empty), so the panel cannot send "
+                            "it, and it is not saved: MON 07:15 \"Stored\".\n"
+                            "This time then has no telegram left and is not saved either: MON 07:15.\n"
+                            "To send it, go back, choose its time and type its address under \"alter\".\n\n"
+                            "Save without it?"));
     QCOMPARE(result.entry_list, QList<TimeswitchEntry_S>{entry(2, "06:00", "Kept")});
 }
 
