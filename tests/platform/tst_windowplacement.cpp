@@ -39,6 +39,14 @@ QString pathTitleWiderThan(int width)
     return title + QLatin1Char(']');
 }
 
+// The dialog's layout with one short line, narrower than any title here.
+QVBoxLayout *shortLayout(QDialog &dialog)
+{
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("OK")));
+    return layout;
+}
+
 QString spanText(const QRect &frame, const QRect &screen)
 {
     return QStringLiteral("window %1..%2, screen %3..%4")
@@ -123,8 +131,7 @@ void tst_WindowPlacement::wideWindowNarrowsToWhatItsTitleNeeds()
     QFETCH(QString, title);
     QFETCH(bool, titledWhileWide);
     QDialog dialog;
-    auto *layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(QStringLiteral("OK")));
+    QVBoxLayout *layout = shortLayout(dialog);
     if (!titledWhileWide)
         dialog.setWindowTitle(title);
     dialog.resize(1600, 200);
@@ -177,8 +184,7 @@ void tst_WindowPlacement::shorterTitleGivesBackWhatALongerOneTook()
     const int between = (shortNeed + longNeed) / 2;
 
     QDialog dialog;
-    auto *layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(QStringLiteral("OK")));
+    QVBoxLayout *layout = shortLayout(dialog);
     auto *wide = new QLabel(QStringLiteral("A line"));
     wide->setMinimumWidth(between);
     wide->hide();
@@ -244,8 +250,7 @@ void tst_WindowPlacement::grownWindowStaysOnItsScreen()
     QVERIFY2(widerThanTheScreen || need < screen.width() - 100, qPrintable(QString::number(need)));
 
     QDialog dialog;
-    auto *layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(QStringLiteral("OK")));
+    QVBoxLayout *layout = shortLayout(dialog);
     if (fixedLayout)
         layout->setSizeConstraint(QLayout::SetFixedSize);
     if (!titledWhileShown)
@@ -280,8 +285,7 @@ void tst_WindowPlacement::windowMovedToAnotherScreenKeepsToThatScreensWidth()
     QVERIFY2(need < monitor.width() - 100, qPrintable(QString::number(need)));
 
     QDialog dialog;
-    auto *layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(QStringLiteral("OK")));
+    shortLayout(dialog);
     dialog.setWindowTitle(title);
     dialog.move(laptop.topLeft());
     dialog.show();
