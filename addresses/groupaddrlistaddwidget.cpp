@@ -9,7 +9,6 @@
 #include "model/busformat.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
-#include "platform/windowplacement.h"
 
 #include <QKeyEvent>
 
@@ -35,7 +34,7 @@ GroupAddrListAddWidget::GroupAddrListAddWidget(QWidget *parent, const Panel_S &p
     case BusFormat::Family::Knx:
         TextField::attach(ui->lineEdit_addr, TextField::KnxGroupAddress, TextField::Required);
         ui->label->setText(tr("group addr"));
-        setTitle(tr("Add group address"));
+        setWindowTitle(tr("Add group address"));
         break;
     case BusFormat::Family::Rs485:
         TextField::attach(ui->lineEdit_addr, TextField::Rs485DeviceAddress, TextField::Required);
@@ -43,7 +42,7 @@ GroupAddrListAddWidget::GroupAddrListAddWidget(QWidget *parent, const Panel_S &p
         ui->comboBox_length->hide();
         ui->label->setText(tr("addr"));
         // An RS485 panel has device addresses; a group address is a KNX word.
-        setTitle(tr("Add device address"));
+        setWindowTitle(tr("Add device address"));
         break;
     }
 }
@@ -67,7 +66,7 @@ void GroupAddrListAddWidget::setListedCheck(std::function<bool(const QString &ad
 void GroupAddrListAddWidget::setEditText(const QString &row)
 {
     qCDebug(lcAddresses) << "edit addr" << row;
-    setTitle(BusFormat::isKnx(m_panel.panel_type) ? tr("Edit group address") : tr("Edit device address"));
+    setWindowTitle(BusFormat::isKnx(m_panel.panel_type) ? tr("Edit group address") : tr("Edit device address"));
     const QStringList pieces = row.split(Separator);
     if (BusFormat::isRs485(m_panel.panel_type)) {
         if (pieces.size() < 2)
@@ -88,12 +87,6 @@ void GroupAddrListAddWidget::setEditText(const QString &row)
         ui->comboBox_length->setCurrentIndex(index);
         ui->lineEdit_name->setText(pieces.at(2));
     }
-}
-
-void GroupAddrListAddWidget::setTitle(const QString &title)
-{
-    setWindowTitle(title);
-    setMinimumWidth(qMax(layout()->minimumSize().width(), Platform::titleBarWidth(this)));
 }
 
 bool GroupAddrListAddWidget::checkName(const QString &name)

@@ -45,8 +45,6 @@ private slots:
 private:
     bool checkName(const QString &name);
     bool checkNotListed(const QString &addr);
-    // The title, the window wide enough for its title bar to show it whole ("Add … dress").
-    void setTitle(const QString &title);
 
     Ui::GroupAddrListAddWidget *ui;
     Panel_S m_panel;

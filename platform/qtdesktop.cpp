@@ -27,12 +27,13 @@ void fitTitle(QMessageBox &box)
 {
     // The box takes the width its text needs and its title only as the program's font
     // measures it: a short text under a long title had its title cut by the window manager.
-    // A row of no height as wide as the title bar needs holds it open.
+    // A row of no height as wide as the title bar needs holds it open; the row stays, so it
+    // takes no more than the screen has room for.
     auto *grid = qobject_cast<QGridLayout *>(box.layout());
     if (!grid)
         return;
     const QMargins margins = grid->contentsMargins();
-    const int width = titleBarWidth(&box) - margins.left() - margins.right();
+    const int width = titleWidthOnScreen(&box) - margins.left() - margins.right();
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                   grid->columnCount());
 }

@@ -9,7 +9,7 @@ class QMessageBox;
 namespace Platform {
 
 // Makes a message box about to be shown wide enough for the window manager to show its
-// title whole (titleBarWidth()), also when its text is short.
+// title whole where its screen has room (titleWidthOnScreen()), also when its text is short.
 void fitTitle(QMessageBox &box);
 
 class QtMessages : public Messages

@@ -175,24 +175,62 @@ bool hasTitleBar(const QWidget *window)
         && !window->windowFlags().testFlag(Qt::FramelessWindowHint);
 }
 
-// Makes the window at least needed wide; how much wider it became.
-int growTo(QWidget *window, int needed)
+// The screen the window stands on, by its centre: one about to be shown may still name the
+// screen Qt made it on before its size and place were known.
+const QScreen *screenOf(const QWidget *window)
 {
-    const int width = window->width();
-    if (window->minimumWidth() < needed) {
-        // A fixed size (a layout that fixes it, or the window itself) is fixed at the new width.
-        if (window->maximumWidth() == window->minimumWidth())
-            window->setMaximumWidth(needed);
-        window->setMinimumWidth(needed);
+    const QScreen *under = QGuiApplication::screenAt(window->frameGeometry().center());
+    return under ? under : window->screen();
+}
+
+// The width the window and its frame may take on its screen. The frame is known once the
+// window was shown; before, it counts as none.
+int roomOnScreen(const QWidget *window)
+{
+    const QScreen *screen = screenOf(window);
+    if (!screen)
+        return QWIDGETSIZE_MAX;
+    return screen->availableGeometry().width() - (window->frameGeometry().width() - window->width());
+}
+
+// The least width the window's layout sets on it when it activates: its size hint where it
+// fixes the size, its least size where it holds one.
+int layoutLeastWidth(const QWidget *window)
+{
+    const QLayout *layout = window->layout();
+    if (!layout || !layout->isEnabled())
+        return 0;
+    switch (layout->sizeConstraint()) {
+    case QLayout::SetFixedSize: return layout->totalSizeHint().width();
+    case QLayout::SetNoConstraint:
+    case QLayout::SetMaximumSize: return 0;
+    default: return layout->totalMinimumSize().width();
     }
-    if (window->width() < needed)
-        window->resize(needed, window->height());
-    return window->width() - width;
+}
+
+// Moves a window grown for its title back onto the screen it stood on where it stands out of
+// it now, as little as it can.
+void keepOnScreen(QWidget *window, const QScreen *screen)
+{
+    if (!screen)
+        return;
+    const QRect desk = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const int x = placed(frame.x() + frame.width() / 2, frame.width(), desk.x(), desk.width());
+    if (x != frame.x())
+        window->move(x, window->y());
 }
 
 // Watches one window: its layout gives it a new size (after the layout has, as event filters
 // of a window run after its layout), the installer or a program makes it narrower, which may
-// take it below the bound its title was spared measuring at, or its title changes.
+// take it below the bound its title was spared measuring at, it moves to another screen, or
+// its title changes.
+//
+// The least width a title needs is the window's only as long as that title is: a shorter
+// title gives back what a longer one took, down to what the window's layout or its own code
+// holds it to. Qt keeps no record of who set a least width, so the watch keeps its own: a
+// width it did not give itself came from the window's code, or from its layout, which it
+// asks again each time, as a least width once set stops the layout from setting its own.
 class TitleWatch : public QObject
 {
 public:
@@ -205,27 +243,85 @@ public:
         window->installEventFilter(this);
     }
 
+    static TitleWatch *of(QWidget *window)
+    {
+        auto *watch = window->findChild<TitleWatch *>(Name, Qt::FindDirectChildrenOnly);
+        return watch ? watch : new TitleWatch(window);
+    }
+
+    // Gives the window the least width its title needs, at most what its screen has room
+    // for, beside what its layout and its code hold it to; a window of a fixed width is fixed
+    // at that width. Returns how much wider it became.
     int makeRoom()
     {
         auto *window = static_cast<QWidget *>(parent());
-        if (!hasTitleBar(window))
+        // Setting a width resizes the window, which calls here again before it is done.
+        if (m_fitting || !hasTitleBar(window))
             return 0;
-        // Measured once a title and font, not at every layout.
-        return growTo(window, m_room.widthFor(window));
+        const int width = window->width();
+        m_fitting = true;
+        fit(window);
+        // A fixed window given back what a long title took may now be narrower than the width
+        // its title was spared measuring at.
+        if (window->width() < width)
+            fit(window);
+        m_fitting = false;
+        return window->width() - width;
     }
 
 protected:
+    // Qt tells a widget that its window is on another screen by ScreenChangeInternal.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == parent()
             && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize
-                || event->type() == QEvent::WindowTitleChange))
-            makeRoom();
+                || event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::WindowTitleChange)) {
+            auto *window = static_cast<QWidget *>(watched);
+            // A window grown to the right stays on its screen; one not shown yet is placed
+            // when it shows.
+            const QScreen *screen = screenOf(window);
+            if (makeRoom() > 0 && window->isVisible())
+                keepOnScreen(window, screen);
+        }
         return false;
     }
 
 private:
+    void fit(QWidget *window)
+    {
+        const int least = window->minimumWidth();
+        const int most = window->maximumWidth();
+        const int layoutLeast = layoutLeastWidth(window);
+        // A least width as wide as the layout's is the layout's, which is asked anew below.
+        if (least != m_givenLeast)
+            m_ownLeast = least == layoutLeast ? 0 : least;
+        if (most != m_givenMost)
+            m_ownMost = most;
+        const int others = qMax(m_ownLeast, layoutLeast);
+        // Measured once a title and font, not at every layout. A title the screen has no room
+        // for is shortened by the window manager: the window keeps to the screen.
+        m_givenLeast = qMax(others, qMin(m_room.widthFor(window), roomOnScreen(window)));
+        m_givenMost = m_ownMost <= others ? m_givenLeast : qMax(m_ownMost, m_givenLeast);
+        // The least width never exceeds the greatest on the way. A width set, even to the
+        // same value, keeps the layout from setting its own: only a change is set.
+        if (m_givenMost > most)
+            window->setMaximumWidth(m_givenMost);
+        if (m_givenLeast != least)
+            window->setMinimumWidth(m_givenLeast);
+        if (m_givenMost < most)
+            window->setMaximumWidth(m_givenMost);
+        if (window->width() < m_givenLeast)
+            window->resize(m_givenLeast, window->height());
+    }
+
     TitleRoom m_room;
+    // The least and greatest width the watch gave the window last, -1 before it gave any.
+    int m_givenLeast = -1;
+    int m_givenMost = -1;
+    // The least and greatest width the window's code gave it.
+    int m_ownLeast = 0;
+    int m_ownMost = QWIDGETSIZE_MAX;
+    bool m_fitting = false;
 };
 
 // Finds every window as it is first shown, whoever opens it and however.
@@ -237,14 +333,17 @@ protected:
         if (event->type() != QEvent::Show || !watched->isWidgetType())
             return false;
         auto *window = static_cast<QWidget *>(watched);
-        if (!hasTitleBar(window) || window->findChild<QObject *>(TitleWatch::Name, Qt::FindDirectChildrenOnly))
+        if (!hasTitleBar(window))
             return false;
-        const int grown = (new TitleWatch(window))->makeRoom();
-        // A window placed already grows on both sides, so it stays where it was put. One not
-        // placed is placed after this, by its dialog over its parent or by the window
-        // manager, at its new width.
-        if (grown > 0 && window->testAttribute(Qt::WA_Moved))
+        const QScreen *screen = screenOf(window);
+        const int grown = TitleWatch::of(window)->makeRoom();
+        // A window placed already grows on both sides, so it stays where it was put, as far
+        // as its screen lets it. One not placed is placed after this, by its dialog over its
+        // parent or by the window manager, at its new width.
+        if (grown > 0 && window->testAttribute(Qt::WA_Moved)) {
             window->move(window->x() - grown / 2, window->y());
+            keepOnScreen(window, screen);
+        }
         return false;
     }
 };
@@ -255,8 +354,7 @@ int makeRoomForTitle(QWidget *window)
 {
     if (!window || !hasTitleBar(window))
         return 0;
-    TitleRoom room;
-    return growTo(window, room.widthFor(window));
+    return TitleWatch::of(window)->makeRoom();
 }
 
 void keepTitlesWhole()
@@ -295,6 +393,11 @@ void centreOverOwner(QWidget *window, const QWidget *owner)
     const QSize size = window->size() + frame;
     window->move(placed(centre.x(), size.width(), desk.x(), desk.width()),
                  placed(centre.y(), size.height(), desk.y(), desk.height()));
+}
+
+int titleWidthOnScreen(const QWidget *window)
+{
+    return qMin(titleBarWidth(window), roomOnScreen(window));
 }
 
 int titleBarWidth(const QWidget *window)

@@ -909,8 +909,8 @@ void tst_MainWindow::windowWithALongPathNarrowsToWhatItsTitleNeeds_data()
 // The project's path stands in the window's title. A window wider than the most any font can
 // need for that title is spared measuring it, but that bound, about 18 px a character, is
 // no width to keep: a window once wider than it must still take the model's size at New
-// Project and narrow to what its title needs in the widest font, never to the bound, or a
-// long path holds it wider than a small screen.
+// Project and narrow to what its title needs in the widest font (as far as the screen has
+// room for it), never to the bound, or a long path holds it wider than a small screen.
 void tst_MainWindow::windowWithALongPathNarrowsToWhatItsTitleNeeds()
 {
     QFETCH(int, language);
@@ -935,7 +935,7 @@ void tst_MainWindow::windowWithALongPathNarrowsToWhatItsTitleNeeds()
         QCoreApplication::processEvents();
         QVERIFY2(window.windowTitle().contains(life->path), qPrintable(window.windowTitle()));
         QCOMPARE(window.width(),
-                 qMax(PanelParameter::instance()->mainWindowSize().width(), Platform::titleBarWidth(&window)));
+                 qMax(PanelParameter::instance()->mainWindowSize().width(), Platform::titleWidthOnScreen(&window)));
 
         // Made wide again, the title grows by the unsaved mark; then the window is narrowed.
         window.resize(wide, window.height());
@@ -945,7 +945,7 @@ void tst_MainWindow::windowWithALongPathNarrowsToWhatItsTitleNeeds()
         QCOMPARE(window.width(), wide);
         window.resize(100, window.height());
         QCoreApplication::processEvents();
-        QCOMPARE(window.width(), qMax(window.minimumSizeHint().width(), Platform::titleBarWidth(&window)));
+        QCOMPARE(window.width(), qMax(window.minimumSizeHint().width(), Platform::titleWidthOnScreen(&window)));
     }
     languageCode = 0;
 }
