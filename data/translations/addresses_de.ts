@@ -477,7 +477,7 @@
     <name>GroupAddrListAddWidget</name>
     <message>
         <location filename="../../addresses/forms/groupaddrlistaddwidget.ui" line="+14"/>
-        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+38"/>
+        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+37"/>
         <source>Add group address</source>
         <translation>Gruppenadresse hinzufügen</translation>
     </message>
@@ -532,7 +532,7 @@
         <translation>Geräteadresse bearbeiten</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+28"/>
         <source>The name cannot contain &quot;;&quot;.</source>
         <translation>Der Name darf kein „;“ enthalten.</translation>
     </message>

@@ -477,7 +477,7 @@
     <name>GroupAddrListAddWidget</name>
     <message>
         <location filename="../../addresses/forms/groupaddrlistaddwidget.ui" line="+14"/>
-        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+38"/>
+        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+37"/>
         <source>Add group address</source>
         <translation>添加组地址</translation>
     </message>
@@ -532,7 +532,7 @@
         <translation>编辑设备地址</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+28"/>
         <source>The name cannot contain &quot;;&quot;.</source>
         <translation>名称不能包含“;”。</translation>
     </message>

@@ -45,7 +45,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+255"/>
+        <location filename="../../app/mainwindow.cpp" line="+259"/>
         <source>Chinese</source>
         <translation>Chinesisch</translation>
     </message>
@@ -65,7 +65,7 @@
         <translation>   Layout:</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-271"/>
         <source>&amp;Control window</source>
         <translation>&amp;Steuerelementfenster</translation>
     </message>
@@ -180,7 +180,7 @@
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Save &amp;As</source>
         <translation>Speichern &amp;unter</translation>
     </message>

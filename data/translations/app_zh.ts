@@ -45,7 +45,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+255"/>
+        <location filename="../../app/mainwindow.cpp" line="+259"/>
         <source>Chinese</source>
         <translation>中文</translation>
     </message>
@@ -65,7 +65,7 @@
         <translation>   布局:</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-271"/>
         <source>&amp;Control window</source>
         <translation>控件窗口(&amp;C)</translation>
     </message>
@@ -180,7 +180,7 @@
         <translation>保存(&amp;S)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Save &amp;As</source>
         <translation>另存为(&amp;A)</translation>
     </message>

@@ -321,7 +321,7 @@
         <translation>(keine)</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+140"/>
         <source>Once in place, these copies did not read back as the ones you chose (cut short, or unreadable), and went back to the names they waited under: %1.</source>
         <translation>An ihrem Platz lasen sich diese Kopien nicht als die gewählten zurück (gekürzt oder unlesbar) und kamen zurück unter die Namen, unter denen sie gewartet hatten: %1.</translation>
     </message>
@@ -371,18 +371,18 @@
         <translation>Das Protokoll %1 bleibt, bis das Laufwerk wieder beschreibbar ist: %2: %3.</translation>
     </message>
     <message>
-        <location line="-407"/>
+        <location line="-408"/>
         <source>The folder on the drive is a copy of the project on this computer: remove %1 from the drive, once you have kept what you need of it, and copy again.</source>
         <translation>Der Ordner auf dem Laufwerk ist eine Kopie des Projekts auf diesem Computer: Entfernen Sie %1 vom Laufwerk, sobald Sie behalten haben, was Sie davon brauchen, und kopieren Sie erneut.</translation>
     </message>
     <message>
         <location line="-386"/>
-        <location line="+629"/>
+        <location line="+631"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>Ein Abbruch auf einer Karte oder einem Stick kann Dateien aus dem Verzeichnis verschwinden lassen: Prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die sie zurückbringen kann, und öffnen Sie das Projekt erneut. Andernfalls öffnen Sie eine Kopie des Projekts.</translation>
     </message>
     <message>
-        <location line="-606"/>
+        <location line="-608"/>
         <source>A save of the project in %1 was cut off, and you chose the project before that save.</source>
         <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, und Sie haben das Projekt vor diesem Speichervorgang gewählt.</translation>
     </message>
@@ -517,7 +517,7 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>Das Einsetzen des von diesem Speichervorgang geschriebenen Projekts, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %1 gewählt hatten, wurde selbst abgebrochen, und die Kopie seiner Datenbank %2 ist verloren.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>These files have no copy of the project before that save, and the project is without them: %1.</source>
         <translation>Diese Dateien haben keine Kopie des Projekts vor diesem Speichervorgang, und das Projekt ist ohne sie: %1.</translation>
     </message>
@@ -567,7 +567,7 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>Die Kopien in %1 ergeben das von diesem Speichervorgang geschriebene Projekt nicht vollständig. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>These copies from before that save cannot be read whole: %1. Nothing was changed.</source>
         <translation>Diese Kopien von vor diesem Speichervorgang lassen sich nicht vollständig lesen: %1. Es wurde nichts geändert.</translation>
     </message>
@@ -577,7 +577,7 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>Diese von diesem Speichervorgang geschriebenen Kopien lassen sich nicht vollständig lesen: %1. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+132"/>
         <source>Putting the project before that save in place, as you chose after a save of the project in %1 was cut off, was itself cut off.</source>
         <translation>Das Einsetzen des Projekts vor diesem Speichervorgang, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %1 gewählt hatten, wurde selbst abgebrochen.</translation>
     </message>
@@ -587,7 +587,7 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>Das Einsetzen des von diesem Speichervorgang geschriebenen Projekts, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %1 gewählt hatten, wurde selbst abgebrochen.</translation>
     </message>
     <message>
-        <location line="-422"/>
+        <location line="-423"/>
         <source>The folder %1 cannot be listed: %2. The copies that save left in it cannot be known, so no file was removed, and the journal stays.</source>
         <translation>Der Ordner %1 lässt sich nicht auflisten: %2. Die Kopien, die dieser Speichervorgang darin hinterlassen hat, lassen sich nicht feststellen, daher wurde keine Datei entfernt, und das Journal bleibt.</translation>
     </message>
@@ -603,7 +603,7 @@ Dies sind die Kopien, die dieser Speichervorgang geschrieben hat:
 %2</translation>
     </message>
     <message>
-        <location line="+402"/>
+        <location line="+403"/>
         <source>%1 is the journal of an interrupted save, but none of the files it names waits to be put in place or back:
 %2
 Nothing was undone; the project was left as it is.</source>

@@ -320,7 +320,7 @@
         <translation>（无）</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+140"/>
         <source>Once in place, these copies did not read back as the ones you chose (cut short, or unreadable), and went back to the names they waited under: %1.</source>
         <translation>这些副本放到位后读回的内容与您选择的不符（被截短或无法读取），已放回它们原先等待时的名称下：%1。</translation>
     </message>
@@ -370,18 +370,18 @@
         <translation>在驱动器可写之前，日志 %1 将保留：%2：%3。</translation>
     </message>
     <message>
-        <location line="-407"/>
+        <location line="-408"/>
         <source>The folder on the drive is a copy of the project on this computer: remove %1 from the drive, once you have kept what you need of it, and copy again.</source>
         <translation>驱动器上的文件夹是本计算机上项目的副本：请在保留所需内容后从驱动器上删除 %1，然后重新复制。</translation>
     </message>
     <message>
         <location line="-386"/>
-        <location line="+629"/>
+        <location line="+631"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>存储卡或U盘上的中断可能使文件从其目录中隐藏：请用系统的磁盘检查检查该驱动器，它可能找回这些文件，然后重新打开项目。否则请打开该项目的副本。</translation>
     </message>
     <message>
-        <location line="-606"/>
+        <location line="-608"/>
         <source>A save of the project in %1 was cut off, and you chose the project before that save.</source>
         <translation>%1 中工程的一次保存被中断，您选择了该次保存之前的工程。</translation>
     </message>
@@ -516,7 +516,7 @@ Completing it failed: %2: %3.</source>
         <translation>%1 中工程的一次保存被中断后，您选择了该次保存写入的工程；将其放到位的过程本身也被中断，且其数据库 %2 的副本已丢失。</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>These files have no copy of the project before that save, and the project is without them: %1.</source>
         <translation>这些文件没有该次保存之前的工程的副本，工程中将没有它们：%1。</translation>
     </message>
@@ -566,7 +566,7 @@ Completing it failed: %2: %3.</source>
         <translation>%1 中的副本无法构成完整的该次保存写入的工程。未更改任何内容。</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>These copies from before that save cannot be read whole: %1. Nothing was changed.</source>
         <translation>该次保存之前的这些副本无法完整读取：%1。未更改任何内容。</translation>
     </message>
@@ -576,7 +576,7 @@ Completing it failed: %2: %3.</source>
         <translation>该次保存写入的这些副本无法完整读取：%1。未更改任何内容。</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+132"/>
         <source>Putting the project before that save in place, as you chose after a save of the project in %1 was cut off, was itself cut off.</source>
         <translation>%1 中工程的一次保存被中断后，您选择了该次保存之前的工程；将其放到位的过程本身也被中断。</translation>
     </message>
@@ -586,7 +586,7 @@ Completing it failed: %2: %3.</source>
         <translation>%1 中工程的一次保存被中断后，您选择了该次保存写入的工程；将其放到位的过程本身也被中断。</translation>
     </message>
     <message>
-        <location line="-422"/>
+        <location line="-423"/>
         <source>The folder %1 cannot be listed: %2. The copies that save left in it cannot be known, so no file was removed, and the journal stays.</source>
         <translation>无法列出文件夹 %1 的内容：%2。无法得知该次保存在其中留下的副本，因此未删除任何文件，日志保留。</translation>
     </message>
@@ -602,7 +602,7 @@ These are the copies that save wrote:
 %2</translation>
     </message>
     <message>
-        <location line="+402"/>
+        <location line="+403"/>
         <source>%1 is the journal of an interrupted save, but none of the files it names waits to be put in place or back:
 %2
 Nothing was undone; the project was left as it is.</source>

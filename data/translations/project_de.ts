@@ -193,12 +193,12 @@
         <location line="+6"/>
         <location line="+9"/>
         <location line="+33"/>
-        <location line="+60"/>
+        <location line="+57"/>
         <source>Save project</source>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-61"/>
         <source>(none)</source>
         <translation>(keine)</translation>
     </message>
@@ -226,7 +226,7 @@ Dieses Projekt wird an seiner Stelle gespeichert, und keines der beiden Projekte
         <translation>Es wurde nichts kopiert. Verschieben Sie es vom Laufwerk und kopieren Sie dann erneut.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+22"/>
         <source>The folder %1 on the drive holds another project, or an older copy of this one. Delete it and copy this project in its place?</source>
         <translation>Der Ordner %1 auf dem Laufwerk enthält ein anderes Projekt oder eine ältere Kopie dieses Projekts. Soll er gelöscht und dieses Projekt an seiner Stelle kopiert werden?</translation>
     </message>
@@ -287,7 +287,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
 %1</translation>
     </message>
     <message>
-        <location line="-516"/>
+        <location line="-539"/>
         <source>Which project do you want to keep? Its copies are put in the places of their files, and the other project&apos;s copies of those files are removed; every other copy is kept under a name of its own.</source>
         <translation>Welches Projekt möchten Sie behalten? Seine Kopien werden an die Plätze ihrer Dateien gesetzt, und die Kopien dieser Dateien aus dem anderen Projekt werden entfernt; jede andere Kopie wird unter einem eigenen Namen aufbewahrt.</translation>
     </message>
@@ -302,7 +302,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Möchten Sie das von diesem Speichervorgang geschriebene Projekt behalten? Seine Kopien werden an die Plätze ihrer Dateien gesetzt, und die Kopien dieser Dateien von vor diesem Speichervorgang werden entfernt; jede andere Kopie wird unter einem eigenen Namen aufbewahrt.</translation>
     </message>
     <message>
-        <location line="+505"/>
+        <location line="+528"/>
         <source>It has no %1.</source>
         <translation>Ihm fehlt %1.</translation>
     </message>
@@ -327,7 +327,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Telegramme exportieren</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-146"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 existiert und ist kein Ordner.</translation>
     </message>
@@ -435,7 +435,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Das Projekt konnte zum Speichern nicht zusammengestellt werden.</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+101"/>
+        <location filename="../../project/mydatabase.cpp" line="+98"/>
         <source>Save error</source>
         <translation>Fehler beim Speichern</translation>
     </message>

@@ -193,12 +193,12 @@
         <location line="+6"/>
         <location line="+9"/>
         <location line="+33"/>
-        <location line="+60"/>
+        <location line="+57"/>
         <source>Save project</source>
         <translation>保存工程</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-61"/>
         <source>(none)</source>
         <translation>（无）</translation>
     </message>
@@ -226,7 +226,7 @@ This project is saved in its place, and neither project of the folder can be kep
         <translation>未复制任何内容。请将它从驱动器上移走，然后重新复制。</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+22"/>
         <source>The folder %1 on the drive holds another project, or an older copy of this one. Delete it and copy this project in its place?</source>
         <translation>驱动器上的文件夹 %1 中有另一个工程，或此工程的旧副本。是否删除它并在该位置复制此工程？</translation>
     </message>
@@ -287,7 +287,7 @@ Nothing else on the drive was removed.</source>
 %1</translation>
     </message>
     <message>
-        <location line="-516"/>
+        <location line="-539"/>
         <source>Which project do you want to keep? Its copies are put in the places of their files, and the other project&apos;s copies of those files are removed; every other copy is kept under a name of its own.</source>
         <translation>您要保留哪个工程？它的副本将放到各自文件的位置，另一个工程中这些文件的副本将被删除；其他每个副本都将以各自的新名称保留。</translation>
     </message>
@@ -302,7 +302,7 @@ Nothing else on the drive was removed.</source>
         <translation>您要保留该次保存写入的工程吗？它的副本将放到各自文件的位置，这些文件在该次保存之前的副本将被删除；其他每个副本都将以各自的新名称保留。</translation>
     </message>
     <message>
-        <location line="+505"/>
+        <location line="+528"/>
         <source>It has no %1.</source>
         <translation>其中没有 %1。</translation>
     </message>
@@ -327,7 +327,7 @@ Nothing else on the drive was removed.</source>
         <translation>导出报文</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-146"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 已存在且不是文件夹。</translation>
     </message>
@@ -435,7 +435,7 @@ Nothing else on the drive was removed.</source>
         <translation>无法收集工程数据以进行保存。</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+101"/>
+        <location filename="../../project/mydatabase.cpp" line="+98"/>
         <source>Save error</source>
         <translation>保存错误</translation>
     </message>

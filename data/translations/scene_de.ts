@@ -19,12 +19,12 @@
     <message>
         <location filename="../../scene/graphicsscene.cpp" line="+320"/>
         <location line="+8"/>
-        <location line="+317"/>
+        <location line="+321"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location line="-328"/>
+        <location line="-332"/>
         <source>This page already holds a control that fills the page.
 Please add another page for it.</source>
         <translation>Diese Seite enthält bereits ein Steuerelement, das die ganze Seite füllt.
@@ -65,7 +65,7 @@ Verwenden Sie es auf einem KNX-Panel.</translation>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>

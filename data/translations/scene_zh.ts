@@ -19,12 +19,12 @@
     <message>
         <location filename="../../scene/graphicsscene.cpp" line="+320"/>
         <location line="+8"/>
-        <location line="+317"/>
+        <location line="+321"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-328"/>
+        <location line="-332"/>
         <source>This page already holds a control that fills the page.
 Please add another page for it.</source>
         <translation>此页面已有一个占满整页的控件。
@@ -65,7 +65,7 @@ Use it on a KNX panel.</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Paste</source>
         <translation>粘贴</translation>
     </message>
