@@ -33,19 +33,22 @@
 // Where a journal cannot be read whole, its lines cannot be obeyed, and the user chooses
 // between the project before that save and the one it wrote (keep). Every copy is judged
 // once, in an inventory (CopyInventory), against the records the journal's whole lines still
-// keep, and by its name where none is left; what is offered and what is said of it follow
-// that inventory. The choice is written down as a journal of its own before any copy moves,
+// keep, and by a check of its kind (FileKind) where none is left; a copy nothing proves
+// belongs to no project and costs no other copy. What is offered and what is said of it
+// follow that inventory, and the caution of the first look travels in the choice's journal
+// to every later one. The choice is written down as a journal of its own before any copy moves,
 // with the record of every copy of the chosen project, and carried out as a completion of a
 // save is: by the same steps, and at every later open until it is done. A choice only puts
 // copies in place: a file with no copy of the chosen project keeps whatever it has, and the
-// project goes on without it; where that file is the database, the user is asked again, from
-// what the choice's records prove.
+// project goes on without it; a copy of such a file that the user is told stays is set aside
+// under a name of its own (KeptCopies), where no later sweep takes it. Where that file is the
+// database, the user is asked again, from what the choice's records prove.
 //
 // One step removes copies (removeNeedless): it first proves that every file at its name is a
 // whole copy of the project kept, and removes nothing where one is not. The settle and the
 // sweep both go through it, and neither removes more than it proved: the leftovers of a save
-// that never began its commit are its staged copies beside files at their names, and no
-// set-aside copy is ever one.
+// that never began its commit are its staged copies beside files at their names that pass
+// the check of their kind, and no set-aside copy is ever one.
 class SaveRecovery
 {
     // Its texts are the staging's.
