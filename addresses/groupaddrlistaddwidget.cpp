@@ -9,6 +9,7 @@
 #include "model/busformat.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
+#include "platform/windowkeys.h"
 
 #include <QKeyEvent>
 
@@ -24,6 +25,7 @@ GroupAddrListAddWidget::GroupAddrListAddWidget(QWidget *parent, const Panel_S &p
     , m_panel(panel)
 {
     ui->setupUi(this);
+    Platform::cancelOnEscape(this, ui->pushButton_cancel);
     // The list stores the untranslated length texts, which the selection dialogs read back.
     for (int code = 0; code < BusFormat::ButtonLengthCodeCount; ++code)
         ui->comboBox_length->addItem(AddrTarget::lengthName(code, BusFormat::ButtonLengthCodeCount),
@@ -136,12 +138,6 @@ void GroupAddrListAddWidget::on_pushButton_cancel_clicked()
 void GroupAddrListAddWidget::keyPressEvent(QKeyEvent *event)
 {
     qCDebug(lcAddresses) << event->key() << "GroupAddrListAddWidget keyPressEvent";
-    // A plain window, not a dialog, has no Escape of its own: here it cancels, as in every
-    // dialog of the program.
-    if (event->matches(QKeySequence::Cancel)) {
-        ui->pushButton_cancel->click();
-        return;
-    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         on_pushButton_ok_clicked();
     QWidget::keyPressEvent(event);

@@ -4,11 +4,11 @@
 #include "model/languagecode.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
+#include "platform/windowkeys.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -17,6 +17,7 @@ ImportAddrLeader::ImportAddrLeader(QWidget *parent)
     , ui(new Ui::ImportAddrLeader)
 {
     ui->setupUi(this);
+    Platform::cancelOnEscape(this, ui->pushButton_cancel);
     setAttribute(Qt::WA_DeleteOnClose);
     const QByteArray preselected = AddressListFile::defaultEncoding(languageCode);
     for (const QByteArray &encoding : AddressListFile::encodings()) {
@@ -59,17 +60,6 @@ void ImportAddrLeader::on_pushButton_import_clicked()
 void ImportAddrLeader::on_pushButton_cancel_clicked()
 {
     close();
-}
-
-void ImportAddrLeader::keyPressEvent(QKeyEvent *event)
-{
-    // A plain window, not a dialog, has no Escape of its own: here it cancels, as in every
-    // dialog of the program.
-    if (event->matches(QKeySequence::Cancel)) {
-        ui->pushButton_cancel->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void ImportAddrLeader::importFile(AddressListFile::Format format, const QString &caption, const QString &filter)

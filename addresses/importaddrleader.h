@@ -37,9 +37,6 @@ public:
 signals:
     void eSetGroupAddrData(QList<GroupAddrData> list);
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private slots:
     void on_pushButton_import_esf_clicked();
     void on_pushButton_import_addr_clicked();

@@ -128,7 +128,7 @@ void CopyInventory::byName(const File &file, Copy *copy, Project project)
     }
 }
 
-void CopyInventory::judge(File *file, SaveJournal::Keeps keeps) const
+void CopyInventory::look(File *file)
 {
     for (Copy *copy : {&file->atName, &file->staged, &file->aside, &file->stagedJournal}) {
         copy->there = isPlainFile(copy->path);
@@ -137,6 +137,11 @@ void CopyInventory::judge(File *file, SaveJournal::Keeps keeps) const
         copy->proof = Proof::None;
         copy->undetermined = false;
     }
+}
+
+void CopyInventory::judge(File *file, SaveJournal::Keeps keeps) const
+{
+    look(file);
     if (!file->recorded) {
         // The names tell: the commit sets every old file aside before the first new one comes
         // in, so a file at its name beside its old copy only is the new one moved in, and
@@ -301,13 +306,10 @@ bool CopyInventory::list(const QString &projectDir, const QList<SaveJournal::Ent
     found.m_index.clear();
     for (qsizetype i = 0; i < found.m_files.size(); ++i) {
         found.m_index.insert(found.m_files.at(i).name, i);
-        if (judging) {
+        if (judging)
             found.judge(&found.m_files[i], keeps);
-        } else {
-            File &file = found.m_files[i];
-            for (Copy *copy : {&file.atName, &file.staged, &file.aside, &file.stagedJournal})
-                copy->there = isPlainFile(copy->path);
-        }
+        else
+            look(&found.m_files[i]);
     }
     if (judging)
         found.judgeLoneDatabase();

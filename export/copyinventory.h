@@ -63,8 +63,6 @@ public:
         bool provenOf(Project project) const { return of(project) && (proof == Proof::Record || proof == Proof::Kind); }
         // There, but a copy of neither project: cut short, unreadable, or none of these saves'.
         bool unknown() const { return there && !before && !written; }
-        // There, and proven a copy of neither project.
-        bool unproven() const { return there && !provenOf(Project::Before) && !provenOf(Project::Written); }
     };
 
     struct File
@@ -131,6 +129,8 @@ private:
                      const QStringList &names, bool judging, CopyInventory *inventory, QString *unlisted,
                      QString *reason);
     File &add(const QString &name);
+    // What stands under each name of file, none of it judged yet.
+    static void look(File *file);
     void judge(File *file, SaveJournal::Keeps keeps) const;
     // Marks copy one of project's by its name, as the check of its kind shows it.
     static void byName(const File &file, Copy *copy, Project project);

@@ -16,6 +16,8 @@ public:
 
     // names joined by separator, one a line unless said otherwise.
     static QString shown(const QStringList &names, const QString &separator = QStringLiteral("\n"));
+    // The same for paths, each with the system's own separators.
+    static QString shownPaths(const QStringList &paths, const QString &separator = QStringLiteral("\n"));
     // The same for a log line, on one line and in the program's own words: a journal from a
     // drive can name thousands of files.
     static QString logged(const QStringList &names);

@@ -103,14 +103,6 @@ QByteArray seal(const QByteArray &body)
     return SaveJournal::checksum(body).toHex();
 }
 
-// A name a journal may lead recovery to: one of the files a save writes, below the project
-// folder by a path of its own. A journal could have been written by anyone: a line naming a
-// journal, a copy's staging or set-aside name or any other file is no record of a save.
-bool isInsideName(const QString &name)
-{
-    return SaveJournal::isProjectFile(name);
-}
-
 // The names of every whole line of bytes that ends in one, whatever else the line holds.
 QStringList namesIn(const QByteArray &bytes)
 {
@@ -123,7 +115,7 @@ QStringList namesIn(const QByteArray &bytes)
         if (tab < 0)
             continue;
         const QString name = decodedName(line.mid(tab + 1));
-        if (isInsideName(name))
+        if (SaveJournal::isProjectFile(name))
             names << name;
     }
     return names;
@@ -147,7 +139,9 @@ bool parseEntry(const QByteArray &line, SaveJournal::Entry *entry)
         return false;
     }
     entry->name = decodedName(fields.last());
-    return isInsideName(entry->name);
+    // A journal could have been written by anyone: a line naming a journal, a copy's staging
+    // or set-aside name or any file no save writes is no record of a save.
+    return SaveJournal::isProjectFile(entry->name);
 }
 
 // The line that names the project a choice keeps, and whether the look it was made at found

@@ -47,18 +47,11 @@ QString relativeName(const QString &projectDir, const QString &path)
     return QDir(projectDir).relativeFilePath(path);
 }
 
-QStringList nativeNames(const QStringList &names)
+// One more paragraph of what the user is told, where there is one.
+void tellAlso(QString *told, const QString &more)
 {
-    QStringList shown;
-    for (const QString &name : names)
-        shown << native(name);
-    return shown;
-}
-
-// names as a message shows them: the first ten, then how many more.
-QString shownNames(const QStringList &names, const QString &separator = QStringLiteral("\n"))
-{
-    return NameList::shown(nativeNames(names), separator);
+    if (!more.isEmpty())
+        *told = told->isEmpty() ? more : *told + QLatin1Char('\n') + more;
 }
 
 } // namespace
@@ -190,6 +183,11 @@ bool SaveRecovery::removeNeedless(const QList<Needless> &files, QStringList *unp
     }
     if (!unproven->isEmpty())
         return false;
+    return removeProven(files, failed, reason);
+}
+
+bool SaveRecovery::removeProven(const QList<Needless> &files, QString *failed, QString *reason)
+{
     for (const Needless &file : files) {
         for (const QString &path : file.copies) {
             if (exists(path) && !Platform::saveFiles().remove(path, reason)) {
@@ -317,31 +315,41 @@ bool SaveRecovery::removeCopies(bool keepNew, QStringList *unproven, QString *fa
     QList<Needless> files;
     files.reserve(m_files.size());
     QStringList keepAside;
+    QSet<QString> keptOnce;
+    const auto keepAsideOnce = [&keepAside, &keptOnce](const QString &copy) {
+        if (isPlainFile(copy) && !keptOnce.contains(copy)) {
+            keptOnce.insert(copy);
+            keepAside << copy;
+        }
+    };
+    // Each file at its name is proven here, once, and nothing is set aside or removed while
+    // one is not: the settle stops there.
     for (const File &file : std::as_const(m_files)) {
         const Needless gone = needless(file, keepNew);
-        // Of a form no check knows, the old file put back has nothing that shows it whole: the
-        // copies that save wrote do not go because of it, and are kept under names of their own.
-        if (gone.proof == Proof::Kind && isPlainFile(file.target)
-            && FileKind::check(file.target, file.entry.name) == FileKind::Check::Unknown) {
-            for (const QString &copy : gone.copies) {
-                if (isPlainFile(copy))
-                    keepAside << copy;
+        bool proven = false;
+        if (gone.proof == Proof::Kind) {
+            const FileKind::Check kind = FileKind::check(file.target, file.entry.name);
+            // Of a form no check knows, the old file put back has nothing that shows it whole:
+            // the copies that save wrote do not go because of it, and are kept under names of
+            // their own.
+            if (kind == FileKind::Check::Unknown) {
+                for (const QString &copy : gone.copies)
+                    keepAsideOnce(copy);
+                continue;
             }
-            continue;
+            proven = kind == FileKind::Check::Whole;
+        } else {
+            proven = isProven(gone);
         }
+        if (!proven)
+            *unproven << native(gone.name);
         files << gone;
-    }
-    // Nothing is set aside while a file at its name is not proven: the settle stops there.
-    for (const Needless &file : std::as_const(files)) {
-        if (!isProven(file))
-            *unproven << native(file.name);
     }
     if (!unproven->isEmpty())
         return false;
-    for (const QString &copy : std::as_const(m_keepAside)) {
-        if (isPlainFile(copy) && !keepAside.contains(copy))
-            keepAside << copy;
-    }
+    for (const QString &copy : std::as_const(m_keepAside))
+        keepAsideOnce(copy);
+    QList<Needless> twins;
     for (const QString &copy : std::as_const(keepAside)) {
         QString kept;
         switch (KeptCopies::keep(copy, &kept, reason)) {
@@ -359,9 +367,12 @@ bool SaveRecovery::removeCopies(bool keepNew, QStringList *unproven, QString *fa
         twin.proof = Proof::Same;
         twin.twin = copy;
         twin.copies = QStringList{copy};
-        files << twin;
+        twins << twin;
     }
-    return removeNeedless(files, unproven, failed, reason) && removeJournal(failed, reason, journalGone);
+    // A copy kept under a name of its own goes from its staging name once the kept one reads
+    // back as it, through the one step that proves before it removes.
+    return removeNeedless(twins, unproven, failed, reason) && removeProven(files, failed, reason)
+        && removeJournal(failed, reason, journalGone);
 }
 
 bool SaveRecovery::removeJournal(QString *failed, QString *reason, bool *gone) const
@@ -471,7 +482,8 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
         *told = cutOff + QLatin1Char(' ')
             + tr("Neither the project as it was before that save nor the one it wrote is whole: the old copies "
                  "of %1 and the new copies of %2 are missing or not whole. Nothing was changed.")
-                  .arg(shownNames(oldMissing, QStringLiteral(", ")), shownNames(newMissing, QStringLiteral(", ")))
+                  .arg(NameList::shownPaths(oldMissing, QStringLiteral(", ")),
+                       NameList::shownPaths(newMissing, QStringLiteral(", ")))
             + QLatin1Char(' ') + diskCheck();
         return Outcome::Refused;
     }
@@ -505,7 +517,7 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
             : chosen                 ? tr("Putting it in place failed: %1: %2.").arg(native(failed), reason)
                      : tr("The old copies of these files are missing, so that save must be completed instead of "
                           "undone:\n%1\nCompleting it failed: %2: %3.")
-                           .arg(shownNames(oldMissing), native(failed), reason);
+                           .arg(NameList::shownPaths(oldMissing), native(failed), reason);
         *told = cutOff + QLatin1Char(' ') + what + QLatin1Char(' ')
             + tr("Nothing more was changed, and the folder holds files of that save and of the one before.")
             + QLatin1Char(' ') + remedy(reason, QFileInfo(failed).isDir() ? failed : QFileInfo(failed).path(), m_retry);
@@ -521,12 +533,12 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
         *told = cutOff + QLatin1Char(' ')
             + tr("The old copies of these files are missing, so that save was completed instead of undone, "
                  "and the project is the one it wrote:\n%1")
-                  .arg(shownNames(oldMissing));
+                  .arg(NameList::shownPaths(oldMissing));
     } else if (!chosen && !neither.isEmpty()) {
         *told = cutOff + QLatin1Char(' ')
             + tr("These files do not hold what that save wrote (cut short, or unreadable), so the save was undone: "
                  "their copies from before it were put back, and the project is as it was before that save:\n%1")
-                  .arg(shownNames(neither));
+                  .arg(NameList::shownPaths(neither));
     }
     const auto unfinished = [&](bool journalGone) {
         qCWarning(lcExport) << "the settled save is not finished on the disk:" << failed << reason;
@@ -557,7 +569,7 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
     if (unproven.isEmpty())
         return unfinished(journalGone);
     qCWarning(lcExport) << "settled files that do not read back:" << NameList::logged(unproven);
-    const QString shown = shownNames(unproven, QStringLiteral(", "));
+    const QString shown = NameList::shownPaths(unproven, QStringLiteral(", "));
     *told = cutOff + QLatin1Char(' ')
         + (undoing ? tr("That save was being undone, but once put back these files cannot be read whole: %1. Nothing "
                         "more was changed, and the copies that save wrote were kept.")
@@ -723,7 +735,7 @@ void SaveRecovery::judgeOffers(Verdict *verdict, bool later)
     // at their names.
     const auto tell = [verdict](const QStringList &files, const QString &text) {
         if (!files.isEmpty())
-            verdict->told += QLatin1Char('\n') + text.arg(shownNames(files));
+            verdict->told += QLatin1Char('\n') + text.arg(NameList::shownPaths(files));
     };
     QStringList undetermined = before.undetermined + written.undetermined;
     undetermined.removeDuplicates();
@@ -814,8 +826,8 @@ bool SaveRecovery::offerCopies(const QString &projectDir, const QList<SaveJourna
     verdict->told += QLatin1Char(' ')
         + tr("No file was removed. These are the copies from before that save:\n%1\nThese are the copies that "
              "save wrote:\n%2")
-              .arg(verdict->older.isEmpty() ? nothing : shownNames(verdict->older),
-                   verdict->written.isEmpty() ? nothing : shownNames(verdict->written));
+              .arg(verdict->older.isEmpty() ? nothing : NameList::shownPaths(verdict->older),
+                   verdict->written.isEmpty() ? nothing : NameList::shownPaths(verdict->written));
     judgeOffers(verdict, later);
     if (verdict->outcome == Outcome::Refused) {
         verdict->told += QLatin1Char(' ') + diskCheck(projectDir, retry);
@@ -947,19 +959,19 @@ QString SaveRecovery::withoutThem(SaveJournal::Keeps keeps, const QList<CopyInve
                              "them: %1.")
                         : tr("These files have no copy of the project that save wrote, and the project is without "
                              "them: %1."))
-                    .arg(shownNames(without, separator));
+                    .arg(NameList::shownPaths(without, separator));
     }
     if (!movedBack.isEmpty()) {
         told << tr("Once in place, these copies did not read back as the ones you chose (cut short, or "
                    "unreadable), and went back to the names they waited under: %1.")
-                    .arg(shownNames(movedBack, separator));
+                    .arg(NameList::shownPaths(movedBack, separator));
     }
     if (!other.isEmpty()) {
         told << (before ? tr("These files have no copy of the project before that save, and at their own names stand "
                              "the copies that save wrote, which the project reads: %1.")
                         : tr("These files have no copy of the project that save wrote, and at their own names stand "
                              "their copies from before it, which the project reads: %1."))
-                    .arg(shownNames(other, separator));
+                    .arg(NameList::shownPaths(other, separator));
     }
     if (!neither.isEmpty()) {
         told << (before ? tr("These files have no copy of the project before that save, and what stands at their own "
@@ -968,7 +980,7 @@ QString SaveRecovery::withoutThem(SaveJournal::Keeps keeps, const QList<CopyInve
                         : tr("These files have no copy of the project that save wrote, and what stands at their own "
                              "names is no copy of either project that can be shown whole (cut short, unreadable, or "
                              "of a form that cannot be checked), which the project reads: %1."))
-                    .arg(shownNames(neither, separator));
+                    .arg(NameList::shownPaths(neither, separator));
     }
     return told.join(QLatin1Char(' '));
 }
@@ -984,12 +996,12 @@ QString SaveRecovery::keptText(const QList<KeptAs> &kept, const QStringList &unk
         told << tr("These copies were set aside under names of their own, which no later open or save changes: %1. "
                    "To use such a copy, close the project, give it the name of its file and open the project "
                    "again.")
-                    .arg(shownNames(names, QStringLiteral(", ")));
+                    .arg(NameList::shownPaths(names, QStringLiteral(", ")));
     }
     if (!unkept.isEmpty()) {
         qCWarning(lcExport) << "copies that cannot be read, left where they are:" << NameList::logged(unkept);
         told << tr("These copies cannot be read whole, so they could not be set aside, and stay where they are: %1.")
-                    .arg(shownNames(unkept, QStringLiteral(", ")));
+                    .arg(NameList::shownPaths(unkept, QStringLiteral(", ")));
     }
     return told.join(QLatin1Char(' '));
 }
@@ -1066,7 +1078,7 @@ SaveRecovery::Verdict SaveRecovery::keep(const QString &projectDir, const Verdic
     if (!unreadable.isEmpty()) {
         verdict.told = (before ? tr("These copies from before that save cannot be read whole: %1. Nothing was changed.")
                                : tr("These copies that save wrote cannot be read whole: %1. Nothing was changed."))
-                           .arg(shownNames(unreadable, QStringLiteral(", ")))
+                           .arg(NameList::shownPaths(unreadable, QStringLiteral(", ")))
             + QLatin1Char(' ')
             + tr("A cut on a card or stick can hide files from its listing: check the drive with the system's disk "
                  "check, which may bring them back, and open the project again. Otherwise open a copy of the "
@@ -1219,10 +1231,8 @@ SaveRecovery::Verdict SaveRecovery::obey(const QString &projectDir, const SaveJo
                               "put in place or back:\n%2\nNothing was undone; the project was left as it is.")
                                .arg(native(journal), NameList::shown(named));
         }
-        if (!without.isEmpty()) {
-            const QString said = withoutThem(read.keeps, without, {});
-            verdict.told = verdict.told.isEmpty() ? said : verdict.told + QLatin1Char('\n') + said;
-        }
+        if (!without.isEmpty())
+            tellAlso(&verdict.told, withoutThem(read.keeps, without, {}));
         QString failed;
         QString reason;
         bool gone = false;
@@ -1268,13 +1278,9 @@ SaveRecovery::Verdict SaveRecovery::obey(const QString &projectDir, const SaveJo
     verdict.outcome = recovery.settle(&verdict.told);
     if (verdict.outcome == Outcome::Refused)
         return verdict;
-    if (!lacking.isEmpty()) {
-        const QString said = withoutThem(read.keeps, lacking, recovery.m_movedBack);
-        verdict.told = verdict.told.isEmpty() ? said : verdict.told + QLatin1Char('\n') + said;
-    }
-    const QString kept = keptText(recovery.m_keptAs, recovery.m_unkept);
-    if (!kept.isEmpty())
-        verdict.told = verdict.told.isEmpty() ? kept : verdict.told + QLatin1Char('\n') + kept;
+    if (!lacking.isEmpty())
+        tellAlso(&verdict.told, withoutThem(read.keeps, lacking, recovery.m_movedBack));
+    tellAlso(&verdict.told, keptText(recovery.m_keptAs, recovery.m_unkept));
     // Whoever chose knows what comes; a later open that finishes the choice says so, and says
     // it is finished only where it is.
     if (resumed) {

@@ -245,6 +245,8 @@ private:
     // names those, as the user is shown them); then it removes their copies, stopping at the
     // first removal that fails (*failed, *reason).
     static bool removeNeedless(const QList<Needless> &files, QStringList *unproven, QString *failed, QString *reason);
+    // The removal of that step, for files each proven already.
+    static bool removeProven(const QList<Needless> &files, QString *failed, QString *reason);
     // done, naming file in *failed where it is not.
     static bool stepDone(bool done, const File &file, QString *failed);
     // The renames of either way, from what look() found, each stopping at the first that

@@ -1,6 +1,7 @@
 #include "project/mydatabase.h"
 
 #include "export/namelist.h"
+#include "export/savejournal.h"
 #include "export/savestaging.h"
 #include "model/busformat.h"
 #include "model/projectrecords.h"
@@ -17,7 +18,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -35,22 +35,6 @@ bool replacingConfirmed(const QString &header, const QString &dir)
 {
     const QFileInfo chosen(header);
     return chosen.isFile() && chosen.completeBaseName() == QFileInfo(dir).fileName();
-}
-
-// Whether the two files hold the same bytes; false where either cannot be read.
-bool sameContent(const QString &first, const QString &second)
-{
-    QFile a(first);
-    QFile b(second);
-    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
-        return false;
-    constexpr qint64 Chunk = 1 << 16;
-    while (!a.atEnd()) {
-        const QByteArray read = a.read(Chunk);
-        if (read.isEmpty() || read != b.read(Chunk))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -743,10 +727,7 @@ QString MyDatabase::saveTarget(bool *replaceFolder, SaveResult *ended)
             // Open's words would promise that these copies stay; Save As deletes them all, the
             // only copy of a file among them.
             const auto shownCopies = [](const QStringList &copies) {
-                QStringList shown;
-                for (const QString &copy : copies)
-                    shown << QDir::toNativeSeparators(copy);
-                return shown.isEmpty() ? tr("(none)") : NameList::shown(shown);
+                return copies.isEmpty() ? tr("(none)") : NameList::shownPaths(copies);
             };
             const QString shownDir = QDir::toNativeSeparators(dir);
             if (Platform::messages().question(
@@ -798,7 +779,7 @@ QString MyDatabase::saveTarget(bool *replaceFolder, SaveResult *ended)
     // itself. An older copy cannot be told from another project, and is asked about; so is
     // every folder a new project would replace whole.
     const bool copyOfThisProject = m_save_to_disk && !m_db_handler->isDefaultProjectName()
-        && sameContent(dir + QStringLiteral("/panel.db"), m_db_handler->databasePath());
+        && SaveJournal::sameBytes(dir + QStringLiteral("/panel.db"), m_db_handler->databasePath());
     if (!m_new_project && (confirmed || copyOfThisProject))
         return header;
     const QString shownDir = QDir::toNativeSeparators(dir);

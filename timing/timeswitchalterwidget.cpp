@@ -8,9 +8,8 @@
 #include "model/fieldranges.h"
 #include "model/optiontexts.h"
 #include "platform/logging.h"
+#include "platform/windowkeys.h"
 #include "ui_timeswitchalterwidget.h"
-
-#include <QKeyEvent>
 
 namespace {
 
@@ -29,6 +28,7 @@ TimeswitchAlterWidget::TimeswitchAlterWidget(QWidget *parent)
           this, [this] { return shownFields(); }, [this] { return updateCurrentNode(); })
 {
     ui->setupUi(this);
+    Platform::cancelOnEscape(this, ui->pushButton_cancel);
     ui->comboBox_length->addItems(OptionTexts::texts(OptionTexts::ButtonLengths));
     TextField::attach(ui->lineEdit_addr, TextField::KnxGroupAddress);
     ui->listWidget_node->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -192,15 +192,4 @@ void TimeswitchAlterWidget::on_pushButton_ok_clicked()
 void TimeswitchAlterWidget::on_pushButton_cancel_clicked()
 {
     close();
-}
-
-void TimeswitchAlterWidget::keyPressEvent(QKeyEvent *event)
-{
-    // A plain window, not a dialog, has no Escape of its own: here it cancels, as the time
-    // switch window it belongs to does.
-    if (event->matches(QKeySequence::Cancel)) {
-        ui->pushButton_cancel->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }

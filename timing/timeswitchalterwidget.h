@@ -28,9 +28,6 @@ public:
 signals:
     void eSavePara(int day, const QString &time, const QList<TimeswitchDataNode> &list);
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private slots:
     // Connected by object name when the form is set up.
     void on_pushButton_add_clicked();

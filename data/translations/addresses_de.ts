@@ -477,7 +477,7 @@
     <name>GroupAddrListAddWidget</name>
     <message>
         <location filename="../../addresses/forms/groupaddrlistaddwidget.ui" line="+14"/>
-        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+37"/>
+        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+39"/>
         <source>Add group address</source>
         <translation>Gruppenadresse hinzufügen</translation>
     </message>
@@ -792,7 +792,7 @@ Liste leeren?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../addresses/importaddrleader.cpp" line="+46"/>
+        <location filename="../../addresses/importaddrleader.cpp" line="+47"/>
         <source>Open file (.esf)</source>
         <translation>Datei öffnen (.esf)</translation>
     </message>
@@ -807,7 +807,7 @@ Liste leeren?</translation>
         <translation>Adresslisten (*.addr)</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+33"/>
         <source>&quot;%1&quot; is not written in UTF-8. Choose the encoding it was written in and check the names below before you import it.</source>
         <translation>„%1“ ist nicht in UTF-8 geschrieben. Wählen Sie die Kodierung, in der die Datei geschrieben wurde, und prüfen Sie die Namen unten, bevor Sie sie importieren.</translation>
     </message>
@@ -847,12 +847,12 @@ Liste ersetzen?</translation>
         <translation>Liste behalten</translation>
     </message>
     <message>
-        <location line="-129"/>
+        <location line="-118"/>
         <source>Open file (.addr)</source>
         <translation>Datei öffnen (.addr)</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+100"/>
         <source>Import failed</source>
         <translation>Import fehlgeschlagen</translation>
     </message>

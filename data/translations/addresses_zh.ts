@@ -477,7 +477,7 @@
     <name>GroupAddrListAddWidget</name>
     <message>
         <location filename="../../addresses/forms/groupaddrlistaddwidget.ui" line="+14"/>
-        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+37"/>
+        <location filename="../../addresses/groupaddrlistaddwidget.cpp" line="+39"/>
         <source>Add group address</source>
         <translation>添加组地址</translation>
     </message>
@@ -792,7 +792,7 @@ Clear the list?</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../addresses/importaddrleader.cpp" line="+46"/>
+        <location filename="../../addresses/importaddrleader.cpp" line="+47"/>
         <source>Open file (.esf)</source>
         <translation>打开文件 (.esf)</translation>
     </message>
@@ -807,7 +807,7 @@ Clear the list?</source>
         <translation>地址列表 (*.addr)</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+33"/>
         <source>&quot;%1&quot; is not written in UTF-8. Choose the encoding it was written in and check the names below before you import it.</source>
         <translation>“%1”不是 UTF-8 编码。请选择该文件所用的编码，并在导入前检查下面的名称。</translation>
     </message>
@@ -847,12 +847,12 @@ Replace the list?</source>
         <translation>保留列表</translation>
     </message>
     <message>
-        <location line="-129"/>
+        <location line="-118"/>
         <source>Open file (.addr)</source>
         <translation>打开文件 (.addr)</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+100"/>
         <source>Import failed</source>
         <translation>导入失败</translation>
     </message>

@@ -12,7 +12,7 @@
 <context>
     <name>NameList</name>
     <message numerus="yes">
-        <location filename="../../export/namelist.cpp" line="+7"/>
+        <location filename="../../export/namelist.cpp" line="+9"/>
         <source>and %n more</source>
         <translation>
             <numerusform>另有 %n 项</numerusform>
@@ -149,12 +149,12 @@
         <translation>新文件已在 %1 中就位，但删除 %2 未能写入磁盘：%3。即使断电或拔出驱动器使它重新出现，下一次打开该项目时也会再次将其删除，且不改变任何内容。</translation>
     </message>
     <message>
-        <location filename="../../export/saverecovery.cpp" line="+461"/>
+        <location filename="../../export/saverecovery.cpp" line="+472"/>
         <source>A save of the project in %1 was cut off while it put its files in place.</source>
         <translation>%1 中项目的一次保存在将其文件放到位的过程中被中断。</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Nothing more was changed, and the folder holds files of that save and of the one before.</source>
         <translation>未再做任何更改，该文件夹同时包含那次保存和上一次保存的文件。</translation>
     </message>
@@ -164,7 +164,7 @@
         <translation>放回旧文件失败：%1：%2。</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-118"/>
         <source>%1 was removed, but the disk did not confirm its removal: %2. Should it come back, it changes nothing.</source>
         <translation>%1 已删除，但磁盘未确认此次删除：%2。即使它重新出现，也不会改变任何内容。</translation>
     </message>
@@ -219,7 +219,7 @@
         <translation>那次保存之前的项目和那次保存写入的项目都不完整：%1 的旧副本和 %2 的新副本丢失或不完整。未做任何更改。</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Putting it in place failed: %1: %2.</source>
         <translation>将其放到位失败：%1：%2。</translation>
     </message>
@@ -295,7 +295,7 @@
         <translation>%1 是一次保存的日志，但无法完整读取：它被截断了，或是由其他程序或本程序的早期版本写入的。未撤销也未完成任何内容。</translation>
     </message>
     <message>
-        <location line="-442"/>
+        <location line="-443"/>
         <source>Once the drive can be read whole (checked with the system&apos;s disk check), copy to it again.</source>
         <translation>一旦驱动器可以完整读取（用系统的磁盘检查检查过），请重新复制到该驱动器。</translation>
     </message>
@@ -305,7 +305,7 @@
         <translation>一旦驱动器可以完整读取（用系统的磁盘检查检查过），请重新打开该项目。</translation>
     </message>
     <message>
-        <location line="+462"/>
+        <location line="+463"/>
         <source>No copy of a file is left beside it, but it cannot be removed: %1. The journal stays until the drive takes writes.</source>
         <translation>其旁边已没有任何文件的副本，但无法将其删除：%1。在驱动器可写之前，该日志将保留。</translation>
     </message>
@@ -360,28 +360,28 @@
         <translation>您的选择已写入 %1，但无法完整读回。未移动或删除任何副本。</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+168"/>
         <source>It is finished now.</source>
         <translation>现在已完成。</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-44"/>
         <source>The journal %1 stays until the drive takes writes: %2: %3.</source>
         <translation>在驱动器可写之前，日志 %1 将保留：%2：%3。</translation>
     </message>
     <message>
-        <location line="-408"/>
+        <location line="-406"/>
         <source>The folder on the drive is a copy of the project on this computer: remove %1 from the drive, once you have kept what you need of it, and copy again.</source>
         <translation>驱动器上的文件夹是本计算机上项目的副本：请在保留所需内容后从驱动器上删除 %1，然后重新复制。</translation>
     </message>
     <message>
-        <location line="-386"/>
-        <location line="+631"/>
+        <location line="-387"/>
+        <location line="+632"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>存储卡或U盘上的中断可能使文件从其目录中隐藏：请用系统的磁盘检查检查该驱动器，它可能找回这些文件，然后重新打开项目。否则请打开该项目的副本。</translation>
     </message>
     <message>
-        <location line="-608"/>
+        <location line="-609"/>
         <source>A save of the project in %1 was cut off, and you chose the project before that save.</source>
         <translation>%1 中工程的一次保存被中断，您选择了该次保存之前的工程。</translation>
     </message>
@@ -391,7 +391,7 @@
         <translation>%1 中工程的一次保存被中断，您选择了该次保存写入的工程。</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>

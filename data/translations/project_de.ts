@@ -32,7 +32,7 @@
 <context>
     <name>MyDatabase</name>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+228"/>
+        <location filename="../../project/mydatabase.cpp" line="+212"/>
         <source>Cannot find and open project %1.</source>
         <translation>Projekt %1 wurde nicht gefunden und kann nicht geöffnet werden.</translation>
     </message>
@@ -192,7 +192,7 @@
     <message>
         <location line="+6"/>
         <location line="+9"/>
-        <location line="+33"/>
+        <location line="+30"/>
         <location line="+57"/>
         <source>Save project</source>
         <translation>Projekt speichern</translation>
@@ -287,7 +287,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
 %1</translation>
     </message>
     <message>
-        <location line="-539"/>
+        <location line="-536"/>
         <source>Which project do you want to keep? Its copies are put in the places of their files, and the other project&apos;s copies of those files are removed; every other copy is kept under a name of its own.</source>
         <translation>Welches Projekt möchten Sie behalten? Seine Kopien werden an die Plätze ihrer Dateien gesetzt, und die Kopien dieser Dateien aus dem anderen Projekt werden entfernt; jede andere Kopie wird unter einem eigenen Namen aufbewahrt.</translation>
     </message>
@@ -302,7 +302,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Möchten Sie das von diesem Speichervorgang geschriebene Projekt behalten? Seine Kopien werden an die Plätze ihrer Dateien gesetzt, und die Kopien dieser Dateien von vor diesem Speichervorgang werden entfernt; jede andere Kopie wird unter einem eigenen Namen aufbewahrt.</translation>
     </message>
     <message>
-        <location line="+528"/>
+        <location line="+525"/>
         <source>It has no %1.</source>
         <translation>Ihm fehlt %1.</translation>
     </message>

@@ -32,7 +32,7 @@
 <context>
     <name>MyDatabase</name>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+228"/>
+        <location filename="../../project/mydatabase.cpp" line="+212"/>
         <source>Cannot find and open project %1.</source>
         <translation>找不到并无法打开工程 %1。</translation>
     </message>
@@ -192,7 +192,7 @@
     <message>
         <location line="+6"/>
         <location line="+9"/>
-        <location line="+33"/>
+        <location line="+30"/>
         <location line="+57"/>
         <source>Save project</source>
         <translation>保存工程</translation>
@@ -287,7 +287,7 @@ Nothing else on the drive was removed.</source>
 %1</translation>
     </message>
     <message>
-        <location line="-539"/>
+        <location line="-536"/>
         <source>Which project do you want to keep? Its copies are put in the places of their files, and the other project&apos;s copies of those files are removed; every other copy is kept under a name of its own.</source>
         <translation>您要保留哪个工程？它的副本将放到各自文件的位置，另一个工程中这些文件的副本将被删除；其他每个副本都将以各自的新名称保留。</translation>
     </message>
@@ -302,7 +302,7 @@ Nothing else on the drive was removed.</source>
         <translation>您要保留该次保存写入的工程吗？它的副本将放到各自文件的位置，这些文件在该次保存之前的副本将被删除；其他每个副本都将以各自的新名称保留。</translation>
     </message>
     <message>
-        <location line="+528"/>
+        <location line="+525"/>
         <source>It has no %1.</source>
         <translation>其中没有 %1。</translation>
     </message>
