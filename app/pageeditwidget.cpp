@@ -3,8 +3,9 @@
 #include "app/pagelist.h"
 #include "app/pagelistwidget.h"
 #include "items/controlkinds.h"
-#include "model/projectrecords.h"
+#include "model/pageroom.h"
 #include "model/panelparameter.h"
+#include "model/projectrecords.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
 #include "scene/graphicsscene.h"
@@ -188,10 +189,10 @@ void PageEditWidget::showRow(int row)
 
 void PageEditWidget::sPageAdd()
 {
-    if (m_pageCount >= MaxPages)
+    if (m_pageCount >= PageRoom::pages)
         return;
     addPage(tr("page ") + QString::number(m_pageCount));
-    if (m_pageCount >= MaxPages)
+    if (m_pageCount >= PageRoom::pages)
         m_addButton->setEnabled(false);
     m_deleteButton->setEnabled(true);
     emit ePageNumFlag(true);
@@ -485,7 +486,7 @@ void PageEditWidget::sSetAllPages(Page_S *page_s)
         if (fullPage)
             scene->setLargeIconFlag(true);
     }
-    if (m_pageCount >= MaxPages)
+    if (m_pageCount >= PageRoom::pages)
         m_addButton->setEnabled(false);
     m_deleteButton->setEnabled(m_pageCount >= 1);
     if (m_pageCount >= 1)

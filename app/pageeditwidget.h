@@ -27,8 +27,6 @@ class PageEditWidget : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int MaxPages = 10;
-
     PageEditWidget(QWidget *parent, const Panel_S &panel);
     ~PageEditWidget() override;
 

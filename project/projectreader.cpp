@@ -3,6 +3,7 @@
 #include "export/paneltables.h"
 #include "model/busformat.h"
 #include "model/generalparameter.h"
+#include "model/pageroom.h"
 #include "model/processsettings.h"
 #include "model/projectrecords.h"
 #include "project/knxtablereader.h"
@@ -212,10 +213,10 @@ bool ProjectReader::readPages(ReaderContext &context, Parameter_S &project, bool
     layoutsStart.divideMode = pages.divideMode;
     layoutsStart.enableDivide = pages.enableDivide;
     // page_layouts has room for ten pages; a larger count in a damaged file reads no further.
-    for (int k = 0; k < ReaderContext::maxPages; ++k)
+    for (int k = 0; k < PageRoom::pages; ++k)
         layoutsStart.pages.append(PageInfo_S());
     bool ok = context.readRows(PanelTables::pageLayouts(), layoutsStart, [&](const PageLayoutsRow &row) {
-        const int count = qBound(0, row.count, ReaderContext::maxPages);
+        const int count = qBound(0, row.count, PageRoom::pages);
         for (int i = 0; i < count; ++i) {
             const PageInfo_S &page = row.pages.at(i);
             layouts.layout.append(page.layout);

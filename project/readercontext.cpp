@@ -84,15 +84,17 @@ bool isPageTable(const QString &table)
 
 int roomOnAPage(const KindTable &kind)
 {
-    return kind.fillsPage ? 1 : ReaderContext::maxGridControlsPerPage;
+    return PageRoom::controlsOfKind(kind.fillsPage);
 }
 
 int rowLimit(const QString &table)
 {
     if (const KindTable *kind = kindTable(table))
-        return ReaderContext::maxPages * roomOnAPage(*kind);
+        return PageRoom::pages * roomOnAPage(*kind);
     if (isPageTable(table))
-        return ReaderContext::maxPages;
+        return PageRoom::pages;
+    if (table == QLatin1String("DragDownPage_custom"))
+        return PageRoom::dropDownScenes;
     return ReaderContext::maxListRows;
 }
 

@@ -6,6 +6,7 @@
 // failure met. Kept for one read only.
 
 #include "export/storedtable.h"
+#include "model/pageroom.h"
 #include "model/panelrecord.h"
 
 #include <QCoreApplication>
@@ -61,13 +62,9 @@ public:
     bool forEachRow(const QString &table, const QStringList &columns,
                     const std::function<void(const QVariantList &)> &reader);
 
-    // What the panel holds: ten pages; on a page one full-page control, or as many of the
-    // others as the largest layout pattern has cells, twice over for the controls a free
-    // layout lets the user place beside them.
-    static constexpr int maxPages = 10;
-    static constexpr int maxGridControlsPerPage = 16;
-    // Rows of any other table: far more than the panel's lists hold, few enough to read in
-    // a moment.
+    // Pages and the controls on them are kept as far as the panel holds them
+    // (model/pageroom.h). Rows of any other table: far more than the panel's lists hold, few
+    // enough to read in a moment.
     static constexpr int maxListRows = 1000;
 
     // The page numbers of the project's pages, known before any control is read.

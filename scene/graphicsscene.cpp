@@ -4,6 +4,7 @@
 #include "items/nodeui.h"
 #include "items/pagerequests.h"
 #include "model/busformat.h"
+#include "model/pageroom.h"
 #include "model/panelparameter.h"
 #include "model/uipointsetclass.h"
 #include "platform/logging.h"
@@ -310,6 +311,15 @@ bool GraphicsScene::holdsFullPageControl() const
            });
 }
 
+int GraphicsScene::gridControlCount() const
+{
+    const QList<QGraphicsItem *> all = items();
+    return int(std::count_if(all.cbegin(), all.cend(), [](const QGraphicsItem *item) {
+        const ControlKind *kind = ControlKinds::ofType(item->type());
+        return kind && !kind->fillsPage();
+    }));
+}
+
 void GraphicsScene::showRefusal()
 {
     // Two reasons keep a control off a page; the installer is told the one that holds.
@@ -331,6 +341,16 @@ bool GraphicsScene::acceptsKind(const ControlKind &kind)
     }
     if (kind.fillsPage() ? !m_items_list.isEmpty() : m_largeIcon) {
         showRefusal();
+        return false;
+    }
+    // A control taken beyond what a page holds would be saved, and the next open would keep
+    // only as many as a page holds: it, or one placed long before, would be lost.
+    if (!kind.fillsPage() && !PageRoom::takesGridControl(gridControlCount())) {
+        Platform::messages().information(nullptr, tr("Warning"),
+                                         tr("The page \"%1\" already holds %n controls, as many as a page can hold.\n"
+                                            "Delete a control on it, or put this one on another page.",
+                                            nullptr, PageRoom::gridControls)
+                                             .arg(m_pageName));
         return false;
     }
     return true;

@@ -168,6 +168,9 @@ private:
     void forgetItem(NodeUI *item, QGraphicsItem *graphicsItem);
     // Whether a full-page control stands on the page (marked, or among its controls).
     bool holdsFullPageControl() const;
+    // The controls on the page that share it in the layout grid, counted as a save collects
+    // them: the rows the reader counts against what a page holds.
+    int gridControlCount() const;
     void showRefusal();
     // Whether the page takes a new control of the kind; a refusal is told and changes nothing.
     bool acceptsKind(const ControlKind &kind);

@@ -3,6 +3,7 @@
 #include "dialogs/scenesetwid.h"
 #include "items/sceneui.h"
 #include "model/loactionclass.h"
+#include "model/pageroom.h"
 #include "model/panelparameter.h"
 #include "model/uipointsetclass.h"
 #include "platform/platform.h"
@@ -129,6 +130,14 @@ void OnekeyScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
 
 void OnekeyScene::sAddSceneUI()
 {
+    // A scene beyond what the page holds would be saved, and dropped at the next open.
+    if (m_customItems.size() >= PageRoom::dropDownScenes) {
+        Platform::messages().information(nullptr, tr("Warning"),
+                                         tr("The drop-down page already holds %n scenes, as many as it can hold.\n"
+                                            "Delete a scene on it before you add another.",
+                                            nullptr, PageRoom::dropDownScenes));
+        return;
+    }
     auto *item = new SceneUI(m_panel);
     item->setPos(m_menuPos);
     // The record holds the place the scene is shown at; the panel shows it there too.

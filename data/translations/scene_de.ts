@@ -17,14 +17,15 @@
 <context>
     <name>GraphicsScene</name>
     <message>
-        <location filename="../../scene/graphicsscene.cpp" line="+320"/>
+        <location filename="../../scene/graphicsscene.cpp" line="+330"/>
         <location line="+8"/>
-        <location line="+321"/>
+        <location line="+11"/>
+        <location line="+320"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location line="-332"/>
+        <location line="-342"/>
         <source>This page already holds a control that fills the page.
 Please add another page for it.</source>
         <translation>Diese Seite enthält bereits ein Steuerelement, das die ganze Seite füllt.
@@ -44,8 +45,19 @@ Use it on a KNX panel.</source>
         <translation>Ein RS485-Panel kann kein Steuerelement vom Typ %1 speichern.
 Verwenden Sie es auf einem KNX-Panel.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>The page &quot;%1&quot; already holds %n controls, as many as a page can hold.
+Delete a control on it, or put this one on another page.</source>
+        <translation>
+            <numerusform>Die Seite „%1“ enthält bereits %n Steuerelement, so viele, wie eine Seite aufnehmen kann.
+Löschen Sie dort ein Steuerelement oder platzieren Sie dieses auf einer anderen Seite.</numerusform>
+            <numerusform>Die Seite „%1“ enthält bereits %n Steuerelemente, so viele, wie eine Seite aufnehmen kann.
+Löschen Sie dort ein Steuerelement oder platzieren Sie dieses auf einer anderen Seite.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+210"/>
+        <location line="+209"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>

@@ -17,14 +17,15 @@
 <context>
     <name>GraphicsScene</name>
     <message>
-        <location filename="../../scene/graphicsscene.cpp" line="+320"/>
+        <location filename="../../scene/graphicsscene.cpp" line="+330"/>
         <location line="+8"/>
-        <location line="+321"/>
+        <location line="+11"/>
+        <location line="+320"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-332"/>
+        <location line="-342"/>
         <source>This page already holds a control that fills the page.
 Please add another page for it.</source>
         <translation>此页面已有一个占满整页的控件。
@@ -44,8 +45,17 @@ Use it on a KNX panel.</source>
         <translation>RS485 面板无法保存“%1”控件。
 请在 KNX 面板上使用它。</translation>
     </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>The page &quot;%1&quot; already holds %n controls, as many as a page can hold.
+Delete a control on it, or put this one on another page.</source>
+        <translation>
+            <numerusform>页面“%1”已有 %n 个控件，已达到一个页面可容纳的上限。
+请删除该页面上的一个控件，或将此控件放到其他页面。</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+210"/>
+        <location line="+209"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>

@@ -139,7 +139,7 @@
 <context>
     <name>OnekeyScene</name>
     <message>
-        <location filename="../../timing/onekeyscene.cpp" line="+113"/>
+        <location filename="../../timing/onekeyscene.cpp" line="+114"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -153,13 +153,25 @@
         <source>Add scene</source>
         <translation>Szene hinzufügen</translation>
     </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>The drop-down page already holds %n scenes, as many as it can hold.
+Delete a scene on it before you add another.</source>
+        <translation>
+            <numerusform>Die Ausklappseite enthält bereits %n Szene, so viele, wie sie aufnehmen kann.
+Löschen Sie dort eine Szene, bevor Sie eine weitere hinzufügen.</numerusform>
+            <numerusform>Die Ausklappseite enthält bereits %n Szenen, so viele, wie sie aufnehmen kann.
+Löschen Sie dort eine Szene, bevor Sie eine weitere hinzufügen.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+60"/>
+        <location line="+49"/>
         <source>custom</source>
         <translation>Benutzerdefiniert</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="-50"/>
+        <location line="+113"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>

@@ -139,7 +139,7 @@
 <context>
     <name>OnekeyScene</name>
     <message>
-        <location filename="../../timing/onekeyscene.cpp" line="+113"/>
+        <location filename="../../timing/onekeyscene.cpp" line="+114"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
@@ -153,13 +153,23 @@
         <source>Add scene</source>
         <translation>添加场景</translation>
     </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>The drop-down page already holds %n scenes, as many as it can hold.
+Delete a scene on it before you add another.</source>
+        <translation>
+            <numerusform>下拉页已有 %n 个场景，已达到它可容纳的上限。
+请先删除其上的一个场景，再添加新的场景。</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+60"/>
+        <location line="+49"/>
         <source>custom</source>
         <translation>自定义</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="-50"/>
+        <location line="+113"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>

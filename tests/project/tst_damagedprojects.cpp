@@ -164,6 +164,11 @@ void tst_DamagedProjects::damagedProjectIsRefusedOrOpensWithAWarning_data()
     QTest::newRow("four thousand sets of the panel texts")
         << Knx << multiplied("language", "", 0, 4000) << true << QStringList{"extra set of the panel texts: 3001"}
         << "language" << 1;
+    // As many as the drop-down page takes (model/pageroom.h), of the two the file held and
+    // the copies.
+    QTest::newRow("fifteen hundred drop-down scenes")
+        << Knx << multiplied("DragDownPage_custom", "", 0, 1500) << true
+        << QStringList{"scene of the drag-down page: 502"} << "DragDownPage_custom" << 1000;
     QTest::newRow("two thousand logic functions")
         << Knx << multiplied("logic_function_list", "", 0, 2000) << true << QStringList{"logic function: 1003"}
         << "logic_function_list" << 1000;

@@ -104,6 +104,7 @@ private slots:
     void patternWithTooFewAnchorsIsRefused();
     void customKeepsScenesWhereTheyAre();
     void addEditDeleteReportTheList();
+    void addSceneStopsAtWhatTheReaderKeeps();
     void editedPlaceMovesTheScene();
     void deleteWithAStaleIndexDeletesNothing();
     void menuOnlyInCustomizeMode();
@@ -282,6 +283,31 @@ void TestOnekeyScene::addEditDeleteReportTheList()
     QCOMPARE(list.count(), 3);
     QCOMPARE(scene.customItems().size(), 1);
     QCOMPARE(list.last().first().value<QList<SceneUI *>>().size(), 1);
+}
+
+// A scene added beyond what the reader keeps of the page would be saved and lost at the next
+// open; Add scene refuses it, says why, and changes nothing until a scene goes.
+void TestOnekeyScene::addSceneStopsAtWhatTheReaderKeeps()
+{
+    Testing::ScriptedMessages messages;
+    OnekeyScene scene(nullptr, wide);
+    customize(scene, QList<Scene_S>(1000, sceneAt(QPointF(10, 60))), 0);
+    QSignalSpy list(&scene, &OnekeyScene::sUpdateCustomItemUiList);
+
+    trigger(scene.contextMenuAt(QPointF(500, 300)), QStringLiteral("Add scene"));
+    QCOMPARE(scene.customItems().size(), 1000);
+    QCOMPARE(list.count(), 0);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown.first().title, QStringLiteral("Warning"));
+    QCOMPARE(messages.lastText(),
+             QStringLiteral("The drop-down page already holds 1000 scenes, as many as it can "
+                            "hold.\nDelete a scene on it before you add another."));
+
+    trigger(scene.contextMenuAt(QPointF(15, 65)), QStringLiteral("Delete"));
+    trigger(scene.contextMenuAt(QPointF(500, 300)), QStringLiteral("Add scene"));
+    QCOMPARE(scene.customItems().size(), 1000);
+    QCOMPARE(scene.customItems().last()->pos(), QPointF(500, 300));
+    QCOMPARE(messages.shown.size(), 1);
 }
 
 void TestOnekeyScene::editedPlaceMovesTheScene()
