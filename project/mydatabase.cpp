@@ -825,8 +825,12 @@ QString MyDatabase::driveReplaceQuestion(const QString &dir, const QString &head
         if (here.isValid())
             said << tr("This project was last saved on %1.").arg(shownTime(here));
     }
-    return said.join(QLatin1Char(' ')) + QStringLiteral("\n\n")
-        + tr("Delete the folder %1 and copy this project in its place?").arg(shownDir);
+    QString text = said.takeFirst();
+    for (const QString &sentence : std::as_const(said)) {
+        //: Joins two sentences of the question before a copy replaces a drive's project folder.
+        text = tr("%1 %2").arg(text, sentence);
+    }
+    return text + QStringLiteral("\n\n") + tr("Delete the folder %1 and copy this project in its place?").arg(shownDir);
 }
 
 QString MyDatabase::notAProjectFolder(const QString &dir, const QStringList &removed) const

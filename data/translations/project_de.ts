@@ -231,7 +231,13 @@ Dieses Projekt wird an seiner Stelle gespeichert, und keines der beiden Projekte
         <translation>Der Ordner %1 enthält ein anderes Projekt. Soll es gelöscht und dieses Projekt an seiner Stelle gespeichert werden?</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
+        <source>%1 %2</source>
+        <extracomment>Joins two sentences of the question before a copy replaces a drive&apos;s project folder.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Delete the folder %1 and copy this project in its place?</source>
         <translation>Soll der Ordner %1 gelöscht und dieses Projekt an seiner Stelle kopiert werden?</translation>
     </message>
@@ -287,7 +293,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
 %1</translation>
     </message>
     <message>
-        <location line="-567"/>
+        <location line="-571"/>
         <source>Which project do you want to keep? Its copies are put in the places of their files, and the other project&apos;s copies of those files are removed; every other copy is kept under a name of its own.</source>
         <translation>Welches Projekt möchten Sie behalten? Seine Kopien werden an die Plätze ihrer Dateien gesetzt, und die Kopien dieser Dateien aus dem anderen Projekt werden entfernt; jede andere Kopie wird unter einem eigenen Namen aufbewahrt.</translation>
     </message>
@@ -327,7 +333,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Dieses Projekt wurde zuletzt am %1 gespeichert.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>It has no %1.</source>
         <translation>Ihm fehlt %1.</translation>
     </message>
@@ -352,7 +358,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Telegramme exportieren</translation>
     </message>
     <message>
-        <location line="-177"/>
+        <location line="-181"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 existiert und ist kein Ordner.</translation>
     </message>
@@ -460,7 +466,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Das Projekt konnte zum Speichern nicht zusammengestellt werden.</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+129"/>
+        <location filename="../../project/mydatabase.cpp" line="+133"/>
         <source>Save error</source>
         <translation>Fehler beim Speichern</translation>
     </message>

@@ -231,7 +231,13 @@ This project is saved in its place, and neither project of the folder can be kep
         <translation>文件夹 %1 中有另一个工程。是否删除它并在该位置保存此工程？</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
+        <source>%1 %2</source>
+        <extracomment>Joins two sentences of the question before a copy replaces a drive&apos;s project folder.</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Delete the folder %1 and copy this project in its place?</source>
         <translation>是否删除文件夹 %1 并在该位置复制此工程？</translation>
     </message>
@@ -287,7 +293,7 @@ Nothing else on the drive was removed.</source>
 %1</translation>
     </message>
     <message>
-        <location line="-567"/>
+        <location line="-571"/>
         <source>Which project do you want to keep? Its copies are put in the places of their files, and the other project&apos;s copies of those files are removed; every other copy is kept under a name of its own.</source>
         <translation>您要保留哪个工程？它的副本将放到各自文件的位置，另一个工程中这些文件的副本将被删除；其他每个副本都将以各自的新名称保留。</translation>
     </message>
@@ -327,7 +333,7 @@ Nothing else on the drive was removed.</source>
         <translation>此工程最后一次保存于 %1。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>It has no %1.</source>
         <translation>其中没有 %1。</translation>
     </message>
@@ -352,7 +358,7 @@ Nothing else on the drive was removed.</source>
         <translation>导出报文</translation>
     </message>
     <message>
-        <location line="-177"/>
+        <location line="-181"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 已存在且不是文件夹。</translation>
     </message>
@@ -460,7 +466,7 @@ Nothing else on the drive was removed.</source>
         <translation>无法收集工程数据以进行保存。</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+129"/>
+        <location filename="../../project/mydatabase.cpp" line="+133"/>
         <source>Save error</source>
         <translation>保存错误</translation>
     </message>
