@@ -58,6 +58,9 @@
 
 namespace {
 
+// The page the window is laid out for while it shows no project: the smallest model's.
+constexpr QSize NoProjectPage(320, 240);
+
 const char *const ControlWindowName = QT_TRANSLATE_NOOP("MainWindow", "&Control window");
 const char *const AddrWindowName = QT_TRANSLATE_NOOP("MainWindow", "&Address window");
 const char *const EditWindowName = QT_TRANSLATE_NOOP("MainWindow", "&Edit window");
@@ -128,7 +131,7 @@ MainWindow::MainWindow(QWidget *parent, ProjectLifeCycle *database, const QStrin
     QResource::registerResource(m_dataDir + QStringLiteral("/sources.rcc"));
     PanelParameter *catalogue = PanelParameter::instance();
     m_panel.panel_type = 0;
-    m_panel.panel_size = QSize(320, 240);
+    m_panel.panel_size = NoProjectPage;
     setWindowTitle(tr("Configuration Tool ") + catalogue->software_version);
     resize(1000, 600);
     Platform::installWidgetSeams();
@@ -343,9 +346,8 @@ void MainWindow::createCentralWidget()
     m_mdi_area = new QMdiArea(this);
     m_mdi_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_mdi_area->setMinimumSize(m_panel.panel_size.width() + 15, m_panel.panel_size.height() + 15);
     m_screen_wid = new ScreenWid(this, m_panel);
-    m_screen_wid->setMinimumSize(m_panel.panel_size.width() + 10, m_panel.panel_size.height() + 10);
+    setPageViewLeastSize(m_panel.panel_size + QSize(10, 10));
     m_canvas_window = m_mdi_area->addSubWindow(
         m_screen_wid, Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     m_canvas_window->showMaximized();
@@ -520,6 +522,15 @@ void MainWindow::hideProjectWidgets()
     m_divide->setNoProjectState();
     m_save_action->setEnabled(false);
     m_save_as_action->setEnabled(false);
+    // The least size of a closed model's page view would hold the window as wide as that
+    // model's page; without a project it is the one of a fresh start.
+    setPageViewLeastSize(NoProjectPage + QSize(10, 10));
+}
+
+void MainWindow::setPageViewLeastSize(const QSize &least)
+{
+    m_screen_wid->setMinimumSize(least);
+    m_mdi_area->setMinimumSize(least + QSize(5, 5));
 }
 
 void MainWindow::setNoProjectState()
@@ -563,8 +574,7 @@ void MainWindow::sNew(Panel_S panel)
     m_screen_wid->setPanel(panel);
     // The page view of this model, with the view's margins, always fits the central area:
     // the minimum sizes set for the start-up panel would let a larger page stick out.
-    m_screen_wid->setMinimumSize(m_screen_wid->layout()->totalMinimumSize());
-    m_mdi_area->setMinimumSize(m_screen_wid->minimumSize() + QSize(5, 5));
+    setPageViewLeastSize(m_screen_wid->layout()->totalMinimumSize());
     m_screen_wid->sClearGraphicsScene();
     m_canvas_window->show();
     m_screen_wid->show();
@@ -627,6 +637,10 @@ void MainWindow::closeProject()
     ProcessSettings::setCustomLanguageList({});
     setCanvasTitle(QStringLiteral(" "));
     ScreenWid::clearCurrentScene();
+    // The window's least width follows the page view's at once, beside its title's, not only
+    // once the layout's request comes round: a window narrowed right after Close goes as
+    // far as a fresh start's.
+    Platform::makeRoomForTitle(this);
 }
 
 Parameter_S MainWindow::assembleParameters() const

@@ -136,6 +136,8 @@ private:
     // an editor refused its text (the refusal is shown); the command must not go on then.
     bool commitOpenEditors();
     void hideProjectWidgets();
+    // The least size of the page view, and of the central area around it.
+    void setPageViewLeastSize(const QSize &least);
     void setNoProjectState();
     void closeProject();
     void updateLanguageActions();

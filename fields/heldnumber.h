@@ -17,6 +17,10 @@
 //   setRangeKeepingNumber() (and Fields::setRangeKeepingNumber() for a window's boxes);
 // - a number filled in from a record is shown as stored, one out of range framed and
 //   refused as a typed one: showStoredNumber() (Fields::showStoredNumber());
+// - a number cut into a range quietly (while the box shows another) is reported once the
+//   installer takes it as shown (typed and the field left, Return, an arrow, or an OK that
+//   checks the field), so a record that follows the box's valueChanged holds what the box
+//   shows;
 // - an arrow key or button on a number out of range goes to the nearest end of the range;
 //   on a text that is no number it brings back the box's value;
 // - the tooltip states the range;
@@ -69,6 +73,8 @@ public:
             if (isAccepted())
                 FieldMark::set(this, false);
         });
+        // Whatever reported the value, the listeners hold it now.
+        QObject::connect(this, &Box::valueChanged, this, [this] { m_heard.reset(); });
     }
 
     bool isAccepted() const override
@@ -84,6 +90,7 @@ public:
             return false;
         }
         this->interpretText();
+        reportTaken();
         return true;
     }
 
@@ -113,6 +120,10 @@ public:
                 this->setSuffix(*suffix);
             this->setRange(boundOf(minimum), boundOf(maximum));
         }
+        // The listeners still hold the number from before the cut (or one from before an
+        // earlier cut).
+        if (this->value() != before && !m_heard)
+            m_heard = double(before);
         if (!typed && this->value() == before)
             return;
         const QString shown = this->prefix() + number + this->suffix();
@@ -122,6 +133,7 @@ public:
         }
         if (isAccepted()) {
             this->interpretText();
+            reportTaken();
             FieldMark::set(this, false);
         } else {
             FieldMark::set(this, true);
@@ -130,8 +142,10 @@ public:
 
     void showStoredNumber(double number) override
     {
+        // The record the box is filled from holds the number, whatever the box held before.
         if (number >= double(this->minimum()) && number <= double(this->maximum())) {
             this->setValue(boundOf(number));
+            m_heard.reset();
             return;
         }
         {
@@ -140,6 +154,7 @@ public:
             const QSignalBlocker quiet(this);
             this->setValue(boundOf(qBound(double(this->minimum()), number, double(this->maximum()))));
         }
+        m_heard = number;
         this->lineEdit()->setText(this->prefix() + shownNumber(number, decimalPlaces()) + this->suffix());
         // Held as a typed text is: kept when the box is shown, hidden or left.
         this->lineEdit()->setModified(true);
@@ -173,12 +188,14 @@ protected:
     QString textFromValue(Value value) const override { return shownNumber(double(value), decimalPlaces()); }
 
     // Qt's spin box puts its value back into the text when it loses the focus, is hidden or
-    // shown or takes Return; a refused text is put back after it.
+    // shown or takes Return; a refused text is put back after it. Leaving the field and
+    // Return take an accepted text as shown, which is only known once it is back.
     void focusOutEvent(QFocusEvent *event) override
     {
         const std::optional<QString> held = heldText();
         Box::focusOutEvent(event);
         restore(held);
+        reportTaken();
     }
 
     void hideEvent(QHideEvent *event) override
@@ -206,6 +223,8 @@ protected:
             restore(held);
             this->lineEdit()->selectAll();
         }
+        if (enter)
+            reportTaken();
     }
 
     void stepBy(int steps) override
@@ -215,9 +234,21 @@ protected:
             const double nearest = qBound(double(this->minimum()), *typed, double(this->maximum()));
             this->setValue(boundOf(nearest));
             this->selectAll();
+            reportTaken();
             return;
         }
         Box::stepBy(steps);
+        reportTaken();
+    }
+
+    // Qt offers no step up from a box at its top, which is where a quiet cut leaves the
+    // value under a number above the range: the arrows on such a number both lead into the
+    // range, as stepBy() takes them.
+    typename Box::StepEnabled stepEnabled() const override
+    {
+        if (!isAccepted() && readNumber(typedNumber(), decimalPlaces()))
+            return QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        return Box::stepEnabled();
     }
 
     void wheelEvent(QWheelEvent *event) override
@@ -294,6 +325,23 @@ private:
         return false;
     }
 
+    // A number the box took quietly is its value already, so Qt reports nothing when the
+    // installer takes it as shown (the top of a range a length narrowed, typed after the
+    // refused number): a record that follows valueChanged would keep the number from before
+    // the cut, stored where the box showed another. Once the text shown is accepted and
+    // the value differs from what the listeners hold, it is reported as Qt reports a change.
+    void reportTaken()
+    {
+        if (!m_heard || !isAccepted() || this->signalsBlocked())
+            return;
+        const bool differs = double(this->value()) != *m_heard;
+        m_heard.reset();
+        if (differs) {
+            emit this->textChanged(this->lineEdit()->displayText());
+            emit this->valueChanged(this->value());
+        }
+    }
+
     // Only a text the installer typed is held: before its first show a box has no text yet,
     // and that empty text is no refused entry.
     std::optional<QString> heldText() const
@@ -313,4 +361,8 @@ private:
         }
         FieldMark::set(this, true);
     }
+
+    // What the box's listeners last heard of its value (or the record it was filled from
+    // holds) while a quiet cut left its own value another; empty while they agree.
+    std::optional<double> m_heard;
 };

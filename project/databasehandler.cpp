@@ -235,6 +235,20 @@ bool DatabaseHandler::isProjectHeader(const QByteArray &bytes)
     return bytes.startsWith(rule) && bytes.endsWith(rule) && bytes.count("\r\n") == 5;
 }
 
+QDateTime DatabaseHandler::projectHeaderTime(const QByteArray &bytes)
+{
+    if (!isProjectHeader(bytes))
+        return QDateTime();
+    const QByteArray lead = "# Project created by Orvane ";
+    const QByteArray line = bytes.split('\n').value(2);
+    if (!line.startsWith(lead))
+        return QDateTime();
+    // The day name after the time is in the saving system's language: only the digits are
+    // read.
+    const QString stamp = QString::fromLatin1(line.mid(lead.size(), 19));
+    return QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
 bool DatabaseHandler::writeProjectHeader(const QString &headerPath, QString *error) const
 {
     return writeSaveFile(nullptr, headerPath, projectHeader(Platform::clock().now()), error);

@@ -85,6 +85,10 @@ public:
     static QByteArray projectHeader(const QDateTime &time, const QLocale &locale = QLocale::system());
     // Whether bytes are a whole header file as projectHeader writes them.
     static bool isProjectHeader(const QByteArray &bytes);
+    // The time of the save that wrote a header, as the saving computer's clock gave it (the
+    // header holds no time zone); an invalid time when the bytes are no whole header or
+    // their time cannot be read. The header holds no name of the project.
+    static QDateTime projectHeaderTime(const QByteArray &bytes);
     // Writes the header file at headerPath with the time of the clock seam; not synced.
     bool writeProjectHeader(const QString &headerPath, QString *error) const;
     // With a staging, the files go to their staging names; a file that would not change

@@ -7,6 +7,7 @@
 #include "model/projectrecords.h"
 #include "platform/logging.h"
 #include "platform/platform.h"
+#include "platform/savefiles.h"
 #include "project/databasehandler.h"
 #include "project/familyquestion.h"
 #include "project/modelcatalogue.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -782,18 +784,53 @@ QString MyDatabase::saveTarget(bool *replaceFolder, SaveResult *ended)
         && SaveJournal::sameBytes(dir + QStringLiteral("/panel.db"), m_db_handler->databasePath());
     if (!m_new_project && (confirmed || copyOfThisProject))
         return header;
-    const QString shownDir = QDir::toNativeSeparators(dir);
-    const QString question = m_save_to_disk && !m_new_project
-        ? tr("The folder %1 on the drive holds another project, or an older copy of this one. Delete it and copy "
-             "this project in its place?")
-              .arg(shownDir)
-        : tr("The folder %1 holds another project. Delete it and save this project in its place?").arg(shownDir);
+    const QString question = m_save_to_disk
+        ? driveReplaceQuestion(dir, header)
+        : tr("The folder %1 holds another project. Delete it and save this project in its place?")
+              .arg(QDir::toNativeSeparators(dir));
     if (Platform::messages().question(nullptr, tr("Save project"), question) != Platform::Answer::Yes) {
         *ended = SaveResult::cancelled();
         return QString();
     }
     *replaceFolder = true;
     return header;
+}
+
+QString MyDatabase::driveReplaceQuestion(const QString &dir, const QString &header) const
+{
+    // The folder and header are named "project" on every drive, and the database holds no
+    // name: which project the drive holds cannot be told, nor whether a copy of this one
+    // there is older or newer than its last save, only when each was saved. The times are
+    // as each saving computer's clock wrote them into the header.
+    const auto savedTime = [](const QString &headerPath) {
+        return DatabaseHandler::projectHeaderTime(Platform::saveFiles().read(headerPath, 4096));
+    };
+    const auto shownTime = [](const QDateTime &time) { return time.toString(QStringLiteral("yyyy-MM-dd hh:mm")); };
+    const QString shownDir = QDir::toNativeSeparators(dir);
+    QStringList said;
+    // A project never saved has no copy anywhere.
+    if (m_new_project) {
+        said << tr("The folder %1 on the drive holds another project.").arg(shownDir);
+    } else {
+        said << tr("The folder %1 on the drive holds a project that differs from this project as last saved. It may "
+                   "be another project, or an older or a newer copy of this one: the drive does not record a "
+                   "project's name.")
+                    .arg(shownDir);
+    }
+    const QDateTime there = savedTime(header);
+    said << (there.isValid() ? tr("The project on the drive was last saved on %1.").arg(shownTime(there))
+                             : tr("When the project on the drive was last saved cannot be read."));
+    if (!m_new_project && !m_db_handler->isDefaultProjectName()) {
+        const QDateTime here = savedTime(m_db_handler->projectFilePath());
+        if (here.isValid())
+            said << tr("This project was last saved on %1.").arg(shownTime(here));
+    }
+    QString text = said.takeFirst();
+    for (const QString &sentence : std::as_const(said)) {
+        //: Joins two sentences of the question before a copy replaces a drive's project folder.
+        text = tr("%1 %2").arg(text, sentence);
+    }
+    return text + QStringLiteral("\n\n") + tr("Delete the folder %1 and copy this project in its place?").arg(shownDir);
 }
 
 QString MyDatabase::notAProjectFolder(const QString &dir, const QStringList &removed) const

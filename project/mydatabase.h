@@ -89,6 +89,10 @@ private:
     // Why a save does not write into dir, which exists and is no project, and what the
     // user can do; removed names what the settling of an interrupted save there removed.
     QString notAProjectFolder(const QString &dir, const QStringList &removed) const;
+    // The question before a copy replaces the project folder dir on a drive, whose header
+    // is header: what can be told of the project there, which is no copy of this one's
+    // last save.
+    QString driveReplaceQuestion(const QString &dir, const QString &header) const;
     // Saves to the target of the flags, then continues the pending command.
     void saveProjectFiles();
     // The header path the save goes to, after the user's questions; replaceFolder tells that

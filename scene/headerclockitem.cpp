@@ -41,8 +41,8 @@ QPainterPath HeaderClockItem::shape() const
 int HeaderClockItem::drawnPixelSize() const
 {
     const QRectF rect = paintRect();
-    int size = HeaderPainting::fittedPixelSize(m_text, 13, rect.width(), rect.height()) - 1;
-    // The search grows from 13 pixels; a header too narrow for that (the 3.5" page) shrinks
+    int size = HeaderPainting::fittedPixelSize(m_text, 12, rect.width(), rect.height());
+    // The search grows from 12 pixels; a header too narrow for that (the 3.5" page) shrinks
     // the text until the whole date and time fit, instead of cutting both ends off.
     while (size > 6 && QFontMetricsF(HeaderPainting::headerFont(size)).horizontalAdvance(m_text) > rect.width())
         --size;

@@ -24,8 +24,8 @@ public:
     QString text() const { return m_text; }
     QTimer *timer() const { return m_timer; }
 
-    // The pixel size the clock is drawn at: one below the first size that reaches the
-    // paint box's width or height, made smaller while the text is wider than the box.
+    // The pixel size the clock is drawn at: the largest, from 12 up, that stays within the
+    // paint box's width and height, made smaller while the text is wider than the box.
     int drawnPixelSize() const;
 
 signals:

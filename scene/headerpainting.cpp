@@ -41,9 +41,9 @@ int fittedPixelSize(const QString &text, int startSize, qreal widthLimit, qreal 
     if (found != known.constEnd())
         return *found;
 
-    const auto reaches = [&](int size) {
+    const auto fits = [&](int size) {
         const QFontMetricsF metrics(headerFont(size));
-        return metrics.horizontalAdvance(text) >= widthLimit || metrics.height() >= heightLimit;
+        return metrics.horizontalAdvance(text) < widthLimit && metrics.height() < heightLimit;
     };
     const int reference = 64;
     const QFontMetricsF metrics(headerFont(reference));
@@ -52,13 +52,14 @@ int fittedPixelSize(const QString &text, int startSize, qreal widthLimit, qreal 
     qreal estimate = height > 0 ? heightLimit * reference / height : first;
     if (width > 0)
         estimate = qMin(estimate, widthLimit * reference / width);
-    int size = int(qBound(qreal(first), std::ceil(estimate), qreal(last)));
-    // The first size that reaches a limit: the one before it still fits both.
-    if (reaches(size)) {
-        while (size > first && reaches(size - 1))
-            --size;
+    int size = int(qBound(qreal(first), std::floor(estimate), qreal(last)));
+    // The largest size that fits both limits: a size that reaches one would show the text cut
+    // at both ends of a centred box.
+    if (fits(size)) {
+        while (size < last && fits(size + 1))
+            ++size;
     } else {
-        while (size < last && !reaches(++size)) {
+        while (size > first && !fits(--size)) {
         }
     }
     // A header's texts are few, the clock's one a minute; a long session keeps no more.

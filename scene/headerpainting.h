@@ -16,9 +16,9 @@ namespace HeaderPainting {
 // with a transparent colour that leaves the page background visible.
 void fillCollisionTint(QPainter *painter, const QGraphicsItem *item, const QRectF &rect);
 
-// Pixel size of the first candidate, counting up from startSize, at which text reaches
-// either the width or the height limit. The search is bounded so that a degenerate limit
-// can never loop for long.
+// The largest pixel size, from startSize up, at which text stays below both the width and
+// the height limit; startSize where even that reaches one. The search is bounded so that a
+// degenerate limit can never loop for long.
 int fittedPixelSize(const QString &text, int startSize, qreal widthLimit, qreal heightLimit);
 
 // The header font ("YaHei", normal weight) at the given pixel size; a size below 1 keeps

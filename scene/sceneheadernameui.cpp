@@ -4,6 +4,7 @@
 #include "platform/logging.h"
 #include "scene/headerpainting.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 SceneHeaderNameUI::SceneHeaderNameUI(const QRect &pageRect)
@@ -24,10 +25,17 @@ QPainterPath SceneHeaderNameUI::shape() const
     return path;
 }
 
+namespace {
+
+// The least size a name is drawn at, as the clock's least: smaller it could not be read.
+constexpr int LeastPixelSize = 6;
+
+} // namespace
+
 int SceneHeaderNameUI::drawnPixelSize() const
 {
     const int height = PanelParameter::instance()->headerHeight();
-    return HeaderPainting::fittedPixelSize(m_text, 1, 100, height * 11 / 16);
+    return qMax(LeastPixelSize, HeaderPainting::fittedPixelSize(m_text, 1, 100, height * 11 / 16));
 }
 
 void SceneHeaderNameUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
@@ -36,8 +44,10 @@ void SceneHeaderNameUI::paint(QPainter *painter, const QStyleOptionGraphicsItem 
     HeaderPainting::fillCollisionTint(painter, this, rect);
     painter->setPen(QColor(m_textColor));
     painter->setRenderHint(QPainter::TextAntialiasing, true);
-    painter->setFont(HeaderPainting::headerFont(drawnPixelSize()));
-    painter->drawText(rect, Qt::AlignCenter, m_text);
+    const QFont font = HeaderPainting::headerFont(drawnPixelSize());
+    painter->setFont(font);
+    // A name too long even for the least size is shortened at its end, never cut at both.
+    painter->drawText(rect, Qt::AlignCenter, QFontMetricsF(font).elidedText(m_text, Qt::ElideRight, rect.width()));
 }
 
 void SceneHeaderNameUI::setText(const QString &text)

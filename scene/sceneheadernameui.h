@@ -20,8 +20,9 @@ public:
     void setTextColor(const QString &color);
     QString textColor() const { return m_textColor; }
 
-    // The pixel size the name is drawn at: the first size that reaches the box's width or
-    // eleven sixteenths of its height.
+    // The pixel size the name is drawn at: the largest at which it stays within the box's
+    // width and eleven sixteenths of its height, and no smaller than can be read (a longer
+    // name is shortened at its end).
     int drawnPixelSize() const;
 
 public slots:

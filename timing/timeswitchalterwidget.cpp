@@ -106,8 +106,11 @@ void TimeswitchAlterWidget::on_pushButton_delete_clicked()
 
 QVariantList TimeswitchAlterWidget::shownFields() const
 {
+    // The numbers as the boxes show them: under a stored value its length cannot send, the
+    // box's value is already the end of the range, and the installer typing that end is an
+    // edit to store.
     return {ui->lineEdit_name->text(), ui->lineEdit_addr->text(), ui->comboBox_length->currentIndex(),
-            ui->spinBox_value->value(), ui->doubleSpinBox_time->value()};
+            ui->spinBox_value->text(), ui->doubleSpinBox_time->text()};
 }
 
 void TimeswitchAlterWidget::on_listWidget_node_currentRowChanged(int currentRow)

@@ -4,7 +4,7 @@
 <context>
     <name>DatabaseHandler</name>
     <message>
-        <location filename="../../project/databasehandler.cpp" line="+309"/>
+        <location filename="../../project/databasehandler.cpp" line="+323"/>
         <source>Cannot copy %1 to %2: %3</source>
         <translation>%1 kann nicht nach %2 kopiert werden: %3</translation>
     </message>
@@ -32,7 +32,7 @@
 <context>
     <name>MyDatabase</name>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+212"/>
+        <location filename="../../project/mydatabase.cpp" line="+214"/>
         <source>Cannot find and open project %1.</source>
         <translation>Projekt %1 wurde nicht gefunden und kann nicht geöffnet werden.</translation>
     </message>
@@ -193,12 +193,12 @@
         <location line="+6"/>
         <location line="+9"/>
         <location line="+30"/>
-        <location line="+57"/>
+        <location line="+55"/>
         <source>Save project</source>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-59"/>
         <source>(none)</source>
         <translation>(keine)</translation>
     </message>
@@ -227,16 +227,22 @@ Dieses Projekt wird an seiner Stelle gespeichert, und keines der beiden Projekte
     </message>
     <message>
         <location line="+22"/>
-        <source>The folder %1 on the drive holds another project, or an older copy of this one. Delete it and copy this project in its place?</source>
-        <translation>Der Ordner %1 auf dem Laufwerk enthält ein anderes Projekt oder eine ältere Kopie dieses Projekts. Soll er gelöscht und dieses Projekt an seiner Stelle kopiert werden?</translation>
-    </message>
-    <message>
-        <location line="+3"/>
         <source>The folder %1 holds another project. Delete it and save this project in its place?</source>
         <translation>Der Ordner %1 enthält ein anderes Projekt. Soll es gelöscht und dieses Projekt an seiner Stelle gespeichert werden?</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+42"/>
+        <source>%1 %2</source>
+        <extracomment>Joins two sentences of the question before a copy replaces a drive&apos;s project folder.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete the folder %1 and copy this project in its place?</source>
+        <translation>Soll der Ordner %1 gelöscht und dieses Projekt an seiner Stelle kopiert werden?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The folder %1 already exists and is not a project folder.</source>
         <translation>Der Ordner %1 existiert bereits und ist kein Projektordner.</translation>
     </message>
@@ -287,7 +293,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
 %1</translation>
     </message>
     <message>
-        <location line="-536"/>
+        <location line="-571"/>
         <source>Which project do you want to keep? Its copies are put in the places of their files, and the other project&apos;s copies of those files are removed; every other copy is kept under a name of its own.</source>
         <translation>Welches Projekt möchten Sie behalten? Seine Kopien werden an die Plätze ihrer Dateien gesetzt, und die Kopien dieser Dateien aus dem anderen Projekt werden entfernt; jede andere Kopie wird unter einem eigenen Namen aufbewahrt.</translation>
     </message>
@@ -302,7 +308,32 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Möchten Sie das von diesem Speichervorgang geschriebene Projekt behalten? Seine Kopien werden an die Plätze ihrer Dateien gesetzt, und die Kopien dieser Dateien von vor diesem Speichervorgang werden entfernt; jede andere Kopie wird unter einem eigenen Namen aufbewahrt.</translation>
     </message>
     <message>
-        <location line="+525"/>
+        <location line="+524"/>
+        <source>The folder %1 on the drive holds another project.</source>
+        <translation>Der Ordner %1 auf dem Laufwerk enthält ein anderes Projekt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The folder %1 on the drive holds a project that differs from this project as last saved. It may be another project, or an older or a newer copy of this one: the drive does not record a project&apos;s name.</source>
+        <translation>Der Ordner %1 auf dem Laufwerk enthält ein Projekt, das sich von diesem Projekt in seinem zuletzt gespeicherten Stand unterscheidet. Es kann ein anderes Projekt sein oder eine ältere oder neuere Kopie dieses Projekts: Das Laufwerk hält den Namen eines Projekts nicht fest.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The project on the drive was last saved on %1.</source>
+        <translation>Das Projekt auf dem Laufwerk wurde zuletzt am %1 gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>When the project on the drive was last saved cannot be read.</source>
+        <translation>Wann das Projekt auf dem Laufwerk zuletzt gespeichert wurde, lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This project was last saved on %1.</source>
+        <translation>Dieses Projekt wurde zuletzt am %1 gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>It has no %1.</source>
         <translation>Ihm fehlt %1.</translation>
     </message>
@@ -327,7 +358,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Telegramme exportieren</translation>
     </message>
     <message>
-        <location line="-146"/>
+        <location line="-181"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 existiert und ist kein Ordner.</translation>
     </message>
@@ -435,7 +466,7 @@ Sonst wurde nichts auf dem Laufwerk entfernt.</translation>
         <translation>Das Projekt konnte zum Speichern nicht zusammengestellt werden.</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+98"/>
+        <location filename="../../project/mydatabase.cpp" line="+133"/>
         <source>Save error</source>
         <translation>Fehler beim Speichern</translation>
     </message>

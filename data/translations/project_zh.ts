@@ -4,7 +4,7 @@
 <context>
     <name>DatabaseHandler</name>
     <message>
-        <location filename="../../project/databasehandler.cpp" line="+309"/>
+        <location filename="../../project/databasehandler.cpp" line="+323"/>
         <source>Cannot copy %1 to %2: %3</source>
         <translation>无法将 %1 复制到 %2：%3</translation>
     </message>
@@ -32,7 +32,7 @@
 <context>
     <name>MyDatabase</name>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+212"/>
+        <location filename="../../project/mydatabase.cpp" line="+214"/>
         <source>Cannot find and open project %1.</source>
         <translation>找不到并无法打开工程 %1。</translation>
     </message>
@@ -193,12 +193,12 @@
         <location line="+6"/>
         <location line="+9"/>
         <location line="+30"/>
-        <location line="+57"/>
+        <location line="+55"/>
         <source>Save project</source>
         <translation>保存工程</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-59"/>
         <source>(none)</source>
         <translation>（无）</translation>
     </message>
@@ -227,16 +227,22 @@ This project is saved in its place, and neither project of the folder can be kep
     </message>
     <message>
         <location line="+22"/>
-        <source>The folder %1 on the drive holds another project, or an older copy of this one. Delete it and copy this project in its place?</source>
-        <translation>驱动器上的文件夹 %1 中有另一个工程，或此工程的旧副本。是否删除它并在该位置复制此工程？</translation>
-    </message>
-    <message>
-        <location line="+3"/>
         <source>The folder %1 holds another project. Delete it and save this project in its place?</source>
         <translation>文件夹 %1 中有另一个工程。是否删除它并在该位置保存此工程？</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+42"/>
+        <source>%1 %2</source>
+        <extracomment>Joins two sentences of the question before a copy replaces a drive&apos;s project folder.</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete the folder %1 and copy this project in its place?</source>
+        <translation>是否删除文件夹 %1 并在该位置复制此工程？</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The folder %1 already exists and is not a project folder.</source>
         <translation>文件夹 %1 已存在，且不是项目文件夹。</translation>
     </message>
@@ -287,7 +293,7 @@ Nothing else on the drive was removed.</source>
 %1</translation>
     </message>
     <message>
-        <location line="-536"/>
+        <location line="-571"/>
         <source>Which project do you want to keep? Its copies are put in the places of their files, and the other project&apos;s copies of those files are removed; every other copy is kept under a name of its own.</source>
         <translation>您要保留哪个工程？它的副本将放到各自文件的位置，另一个工程中这些文件的副本将被删除；其他每个副本都将以各自的新名称保留。</translation>
     </message>
@@ -302,7 +308,32 @@ Nothing else on the drive was removed.</source>
         <translation>您要保留该次保存写入的工程吗？它的副本将放到各自文件的位置，这些文件在该次保存之前的副本将被删除；其他每个副本都将以各自的新名称保留。</translation>
     </message>
     <message>
-        <location line="+525"/>
+        <location line="+524"/>
+        <source>The folder %1 on the drive holds another project.</source>
+        <translation>驱动器上的文件夹 %1 中有另一个工程。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The folder %1 on the drive holds a project that differs from this project as last saved. It may be another project, or an older or a newer copy of this one: the drive does not record a project&apos;s name.</source>
+        <translation>驱动器上的文件夹 %1 中的工程与此工程最后一次保存的内容不同。它可能是另一个工程，也可能是此工程较旧或较新的副本：驱动器上没有记录工程的名称。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The project on the drive was last saved on %1.</source>
+        <translation>驱动器上的工程最后一次保存于 %1。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>When the project on the drive was last saved cannot be read.</source>
+        <translation>无法读取驱动器上的工程最后一次保存的时间。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This project was last saved on %1.</source>
+        <translation>此工程最后一次保存于 %1。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>It has no %1.</source>
         <translation>其中没有 %1。</translation>
     </message>
@@ -327,7 +358,7 @@ Nothing else on the drive was removed.</source>
         <translation>导出报文</translation>
     </message>
     <message>
-        <location line="-146"/>
+        <location line="-181"/>
         <source>%1 exists and is not a folder.</source>
         <translation>%1 已存在且不是文件夹。</translation>
     </message>
@@ -435,7 +466,7 @@ Nothing else on the drive was removed.</source>
         <translation>无法收集工程数据以进行保存。</translation>
     </message>
     <message>
-        <location filename="../../project/mydatabase.cpp" line="+98"/>
+        <location filename="../../project/mydatabase.cpp" line="+133"/>
         <source>Save error</source>
         <translation>保存错误</translation>
     </message>

@@ -7,6 +7,8 @@
 #include "app/pagedockwidget.h"
 #include "app/pageeditwidget.h"
 #include "app/viewdockwidget.h"
+#include "fields/fieldcheck.h"
+#include "fields/fieldmark.h"
 #include "general/generalconfig.h"
 #include "items/curtainui.h"
 #include "items/switchui.h"
@@ -26,6 +28,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -33,6 +36,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStackedWidget>
@@ -107,6 +111,8 @@ private slots:
     void cleanup();
 
     void timeTypedWithoutUpdateIsSaved();
+    void screenButtonValueAtTheTopOfANewLengthIsSaved_data();
+    void screenButtonValueAtTheTopOfANewLengthIsSaved();
     void nextRowAfterAnEditOpensItsEditor();
     void twitchIsAClickADragMoves_data();
     void twitchIsAClickADragMoves();
@@ -210,6 +216,90 @@ void tst_EditsKept::timeTypedWithoutUpdateIsSaved()
     }
     QSqlDatabase::removeDatabase(QStringLiteral("written"));
     QCOMPARE(sent, QStringList{"1 08:00 Light on"});
+}
+
+void tst_EditsKept::screenButtonValueAtTheTopOfANewLengthIsSaved_data()
+{
+    QTest::addColumn<QString>("narrow");
+    QTest::addColumn<QString>("top");
+    QTest::newRow("2 Byte to 1 Bit") << "1 Bit"
+                                     << "1";
+    QTest::newRow("2 Byte to 1 Byte") << "1 Byte"
+                                      << "255";
+}
+
+// General settings > Common settings, screen button 1: length "2 Byte", value 60000, then a
+// length that cannot send it: 60000 stays, framed. The top of the new range typed and OK:
+// the project is marked changed, Ctrl+S saves the length with the value shown, and the
+// window opened again shows that value unframed.
+void tst_EditsKept::screenButtonValueAtTheTopOfANewLengthIsSaved()
+{
+    QFETCH(QString, narrow);
+    QFETCH(QString, top);
+    MainWindow window(nullptr, new MyDatabase, QStringLiteral(PANELCONFIG_BIN_DIR));
+    startProject(window);
+    QVERIFY(save(window));
+    auto *db = static_cast<MyDatabase *>(window.database());
+    QVERIFY(db->isSaved());
+
+    const auto openSettings = [&window] {
+        named<QAction>(window, "action_general")->trigger();
+        GeneralConfig *settings = shownWindow<GeneralConfig>();
+        if (settings) {
+            QApplication::setActiveWindow(settings);
+            Fields::reveal(named<QSpinBox>(*settings, "spinBox_screenBtn1_value"));
+        }
+        return settings;
+    };
+    GeneralConfig *settings = openSettings();
+    QVERIFY(settings);
+    auto *length = named<QComboBox>(*settings, "comboBox_screenBtn1_length");
+    auto *value = named<QSpinBox>(*settings, "spinBox_screenBtn1_value");
+    const auto choose = [length](const QString &text) {
+        length->setFocus();
+        length->setCurrentIndex(length->findText(text));
+    };
+    const auto typeValue = [value](const QString &keys) {
+        value->setFocus();
+        value->selectAll();
+        QTest::keyClick(value, Qt::Key_Delete);
+        QTest::keyClicks(value, keys);
+    };
+    choose(QStringLiteral("2 Byte"));
+    typeValue(QStringLiteral("60000"));
+    choose(narrow);
+    const int narrowCode = length->currentIndex();
+    QVERIFY(narrowCode >= 0);
+    QCOMPARE(value->text(), QStringLiteral("60000"));
+    QVERIFY(FieldMark::isSet(value));
+
+    typeValue(top);
+    QTest::mouseClick(settings->okButton(), Qt::LeftButton);
+    QVERIFY(!settings->isVisible());
+    QVERIFY(!db->isSaved());
+    m_desk->messages.shown.clear();
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_desk->messages.shown.size(), 1);
+    QCOMPARE(m_desk->messages.shown.last().title, QStringLiteral("Saved"));
+
+    QList<int> stored;
+    {
+        QSqlDatabase written = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("written"));
+        written.setDatabaseName(path("plan/panel.db"));
+        QVERIFY(written.open());
+        QSqlQuery query(QStringLiteral("select screenBtn1_length, screenBtn1_value from general"), written);
+        while (query.next())
+            stored << query.value(0).toInt() << query.value(1).toInt();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("written"));
+    QCOMPARE(stored, (QList<int>{narrowCode, top.toInt()}));
+
+    settings = openSettings();
+    QVERIFY(settings);
+    value = named<QSpinBox>(*settings, "spinBox_screenBtn1_value");
+    QCOMPARE(value->text(), top);
+    QVERIFY(!FieldMark::isSet(value));
 }
 
 // After a value typed into one row of the property tree, a double-click on the next row

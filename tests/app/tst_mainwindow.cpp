@@ -568,6 +568,8 @@ private slots:
     void canvasTitleMarksUnsavedChanges();
     void windowWithALongPathNarrowsToWhatItsTitleNeeds_data();
     void windowWithALongPathNarrowsToWhatItsTitleNeeds();
+    void closedProjectLeavesTheLeastWidthOfAFreshStart_data();
+    void closedProjectLeavesTheLeastWidthOfAFreshStart();
     void onlyAChangeASaveWritesMarksTheProject_data();
     void onlyAChangeASaveWritesMarksTheProject();
     void everyEditASaveWritesMarksTheProjectAndCloseAsks_data();
@@ -948,6 +950,43 @@ void tst_MainWindow::windowWithALongPathNarrowsToWhatItsTitleNeeds()
         QCOMPARE(window.width(), qMax(window.minimumSizeHint().width(), Platform::titleWidthOnScreen(&window)));
     }
     languageCode = 0;
+}
+
+void tst_MainWindow::closedProjectLeavesTheLeastWidthOfAFreshStart_data()
+{
+    QTest::addColumn<Panel_S>("model");
+    const PanelModelList models = PanelParameter::instance()->panelModels();
+    for (int i = 0; i < models.types.size(); ++i) {
+        QTest::addRow("type %d, %dx%d", models.types.at(i), models.sizes.at(i).width(), models.sizes.at(i).height())
+            << Panel_S{models.types.at(i), models.sizes.at(i)};
+    }
+}
+
+// A project's page view holds the window as wide as the model's page needs; once the project
+// is closed the window narrows as far as one that never had a project, and still as far only
+// as its title lets it.
+void tst_MainWindow::closedProjectLeavesTheLeastWidthOfAFreshStart()
+{
+    QFETCH(Panel_S, model);
+    auto *life = new ScriptedLifeCycle;
+    MainWindow window(nullptr, life, QStringLiteral(PANELCONFIG_BIN_DIR));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto narrowest = [&window] {
+        window.resize(100, window.height());
+        QCoreApplication::processEvents();
+        return window.width();
+    };
+    const int fresh = narrowest();
+    const int freshLeast = window.minimumWidth();
+
+    life->announce(model);
+    QCoreApplication::processEvents();
+    narrowest();
+    life->close();
+    QCOMPARE(narrowest(), fresh);
+    QCOMPARE(window.minimumWidth(), freshLeast);
+    QVERIFY(window.width() >= Platform::titleWidthOnScreen(&window));
 }
 
 void tst_MainWindow::onlyAChangeASaveWritesMarksTheProject_data()

@@ -22,6 +22,8 @@ private slots:
     void movedRangeKeepsTheTypedValue();
     void storedValueOutsideItsLengthIsShownAndRefused_data();
     void storedValueOutsideItsLengthIsShownAndRefused();
+    void numberTakenAtTheTopOfItsRangeIsSavedAsShown_data();
+    void numberTakenAtTheTopOfItsRangeIsSavedAsShown();
     void wheelPassingOverAFieldLeavesIt_data();
     void wheelPassingOverAFieldLeavesIt();
 };
@@ -185,6 +187,111 @@ void tst_EveryField::storedValueOutsideItsLengthIsShownAndRefused()
     QCOMPARE(shownText(valueBox), stored);
     QVERIFY(!FieldMark::isSet(valueBox));
     checkSavedAndShownAgain(opened, messages, value, stored);
+}
+
+void tst_EveryField::numberTakenAtTheTopOfItsRangeIsSavedAsShown_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("wide"); // a length that sends 50
+    QTest::addColumn<int>("storedLength");
+    QTest::addColumn<int>("storedValue"); // above what the stored length sends
+    QTest::addColumn<bool>("stored");     // the number comes from the record, else typed
+    QTest::addColumn<bool>("arrow");      // taken with an arrow key, else typed
+
+    struct Field
+    {
+        const char *row;
+        const char *window;
+        const char *preset;
+        const char *length;
+        const char *value;
+        const char *wide;
+        int storedLength;
+        int storedValue;
+    };
+    const Field fields[] = {
+        {"scene", "scene knx", "", "comboBox_length", "spinBox_value", "1 Byte", 1, 50},
+        {"custom telegram", "custom knx", "", "comboBox_telegram1_length", "spinBox_telegram1_value",
+         "1 Byte(unsigned)", 1, 50},
+        {"air-condition mode", "air condition knx", "custom modes", "comboBox_mode1_custom_length",
+         "spinBox_mode1_custom_value", "1 Byte", 1, 50},
+        {"thermostat cooling", "thermostat", "separate continuous", "comboBox_cool_set_length",
+         "spinBox_cool_set_value", "1 Byte", 1, 50},
+        {"screen button", "general settings knx", "", "comboBox_screenBtn1_length", "spinBox_screenBtn1_value",
+         "1 Byte", 0, 7},
+        {"logic input", "logic functions", "", "comboBox_inpu_A_length", "spinBox_input_A_value", "1 Byte", 1, 50},
+        {"time point", "time-point editor", "", "comboBox_length", "spinBox_value", "1 Byte", 1, 50},
+    };
+    for (const Field &f : fields) {
+        for (const bool stored : {false, true}) {
+            for (const bool arrow : {false, true}) {
+                QTest::addRow("%s, %s, %s", f.row, stored ? "stored" : "typed", arrow ? "arrow" : "typed top")
+                    << f.window << f.preset << f.length << f.value << f.wide << f.storedLength << f.storedValue
+                    << stored << arrow;
+            }
+        }
+    }
+}
+
+// A number above its length's range (typed before the length was narrowed to "2 Bit", or
+// stored so) stays shown while the box's value is quietly the top of the range. The
+// installer takes the top, typed or with an arrow: OK saves it without a word, and the window
+// filled again from the saved record shows it unframed, never the number from before.
+void tst_EveryField::numberTakenAtTheTopOfItsRangeIsSavedAsShown()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, preset);
+    QFETCH(QString, length);
+    QFETCH(QString, value);
+    QFETCH(QString, wide);
+    QFETCH(int, storedLength);
+    QFETCH(int, storedValue);
+    QFETCH(bool, stored);
+    QFETCH(bool, arrow);
+    Testing::ScriptedMessages messages;
+    const Opened opened =
+        stored ? openedWithStoredValue(window, storedLength, storedValue) : windowNamed(window).open(preset);
+    auto *lengthBox = named<QComboBox>(opened.window, qPrintable(length));
+    auto *valueBox = named<NumberBox>(opened.window, qPrintable(value));
+    const auto choose = [lengthBox](const QString &text) {
+        const int index = lengthBox->findText(text, Qt::MatchFixedString);
+        QVERIFY(index >= 0);
+        Fields::reveal(lengthBox);
+        lengthBox->setFocus();
+        lengthBox->setCurrentIndex(index);
+    };
+    if (!stored) {
+        choose(wide);
+        typeInto(valueBox, QStringLiteral("50"));
+        choose(QStringLiteral("2 Bit"));
+    }
+    Fields::reveal(valueBox);
+    const QString above = stored ? QString::number(storedValue) : QStringLiteral("50");
+    QCOMPARE(shownText(valueBox), above);
+    QVERIFY(FieldMark::isSet(valueBox));
+
+    const QString top = QString::number(valueBox->maximum());
+    if (arrow) {
+        valueBox->setFocus();
+        QTest::keyClick(valueBox, Qt::Key_Up);
+    } else {
+        typeInto(valueBox, top);
+    }
+    QCOMPARE(shownText(valueBox), top);
+    QTest::mouseClick(opened.ok, Qt::LeftButton);
+    QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.lastText()));
+    QCOMPARE(opened.saves(), 1);
+
+    QWidget *again = opened.reopen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto *shownAgain = again->findChild<QWidget *>(value);
+    QVERIFY(shownAgain);
+    Fields::reveal(shownAgain);
+    QCOMPARE(shownText(shownAgain), top);
+    QVERIFY(!FieldMark::isSet(shownAgain));
 }
 
 void tst_EveryField::wheelPassingOverAFieldLeavesIt_data()

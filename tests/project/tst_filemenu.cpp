@@ -43,6 +43,8 @@ private slots:
     void openedProjectSavedTwiceWritesTheSame();
     void saveIntoAnotherProjectsFolderAsksFirst_data();
     void saveIntoAnotherProjectsFolderAsksFirst();
+    void driveQuestionSaysWhatTheDriveHolds_data();
+    void driveQuestionSaysWhatTheDriveHolds();
 
 private:
     QString path(const QString &name) const { return m_desk->path(name); }
@@ -468,6 +470,98 @@ void TestFileMenu::saveIntoAnotherProjectsFolderAsksFirst()
     QCOMPARE(m_desk->messages.count(Testing::ShownMessage::Warning), 0);
     QCOMPARE(storedProject(target), shown);
     QCOMPARE(window.recentFiles().value(0), target + QStringLiteral(".prj"));
+}
+
+void TestFileMenu::driveQuestionSaysWhatTheDriveHolds_data()
+{
+    QTest::addColumn<QString>("drive"); // what the drive's folder holds
+    QTest::addColumn<bool>("saved");    // this project was saved before the copy
+    QTest::addColumn<QString>("said");  // the question up to its last line
+
+    const QString folder = QDir::toNativeSeparators(QStringLiteral("%1/stick/project"));
+    const QString differs =
+        QStringLiteral("The folder %1 on the drive holds a project that differs from this project as last saved. "
+                       "It may be another project, or an older or a newer copy of this one: the drive does not "
+                       "record a project's name. ")
+            .arg(folder);
+    const QString another = QStringLiteral("The folder %1 on the drive holds another project. ").arg(folder);
+    const QString driveAt = QStringLiteral("The project on the drive was last saved on 2026-03-07 %1.");
+    const QString driveUnknown = QStringLiteral("When the project on the drive was last saved cannot be read.");
+    const QString thisAt = QStringLiteral(" This project was last saved on 2026-03-07 09:05.");
+
+    QTest::newRow("a newer copy of this project") << "newer copy" << true << differs + driveAt.arg("11:30") + thisAt;
+    QTest::newRow("another project") << "another project" << true << differs + driveAt.arg("08:15") + thisAt;
+    QTest::newRow("another project without its header") << "no header" << true << differs + driveUnknown + thisAt;
+    QTest::newRow("another project, this one never saved")
+        << "another project" << false << another + driveAt.arg("08:15");
+}
+
+// Copy to the drive over a folder that holds no copy of this project's last save: the
+// question says when the project there was last saved (where its header tells) and when
+// this one was, and that the drive cannot tell which project it is, claiming no older copy
+// where the drive holds a newer one. "No" leaves the drive byte for byte.
+void TestFileMenu::driveQuestionSaysWhatTheDriveHolds()
+{
+    QFETCH(QString, drive);
+    QFETCH(bool, saved);
+    QFETCH(QString, said);
+
+    auto *db = new MyDatabase;
+    MainWindow window(nullptr, db, QStringLiteral(PANELCONFIG_BIN_DIR));
+    QVERIFY(QDir(m_desk->dir.path()).mkdir("stick"));
+    m_desk->drives.plugIn(path("stick") + "/", QStringLiteral("STICK"));
+    QAction *copy = named<QMenu>(window, "menu_udisk")->actions().value(0);
+    QVERIFY(copy);
+    const auto at = [this](int hour, int minute) {
+        m_desk->clock.time = QDateTime(QDate(2026, 3, 7), QTime(hour, minute, 41));
+    };
+
+    if (drive != QLatin1String("newer copy")) {
+        at(8, 15);
+        saveAnotherModel(window, [copy] { copy->trigger(); });
+        if (drive == QLatin1String("no header"))
+            QVERIFY(QFile::remove(path("stick/project.prj")));
+    }
+    startProject(window);
+    if (saved) {
+        at(9, 5);
+        m_desk->dialogs.results.enqueue(path("k7.prj"));
+        named<QAction>(window, "action_save")->trigger();
+        QCOMPARE(titles().last(), QStringLiteral("Saved"));
+    }
+    if (drive == QLatin1String("newer copy")) {
+        // Copied, and the drive's copy edited and saved there later; this computer's copy
+        // opened again and edited.
+        at(10, 0);
+        copy->trigger();
+        QCOMPARE(db->projectFilePath(), path("stick/project.prj"));
+        window.pageDock()->pageEditor()->sPageAdd();
+        at(11, 30);
+        named<QAction>(window, "action_save")->trigger();
+        named<QAction>(window, "action_close")->trigger();
+        m_desk->dialogs.results.enqueue(path("k7.prj"));
+        named<QAction>(window, "action_open")->trigger();
+        QCOMPARE(db->projectFilePath(), path("k7.prj"));
+        window.pageDock()->pageEditor()->sPageAdd();
+    }
+    const auto before = Testing::snapshot(path("stick"));
+    QVERIFY(!before.isEmpty());
+    m_desk->messages.questions.clear();
+    m_desk->messages.shown.clear();
+
+    at(12, 0);
+    m_desk->messages.answers.enqueue(Answer::No);
+    copy->trigger();
+    QCOMPARE(m_desk->messages.questions.size(), 1);
+    const QString folder = QDir::toNativeSeparators(path("stick/project"));
+    const QString asked = said.arg(m_desk->dir.path())
+        + QStringLiteral("\n\nDelete the folder %1 and copy this project in its place?").arg(folder);
+    QCOMPARE(m_desk->messages.questions.first().text, asked);
+    QCOMPARE(Testing::snapshot(path("stick")), before);
+    QVERIFY(!titles().contains(QStringLiteral("Saved")));
+    QVERIFY(db->isProjectOpen());
+    if (saved)
+        QCOMPARE(db->projectFilePath(), path("k7.prj"));
 }
 
 QTEST_MAIN(TestFileMenu)

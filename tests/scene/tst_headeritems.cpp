@@ -47,9 +47,11 @@ private slots:
     void refusedDotCountsLeaveDotsAsTheyWere_data();
     void refusedDotCountsLeaveDotsAsTheyWere();
     void headerTurnsRedWhileOverlapped();
-    void nameFontFitsTheHeader();
-    void fittedSizeIsTheFirstToReachALimit_data();
-    void fittedSizeIsTheFirstToReachALimit();
+    void nameIsShownWholeAtTheLargestSizeThatFits_data();
+    void nameIsShownWholeAtTheLargestSizeThatFits();
+    void nameTooLongForTheLeastSizeIsShortenedAtItsEnd();
+    void fittedSizeIsTheLargestThatFits_data();
+    void fittedSizeIsTheLargestThatFits();
     void arrowShowsGreyBoxUntilHovered();
     void arrowPressEmitsOncePerPress_data();
     void arrowPressEmitsOncePerPress();
@@ -269,20 +271,106 @@ void TestHeaderItems::headerTurnsRedWhileOverlapped()
     QCOMPARE(render(&scene).pixelColor(probe), QColor(Qt::black));
 }
 
-void TestHeaderItems::nameFontFitsTheHeader()
+void TestHeaderItems::nameIsShownWholeAtTheLargestSizeThatFits_data()
 {
-    SceneHeaderNameUI name(QRect(0, 0, 320, 240));
-    name.setText(QStringLiteral("Living room"));
-    const int size = name.drawnPixelSize();
-    QFont font(QStringLiteral("YaHei"));
-    font.setPixelSize(size - 1);
-    const QFontMetricsF smaller(font);
-    // The size before the one drawn still fitted both limits.
-    QVERIFY(smaller.horizontalAdvance(name.text()) < 100);
-    QVERIFY(smaller.height() < PanelParameter::instance()->headerHeight() * 11 / 16);
+    QTest::addColumn<QString>("name");
+    QTest::newRow("English") << "Living room";
+    QTest::newRow("English, long") << "The large living room upstairs";
+    QTest::newRow("German") << "Musik Wohnzimmer";
+    QTest::newRow("German, umlauts") << QString::fromUtf8("Küche & Eßzimmer");
+    QTest::newRow("Chinese") << QString::fromUtf8("客厅灯光");
+    QTest::newRow("Chinese, long") << QString::fromUtf8("主卧室空调与窗帘控制");
+    QTest::newRow("one letter") << "A";
 }
 
-void TestHeaderItems::fittedSizeIsTheFirstToReachALimit_data()
+// The page name is drawn at the largest size at which it stays inside the header box (100
+// pixels wide, eleven sixteenths of the header high): one size more would reach a limit,
+// and every pixel the name puts on a page with room around it is in the box, nothing cut
+// off at either end.
+void TestHeaderItems::nameIsShownWholeAtTheLargestSizeThatFits()
+{
+    QFETCH(QString, name);
+    SceneHeaderNameUI item(QRect(0, 0, 320, 240));
+    item.setText(name);
+    const int size = item.drawnPixelSize();
+    const qreal heightLimit = PanelParameter::instance()->headerHeight() * 11 / 16;
+    const QFontMetricsF drawn(HeaderPainting::headerFont(size));
+    const QFontMetricsF larger(HeaderPainting::headerFont(size + 1));
+    const QString sizes = QStringLiteral("%1 px: %2 x %3; %4 px: %5 x %6")
+                              .arg(size)
+                              .arg(drawn.horizontalAdvance(name))
+                              .arg(drawn.height())
+                              .arg(size + 1)
+                              .arg(larger.horizontalAdvance(name))
+                              .arg(larger.height());
+    QVERIFY2(drawn.horizontalAdvance(name) < 100 && drawn.height() < heightLimit, qPrintable(sizes));
+    QVERIFY2(larger.horizontalAdvance(name) >= 100 || larger.height() >= heightLimit, qPrintable(sizes));
+
+    // The item paints in its box; the same text with no box to cut it, at the same place.
+    const QSize canvas(300, int(item.boundingRect().height()));
+    const auto ink = [](const QImage &image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) != QColor(Qt::black) ? 1 : 0;
+        }
+        return count;
+    };
+    QImage inBox(canvas, QImage::Format_RGB32);
+    inBox.fill(Qt::black);
+    {
+        QPainter painter(&inBox);
+        painter.translate(100, 0);
+        item.paint(&painter, nullptr, nullptr);
+    }
+    QImage free(canvas, QImage::Format_RGB32);
+    free.fill(Qt::black);
+    {
+        QPainter painter(&free);
+        painter.setPen(QColor(item.textColor()));
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.setFont(HeaderPainting::headerFont(size));
+        painter.drawText(item.boundingRect().translated(100, 0), Qt::AlignCenter | Qt::TextDontClip, name);
+    }
+    QVERIFY(ink(free) > 0);
+    QCOMPARE(ink(inBox), ink(free));
+}
+
+// A name that needs a size smaller than can be read is drawn at the least size, shortened
+// at its end so that its beginning shows, rather than cut at both ends: what the item paints
+// is the shortened name whole, nothing of it cut by the box.
+void TestHeaderItems::nameTooLongForTheLeastSizeIsShortenedAtItsEnd()
+{
+    const QString name = QStringLiteral("Ground floor, the large living room beside the garden door");
+    SceneHeaderNameUI item(QRect(0, 0, 320, 240));
+    item.setText(name);
+    QCOMPARE(item.drawnPixelSize(), 6);
+    const QFont font = HeaderPainting::headerFont(6);
+    const QString shortened = QFontMetricsF(font).elidedText(name, Qt::ElideRight, 100);
+    QVERIFY2(shortened.startsWith(QStringLiteral("Ground fl")) && shortened.size() < name.size(),
+             qPrintable(shortened));
+
+    const QSize canvas(300, int(item.boundingRect().height()));
+    QImage painted(canvas, QImage::Format_RGB32);
+    painted.fill(Qt::black);
+    {
+        QPainter painter(&painted);
+        painter.translate(100, 0);
+        item.paint(&painter, nullptr, nullptr);
+    }
+    QImage whole(canvas, QImage::Format_RGB32);
+    whole.fill(Qt::black);
+    {
+        QPainter painter(&whole);
+        painter.setPen(QColor(item.textColor()));
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.setFont(font);
+        painter.drawText(item.boundingRect().translated(100, 0), Qt::AlignCenter | Qt::TextDontClip, shortened);
+    }
+    QVERIFY(painted == whole);
+}
+
+void TestHeaderItems::fittedSizeIsTheLargestThatFits_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("start");
@@ -291,25 +379,26 @@ void TestHeaderItems::fittedSizeIsTheFirstToReachALimit_data()
     QTest::newRow("a page name, height decides") << "Living room" << 1 << 100.0 << 22.0;
     QTest::newRow("a long name, width decides") << "The large living room upstairs" << 1 << 100.0 << 40.0;
     QTest::newRow("Chinese") << QString::fromUtf8("客厅灯光") << 1 << 100.0 << 30.0;
-    QTest::newRow("the clock") << "2017.12.24  18:05" << 13 << 160.0 << 30.0;
+    QTest::newRow("the clock") << "2017.12.24  18:05" << 12 << 160.0 << 30.0;
     QTest::newRow("empty text") << "" << 1 << 100.0 << 18.0;
-    QTest::newRow("reached at the start") << "Living room" << 40 << 100.0 << 22.0;
+    QTest::newRow("nothing fits from the start") << "Living room" << 40 << 100.0 << 22.0;
     QTest::newRow("large limits") << "a" << 1 << 900.0 << 700.0;
 }
 
-void TestHeaderItems::fittedSizeIsTheFirstToReachALimit()
+void TestHeaderItems::fittedSizeIsTheLargestThatFits()
 {
-    // The size a plain count upwards from the start finds, measuring every size.
+    // The size a plain count upwards from the start finds, measuring every size: the last
+    // one that stays below both limits, or the start where none does.
     QFETCH(QString, text);
     QFETCH(int, start);
     QFETCH(qreal, width);
     QFETCH(qreal, height);
-    const auto reaches = [&](int size) {
+    const auto fits = [&](int size) {
         const QFontMetricsF metrics(HeaderPainting::headerFont(size));
-        return metrics.horizontalAdvance(text) >= width || metrics.height() >= height;
+        return metrics.horizontalAdvance(text) < width && metrics.height() < height;
     };
     int counted = start;
-    while (counted < start + 1000 && !reaches(counted))
+    while (counted < start + 1000 && fits(counted + 1))
         ++counted;
     QCOMPARE(HeaderPainting::fittedPixelSize(text, start, width, height), counted);
     // Asked again, the same answer.

@@ -107,6 +107,16 @@ Edit typeNumber(const QString &text)
     };
 }
 
+// The arrow key up, as a person presses it in a spin box.
+Edit arrowUp()
+{
+    return [](QWidget *editor) {
+        auto *box = qobject_cast<QAbstractSpinBox *>(editor);
+        QVERIFY(box);
+        QTest::keyClick(box, Qt::Key_Up);
+    };
+}
+
 // Types as a person does: the validator sees every key.
 Edit type(const QString &text)
 {
@@ -987,6 +997,7 @@ void tst_PropertyEditors::lengthChangedUnderAValueFramesIt_data()
     QTest::addColumn<QString>("valuePath");
     QTest::addColumn<Read>("read");
     QTest::addColumn<int>("stored");
+    QTest::addColumn<Edit>("putRight"); // takes 1, the top of the new range
 
     const Setup scene = [](QGraphicsItem *i) {
         rec<SceneUI>(i).length = 4;
@@ -1009,16 +1020,23 @@ void tst_PropertyEditors::lengthChangedUnderAValueFramesIt_data()
     const Read airConditionValue = [](QGraphicsItem *i) {
         return rec<AirCondictionUI>(i).mode_objects[0].obj_status_val;
     };
+    const Edit typed = typeNumber(QStringLiteral("1"));
     QTest::newRow("scene") << int(SceneUI::Type) << scene << "telegram setting/length"
-                           << "telegram setting/value" << sceneValue << 12;
+                           << "telegram setting/value" << sceneValue << 12 << typed;
     QTest::newRow("custom telegram") << int(CustomUI::Type) << custom << "telegram setting/telegram 1/length 1"
-                                     << "telegram setting/telegram 1/value 1" << customValue << 200;
+                                     << "telegram setting/telegram 1/value 1" << customValue << 200 << typed;
     QTest::newRow("thermostat button object")
         << int(ThermostatUI::Type) << thermostat << "Object button setting/Comfort/Setting/Length"
-        << "Object button setting/Comfort/Setting/Value" << thermostatValue << 200;
+        << "Object button setting/Comfort/Setting/Value" << thermostatValue << 200 << typed;
     QTest::newRow("air condition mode object")
         << int(AirCondictionUI::Type) << airCondition << "Mode setting/Mode 1 setting/feedback length:"
-        << "Mode setting/Mode 1 setting/feedback value:" << airConditionValue << 200;
+        << "Mode setting/Mode 1 setting/feedback value:" << airConditionValue << 200 << typed;
+    // The editor's value is the top already, under the stored number: the arrow takes it as
+    // shown, and the row stores it.
+    QTest::newRow("scene, arrow") << int(SceneUI::Type) << scene << "telegram setting/length"
+                                  << "telegram setting/value" << sceneValue << 12 << arrowUp();
+    QTest::newRow("custom telegram, arrow") << int(CustomUI::Type) << custom << "telegram setting/telegram 1/length 1"
+                                            << "telegram setting/telegram 1/value 1" << customValue << 200 << arrowUp();
 }
 
 // A length set to one that cannot carry the value leaves the value as stored: its row wears
@@ -1032,6 +1050,7 @@ void tst_PropertyEditors::lengthChangedUnderAValueFramesIt()
     QFETCH(QString, valuePath);
     QFETCH(Read, read);
     QFETCH(int, stored);
+    QFETCH(Edit, putRight);
 
     Testing::ScriptedMessages messages;
     ProbeTree tree(panel(3));
@@ -1065,7 +1084,8 @@ void tst_PropertyEditors::lengthChangedUnderAValueFramesIt()
     QVERIFY(messages.shown.isEmpty());
 
     editor = openEditor(tree, value());
-    typeNumber(QStringLiteral("1"))(editor);
+    putRight(editor);
+    QCOMPARE(qobject_cast<QSpinBox *>(editor)->text(), QStringLiteral("1"));
     commit(tree, editor);
     settle();
     QCOMPARE(read(item.get()), QVariant(1));
