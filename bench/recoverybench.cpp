@@ -34,6 +34,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -179,6 +180,8 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // What recovery logs of each copy would bury the figures.
+    QLoggingCategory::setFilterRules(QStringLiteral("panelconfig.*=false"));
     QTemporaryDir work;
     QDir::setCurrent(work.path());
     const QString screensaver = work.filePath(QStringLiteral("screensaver_dir"));
