@@ -120,7 +120,7 @@ void SaveRecovery::look()
     entries.reserve(m_files.size());
     for (const File &file : std::as_const(m_files))
         entries.append(file.entry);
-    m_copies = CopyInventory::ofJournal(m_projectDir, entries, m_keeps);
+    m_copies = CopyInventory::ofJournal(m_projectDir, entries, m_keeps, m_readBack);
     // The project whose copies the records are of, and which the journal puts in place.
     const CopyInventory::Project kept =
         m_keeps == SaveJournal::Keeps::Before ? CopyInventory::Project::Before : CopyInventory::Project::Written;
@@ -569,9 +569,9 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
                   .arg(NameList::shownPaths(oldMissing));
     } else if (notWholeCompletes) {
         *told = cutOff + QLatin1Char(' ')
-            + tr("The old copies of these files cannot be shown whole (cut short, or overwritten), so that save was "
-                 "completed instead of undone, and the project is the one it wrote; every file it wrote reads "
-                 "back as it wrote it:\n%1")
+            + tr("The old copies of these files cannot be shown whole (cut short, or overwritten), while every file "
+                 "that save wrote reads back as it wrote it, so that save was completed instead of undone, and the "
+                 "project is the one it wrote:\n%1")
                   .arg(NameList::shownPaths(oldNotWhole));
     } else if (!chosen && !neither.isEmpty()) {
         *told = cutOff + QLatin1Char(' ')
@@ -1139,6 +1139,7 @@ SaveRecovery::Verdict SaveRecovery::keep(const QString &projectDir, const Verdic
     // shows whole, checked again now.
     const CopyInventory::Project project = before ? CopyInventory::Project::Before : CopyInventory::Project::Written;
     QList<SaveJournal::Entry> entries;
+    QSet<QString> readBack;
     QStringList unreadable;
     QList<CopyInventory::File> without;
     for (const CopyInventory::File &file : kept.copies.files()) {
@@ -1163,6 +1164,7 @@ SaveRecovery::Verdict SaveRecovery::keep(const QString &projectDir, const Verdic
             unreadable << relativeName(projectDir, holder->path);
             continue;
         }
+        readBack.insert(holder->path);
         entries.append(entry);
     }
     qCWarning(lcExport) << "keeping" << (before ? "before" : "written") << "in" << projectDir
@@ -1218,7 +1220,9 @@ SaveRecovery::Verdict SaveRecovery::keep(const QString &projectDir, const Verdic
     }
     // The copies under shortened names nothing tells the file of are found again by the
     // listing of the choice, and kept under names of their own with the rest.
-    return obey(projectDir, read, Retry::Open, false, without);
+    // What was read back here is not read again before the first copy moves; each is proven
+    // once more where it ends up, before any other copy of it goes.
+    return obey(projectDir, read, Retry::Open, false, without, readBack);
 }
 
 SaveRecovery::Verdict SaveRecovery::recover(const QString &projectDir, Retry retry)
@@ -1269,7 +1273,8 @@ void SaveRecovery::findLeft(QList<CopyInventory::File> *lacking)
 }
 
 SaveRecovery::Verdict SaveRecovery::obey(const QString &projectDir, const SaveJournal::Read &read, Retry retry,
-                                         bool resumed, const QList<CopyInventory::File> &without)
+                                         bool resumed, const QList<CopyInventory::File> &without,
+                                         const QSet<QString> &readBack)
 {
     Verdict verdict;
     const QString journal = SaveStaging::journalPath(projectDir);
@@ -1282,6 +1287,7 @@ SaveRecovery::Verdict SaveRecovery::obey(const QString &projectDir, const SaveJo
             entries.append(entry);
     }
     SaveRecovery recovery(projectDir, entries, retry, read.keeps);
+    recovery.m_readBack = readBack;
     recovery.look();
     // Only where a file the journal names waits under a staging name, checked against its
     // record, or aside, was a save cut off here. A journal alone proves nothing; obeyed

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -187,9 +188,10 @@ private:
 
     // Obeys a journal read whole: a save's, or the user's choice. resumed: the choice was
     // made at an earlier open, and putting it in place was cut off. without: files the chosen
-    // project was known to lack when the choice was written down, as judged then.
+    // project was known to lack when the choice was written down, as judged then. readBack:
+    // the copies the choice read back as their records as it wrote them down.
     static Verdict obey(const QString &projectDir, const SaveJournal::Read &read, Retry retry, bool resumed,
-                        const QList<CopyInventory::File> &without = {});
+                        const QList<CopyInventory::File> &without = {}, const QSet<QString> &readBack = {});
     // For a journal of a choice whose copy of the project's database is gone or does not read
     // back: the question again, judged from the choice's records, with what the copies still
     // make whole.
@@ -304,6 +306,9 @@ private:
     SaveJournal::Keeps m_keeps = SaveJournal::Keeps::Judged;
     QList<File> m_files;
     QStringList m_folders;
+    // Copies the choice read back as their records as it wrote them down: look() does not
+    // read them again.
+    QSet<QString> m_readBack;
     // What look() found, each copy judged against the journal's records.
     CopyInventory m_copies;
     // For a choice: the files with no copy of the chosen project, which the settle leaves out,

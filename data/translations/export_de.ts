@@ -155,7 +155,7 @@
         <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, während er seine Dateien an ihren Platz setzte.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+71"/>
         <source>Nothing more was changed, and the folder holds files of that save and of the one before.</source>
         <translation>Es wurde nichts weiter geändert; der Ordner enthält Dateien jenes und des vorigen Speichervorgangs.</translation>
     </message>
@@ -165,7 +165,7 @@
         <translation>Das Zurücksetzen der alten Dateien ist fehlgeschlagen: %1: %2.</translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-138"/>
         <source>%1 was removed, but the disk did not confirm its removal: %2. Should it come back, it changes nothing.</source>
         <translation>%1 wurde entfernt, aber der Datenträger hat das Entfernen nicht bestätigt: %2. Taucht es wieder auf, ändert das nichts.</translation>
     </message>
@@ -220,7 +220,7 @@
         <translation>Weder das Projekt, wie es vor jenem Speichern war, noch das von ihm geschriebene ist vollständig: Die alten Fassungen von %1 und die neuen Fassungen von %2 fehlen oder sind unvollständig. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>Putting it in place failed: %1: %2.</source>
         <translation>Es an seinen Platz zu setzen ist fehlgeschlagen: %1: %2.</translation>
     </message>
@@ -230,7 +230,14 @@
         <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, nachdem er jede Datei an ihren Platz gesetzt hatte, während die Kopien von davor entfernt wurden. Das ist nun abgeschlossen, und das Projekt ist das, welches dieser Speichervorgang geschrieben hat.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+11"/>
+        <source>The old copies of these files cannot be shown whole (cut short, or overwritten), while every file that save wrote reads back as it wrote it, so that save was completed instead of undone, and the project is the one it wrote:
+%1</source>
+        <translation>Die alten Fassungen dieser Dateien lassen sich nicht als vollständig zeigen (gekürzt oder überschrieben), während sich jede von jenem Speichervorgang geschriebene Datei so zurückliest, wie er sie geschrieben hat; daher wurde jener Speichervorgang abgeschlossen statt rückgängig gemacht, und das Projekt ist das von ihm geschriebene:
+%1</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>That save was being undone, but once put back these files cannot be read whole: %1. Nothing more was changed, and the copies that save wrote were kept.</source>
         <translation>Dieser Speichervorgang wurde gerade rückgängig gemacht, aber zurückgelegt lassen sich diese Dateien nicht vollständig lesen: %1. Es wurde nichts weiter geändert, und die von diesem Speichervorgang geschriebenen Kopien wurden behalten.</translation>
     </message>
@@ -240,7 +247,7 @@
         <translation>An ihrem Platz lesen sich diese Dateien nicht so zurück, wie sie bei Ihrer Wahl waren: %1. Es wurde nichts weiter geändert, und ihre anderen Kopien wurden behalten.</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+126"/>
         <source>Neither the project before that save nor the one it wrote is whole: what stands under the names of the project database %1 is a copy of neither (cut short, or unreadable). Nothing was changed.</source>
         <translation>Weder das Projekt vor diesem Speichervorgang noch das von ihm geschriebene ist vollständig: Was unter den Namen der Projektdatenbank %1 steht, ist eine Kopie keines der beiden (gekürzt oder unlesbar). Es wurde nichts geändert.</translation>
     </message>
@@ -296,7 +303,7 @@
         <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden: Es ist abgeschnitten oder wurde von einem anderen Programm oder einer früheren Version dieses Programms geschrieben. Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
     </message>
     <message>
-        <location line="-524"/>
+        <location line="-529"/>
         <source>Once the drive can be read whole (checked with the system&apos;s disk check), copy to it again.</source>
         <translation>Sobald sich das Laufwerk vollständig lesen lässt (mit der Datenträgerprüfung des Systems geprüft), kopieren Sie erneut darauf.</translation>
     </message>
@@ -306,7 +313,7 @@
         <translation>Sobald sich das Laufwerk vollständig lesen lässt (mit der Datenträgerprüfung des Systems geprüft), öffnen Sie das Projekt erneut.</translation>
     </message>
     <message>
-        <location line="+543"/>
+        <location line="+548"/>
         <source>No copy of a file is left beside it, but it cannot be removed: %1. The journal stays until the drive takes writes.</source>
         <translation>Neben ihm ist keine Kopie einer Datei mehr übrig, aber es kann nicht entfernt werden: %1. Das Protokoll bleibt, bis das Laufwerk wieder beschreibbar ist.</translation>
     </message>
@@ -361,12 +368,12 @@
         <translation>Ihre Wahl wurde in %1 geschrieben, lässt sich aber nicht vollständig zurücklesen. Keine Kopie wurde verschoben oder entfernt.</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+183"/>
         <source>It is finished now.</source>
         <translation>Das ist nun abgeschlossen.</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-59"/>
         <source>The journal %1 stays until the drive takes writes: %2: %3.</source>
         <translation>Das Protokoll %1 bleibt, bis das Laufwerk wieder beschreibbar ist: %2: %3.</translation>
     </message>
@@ -376,13 +383,13 @@
         <translation>Der Ordner auf dem Laufwerk ist eine Kopie des Projekts auf diesem Computer: Entfernen Sie %1 vom Laufwerk, sobald Sie behalten haben, was Sie davon brauchen, und kopieren Sie erneut.</translation>
     </message>
     <message>
-        <location line="-468"/>
-        <location line="+711"/>
+        <location line="-473"/>
+        <location line="+716"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>Ein Abbruch auf einer Karte oder einem Stick kann Dateien aus dem Verzeichnis verschwinden lassen: Prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die sie zurückbringen kann, und öffnen Sie das Projekt erneut. Andernfalls öffnen Sie eine Kopie des Projekts.</translation>
     </message>
     <message>
-        <location line="-685"/>
+        <location line="-690"/>
         <source>A save of the project in %1 was cut off, and you chose the project before that save.</source>
         <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, und Sie haben das Projekt vor diesem Speichervorgang gewählt.</translation>
     </message>
@@ -392,7 +399,7 @@
         <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, und Sie haben das von diesem Speichervorgang geschriebene Projekt gewählt.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+61"/>
         <source>The old copies of these files cannot be shown whole (cut short, or overwritten), so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -417,14 +424,7 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The old copies of these files cannot be shown whole (cut short, or overwritten), so that save was completed instead of undone, and the project is the one it wrote; every file it wrote reads back as it wrote it:
-%1</source>
-        <translation>Die alten Fassungen dieser Dateien lassen sich nicht als vollständig zeigen (gekürzt oder überschrieben), daher wurde jener Speichervorgang abgeschlossen statt rückgängig gemacht, und das Projekt ist das von ihm geschriebene; jede von ihm geschriebene Datei liest sich so zurück, wie er sie geschrieben hat:
-%1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>These files do not hold what that save wrote (cut short, or unreadable), so the save was undone: their copies from before it were put back, and the project is as it was before that save:
 %1</source>
         <translation>Diese Dateien enthalten nicht, was dieser Speichervorgang geschrieben hat (abgeschnitten oder unlesbar), daher wurde er rückgängig gemacht: Ihre Kopien von davor wurden zurückgelegt, und das Projekt ist so, wie es vor diesem Speichervorgang war:
@@ -451,7 +451,7 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>Diese Dateien des Projekts in %1 lassen sich nicht als vollständig zeigen (gekürzt, unlesbar oder in einer Form, die sich nicht prüfen lässt), und neben ihnen lagen Kopien, die ein Speichervorgang geschrieben hatte, der abgebrochen wurde, bevor er begann, seine Dateien an ihren Platz zu setzen: %2. Das Projekt liest die Dateien so, wie sie sind.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>These copies could not be set aside, and stay where they are; the next save of the project writes over them: %1.</source>
         <translation>Diese Kopien konnten nicht beiseitegelegt werden und bleiben, wo sie sind; das nächste Speichern des Projekts überschreibt sie: %1.</translation>
     </message>

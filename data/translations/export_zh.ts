@@ -154,7 +154,7 @@
         <translation>%1 中项目的一次保存在将其文件放到位的过程中被中断。</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+71"/>
         <source>Nothing more was changed, and the folder holds files of that save and of the one before.</source>
         <translation>未再做任何更改，该文件夹同时包含那次保存和上一次保存的文件。</translation>
     </message>
@@ -164,7 +164,7 @@
         <translation>放回旧文件失败：%1：%2。</translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-138"/>
         <source>%1 was removed, but the disk did not confirm its removal: %2. Should it come back, it changes nothing.</source>
         <translation>%1 已删除，但磁盘未确认此次删除：%2。即使它重新出现，也不会改变任何内容。</translation>
     </message>
@@ -219,7 +219,7 @@
         <translation>那次保存之前的项目和那次保存写入的项目都不完整：%1 的旧副本和 %2 的新副本丢失或不完整。未做任何更改。</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>Putting it in place failed: %1: %2.</source>
         <translation>将其放到位失败：%1：%2。</translation>
     </message>
@@ -229,7 +229,14 @@
         <translation>%1 中项目的一次保存在已将所有文件放到位、正在删除保存之前的副本时被中断。现在已完成，项目即为该次保存写入的项目。</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+11"/>
+        <source>The old copies of these files cannot be shown whole (cut short, or overwritten), while every file that save wrote reads back as it wrote it, so that save was completed instead of undone, and the project is the one it wrote:
+%1</source>
+        <translation>这些文件的旧副本无法证明是完整的（被截短或被覆盖），而那次保存写入的每个文件读回时都与写入时一致，因此那次保存已被完成而不是撤销，项目即为那次保存写入的项目：
+%1</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>That save was being undone, but once put back these files cannot be read whole: %1. Nothing more was changed, and the copies that save wrote were kept.</source>
         <translation>正在撤销该次保存，但这些文件放回后无法完整读取：%1。未再更改任何内容，该次保存写入的副本已保留。</translation>
     </message>
@@ -239,7 +246,7 @@
         <translation>这些文件放到位后读回的内容与您选择时不符：%1。未再更改任何内容，其另一份副本已保留。</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+126"/>
         <source>Neither the project before that save nor the one it wrote is whole: what stands under the names of the project database %1 is a copy of neither (cut short, or unreadable). Nothing was changed.</source>
         <translation>该次保存之前的工程和该次保存写入的工程都不完整：以工程数据库 %1 的各个名称存放的内容都不是任何一个工程的副本（被截短或无法读取）。未更改任何内容。</translation>
     </message>
@@ -295,7 +302,7 @@
         <translation>%1 是一次保存的日志，但无法完整读取：它被截断了，或是由其他程序或本程序的早期版本写入的。未撤销也未完成任何内容。</translation>
     </message>
     <message>
-        <location line="-524"/>
+        <location line="-529"/>
         <source>Once the drive can be read whole (checked with the system&apos;s disk check), copy to it again.</source>
         <translation>一旦驱动器可以完整读取（用系统的磁盘检查检查过），请重新复制到该驱动器。</translation>
     </message>
@@ -305,7 +312,7 @@
         <translation>一旦驱动器可以完整读取（用系统的磁盘检查检查过），请重新打开该项目。</translation>
     </message>
     <message>
-        <location line="+543"/>
+        <location line="+548"/>
         <source>No copy of a file is left beside it, but it cannot be removed: %1. The journal stays until the drive takes writes.</source>
         <translation>其旁边已没有任何文件的副本，但无法将其删除：%1。在驱动器可写之前，该日志将保留。</translation>
     </message>
@@ -360,12 +367,12 @@
         <translation>您的选择已写入 %1，但无法完整读回。未移动或删除任何副本。</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+183"/>
         <source>It is finished now.</source>
         <translation>现在已完成。</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-59"/>
         <source>The journal %1 stays until the drive takes writes: %2: %3.</source>
         <translation>在驱动器可写之前，日志 %1 将保留：%2：%3。</translation>
     </message>
@@ -375,13 +382,13 @@
         <translation>驱动器上的文件夹是本计算机上项目的副本：请在保留所需内容后从驱动器上删除 %1，然后重新复制。</translation>
     </message>
     <message>
-        <location line="-468"/>
-        <location line="+711"/>
+        <location line="-473"/>
+        <location line="+716"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>存储卡或U盘上的中断可能使文件从其目录中隐藏：请用系统的磁盘检查检查该驱动器，它可能找回这些文件，然后重新打开项目。否则请打开该项目的副本。</translation>
     </message>
     <message>
-        <location line="-685"/>
+        <location line="-690"/>
         <source>A save of the project in %1 was cut off, and you chose the project before that save.</source>
         <translation>%1 中工程的一次保存被中断，您选择了该次保存之前的工程。</translation>
     </message>
@@ -391,7 +398,7 @@
         <translation>%1 中工程的一次保存被中断，您选择了该次保存写入的工程。</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+61"/>
         <source>The old copies of these files cannot be shown whole (cut short, or overwritten), so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -416,14 +423,7 @@ Completing it failed: %2: %3.</source>
 %1</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The old copies of these files cannot be shown whole (cut short, or overwritten), so that save was completed instead of undone, and the project is the one it wrote; every file it wrote reads back as it wrote it:
-%1</source>
-        <translation>这些文件的旧副本无法证明是完整的（被截短或被覆盖），因此那次保存已被完成而不是撤销，项目即为那次保存写入的项目；它写入的每个文件读回时都与写入时一致：
-%1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>These files do not hold what that save wrote (cut short, or unreadable), so the save was undone: their copies from before it were put back, and the project is as it was before that save:
 %1</source>
         <translation>这些文件的内容与该次保存写入的不符（被截断或无法读取），因此已撤销该次保存：已放回它们在该次保存之前的副本，项目恢复为该次保存之前的状态：
@@ -450,7 +450,7 @@ Completing it failed: %2: %3.</source>
         <translation>%1 中工程的这些文件无法证明是完整的（被截短、无法读取或格式无法检查），它们旁边有一次保存写入的副本，该次保存在开始将文件放到位之前被中断：%2。工程按这些文件的现状读取它们。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>These copies could not be set aside, and stay where they are; the next save of the project writes over them: %1.</source>
         <translation>这些副本无法另行保存，仍保留在原处；下次保存工程时会覆盖它们：%1。</translation>
     </message>
