@@ -132,6 +132,7 @@ void tst_FileKind::copyIsWholeOnlyAsItsKindShows_data()
         << gif << gifPicture.left(gifPicture.size() / 2 + 400) << C::NotWhole;
     QTest::newRow("a GIF picture cut by its trailer") << gif << gifPicture.chopped(1) << C::NotWhole;
     QTest::newRow("a GIF picture cut inside its colours") << gif << gifPicture.left(300) << C::NotWhole;
+    QTest::newRow("garbage under a GIF picture's name") << gif << QByteArray(gifPicture.size(), '\x5a') << C::NotWhole;
 
     const QByteArray bmpPicture = Testing::bmpBytes();
     QTest::newRow("a BMP picture") << bmp << bmpPicture << C::Whole;
@@ -142,6 +143,7 @@ void tst_FileKind::copyIsWholeOnlyAsItsKindShows_data()
     QTest::newRow("a BMP picture whose size field is 0, cut inside its pixels")
         << bmp << Testing::bmpSized(bmpPicture, 0).chopped(40) << C::NotWhole;
     QTest::newRow("a BMP picture cut inside its header") << bmp << bmpPicture.left(20) << C::NotWhole;
+    QTest::newRow("garbage under a BMP picture's name") << bmp << QByteArray(bmpPicture.size(), '\x5a') << C::NotWhole;
 
     // The custom texts, as QSettings reads them.
     const QByteArray ini = Testing::customTextsBytes();
