@@ -53,8 +53,13 @@ KeptCopies::Result KeptCopies::keep(const QString &copy, QString *kept, QString 
         }
         // A piece at a time: a copy of any size is kept in the memory of one piece.
         const qint64 copied = files.copy(copy, name, reason);
-        if (copied < 0)
+        if (copied < 0) {
+            // What this wrote under a name that was free is no copy of anything: it goes, so
+            // that no later look takes the name for a kept copy of other bytes.
+            if (QFileInfo::exists(name))
+                files.remove(name, nullptr);
             return Result::Failed;
+        }
         if (copied != size) {
             // The copy does not read to its end: what was written of it is no copy of anything,
             // and the name is free again.

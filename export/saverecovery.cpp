@@ -741,19 +741,17 @@ void SaveRecovery::judgeOffers(Verdict *verdict, bool later)
     verdict->cautious = mayBeRemoved;
     verdict->beforeOffered = beforeHasData && (!mayBeRemoved || !writtenHasData);
     verdict->writtenOffered = writtenHasData;
+    // Refused only where neither project has a whole copy of its database: no project can be
+    // kept without one.
     if (!verdict->beforeOffered && !verdict->writtenOffered) {
         verdict->outcome = Outcome::Refused;
         const bool something = data && (data->atName.there || data->staged.there || data->aside.there);
         verdict->told += QLatin1Char('\n')
-            + (beforeHasData   ? tr("Neither the project before that save nor the one it wrote is whole: the project "
-                                      "database %1 has no copy that save wrote that can be shown whole, and nothing that "
-                                      "save wrote waits to be put in place, so the copies from before it may already be "
-                                      "partly removed. Nothing was changed.")
-                   : something ? tr("Neither the project before that save nor the one it wrote is whole: what stands "
-                                    "under the names of the project database %1 is a copy of neither (cut short, or "
-                                    "unreadable). Nothing was changed.")
-                               : tr("Neither the project before that save nor the one it wrote is whole: the project "
-                                    "database %1 has no copy left. Nothing was changed."))
+            + (something ? tr("Neither the project before that save nor the one it wrote is whole: what stands "
+                              "under the names of the project database %1 is a copy of neither (cut short, or "
+                              "unreadable). Nothing was changed.")
+                         : tr("Neither the project before that save nor the one it wrote is whole: the project "
+                              "database %1 has no copy left. Nothing was changed."))
                   .arg(database);
         return;
     }

@@ -4,7 +4,7 @@
 <context>
     <name>KeptCopies</name>
     <message>
-        <location filename="../../export/keptcopies.cpp" line="+70"/>
+        <location filename="../../export/keptcopies.cpp" line="+75"/>
         <source>every name of its own is taken</source>
         <translation>jeder eigene Name ist bereits vergeben</translation>
     </message>
@@ -247,7 +247,7 @@
         <translation>An ihrem Platz lesen sich diese Dateien nicht so zurück, wie sie bei Ihrer Wahl waren: %1. Es wurde nichts weiter geändert, und ihre anderen Kopien wurden behalten.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+124"/>
         <source>Neither the project before that save nor the one it wrote is whole: what stands under the names of the project database %1 is a copy of neither (cut short, or unreadable). Nothing was changed.</source>
         <translation>Weder das Projekt vor diesem Speichervorgang noch das von ihm geschriebene ist vollständig: Was unter den Namen der Projektdatenbank %1 steht, ist eine Kopie keines der beiden (gekürzt oder unlesbar). Es wurde nichts geändert.</translation>
     </message>
@@ -303,7 +303,7 @@
         <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden: Es ist abgeschnitten oder wurde von einem anderen Programm oder einer früheren Version dieses Programms geschrieben. Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
     </message>
     <message>
-        <location line="-529"/>
+        <location line="-527"/>
         <source>Once the drive can be read whole (checked with the system&apos;s disk check), copy to it again.</source>
         <translation>Sobald sich das Laufwerk vollständig lesen lässt (mit der Datenträgerprüfung des Systems geprüft), kopieren Sie erneut darauf.</translation>
     </message>
@@ -313,7 +313,7 @@
         <translation>Sobald sich das Laufwerk vollständig lesen lässt (mit der Datenträgerprüfung des Systems geprüft), öffnen Sie das Projekt erneut.</translation>
     </message>
     <message>
-        <location line="+548"/>
+        <location line="+546"/>
         <source>No copy of a file is left beside it, but it cannot be removed: %1. The journal stays until the drive takes writes.</source>
         <translation>Neben ihm ist keine Kopie einer Datei mehr übrig, aber es kann nicht entfernt werden: %1. Das Protokoll bleibt, bis das Laufwerk wieder beschreibbar ist.</translation>
     </message>
@@ -348,7 +348,7 @@
         <translation>Sobald das Laufwerk wieder beschreibbar ist (nach einem Fehler mit der Datenträgerprüfung des Systems geprüft), öffnen Sie das Projekt erneut: Es fragt noch einmal, welches Projekt behalten werden soll.</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+86"/>
         <source>Your choice was written to %1, but the drive did not confirm that it is on the disk: %2. No copy was moved or removed yet.</source>
         <translation>Ihre Wahl wurde in %1 geschrieben, aber das Laufwerk hat nicht bestätigt, dass sie auf dem Datenträger ist: %2. Noch wurde keine Kopie verschoben oder entfernt.</translation>
     </message>
@@ -368,7 +368,7 @@
         <translation>Ihre Wahl wurde in %1 geschrieben, lässt sich aber nicht vollständig zurücklesen. Keine Kopie wurde verschoben oder entfernt.</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+187"/>
         <source>It is finished now.</source>
         <translation>Das ist nun abgeschlossen.</translation>
     </message>
@@ -378,12 +378,12 @@
         <translation>Das Protokoll %1 bleibt, bis das Laufwerk wieder beschreibbar ist: %2: %3.</translation>
     </message>
     <message>
-        <location line="-404"/>
+        <location line="-410"/>
         <source>The folder on the drive is a copy of the project on this computer: remove %1 from the drive, once you have kept what you need of it, and copy again.</source>
         <translation>Der Ordner auf dem Laufwerk ist eine Kopie des Projekts auf diesem Computer: Entfernen Sie %1 vom Laufwerk, sobald Sie behalten haben, was Sie davon brauchen, und kopieren Sie erneut.</translation>
     </message>
     <message>
-        <location line="-473"/>
+        <location line="-471"/>
         <location line="+716"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>Ein Abbruch auf einer Karte oder einem Stick kann Dateien aus dem Verzeichnis verschwinden lassen: Prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die sie zurückbringen kann, und öffnen Sie das Projekt erneut. Andernfalls öffnen Sie eine Kopie des Projekts.</translation>
@@ -456,12 +456,7 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>Diese Kopien konnten nicht beiseitegelegt werden und bleiben, wo sie sind; das nächste Speichern des Projekts überschreibt sie: %1.</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>Neither the project before that save nor the one it wrote is whole: the project database %1 has no copy that save wrote that can be shown whole, and nothing that save wrote waits to be put in place, so the copies from before it may already be partly removed. Nothing was changed.</source>
-        <translation>Weder das Projekt vor diesem Speichervorgang noch das von ihm geschriebene ist vollständig: Von der Projektdatenbank %1 gibt es keine von diesem Speichervorgang geschriebene Kopie, die sich als vollständig zeigen lässt, und nichts, was er geschrieben hat, wartet noch darauf, an seinen Platz gesetzt zu werden; die Kopien von davor können daher schon teilweise entfernt sein. Es wurde nichts geändert.</translation>
-    </message>
-    <message>
-        <location line="+63"/>
+        <location line="+101"/>
         <source>Every file that save wrote is in its place, and the copies from before it may already be partly removed, so the project before that save cannot be shown to be whole: only the project that save wrote can be kept.</source>
         <translation>Jede Datei, die dieser Speichervorgang geschrieben hat, ist an ihrem Platz, und die Kopien von davor können schon teilweise entfernt sein; daher lässt sich nicht zeigen, dass das Projekt vor diesem Speichervorgang vollständig ist: Nur das von diesem Speichervorgang geschriebene Projekt kann behalten werden.</translation>
     </message>
@@ -593,7 +588,7 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>Die Kopien in %1 ergeben das von diesem Speichervorgang geschriebene Projekt nicht vollständig. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>These copies from before that save cannot be read whole: %1. Nothing was changed.</source>
         <translation>Diese Kopien von vor diesem Speichervorgang lassen sich nicht vollständig lesen: %1. Es wurde nichts geändert.</translation>
     </message>
@@ -603,7 +598,7 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>Diese von diesem Speichervorgang geschriebenen Kopien lassen sich nicht vollständig lesen: %1. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+136"/>
         <source>Putting the project before that save in place, as you chose after a save of the project in %1 was cut off, was itself cut off.</source>
         <translation>Das Einsetzen des Projekts vor diesem Speichervorgang, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %1 gewählt hatten, wurde selbst abgebrochen.</translation>
     </message>
@@ -613,7 +608,7 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>Das Einsetzen des von diesem Speichervorgang geschriebenen Projekts, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %1 gewählt hatten, wurde selbst abgebrochen.</translation>
     </message>
     <message>
-        <location line="-421"/>
+        <location line="-427"/>
         <source>The folder %1 cannot be listed: %2. The copies that save left in it cannot be known, so no file was removed, and the journal stays.</source>
         <translation>Der Ordner %1 lässt sich nicht auflisten: %2. Die Kopien, die dieser Speichervorgang darin hinterlassen hat, lassen sich nicht feststellen, daher wurde keine Datei entfernt, und das Journal bleibt.</translation>
     </message>
@@ -629,7 +624,7 @@ Dies sind die Kopien, die dieser Speichervorgang geschrieben hat:
 %2</translation>
     </message>
     <message>
-        <location line="+401"/>
+        <location line="+407"/>
         <source>%1 is the journal of an interrupted save, but none of the files it names waits to be put in place or back:
 %2
 Nothing was undone; the project was left as it is.</source>

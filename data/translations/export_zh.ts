@@ -4,7 +4,7 @@
 <context>
     <name>KeptCopies</name>
     <message>
-        <location filename="../../export/keptcopies.cpp" line="+70"/>
+        <location filename="../../export/keptcopies.cpp" line="+75"/>
         <source>every name of its own is taken</source>
         <translation>所有可用的新名称都已被占用</translation>
     </message>
@@ -246,7 +246,7 @@
         <translation>这些文件放到位后读回的内容与您选择时不符：%1。未再更改任何内容，其另一份副本已保留。</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+124"/>
         <source>Neither the project before that save nor the one it wrote is whole: what stands under the names of the project database %1 is a copy of neither (cut short, or unreadable). Nothing was changed.</source>
         <translation>该次保存之前的工程和该次保存写入的工程都不完整：以工程数据库 %1 的各个名称存放的内容都不是任何一个工程的副本（被截短或无法读取）。未更改任何内容。</translation>
     </message>
@@ -302,7 +302,7 @@
         <translation>%1 是一次保存的日志，但无法完整读取：它被截断了，或是由其他程序或本程序的早期版本写入的。未撤销也未完成任何内容。</translation>
     </message>
     <message>
-        <location line="-529"/>
+        <location line="-527"/>
         <source>Once the drive can be read whole (checked with the system&apos;s disk check), copy to it again.</source>
         <translation>一旦驱动器可以完整读取（用系统的磁盘检查检查过），请重新复制到该驱动器。</translation>
     </message>
@@ -312,7 +312,7 @@
         <translation>一旦驱动器可以完整读取（用系统的磁盘检查检查过），请重新打开该项目。</translation>
     </message>
     <message>
-        <location line="+548"/>
+        <location line="+546"/>
         <source>No copy of a file is left beside it, but it cannot be removed: %1. The journal stays until the drive takes writes.</source>
         <translation>其旁边已没有任何文件的副本，但无法将其删除：%1。在驱动器可写之前，该日志将保留。</translation>
     </message>
@@ -347,7 +347,7 @@
         <translation>当驱动器重新可写时（出错后已用系统的磁盘检查工具检查），请再次打开工程：程序会再次询问要保留哪个工程。</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+86"/>
         <source>Your choice was written to %1, but the drive did not confirm that it is on the disk: %2. No copy was moved or removed yet.</source>
         <translation>您的选择已写入 %1，但驱动器未确认它已存到磁盘上：%2。尚未移动或删除任何副本。</translation>
     </message>
@@ -367,7 +367,7 @@
         <translation>您的选择已写入 %1，但无法完整读回。未移动或删除任何副本。</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+187"/>
         <source>It is finished now.</source>
         <translation>现在已完成。</translation>
     </message>
@@ -377,12 +377,12 @@
         <translation>在驱动器可写之前，日志 %1 将保留：%2：%3。</translation>
     </message>
     <message>
-        <location line="-404"/>
+        <location line="-410"/>
         <source>The folder on the drive is a copy of the project on this computer: remove %1 from the drive, once you have kept what you need of it, and copy again.</source>
         <translation>驱动器上的文件夹是本计算机上项目的副本：请在保留所需内容后从驱动器上删除 %1，然后重新复制。</translation>
     </message>
     <message>
-        <location line="-473"/>
+        <location line="-471"/>
         <location line="+716"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>存储卡或U盘上的中断可能使文件从其目录中隐藏：请用系统的磁盘检查检查该驱动器，它可能找回这些文件，然后重新打开项目。否则请打开该项目的副本。</translation>
@@ -455,12 +455,7 @@ Completing it failed: %2: %3.</source>
         <translation>这些副本无法另行保存，仍保留在原处；下次保存工程时会覆盖它们：%1。</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>Neither the project before that save nor the one it wrote is whole: the project database %1 has no copy that save wrote that can be shown whole, and nothing that save wrote waits to be put in place, so the copies from before it may already be partly removed. Nothing was changed.</source>
-        <translation>该次保存之前的工程和该次保存写入的工程都不完整：工程数据库 %1 没有可证明完整的、该次保存写入的副本，而该次保存写入的文件已没有等待就位的，因此该次保存之前的副本可能已被部分删除。未更改任何内容。</translation>
-    </message>
-    <message>
-        <location line="+63"/>
+        <location line="+101"/>
         <source>Every file that save wrote is in its place, and the copies from before it may already be partly removed, so the project before that save cannot be shown to be whole: only the project that save wrote can be kept.</source>
         <translation>该次保存写入的每个文件都已就位，而该次保存之前的副本可能已被部分删除，因此无法证明该次保存之前的工程是完整的：只能保留该次保存写入的工程。</translation>
     </message>
@@ -592,7 +587,7 @@ Completing it failed: %2: %3.</source>
         <translation>%1 中的副本无法构成完整的该次保存写入的工程。未更改任何内容。</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>These copies from before that save cannot be read whole: %1. Nothing was changed.</source>
         <translation>该次保存之前的这些副本无法完整读取：%1。未更改任何内容。</translation>
     </message>
@@ -602,7 +597,7 @@ Completing it failed: %2: %3.</source>
         <translation>该次保存写入的这些副本无法完整读取：%1。未更改任何内容。</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+136"/>
         <source>Putting the project before that save in place, as you chose after a save of the project in %1 was cut off, was itself cut off.</source>
         <translation>%1 中工程的一次保存被中断后，您选择了该次保存之前的工程；将其放到位的过程本身也被中断。</translation>
     </message>
@@ -612,7 +607,7 @@ Completing it failed: %2: %3.</source>
         <translation>%1 中工程的一次保存被中断后，您选择了该次保存写入的工程；将其放到位的过程本身也被中断。</translation>
     </message>
     <message>
-        <location line="-421"/>
+        <location line="-427"/>
         <source>The folder %1 cannot be listed: %2. The copies that save left in it cannot be known, so no file was removed, and the journal stays.</source>
         <translation>无法列出文件夹 %1 的内容：%2。无法得知该次保存在其中留下的副本，因此未删除任何文件，日志保留。</translation>
     </message>
@@ -628,7 +623,7 @@ These are the copies that save wrote:
 %2</translation>
     </message>
     <message>
-        <location line="+401"/>
+        <location line="+407"/>
         <source>%1 is the journal of an interrupted save, but none of the files it names waits to be put in place or back:
 %2
 Nothing was undone; the project was left as it is.</source>
