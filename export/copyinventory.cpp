@@ -174,14 +174,14 @@ void CopyInventory::judge(File *file, SaveJournal::Keeps keeps) const
             byName(*file, &file->atName, otherOne);
         return;
     }
-    if (waits->there && SaveJournal::holdsNewFile(waits->path, entry))
+    if (waits->there && holds(waits->path, entry))
         mark(waits, recordOf, Proof::Record);
     if (!file->atName.there)
         return;
     const bool add = entry.kind == SaveJournal::Kind::Add;
     // Both matching the record: the same file only where they hold the same bytes. The waiting
     // copy is the one recorded, so where they differ, the one at its name is not.
-    const bool matches = SaveJournal::holdsNewFile(file->atName.path, entry)
+    const bool matches = holds(file->atName.path, entry)
         && (!waits->of(recordOf) || SaveJournal::sameBytes(file->atName.path, waits->path));
     if (matches) {
         mark(&file->atName, recordOf, Proof::Record);
@@ -199,11 +199,17 @@ void CopyInventory::judge(File *file, SaveJournal::Keeps keeps) const
         byName(*file, &file->atName, otherOne);
 }
 
+bool CopyInventory::holds(const QString &path, const SaveJournal::Entry &entry) const
+{
+    return m_readBack.contains(path) || SaveJournal::holdsNewFile(path, entry);
+}
+
 CopyInventory CopyInventory::ofJournal(const QString &projectDir, const QList<SaveJournal::Entry> &entries,
-                                       SaveJournal::Keeps keeps)
+                                       SaveJournal::Keeps keeps, const QSet<QString> &readBack)
 {
     CopyInventory inventory;
     inventory.m_projectDir = projectDir;
+    inventory.m_readBack = readBack;
     for (const SaveJournal::Entry &entry : entries) {
         File &file = inventory.add(entry.name);
         file.recorded = true;

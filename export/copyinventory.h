@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -96,9 +97,11 @@ public:
     };
 
     // The files the entries of a whole journal name, judged against their records. keeps: the
-    // project the records are of (a save's journal is of the one it writes).
+    // project the records are of (a save's journal is of the one it writes). readBack: copies
+    // that this same recovery read back as their records a moment before, with nothing moved
+    // since (the copies a choice just wrote down): they are not read again.
     static CopyInventory ofJournal(const QString &projectDir, const QList<SaveJournal::Entry> &entries,
-                                   SaveJournal::Keeps keeps);
+                                   SaveJournal::Keeps keeps, const QSet<QString> &readBack = {});
 
     // Every file with a copy under a staging or set-aside name in the folders a save writes,
     // and every one records names, the database always: each copy judged against the record
@@ -138,7 +141,11 @@ private:
     // other files show the commit got.
     void judgeLoneDatabase();
 
+    // Whether the copy at path holds the new file entry records.
+    bool holds(const QString &path, const SaveJournal::Entry &entry) const;
+
     QString m_projectDir;
+    QSet<QString> m_readBack;
     QList<File> m_files;
     QHash<QString, qsizetype> m_index;
     QStringList m_unmatched;

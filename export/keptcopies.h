@@ -28,7 +28,12 @@ public:
     };
 
     // Writes copy under a name of its own and names it in *kept. Where a file under such a
-    // name holds the copy's bytes already, or the beginning of them (a settle cut off while
-    // it wrote), that one is taken.
+    // name holds exactly the copy's bytes already (a settle cut off after it wrote), that one
+    // is taken, once it is synced; one that holds other bytes is never written over, and the
+    // next free name is taken. The copy is read and written a piece at a time, so a file of
+    // any size is kept in bounded memory.
     static Result keep(const QString &copy, QString *kept, QString *reason);
+    // Whether fileName (a last name) is one keep() gives: no save writes a file under it, and
+    // a journal line naming it is no record of one.
+    static bool isKeptName(const QString &fileName);
 };

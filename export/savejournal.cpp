@@ -1,5 +1,6 @@
 #include "export/savejournal.h"
 
+#include "export/keptcopies.h"
 #include "export/savestaging.h"
 #include "platform/savefiles.h"
 
@@ -306,7 +307,9 @@ bool SaveJournal::isProjectFile(const QString &name)
         if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
             return false;
     }
-    if (SaveStaging::isStagingName(parts.last()))
+    // Nor is a copy recovery kept under a name of its own: obeyed, such a line would have it
+    // written over.
+    if (SaveStaging::isStagingName(parts.last()) || KeptCopies::isKeptName(parts.last()))
         return false;
     // The database and the version file at the top, the pictures and custom texts in
     // "images" and its folders.

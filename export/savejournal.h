@@ -85,8 +85,8 @@ public:
     // and CRC-32 that both match can still be shared by two files.
     static bool sameBytes(const QString &a, const QString &b);
     // Whether name (relative, '/' between folders) is one a save writes: the database, the
-    // version file, or a file in "images" or one of its folders, and no staging, set-aside or
-    // journal name.
+    // version file, or a file in "images" or one of its folders, and no staging, set-aside,
+    // journal or kept copy's name.
     static bool isProjectFile(const QString &name);
     // One line for the user: what the entry does, to which file.
     static QString describe(const Entry &entry);

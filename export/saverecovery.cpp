@@ -120,7 +120,7 @@ void SaveRecovery::look()
     entries.reserve(m_files.size());
     for (const File &file : std::as_const(m_files))
         entries.append(file.entry);
-    m_copies = CopyInventory::ofJournal(m_projectDir, entries, m_keeps);
+    m_copies = CopyInventory::ofJournal(m_projectDir, entries, m_keeps, m_readBack);
     // The project whose copies the records are of, and which the journal puts in place.
     const CopyInventory::Project kept =
         m_keeps == SaveJournal::Keeps::Before ? CopyInventory::Project::Before : CopyInventory::Project::Written;
@@ -137,6 +137,10 @@ void SaveRecovery::look()
         file.oldAside = !add && copies.waiting(other).there;
         file.oldAtTarget = add ? file.targetThere && !file.newAtTarget : copies.atName.of(other);
         file.neitherAtTarget = !add && copies.atName.unknown();
+        // The old copy's kind was checked as it was judged, where it stands.
+        const CopyInventory::Copy &old = file.oldAside ? copies.waiting(other) : copies.atName;
+        file.oldNotWhole =
+            !add && (file.oldAside || file.oldAtTarget) && old.of(other) && old.proof == CopyInventory::Proof::Damaged;
     }
 }
 
@@ -164,8 +168,9 @@ bool SaveRecovery::isProven(const Needless &file)
     case Proof::Record: return SaveJournal::holdsNewFile(file.target, file.record);
     case Proof::Absent: return !exists(file.target);
     case Proof::Kind:
-        return FileKind::isWhole(file.target, file.name)
-            || (!file.twin.isEmpty() && SaveJournal::sameBytes(file.target, file.twin));
+        // The same bytes first: of another size, that is told without a read.
+        return (!file.twin.isEmpty() && SaveJournal::sameBytes(file.target, file.twin))
+            || FileKind::isWhole(file.target, file.name);
     case Proof::Same: return SaveJournal::sameBytes(file.target, file.twin);
     case Proof::Nothing: return true;
     }
@@ -349,6 +354,10 @@ bool SaveRecovery::removeCopies(bool keepNew, QStringList *unproven, QString *fa
         return false;
     for (const QString &copy : std::as_const(m_keepAside))
         keepAsideOnce(copy);
+    // A copy kept under a name of its own goes only through the proof that the kept one holds
+    // its bytes; one that cannot be read to be kept stays where it is.
+    for (Needless &gone : files)
+        gone.copies.removeIf([&keptOnce](const QString &copy) { return keptOnce.contains(copy); });
     QList<Needless> twins;
     for (const QString &copy : std::as_const(keepAside)) {
         QString kept;
@@ -455,12 +464,15 @@ QString SaveRecovery::diskCheck(const QString &projectDir, Retry retry)
 SaveRecovery::Outcome SaveRecovery::settle(QString *told)
 {
     QStringList oldMissing;
+    QStringList oldNotWhole;
     QStringList newMissing;
     QStringList neither;
     bool allInPlace = true;
     for (const File &file : std::as_const(m_files)) {
         if (!file.hasOld())
             oldMissing << file.entry.name;
+        else if (file.oldNotWhole)
+            oldNotWhole << file.entry.name;
         if (!file.hasNew())
             newMissing << file.entry.name;
         if (file.neitherAtTarget)
@@ -474,17 +486,22 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
              ? tr("A save of the project in %1 was cut off, and you chose the project before that save.")
              : tr("A save of the project in %1 was cut off, and you chose the project that save wrote."))
             .arg(native(m_projectDir));
+    // The old copies an undo cannot put back whole: gone, or failing the check of their kind.
+    const QStringList oldGone = oldMissing + oldNotWhole;
     // A choice comes here with the files that have a copy of the chosen project only (obey).
-    if (!chosen && !oldMissing.isEmpty() && !newMissing.isEmpty()) {
+    // Where neither project is whole, nothing moves, and the user chooses what to keep of
+    // either (obey asks).
+    if (!chosen && !oldGone.isEmpty() && !newMissing.isEmpty()) {
         qCWarning(lcExport) << "neither save is whole in" << m_projectDir
                             << "old copies missing:" << NameList::logged(oldMissing)
+                            << "not whole:" << NameList::logged(oldNotWhole)
                             << "new copies missing:" << NameList::logged(newMissing);
         *told = cutOff + QLatin1Char(' ')
             + tr("Neither the project as it was before that save nor the one it wrote is whole: the old copies "
                  "of %1 and the new copies of %2 are missing or not whole. Nothing was changed.")
-                  .arg(NameList::shownPaths(oldMissing, QStringLiteral(", ")),
-                       NameList::shownPaths(newMissing, QStringLiteral(", ")))
-            + QLatin1Char(' ') + diskCheck();
+                  .arg(NameList::shownPaths(oldGone, QStringLiteral(", ")),
+                       NameList::shownPaths(newMissing, QStringLiteral(", ")));
+        m_neitherWhole = true;
         return Outcome::Refused;
     }
     // Every new file in place and read back as the journal records it: the save counts, as
@@ -492,7 +509,11 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
     // are never put back then: a cut inside the removal of one of them can leave it under
     // its name but short on a FAT stick, and nothing tells such a copy from the old file.
     // The user's choice is a completion of its own: its copies come in as a save's new ones.
-    const bool undoing = !chosen && oldMissing.isEmpty() && !allInPlace;
+    // Where an old copy fails the check of its kind while every new one reads back as its
+    // record, the project that save wrote is the whole one: the save is completed, and that
+    // old copy is kept under a name of its own.
+    const bool undoing = !chosen && oldGone.isEmpty() && !allInPlace;
+    const bool notWholeCompletes = !chosen && oldMissing.isEmpty() && !oldNotWhole.isEmpty() && !allInPlace;
     // The commit sets every old file aside, on the disk, before the first new one comes in,
     // so every new file is in place while an old one has no copy only once the commit, or a
     // completion, has begun to remove the old copies.
@@ -506,18 +527,30 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
         qCWarning(lcExport) << "undoing an interrupted save in" << m_projectDir
                             << "not whole:" << NameList::logged(neither);
     } else {
-        // Undone, the project would lack the files whose old copy is gone, and every new
-        // file is whole, or every new file is in place already: the save is completed.
+        // Undone, the project would lack the files whose old copy is gone or not whole, and
+        // every new file is whole, or every new file is in place already: the save is
+        // completed.
         qCWarning(lcExport) << "completing an interrupted save in" << m_projectDir
                             << (resumed ? "begun before; old files missing now:" : "old files missing:")
-                            << NameList::logged(oldMissing);
+                            << NameList::logged(oldMissing) << "not whole:" << NameList::logged(oldNotWhole);
+        // Where it would have been undone but for them, the old copies that fail the check
+        // are kept: the check may be wrong of a file no reader would fail. Once every new file
+        // is in place, or an old copy is gone, the save counts as it is, and they go.
+        for (const File &file : std::as_const(m_files)) {
+            if (notWholeCompletes && file.oldNotWhole)
+                m_keepAside << file.aside;
+        }
     }
     if (!(undoing ? undoMoves(&failed, &reason) : completeMoves(&failed, &reason))) {
         const QString what = undoing ? tr("Putting the old files back failed: %1: %2.").arg(native(failed), reason)
             : chosen                 ? tr("Putting it in place failed: %1: %2.").arg(native(failed), reason)
-                     : tr("The old copies of these files are missing, so that save must be completed instead of "
-                          "undone:\n%1\nCompleting it failed: %2: %3.")
-                           .arg(NameList::shownPaths(oldMissing), native(failed), reason);
+            : notWholeCompletes
+            ? tr("The old copies of these files cannot be shown whole (cut short, or overwritten), so that save "
+                 "must be completed instead of undone:\n%1\nCompleting it failed: %2: %3.")
+                  .arg(NameList::shownPaths(oldNotWhole), native(failed), reason)
+            : tr("The old copies of these files are missing, so that save must be completed instead of "
+                 "undone:\n%1\nCompleting it failed: %2: %3.")
+                  .arg(NameList::shownPaths(oldMissing), native(failed), reason);
         *told = cutOff + QLatin1Char(' ') + what + QLatin1Char(' ')
             + tr("Nothing more was changed, and the folder holds files of that save and of the one before.")
             + QLatin1Char(' ') + remedy(reason, QFileInfo(failed).isDir() ? failed : QFileInfo(failed).path(), m_retry);
@@ -534,6 +567,12 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
             + tr("The old copies of these files are missing, so that save was completed instead of undone, "
                  "and the project is the one it wrote:\n%1")
                   .arg(NameList::shownPaths(oldMissing));
+    } else if (notWholeCompletes) {
+        *told = cutOff + QLatin1Char(' ')
+            + tr("The old copies of these files cannot be shown whole (cut short, or overwritten), while every file "
+                 "that save wrote reads back as it wrote it, so that save was completed instead of undone, and the "
+                 "project is the one it wrote:\n%1")
+                  .arg(NameList::shownPaths(oldNotWhole));
     } else if (!chosen && !neither.isEmpty()) {
         *told = cutOff + QLatin1Char(' ')
             + tr("These files do not hold what that save wrote (cut short, or unreadable), so the save was undone: "
@@ -569,6 +608,15 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
     if (unproven.isEmpty())
         return unfinished(journalGone);
     qCWarning(lcExport) << "settled files that do not read back:" << NameList::logged(unproven);
+    // An old file put back that does not read whole, though it did where it waited: the
+    // folder is looked at once more, and where that save's copies are all whole it is
+    // completed instead.
+    if (undoing && !m_lookedAgain) {
+        m_lookedAgain = true;
+        told->clear();
+        look();
+        return settle(told);
+    }
     const QString shown = NameList::shownPaths(unproven, QStringLiteral(", "));
     *told = cutOff + QLatin1Char(' ')
         + (undoing ? tr("That save was being undone, but once put back these files cannot be read whole: %1. Nothing "
@@ -585,20 +633,24 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
     return Outcome::Refused;
 }
 
-void SaveRecovery::removeLeftovers(const QString &projectDir)
+QString SaveRecovery::removeLeftovers(const QString &projectDir)
 {
     // A folder that cannot be listed keeps whatever it holds.
     CopyInventory copies;
     QString unlisted;
     if (!CopyInventory::listedUnjudged(projectDir, {}, &copies, &unlisted, nullptr))
-        return;
+        return QString();
     // Without a journal, a save had not begun its commit: what it staged goes where its file
-    // stands at its own name and passes the check of its kind, or holds the same bytes. A
+    // stands at its own name and holds the same bytes or passes the check of its kind. A
     // set-aside copy is no such leftover (a commit removes those before its journal), nor is a
     // staged copy beside one. A file that merely reads to its end proves nothing: a copy cut
     // short does, and the staged copy beside it may be the last whole one.
     // Each file on its own: one that is not proven keeps its staged copy, and keeps no other
-    // file's from going.
+    // file's from going. Kept, the staged copy is set aside under a name of its own, so that
+    // no save that stages the file anew writes over it.
+    QStringList notWhole;
+    QList<KeptAs> kept;
+    QStringList unkept;
     for (const CopyInventory::File &file : copies.files()) {
         if (!file.atName.there || file.aside.there || !(file.staged.there || file.stagedJournal.there))
             continue;
@@ -608,15 +660,56 @@ void SaveRecovery::removeLeftovers(const QString &projectDir)
         gone.proof = Proof::Kind;
         gone.twin = file.staged.path;
         gone.copies = QStringList{file.staged.path, file.stagedJournal.path};
-        QStringList unproven;
         QString failed;
         QString reason;
-        if (!removeNeedless({gone}, &unproven, &failed, &reason))
-            qCDebug(lcExport) << "a save's staged copy stays:" << file.name << unproven << failed << reason;
+        if (isProven(gone)) {
+            if (!removeProven({gone}, &failed, &reason))
+                qCDebug(lcExport) << "a save's staged copy stays:" << file.name << failed << reason;
+            continue;
+        }
+        notWhole << native(file.name);
+        for (const CopyInventory::Copy *copy : {&file.staged, &file.stagedJournal}) {
+            if (!copy->there)
+                continue;
+            QString keptName;
+            const KeptCopies::Result result = KeptCopies::keep(copy->path, &keptName, &reason);
+            if (result != KeptCopies::Result::Kept) {
+                qCWarning(lcExport) << "a save's staged copy cannot be kept:" << copy->path << keptName << reason;
+                unkept << relativeName(projectDir, copy->path);
+                continue;
+            }
+            Needless twin;
+            twin.name = relativeName(projectDir, keptName);
+            twin.target = keptName;
+            twin.proof = Proof::Same;
+            twin.twin = copy->path;
+            twin.copies = QStringList{copy->path};
+            QStringList unproven;
+            if (removeNeedless({twin}, &unproven, &failed, &reason))
+                kept << KeptAs{relativeName(projectDir, copy->path), twin.name};
+            else
+                unkept << relativeName(projectDir, copy->path);
+        }
     }
     // A journal never linked is no copy of any file, and protects nothing.
     for (const QString &path : copies.unlinkedJournals())
         Platform::saveFiles().remove(path, nullptr);
+    if (notWhole.isEmpty())
+        return QString();
+    qCWarning(lcExport) << "files not shown whole beside a save's staged copies:" << NameList::logged(notWhole);
+    QString told = tr("These files of the project in %1 cannot be shown whole (cut short, unreadable, or of a form "
+                      "that cannot be checked), and beside them waited copies that a save, cut off before it "
+                      "began to put its files in place, had written: %2. The project reads the files as they stand.")
+                       .arg(native(projectDir), NameList::shownPaths(notWhole, QStringLiteral(", ")));
+    tellAlso(&told, keptText(kept, {}));
+    if (!unkept.isEmpty()) {
+        qCWarning(lcExport) << "staged copies left where they are:" << NameList::logged(unkept);
+        tellAlso(&told,
+                 tr("These copies could not be set aside, and stay where they are; the next save of the "
+                    "project writes over them: %1.")
+                     .arg(NameList::shownPaths(unkept, QStringLiteral(", "))));
+    }
+    return told;
 }
 
 void SaveRecovery::judgeOffers(Verdict *verdict, bool later)
@@ -639,26 +732,26 @@ void SaveRecovery::judgeOffers(Verdict *verdict, bool later)
     //
     // A later look at the same cut-off save (the journal of a choice, cut short or asked
     // again) keeps what the first look found: a choice moves copies in, and then nothing of
-    // that save waits whatever the commit had done, so the folder no longer tells. It never
-    // offers the project before that save where the first look kept it out.
+    // that save waits whatever the commit had done, so the folder no longer tells. Where the
+    // copies from before it may be partly removed, the project before that save is offered
+    // only where that save's database has no copy that can be shown whole (the first look, or
+    // a chosen database that a later one finds damaged): there is no other way on, and the
+    // question says what it may lack.
     const bool mayBeRemoved = later ? verdict->cautious : verdict->written.isEmpty() && dataAtName;
     verdict->cautious = mayBeRemoved;
-    const bool lastResort = !later || verdict->keptBefore;
-    verdict->beforeOffered = beforeHasData && (!mayBeRemoved || (!writtenHasData && lastResort));
+    verdict->beforeOffered = beforeHasData && (!mayBeRemoved || !writtenHasData);
     verdict->writtenOffered = writtenHasData;
+    // Refused only where neither project has a whole copy of its database: no project can be
+    // kept without one.
     if (!verdict->beforeOffered && !verdict->writtenOffered) {
         verdict->outcome = Outcome::Refused;
         const bool something = data && (data->atName.there || data->staged.there || data->aside.there);
         verdict->told += QLatin1Char('\n')
-            + (beforeHasData   ? tr("Neither the project before that save nor the one it wrote is whole: the project "
-                                      "database %1 has no copy that save wrote that can be shown whole, and nothing that "
-                                      "save wrote waits to be put in place, so the copies from before it may already be "
-                                      "partly removed. Nothing was changed.")
-                   : something ? tr("Neither the project before that save nor the one it wrote is whole: what stands "
-                                    "under the names of the project database %1 is a copy of neither (cut short, or "
-                                    "unreadable). Nothing was changed.")
-                               : tr("Neither the project before that save nor the one it wrote is whole: the project "
-                                    "database %1 has no copy left. Nothing was changed."))
+            + (something ? tr("Neither the project before that save nor the one it wrote is whole: what stands "
+                              "under the names of the project database %1 is a copy of neither (cut short, or "
+                              "unreadable). Nothing was changed.")
+                         : tr("Neither the project before that save nor the one it wrote is whole: the project "
+                              "database %1 has no copy left. Nothing was changed."))
                   .arg(database);
         return;
     }
@@ -863,9 +956,8 @@ SaveRecovery::Verdict SaveRecovery::recoverWithoutJournal(const QString &project
     // journal stays with the copies until then, so no later open takes them for the leftovers
     // of a save that finished. Each copy is judged against the records its whole lines keep.
     // The journal of a choice, cut short, is a later look at the save it answers: it keeps
-    // that save's caution and offers nothing the first look kept out.
+    // that save's caution.
     verdict.cautious = read.cautious;
-    verdict.keptBefore = read.keeps == SaveJournal::Keeps::Before;
     if (!offerCopies(projectDir, read.records, read.keeps, read.names, retry, read.keeps != SaveJournal::Keeps::Judged,
                      &verdict, &none)
         || !none)
@@ -920,7 +1012,6 @@ SaveRecovery::Verdict SaveRecovery::askAgain(const QString &projectDir, const Sa
         names << entry.name;
     bool none = false;
     verdict.cautious = read.cautious;
-    verdict.keptBefore = read.keeps == SaveJournal::Keeps::Before;
     if (offerCopies(projectDir, read.entries, read.keeps, names, retry, true, &verdict, &none) && none) {
         // Obey asks again only where a copy waits under a staging name: with none left by now,
         // nothing is there to offer.
@@ -1046,6 +1137,7 @@ SaveRecovery::Verdict SaveRecovery::keep(const QString &projectDir, const Verdic
     // shows whole, checked again now.
     const CopyInventory::Project project = before ? CopyInventory::Project::Before : CopyInventory::Project::Written;
     QList<SaveJournal::Entry> entries;
+    QSet<QString> readBack;
     QStringList unreadable;
     QList<CopyInventory::File> without;
     for (const CopyInventory::File &file : kept.copies.files()) {
@@ -1063,13 +1155,14 @@ SaveRecovery::Verdict SaveRecovery::keep(const QString &projectDir, const Verdic
             entry.checksum = file.entry.checksum;
             whole = SaveJournal::holdsNewFile(holder->path, entry);
         } else {
-            whole = FileKind::isWhole(holder->path, file.name)
-                && SaveJournal::record(holder->path, &entry.size, &entry.checksum);
+            // Recorded from the bytes the check read, in one read.
+            whole = FileKind::check(holder->path, file.name, &entry.size, &entry.checksum) == FileKind::Check::Whole;
         }
         if (!whole) {
             unreadable << relativeName(projectDir, holder->path);
             continue;
         }
+        readBack.insert(holder->path);
         entries.append(entry);
     }
     qCWarning(lcExport) << "keeping" << (before ? "before" : "written") << "in" << projectDir
@@ -1125,7 +1218,9 @@ SaveRecovery::Verdict SaveRecovery::keep(const QString &projectDir, const Verdic
     }
     // The copies under shortened names nothing tells the file of are found again by the
     // listing of the choice, and kept under names of their own with the rest.
-    return obey(projectDir, read, Retry::Open, false, without);
+    // What was read back here is not read again before the first copy moves; each is proven
+    // once more where it ends up, before any other copy of it goes.
+    return obey(projectDir, read, Retry::Open, false, without, readBack);
 }
 
 SaveRecovery::Verdict SaveRecovery::recover(const QString &projectDir, Retry retry)
@@ -1136,7 +1231,7 @@ SaveRecovery::Verdict SaveRecovery::recover(const QString &projectDir, Retry ret
     const QString journal = SaveStaging::journalPath(projectDir);
     const SaveJournal::Read read = SaveJournal::read(journal);
     if (read.reading == SaveJournal::Reading::Absent) {
-        removeLeftovers(projectDir);
+        verdict.told = removeLeftovers(projectDir);
         return verdict;
     }
     if (read.reading == SaveJournal::Reading::NotWhole)
@@ -1176,7 +1271,8 @@ void SaveRecovery::findLeft(QList<CopyInventory::File> *lacking)
 }
 
 SaveRecovery::Verdict SaveRecovery::obey(const QString &projectDir, const SaveJournal::Read &read, Retry retry,
-                                         bool resumed, const QList<CopyInventory::File> &without)
+                                         bool resumed, const QList<CopyInventory::File> &without,
+                                         const QSet<QString> &readBack)
 {
     Verdict verdict;
     const QString journal = SaveStaging::journalPath(projectDir);
@@ -1189,6 +1285,7 @@ SaveRecovery::Verdict SaveRecovery::obey(const QString &projectDir, const SaveJo
             entries.append(entry);
     }
     SaveRecovery recovery(projectDir, entries, retry, read.keeps);
+    recovery.m_readBack = readBack;
     recovery.look();
     // Only where a file the journal names waits under a staging name, checked against its
     // record, or aside, was a save cut off here. A journal alone proves nothing; obeyed
@@ -1253,7 +1350,7 @@ SaveRecovery::Verdict SaveRecovery::obey(const QString &projectDir, const SaveJo
                 return verdict;
             }
         }
-        removeLeftovers(projectDir);
+        tellAlso(&verdict.told, removeLeftovers(projectDir));
         return verdict;
     }
     if (choice) {
@@ -1276,6 +1373,21 @@ SaveRecovery::Verdict SaveRecovery::obey(const QString &projectDir, const SaveJo
         recovery.m_files.removeIf(chosenGone);
     }
     verdict.outcome = recovery.settle(&verdict.told);
+    if (recovery.m_neitherWhole) {
+        // Nothing was moved. The user keeps either project, as far as its copies go, as after
+        // a journal that cannot be read whole: every copy judged against the journal's
+        // records, and the choice written in its place before any copy moves.
+        QStringList names;
+        for (const SaveJournal::Entry &entry : std::as_const(entries))
+            names << entry.name;
+        bool none = false;
+        if (offerCopies(projectDir, entries, SaveJournal::Keeps::Judged, names, retry, false, &verdict, &none)
+            && none) {
+            verdict.outcome = Outcome::Refused;
+            verdict.told += QLatin1Char(' ') + diskCheck(projectDir, retry);
+        }
+        return verdict;
+    }
     if (verdict.outcome == Outcome::Refused)
         return verdict;
     if (!lacking.isEmpty())

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -27,8 +28,11 @@
 // come back, completion moves the old ones aside before the new ones come in, as the
 // commit did. Nothing is removed until every file is in its place on the disk. A later
 // recovery, finding what a cut at any of these steps left, takes the same decision or the
-// other one that is still whole, and only where neither the old nor the new copy of some
-// file is left does it refuse, changing nothing.
+// other one that is still whole. An old copy that fails the check of its kind (cut short, or
+// overwritten) is no whole old file: where every new copy reads back as its record, the save
+// is completed, and that copy is kept under a name of its own. Where neither project is
+// whole, nothing moves, and the user chooses what to keep, as below: no state a cut leaves
+// refuses every open.
 //
 // Where a journal cannot be read whole, its lines cannot be obeyed, and the user chooses
 // between the project before that save and the one it wrote (keep). Every copy is judged
@@ -48,7 +52,9 @@
 // whole copy of the project kept, and removes nothing where one is not. The settle and the
 // sweep both go through it, and neither removes more than it proved: the leftovers of a save
 // that never began its commit are its staged copies beside files at their names that pass
-// the check of their kind, and no set-aside copy is ever one.
+// the check of their kind, and no set-aside copy is ever one. A staged copy beside a file
+// that does not is set aside under a name of its own, before any save could stage that file
+// anew over it.
 class SaveRecovery
 {
     // Its texts are the staging's.
@@ -61,9 +67,10 @@ public:
         // The project is whole, but a last step failed or was not confirmed by the disk:
         // the journal stays until a later recovery finishes it.
         Unconfirmed,
-        // A journal that cannot be read whole, beside copies a save left under staging names:
-        // no copy was removed, and they stay with the journal until the user has chosen
-        // between the project before that save and the one it wrote (keep).
+        // A journal that cannot be read whole, beside copies a save left under staging names,
+        // or one whose copies make neither project whole: no copy was removed, and they stay
+        // with the journal until the user has chosen between the project before that save and
+        // the one it wrote (keep).
         Kept,
         // Parts of two saves, a file with no copy at all, or a folder that cannot be listed:
         // nothing more was changed.
@@ -94,8 +101,6 @@ public:
         // the copies from before it. The choice keeps it in its journal, so that every later
         // look at the same save knows it when nothing in the folder shows it any more.
         bool cautious = false;
-        // For a later look: the choice it answers kept the project before that save.
-        bool keptBefore = false;
         // For Kept: the file each copy stands for, relative as the copies are. A copy whose
         // name was shortened to fit and matches no file that recovery knows of is none's: it
         // is named in unmatched, and neither moved nor removed.
@@ -169,6 +174,10 @@ private:
         // A file at its own name beside the old one set aside that is not the new one: cut
         // short, or unreadable. It is no copy of anything, and goes before a file comes in.
         bool neitherAtTarget = false;
+        // The old one fails the check of its kind (cut short, or overwritten): no undo can put
+        // back a whole project, and it is kept under a name of its own where the save is
+        // completed.
+        bool oldNotWhole = false;
 
         bool hasOld() const;
         bool hasNew() const;
@@ -179,9 +188,10 @@ private:
 
     // Obeys a journal read whole: a save's, or the user's choice. resumed: the choice was
     // made at an earlier open, and putting it in place was cut off. without: files the chosen
-    // project was known to lack when the choice was written down, as judged then.
+    // project was known to lack when the choice was written down, as judged then. readBack:
+    // the copies the choice read back as their records as it wrote them down.
     static Verdict obey(const QString &projectDir, const SaveJournal::Read &read, Retry retry, bool resumed,
-                        const QList<CopyInventory::File> &without = {});
+                        const QList<CopyInventory::File> &without = {}, const QSet<QString> &readBack = {});
     // For a journal of a choice whose copy of the project's database is gone or does not read
     // back: the question again, judged from the choice's records, with what the copies still
     // make whole.
@@ -273,8 +283,10 @@ private:
     static QString removalUnconfirmed(const QString &journal, const QString &reason);
     // Removes what a save that never began its commit left beside the files it was writing:
     // a file's staged copy where the file stands at its own name and passes the check of its
-    // kind (or holds the same bytes), and nothing else.
-    static void removeLeftovers(const QString &projectDir);
+    // kind (or holds the same bytes), and nothing else. A staged copy beside a file that does
+    // not is set aside under a name of its own, so that no later save writes over it; what the
+    // user is told of those, and of the files, is answered.
+    static QString removeLeftovers(const QString &projectDir);
     // For a Kept verdict: which project the copies let the user keep, and what each lacks.
     // later: a look at the journal of a choice, which keeps the caution verdict holds from the
     // first look at that save rather than judging it from the folder.
@@ -294,6 +306,9 @@ private:
     SaveJournal::Keeps m_keeps = SaveJournal::Keeps::Judged;
     QList<File> m_files;
     QStringList m_folders;
+    // Copies the choice read back as their records as it wrote them down: look() does not
+    // read them again.
+    QSet<QString> m_readBack;
     // What look() found, each copy judged against the journal's records.
     CopyInventory m_copies;
     // For a choice: the files with no copy of the chosen project, which the settle leaves out,
@@ -305,4 +320,9 @@ private:
     QStringList m_keepAside;
     QList<KeptAs> m_keptAs;
     QStringList m_unkept;
+    // The settle found neither project whole: the user chooses, as after a journal that
+    // cannot be read whole.
+    bool m_neitherWhole = false;
+    // The settle looked again after an undo whose old files did not read whole once put back.
+    bool m_lookedAgain = false;
 };

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <limits>
 #include <filesystem>
 #include <system_error>
 
@@ -78,6 +79,57 @@ bool SaveFiles::write(const QString &path, const QByteArray &bytes, QString *rea
     if (reason)
         *reason = file.errorString();
     return false;
+#endif
+}
+
+qint64 SaveFiles::copy(const QString &from, const QString &to, QString *reason)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        failed(reason, errno);
+        return -1;
+    }
+    int error = 0;
+    const qint64 got = readPieces(from, 0, std::numeric_limits<qint64>::max(), [&](const char *data, qint64 size) {
+        while (size > 0) {
+            const ssize_t written = ::write(fd, data, size_t(size));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0) {
+                error = written < 0 ? errno : ENOSPC;
+                return false;
+            }
+            data += written;
+            size -= written;
+        }
+        return true;
+    });
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        failed(reason, error);
+        return -1;
+    }
+    return qMax<qint64>(got, 0);
+#else
+    QFile file(to);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (reason)
+            *reason = file.errorString();
+        return -1;
+    }
+    bool written = true;
+    const qint64 got = readPieces(from, 0, std::numeric_limits<qint64>::max(), [&](const char *data, qint64 size) {
+        written = file.write(data, size) == size;
+        return written;
+    });
+    if (!written || !file.flush()) {
+        if (reason)
+            *reason = file.errorString();
+        return -1;
+    }
+    return qMax<qint64>(got, 0);
 #endif
 }
 

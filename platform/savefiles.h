@@ -24,6 +24,11 @@ public:
 
     // path afterwards holds exactly bytes (created, or truncated first). Not synced.
     virtual bool write(const QString &path, const QByteArray &bytes, QString *reason);
+    // to afterwards holds what readPieces gives of from (created, or truncated first), written
+    // a piece at a time as it is read: a file of any size costs the memory of one piece. Not
+    // synced. Answers how many bytes came (none where from cannot be opened), -1 when to
+    // cannot be written (*reason says why).
+    virtual qint64 copy(const QString &from, const QString &to, QString *reason);
     // What was written to the file, or the names of the folder, is on the disk.
     virtual bool sync(const QString &path, QString *reason);
     // from takes the name to, in one step, replacing a file there.

@@ -4,7 +4,7 @@
 <context>
     <name>KeptCopies</name>
     <message>
-        <location filename="../../export/keptcopies.cpp" line="+45"/>
+        <location filename="../../export/keptcopies.cpp" line="+75"/>
         <source>every name of its own is taken</source>
         <translation>jeder eigene Name ist bereits vergeben</translation>
     </message>
@@ -150,22 +150,22 @@
         <translation>Die neuen Dateien sind in %1 an ihrem Platz, aber das Entfernen von %2 konnte nicht auf den Datenträger geschrieben werden: %3. Bringt ein Stromausfall oder ein abgezogenes Laufwerk es zurück, entfernt das nächste Öffnen des Projekts es wieder und ändert nichts.</translation>
     </message>
     <message>
-        <location filename="../../export/saverecovery.cpp" line="+472"/>
+        <location filename="../../export/saverecovery.cpp" line="+484"/>
         <source>A save of the project in %1 was cut off while it put its files in place.</source>
         <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, während er seine Dateien an ihren Platz setzte.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+71"/>
         <source>Nothing more was changed, and the folder holds files of that save and of the one before.</source>
         <translation>Es wurde nichts weiter geändert; der Ordner enthält Dateien jenes und des vorigen Speichervorgangs.</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-10"/>
         <source>Putting the old files back failed: %1: %2.</source>
         <translation>Das Zurücksetzen der alten Dateien ist fehlgeschlagen: %1: %2.</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-138"/>
         <source>%1 was removed, but the disk did not confirm its removal: %2. Should it come back, it changes nothing.</source>
         <translation>%1 wurde entfernt, aber der Datenträger hat das Entfernen nicht bestätigt: %2. Taucht es wieder auf, ändert das nichts.</translation>
     </message>
@@ -215,22 +215,29 @@
         <translation>Ein Abbruch auf einer Karte oder einem Stick kann Dateien aus dem Verzeichnis verschwinden lassen: Prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die sie zurückbringen kann, und kopieren Sie dann erneut. Andernfalls entfernen Sie den Ordner %1 vom Laufwerk, sobald Sie behalten haben, was Sie davon brauchen, und kopieren Sie erneut.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+45"/>
         <source>Neither the project as it was before that save nor the one it wrote is whole: the old copies of %1 and the new copies of %2 are missing or not whole. Nothing was changed.</source>
         <translation>Weder das Projekt, wie es vor jenem Speichern war, noch das von ihm geschriebene ist vollständig: Die alten Fassungen von %1 und die neuen Fassungen von %2 fehlen oder sind unvollständig. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+46"/>
         <source>Putting it in place failed: %1: %2.</source>
         <translation>Es an seinen Platz zu setzen ist fehlgeschlagen: %1: %2.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>A save of the project in %1 was cut off after it had put every file in place, while the copies from before it were being removed. That is finished now, and the project is the one that save wrote.</source>
         <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, nachdem er jede Datei an ihren Platz gesetzt hatte, während die Kopien von davor entfernt wurden. Das ist nun abgeschlossen, und das Projekt ist das, welches dieser Speichervorgang geschrieben hat.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+11"/>
+        <source>The old copies of these files cannot be shown whole (cut short, or overwritten), while every file that save wrote reads back as it wrote it, so that save was completed instead of undone, and the project is the one it wrote:
+%1</source>
+        <translation>Die alten Fassungen dieser Dateien lassen sich nicht als vollständig zeigen (gekürzt oder überschrieben), während sich jede von jenem Speichervorgang geschriebene Datei so zurückliest, wie er sie geschrieben hat; daher wurde jener Speichervorgang abgeschlossen statt rückgängig gemacht, und das Projekt ist das von ihm geschriebene:
+%1</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>That save was being undone, but once put back these files cannot be read whole: %1. Nothing more was changed, and the copies that save wrote were kept.</source>
         <translation>Dieser Speichervorgang wurde gerade rückgängig gemacht, aber zurückgelegt lassen sich diese Dateien nicht vollständig lesen: %1. Es wurde nichts weiter geändert, und die von diesem Speichervorgang geschriebenen Kopien wurden behalten.</translation>
     </message>
@@ -240,7 +247,7 @@
         <translation>An ihrem Platz lesen sich diese Dateien nicht so zurück, wie sie bei Ihrer Wahl waren: %1. Es wurde nichts weiter geändert, und ihre anderen Kopien wurden behalten.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+124"/>
         <source>Neither the project before that save nor the one it wrote is whole: what stands under the names of the project database %1 is a copy of neither (cut short, or unreadable). Nothing was changed.</source>
         <translation>Weder das Projekt vor diesem Speichervorgang noch das von ihm geschriebene ist vollständig: Was unter den Namen der Projektdatenbank %1 steht, ist eine Kopie keines der beiden (gekürzt oder unlesbar). Es wurde nichts geändert.</translation>
     </message>
@@ -296,7 +303,7 @@
         <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden: Es ist abgeschnitten oder wurde von einem anderen Programm oder einer früheren Version dieses Programms geschrieben. Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
     </message>
     <message>
-        <location line="-443"/>
+        <location line="-527"/>
         <source>Once the drive can be read whole (checked with the system&apos;s disk check), copy to it again.</source>
         <translation>Sobald sich das Laufwerk vollständig lesen lässt (mit der Datenträgerprüfung des Systems geprüft), kopieren Sie erneut darauf.</translation>
     </message>
@@ -306,7 +313,7 @@
         <translation>Sobald sich das Laufwerk vollständig lesen lässt (mit der Datenträgerprüfung des Systems geprüft), öffnen Sie das Projekt erneut.</translation>
     </message>
     <message>
-        <location line="+463"/>
+        <location line="+546"/>
         <source>No copy of a file is left beside it, but it cannot be removed: %1. The journal stays until the drive takes writes.</source>
         <translation>Neben ihm ist keine Kopie einer Datei mehr übrig, aber es kann nicht entfernt werden: %1. Das Protokoll bleibt, bis das Laufwerk wieder beschreibbar ist.</translation>
     </message>
@@ -316,12 +323,12 @@
         <translation>Neben ihm war keine Kopie einer Datei mehr übrig, daher wurde es entfernt.</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-59"/>
         <source>(none)</source>
         <translation>(keine)</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+138"/>
         <source>Once in place, these copies did not read back as the ones you chose (cut short, or unreadable), and went back to the names they waited under: %1.</source>
         <translation>An ihrem Platz lasen sich diese Kopien nicht als die gewählten zurück (gekürzt oder unlesbar) und kamen zurück unter die Namen, unter denen sie gewartet hatten: %1.</translation>
     </message>
@@ -341,7 +348,7 @@
         <translation>Sobald das Laufwerk wieder beschreibbar ist (nach einem Fehler mit der Datenträgerprüfung des Systems geprüft), öffnen Sie das Projekt erneut: Es fragt noch einmal, welches Projekt behalten werden soll.</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+86"/>
         <source>Your choice was written to %1, but the drive did not confirm that it is on the disk: %2. No copy was moved or removed yet.</source>
         <translation>Ihre Wahl wurde in %1 geschrieben, aber das Laufwerk hat nicht bestätigt, dass sie auf dem Datenträger ist: %2. Noch wurde keine Kopie verschoben oder entfernt.</translation>
     </message>
@@ -361,28 +368,28 @@
         <translation>Ihre Wahl wurde in %1 geschrieben, lässt sich aber nicht vollständig zurücklesen. Keine Kopie wurde verschoben oder entfernt.</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+187"/>
         <source>It is finished now.</source>
         <translation>Das ist nun abgeschlossen.</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-59"/>
         <source>The journal %1 stays until the drive takes writes: %2: %3.</source>
         <translation>Das Protokoll %1 bleibt, bis das Laufwerk wieder beschreibbar ist: %2: %3.</translation>
     </message>
     <message>
-        <location line="-406"/>
+        <location line="-410"/>
         <source>The folder on the drive is a copy of the project on this computer: remove %1 from the drive, once you have kept what you need of it, and copy again.</source>
         <translation>Der Ordner auf dem Laufwerk ist eine Kopie des Projekts auf diesem Computer: Entfernen Sie %1 vom Laufwerk, sobald Sie behalten haben, was Sie davon brauchen, und kopieren Sie erneut.</translation>
     </message>
     <message>
-        <location line="-387"/>
-        <location line="+632"/>
+        <location line="-471"/>
+        <location line="+716"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>Ein Abbruch auf einer Karte oder einem Stick kann Dateien aus dem Verzeichnis verschwinden lassen: Prüfen Sie das Laufwerk mit der Datenträgerprüfung des Systems, die sie zurückbringen kann, und öffnen Sie das Projekt erneut. Andernfalls öffnen Sie eine Kopie des Projekts.</translation>
     </message>
     <message>
-        <location line="-609"/>
+        <location line="-690"/>
         <source>A save of the project in %1 was cut off, and you chose the project before that save.</source>
         <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, und Sie haben das Projekt vor diesem Speichervorgang gewählt.</translation>
     </message>
@@ -392,7 +399,16 @@
         <translation>Ein Speichervorgang des Projekts in %1 wurde abgebrochen, und Sie haben das von diesem Speichervorgang geschriebene Projekt gewählt.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+61"/>
+        <source>The old copies of these files cannot be shown whole (cut short, or overwritten), so that save must be completed instead of undone:
+%1
+Completing it failed: %2: %3.</source>
+        <translation>Die alten Fassungen dieser Dateien lassen sich nicht als vollständig zeigen (gekürzt oder überschrieben), daher muss jener Speichervorgang abgeschlossen statt rückgängig gemacht werden:
+%1
+Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -408,7 +424,7 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>These files do not hold what that save wrote (cut short, or unreadable), so the save was undone: their copies from before it were put back, and the project is as it was before that save:
 %1</source>
         <translation>Diese Dateien enthalten nicht, was dieser Speichervorgang geschrieben hat (abgeschnitten oder unlesbar), daher wurde er rückgängig gemacht: Ihre Kopien von davor wurden zurückgelegt, und das Projekt ist so, wie es vor diesem Speichervorgang war:
@@ -425,17 +441,22 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>Das Projekt in %1 ist nach einem abgebrochenen Speichervorgang vollständig, aber der letzte Schritt, es in Ordnung zu bringen, ist fehlgeschlagen: %2: %3. Das Projekt kann geöffnet werden; gespeichert werden kann es wieder, sobald das nächste Öffnen auf einem beschreibbaren Laufwerk diesen Schritt abgeschlossen hat.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+35"/>
         <source>That save was being completed, but once in place these files do not read back as it wrote them: %1. Nothing more was changed, and the copies from before that save were kept.</source>
         <translation>Dieser Speichervorgang wurde gerade abgeschlossen, aber an ihrem Platz lesen sich diese Dateien nicht so zurück, wie er sie geschrieben hat: %1. Es wurde nichts weiter geändert, und die Kopien von vor diesem Speichervorgang wurden behalten.</translation>
     </message>
     <message>
-        <location line="+72"/>
-        <source>Neither the project before that save nor the one it wrote is whole: the project database %1 has no copy that save wrote that can be shown whole, and nothing that save wrote waits to be put in place, so the copies from before it may already be partly removed. Nothing was changed.</source>
-        <translation>Weder das Projekt vor diesem Speichervorgang noch das von ihm geschriebene ist vollständig: Von der Projektdatenbank %1 gibt es keine von diesem Speichervorgang geschriebene Kopie, die sich als vollständig zeigen lässt, und nichts, was er geschrieben hat, wartet noch darauf, an seinen Platz gesetzt zu werden; die Kopien von davor können daher schon teilweise entfernt sein. Es wurde nichts geändert.</translation>
+        <location line="+71"/>
+        <source>These files of the project in %1 cannot be shown whole (cut short, unreadable, or of a form that cannot be checked), and beside them waited copies that a save, cut off before it began to put its files in place, had written: %2. The project reads the files as they stand.</source>
+        <translation>Diese Dateien des Projekts in %1 lassen sich nicht als vollständig zeigen (gekürzt, unlesbar oder in einer Form, die sich nicht prüfen lässt), und neben ihnen lagen Kopien, die ein Speichervorgang geschrieben hatte, der abgebrochen wurde, bevor er begann, seine Dateien an ihren Platz zu setzen: %2. Das Projekt liest die Dateien so, wie sie sind.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+8"/>
+        <source>These copies could not be set aside, and stay where they are; the next save of the project writes over them: %1.</source>
+        <translation>Diese Kopien konnten nicht beiseitegelegt werden und bleiben, wo sie sind; das nächste Speichern des Projekts überschreibt sie: %1.</translation>
+    </message>
+    <message>
+        <location line="+101"/>
         <source>Every file that save wrote is in its place, and the copies from before it may already be partly removed, so the project before that save cannot be shown to be whole: only the project that save wrote can be kept.</source>
         <translation>Jede Datei, die dieser Speichervorgang geschrieben hat, ist an ihrem Platz, und die Kopien von davor können schon teilweise entfernt sein; daher lässt sich nicht zeigen, dass das Projekt vor diesem Speichervorgang vollständig ist: Nur das von diesem Speichervorgang geschriebene Projekt kann behalten werden.</translation>
     </message>
@@ -497,7 +518,7 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>%1 ist das Protokoll eines Speichervorgangs, kann aber nicht vollständig gelesen werden (%2 seiner %3 Bytes waren lesbar). Es wurde nichts rückgängig gemacht oder abgeschlossen.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+49"/>
         <source>Putting the project before that save in place, as you chose after a save of the project in %1 was cut off, was itself cut off, and its database %2, once in place, does not read back as the copy you chose (cut short, or unreadable).</source>
         <translation>Das Einsetzen des Projekts vor diesem Speichervorgang, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %1 gewählt hatten, wurde selbst abgebrochen, und seine Datenbank %2 liest sich an ihrem Platz nicht als die gewählte Kopie zurück (gekürzt oder unlesbar).</translation>
     </message>
@@ -517,7 +538,7 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>Das Einsetzen des von diesem Speichervorgang geschriebenen Projekts, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %1 gewählt hatten, wurde selbst abgebrochen, und die Kopie seiner Datenbank %2 ist verloren.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+43"/>
         <source>These files have no copy of the project before that save, and the project is without them: %1.</source>
         <translation>Diese Dateien haben keine Kopie des Projekts vor diesem Speichervorgang, und das Projekt ist ohne sie: %1.</translation>
     </message>
@@ -567,7 +588,7 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>Die Kopien in %1 ergeben das von diesem Speichervorgang geschriebene Projekt nicht vollständig. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>These copies from before that save cannot be read whole: %1. Nothing was changed.</source>
         <translation>Diese Kopien von vor diesem Speichervorgang lassen sich nicht vollständig lesen: %1. Es wurde nichts geändert.</translation>
     </message>
@@ -577,7 +598,7 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>Diese von diesem Speichervorgang geschriebenen Kopien lassen sich nicht vollständig lesen: %1. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+136"/>
         <source>Putting the project before that save in place, as you chose after a save of the project in %1 was cut off, was itself cut off.</source>
         <translation>Das Einsetzen des Projekts vor diesem Speichervorgang, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %1 gewählt hatten, wurde selbst abgebrochen.</translation>
     </message>
@@ -587,7 +608,7 @@ Das Abschließen ist fehlgeschlagen: %2: %3.</translation>
         <translation>Das Einsetzen des von diesem Speichervorgang geschriebenen Projekts, das Sie nach einem abgebrochenen Speichervorgang des Projekts in %1 gewählt hatten, wurde selbst abgebrochen.</translation>
     </message>
     <message>
-        <location line="-423"/>
+        <location line="-427"/>
         <source>The folder %1 cannot be listed: %2. The copies that save left in it cannot be known, so no file was removed, and the journal stays.</source>
         <translation>Der Ordner %1 lässt sich nicht auflisten: %2. Die Kopien, die dieser Speichervorgang darin hinterlassen hat, lassen sich nicht feststellen, daher wurde keine Datei entfernt, und das Journal bleibt.</translation>
     </message>
@@ -603,7 +624,7 @@ Dies sind die Kopien, die dieser Speichervorgang geschrieben hat:
 %2</translation>
     </message>
     <message>
-        <location line="+403"/>
+        <location line="+407"/>
         <source>%1 is the journal of an interrupted save, but none of the files it names waits to be put in place or back:
 %2
 Nothing was undone; the project was left as it is.</source>

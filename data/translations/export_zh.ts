@@ -4,7 +4,7 @@
 <context>
     <name>KeptCopies</name>
     <message>
-        <location filename="../../export/keptcopies.cpp" line="+45"/>
+        <location filename="../../export/keptcopies.cpp" line="+75"/>
         <source>every name of its own is taken</source>
         <translation>所有可用的新名称都已被占用</translation>
     </message>
@@ -149,22 +149,22 @@
         <translation>新文件已在 %1 中就位，但删除 %2 未能写入磁盘：%3。即使断电或拔出驱动器使它重新出现，下一次打开该项目时也会再次将其删除，且不改变任何内容。</translation>
     </message>
     <message>
-        <location filename="../../export/saverecovery.cpp" line="+472"/>
+        <location filename="../../export/saverecovery.cpp" line="+484"/>
         <source>A save of the project in %1 was cut off while it put its files in place.</source>
         <translation>%1 中项目的一次保存在将其文件放到位的过程中被中断。</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+71"/>
         <source>Nothing more was changed, and the folder holds files of that save and of the one before.</source>
         <translation>未再做任何更改，该文件夹同时包含那次保存和上一次保存的文件。</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-10"/>
         <source>Putting the old files back failed: %1: %2.</source>
         <translation>放回旧文件失败：%1：%2。</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-138"/>
         <source>%1 was removed, but the disk did not confirm its removal: %2. Should it come back, it changes nothing.</source>
         <translation>%1 已删除，但磁盘未确认此次删除：%2。即使它重新出现，也不会改变任何内容。</translation>
     </message>
@@ -214,22 +214,29 @@
         <translation>存储卡或U盘上的中断可能使文件从其目录中隐藏：请用系统的磁盘检查检查该驱动器，它可能找回这些文件，然后重新复制。否则请在保留所需内容后从驱动器上删除文件夹 %1，然后重新复制。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+45"/>
         <source>Neither the project as it was before that save nor the one it wrote is whole: the old copies of %1 and the new copies of %2 are missing or not whole. Nothing was changed.</source>
         <translation>那次保存之前的项目和那次保存写入的项目都不完整：%1 的旧副本和 %2 的新副本丢失或不完整。未做任何更改。</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+46"/>
         <source>Putting it in place failed: %1: %2.</source>
         <translation>将其放到位失败：%1：%2。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>A save of the project in %1 was cut off after it had put every file in place, while the copies from before it were being removed. That is finished now, and the project is the one that save wrote.</source>
         <translation>%1 中项目的一次保存在已将所有文件放到位、正在删除保存之前的副本时被中断。现在已完成，项目即为该次保存写入的项目。</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+11"/>
+        <source>The old copies of these files cannot be shown whole (cut short, or overwritten), while every file that save wrote reads back as it wrote it, so that save was completed instead of undone, and the project is the one it wrote:
+%1</source>
+        <translation>这些文件的旧副本无法证明是完整的（被截短或被覆盖），而那次保存写入的每个文件读回时都与写入时一致，因此那次保存已被完成而不是撤销，项目即为那次保存写入的项目：
+%1</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>That save was being undone, but once put back these files cannot be read whole: %1. Nothing more was changed, and the copies that save wrote were kept.</source>
         <translation>正在撤销该次保存，但这些文件放回后无法完整读取：%1。未再更改任何内容，该次保存写入的副本已保留。</translation>
     </message>
@@ -239,7 +246,7 @@
         <translation>这些文件放到位后读回的内容与您选择时不符：%1。未再更改任何内容，其另一份副本已保留。</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+124"/>
         <source>Neither the project before that save nor the one it wrote is whole: what stands under the names of the project database %1 is a copy of neither (cut short, or unreadable). Nothing was changed.</source>
         <translation>该次保存之前的工程和该次保存写入的工程都不完整：以工程数据库 %1 的各个名称存放的内容都不是任何一个工程的副本（被截短或无法读取）。未更改任何内容。</translation>
     </message>
@@ -295,7 +302,7 @@
         <translation>%1 是一次保存的日志，但无法完整读取：它被截断了，或是由其他程序或本程序的早期版本写入的。未撤销也未完成任何内容。</translation>
     </message>
     <message>
-        <location line="-443"/>
+        <location line="-527"/>
         <source>Once the drive can be read whole (checked with the system&apos;s disk check), copy to it again.</source>
         <translation>一旦驱动器可以完整读取（用系统的磁盘检查检查过），请重新复制到该驱动器。</translation>
     </message>
@@ -305,7 +312,7 @@
         <translation>一旦驱动器可以完整读取（用系统的磁盘检查检查过），请重新打开该项目。</translation>
     </message>
     <message>
-        <location line="+463"/>
+        <location line="+546"/>
         <source>No copy of a file is left beside it, but it cannot be removed: %1. The journal stays until the drive takes writes.</source>
         <translation>其旁边已没有任何文件的副本，但无法将其删除：%1。在驱动器可写之前，该日志将保留。</translation>
     </message>
@@ -315,12 +322,12 @@
         <translation>其旁边已没有任何文件的副本，因此已将其删除。</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-59"/>
         <source>(none)</source>
         <translation>（无）</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+138"/>
         <source>Once in place, these copies did not read back as the ones you chose (cut short, or unreadable), and went back to the names they waited under: %1.</source>
         <translation>这些副本放到位后读回的内容与您选择的不符（被截短或无法读取），已放回它们原先等待时的名称下：%1。</translation>
     </message>
@@ -340,7 +347,7 @@
         <translation>当驱动器重新可写时（出错后已用系统的磁盘检查工具检查），请再次打开工程：程序会再次询问要保留哪个工程。</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+86"/>
         <source>Your choice was written to %1, but the drive did not confirm that it is on the disk: %2. No copy was moved or removed yet.</source>
         <translation>您的选择已写入 %1，但驱动器未确认它已存到磁盘上：%2。尚未移动或删除任何副本。</translation>
     </message>
@@ -360,28 +367,28 @@
         <translation>您的选择已写入 %1，但无法完整读回。未移动或删除任何副本。</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+187"/>
         <source>It is finished now.</source>
         <translation>现在已完成。</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-59"/>
         <source>The journal %1 stays until the drive takes writes: %2: %3.</source>
         <translation>在驱动器可写之前，日志 %1 将保留：%2：%3。</translation>
     </message>
     <message>
-        <location line="-406"/>
+        <location line="-410"/>
         <source>The folder on the drive is a copy of the project on this computer: remove %1 from the drive, once you have kept what you need of it, and copy again.</source>
         <translation>驱动器上的文件夹是本计算机上项目的副本：请在保留所需内容后从驱动器上删除 %1，然后重新复制。</translation>
     </message>
     <message>
-        <location line="-387"/>
-        <location line="+632"/>
+        <location line="-471"/>
+        <location line="+716"/>
         <source>A cut on a card or stick can hide files from its listing: check the drive with the system&apos;s disk check, which may bring them back, and open the project again. Otherwise open a copy of the project.</source>
         <translation>存储卡或U盘上的中断可能使文件从其目录中隐藏：请用系统的磁盘检查检查该驱动器，它可能找回这些文件，然后重新打开项目。否则请打开该项目的副本。</translation>
     </message>
     <message>
-        <location line="-609"/>
+        <location line="-690"/>
         <source>A save of the project in %1 was cut off, and you chose the project before that save.</source>
         <translation>%1 中工程的一次保存被中断，您选择了该次保存之前的工程。</translation>
     </message>
@@ -391,7 +398,16 @@
         <translation>%1 中工程的一次保存被中断，您选择了该次保存写入的工程。</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+61"/>
+        <source>The old copies of these files cannot be shown whole (cut short, or overwritten), so that save must be completed instead of undone:
+%1
+Completing it failed: %2: %3.</source>
+        <translation>这些文件的旧副本无法证明是完整的（被截短或被覆盖），因此那次保存必须完成而不是撤销：
+%1
+完成保存失败：%2：%3。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The old copies of these files are missing, so that save must be completed instead of undone:
 %1
 Completing it failed: %2: %3.</source>
@@ -407,7 +423,7 @@ Completing it failed: %2: %3.</source>
 %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>These files do not hold what that save wrote (cut short, or unreadable), so the save was undone: their copies from before it were put back, and the project is as it was before that save:
 %1</source>
         <translation>这些文件的内容与该次保存写入的不符（被截断或无法读取），因此已撤销该次保存：已放回它们在该次保存之前的副本，项目恢复为该次保存之前的状态：
@@ -424,17 +440,22 @@ Completing it failed: %2: %3.</source>
         <translation>一次保存中断后，%1 中的项目是完整的，但修复的最后一步失败：%2：%3。该项目可以打开；在可写的驱动器上再次打开它并完成这一步之后，才能再次保存。</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+35"/>
         <source>That save was being completed, but once in place these files do not read back as it wrote them: %1. Nothing more was changed, and the copies from before that save were kept.</source>
         <translation>正在完成该次保存，但这些文件放到位后读回的内容与写入的不符：%1。未再更改任何内容，该次保存之前的副本已保留。</translation>
     </message>
     <message>
-        <location line="+72"/>
-        <source>Neither the project before that save nor the one it wrote is whole: the project database %1 has no copy that save wrote that can be shown whole, and nothing that save wrote waits to be put in place, so the copies from before it may already be partly removed. Nothing was changed.</source>
-        <translation>该次保存之前的工程和该次保存写入的工程都不完整：工程数据库 %1 没有可证明完整的、该次保存写入的副本，而该次保存写入的文件已没有等待就位的，因此该次保存之前的副本可能已被部分删除。未更改任何内容。</translation>
+        <location line="+71"/>
+        <source>These files of the project in %1 cannot be shown whole (cut short, unreadable, or of a form that cannot be checked), and beside them waited copies that a save, cut off before it began to put its files in place, had written: %2. The project reads the files as they stand.</source>
+        <translation>%1 中工程的这些文件无法证明是完整的（被截短、无法读取或格式无法检查），它们旁边有一次保存写入的副本，该次保存在开始将文件放到位之前被中断：%2。工程按这些文件的现状读取它们。</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+8"/>
+        <source>These copies could not be set aside, and stay where they are; the next save of the project writes over them: %1.</source>
+        <translation>这些副本无法另行保存，仍保留在原处；下次保存工程时会覆盖它们：%1。</translation>
+    </message>
+    <message>
+        <location line="+101"/>
         <source>Every file that save wrote is in its place, and the copies from before it may already be partly removed, so the project before that save cannot be shown to be whole: only the project that save wrote can be kept.</source>
         <translation>该次保存写入的每个文件都已就位，而该次保存之前的副本可能已被部分删除，因此无法证明该次保存之前的工程是完整的：只能保留该次保存写入的工程。</translation>
     </message>
@@ -496,7 +517,7 @@ Completing it failed: %2: %3.</source>
         <translation>%1 是一次保存的日志，但无法完整读取（其 %3 字节中只能读取 %2 字节）。未撤销也未完成任何内容。</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+49"/>
         <source>Putting the project before that save in place, as you chose after a save of the project in %1 was cut off, was itself cut off, and its database %2, once in place, does not read back as the copy you chose (cut short, or unreadable).</source>
         <translation>%1 中工程的一次保存被中断后，您选择了该次保存之前的工程；将其放到位的过程本身也被中断，且其数据库 %2 放到位后读回的内容与您选择的副本不符（被截短或无法读取）。</translation>
     </message>
@@ -516,7 +537,7 @@ Completing it failed: %2: %3.</source>
         <translation>%1 中工程的一次保存被中断后，您选择了该次保存写入的工程；将其放到位的过程本身也被中断，且其数据库 %2 的副本已丢失。</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+43"/>
         <source>These files have no copy of the project before that save, and the project is without them: %1.</source>
         <translation>这些文件没有该次保存之前的工程的副本，工程中将没有它们：%1。</translation>
     </message>
@@ -566,7 +587,7 @@ Completing it failed: %2: %3.</source>
         <translation>%1 中的副本无法构成完整的该次保存写入的工程。未更改任何内容。</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>These copies from before that save cannot be read whole: %1. Nothing was changed.</source>
         <translation>该次保存之前的这些副本无法完整读取：%1。未更改任何内容。</translation>
     </message>
@@ -576,7 +597,7 @@ Completing it failed: %2: %3.</source>
         <translation>该次保存写入的这些副本无法完整读取：%1。未更改任何内容。</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+136"/>
         <source>Putting the project before that save in place, as you chose after a save of the project in %1 was cut off, was itself cut off.</source>
         <translation>%1 中工程的一次保存被中断后，您选择了该次保存之前的工程；将其放到位的过程本身也被中断。</translation>
     </message>
@@ -586,7 +607,7 @@ Completing it failed: %2: %3.</source>
         <translation>%1 中工程的一次保存被中断后，您选择了该次保存写入的工程；将其放到位的过程本身也被中断。</translation>
     </message>
     <message>
-        <location line="-423"/>
+        <location line="-427"/>
         <source>The folder %1 cannot be listed: %2. The copies that save left in it cannot be known, so no file was removed, and the journal stays.</source>
         <translation>无法列出文件夹 %1 的内容：%2。无法得知该次保存在其中留下的副本，因此未删除任何文件，日志保留。</translation>
     </message>
@@ -602,7 +623,7 @@ These are the copies that save wrote:
 %2</translation>
     </message>
     <message>
-        <location line="+403"/>
+        <location line="+407"/>
         <source>%1 is the journal of an interrupted save, but none of the files it names waits to be put in place or back:
 %2
 Nothing was undone; the project was left as it is.</source>

@@ -118,12 +118,15 @@ SaveStaging::Rename failingRename(int failAt, int *calls)
 }
 
 // What recovery of dir tells; *whole turns false where it refused, leaving the folder as it
-// was.
-QString recovered(const QString &dir, bool *whole = nullptr)
+// was, or where it found neither project whole and offers the user what is left of either
+// (*offered).
+QString recovered(const QString &dir, bool *whole = nullptr, bool *offered = nullptr)
 {
     const SaveRecovery::Verdict verdict = SaveRecovery::recover(dir);
     if (whole)
-        *whole = verdict.outcome != SaveRecovery::Outcome::Refused;
+        *whole = verdict.outcome != SaveRecovery::Outcome::Refused && verdict.outcome != SaveRecovery::Outcome::Kept;
+    if (offered)
+        *offered = verdict.outcome == SaveRecovery::Outcome::Kept;
     return verdict.told;
 }
 
@@ -256,7 +259,7 @@ void tst_SaveStaging::saveKilledHalfWayIsUndoneByTheNextSaveOrOpen_data()
     // in the middle of a rename.
     QTest::addColumn<QStringList>("lost");
     // What the folder holds in the end: "before", "saved", or "as killed" when neither
-    // project is whole.
+    // project is whole (and the user is offered what is left of either).
     QTest::addColumn<QString>("ends");
     for (int i = 0; i < RenamesOfACommit; ++i) {
         QTest::addRow("killed at rename %d", i) << i << false << QStringList() << "before";
@@ -335,6 +338,10 @@ void tst_SaveStaging::saveKilledHalfWayIsUndoneByTheNextSaveOrOpen()
         QVERIFY(!whole);
         QCOMPARE(snapshot(project.dir), killed);
         QVERIFY2(found.contains("100.png") && found.contains("Nothing was changed"), qPrintable(found));
+        // Not a refusal of every open: the user keeps what is left of either project.
+        bool offered = false;
+        recovered(project.dir, &whole, &offered);
+        QVERIFY(offered);
     }
 }
 
@@ -460,16 +467,18 @@ void tst_SaveStaging::recoveryCutInItsOwnRenamesJudgesRight()
         ++tears;
         const QMap<QString, QByteArray> cut = snapshot(project.dir);
         bool whole = false;
-        const QString found = recovered(project.dir, &whole);
+        bool offered = false;
+        const QString found = recovered(project.dir, &whole, &offered);
         const QMap<QString, QByteArray> left = snapshot(project.dir);
         const QString where = QStringLiteral("torn at rename %1 of recovery: %2").arg(tearAt).arg(found);
         if (whole) {
             QVERIFY2(left == before || left == project.saved(), qPrintable(where));
         } else {
-            // A refusal only where a file truly has no copy left, and nothing changed.
+            // Neither project only where a file truly has no copy left, and nothing changed;
+            // the user keeps what is left of either, or learns of the disk check.
             QVERIFY2(StagedProject::holdsNeitherProject(cut), qPrintable(where));
             QCOMPARE(left, cut);
-            QVERIFY2(found.contains("Neither") && found.contains("disk check"), qPrintable(where));
+            QVERIFY2(found.contains("Neither") && (offered || found.contains("disk check")), qPrintable(where));
         }
     }
     QVERIFY(tears > 0);
@@ -1145,7 +1154,8 @@ void tst_SaveStaging::leftoversOfAnAbandonedSaveAreRemoved()
     QCOMPARE(snapshot(project.dir), before);
 
     // Beside a file that does not read whole (a worn card), or beside a set-aside copy, a
-    // staged copy may be the last whole one of its file: it stays, and the others go.
+    // staged copy may be the last whole one of its file: it stays (beside a file not whole,
+    // under a name of its own that no later save writes over), and the others go.
     writeFile(project.dir + "/panel.db.saving", "half a database");
     writeFile(project.dir + "/images/switch/100.png.saving", Testing::pictureBytes("the last whole picture"));
     writeFile(project.dir + "/images/switch/101.png.saving", Testing::pictureBytes("a picture"));
@@ -1157,7 +1167,7 @@ void tst_SaveStaging::leftoversOfAnAbandonedSaveAreRemoved()
         recovered(project.dir);
     }
     QMap<QString, QByteArray> left = before;
-    left.insert("images/switch/100.png.saving", Testing::pictureBytes("the last whole picture"));
+    left.insert("images/switch/100.png.saving.kept", Testing::pictureBytes("the last whole picture"));
     left.insert("images/switch/101.png.saving", Testing::pictureBytes("a picture"));
     left.insert("images/switch/101.png.replaced", "its other copy");
     QCOMPARE(snapshot(project.dir), left);

@@ -1,4 +1,5 @@
 #include "choicefixture.h"
+#include "export/customtextsfile.h"
 #include "translation.h"
 
 #include <QtTest>
@@ -66,6 +67,8 @@ private slots:
     void copyToldToBeKeptOutlivesTheNextOpenAndSave();
     void laterLookKeepsTheCautionOfTheFirst_data();
     void laterLookKeepsTheCautionOfTheFirst();
+    void cautiousChoiceWithItsDatabaseDamagedOffersTheProjectBefore_data();
+    void cautiousChoiceWithItsDatabaseDamagedOffersTheProjectBefore();
     void chosenCopyGoneLeavesTheOthersFileWhereItStands_data();
     void chosenCopyGoneLeavesTheOthersFileWhereItStands();
     void journalLineNamingNoProjectFileIsNoRecord();
@@ -148,7 +151,7 @@ void TestChoiceProofs::sweepKeepsAStagedCopyBesideAFileNotWhole_data()
     QTest::addColumn<QString>("file");
     // What stands at the file's name: "cut short", "garbage", "whole" or "the same bytes".
     QTest::addColumn<QString>("atName");
-    QTest::addColumn<bool>("copyStays");
+    QTest::addColumn<bool>("copyKept");
     for (const QString &file :
          {Database, QStringLiteral("images/switch/100.png"), QStringLiteral("images/custom.ini")}) {
         const QByteArray name = file.toUtf8();
@@ -166,32 +169,50 @@ void TestChoiceProofs::sweepKeepsAStagedCopyBesideAFileNotWhole()
 {
     QFETCH(QString, file);
     QFETCH(QString, atName);
-    QFETCH(bool, copyStays);
+    QFETCH(bool, copyKept);
     writeFile(path("screensaver_dir/notes.txt"), "the installer's notes");
     prepareWithExtras();
     const QString dir = planDir();
     const QString target = dir + '/' + file;
     const QString staged = SaveStaging::stagedName(target);
-    // An abandoned save's whole copy, and no journal: the save never began its commit.
+    // An abandoned save's whole copy, other bytes than the file's, and no journal: the save
+    // never began its commit.
     const QByteArray whole = readFile(target);
-    writeFile(staged, whole);
+    const QByteArray copy = file == Database ? Testing::databaseBytes("an abandoned save's pages")
+        : file.endsWith(".png")              ? Testing::pictureBytes("an abandoned save's picture")
+        : file.endsWith(".ini")              ? CustomTextsFile::iniBytes(customTexts("abandoned"))
+        : atName == "the same bytes"         ? whole
+                                             : QByteArray("an abandoned save's notes");
+    writeFile(staged, copy);
     if (atName == "cut short")
         writeFile(target, damaged(whole, Damage::CutShort));
     else if (atName == "garbage")
         writeFile(target, damaged(whole, Damage::Garbage));
-    else if (atName == "whole" && !file.endsWith(".txt"))
-        writeFile(staged, m_oldTree.value(file) == whole ? readFile(target) : whole);
-    else if (atName == "whole")
-        writeFile(staged, "an abandoned save's notes");
-    const QByteArray copy = readFile(staged);
+    const QByteArray there = readFile(target);
+    const QString keptName = SaveStaging::besideName(staged, ".kept");
     const QString where = QString::fromLatin1(QTest::currentDataTag());
 
-    for (int open = 0; open < 2; ++open) {
-        this->open();
-        QCOMPARE(QFileInfo::exists(staged), copyStays);
-        if (copyStays)
-            QVERIFY2(readFile(staged) == copy, qPrintable(where));
+    this->open();
+    QVERIFY2(!QFileInfo::exists(staged), qPrintable(where));
+    QCOMPARE(readFile(target), there);
+    const QString told = toldBesideQuestions();
+    if (!copyKept) {
+        QVERIFY2(!QFileInfo::exists(keptName) && !told.contains(".kept"), qPrintable(where + "\n" + told));
+        return;
     }
+    // Set aside under a name of its own before any save stages the file anew, and named with
+    // the file beside which it waited.
+    QCOMPARE(readFile(keptName), copy);
+    QVERIFY2(told.contains(native(file)) && told.contains(native(QDir(dir).relativeFilePath(keptName))),
+             qPrintable(where + "\n" + told));
+    // Neither the next open nor a save writes over it.
+    this->open();
+    QCOMPARE(readFile(keptName), copy);
+    if (m_window->pageNames().isEmpty())
+        return;
+    m_window->addPage("Attic");
+    m_db->sSaveProject();
+    QCOMPARE(readFile(keptName), copy);
 }
 
 void TestChoiceProofs::copyToldToBeKeptOutlivesTheNextOpenAndSave()
@@ -297,12 +318,14 @@ void TestChoiceProofs::laterLookKeepsTheCautionOfTheFirst()
     m_files->readable = [database](const QString &path) -> qint64 { return path == database ? 3 : -1; };
     const Tree cut = snapshot(dir);
     open();
-    // Asked again, the project before that save is not offered, for the first look kept it
-    // out; without the database that save wrote, nothing is whole, and nothing changes.
-    const QString text = m_messages->lastText();
-    QVERIFY2(m_messages->questions.isEmpty(), qPrintable(m_messages->questions.value(0).text));
-    QVERIFY2(text.contains("Neither") && text.contains("not opened") && !text.contains("before that save is whole"),
-             qPrintable(text));
+    // Asked again: without a database that save wrote that reads whole, the project before
+    // that save is the only way on. It is offered with the caution of the first look, and
+    // called whole nowhere; until it is chosen, nothing changes.
+    QCOMPARE(m_messages->questions.size(), 1);
+    const QString asked = m_messages->questions.first().text;
+    QCOMPARE(m_messages->questions.first().buttonTexts.value(0), QStringLiteral("The project before that save"));
+    QVERIFY2(asked.contains("may already be partly removed") && !asked.contains("before that save is whole"),
+             qPrintable(asked));
     QCOMPARE(snapshot(dir), cut);
     // Read again whole, the choice is finished.
     m_files->readable = nullptr;
@@ -310,6 +333,59 @@ void TestChoiceProofs::laterLookKeepsTheCautionOfTheFirst()
     QCOMPARE(m_window->pageNames(), newPages());
     QCOMPARE(snapshot(dir), m_newTree);
     QVERIFY(hadACopy.contains(Database));
+}
+
+void TestChoiceProofs::cautiousChoiceWithItsDatabaseDamagedOffersTheProjectBefore_data()
+{
+    // Where the choice of the project that save wrote was cut, before it removed a copy.
+    QTest::addColumn<QString>("cutAt");
+    QTest::addColumn<Damage>("damage");
+    for (const char *cutAt : {"its journal's sync", "its first removal"}) {
+        QTest::addRow("cut at %s, the chosen database cut short", cutAt) << QString(cutAt) << Damage::CutShort;
+        QTest::addRow("cut at %s, the chosen database garbage", cutAt) << QString(cutAt) << Damage::Garbage;
+    }
+}
+
+void TestChoiceProofs::cautiousChoiceWithItsDatabaseDamagedOffersTheProjectBefore()
+{
+    QFETCH(QString, cutAt);
+    QFETCH(Damage, damage);
+    const QList<FileCall> calls = saveCalls();
+    const QString dir = planDir();
+    const QString journal = SaveStaging::journalPath(dir);
+    int removing = -1;
+    for (int i = 0; i < calls.size() && removing < 0; ++i) {
+        if (calls.at(i).kind == FileCall::Remove && calls.at(i).path.endsWith(".replaced"))
+            removing = i;
+    }
+    QVERIFY(removing > 0);
+    // Every new file in place and every old one aside, killed at the first removal; the
+    // journal torn. The first look cannot tell the old copies are all there: it is cautious.
+    prepareWithExtras();
+    endSaveAt(removing, false);
+    writeFile(journal, Testing::damagedJournal(readFile(journal), "torn"));
+    const QSet<QString> hadACopy = withACopy(snapshot(dir));
+    const Tree first = planWithHeaders();
+    QCOMPARE(offered(), QList<Choice>{Choice::Written});
+    restorePlan(first);
+    openKeepingCut(
+        Choice::Written,
+        [cutAt, journal](const FileCall &call) {
+            return cutAt == "its first removal" ? call.kind == FileCall::Remove
+                                                : call.kind == FileCall::Sync && call.path == journal;
+        },
+        true);
+    QCOMPARE(SaveJournal::read(journal).reading, SaveJournal::Reading::Whole);
+    const QString database = dir + '/' + Database;
+    writeFile(database, damaged(readFile(database), damage));
+
+    // The project before that save, whole in the folder, is offered, and keeping it puts it in
+    // place.
+    const Tree kept = planWithHeaders();
+    QCOMPARE(offered(), QList<Choice>{Choice::Before});
+    restorePlan(kept);
+    openKeeping(Choice::Before, true);
+    checkKept(Choice::Before, hadACopy, QString::fromLatin1(QTest::currentDataTag()));
 }
 
 void TestChoiceProofs::chosenPictureGone(Choice choice)

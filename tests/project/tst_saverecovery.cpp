@@ -33,8 +33,8 @@ private slots:
     void init() { startTest(); }
     void cleanup() { endTest(); }
 
-    void cutInsideRecoveryOpensOldOrNewOrRefusesTruly_data();
-    void cutInsideRecoveryOpensOldOrNewOrRefusesTruly();
+    void cutInsideRecoveryOpensOldOrNewOrOffersWhatIsLeft_data();
+    void cutInsideRecoveryOpensOldOrNewOrOffersWhatIsLeft();
     void oddNamesComeBackThroughACutSave();
     void saveBesideAJournalRecoveryKeptIsRefused();
     void journalThatReadsShortOpensAtOnceKeepingOnlyCopies();
@@ -46,7 +46,7 @@ private slots:
     void remedyFitsTheReason();
 };
 
-void TestSaveRecovery::cutInsideRecoveryOpensOldOrNewOrRefusesTruly_data()
+void TestSaveRecovery::cutInsideRecoveryOpensOldOrNewOrOffersWhatIsLeft_data()
 {
     QTest::addColumn<int>("move");     // the move of the save it was killed at
     QTest::addColumn<bool>("oldLost"); // the old database lost in that cut: recovery completes
@@ -56,7 +56,7 @@ void TestSaveRecovery::cutInsideRecoveryOpensOldOrNewOrRefusesTruly_data()
     }
 }
 
-void TestSaveRecovery::cutInsideRecoveryOpensOldOrNewOrRefusesTruly()
+void TestSaveRecovery::cutInsideRecoveryOpensOldOrNewOrOffersWhatIsLeft()
 {
     QFETCH(int, move);
     QFETCH(bool, oldLost);
@@ -98,12 +98,26 @@ void TestSaveRecovery::cutInsideRecoveryOpensOldOrNewOrRefusesTruly()
             QVERIFY2(!m_messages->lastText().contains("not opened"), qPrintable(where + ": " + m_messages->lastText()));
             continue;
         }
-        // Refused only where the first cut already took an old copy: undoing never needs
-        // to refuse, whatever a cut inside it takes.
+        // Neither project whole only where the first cut already took an old copy: undoing
+        // never leaves that, whatever a cut inside it takes. Nothing changed until the user
+        // chose; what is left of a project is offered, and keeping it opens it.
         QVERIFY2(oldLost, qPrintable(where + ": " + m_messages->lastText()));
         const QString text = m_messages->lastText();
-        QVERIFY2(text.contains("Neither") && text.contains("disk check") && text.contains("not opened"),
-                 qPrintable(where + ": " + text));
+        if (m_messages->questions.isEmpty()) {
+            // Without a copy of the database no project can be kept, and only the disk check
+            // may bring one back.
+            QVERIFY2(text.contains("Neither") && text.contains("panel.db") && text.contains("disk check")
+                         && text.contains("not opened"),
+                     qPrintable(where + ": " + text));
+            continue;
+        }
+        QVERIFY2(m_messages->questions.last().text.contains("Neither"), qPrintable(where + ": " + text));
+        newLifeCycle();
+        m_messages->answers.enqueue(Platform::Answer::Yes);
+        m_window->trigger(path("plan.prj"), &MyDatabase::sOpenRecentProject);
+        QVERIFY2(m_window->pageNames() == oldPages() || m_window->pageNames() == newPages(),
+                 qPrintable(where + ": " + m_messages->lastText()));
+        QVERIFY2(!m_messages->lastText().contains("not opened"), qPrintable(where + ": " + m_messages->lastText()));
     }
     QVERIFY(tears > 0);
 }

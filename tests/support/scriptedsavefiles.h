@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 
 #include <cerrno>
 
@@ -59,6 +60,15 @@ public:
     {
         return next({FileCall::Write, path, {}, bytes, false}, reason)
                && finish(Platform::SaveFiles::write(path, bytes, reason));
+    }
+    // Seen as the write of what from gives, which it is.
+    qint64 copy(const QString &from, const QString &to, QString *reason) override
+    {
+        if (!next({FileCall::Write, to, {}, read(from, std::numeric_limits<qint64>::max()), false}, reason))
+            return -1;
+        const qint64 copied = Platform::SaveFiles::copy(from, to, reason);
+        finish(copied >= 0);
+        return copied;
     }
     bool sync(const QString &path, QString *reason) override
     {
