@@ -614,6 +614,8 @@ SaveRecovery::Outcome SaveRecovery::settle(QString *told)
     if (undoing && !m_lookedAgain) {
         m_lookedAgain = true;
         told->clear();
+        // The undo moved copies: what was read back before is read again where it stands now.
+        m_readBack.clear();
         look();
         return settle(told);
     }

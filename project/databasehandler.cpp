@@ -24,6 +24,10 @@ namespace {
 
 const QString DefaultProjectName = QStringLiteral("untitled");
 
+// The header's middle line: this lead, then the time of the save and the day's short name.
+const char *const HeaderLead = "# Project created by Orvane ";
+const char *const HeaderStamp = "yyyy-MM-dd hh:mm:ss";
+
 QString screensaverSourceDir()
 {
     return QDir::current().filePath(QStringLiteral("screensaver_dir"));
@@ -214,14 +218,14 @@ QByteArray DatabaseHandler::projectHeader(const QDateTime &time, const QLocale &
     // Qt 6 formats day names of QDateTime::toString in English whatever the system speaks;
     // the header has always carried the system language's short day name, so the locale
     // formats it.
-    const QString stamp = locale.toString(time, QStringLiteral("yyyy-MM-dd hh:mm:ss ddd"));
+    const QString stamp = locale.toString(time, QLatin1String(HeaderStamp) + QStringLiteral(" ddd"));
     // CR LF whatever the platform: the header is exchanged with Windows users, and writing
     // the bytes ourselves keeps them the same on every system.
     const QByteArray rule = QByteArray("#") + QByteArray(49, '-');
     QByteArray header;
     header += rule + "\r\n";
     header += "#\r\n";
-    header += "# Project created by Orvane " + stamp.toUtf8() + "\r\n";
+    header += HeaderLead + stamp.toUtf8() + "\r\n";
     header += "#\r\n";
     header += rule + "\r\n";
     return header;
@@ -239,14 +243,14 @@ QDateTime DatabaseHandler::projectHeaderTime(const QByteArray &bytes)
 {
     if (!isProjectHeader(bytes))
         return QDateTime();
-    const QByteArray lead = "# Project created by Orvane ";
+    const QByteArray lead(HeaderLead);
     const QByteArray line = bytes.split('\n').value(2);
     if (!line.startsWith(lead))
         return QDateTime();
     // The day name after the time is in the saving system's language: only the digits are
     // read.
-    const QString stamp = QString::fromLatin1(line.mid(lead.size(), 19));
-    return QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    const QLatin1String format(HeaderStamp);
+    return QDateTime::fromString(QString::fromLatin1(line.mid(lead.size(), format.size())), format);
 }
 
 bool DatabaseHandler::writeProjectHeader(const QString &headerPath, QString *error) const

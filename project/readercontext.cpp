@@ -1,5 +1,6 @@
 #include "project/readercontext.h"
 
+#include "export/paneltables.h"
 #include "export/storedvalue.h"
 #include "model/panelparameter.h"
 
@@ -93,7 +94,7 @@ int rowLimit(const QString &table)
         return PageRoom::pages * roomOnAPage(*kind);
     if (isPageTable(table))
         return PageRoom::pages;
-    if (table == QLatin1String("DragDownPage_custom"))
+    if (table == PanelTables::dragDownPage().name())
         return PageRoom::dropDownScenes;
     return ReaderContext::maxListRows;
 }

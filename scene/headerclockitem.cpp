@@ -44,7 +44,8 @@ int HeaderClockItem::drawnPixelSize() const
     int size = HeaderPainting::fittedPixelSize(m_text, 12, rect.width(), rect.height());
     // The search grows from 12 pixels; a header too narrow for that (the 3.5" page) shrinks
     // the text until the whole date and time fit, instead of cutting both ends off.
-    while (size > 6 && QFontMetricsF(HeaderPainting::headerFont(size)).horizontalAdvance(m_text) > rect.width())
+    while (size > HeaderPainting::LeastPixelSize
+           && QFontMetricsF(HeaderPainting::headerFont(size)).horizontalAdvance(m_text) > rect.width())
         --size;
     return size;
 }

@@ -16,6 +16,9 @@ namespace HeaderPainting {
 // with a transparent colour that leaves the page background visible.
 void fillCollisionTint(QPainter *painter, const QGraphicsItem *item, const QRectF &rect);
 
+// The least pixel size a header text is drawn at: smaller it could not be read.
+constexpr int LeastPixelSize = 6;
+
 // The largest pixel size, from startSize up, at which text stays below both the width and
 // the height limit; startSize where even that reaches one. The search is bounded so that a
 // degenerate limit can never loop for long.

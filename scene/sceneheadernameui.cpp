@@ -25,17 +25,10 @@ QPainterPath SceneHeaderNameUI::shape() const
     return path;
 }
 
-namespace {
-
-// The least size a name is drawn at, as the clock's least: smaller it could not be read.
-constexpr int LeastPixelSize = 6;
-
-} // namespace
-
 int SceneHeaderNameUI::drawnPixelSize() const
 {
     const int height = PanelParameter::instance()->headerHeight();
-    return qMax(LeastPixelSize, HeaderPainting::fittedPixelSize(m_text, 1, 100, height * 11 / 16));
+    return qMax(HeaderPainting::LeastPixelSize, HeaderPainting::fittedPixelSize(m_text, 1, 100, height * 11 / 16));
 }
 
 void SceneHeaderNameUI::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
