@@ -7,7 +7,6 @@
 
 #include "model/languagecode.h"
 #include "scene/boxgroupitem.h"
-#include "scene/headerpainting.h"
 #include "scene/former.h"
 #include "scene/headerpainting.h"
 #include "scene/next.h"
@@ -271,6 +270,35 @@ void TestHeaderItems::headerTurnsRedWhileOverlapped()
     QCOMPARE(render(&scene).pixelColor(probe), QColor(Qt::black));
 }
 
+// The name as the item paints it in its box, and the same text with no box to cut it, at
+// the same place: where the two agree pixel for pixel, nothing of the name is cut.
+static QSize nameCanvas(const SceneHeaderNameUI &item)
+{
+    return QSize(300, int(item.boundingRect().height()));
+}
+
+static QImage paintedName(SceneHeaderNameUI &item)
+{
+    QImage image(nameCanvas(item), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.translate(100, 0);
+    item.paint(&painter, nullptr, nullptr);
+    return image;
+}
+
+static QImage drawnUncut(const SceneHeaderNameUI &item, const QFont &font, const QString &text)
+{
+    QImage image(nameCanvas(item), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setPen(QColor(item.textColor()));
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(font);
+    painter.drawText(item.boundingRect().translated(100, 0), Qt::AlignCenter | Qt::TextDontClip, text);
+    return image;
+}
+
 void TestHeaderItems::nameIsShownWholeAtTheLargestSizeThatFits_data()
 {
     QTest::addColumn<QString>("name");
@@ -306,8 +334,6 @@ void TestHeaderItems::nameIsShownWholeAtTheLargestSizeThatFits()
     QVERIFY2(drawn.horizontalAdvance(name) < 100 && drawn.height() < heightLimit, qPrintable(sizes));
     QVERIFY2(larger.horizontalAdvance(name) >= 100 || larger.height() >= heightLimit, qPrintable(sizes));
 
-    // The item paints in its box; the same text with no box to cut it, at the same place.
-    const QSize canvas(300, int(item.boundingRect().height()));
     const auto ink = [](const QImage &image) {
         int count = 0;
         for (int y = 0; y < image.height(); ++y) {
@@ -316,24 +342,9 @@ void TestHeaderItems::nameIsShownWholeAtTheLargestSizeThatFits()
         }
         return count;
     };
-    QImage inBox(canvas, QImage::Format_RGB32);
-    inBox.fill(Qt::black);
-    {
-        QPainter painter(&inBox);
-        painter.translate(100, 0);
-        item.paint(&painter, nullptr, nullptr);
-    }
-    QImage free(canvas, QImage::Format_RGB32);
-    free.fill(Qt::black);
-    {
-        QPainter painter(&free);
-        painter.setPen(QColor(item.textColor()));
-        painter.setRenderHint(QPainter::TextAntialiasing, true);
-        painter.setFont(HeaderPainting::headerFont(size));
-        painter.drawText(item.boundingRect().translated(100, 0), Qt::AlignCenter | Qt::TextDontClip, name);
-    }
-    QVERIFY(ink(free) > 0);
-    QCOMPARE(ink(inBox), ink(free));
+    const QImage uncut = drawnUncut(item, HeaderPainting::headerFont(size), name);
+    QVERIFY(ink(uncut) > 0);
+    QCOMPARE(ink(paintedName(item)), ink(uncut));
 }
 
 // A name that needs a size smaller than can be read is drawn at the least size, shortened
@@ -350,24 +361,7 @@ void TestHeaderItems::nameTooLongForTheLeastSizeIsShortenedAtItsEnd()
     QVERIFY2(shortened.startsWith(QStringLiteral("Ground fl")) && shortened.size() < name.size(),
              qPrintable(shortened));
 
-    const QSize canvas(300, int(item.boundingRect().height()));
-    QImage painted(canvas, QImage::Format_RGB32);
-    painted.fill(Qt::black);
-    {
-        QPainter painter(&painted);
-        painter.translate(100, 0);
-        item.paint(&painter, nullptr, nullptr);
-    }
-    QImage whole(canvas, QImage::Format_RGB32);
-    whole.fill(Qt::black);
-    {
-        QPainter painter(&whole);
-        painter.setPen(QColor(item.textColor()));
-        painter.setRenderHint(QPainter::TextAntialiasing, true);
-        painter.setFont(font);
-        painter.drawText(item.boundingRect().translated(100, 0), Qt::AlignCenter | Qt::TextDontClip, shortened);
-    }
-    QVERIFY(painted == whole);
+    QVERIFY(paintedName(item) == drawnUncut(item, font, shortened));
 }
 
 void TestHeaderItems::fittedSizeIsTheLargestThatFits_data()
